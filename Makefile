@@ -1,0 +1,27 @@
+# The two commands a new user types: `make run` and `make test`.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build bench bootstrap configure clean
+
+bootstrap:
+	@./scripts/bootstrap
+
+configure: bootstrap
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/NewTallyvane --scripts examples/classic --exit-when-idle
+
+test: build
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD_DIR)/bench/tallyvane_bench --benchmark_min_time=0.2
+
+clean:
+	rm -rf build

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/runtime/ScriptValue.h"
+
+// A script exception as the crash records read it.
+class JSException {
+public:
+    explicit JSException(ScriptValue jsValue);
+
+    const ScriptValue& jsValue() const { return jsValue_; }
+    const std::string& method() const { return method_; }
+    void setMethod(std::string method) { method_ = std::move(method); }
+
+    // "sourceURL" of the value; "unknown" when it has none.
+    std::string sourceName() const;
+    // "line" of the value as a 32-bit integer; -1 when there is none.
+    int lineNumber() const;
+    // The value's own text ("TypeError: x is not a function").
+    std::string message() const;
+    // "stack" of the value, when there is one.
+    std::optional<std::string> stackTrace() const;
+    std::string description() const;
+
+private:
+    ScriptValue jsValue_;
+    std::string method_ = "unknown";
+};

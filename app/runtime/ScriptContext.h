@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/runtime/ScriptValue.h"
+#include "platform/foundation/Value.h"
+
+struct OpaqueJSContext;
+class ScriptArguments;
+
+// The one JavaScriptCore context of the classic scripts, and the only place besides
+// ScriptValue that speaks the engine's C interface. The engine has no context-wide
+// exception handler: every evaluation and every call made from native code reports its
+// exception here, and the handler decides what follows. Main thread only.
+class ScriptContext {
+public:
+    using ExceptionHandler = std::function<void(const ScriptValue& exception)>;
+    using HostFunction = std::function<ScriptValue(const ScriptArguments& arguments)>;
+
+    // Contexts are never deleted: release() gives the engine context back, after which the
+    // handles that still point here become inert instead of dangling.
+    static ScriptContext* create();
+    void release();
+    bool isAlive() const { return context_ != nullptr; }
+    OpaqueJSContext* ref() const { return context_; }
+
+    void setExceptionHandler(ExceptionHandler handler) { exceptionHandler_ = std::move(handler); }
+    const ExceptionHandler& exceptionHandler() const { return exceptionHandler_; }
+    void reportException(const OpaqueJSValue* exception);
+
+    // Evaluates text with the source URL naming it in errors and stacks; absent when it
+    // threw (the exception has then been reported).
+    ScriptValue evaluate(std::string_view text, std::string_view sourceURL);
+
+    // A global property holding a native function: not writable, not enumerable, not
+    // configurable. A C++ exception thrown by the function never reaches the engine.
+    void defineGlobalFunction(const std::string& name, HostFunction function);
+
+    ScriptValue undefinedValue();
+    ScriptValue nullValue();
+    ScriptValue boolean(bool value);
+    ScriptValue number(double value);
+    ScriptValue string(std::string_view text);
+    // The engine's standard conversion of a native value: dictionaries become objects,
+    // arrays arrays, null null; a wrapped script value is itself; data becomes null.
+    ScriptValue fromValue(const Value& value);
+    // JSON.parse of the text; absent when it is not JSON.
+    ScriptValue parseJSON(std::string_view text);
+
+    // Number of owned handles alive for this context (debugging and tests).
+    long liveHandles() const { return liveHandles_; }
+
+private:
+    friend class ScriptValue;
+    ScriptContext() = default;
+
+    OpaqueJSContext* context_ = nullptr;
+    ExceptionHandler exceptionHandler_;
+    long liveHandles_ = 0;
+};

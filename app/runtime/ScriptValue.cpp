@@ -1,0 +1,176 @@
+#include "app/runtime/ScriptValue.h"
+
+#include <JavaScriptCore/JavaScript.h>
+
+#include <cassert>
+#include <cmath>
+
+#include "app/runtime/ScriptContext.h"
+#include "app/runtime/ScriptStrings.h"
+#include "platform/foundation/RunLoop.h"
+
+namespace {
+// Carries a script value inside a dynamic Value.
+class WrappedScriptValue : public ScriptObject {
+public:
+    explicit WrappedScriptValue(ScriptValue value) : value(std::move(value)) {}
+    ScriptValue value;
+};
+
+bool usable(ScriptContext* context, const OpaqueJSValue* value) {
+    return value && context && context->isAlive();
+}
+}  // namespace
+
+ScriptValue::ScriptValue(ScriptContext* context, const OpaqueJSValue* value) : context_(context), value_(value) {
+    protect();
+}
+
+ScriptValue ScriptValue::borrow(ScriptContext* context, const OpaqueJSValue* value) {
+    ScriptValue v;
+    v.context_ = context;
+    v.value_ = value;
+    return v;
+}
+
+ScriptValue::ScriptValue(const ScriptValue& other) : context_(other.context_), value_(other.value_) { protect(); }
+
+ScriptValue::ScriptValue(ScriptValue&& other) noexcept : context_(other.context_), value_(other.value_) {
+    if (other.owned_) {
+        owned_ = true;
+        other.owned_ = false;
+        other.value_ = nullptr;
+    } else {
+        protect();
+    }
+}
+
+ScriptValue& ScriptValue::operator=(const ScriptValue& other) {
+    if (this != &other) {
+        ScriptValue copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+ScriptValue& ScriptValue::operator=(ScriptValue&& other) noexcept {
+    if (this != &other) {
+        unprotect();
+        context_ = other.context_;
+        value_ = other.value_;
+        if (other.owned_) {
+            owned_ = true;
+            other.owned_ = false;
+            other.value_ = nullptr;
+        } else {
+            protect();
+        }
+    }
+    return *this;
+}
+
+ScriptValue::~ScriptValue() { unprotect(); }
+
+void ScriptValue::protect() {
+    owned_ = false;
+    if (!usable(context_, value_)) return;
+    assert(RunLoop::main().isMainThread());
+    JSValueProtect(context_->ref(), value_);
+    owned_ = true;
+    ++context_->liveHandles_;
+}
+
+void ScriptValue::unprotect() {
+    if (!owned_) return;
+    owned_ = false;
+    if (!usable(context_, value_)) return;  // the context is gone and with it the value
+    JSValueUnprotect(context_->ref(), value_);
+    --context_->liveHandles_;
+}
+
+bool ScriptValue::isUndefined() const { return usable(context_, value_) && JSValueIsUndefined(context_->ref(), value_); }
+bool ScriptValue::isNull() const { return usable(context_, value_) && JSValueIsNull(context_->ref(), value_); }
+bool ScriptValue::isBoolean() const { return usable(context_, value_) && JSValueIsBoolean(context_->ref(), value_); }
+bool ScriptValue::isNumber() const { return usable(context_, value_) && JSValueIsNumber(context_->ref(), value_); }
+bool ScriptValue::isString() const { return usable(context_, value_) && JSValueIsString(context_->ref(), value_); }
+bool ScriptValue::isObject() const { return usable(context_, value_) && JSValueIsObject(context_->ref(), value_); }
+bool ScriptValue::isArray() const { return usable(context_, value_) && JSValueIsArray(context_->ref(), value_); }
+
+bool ScriptValue::isCallable() const {
+    if (!isObject()) return false;
+    JSObjectRef object = JSValueToObject(context_->ref(), value_, nullptr);
+    return object && JSObjectIsFunction(context_->ref(), object);
+}
+
+double ScriptValue::toDouble() const {
+    if (!usable(context_, value_)) return std::nan("");
+    JSValueRef exception = nullptr;
+    double d = JSValueToNumber(context_->ref(), value_, &exception);
+    return exception ? std::nan("") : d;
+}
+
+bool ScriptValue::toBool() const { return usable(context_, value_) && JSValueToBoolean(context_->ref(), value_); }
+
+std::string ScriptValue::toString() const {
+    if (!usable(context_, value_)) return "undefined";
+    JSValueRef exception = nullptr;
+    JSStringRef string = JSValueToStringCopy(context_->ref(), value_, &exception);
+    if (!string) return "";
+    std::string result = ScriptStrings::toUTF8(string);
+    JSStringRelease(string);
+    return result;
+}
+
+std::uint32_t ScriptValue::toUInt32() const {
+    double d = toDouble();
+    if (!std::isfinite(d)) return 0;
+    double m = std::fmod(std::trunc(d), 4294967296.0);
+    if (m < 0) m += 4294967296.0;
+    return static_cast<std::uint32_t>(m);
+}
+
+std::int32_t ScriptValue::toInt32() const { return static_cast<std::int32_t>(toUInt32()); }
+
+ScriptValue ScriptValue::property(const std::string& name) const {
+    if (!isObject()) return {};
+    JSValueRef exception = nullptr;
+    JSObjectRef object = JSValueToObject(context_->ref(), value_, &exception);
+    if (!object || exception) return {};
+    JSStringRef key = ScriptStrings::create(name);
+    JSValueRef result = JSObjectGetProperty(context_->ref(), object, key, &exception);
+    JSStringRelease(key);
+    if (exception || !result) return {};
+    return ScriptValue(context_, result);
+}
+
+std::optional<std::string> ScriptValue::stringProperty(const std::string& name) const {
+    ScriptValue p = property(name);
+    if (p.isAbsent() || p.isUndefined()) return std::nullopt;
+    return p.toString();
+}
+
+ScriptValue ScriptValue::call(const std::vector<ScriptValue>& arguments) const {
+    if (!isCallable()) return {};
+    JSContextRef ctx = context_->ref();
+    JSObjectRef function = JSValueToObject(ctx, value_, nullptr);
+    std::vector<JSValueRef> refs;
+    refs.reserve(arguments.size());
+    for (const ScriptValue& a : arguments) refs.push_back(a.isAbsent() ? JSValueMakeUndefined(ctx) : a.ref());
+    JSValueRef exception = nullptr;
+    ScriptContext* context = context_;  // `this` may be released by the call
+    JSValueRef result = JSObjectCallAsFunction(ctx, function, nullptr, refs.size(), refs.data(), &exception);
+    if (exception) {
+        context->reportException(exception);
+        return {};
+    }
+    return ScriptValue(context, result);
+}
+
+Value ScriptValue::toWrappedValue() const {
+    return Value(std::static_pointer_cast<ScriptObject>(std::make_shared<WrappedScriptValue>(*this)));
+}
+
+ScriptValue ScriptValue::fromWrappedValue(const Value& value) {
+    auto wrapped = std::dynamic_pointer_cast<WrappedScriptValue>(value.asScript());
+    return wrapped ? wrapped->value : ScriptValue();
+}

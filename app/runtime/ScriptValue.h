@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+struct OpaqueJSValue;
+class ScriptContext;
+
+// A handle to a value of the classic scripts' context. An owned handle protects the value
+// from the collector while it is held; a borrowed handle (the arguments of a call into
+// native code, which the engine keeps alive for the call) does not, and every copy or move
+// of one makes an owned handle. A default handle holds nothing ("absent"), which converts
+// like undefined. Main thread only.
+class ScriptValue {
+public:
+    ScriptValue() = default;
+    ScriptValue(ScriptContext* context, const OpaqueJSValue* value);  // owned
+    static ScriptValue borrow(ScriptContext* context, const OpaqueJSValue* value);
+    // Makes this (absent) handle borrow a value in place: the argument slots of a call.
+    void setBorrowed(ScriptContext* context, const OpaqueJSValue* value) {
+        context_ = context;
+        value_ = value;
+    }
+
+    ScriptValue(const ScriptValue& other);
+    ScriptValue(ScriptValue&& other) noexcept;
+    ScriptValue& operator=(const ScriptValue& other);
+    ScriptValue& operator=(ScriptValue&& other) noexcept;
+    ~ScriptValue();
+
+    bool isAbsent() const { return value_ == nullptr; }
+    ScriptContext* context() const { return context_; }
+    const OpaqueJSValue* ref() const { return value_; }
+    bool isSameValue(const ScriptValue& other) const { return value_ == other.value_; }
+
+    // The engine's kind tests; all false for an absent value.
+    bool isUndefined() const;
+    bool isNull() const;
+    bool isBoolean() const;
+    bool isNumber() const;
+    bool isString() const;
+    bool isObject() const;
+    bool isArray() const;
+    bool isCallable() const;
+
+    // The engine's conversions (ToNumber, ToBoolean, ToString); an absent value converts as
+    // undefined. A conversion that throws gives NaN, false or "" and is not reported.
+    double toDouble() const;
+    bool toBool() const;
+    std::string toString() const;
+    std::int32_t toInt32() const;    // ECMAScript ToInt32
+    std::uint32_t toUInt32() const;  // ECMAScript ToUint32
+
+    // A property of an object value; absent when it is not an object or reading threw.
+    ScriptValue property(const std::string& name) const;
+    // The property's text, when the property exists and is not undefined.
+    std::optional<std::string> stringProperty(const std::string& name) const;
+
+    // Calls the value as a function with no `this`. An exception goes to the context's
+    // exception handler and the answer is absent; so is calling a non-function.
+    ScriptValue call(const std::vector<ScriptValue>& arguments) const;
+
+    // The script value carried inside a dynamic Value, and back.
+    Value toWrappedValue() const;
+    static ScriptValue fromWrappedValue(const Value& value);
+
+private:
+    void protect();
+    void unprotect();
+
+    ScriptContext* context_ = nullptr;
+    const OpaqueJSValue* value_ = nullptr;
+    bool owned_ = false;
+};

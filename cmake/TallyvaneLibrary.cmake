@@ -1,0 +1,15 @@
+# One static library per source folder. Sources are picked up by glob so that adding a
+# type is adding its two files.
+function(tallyvane_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()
+
+# Classes register themselves by name from static initialisers; a plain static link would
+# drop every object file that nothing refers to, and with it the registration.
+function(tallyvane_link_whole target)
+  foreach(lib ${ARGN})
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+  endforeach()
+endfunction()

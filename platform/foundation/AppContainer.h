@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// The app's home folder and the containers inside it, as the platform lays them out for an
+// installed app: Documents, Library, Library/Caches, tmp and the shared app-group folders.
+// The resources bundle is a separate, read-only folder (NSBundle).
+class AppContainer {
+public:
+    // Makes `home` the app home and creates its folders. Called once at start, and by each
+    // test with a fresh folder.
+    static void configure(const std::string& home);
+    static const std::string& home();
+
+    static std::string documentsDirectory();
+    static std::string libraryDirectory();
+    static std::string cachesDirectory();
+    static std::string temporaryDirectory();
+    // The shared container of an app group; created on first use.
+    static std::string containerForApplicationGroup(const std::string& groupIdentifier);
+    static std::string applicationGroupsDirectory();
+};

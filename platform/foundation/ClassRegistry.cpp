@@ -1,0 +1,36 @@
+#include "platform/foundation/ClassRegistry.h"
+
+ClassRegistry& ClassRegistry::shared() {
+    static ClassRegistry registry;
+    return registry;
+}
+
+bool ClassRegistry::registerClass(const std::string& name, Factory factory) {
+    std::lock_guard lock(mutex_);
+    factories_[name] = std::move(factory);
+    return true;
+}
+
+bool ClassRegistry::hasClass(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    return factories_.count(name) != 0;
+}
+
+std::shared_ptr<NSObject> ClassRegistry::create(const std::string& name) const {
+    Factory factory;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = factories_.find(name);
+        if (it == factories_.end()) return nullptr;
+        factory = it->second;
+    }
+    return factory();
+}
+
+std::vector<std::string> ClassRegistry::names() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> result;
+    result.reserve(factories_.size());
+    for (const auto& [name, factory] : factories_) result.push_back(name);
+    return result;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NSObject.h"
+
+// Classes looked up by their exact, case-sensitive name: the stand-in for the platform's
+// run-time class lookup. Registration happens from static initialisers, so it is thread-safe.
+class ClassRegistry {
+public:
+    using Factory = std::function<std::shared_ptr<NSObject>()>;
+
+    static ClassRegistry& shared();
+
+    bool registerClass(const std::string& name, Factory factory);
+    bool hasClass(const std::string& name) const;
+    // A new instance of the class of that name, or nullptr when there is none.
+    std::shared_ptr<NSObject> create(const std::string& name) const;
+    std::vector<std::string> names() const;
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::string, Factory> factories_;
+};
+
+// One line beside a class makes it reachable by its name.
+#define TALLYVANE_REGISTER_CLASS(Type)                                                         \
+    [[maybe_unused]] static const bool Type##_isRegistered = ::ClassRegistry::shared().registerClass( \
+        #Type, [] { return std::static_pointer_cast<::NSObject>(std::make_shared<Type>()); })

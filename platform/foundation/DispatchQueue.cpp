@@ -1,0 +1,91 @@
+#include "platform/foundation/DispatchQueue.h"
+
+#include <future>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/ThreadPool.h"
+
+DispatchQueue::DispatchQueue(Kind kind, std::string label) : kind_(kind), label_(std::move(label)) {}
+
+DispatchQueue& DispatchQueue::main() {
+    static auto* queue = new DispatchQueue(Kind::Main, "main");
+    return *queue;
+}
+
+DispatchQueue& DispatchQueue::global(Priority priority) {
+    static auto* queues = new std::shared_ptr<DispatchQueue>[4]{
+        std::make_shared<DispatchQueue>(Kind::Concurrent, "global.background"),
+        std::make_shared<DispatchQueue>(Kind::Concurrent, "global.utility"),
+        std::make_shared<DispatchQueue>(Kind::Concurrent, "global.default"),
+        std::make_shared<DispatchQueue>(Kind::Concurrent, "global.user-initiated"),
+    };
+    return *queues[static_cast<int>(priority)];
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::serial(std::string label) {
+    return std::make_shared<DispatchQueue>(Kind::Serial, std::move(label));
+}
+
+void DispatchQueue::async(Task task) {
+    switch (kind_) {
+        case Kind::Main:
+            RunLoop::main().async(std::move(task));
+            return;
+        case Kind::Concurrent:
+            RunLoop::main().beginBackgroundWork();
+            ThreadPool::shared().submit([task = std::move(task)] {
+                task();
+                RunLoop::main().endBackgroundWork();
+            });
+            return;
+        case Kind::Serial: {
+            RunLoop::main().beginBackgroundWork();
+            bool start = false;
+            {
+                std::lock_guard lock(mutex_);
+                pending_.push_back(std::move(task));
+                if (!draining_) start = draining_ = true;
+            }
+            if (start) {
+                auto self = shared_from_this();
+                ThreadPool::shared().submit([self] { self->drainSerial(); });
+            }
+            return;
+        }
+    }
+}
+
+void DispatchQueue::drainSerial() {
+    for (;;) {
+        Task task;
+        {
+            std::lock_guard lock(mutex_);
+            if (pending_.empty()) {
+                draining_ = false;
+                return;
+            }
+            task = std::move(pending_.front());
+            pending_.pop_front();
+        }
+        task();
+        RunLoop::main().endBackgroundWork();
+    }
+}
+
+void DispatchQueue::sync(Task task) {
+    if (kind_ == Kind::Main && RunLoop::main().isMainThread()) {
+        task();
+        return;
+    }
+    std::promise<void> done;
+    auto finished = done.get_future();
+    async([&] {
+        task();
+        done.set_value();
+    });
+    finished.wait();
+}
+
+void DispatchQueue::after(double seconds, Task task) {
+    RunLoop::main().after(seconds, std::move(task));
+}

@@ -1,0 +1,151 @@
+#include "platform/foundation/FileSystem.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool fail(std::string* error, const std::string& what) {
+    if (error) *error = what;
+    return false;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+}  // namespace
+
+bool FileSystem::writeAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    static std::atomic<unsigned> counter{0};
+    fs::path target(path);
+    fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        return fail(error, "The folder " + folder.string() + " doesn't exist.");
+    }
+    fs::path temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "." +
+                              std::to_string(counter++));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(error, std::strerror(errno));
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        std::string reason = std::strerror(errno);
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(error, reason);
+    }
+    ::close(fd);
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlink(temp.c_str());
+        return fail(error, reason);
+    }
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+std::optional<std::string> FileSystem::readFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream out;
+    out << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(out).str();
+}
+
+bool FileSystem::appendToFile(const std::string& path, const std::string& bytes, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(error, std::strerror(errno));
+    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string reason = ok ? "" : std::strerror(errno);
+    ::close(fd);
+    return ok ? true : fail(error, reason);
+}
+
+bool FileSystem::exists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool FileSystem::isDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool FileSystem::createDirectories(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+bool FileSystem::removeItem(const std::string& path, std::string* error) {
+    std::error_code ec;
+    auto removed = fs::remove_all(path, ec);
+    if (ec) return fail(error, ec.message());
+    if (removed == 0) return fail(error, "No such file or directory");
+    return true;
+}
+
+bool FileSystem::moveItem(const std::string& from, const std::string& to, std::string* error) {
+    std::error_code ec;
+    if (!exists(from)) return fail(error, "The file " + from + " doesn't exist.");
+    fs::rename(from, to, ec);
+    if (ec) return fail(error, ec.message());
+    return true;
+}
+
+std::optional<std::vector<std::string>> FileSystem::contentsOfDirectory(const std::string& path,
+                                                                         std::string* error) {
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) {
+        fail(error, ec.message());
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : it) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::string FileSystem::resolvedPath(const std::string& path) {
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return fs::absolute(path).lexically_normal().string();
+    return resolved.string();
+}
+
+bool FileSystem::isInside(const std::string& path, const std::string& folder) {
+    auto components = [](const std::string& text) {
+        std::vector<std::string> parts;
+        for (const auto& part : fs::path(resolvedPath(text))) {
+            if (!part.empty()) parts.push_back(part.string());
+        }
+        return parts;
+    };
+    auto p = components(path);
+    auto f = components(folder);
+    return f.size() <= p.size() && std::equal(f.begin(), f.end(), p.begin());
+}

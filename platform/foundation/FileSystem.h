@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// File helpers over std::filesystem. Writes are durable: a temporary file in the same folder,
+// fsync, rename over the old file, fsync of the folder; an interrupted save leaves the old
+// file or the new one, never a torn one.
+class FileSystem {
+public:
+    static bool writeAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    static std::optional<std::string> readFile(const std::string& path);
+    static bool appendToFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    static bool exists(const std::string& path);
+    static bool isDirectory(const std::string& path);
+    static bool createDirectories(const std::string& path);
+    // Removes a file or a folder with its contents.
+    static bool removeItem(const std::string& path, std::string* error = nullptr);
+    static bool moveItem(const std::string& from, const std::string& to, std::string* error = nullptr);
+    // Names of the entries at the top level of a folder; nullopt when it cannot be listed.
+    static std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path,
+                                                                        std::string* error = nullptr);
+    // The path with "." and ".." resolved and every symbolic link that exists followed.
+    static std::string resolvedPath(const std::string& path);
+    // True when `path`, resolved, is `folder` or lies below it.
+    static bool isInside(const std::string& path, const std::string& folder);
+};

@@ -1,0 +1,25 @@
+#include "platform/foundation/NSBundle.h"
+
+#include "platform/foundation/FileSystem.h"
+
+NSBundle& NSBundle::mainBundle() {
+    static NSBundle bundle;
+    return bundle;
+}
+
+void NSBundle::setResourcePath(const std::string& path) {
+    resourcePath_ = FileSystem::resolvedPath(path);
+    info_ = Value::Dictionary();
+    if (auto text = FileSystem::readFile(resourcePath_ + "/Info.json")) {
+        auto parsed = Value::parseJSON(*text);
+        if (parsed && parsed->isDictionary()) info_ = *parsed;
+    }
+}
+
+void NSBundle::setInfoValue(const std::string& key, Value value) { info_.asDictionary().set(key, std::move(value)); }
+
+std::optional<std::string> NSBundle::pathForResource(const std::string& name, const std::string& type) const {
+    std::string path = resourcePath_ + "/" + name + (type.empty() ? "" : "." + type);
+    if (FileSystem::exists(path)) return path;
+    return std::nullopt;
+}

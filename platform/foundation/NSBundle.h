@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/Value.h"
+
+// The app's read-only resources bundle: a folder of resources with the information
+// dictionary in "Info.json" at its top.
+class NSBundle {
+public:
+    static NSBundle& mainBundle();
+
+    void setResourcePath(const std::string& path);
+    const std::string& resourcePath() const { return resourcePath_; }
+
+    const Value& infoDictionary() const { return info_; }
+    const Value* objectForInfoDictionaryKey(const std::string& key) const { return info_.find(key); }
+    // Overrides entries of the information dictionary (tests, and the host's build settings).
+    void setInfoValue(const std::string& key, Value value);
+
+    // "<resources>/<name>.<type>" when such a file exists.
+    std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
+
+private:
+    std::string resourcePath_;
+    Value info_ = Value::Dictionary();
+};

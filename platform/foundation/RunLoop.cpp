@@ -1,0 +1,158 @@
+#include "platform/foundation/RunLoop.h"
+
+#include <chrono>
+
+namespace {
+std::int64_t steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+}  // namespace
+
+RunLoop& RunLoop::main() {
+    static RunLoop* loop = new RunLoop();  // lives for the process, like the thread it serves
+    return *loop;
+}
+
+RunLoop::RunLoop() : mainThread_(std::this_thread::get_id()), epochNs_(steadyNs()) {}
+
+double RunLoop::realNow() const { return static_cast<double>(steadyNs() - epochNs_) / 1e9; }
+
+double RunLoop::now() const {
+    std::lock_guard lock(mutex_);
+    return virtual_ ? virtualNow_ : realNow();
+}
+
+void RunLoop::async(Task task) { after(0, std::move(task)); }
+
+RunLoop::TimerID RunLoop::after(double seconds, Task task) { return scheduleTimer(seconds, false, std::move(task)); }
+
+RunLoop::TimerID RunLoop::scheduleTimer(double interval, bool repeats, Task task) {
+    std::lock_guard lock(mutex_);
+    double base = virtual_ ? virtualNow_ : realNow();
+    double delay = interval > 0 ? interval : 0;
+    TimerID id = nextTimer_++;
+    Key key{base + delay, sequence_++};
+    queue_.emplace(key, Entry{std::move(task), id, repeats && interval > 0 ? interval : 0});
+    timers_.emplace(id, key);
+    wake_.notify_all();
+    return id;
+}
+
+void RunLoop::cancel(TimerID id) {
+    std::lock_guard lock(mutex_);
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return;
+    queue_.erase(it->second);
+    timers_.erase(it);
+}
+
+void RunLoop::useVirtualClock() {
+    std::lock_guard lock(mutex_);
+    virtual_ = true;
+    virtualNow_ = 0;
+    queue_.clear();
+    timers_.clear();
+    stopped_ = false;
+    mainThread_ = std::this_thread::get_id();
+}
+
+bool RunLoop::runOneDue(double upTo) {
+    Entry entry;
+    {
+        std::lock_guard lock(mutex_);
+        if (queue_.empty()) return false;
+        auto it = queue_.begin();
+        if (it->first.first > upTo) return false;
+        double when = it->first.first;
+        entry = std::move(it->second);
+        queue_.erase(it);
+        if (entry.interval > 0) {
+            Key next{when + entry.interval, sequence_++};
+            queue_.emplace(next, Entry{entry.task, entry.id, entry.interval});
+            timers_[entry.id] = next;
+        } else {
+            timers_.erase(entry.id);
+        }
+    }
+    entry.task();
+    return true;
+}
+
+void RunLoop::runUntilIdle() {
+    for (;;) {
+        while (runOneDue(now())) {
+        }
+        std::unique_lock lock(mutex_);
+        double current = virtual_ ? virtualNow_ : realNow();
+        bool due = !queue_.empty() && queue_.begin()->first.first <= current;
+        if (due) continue;
+        if (backgroundWork_ == 0) return;
+        wake_.wait(lock, [&] {
+            double t = virtual_ ? virtualNow_ : realNow();
+            return backgroundWork_ == 0 || (!queue_.empty() && queue_.begin()->first.first <= t);
+        });
+    }
+}
+
+void RunLoop::advance(double seconds) {
+    double target;
+    {
+        std::lock_guard lock(mutex_);
+        target = virtualNow_ + seconds;
+    }
+    for (;;) {
+        runUntilIdle();
+        std::lock_guard lock(mutex_);
+        if (queue_.empty() || queue_.begin()->first.first > target) break;
+        virtualNow_ = std::max(virtualNow_, queue_.begin()->first.first);
+    }
+    {
+        std::lock_guard lock(mutex_);
+        virtualNow_ = target;
+    }
+    runUntilIdle();
+}
+
+void RunLoop::run(bool exitWhenIdle) {
+    mainThread_ = std::this_thread::get_id();
+    for (;;) {
+        while (runOneDue(now())) {
+        }
+        std::unique_lock lock(mutex_);
+        if (stopped_) {
+            stopped_ = false;
+            return;
+        }
+        if (exitWhenIdle && queue_.empty() && backgroundWork_ == 0) return;
+        if (queue_.empty()) {
+            wake_.wait(lock);
+        } else {
+            double wait = queue_.begin()->first.first - realNow();
+            if (wait > 0) wake_.wait_for(lock, std::chrono::duration<double>(wait));
+        }
+    }
+}
+
+void RunLoop::stop() {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    wake_.notify_all();
+}
+
+void RunLoop::beginBackgroundWork() {
+    std::lock_guard lock(mutex_);
+    ++backgroundWork_;
+}
+
+void RunLoop::endBackgroundWork() {
+    std::lock_guard lock(mutex_);
+    --backgroundWork_;
+    wake_.notify_all();
+}
+
+std::size_t RunLoop::pendingCount() const {
+    std::lock_guard lock(mutex_);
+    return queue_.size();
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+
+// The main run loop: the one thread that runs scripts, commands and views. Work is posted
+// from any thread; it runs in deadline order, then in the order it was posted.
+//
+// The clock is real in the app and virtual in tests: a virtual clock moves only through
+// advance(), so timers fire at exact times and no test sleeps.
+class RunLoop {
+public:
+    using Task = std::function<void()>;
+    using TimerID = std::uint64_t;
+
+    static RunLoop& main();
+
+    // Thread-safe.
+    void async(Task task);
+    TimerID after(double seconds, Task task);
+    TimerID scheduleTimer(double interval, bool repeats, Task task);
+    void cancel(TimerID id);
+
+    // Seconds on this loop's monotonic clock.
+    double now() const;
+
+    // Tests: switch to a virtual clock that starts at 0 and drop everything pending.
+    void useVirtualClock();
+    bool isVirtualClock() const { return virtual_; }
+    // Runs what is due now, including results that background work posts back, and waits
+    // for background work still in flight.
+    void runUntilIdle();
+    // Virtual clock: runs everything due within the next `seconds`, in time order.
+    void advance(double seconds);
+
+    // The app: runs until stop(), or with exitWhenIdle until nothing is pending at all.
+    void run(bool exitWhenIdle = false);
+    void stop();
+
+    bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    // The thread that calls this becomes the main thread (done by main() and tests).
+    void adoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
+
+    // Background work that will post back is counted so that runUntilIdle can wait for it.
+    void beginBackgroundWork();
+    void endBackgroundWork();
+
+    std::size_t pendingCount() const;
+
+private:
+    RunLoop();
+    struct Entry {
+        Task task;
+        TimerID id;
+        double interval;  // > 0 for repeating timers
+    };
+    using Key = std::pair<double, std::uint64_t>;
+
+    bool runOneDue(double upTo);
+    double realNow() const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::map<Key, Entry> queue_;
+    std::unordered_map<TimerID, Key> timers_;
+    std::uint64_t sequence_ = 0;
+    TimerID nextTimer_ = 1;
+    bool virtual_ = false;
+    double virtualNow_ = 0;
+    bool stopped_ = false;
+    int backgroundWork_ = 0;
+    std::thread::id mainThread_;
+    std::int64_t epochNs_;
+};

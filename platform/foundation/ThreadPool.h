@@ -1,0 +1,25 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// The worker threads behind every background dispatch queue.
+class ThreadPool {
+public:
+    static ThreadPool& shared();
+
+    void submit(std::function<void()> task);
+
+private:
+    explicit ThreadPool(unsigned threads);
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::deque<std::function<void()>> tasks_;
+    std::vector<std::thread> threads_;
+};

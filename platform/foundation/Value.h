@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+// Opaque handle to a value that lives in a script engine. The runtime's value layer
+// derives from it; everything else only carries it around.
+class ScriptObject {
+public:
+    virtual ~ScriptObject() = default;
+};
+
+// Raised when JSON text is asked of a value that JSON cannot hold (data, a script value).
+// That is a programming error; only the dictionary hash catches it.
+class JSONWriteError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// The dynamic value of models, parameters and parsed JSON: null, Boolean (kept apart from
+// numbers), number, text, data, array, dictionary in insertion order, or a script value.
+class Value {
+public:
+    enum class Kind { Null, Boolean, Number, String, Data, Array, Dictionary, Script };
+
+    class Dictionary;
+    using Array = std::vector<Value>;
+    using Data = std::vector<std::uint8_t>;
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(bool b) : storage_(b) {}
+    Value(int i) : storage_(Number{static_cast<std::int64_t>(i)}) {}
+    Value(long i) : storage_(Number{static_cast<std::int64_t>(i)}) {}
+    Value(long long i) : storage_(Number{static_cast<std::int64_t>(i)}) {}
+    Value(unsigned i) : storage_(Number{static_cast<std::int64_t>(i)}) {}
+    Value(unsigned long i);
+    Value(double d) : storage_(Number{d}) {}
+    Value(const char* s) : storage_(std::string(s)) {}
+    Value(std::string s) : storage_(std::move(s)) {}
+    Value(std::string_view s) : storage_(std::string(s)) {}
+    Value(Array a);
+    Value(Dictionary d);
+    Value(Data d) : storage_(std::move(d)) {}
+    Value(std::shared_ptr<ScriptObject> script) : storage_(std::move(script)) {}
+
+    Kind kind() const;
+    bool isNull() const { return kind() == Kind::Null; }
+    bool isBool() const { return kind() == Kind::Boolean; }
+    bool isNumber() const { return kind() == Kind::Number; }
+    bool isString() const { return kind() == Kind::String; }
+    bool isData() const { return kind() == Kind::Data; }
+    bool isArray() const { return kind() == Kind::Array; }
+    bool isDictionary() const { return kind() == Kind::Dictionary; }
+    bool isScript() const { return kind() == Kind::Script; }
+    // A number that was written without fraction or exponent (or was made from an integer).
+    bool isInteger() const;
+
+    bool asBool() const;             // false unless a Boolean true
+    double asDouble() const;         // 0 unless a number
+    std::int64_t asInt64() const;    // 0 unless a number; fractions cut toward zero
+    const std::string& asString() const;  // empty unless text
+    const Data& asData() const;
+    const Array& asArray() const;
+    Array& asArray();
+    const Dictionary& asDictionary() const;
+    Dictionary& asDictionary();
+    std::shared_ptr<ScriptObject> asScript() const;
+
+    // Dictionary shortcuts: the value under a key, or nullptr.
+    const Value* find(std::string_view key) const;
+
+    // The text form of the value: text as is, numbers in decimal, Booleans "1"/"0",
+    // null "<null>", containers as compact JSON where they can be written.
+    std::string description() const;
+
+    // JSON text through a well-kept parser. Any JSON value is accepted at the top level;
+    // callers that want only objects and arrays check the kind. nullopt on malformed text,
+    // with the parser's description in *error.
+    static std::optional<Value> parseJSON(std::string_view text, std::string* error = nullptr);
+    // Compact (or pretty) JSON; dictionaries keep their own key order. Throws JSONWriteError
+    // for data and script values.
+    std::string toJSON(bool pretty = false) const;
+
+    friend bool operator==(const Value& a, const Value& b);
+
+private:
+    struct Number {
+        std::variant<std::int64_t, double> n;
+    };
+    std::variant<std::monostate, bool, Number, std::string, Data, std::shared_ptr<Array>,
+                 std::shared_ptr<Dictionary>, std::shared_ptr<ScriptObject>>
+        storage_;
+
+    // Containers are shared between copies and copied before a change.
+    void detach();
+};
+
+// Dictionary with insertion order and unique keys.
+class Value::Dictionary {
+public:
+    using Entry = std::pair<std::string, Value>;
+
+    Dictionary() = default;
+    Dictionary(std::initializer_list<Entry> entries);
+
+    const Value* find(std::string_view key) const;
+    Value* find(std::string_view key);
+    bool contains(std::string_view key) const { return find(key) != nullptr; }
+    // Replaces the value of an existing key in place, else appends.
+    void set(std::string key, Value value);
+    bool erase(std::string_view key);
+    Value& operator[](std::string_view key);  // appends null when missing
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    void reserve(std::size_t n) { entries_.reserve(n); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    auto begin() { return entries_.begin(); }
+    auto end() { return entries_.end(); }
+
+    friend bool operator==(const Dictionary& a, const Dictionary& b) { return a.entries_ == b.entries_; }
+
+private:
+    friend class Value;
+    // Appends without looking for the key; the parser calls it once it knows keys are unique.
+    void appendUnique(std::string key, Value value) { entries_.emplace_back(std::move(key), std::move(value)); }
+    std::vector<Entry> entries_;
+};
