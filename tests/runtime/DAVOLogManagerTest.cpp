@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "app/runtime/DAVOLogManager.h"
+#include "platform/foundation/RunLoop.h"
+#include "tests/support/ScriptFixture.h"
+
+class DAVOLogManagerTest : public ScriptFixture {
+protected:
+    std::string lastLine() const {
+        auto lines = logLines();
+        return lines.empty() ? "" : lines.back();
+    }
+};
+
+TEST_F(DAVOLogManagerTest, LineFormatIsTimestampLevelMessageAndParameters) {
+    DAVOLogManager::logInfo("hello", Value(Value::Dictionary{{"b", 2}, {"a", "two words"}}));
+    std::string full = DAVOLogManager::logs().back();
+    EXPECT_TRUE(std::regex_match(full.substr(0, 20), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d )"))) << full;
+    EXPECT_EQ(full.substr(20), "[info] hello [{\n    a = \"two words\";\n    b = 2;\n}]");
+
+    DAVOLogManager::setLogPrefix("PFX");
+    DAVOLogManager::logAlert("x");
+    EXPECT_EQ(lastLine(), "[alrt] PFX x");
+    DAVOLogManager::setLogPrefix("");
+    DAVOLogManager::logHmmm("y");
+    EXPECT_EQ(lastLine(), "[hmmm] y");
+}
+
+TEST_F(DAVOLogManagerTest, SensitiveMessagesAreReplacedOnlyWhenSynced) {
+    const std::string replaced = "Trying to log arguments containing sensitive info, not logging.";
+    DAVOLogManager::logInfo("Set My Password now", Value(Value::Dictionary{{"a", 1}}));
+    EXPECT_EQ(lastLine(), "[info] " + replaced);
+    DAVOLogManager::setLogPrefix("P");
+    DAVOLogManager::logWarning("validateCode=1");
+    EXPECT_EQ(lastLine(), "[warn] P " + replaced);
+    DAVOLogManager::setLogPrefix(std::nullopt);
+    DAVOLogManager::logInfoWithoutSyncingWithServer("My Password");
+    EXPECT_EQ(lastLine(), "[info] My Password");
+}
+
+// Nested renderings are escaped, then the escapes stripped; the outer line breaks stay.
+TEST_F(DAVOLogManagerTest, ParametersAreMaskedByKeyAtEveryDepth) {
+    struct Case {
+        const char* json;
+        const char* rendered;
+    };
+    const Case cases[] = {
+        {R"({"Password":"p","n":5})", "[{\n    Password = \"<REDACTED>\";\n    n = 5;\n}]"},
+        {R"({"TOKEN":{"a":1}})", "[{\n    TOKEN = \"<REDACTED>\";\n}]"},
+        {R"({"outer":{"authToken":"t","ok":"v"}})", "[{\n    outer = \"{    authToken = \"<REDACTED>\";    ok = v;}\";\n}]"},
+        {R"({"list":[1,2]})", "[]"},
+        {R"({})", "[]"},
+        {R"({"password":null})", "[{\n    password = \"<null>\";\n}]"},
+        {R"({"password":[1]})", "[]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        DAVOLogManager::logInfo("m", Value::parseJSON(c.json));
+        EXPECT_EQ(lastLine(), std::string("[info] m ") + c.rendered);
+    }
+
+    DAVOLogManager::setSensitiveKeys(std::vector<std::string>{"custom"});
+    DAVOLogManager::logInfo("m", Value(Value::Dictionary{{"custom", 1}, {"password", "shown"}}));
+    EXPECT_EQ(lastLine(), "[info] m [{\n    custom = \"<REDACTED>\";\n    password = shown;\n}]");
+}
+
+TEST_F(DAVOLogManagerTest, TheBufferKeepsTheLast5000Lines) {
+    for (int i = 0; i < 5001; ++i) DAVOLogManager::logInfoWithoutSyncingWithServer("line " + std::to_string(i));
+    auto lines = DAVOLogManager::logs();
+    ASSERT_EQ(lines.size(), 5000u);
+    EXPECT_EQ(lines.front().substr(20), "[info] line 1");
+    EXPECT_EQ(lines.back().substr(20), "[info] line 5000");
+}
+
+TEST_F(DAVOLogManagerTest, LogCommandsFromScripts) {
+    loadRuntime();
+    eval(R"(davoCall('davoLog', 'custom', 'with emailcode', '{"token":"t"}', '["a"]', 'insecure'))");
+    EXPECT_EQ(lastLine(), "[custom] with emailcode [{\n    token = \"<REDACTED>\";\n}]");
+    eval(R"(davoCall('davoLog', 'info', 'bad', '{nope', 7, 'no'))");
+    EXPECT_TRUE(logged("[alrt] Unable to decode the parameters JSON. "));
+    EXPECT_EQ(lastLine(), "[info] bad");
+    eval(R"(davoCall('davoLog', 'info', 'tags', '{}', '[oops'))");
+    EXPECT_TRUE(logged("[alrt] Unable to decode the tags JSON. "));
+    EXPECT_EQ(evalString("davoCall('davoLog')"), "true");
+    EXPECT_EQ(lastLine(), "[undefined] undefined");
+
+    EXPECT_EQ(evalString("davoCall('davoGetLogs')"), "false");
+    EXPECT_EQ(lastLine(), "[info] [davoGetLogs] Not enough arguments (2 required, 1 provided)");
+    EXPECT_EQ(evalString("davoCall('davoLogSetPrefix')"), "false");
+    EXPECT_EQ(lastLine(), "[info] [davoLogSetPrefix] Not enough arguments (2 required, 1 provided)");
+    EXPECT_EQ(evalString("davoCall('davoLogSetPrefix', 'JS')"), "true");
+    eval("davoCall('davoLog', 'info', 'after prefix')");
+    EXPECT_EQ(lastLine(), "[info] JS after prefix");
+}
+
+TEST_F(DAVOLogManagerTest, GetLogsCallsBackLaterWithAJSONArray) {
+    loadRuntime();
+    eval("var got = null; davoCall('davoGetLogs', function (text) { got = text; });");
+    EXPECT_EQ(evalString("got"), "null");  // never inside the call
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(evalString("Array.isArray(JSON.parse(got))"), "true");
+    EXPECT_EQ(evalString("JSON.parse(got).length > 0 && typeof JSON.parse(got)[0]"), "string");
+}
