@@ -13,7 +13,8 @@ DAVOFileCache& DAVOFileCache::sharedCache() {
 
 DAVOFileCache::DAVOFileCache() {
     auto& center = NSNotificationCenter::defaultCenter();
-    for (const char* name : {UIApplicationWillTerminateNotification, UIApplicationDidEnterBackgroundNotification}) {
+    for (const char* name :
+         {UIApplicationWillTerminateNotification, UIApplicationDidEnterBackgroundNotification}) {
         center.addObserverForName(name, [this](const NSNotification&) { flushCache(); });
     }
 }
@@ -40,7 +41,8 @@ bool DAVOFileCache::setData(const std::string& data, const std::string& key) {
 void DAVOFileCache::setCachedData(const std::string& data, const std::string& key) {
     std::lock_guard lock(mutex_);
     fileCache_[key] = data;
-    if (std::find(keysToFlush_.begin(), keysToFlush_.end(), key) == keysToFlush_.end()) keysToFlush_.push_back(key);
+    if (std::find(keysToFlush_.begin(), keysToFlush_.end(), key) == keysToFlush_.end())
+        keysToFlush_.push_back(key);
 }
 
 bool DAVOFileCache::doesKeyExist(const std::string& key) {
@@ -72,15 +74,19 @@ void DAVOFileCache::removeAllKeys() {
 }
 
 bool DAVOFileCache::renameKey(const std::string& oldKey, const std::string& newKey) {
-    bool renamed = DAVOFileOperations::renameFileAtPath(oldKey, newKey);
-    if (renamed && doesKeyExist(oldKey)) {
-        std::lock_guard lock(mutex_);
+    if (!DAVOFileOperations::renameFileAtPath(oldKey, newKey)) return false;
+    std::lock_guard lock(mutex_);
+    if (doesKeyExist(oldKey)) {
         if (auto text = dataForKey(oldKey)) {
             removeKeyFromCache(oldKey);
             setCachedData(*text, newKey);
         }
+    } else {
+        // The moved file is now the new key's text: an older cached one would hide it and,
+        // if marked, overwrite it at the next flush.
+        removeKeyFromCache(newKey);
     }
-    return renamed;
+    return true;
 }
 
 bool DAVOFileCache::appendToKey(const std::string& key, const std::string& text) {

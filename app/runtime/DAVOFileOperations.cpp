@@ -1,46 +1,74 @@
 #include "app/runtime/DAVOFileOperations.h"
 
-#include <cstdio>
-
 #include "app/runtime/DAVOLogManager.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/SystemLog.h"
 
 namespace {
 const std::string kDocumentsMarker = "/Documents/";
 
-bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
-
-std::string afterDocuments(const std::string& path) {
-    return path.substr(path.find(kDocumentsMarker) + kDocumentsMarker.size());
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
 }
 
-// The candidates a read tries, in order.
-std::vector<std::string> readCandidates(const std::string& path) {
-    return {DAVOFileOperations::DAVOPathForDataFile(path), DAVOFileOperations::DAVOPathForResource(path, true),
-            DAVOFileOperations::DAVOPathForResource(path, false)};
+// The place in the current documents folder of an absolute path recorded under a documents
+// folder. A path already in the current folder stays as it is: the home itself may lie below
+// a folder named Documents, so the first "/Documents/" is not always the one to cut at.
+std::string rebaseIntoDocuments(const std::string& path) {
+    const std::string documents = DAVOFileOperations::documentsDirectory();
+    if (path == documents || startsWith(path, documents + "/")) return path;
+    std::string relative = path.substr(path.find(kDocumentsMarker) + kDocumentsMarker.size());
+    return relative.empty() ? documents : documents + "/" + relative;
+}
+
+bool insideContainers(const std::string& path) {
+    for (const std::string& folder :
+         {DAVOFileOperations::documentsDirectory(), AppContainer::cachesDirectory(),
+          AppContainer::temporaryDirectory(), NSBundle::mainBundle().resourcePath(),
+          AppContainer::applicationGroupsDirectory()}) {
+        if (!folder.empty() && FileSystem::isInside(path, folder)) return true;
+    }
+    return false;
+}
+
+// The first readable candidate of a read, in order: the data path, then the resources. The
+// data path decides whether the read is allowed at all; a resource candidate outside the
+// containers (the unchanged absolute path of an older install) is simply not there.
+std::optional<std::string> readFirstCandidate(const std::string& path) {
+    std::string dataPath = DAVOFileOperations::DAVOPathForDataFile(path);
+    if (!DAVOFileOperations::isAllowedPath(dataPath)) return std::nullopt;
+    if (auto bytes = FileSystem::readFile(dataPath)) return bytes;
+    // Made one at a time: a resource path may log its rewrite, which a found file must not.
+    for (bool app : {true, false}) {
+        std::string candidate = DAVOFileOperations::DAVOPathForResource(path, app);
+        if (!insideContainers(candidate)) continue;
+        if (auto bytes = FileSystem::readFile(candidate)) return bytes;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
-std::string DAVOFileOperations::libraryDirectory() { return AppContainer::libraryDirectory(); }
-std::string DAVOFileOperations::documentsDirectory() { return AppContainer::documentsDirectory(); }
+std::string DAVOFileOperations::libraryDirectory() {
+    return AppContainer::libraryDirectory();
+}
+std::string DAVOFileOperations::documentsDirectory() {
+    return AppContainer::documentsDirectory();
+}
 
 std::string DAVOFileOperations::DAVOPathForDataFile(const std::string& path) {
-    std::string relative = path;
     if (startsWith(path, "/")) {
-        if (path.find(kDocumentsMarker) == std::string::npos) return path;
-        relative = afterDocuments(path);
+        return path.find(kDocumentsMarker) == std::string::npos ? path : rebaseIntoDocuments(path);
     }
-    if (relative.empty()) return documentsDirectory();
-    return documentsDirectory() + "/" + relative;
+    return path.empty() ? documentsDirectory() : documentsDirectory() + "/" + path;
 }
 
 std::string DAVOFileOperations::DAVOPathForResource(const std::string& path, bool app) {
     std::string result = path;
     if (startsWith(path, "/var/mobile/") && path.find(kDocumentsMarker) != std::string::npos) {
-        result = DAVOPathForDataFile(afterDocuments(path));
+        result = rebaseIntoDocuments(path);
         DAVOLogManager::logInfo(
             DAVOLogManager::logMessage("Rewrote file directory to use latest APPID, now %@", {result}));
     }
@@ -50,34 +78,19 @@ std::string DAVOFileOperations::DAVOPathForResource(const std::string& path, boo
 }
 
 bool DAVOFileOperations::isAllowedPath(const std::string& path) {
-    for (const std::string& folder :
-         {documentsDirectory(), AppContainer::cachesDirectory(), AppContainer::temporaryDirectory(),
-          NSBundle::mainBundle().resourcePath(), AppContainer::applicationGroupsDirectory()}) {
-        if (!folder.empty() && FileSystem::isInside(path, folder)) return true;
-    }
+    if (insideContainers(path)) return true;
     DAVOLogManager::logAlert(
         DAVOLogManager::logMessage("Refusing a file path outside the app's containers: %@", {path}));
     return false;
 }
 
 std::optional<std::string> DAVOFileOperations::readContentsOfFile(const std::string& path) {
-    for (const std::string& candidate : readCandidates(path)) {
-        if (!FileSystem::exists(candidate)) continue;
-        if (!isAllowedPath(candidate)) return std::nullopt;
-        if (auto text = FileSystem::readFile(candidate)) return text;
-    }
-    return std::nullopt;
+    return readFirstCandidate(path);
 }
 
 std::optional<std::string> DAVOFileOperations::readDataOfFile(const std::string& path) {
     std::optional<std::string> data;
-    DispatchQueue::global(DispatchQueue::Priority::Background).sync([&] {
-        for (const std::string& candidate : readCandidates(path)) {
-            if (!FileSystem::exists(candidate)) continue;
-            if (!isAllowedPath(candidate)) return;
-            if ((data = FileSystem::readFile(candidate))) return;
-        }
-    });
+    DispatchQueue::global(DispatchQueue::Priority::Background).sync([&] { data = readFirstCandidate(path); });
     return data;
 }
 
@@ -88,7 +101,8 @@ bool DAVOFileOperations::writeContents(const std::string& contents, const std::s
     bool written = FileSystem::writeAtomically(target, contents, &error);
     DAVOLogManager::logInfo(DAVOLogManager::logMessage("wrote file to %@", {target}));
     if (!written) {
-        DAVOLogManager::logAlert(DAVOLogManager::logMessage("davoWriteFile encountered an error: %@", {error}));
+        DAVOLogManager::logAlert(
+            DAVOLogManager::logMessage("davoWriteFile encountered an error: %@", {error}));
     }
     return written;
 }
@@ -110,12 +124,12 @@ bool DAVOFileOperations::appendContentsToFile(const std::string& path, const std
 bool DAVOFileOperations::doesFileExist(const std::string& path) {
     std::string rebased = path;
     if (startsWith(path, "/var/mobile/Applications/") && path.find(kDocumentsMarker) != std::string::npos) {
-        rebased = DAVOPathForDataFile(afterDocuments(path));
+        rebased = rebaseIntoDocuments(path);
         DAVOLogManager::logInfo(
             DAVOLogManager::logMessage("Rewrote file directory to use latest APPID, now %@", {rebased}));
     }
     std::string target = DAVOPathForDataFile(rebased);
-    return FileSystem::exists(target) && isAllowedPath(target);
+    return isAllowedPath(target) && FileSystem::exists(target);
 }
 
 bool DAVOFileOperations::deleteFile(const std::string& path) {
@@ -144,9 +158,14 @@ bool DAVOFileOperations::renameFileAtPath(const std::string& oldPath, const std:
     std::string to = DAVOPathForDataFile(newPath);
     if (!isAllowedPath(from) || !isAllowedPath(to)) return false;
     std::string error;
-    if (FileSystem::exists(to) && FileSystem::exists(from)) FileSystem::removeItem(to);
+    // The old item at the target goes only when there is something to take its place, and
+    // never when both paths name the same file.
+    if (FileSystem::exists(from) && FileSystem::exists(to) &&
+        FileSystem::resolvedPath(from) != FileSystem::resolvedPath(to)) {
+        FileSystem::removeItem(to);
+    }
     if (!FileSystem::moveItem(from, to, &error)) {
-        std::fprintf(stderr, "Error renaming file: %s\n", error.c_str());
+        SystemLog::write(DAVOLogManager::logMessage("Error renaming file: %@", {error}));
         return false;
     }
     return true;
@@ -154,5 +173,5 @@ bool DAVOFileOperations::renameFileAtPath(const std::string& oldPath, const std:
 
 std::string DAVOFileOperations::getCurrentFilePathForFile(const std::string& path) {
     if (path.find(kDocumentsMarker) == std::string::npos) return path;
-    return DAVOPathForDataFile(afterDocuments(path));
+    return rebaseIntoDocuments(path);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The system's own log (standard error), for the few diagnostic lines that do not go through
+// the app's log service. Lines are also kept in memory so that tests can read them.
+class SystemLog {
+public:
+    static void write(const std::string& line);
+    // Lines written since the last clear(), oldest first. Thread-safe.
+    static std::vector<std::string> lines();
+    static void clear();
+    // Off in tests that do not want the lines on standard error.
+    static void setEchoToStandardError(bool echo);
+};
