@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/uikit/TextLayoutBackend.h"
+
+// The deterministic text model: fixed advances per grapheme and the font's line height, with
+// Unicode line breaking from ICU. Expectations in tests are computed from the same numbers.
+class MetricTextLayoutBackend : public TextLayoutBackend {
+public:
+    static const MetricTextLayoutBackend& shared();
+
+    std::vector<TextLineFragment> layout(const std::string& text, const UIFont& font, double width,
+                                         int maxLines) const override;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIFont.h"
+
+// One laid-out line: its range of the text in UTF-16 units (the hard line break that ends it
+// included) and the rectangle its glyphs use, from the line fragment origin.
+struct TextLineFragment {
+    std::size_t location = 0;
+    std::size_t length = 0;
+    CGRect usedRect;
+};
+
+// Lays text out in a box of a given width with unbounded height: lines break at the places
+// Unicode allows, at every hard line break, and inside a word that is wider than the box.
+// A width that is not finite or not positive means no wrapping. An empty text has no lines.
+//
+// Two backends answer: the metric model, deterministic and the one tests use (advance per
+// grapheme 0.5 × size, 0.55 × size bold, 1.0 × size for wide and emoji graphemes; lines of
+// the font's line height), and pango over the real font files, realistic but never asserted
+// on. Both are safe to call from any thread.
+class TextLayout {
+public:
+    enum class Backend { MetricModel, Pango };
+
+    // The backend of default-made layouts (settable environment; the metric model at start).
+    static Backend defaultBackend();
+    static void setDefaultBackend(Backend backend);
+
+    explicit TextLayout(Backend backend = defaultBackend()) : backend_(backend) {}
+    Backend backend() const { return backend_; }
+
+    // maxLines 0: no limit.
+    std::vector<TextLineFragment> lineFragments(const std::string& text, const UIFont& font, double width,
+                                                int maxLines = 0) const;
+    // The union of the used rects from the origin, width and height rounded up.
+    CGRect boundingRect(const std::string& text, const UIFont& font, double width, int maxLines = 0) const;
+
+private:
+    Backend backend_;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Symbolic traits of a font face, as bits.
+enum UIFontDescriptorSymbolicTraits : std::uint32_t {
+    UIFontDescriptorTraitItalic = 1u << 0,
+    UIFontDescriptorTraitBold = 1u << 1,
+};
+
+// Names a face of a family by its traits; fonts are made from it at a size.
+class UIFontDescriptor {
+public:
+    UIFontDescriptor(std::string fontName, std::string familyName, std::uint32_t symbolicTraits,
+                     double pointSize)
+        : fontName_(std::move(fontName)),
+          familyName_(std::move(familyName)),
+          symbolicTraits_(symbolicTraits),
+          pointSize_(pointSize) {}
+
+    const std::string& fontName() const { return fontName_; }
+    const std::string& familyName() const { return familyName_; }
+    std::uint32_t symbolicTraits() const { return symbolicTraits_; }
+    double pointSize() const { return pointSize_; }
+
+    // The face of the same family with exactly these traits, or nullptr when the family has none.
+    std::shared_ptr<UIFontDescriptor> fontDescriptorWithSymbolicTraits(std::uint32_t traits) const;
+
+private:
+    std::string fontName_;
+    std::string familyName_;
+    std::uint32_t symbolicTraits_;
+    double pointSize_;
+};
+
+// A face at a point size. Fonts are immutable shared objects and may be used from any thread.
+//
+// Which named faces exist is settable environment: the system faces always exist; the app's
+// faces come from the main bundle's font map "AppFonts.json" (face name → font file, absolute or
+// relative to the resources folder), and a face whose file is missing does not exist. Tests can
+// register or remove faces.
+//
+// Metrics follow the deterministic text model: line height ceil(1.2 × size), ascender 0.8 × size,
+// descender −0.2 × size, cap height 0.7 × size.
+class UIFont {
+public:
+    // nullptr when no face of that name is available.
+    static std::shared_ptr<UIFont> fontWithName(const std::string& fontName, double pointSize);
+    static std::shared_ptr<UIFont> systemFontOfSize(double pointSize);
+    static std::shared_ptr<UIFont> boldSystemFontOfSize(double pointSize);
+    static std::shared_ptr<UIFont> italicSystemFontOfSize(double pointSize);
+    static std::shared_ptr<UIFont> fontWithDescriptor(const UIFontDescriptor& descriptor, double pointSize);
+
+    // Names of the faces available now, sorted.
+    static std::vector<std::string> availableFontNames();
+    // Adds a face backed by a font file; false when the file does not exist.
+    static bool registerFont(const std::string& fontName, const std::string& fontFile);
+    // Makes a face unavailable, also when the bundle's font map names it.
+    static void removeFont(const std::string& fontName);
+    // Drops every registration and removal made through the two calls above.
+    static void resetRegisteredFonts();
+
+    UIFont(std::string fontName, std::string familyName, std::string fontFile, std::uint32_t traits,
+           double pointSize);
+
+    const std::string& fontName() const { return fontName_; }
+    const std::string& familyName() const { return familyName_; }
+    // The font file behind an app face; empty for the system faces.
+    const std::string& fontFile() const { return fontFile_; }
+    double pointSize() const { return pointSize_; }
+    bool isBold() const { return (traits_ & UIFontDescriptorTraitBold) != 0; }
+    bool isItalic() const { return (traits_ & UIFontDescriptorTraitItalic) != 0; }
+    bool isSystemFont() const { return fontFile_.empty(); }
+
+    double lineHeight() const;
+    double ascender() const;
+    double descender() const;
+    double capHeight() const;
+
+    UIFontDescriptor fontDescriptor() const;
+    std::shared_ptr<UIFont> fontWithSize(double pointSize) const;
+
+    bool isEqual(const UIFont& other) const;
+    // "<name> <size>pt" (view-tree dumps).
+    std::string description() const;
+
+private:
+    std::string fontName_;
+    std::string familyName_;
+    std::string fontFile_;
+    std::uint32_t traits_;
+    double pointSize_;
+};

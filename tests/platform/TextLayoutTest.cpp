@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/TextLayout.h"
+#include "platform/uikit/UIFont.h"
+
+namespace {
+
+// Metric model: a regular grapheme advances 0.5 × size, a bold one 0.55 × size, a wide one
+// 1.0 × size; a line is ceil(1.2 × size) high. At 10 pt: 5 per grapheme, 12 per line.
+struct WrapCase {
+    const char* name;
+    std::string text;
+    bool bold;
+    double size;
+    double width;
+    int maxLines;
+    CGSize expected;
+};
+
+class MetricWrapTest : public ::testing::TestWithParam<WrapCase> {};
+
+TEST_P(MetricWrapTest, BoundingRect) {
+    const auto& c = GetParam();
+    auto font = c.bold ? UIFont::boldSystemFontOfSize(c.size) : UIFont::systemFontOfSize(c.size);
+    CGRect rect =
+        TextLayout(TextLayout::Backend::MetricModel).boundingRect(c.text, *font, c.width, c.maxLines);
+    EXPECT_EQ(rect.origin, CGPointZero);
+    EXPECT_EQ(rect.size, c.expected);
+}
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MetricWrapTest,
+    ::testing::Values(WrapCase{"OneLine", "hello world", false, 10, 1000, 0, {55, 12}},
+                      WrapCase{"Unbounded", "hello world", false, 10, kNoLimit, 0, {55, 12}},
+                      WrapCase{"ExactFit", "hello world", false, 10, 55, 0, {55, 12}},
+                      WrapCase{"WrapsAtTheSpace", "hello world", false, 10, 30, 0, {25, 24}},
+                      WrapCase{"TrailingSpacesHang", "hi   ", false, 10, 10, 0, {10, 12}},
+                      WrapCase{"LongWordBreaksBetweenGraphemes", "abcdefghij", false, 10, 22, 0, {20, 36}},
+                      WrapCase{"LineLimit", "abcdefghij", false, 10, 22, 2, {20, 24}},
+                      WrapCase{"HardBreaks", "a\nbb\n\nc", false, 10, kNoLimit, 0, {10, 48}},
+                      WrapCase{"TrailingBreakEndsWithAnEmptyLine", "ab\n", false, 10, kNoLimit, 0, {10, 24}},
+                      WrapCase{"Bold", "ab cd", true, 20, 30, 0, {22, 48}},
+                      WrapCase{"WideGraphemes", "日本語", false, 10, 25, 0, {20, 24}},
+                      WrapCase{"EmojiAndCombiningMarks", "👍e\u0301", false, 10, kNoLimit, 0, {15, 12}},
+                      WrapCase{"Empty", "", false, 10, 100, 0, {0, 0}},
+                      WrapCase{"FractionalRoundsUp", "abc", false, 15, kNoLimit, 0, {23, 18}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextLayoutTest, LineFragmentsCarryUTF16RangesAndRects) {
+    auto font = UIFont::systemFontOfSize(10);
+    TextLayout layout(TextLayout::Backend::MetricModel);
+    auto lines = layout.lineFragments("hello world", *font, 30);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].location, 0u);
+    EXPECT_EQ(lines[0].length, 6u);
+    EXPECT_EQ(lines[1].location, 6u);
+    EXPECT_EQ(lines[1].length, 5u);
+    EXPECT_EQ(lines[1].usedRect, CGRect(0, 12, 25, 12));
+
+    // Emoji outside the basic plane take two UTF-16 units each.
+    lines = layout.lineFragments("👍👍", *font, 10);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].location, 2u);
+    EXPECT_EQ(lines[1].length, 2u);
+}
+
+TEST(TextLayoutTest, DefaultBackendIsTheMetricModelAndSettable) {
+    EXPECT_EQ(TextLayout::defaultBackend(), TextLayout::Backend::MetricModel);
+    TextLayout::setDefaultBackend(TextLayout::Backend::Pango);
+    EXPECT_EQ(TextLayout().backend(), TextLayout::Backend::Pango);
+    TextLayout::setDefaultBackend(TextLayout::Backend::MetricModel);
+}
+
+TEST(TextLayoutTest, PangoGivesPositiveDeterministicHeightsThatGrowWhenNarrower) {
+    const std::string file = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the bootstrap installs fonts-dejavu-core";
+    UIFont appFont("TallyvaneNeue-Bold", "TallyvaneNeue", file, UIFontDescriptorTraitBold, 15);
+    auto systemFont = UIFont::systemFontOfSize(15);
+    const std::string text = "Your expense report was submitted for approval and will be reviewed soon.";
+    TextLayout pango(TextLayout::Backend::Pango);
+
+    for (const UIFont* font : {&appFont, systemFont.get()}) {
+        CGRect wide = pango.boundingRect(text, *font, 2000);
+        CGRect narrow = pango.boundingRect(text, *font, 120);
+        EXPECT_GT(wide.height(), 0);
+        EXPECT_GT(wide.width(), 0);
+        EXPECT_EQ(pango.boundingRect(text, *font, 120), narrow);
+        EXPECT_GT(narrow.height(), wide.height());
+        EXPECT_LE(narrow.width(), 120);
+        auto lines = pango.lineFragments(text, *font, 120);
+        EXPECT_GT(lines.size(), 1u);
+        EXPECT_EQ(lines.back().location + lines.back().length, text.size());  // ASCII: bytes are units
+    }
+    EXPECT_EQ(pango.boundingRect("", *systemFont, 100), CGRect());
+}
+
+}  // namespace
