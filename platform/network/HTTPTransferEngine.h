@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/network/HTTPClient.h"
+
+// The one background thread of the HTTP client: a curl multi handle that runs every transfer,
+// enforces the progress time-outs and hands each outcome to its delivery function, which runs
+// on this thread. Internal to the client.
+class HTTPTransferEngine {
+public:
+    using Delivery =
+        std::function<void(HTTPClient::Response response, std::optional<HTTPClient::Error> error)>;
+
+    static HTTPTransferEngine& shared();
+
+    // Thread-safe. The delivery runs exactly once.
+    void submit(std::shared_ptr<HTTPClient::Task> task, double timeoutInterval, Delivery delivery);
+    // Thread-safe; the task's transfer ends with Cancelled unless it has already ended.
+    void cancel(std::uint64_t taskIdentifier);
+
+private:
+    struct Submission {
+        std::shared_ptr<HTTPClient::Task> task;
+        double timeoutInterval;
+        Delivery delivery;
+    };
+    struct Transfer;
+
+    HTTPTransferEngine();
+    void run();
+    void wake();
+    void begin(Submission submission);
+    void finish(Transfer* transfer, HTTPClient::Response response, std::optional<HTTPClient::Error> error);
+    void complete(Transfer* transfer, int curlCode);
+    void expireIdleTransfers();
+    long pollTimeoutMilliseconds() const;
+
+    std::mutex mutex_;
+    std::vector<Submission> submissions_;
+    std::unordered_set<std::uint64_t> cancellations_;
+
+    // Engine thread only.
+    void* multi_ = nullptr;
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    std::vector<void*> idleHandles_;
+    std::thread thread_;
+};
