@@ -35,7 +35,9 @@ struct CGRect {
     bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
 
     bool contains(CGPoint p) const { return p.x >= minX() && p.x < maxX() && p.y >= minY() && p.y < maxY(); }
-    CGRect offsetBy(double dx, double dy) const { return CGRect(origin.x + dx, origin.y + dy, size.width, size.height); }
+    CGRect offsetBy(double dx, double dy) const {
+        return CGRect(origin.x + dx, origin.y + dy, size.width, size.height);
+    }
     CGRect intersection(const CGRect& other) const {
         double x0 = std::max(minX(), other.minX()), y0 = std::max(minY(), other.minY());
         double x1 = std::min(maxX(), other.maxX()), y1 = std::min(maxY(), other.maxY());

@@ -1,0 +1,68 @@
+#include "platform/uikit/UIApplication.h"
+
+#include <algorithm>
+
+#include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIWindow.h"
+
+UIApplication& UIApplication::sharedApplication() {
+    static std::shared_ptr<UIApplication> application(new UIApplication());
+    return *application;
+}
+
+std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
+    std::vector<std::shared_ptr<UIWindow>> windows;
+    for (const auto& weak : windows_) {
+        if (auto window = weak.lock()) windows.push_back(window);
+    }
+    std::stable_sort(windows.begin(), windows.end(),
+                     [](const auto& a, const auto& b) { return a->windowLevel() < b->windowLevel(); });
+    return windows;
+}
+
+void UIApplication::registerWindow(const std::shared_ptr<UIWindow>& window) {
+    windows_.erase(
+        std::remove_if(windows_.begin(), windows_.end(), [](const auto& w) { return w.expired(); }),
+        windows_.end());
+    for (const auto& weak : windows_) {
+        if (weak.lock() == window) return;
+    }
+    windows_.push_back(window);
+}
+
+void UIApplication::setKeyWindow(const std::shared_ptr<UIWindow>& window) {
+    registerWindow(window);
+    keyWindow_ = window;
+}
+
+bool UIApplication::sendAction(const std::function<bool(UIResponder&)>& action,
+                               std::shared_ptr<UIResponder> target) {
+    if (!target) {
+        auto window = keyWindow();
+        target = window ? window->firstResponder() : nullptr;
+    }
+    for (auto responder = target; responder; responder = responder->nextResponder()) {
+        if (action(*responder)) return true;
+    }
+    return false;
+}
+
+CGRect UIApplication::statusBarFrame() const {
+    if (statusBarFrame_) return *statusBarFrame_;
+    const UIScreen& screen = UIScreen::mainScreen();
+    return CGRect(0, 0, screen.bounds().width(), screen.safeAreaInsets().top);
+}
+
+std::shared_ptr<UIResponder> UIApplication::nextResponder() const {
+    return std::dynamic_pointer_cast<UIResponder>(delegate_);
+}
+
+void UIApplication::reset() {
+    statusBarFrame_.reset();
+    delegate_.reset();
+    windows_.clear();
+    keyWindow_.reset();
+    state_ = UIApplicationState::Inactive;
+    shortcutItems_.clear();
+}

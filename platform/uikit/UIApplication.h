@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <optional>
+
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UIResponder.h"
+
+class UIApplicationDelegate;
+class UIWindow;
+
+enum class UIApplicationState { Active, Inactive, Background };
+
+// The one application object: its delegate, its windows and its state. It ends the responder
+// chain. Events from outside (launch, state changes, touches, the keyboard, quick actions)
+// come in through UIApplicationDriver.
+class UIApplication : public UIResponder {
+public:
+    static UIApplication& sharedApplication();
+
+    std::shared_ptr<UIApplicationDelegate> delegate() const { return delegate_; }
+    void setDelegate(std::shared_ptr<UIApplicationDelegate> delegate) { delegate_ = std::move(delegate); }
+
+    // Windows that have been shown and still exist, by level, then in the order shown.
+    std::vector<std::shared_ptr<UIWindow>> windows() const;
+    std::shared_ptr<UIWindow> keyWindow() const { return keyWindow_.lock(); }
+    UIApplicationState applicationState() const { return state_; }
+
+    // Runs the action on the target or, with no target, on the key window's first responder,
+    // then along the responder chain until a responder answers true.
+    bool sendAction(const std::function<bool(UIResponder&)>& action,
+                    std::shared_ptr<UIResponder> target = nullptr);
+
+    // The status bar: the strip above the screen's safe area unless the driver moves it.
+    CGRect statusBarFrame() const;
+    void setStatusBarFrame(const CGRect& frame) { statusBarFrame_ = frame; }
+
+    // The delegate, when it is a responder.
+    std::shared_ptr<UIResponder> nextResponder() const override;
+
+    const std::vector<UIApplicationShortcutItem>& shortcutItems() const { return shortcutItems_; }
+    void setShortcutItems(std::vector<UIApplicationShortcutItem> items) { shortcutItems_ = std::move(items); }
+
+    // Bookkeeping for UIWindow and UIApplicationDriver.
+    void registerWindow(const std::shared_ptr<UIWindow>& window);
+    void setKeyWindow(const std::shared_ptr<UIWindow>& window);
+    void setApplicationState(UIApplicationState state) { state_ = state; }
+    // Forgets the delegate, windows and state (tests).
+    void reset();
+
+private:
+    UIApplication() = default;
+
+    std::shared_ptr<UIApplicationDelegate> delegate_;
+    std::vector<std::weak_ptr<UIWindow>> windows_;
+    std::weak_ptr<UIWindow> keyWindow_;
+    UIApplicationState state_ = UIApplicationState::Inactive;
+    std::vector<UIApplicationShortcutItem> shortcutItems_;
+    std::optional<CGRect> statusBarFrame_;
+};

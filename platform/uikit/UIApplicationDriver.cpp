@@ -1,0 +1,363 @@
+#include "platform/uikit/UIApplicationDriver.h"
+
+#include <functional>
+
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/uikit/NSValueGeometry.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/uikit/UIApplicationNotifications.h"
+#include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UIEvent.h"
+#include "platform/uikit/UIGestureEnvironment.h"
+#include "platform/uikit/UIKeyboardNotifications.h"
+#include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITouch.h"
+#include "platform/uikit/UIViewAnimator.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIViewTreeDumper.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+struct KeyboardState {
+    bool shown = false;
+    CGRect frame;
+};
+
+KeyboardState& keyboard() {
+    static KeyboardState state;
+    return state;
+}
+
+UIApplication& application() {
+    return UIApplication::sharedApplication();
+}
+
+void post(const char* name) {
+    NSNotificationCenter::defaultCenter().postNotificationName(name, application().sharedFromThis());
+}
+
+template <class Call>
+void tellDelegate(Call call) {
+    if (auto delegate = application().delegate()) call(*delegate);
+}
+
+std::vector<std::shared_ptr<UIWindow>> shownWindowsFrontFirst() {
+    std::vector<std::shared_ptr<UIWindow>> shown;
+    auto windows = application().windows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        if (!(*it)->isHidden()) shown.push_back(*it);
+    }
+    return shown;
+}
+
+std::shared_ptr<UIView> findFrontFirst(const std::shared_ptr<UIView>& view, const std::string& key) {
+    if (view->isHidden()) return nullptr;
+    const auto& subviews = view->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        if (auto found = findFrontFirst(*it, key)) return found;
+    }
+    if (view->accessibilityIdentifier() == key || view->accessibilityLabel() == key) return view;
+    return nullptr;
+}
+
+void eachNavigationBar(const std::shared_ptr<UIView>& view,
+                       const std::function<bool(const std::shared_ptr<UINavigationBar>&)>& visit,
+                       bool& stop) {
+    if (stop || view->isHidden()) return;
+    if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(view)) {
+        if (visit(bar)) {
+            stop = true;
+            return;
+        }
+    }
+    const auto& subviews = view->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend() && !stop; ++it)
+        eachNavigationBar(*it, visit, stop);
+}
+
+bool matches(const UIBarButtonItem& item, const std::string& key) {
+    return item.accessibilityIdentifier() == key || item.accessibilityLabel() == key || item.title() == key;
+}
+
+void sendTouch(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UITouch>& touch,
+               UITouchPhase phase) {
+    double now = RunLoop::main().now();
+    touch->setPhase(phase, now);
+    UIEvent event({touch}, now);
+    window->sendEvent(event);
+}
+
+void keyboardNotification(const char* name, const CGRect& begin, const CGRect& end) {
+    Value::Dictionary info;
+    info.set(UIKeyboardFrameBeginUserInfoKey, NSValueGeometry::valueWithCGRect(begin));
+    info.set(UIKeyboardFrameEndUserInfoKey, NSValueGeometry::valueWithCGRect(end));
+    info.set(UIKeyboardAnimationDurationUserInfoKey, UIKeyboardAnimationDuration);
+    info.set(UIKeyboardAnimationCurveUserInfoKey, 7);
+    NSNotificationCenter::defaultCenter().postNotificationName(name, nullptr, Value(std::move(info)));
+}
+
+void traitChange(const std::shared_ptr<UIViewController>& controller, const UITraitCollection& previous) {
+    if (!controller) return;
+    controller->traitCollectionDidChange(previous);
+    for (const auto& child : controller->childViewControllers()) traitChange(child, previous);
+    if (auto presented = controller->presentedViewController();
+        presented && presented->presentingViewController() == controller) {
+        traitChange(presented, previous);
+    }
+}
+}  // namespace
+
+// Launch and state
+
+bool UIApplicationDriver::launch(std::shared_ptr<UIApplicationDelegate> delegate,
+                                 const Value& launchOptions) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    application().setDelegate(delegate);
+    application().setApplicationState(UIApplicationState::Inactive);
+    bool launched =
+        !delegate || delegate->applicationDidFinishLaunchingWithOptions(application(), launchOptions);
+    becomeActive();
+    return launched;
+}
+
+bool UIApplicationDriver::launch(const std::string& delegateClassName, const Value& launchOptions) {
+    auto delegate =
+        std::dynamic_pointer_cast<UIApplicationDelegate>(ClassRegistry::shared().create(delegateClassName));
+    if (!delegate) {
+        SystemLog::write("Unable to instantiate the UIApplication delegate of class " + delegateClassName);
+        return false;
+    }
+    return launch(std::move(delegate), launchOptions);
+}
+
+void UIApplicationDriver::becomeActive() {
+    if (application().applicationState() == UIApplicationState::Active) return;
+    application().setApplicationState(UIApplicationState::Active);
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationDidBecomeActive(application()); });
+    post(UIApplicationDidBecomeActiveNotification);
+}
+
+void UIApplicationDriver::resignActive() {
+    if (application().applicationState() != UIApplicationState::Active) return;
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationWillResignActive(application()); });
+    post(UIApplicationWillResignActiveNotification);
+    application().setApplicationState(UIApplicationState::Inactive);
+}
+
+void UIApplicationDriver::enterBackground() {
+    if (application().applicationState() == UIApplicationState::Background) return;
+    resignActive();
+    application().setApplicationState(UIApplicationState::Background);
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationDidEnterBackground(application()); });
+    post(UIApplicationDidEnterBackgroundNotification);
+}
+
+void UIApplicationDriver::enterForeground() {
+    if (application().applicationState() == UIApplicationState::Background) {
+        tellDelegate([](UIApplicationDelegate& d) { d.applicationWillEnterForeground(application()); });
+        post(UIApplicationWillEnterForegroundNotification);
+        application().setApplicationState(UIApplicationState::Inactive);
+    }
+    becomeActive();
+}
+
+void UIApplicationDriver::terminate() {
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationWillTerminate(application()); });
+    post(UIApplicationWillTerminateNotification);
+}
+
+void UIApplicationDriver::changeStatusBarFrame(const CGRect& frame) {
+    CGRect old = application().statusBarFrame();
+    application().setStatusBarFrame(frame);
+    tellDelegate([&](UIApplicationDelegate& d) { d.applicationDidChangeStatusBarFrame(application(), old); });
+}
+
+void UIApplicationDriver::performShortcutItem(const UIApplicationShortcutItem& item,
+                                              std::function<void(bool)> completion) {
+    if (!completion) completion = [](bool) {};
+    auto delegate = application().delegate();
+    if (!delegate) return completion(false);
+    delegate->applicationPerformActionForShortcutItem(application(), item, std::move(completion));
+}
+
+// Finding and touching
+
+std::shared_ptr<UIView> UIApplicationDriver::findView(const std::string& identifierOrLabel) {
+    if (identifierOrLabel.empty()) return nullptr;
+    for (const auto& window : shownWindowsFrontFirst()) {
+        if (auto view = findFrontFirst(window, identifierOrLabel)) return view;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<UIBarButtonItem> UIApplicationDriver::findBarButtonItem(
+    const std::string& identifierOrLabel) {
+    std::shared_ptr<UIBarButtonItem> found;
+    for (const auto& window : shownWindowsFrontFirst()) {
+        bool stop = false;
+        eachNavigationBar(
+            window,
+            [&](const std::shared_ptr<UINavigationBar>& bar) {
+                auto top = bar->topItem();
+                if (!top) return false;
+                for (const auto* items : {&top->leftBarButtonItems(), &top->rightBarButtonItems()}) {
+                    for (const auto& item : *items) {
+                        if (matches(*item, identifierOrLabel)) {
+                            found = item;
+                            return true;
+                        }
+                    }
+                }
+                return false;
+            },
+            stop);
+        if (found) break;
+    }
+    return found;
+}
+
+bool UIApplicationDriver::tap(const std::string& identifierOrLabel) {
+    if (auto view = findView(identifierOrLabel)) return tapView(view);
+    if (auto item = findBarButtonItem(identifierOrLabel)) return item->fire();
+    // A back button, named by the title it shows.
+    for (const auto& window : shownWindowsFrontFirst()) {
+        std::shared_ptr<UINavigationController> navigation;
+        bool stop = false;
+        eachNavigationBar(
+            window,
+            [&](const std::shared_ptr<UINavigationBar>& bar) {
+                auto top = bar->topItem();
+                auto back = bar->backItem();
+                if (!top || !back || top->hidesBackButton() || !top->leftBarButtonItems().empty())
+                    return false;
+                auto button = back->backBarButtonItem();
+                std::string title = button && !button->title().empty() ? button->title()
+                                    : !back->title().empty()           ? back->title()
+                                                                       : std::string("Back");
+                if (title != identifierOrLabel) return false;
+                auto container = bar->superview();
+                navigation = std::dynamic_pointer_cast<UINavigationController>(
+                    container ? container->nextResponder() : nullptr);
+                return navigation != nullptr;
+            },
+            stop);
+        if (navigation) return navigation->popViewControllerAnimated(true) != nullptr;
+    }
+    return false;
+}
+
+bool UIApplicationDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCount) {
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return false;
+    CGRect bounds = view->bounds();
+    CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
+    return tapAtPoint(point, window, tapCount);
+}
+
+bool UIApplicationDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, unsigned tapCount) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    if (!window) {
+        auto windows = shownWindowsFrontFirst();
+        for (const auto& candidate : windows) {
+            if (candidate->hitTest(candidate->convertPointFromView(point, nullptr), nullptr)) {
+                window = candidate;
+                break;
+            }
+        }
+    }
+    if (!window) return false;
+    auto touch = std::make_shared<UITouch>(window, point, tapCount, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Began);
+    sendTouch(window, touch, UITouchPhase::Ended);
+    return true;
+}
+
+bool UIApplicationDriver::pressView(const std::shared_ptr<UIView>& view, double duration) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return false;
+    CGRect bounds = view->bounds();
+    CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
+    auto touch = std::make_shared<UITouch>(window, point, 1, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Began);
+    RunLoop::main().after(duration, [window, touch] { sendTouch(window, touch, UITouchPhase::Ended); });
+    return true;
+}
+
+// Keyboard
+
+void UIApplicationDriver::showKeyboard(double height) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    CGRect screen = UIScreen::mainScreen().bounds();
+    KeyboardState& state = keyboard();
+    CGRect begin = state.shown ? state.frame : CGRect(0, screen.height(), screen.width(), height);
+    CGRect end(0, screen.height() - height, screen.width(), height);
+    state.shown = true;
+    state.frame = end;
+    keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
+    keyboardNotification(UIKeyboardWillShowNotification, begin, end);
+    RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {
+        keyboardNotification(UIKeyboardDidChangeFrameNotification, begin, end);
+        keyboardNotification(UIKeyboardDidShowNotification, begin, end);
+    });
+}
+
+void UIApplicationDriver::hideKeyboard() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    KeyboardState& state = keyboard();
+    if (!state.shown) return;
+    CGRect screen = UIScreen::mainScreen().bounds();
+    CGRect begin = state.frame;
+    CGRect end(0, screen.height(), screen.width(), begin.height());
+    state.shown = false;
+    state.frame = CGRect();
+    keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
+    keyboardNotification(UIKeyboardWillHideNotification, begin, end);
+    RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {
+        keyboardNotification(UIKeyboardDidChangeFrameNotification, begin, end);
+        keyboardNotification(UIKeyboardDidHideNotification, begin, end);
+    });
+}
+
+bool UIApplicationDriver::isKeyboardShown() {
+    return keyboard().shown;
+}
+
+CGRect UIApplicationDriver::keyboardFrame() {
+    return keyboard().frame;
+}
+
+// Environment
+
+void UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass) {
+    UITraitCollection previous = UIScreen::mainScreen().traitCollection();
+    UIScreen::mainScreen().setHorizontalSizeClass(sizeClass);
+    if (previous == UIScreen::mainScreen().traitCollection()) return;
+    for (const auto& window : application().windows()) {
+        if (!window->isHidden()) traitChange(window->rootViewController(), previous);
+    }
+}
+
+std::string UIApplicationDriver::dumpViewTree() {
+    return UIViewTreeDumper::dumpApplication();
+}
+
+void UIApplicationDriver::reset() {
+    for (const auto& window : application().windows()) window->setFirstResponder(nullptr);
+    application().reset();
+    UIScreen::mainScreen().reset();
+    UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
+    UIViewAnimator::shared().reset();
+    UIGestureEnvironment::shared().reset();
+    keyboard() = KeyboardState();
+}

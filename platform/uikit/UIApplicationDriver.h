@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/foundation/Value.h"
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UITraitCollection.h"
+
+class UIApplicationDelegate;
+class UIApplicationShortcutItem;
+class UIBarButtonItem;
+class UIView;
+class UIWindow;
+
+// Keyboard height on a phone, in points.
+inline constexpr double UIKeyboardDefaultHeight = 336;
+// Duration of the keyboard's animation on the run loop's clock.
+inline constexpr double UIKeyboardAnimationDuration = 0.25;
+
+// The one way events from outside reach the app, the same path a device takes: launch and
+// state changes, quick actions, touches, the keyboard and environment changes. The host and the
+// tests drive the app through it, find views by accessibility identifier or label, and read the
+// view tree. Main thread only.
+class UIApplicationDriver {
+public:
+    // Launch: didFinishLaunching, then becoming active. A delegate class is looked up by name.
+    static bool launch(std::shared_ptr<UIApplicationDelegate> delegate, const Value& launchOptions = Value());
+    static bool launch(const std::string& delegateClassName, const Value& launchOptions = Value());
+
+    // State changes: the delegate is told, then the notification is posted.
+    static void becomeActive();
+    static void resignActive();
+    // Resigns active first.
+    static void enterBackground();
+    // Becomes active afterwards.
+    static void enterForeground();
+    static void terminate();
+    // Moves the status bar; the delegate hears of it with the old frame.
+    static void changeStatusBarFrame(const CGRect& frame);
+    static void performShortcutItem(const UIApplicationShortcutItem& item,
+                                    std::function<void(bool succeeded)> completion = nullptr);
+
+    // The first shown view, front to back, whose accessibility identifier or label matches.
+    static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel);
+    // A button of a shown navigation bar by identifier, label or title.
+    static std::shared_ptr<UIBarButtonItem> findBarButtonItem(const std::string& identifierOrLabel);
+    // Taps the view found by identifier or label, else such a bar button (a navigation bar's
+    // back button by its title). False when there is nothing to tap.
+    static bool tap(const std::string& identifierOrLabel);
+    // A touch down and up at the view's centre, which may land on a view in front of it.
+    static bool tapView(const std::shared_ptr<UIView>& view, unsigned tapCount = 1);
+    // In the window's coordinates; the front-most shown window when none is given.
+    static bool tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window = nullptr, unsigned tapCount = 1);
+    // A touch down now that lifts after `duration` on the run loop's clock.
+    static bool pressView(const std::shared_ptr<UIView>& view, double duration);
+
+    // Keyboard: will-change-frame and will-show (or will-hide) at once, the did- notifications
+    // after the keyboard's animation. Frames are in screen coordinates.
+    static void showKeyboard(double height = UIKeyboardDefaultHeight);
+    static void hideKeyboard();
+    static bool isKeyboardShown();
+    static CGRect keyboardFrame();
+
+    // The width size class; every controller on screen hears traitCollectionDidChange.
+    static void setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass);
+
+    // UIViewTreeDumper's picture of every shown window.
+    static std::string dumpViewTree();
+
+    // Back to a fresh application on the default phone (tests, with a fresh run loop).
+    static void reset();
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/foundation/NSObject.h"
+
+class UITouch;
+class UIEvent;
+class UIWindow;
+
+// Base of everything that takes part in event handling: views, controllers, the application.
+// The responder chain runs view → its controller → superview … → window → application.
+class UIResponder : public NSObject, public std::enable_shared_from_this<UIResponder> {
+public:
+    using Touches = std::vector<std::shared_ptr<UITouch>>;
+
+    virtual std::shared_ptr<UIResponder> nextResponder() const { return nullptr; }
+
+    virtual bool canBecomeFirstResponder() const { return false; }
+    virtual bool canResignFirstResponder() const { return true; }
+    // Refused outside a window or when canBecomeFirstResponder says no. The current first
+    // responder of the window resigns first, synchronously.
+    virtual bool becomeFirstResponder();
+    virtual bool resignFirstResponder();
+    bool isFirstResponder() const;
+
+    // Touches not taken by a recogniser; the default passes them along the chain.
+    virtual void touchesBegan(const Touches& touches, const UIEvent* event);
+    virtual void touchesMoved(const Touches& touches, const UIEvent* event);
+    virtual void touchesEnded(const Touches& touches, const UIEvent* event);
+    virtual void touchesCancelled(const Touches& touches, const UIEvent* event);
+
+    // Called on objects built by a nib or storyboard once all of them exist and are connected.
+    virtual void awakeFromNib() {}
+
+    template <class T = UIResponder>
+    std::shared_ptr<T> sharedFromThis() {
+        return std::static_pointer_cast<T>(shared_from_this());
+    }
+    template <class T = UIResponder>
+    std::shared_ptr<const T> sharedFromThis() const {
+        return std::static_pointer_cast<const T>(shared_from_this());
+    }
+
+protected:
+    // The window whose first responder this object would be: views answer their window.
+    virtual std::shared_ptr<UIWindow> responderWindow() const { return nullptr; }
+};

@@ -1,0 +1,52 @@
+#include "platform/uikit/UIScrollView.h"
+
+#include <algorithm>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIScrollViewDelegate.h"
+
+void UIScrollView::setContentOffset(CGPoint offset) {
+    CGRect b = bounds();
+    if (b.origin == offset) return;
+    setBounds(CGRect(offset, b.size));
+    if (auto delegate = delegate_.lock()) delegate->scrollViewDidScroll(*this);
+}
+
+void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
+    setContentOffset(offset);
+    if (!animated) return;
+    std::weak_ptr<UIScrollView> weak = sharedFromThis<UIScrollView>();
+    RunLoop::main().after(UIScrollViewAnimationDuration, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (auto delegate = self->delegate_.lock()) delegate->scrollViewDidEndScrollingAnimation(*self);
+    });
+}
+
+void UIScrollView::setScrollIndicatorInsets(const UIEdgeInsets& insets) {
+    verticalScrollIndicatorInsets_ = insets;
+    horizontalScrollIndicatorInsets_ = insets;
+}
+
+CGPoint UIScrollView::clampedOffset(CGPoint offset) const {
+    CGSize size = bounds().size;
+    UIEdgeInsets inset = adjustedContentInset();
+    double minX = -inset.left, minY = -inset.top;
+    double maxX = std::max(minX, contentSize_.width + inset.right - size.width);
+    double maxY = std::max(minY, contentSize_.height + inset.bottom - size.height);
+    return {std::clamp(offset.x, minX, maxX), std::clamp(offset.y, minY, maxY)};
+}
+
+void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
+    lastScrollRectToVisible_ = ScrollRequest{rect, animated};
+    // The visible part of the content: the bounds less the insets. When the rectangle is larger
+    // than that, its top left edge wins.
+    CGRect visible = adjustedContentInset().inset(bounds());
+    double dx = 0, dy = 0;
+    if (rect.maxX() > visible.maxX()) dx = rect.maxX() - visible.maxX();
+    if (rect.minX() < visible.minX() + dx) dx = rect.minX() - visible.minX();
+    if (rect.maxY() > visible.maxY()) dy = rect.maxY() - visible.maxY();
+    if (rect.minY() < visible.minY() + dy) dy = rect.minY() - visible.minY();
+    CGPoint offset = contentOffset();
+    setContentOffset(clampedOffset({offset.x + dx, offset.y + dy}), animated);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/uikit/UIView.h"
+
+class UIScrollViewDelegate;
+
+// Duration of animated scrolling on the run loop's clock.
+inline constexpr double UIScrollViewAnimationDuration = 0.3;
+
+// A view whose bounds origin is the content offset. Animated scrolling sets the final offset at
+// once and reports its end after the duration. The last rectangle asked to be made visible is
+// kept for drivers and tests.
+class UIScrollView : public UIView {
+public:
+    using UIView::UIView;
+
+    CGSize contentSize() const { return contentSize_; }
+    void setContentSize(CGSize size) { contentSize_ = size; }
+    CGPoint contentOffset() const { return bounds().origin; }
+    // Tells the delegate it scrolled when the offset changes.
+    void setContentOffset(CGPoint offset);
+    void setContentOffset(CGPoint offset, bool animated);
+    UIEdgeInsets contentInset() const { return contentInset_; }
+    void setContentInset(const UIEdgeInsets& insets) { contentInset_ = insets; }
+    UIEdgeInsets adjustedContentInset() const { return contentInset_; }
+    UIEdgeInsets scrollIndicatorInsets() const { return verticalScrollIndicatorInsets_; }
+    // Both the vertical and the horizontal indicator insets.
+    void setScrollIndicatorInsets(const UIEdgeInsets& insets);
+    UIEdgeInsets verticalScrollIndicatorInsets() const { return verticalScrollIndicatorInsets_; }
+    void setVerticalScrollIndicatorInsets(const UIEdgeInsets& insets) {
+        verticalScrollIndicatorInsets_ = insets;
+    }
+    UIEdgeInsets horizontalScrollIndicatorInsets() const { return horizontalScrollIndicatorInsets_; }
+    void setHorizontalScrollIndicatorInsets(const UIEdgeInsets& insets) {
+        horizontalScrollIndicatorInsets_ = insets;
+    }
+    bool isScrollEnabled() const { return scrollEnabled_; }
+    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+
+    // Scrolls as little as needed for the rectangle (in content coordinates) to show, within
+    // the content and its insets.
+    void scrollRectToVisible(const CGRect& rect, bool animated);
+    struct ScrollRequest {
+        CGRect rect;
+        bool animated;
+    };
+    std::optional<ScrollRequest> lastScrollRectToVisible() const { return lastScrollRectToVisible_; }
+
+    std::shared_ptr<UIScrollViewDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<UIScrollViewDelegate>& delegate) { delegate_ = delegate; }
+
+private:
+    CGPoint clampedOffset(CGPoint offset) const;
+
+    CGSize contentSize_;
+    UIEdgeInsets contentInset_;
+    UIEdgeInsets verticalScrollIndicatorInsets_;
+    UIEdgeInsets horizontalScrollIndicatorInsets_;
+    bool scrollEnabled_ = true;
+    std::optional<ScrollRequest> lastScrollRectToVisible_;
+    std::weak_ptr<UIScrollViewDelegate> delegate_;
+};

@@ -1,0 +1,284 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/CGAffineTransform.h"
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutItem.h"
+#include "platform/uikit/UIEdgeInsets.h"
+#include "platform/uikit/UIResponder.h"
+#include "platform/uikit/UITraitCollection.h"
+
+class UIColor;
+class UIGestureRecognizer;
+class UILayoutGuide;
+class UIViewController;
+class UIWindow;
+
+enum class UIViewContentMode {
+    ScaleToFill,
+    ScaleAspectFit,
+    ScaleAspectFill,
+    Redraw,
+    Center,
+    Top,
+    Bottom,
+    Left,
+    Right,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+};
+
+enum UIViewAutoresizing : unsigned {
+    UIViewAutoresizingNone = 0,
+    UIViewAutoresizingFlexibleLeftMargin = 1 << 0,
+    UIViewAutoresizingFlexibleWidth = 1 << 1,
+    UIViewAutoresizingFlexibleRightMargin = 1 << 2,
+    UIViewAutoresizingFlexibleTopMargin = 1 << 3,
+    UIViewAutoresizingFlexibleHeight = 1 << 4,
+    UIViewAutoresizingFlexibleBottomMargin = 1 << 5,
+};
+
+enum class UILayoutConstraintAxis { Horizontal, Vertical };
+
+inline constexpr double UIViewNoIntrinsicMetric = -1;
+
+// A rectangle in the view tree: geometry (centre, bounds and transform, with frame derived from
+// them), the tree, state, gesture recognisers and constraints. Headless: nothing is drawn.
+//
+// Main thread only. Make views with std::make_shared; the superview, the owning controller and
+// constraint items are weak references.
+class UIView : public UIResponder, public NSLayoutItem {
+public:
+    UIView();
+    explicit UIView(const CGRect& frame);
+    ~UIView() override;
+
+    // Geometry. frame is in the superview's coordinates; bounds in the view's own (its origin
+    // is the scroll offset of scroll views).
+    CGRect frame() const;
+    virtual void setFrame(const CGRect& frame);
+    CGRect bounds() const { return bounds_; }
+    virtual void setBounds(const CGRect& bounds);
+    CGPoint center() const { return center_; }
+    virtual void setCenter(CGPoint center);
+    CGAffineTransform transform() const { return transform_; }
+    void setTransform(const CGAffineTransform& transform);
+
+    // The tree.
+    std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
+    virtual std::shared_ptr<UIWindow> window() const;
+    void addSubview(const std::shared_ptr<UIView>& view);
+    void insertSubviewAtIndex(const std::shared_ptr<UIView>& view, std::size_t index);
+    void insertSubviewAboveSubview(const std::shared_ptr<UIView>& view,
+                                   const std::shared_ptr<UIView>& sibling);
+    void insertSubviewBelowSubview(const std::shared_ptr<UIView>& view,
+                                   const std::shared_ptr<UIView>& sibling);
+    virtual void removeFromSuperview();
+    void bringSubviewToFront(const std::shared_ptr<UIView>& view);
+    void sendSubviewToBack(const std::shared_ptr<UIView>& view);
+    bool isDescendantOfView(const UIView* view) const;
+    // This view or the first descendant, depth first, with the tag.
+    virtual std::shared_ptr<UIView> viewWithTag(long tag);
+
+    virtual void didAddSubview(const std::shared_ptr<UIView>& subview) {}
+    virtual void willRemoveSubview(const std::shared_ptr<UIView>& subview) {}
+    virtual void willMoveToSuperview(const std::shared_ptr<UIView>& newSuperview) {}
+    virtual void didMoveToSuperview() {}
+    virtual void willMoveToWindow(const std::shared_ptr<UIWindow>& newWindow) {}
+    virtual void didMoveToWindow() {}
+
+    // State.
+    bool isHidden() const { return hidden_; }
+    virtual void setHidden(bool hidden);
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha);
+    bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+    void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    bool clipsToBounds() const { return clipsToBounds_; }
+    void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
+    long tag() const { return tag_; }
+    void setTag(long tag) { tag_ = tag; }
+    std::shared_ptr<UIColor> backgroundColor() const { return backgroundColor_; }
+    virtual void setBackgroundColor(std::shared_ptr<UIColor> color);
+    std::shared_ptr<UIColor> tintColor() const { return tintColor_; }
+    void setTintColor(std::shared_ptr<UIColor> color) { tintColor_ = std::move(color); }
+    UIViewContentMode contentMode() const { return contentMode_; }
+    void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
+    unsigned autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(unsigned mask) { autoresizingMask_ = mask; }
+    bool autoresizesSubviews() const { return autoresizesSubviews_; }
+    void setAutoresizesSubviews(bool autoresizes) { autoresizesSubviews_ = autoresizes; }
+    UIUserInterfaceStyle overrideUserInterfaceStyle() const { return overrideUserInterfaceStyle_; }
+    void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) { overrideUserInterfaceStyle_ = style; }
+    UITraitCollection traitCollection() const;
+
+    // Accessibility: the driver finds views by identifier or label.
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
+    void setAccessibilityIdentifier(std::string identifier) {
+        accessibilityIdentifier_ = std::move(identifier);
+    }
+    const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+    void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
+
+    // Animations on the run loop's clock (UIViewAnimator): the block runs at once and the
+    // completion runs later, after the duration or on the next turn, never synchronously.
+    using AnimationBlock = std::function<void()>;
+    using AnimationCompletion = std::function<void(bool finished)>;
+    static void animate(double duration, const AnimationBlock& animations,
+                        AnimationCompletion completion = nullptr);
+    static void animate(double duration, double delay, unsigned options, const AnimationBlock& animations,
+                        AnimationCompletion completion);
+    static void animate(double duration, double delay, double dampingRatio, double initialVelocity,
+                        unsigned options, const AnimationBlock& animations, AnimationCompletion completion);
+    static void transition(const std::shared_ptr<UIView>& view, double duration, unsigned options,
+                           const AnimationBlock& animations, AnimationCompletion completion);
+    static void animateKeyframes(double duration, double delay, unsigned options,
+                                 const AnimationBlock& animations, AnimationCompletion completion);
+    static void addKeyframe(double relativeStartTime, double relativeDuration,
+                            const AnimationBlock& animations);
+    static void performWithoutAnimation(const AnimationBlock& actions);
+    static void setAnimationsEnabled(bool enabled);
+    static bool areAnimationsEnabled();
+
+    // "<UIView: frame = (0 0; 390 844)>", with the class of the receiver.
+    std::string description() const;
+
+    // Coordinate conversion; a null view means the window (or the root of a detached tree).
+    CGPoint convertPointToView(CGPoint point, const std::shared_ptr<UIView>& view) const;
+    CGPoint convertPointFromView(CGPoint point, const std::shared_ptr<UIView>& view) const;
+    CGRect convertRectToView(const CGRect& rect, const std::shared_ptr<UIView>& view) const;
+    CGRect convertRectFromView(const CGRect& rect, const std::shared_ptr<UIView>& view) const;
+
+    // Hit testing skips hidden, nearly transparent and non-interactive views and looks at
+    // subviews front to back. The point is in this view's coordinates.
+    virtual std::shared_ptr<UIView> hitTest(CGPoint point, const UIEvent* event);
+    virtual bool pointInside(CGPoint point, const UIEvent* event) const;
+
+    // Gesture recognisers are owned by the view.
+    void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<UIGestureRecognizer>>& gestureRecognizers() const {
+        return gestureRecognizers_;
+    }
+
+    // Safe area: the window's insets clipped to this view, plus what controllers add.
+    UIEdgeInsets safeAreaInsets() const;
+    std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide() const;
+    virtual void safeAreaInsetsDidChange() {}
+    // Insets added on top of what the view inherits: a controller's additional insets, or
+    // the bars of a container over its content.
+    void setAdditionalSafeAreaInsets(const UIEdgeInsets& insets);
+
+    // Sizing.
+    virtual CGSize intrinsicContentSize() const { return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric}; }
+    void invalidateIntrinsicContentSize() { setNeedsLayout(); }
+    virtual CGSize sizeThatFits(CGSize size) const { return bounds_.size; }
+    void sizeToFit();
+    UILayoutPriority contentHuggingPriorityForAxis(UILayoutConstraintAxis axis) const;
+    void setContentHuggingPriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
+    UILayoutPriority contentCompressionResistancePriorityForAxis(UILayoutConstraintAxis axis) const;
+    void setContentCompressionResistancePriority(UILayoutPriority priority, UILayoutConstraintAxis axis);
+
+    // Layout. setNeedsLayout marks the view; dirty views are laid out at the end of the run
+    // loop turn, or at once by layoutIfNeeded: constraints of the whole tree are solved, then
+    // layoutSubviews runs top-down on the dirty views below the receiver.
+    void setNeedsLayout();
+    bool needsLayout() const { return needsLayout_; }
+    void layoutIfNeeded();
+    virtual void layoutSubviews() {}
+
+    // Constraints installed on this view, in the order they were installed.
+    bool translatesAutoresizingMaskIntoConstraints() const { return translatesAutoresizingMask_; }
+    void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+    const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints() const { return constraints_; }
+    void addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
+    void removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
+
+    // First responder.
+    std::shared_ptr<UIResponder> nextResponder() const override;
+    // This view when it is the first responder, else the first hit among the subviews in
+    // order, depth first.
+    std::shared_ptr<UIView> findFirstResponder();
+    // Resigns the first responder inside this view; answers whether none is left.
+    bool endEditing(bool force);
+
+    // The view-tree dump shows this text for the view (labels, fields, bars), if any.
+    virtual std::optional<std::string> viewTreeDumpText() const { return std::nullopt; }
+    // Controls answer their enabled state.
+    virtual bool viewTreeDumpEnabled() const { return true; }
+
+    std::shared_ptr<NSLayoutItem> layoutItemSelf() const override;
+    std::shared_ptr<UIView> layoutOwningView() const override;
+
+protected:
+    std::shared_ptr<UIWindow> responderWindow() const override { return window(); }
+    // What the view inherits before controllers add theirs: the superview's safe area.
+    virtual UIEdgeInsets baseSafeAreaInsets() const;
+
+private:
+    friend class UIViewController;
+    friend class UIWindow;
+
+    // The window hooks and the owning controllers' appearance for a subtree changing windows;
+    // without hooks only the appearance (a window being shown or hidden).
+    static void notifyWillMoveToWindow(UIView& view, const std::shared_ptr<UIWindow>& newWindow,
+                                       bool appearing, bool disappearing, bool hooks = true);
+    static void notifyDidMoveToWindow(UIView& view, bool appearing, bool disappearing, bool hooks = true);
+    static void resignFirstResponderInside(UIView& subtree, const std::shared_ptr<UIWindow>& window);
+    void moveSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    void detachConstraintsOfSubtree(const UIView& subtree);
+    void resizeSubviews(CGSize oldSize);
+    void layoutPass();
+    void noteSafeAreaChange();
+    std::shared_ptr<UIView> rootView();
+    CGPoint pointToSuperview(CGPoint point) const;
+    CGPoint pointFromSuperview(CGPoint point) const;
+    static void scheduleLayoutPass();
+
+    CGPoint center_;
+    CGRect bounds_;
+    CGAffineTransform transform_;
+    std::weak_ptr<UIView> superview_;
+    std::vector<std::shared_ptr<UIView>> subviews_;
+    std::weak_ptr<UIViewController> viewController_;  // set while this is a controller's view
+
+    bool hidden_ = false;
+    double alpha_ = 1;
+    bool userInteractionEnabled_ = true;
+    bool clipsToBounds_ = false;
+    long tag_ = 0;
+    std::shared_ptr<UIColor> backgroundColor_;
+    std::shared_ptr<UIColor> tintColor_;
+    UIViewContentMode contentMode_ = UIViewContentMode::ScaleToFill;
+    unsigned autoresizingMask_ = UIViewAutoresizingNone;
+    bool autoresizesSubviews_ = true;
+    UIUserInterfaceStyle overrideUserInterfaceStyle_ = UIUserInterfaceStyle::Unspecified;
+    std::string accessibilityIdentifier_;
+    std::string accessibilityLabel_;
+
+    std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
+    bool translatesAutoresizingMask_ = true;
+    UILayoutPriority hugging_[2] = {UILayoutPriorityDefaultLow, UILayoutPriorityDefaultLow};
+    UILayoutPriority compression_[2] = {UILayoutPriorityDefaultHigh, UILayoutPriorityDefaultHigh};
+    mutable std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide_;
+    UIEdgeInsets additionalSafeAreaInsets_;
+    UIEdgeInsets lastSafeAreaInsets_;
+
+    bool needsLayout_ = true;
+    bool subtreeNeedsLayout_ = true;
+    bool solvePending_ = true;
+    static bool isSolving_;
+    friend class UILayoutEngine;
+};

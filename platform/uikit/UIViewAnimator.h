@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/CGAffineTransform.h"
+#include "platform/uikit/CGGeometry.h"
+
+class UIColor;
+class UIView;
+
+enum UIViewAnimationOptions : unsigned {
+    UIViewAnimationOptionLayoutSubviews = 1 << 0,
+    UIViewAnimationOptionAllowUserInteraction = 1 << 1,
+    UIViewAnimationOptionBeginFromCurrentState = 1 << 2,
+    UIViewAnimationOptionRepeat = 1 << 3,
+    UIViewAnimationOptionAutoreverse = 1 << 4,
+    UIViewAnimationOptionCurveEaseInOut = 0 << 16,
+    UIViewAnimationOptionCurveEaseIn = 1 << 16,
+    UIViewAnimationOptionCurveEaseOut = 2 << 16,
+    UIViewAnimationOptionCurveLinear = 3 << 16,
+    UIViewAnimationOptionTransitionNone = 0 << 20,
+    UIViewAnimationOptionTransitionCrossDissolve = 5 << 20,
+};
+
+using UIViewAnimationValue =
+    std::variant<double, CGPoint, CGRect, CGAffineTransform, std::shared_ptr<UIColor>>;
+
+// One animated property change, as a test or driver can read it back.
+struct UIViewAnimationRecord {
+    std::weak_ptr<UIView> view;
+    std::string property;  // "center", "bounds", "alpha", "transform", "backgroundColor", "transition"
+    UIViewAnimationValue from;
+    UIViewAnimationValue to;
+    double delay = 0;
+    double duration = 0;
+    unsigned options = 0;
+    double damping = 1;  // spring animations
+};
+
+// Animations on the run loop's clock. The animation block runs at once, so the model always
+// holds the final values; each animatable change is recorded, and the completion runs with
+// true after delay + duration. A later animation of the same property that begins from the
+// current state, removeAllAnimations, or the view leaving its window interrupts the record:
+// the completion then runs with false on the next turn. Nothing animated (disabled, duration
+// 0, no change) completes with true on the next turn. Completions never run synchronously.
+//
+// Main thread only. Views report their changes here; the public calls are UIView's.
+class UIViewAnimator {
+public:
+    using Block = std::function<void()>;
+    using Completion = std::function<void(bool finished)>;
+
+    static UIViewAnimator& shared();
+
+    void animate(double duration, double delay, double damping, unsigned options, const Block& animations,
+                 Completion completion);
+    void transition(const std::shared_ptr<UIView>& view, double duration, unsigned options,
+                    const Block& animations, Completion completion);
+    void animateKeyframes(double duration, double delay, unsigned options, const Block& animations,
+                          Completion completion);
+    void addKeyframe(double relativeStartTime, double relativeDuration, const Block& animations);
+    void performWithoutAnimation(const Block& actions);
+    void setAnimationsEnabled(bool enabled) { enabled_ = enabled; }
+    bool areAnimationsEnabled() const { return enabled_; }
+
+    // Views' setters.
+    bool isRecording() const;
+    void recordChange(UIView& view, const char* property, UIViewAnimationValue from, UIViewAnimationValue to);
+
+    // Interrupts every running animation of the view.
+    void removeAllAnimations(const UIView& view);
+
+    // Running (not yet completed) animation records, oldest first.
+    std::vector<UIViewAnimationRecord> runningAnimations() const;
+    // Forgets everything (tests; the run loop has been reset).
+    void reset();
+
+private:
+    struct Animation {
+        std::uint64_t id = 0;
+        Completion completion;
+        RunLoop::TimerID timer = 0;
+        bool repeats = false;
+        bool interrupted = false;
+        std::vector<UIViewAnimationRecord> records;
+    };
+    struct Context {
+        std::uint64_t animation = 0;
+        double delay = 0;
+        double duration = 0;
+        double damping = 1;
+        unsigned options = 0;
+        bool suppressed = false;
+    };
+
+    std::uint64_t begin(double duration, double delay, double damping, unsigned options,
+                        Completion completion);
+    void commit(std::uint64_t id, double end);
+    void interrupt(std::uint64_t id);
+    void finish(std::uint64_t id);
+
+    bool enabled_ = true;
+    std::vector<Context> stack_;
+    std::map<std::uint64_t, Animation> animations_;
+    std::uint64_t nextID_ = 1;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class UIView;
+
+// A stable text picture of a view tree, one line per view, indented two spaces per level:
+//   UILabel #identifier "text" frame=(16,100,200,21) hidden disabled
+// with the class, the accessibility identifier, the text the view shows, its frame in its
+// superview and its hidden and (for controls) disabled state. A navigation bar's buttons follow
+// it as UIBarButtonItem lines placed "left", "right" or "back". No addresses, so tests can keep
+// dumps as golden text.
+class UIViewTreeDumper {
+public:
+    static std::string dump(const std::shared_ptr<UIView>& view);
+    // Every shown window, lowest level first.
+    static std::string dumpApplication();
+};

@@ -1,0 +1,266 @@
+#include <thread>
+
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/NSValueGeometry.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/uikit/UIApplicationNotifications.h"
+#include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UIKeyboardNotifications.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UIScrollViewDelegate.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextFieldDelegate.h"
+#include "tests/platform/ViewLayerFixture.h"
+
+namespace {
+using Journal = std::vector<std::string>;
+
+class RecordingAppDelegate : public UIResponder, public UIApplicationDelegate {
+public:
+    bool applicationDidFinishLaunchingWithOptions(UIApplication&, const Value&) override {
+        journal().push_back("didFinishLaunching");
+        return true;
+    }
+    void applicationDidBecomeActive(UIApplication&) override { journal().push_back("didBecomeActive"); }
+    void applicationWillResignActive(UIApplication&) override { journal().push_back("willResignActive"); }
+    void applicationDidEnterBackground(UIApplication&) override { journal().push_back("didEnterBackground"); }
+    void applicationWillEnterForeground(UIApplication&) override {
+        journal().push_back("willEnterForeground");
+    }
+    void applicationPerformActionForShortcutItem(UIApplication&, const UIApplicationShortcutItem& item,
+                                                 std::function<void(bool)> completion) override {
+        journal().push_back("shortcut " + item.type());
+        completion(true);
+    }
+    static Journal& journal() {
+        static Journal entries;
+        return entries;
+    }
+};
+TALLYVANE_REGISTER_CLASS(RecordingAppDelegate);
+
+class ApplicationDriverTest : public ViewLayerTest {
+protected:
+    void SetUp() override {
+        ViewLayerTest::SetUp();
+        RecordingAppDelegate::journal().clear();
+        for (const char* name :
+             {UIApplicationDidBecomeActiveNotification, UIApplicationWillResignActiveNotification,
+              UIApplicationDidEnterBackgroundNotification, UIApplicationWillEnterForegroundNotification,
+              UIKeyboardWillShowNotification, UIKeyboardDidShowNotification, UIKeyboardWillHideNotification,
+              UIKeyboardDidHideNotification}) {
+            tokens.push_back(NSNotificationCenter::defaultCenter().addObserverForName(
+                name, [this](const NSNotification& n) {
+                    RecordingAppDelegate::journal().push_back(n.name);
+                    notifications.push_back(n);
+                }));
+        }
+    }
+    void TearDown() override {
+        for (auto token : tokens) NSNotificationCenter::defaultCenter().removeObserver(token);
+        ViewLayerTest::TearDown();
+    }
+
+    std::vector<NSNotificationCenter::Token> tokens;
+    std::vector<NSNotification> notifications;
+};
+
+TEST_F(ApplicationDriverTest, StateChangesTellTheDelegateThenPostTheirNotifications) {
+    ASSERT_TRUE(UIApplicationDriver::launch("RecordingAppDelegate"));
+    EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Active);
+    UIApplicationDriver::enterBackground();
+    EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Background);
+    UIApplicationDriver::enterForeground();
+    EXPECT_EQ(RecordingAppDelegate::journal(),
+              (Journal{"didFinishLaunching", "didBecomeActive", UIApplicationDidBecomeActiveNotification,
+                       "willResignActive", UIApplicationWillResignActiveNotification, "didEnterBackground",
+                       UIApplicationDidEnterBackgroundNotification, "willEnterForeground",
+                       UIApplicationWillEnterForegroundNotification, "didBecomeActive",
+                       UIApplicationDidBecomeActiveNotification}));
+
+    bool handled = false;
+    UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem("com.example.StopGPS", "Stop GPS"),
+                                             [&](bool succeeded) { handled = succeeded; });
+    EXPECT_TRUE(handled);
+    EXPECT_EQ(RecordingAppDelegate::journal().back(), "shortcut com.example.StopGPS");
+}
+
+TEST_F(ApplicationDriverTest, AnUnknownDelegateClassIsLoggedAndNotLaunched) {
+    EXPECT_FALSE(UIApplicationDriver::launch("NoSuchAppDelegate"));
+    EXPECT_TRUE(systemLogged("NoSuchAppDelegate"));
+    EXPECT_TRUE(RecordingAppDelegate::journal().empty());
+}
+
+TEST_F(ApplicationDriverTest, TheKeyboardPostsItsFramesAndFinishesAfterItsAnimation) {
+    UIApplicationDriver::showKeyboard();
+    ASSERT_EQ(notifications.size(), 1u);
+    EXPECT_EQ(notifications[0].name, UIKeyboardWillShowNotification);
+    auto end = NSValueGeometry::CGRectValue(notifications[0].userInfo.find(UIKeyboardFrameEndUserInfoKey));
+    auto begin =
+        NSValueGeometry::CGRectValue(notifications[0].userInfo.find(UIKeyboardFrameBeginUserInfoKey));
+    ASSERT_TRUE(end && begin);
+    EXPECT_EQ(*end, CGRect(0, 508, 390, 336));
+    EXPECT_EQ(*begin, CGRect(0, 844, 390, 336));
+    EXPECT_EQ(notifications[0].userInfo.find(UIKeyboardAnimationDurationUserInfoKey)->asDouble(), 0.25);
+
+    RunLoop::main().advance(0.24);
+    EXPECT_EQ(notifications.size(), 1u);
+    RunLoop::main().advance(0.01);
+    ASSERT_EQ(notifications.size(), 2u);
+    EXPECT_EQ(notifications[1].name, UIKeyboardDidShowNotification);
+    EXPECT_TRUE(UIApplicationDriver::isKeyboardShown());
+
+    UIApplicationDriver::hideKeyboard();
+    RunLoop::main().advance(0.25);
+    ASSERT_EQ(notifications.size(), 4u);
+    EXPECT_EQ(notifications[2].name, UIKeyboardWillHideNotification);
+    EXPECT_EQ(notifications[3].name, UIKeyboardDidHideNotification);
+    EXPECT_EQ(*NSValueGeometry::CGRectValue(notifications[3].userInfo.find(UIKeyboardFrameEndUserInfoKey)),
+              CGRect(0, 844, 390, 336));
+    EXPECT_FALSE(UIApplicationDriver::isKeyboardShown());
+}
+
+class EditingJournal : public UITextFieldDelegate {
+public:
+    bool textFieldShouldBeginEditing(UITextField&) override {
+        calls.push_back("shouldBegin");
+        return allowBegin;
+    }
+    void textFieldDidBeginEditing(UITextField&) override { calls.push_back("didBegin"); }
+    bool textFieldShouldEndEditing(UITextField&) override {
+        calls.push_back("shouldEnd");
+        return true;
+    }
+    void textFieldDidEndEditing(UITextField&) override { calls.push_back("didEnd"); }
+    Journal calls;
+    bool allowBegin = true;
+};
+
+TEST_F(ApplicationDriverTest, FirstResponderMovesBetweenFieldsInsideAWindowOnly) {
+    auto root = std::make_shared<UIViewController>();
+    auto window = showWindow(root);
+    auto first = std::make_shared<UITextField>(CGRect(0, 0, 100, 30));
+    auto second = std::make_shared<UITextField>(CGRect(0, 40, 100, 30));
+    auto journal = std::make_shared<EditingJournal>();
+    first->setDelegate(journal);
+    auto group = std::make_shared<UIView>(CGRect(0, 100, 390, 200));
+    group->addSubview(first);
+    group->addSubview(second);
+
+    EXPECT_FALSE(first->becomeFirstResponder());  // outside a window
+    root->view()->addSubview(group);
+    EXPECT_EQ(root->view()->findFirstResponder(), nullptr);
+    EXPECT_TRUE(first->becomeFirstResponder());
+    EXPECT_TRUE(first->isEditing());
+    EXPECT_EQ(root->view()->findFirstResponder(), first);
+
+    EXPECT_TRUE(second->becomeFirstResponder());
+    EXPECT_EQ(journal->calls, (Journal{"shouldBegin", "didBegin", "shouldEnd", "didEnd"}));
+    EXPECT_EQ(root->view()->findFirstResponder(), second);
+    EXPECT_FALSE(first->isFirstResponder());
+
+    // The application sends an action to the first responder.
+    EXPECT_TRUE(UIApplication::sharedApplication().sendAction(
+        [](UIResponder& r) { return r.resignFirstResponder(); }));
+    EXPECT_EQ(window->firstResponder(), nullptr);
+
+    journal->allowBegin = false;
+    EXPECT_FALSE(first->becomeFirstResponder());
+    second->setEnabled(false);
+    EXPECT_FALSE(second->becomeFirstResponder());
+
+    second->setEnabled(true);
+    EXPECT_TRUE(second->becomeFirstResponder());
+    EXPECT_TRUE(root->view()->endEditing(true));
+    EXPECT_FALSE(second->isFirstResponder());
+
+    // Leaving the window resigns.
+    journal->allowBegin = true;
+    EXPECT_TRUE(first->becomeFirstResponder());
+    group->removeFromSuperview();
+    EXPECT_EQ(window->firstResponder(), nullptr);
+    EXPECT_FALSE(first->isEditing());
+}
+
+class ScrollJournal : public UIScrollViewDelegate {
+public:
+    void scrollViewDidScroll(UIScrollView& scrollView) override {
+        offsets.push_back(scrollView.contentOffset().y);
+    }
+    void scrollViewDidEndScrollingAnimation(UIScrollView&) override { ++ended; }
+    std::vector<double> offsets;
+    int ended = 0;
+};
+
+TEST_F(ApplicationDriverTest, ScrollRectToVisibleScrollsAsLittleAsNeededWithinTheContent) {
+    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 0, 390, 500));
+    auto journal = std::make_shared<ScrollJournal>();
+    scroll->setDelegate(journal);
+    scroll->setContentSize({390, 1200});
+    scroll->setContentInset({0, 0, 100, 0});
+    scroll->setScrollIndicatorInsets({0, 0, 100, 0});
+    EXPECT_EQ(scroll->verticalScrollIndicatorInsets().bottom, 100);
+
+    scroll->scrollRectToVisible(CGRect(0, 600, 390, 50), true);
+    EXPECT_EQ(scroll->contentOffset().y, 250);  // 650 shown above the 100-point inset
+    ASSERT_TRUE(scroll->lastScrollRectToVisible());
+    EXPECT_EQ(scroll->lastScrollRectToVisible()->rect, CGRect(0, 600, 390, 50));
+    EXPECT_TRUE(scroll->lastScrollRectToVisible()->animated);
+    RunLoop::main().advance(0.3);
+    EXPECT_EQ(journal->ended, 1);
+
+    scroll->scrollRectToVisible(CGRect(0, 1250, 390, 50), false);
+    EXPECT_EQ(scroll->contentOffset().y, 800);  // no further than the content and its inset
+    scroll->scrollRectToVisible(CGRect(0, 10, 390, 50), false);
+    EXPECT_EQ(scroll->contentOffset().y, 10);
+    scroll->scrollRectToVisible(CGRect(0, 20, 390, 50), false);
+    EXPECT_EQ(journal->offsets, (std::vector<double>{250, 800, 10}));
+}
+
+class TraitJournal : public UIViewController {
+public:
+    void traitCollectionDidChange(const UITraitCollection& previous) override {
+        previousClasses.push_back(previous.horizontalSizeClass);
+    }
+    std::vector<UIUserInterfaceSizeClass> previousClasses;
+};
+
+TEST_F(ApplicationDriverTest, SizeClassChangesReachTheControllersOnScreen) {
+    auto root = std::make_shared<TraitJournal>();
+    auto child = std::make_shared<TraitJournal>();
+    root->addChildViewController(child);
+    auto window = showWindow(root);
+    EXPECT_EQ(root->traitCollection().horizontalSizeClass, UIUserInterfaceSizeClass::Compact);
+    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    EXPECT_EQ(root->traitCollection().horizontalSizeClass, UIUserInterfaceSizeClass::Regular);
+    EXPECT_EQ(root->previousClasses,
+              std::vector<UIUserInterfaceSizeClass>{UIUserInterfaceSizeClass::Compact});
+    EXPECT_EQ(child->previousClasses.size(), 1u);
+    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    EXPECT_EQ(root->previousClasses.size(), 1u);
+}
+
+TEST_F(ApplicationDriverTest, TheSafeAreaFollowsTheScreen) {
+    auto root = std::make_shared<UIViewController>();
+    auto window = showWindow(root);
+    EXPECT_EQ(root->view()->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
+    auto inner = std::make_shared<UIView>(CGRect(0, 20, 390, 100));
+    root->view()->addSubview(inner);
+    EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{27, 0, 0, 0}));
+    UIScreen::mainScreen().setSafeAreaInsets({20, 0, 0, 0});
+    EXPECT_EQ(root->view()->safeAreaInsets(), (UIEdgeInsets{20, 0, 0, 0}));
+}
+}  // namespace
+
+#ifdef TALLYVANE_DEBUG
+namespace {
+TEST(UIKitThreadDeathTest, ViewsStopTheProgramWhenChangedOffTheMainThread) {
+    RunLoop::main().useVirtualClock();
+    auto view = std::make_shared<UIView>();
+    EXPECT_DEATH(std::thread([&] { view->setFrame(CGRect(0, 0, 1, 1)); }).join(), "off the main thread");
+}
+}  // namespace
+#endif

@@ -1,0 +1,203 @@
+#include "platform/uikit/UIGestureRecognizerDelegate.h"
+#include "platform/uikit/UILongPressGestureRecognizer.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UITouch.h"
+#include "platform/uikit/UIView.h"
+#include "tests/platform/ViewLayerFixture.h"
+
+namespace {
+// Counts the actions of a recogniser and remembers the states and locations it saw.
+struct Actions {
+    int count = 0;
+    std::vector<UIGestureRecognizerState> states;
+    CGPoint location;
+
+    template <class Recognizer>
+    std::shared_ptr<Recognizer> attach(std::shared_ptr<Recognizer> recognizer) {
+        recognizer->addTarget(std::weak_ptr<void>(),
+                              [this](const std::shared_ptr<UIGestureRecognizer>& sender) {
+                                  ++count;
+                                  states.push_back(sender->state());
+                                  location = sender->locationInView(sender->view());
+                              });
+        return recognizer;
+    }
+};
+
+class TouchRecordingView : public UIView {
+public:
+    using UIView::UIView;
+    void touchesBegan(const Touches&, const UIEvent*) override { phases.push_back("began"); }
+    void touchesEnded(const Touches&, const UIEvent*) override { phases.push_back("ended"); }
+    void touchesCancelled(const Touches&, const UIEvent*) override { phases.push_back("cancelled"); }
+    std::vector<std::string> phases;
+};
+
+class Watcher : public UIGestureRecognizerDelegate {
+public:
+    bool gestureRecognizerShouldReceiveTouch(UIGestureRecognizer&, const std::shared_ptr<UITouch>&) override {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+class Simultaneous : public UIGestureRecognizerDelegate {
+public:
+    bool gestureRecognizerShouldRecognizeSimultaneouslyWithGestureRecognizer(UIGestureRecognizer&,
+                                                                             UIGestureRecognizer&) override {
+        return true;
+    }
+};
+
+class GestureTest : public ViewLayerTest {
+protected:
+    void SetUp() override {
+        ViewLayerTest::SetUp();
+        root = std::make_shared<UIViewController>();
+        window = showWindow(root);
+        button = std::make_shared<TouchRecordingView>(CGRect(20, 100, 200, 50));
+        button->setAccessibilityIdentifier("button");
+        button->setAccessibilityLabel("Submit");
+        root->view()->addSubview(button);
+    }
+
+    std::shared_ptr<UIViewController> root;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<TouchRecordingView> button;
+};
+
+TEST_F(GestureTest, ATapFiresOnlyTheLastRecogniserAddedToTheViewOnce) {
+    Actions first, second;
+    auto older = first.attach(std::make_shared<UITapGestureRecognizer>());
+    auto newer = second.attach(std::make_shared<UITapGestureRecognizer>());
+    button->addGestureRecognizer(older);
+    button->addGestureRecognizer(newer);
+
+    EXPECT_TRUE(UIApplicationDriver::tap("button"));
+    EXPECT_EQ(first.count, 0);
+    EXPECT_EQ(second.count, 1);
+    EXPECT_EQ(second.states, std::vector<UIGestureRecognizerState>{UIGestureRecognizerState::Ended});
+    EXPECT_EQ(second.location, CGPoint(100, 25));
+    EXPECT_EQ(older->state(), UIGestureRecognizerState::Failed);
+    // The recognised tap cancels the view's own touch.
+    EXPECT_EQ(button->phases, (std::vector<std::string>{"began", "cancelled"}));
+
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(newer->state(), UIGestureRecognizerState::Possible);
+    EXPECT_TRUE(UIApplicationDriver::tap("Submit"));
+    EXPECT_EQ(second.count, 2);
+    EXPECT_EQ(first.count, 0);
+}
+
+TEST_F(GestureTest, TheDeepestViewWinsOverItsAncestors) {
+    Actions outer, inner;
+    root->view()->addGestureRecognizer(outer.attach(std::make_shared<UITapGestureRecognizer>()));
+    button->addGestureRecognizer(inner.attach(std::make_shared<UITapGestureRecognizer>()));
+    UIApplicationDriver::tapView(button);
+    EXPECT_EQ(inner.count, 1);
+    EXPECT_EQ(outer.count, 0);
+    UIApplicationDriver::tapAtPoint({300, 600});
+    EXPECT_EQ(outer.count, 1);
+}
+
+TEST_F(GestureTest, AShortTapBeatsALongPressAndALongPressBeatsTheTap) {
+    Actions press, tap;
+    auto longPress = press.attach(std::make_shared<UILongPressGestureRecognizer>());
+    longPress->setMinimumPressDuration(0.15);
+    button->addGestureRecognizer(longPress);
+    button->addGestureRecognizer(tap.attach(std::make_shared<UITapGestureRecognizer>()));
+
+    UIApplicationDriver::tapView(button);
+    EXPECT_EQ(tap.count, 1);
+    EXPECT_EQ(press.count, 0);
+    RunLoop::main().runUntilIdle();
+
+    UIApplicationDriver::pressView(button, 0.3);
+    RunLoop::main().advance(0.1);
+    EXPECT_EQ(press.count, 0);
+    RunLoop::main().advance(0.05);
+    EXPECT_EQ(press.states, std::vector<UIGestureRecognizerState>{UIGestureRecognizerState::Began});
+    EXPECT_EQ(press.location, CGPoint(100, 25));
+    RunLoop::main().advance(0.15);
+    EXPECT_EQ(press.states, (std::vector<UIGestureRecognizerState>{UIGestureRecognizerState::Began,
+                                                                   UIGestureRecognizerState::Ended}));
+    EXPECT_EQ(tap.count, 1);
+}
+
+TEST_F(GestureTest, AWindowWatcherThatRefusesTouchesLetsThemReachTheView) {
+    Actions watched, tapped;
+    auto watcher = std::make_shared<Watcher>();
+    auto windowTap = watched.attach(std::make_shared<UITapGestureRecognizer>());
+    windowTap->setDelegate(watcher);
+    window->addGestureRecognizer(windowTap);
+    button->addGestureRecognizer(tapped.attach(std::make_shared<UITapGestureRecognizer>()));
+
+    UIApplicationDriver::tap("button");
+    EXPECT_EQ(watcher->asked, 1);
+    EXPECT_EQ(watched.count, 0);
+    EXPECT_EQ(tapped.count, 1);
+
+    // A disabled recogniser is not even asked.
+    windowTap->setEnabled(false);
+    UIApplicationDriver::tap("button");
+    EXPECT_EQ(watcher->asked, 1);
+}
+
+TEST_F(GestureTest, ADelegateCanLetRecognisersFireTogether) {
+    Actions a, b;
+    auto together = std::make_shared<Simultaneous>();
+    auto first = a.attach(std::make_shared<UITapGestureRecognizer>());
+    first->setDelegate(together);
+    button->addGestureRecognizer(first);
+    button->addGestureRecognizer(b.attach(std::make_shared<UITapGestureRecognizer>()));
+    UIApplicationDriver::tap("button");
+    EXPECT_EQ(a.count, 1);
+    EXPECT_EQ(b.count, 1);
+}
+
+TEST_F(GestureTest, ARecogniserThatDoesNotCancelTouchesLetsTheViewSeeTheEnd) {
+    Actions tap;
+    auto recognizer = tap.attach(std::make_shared<UITapGestureRecognizer>());
+    recognizer->setCancelsTouchesInView(false);
+    button->addGestureRecognizer(recognizer);
+    UIApplicationDriver::tap("button");
+    EXPECT_EQ(tap.count, 1);
+    EXPECT_EQ(button->phases, (std::vector<std::string>{"began", "ended"}));
+}
+
+TEST_F(GestureTest, HiddenAndNonInteractiveViewsLetTouchesThrough) {
+    Actions behind, front;
+    button->addGestureRecognizer(behind.attach(std::make_shared<UITapGestureRecognizer>()));
+    auto cover = std::make_shared<UIView>(CGRect(0, 0, 390, 400));
+    cover->addGestureRecognizer(front.attach(std::make_shared<UITapGestureRecognizer>()));
+    root->view()->addSubview(cover);
+
+    UIApplicationDriver::tapView(button);
+    EXPECT_EQ(front.count, 1);
+    EXPECT_EQ(behind.count, 0);
+    RunLoop::main().runUntilIdle();
+
+    for (auto change :
+         {+[](UIView& v) { v.setHidden(true); }, +[](UIView& v) { v.setUserInteractionEnabled(false); },
+          +[](UIView& v) { v.setAlpha(0); }}) {
+        cover->setHidden(false);
+        cover->setUserInteractionEnabled(true);
+        cover->setAlpha(1);
+        change(*cover);
+        int before = behind.count;
+        UIApplicationDriver::tapView(button);
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(behind.count, before + 1);
+    }
+    EXPECT_EQ(front.count, 1);
+}
+
+TEST_F(GestureTest, TheDriverFindsOnlyShownViews) {
+    EXPECT_EQ(UIApplicationDriver::findView("Submit"), button);
+    button->setHidden(true);
+    EXPECT_EQ(UIApplicationDriver::findView("Submit"), nullptr);
+    EXPECT_FALSE(UIApplicationDriver::tap("Submit"));
+    EXPECT_FALSE(UIApplicationDriver::tap("nothing by that name"));
+}
+}  // namespace
