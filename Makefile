@@ -14,14 +14,15 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The example's first page, then the view tree once its push has finished.
 run: build
-	$(BUILD_DIR)/NewTallyvane --scripts examples/classic --exit-when-idle
+	printf 'wait 1\ndump\n' | $(BUILD_DIR)/NewTallyvane --scripts examples/classic --events - --exit-when-idle
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD_DIR)/bench/tallyvane_bench --benchmark_min_time=0.2
+	$(BUILD_DIR)/bench/tallyvane_bench --benchmark_min_time=0.2 --benchmark_counters_tabular=true
 
 clean:
 	rm -rf build

@@ -1,31 +1,53 @@
-// NewTallyvane, for now the runtime host: makes the app home, loads the classic scripts
-// from the resources bundle and runs the main loop.
+// NewTallyvane: the app. Makes the app home, points the bundle at the classic scripts and hands
+// over to the program entry, which launches the application delegate and runs the main loop.
+// Events from outside can be played in from a file or standard input.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
-#include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/shell/AppEventScript.h"
+#include "app/shell/TallyvaneMain.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationNotifications.h"
+#include "platform/uikit/UIApplicationDriver.h"
 
 namespace {
 void usage() {
     std::fprintf(stderr,
-                 "usage: NewTallyvane [--home DIR] [--scripts DIR] [--exit-when-idle]\n"
+                 "usage: NewTallyvane [--home DIR] [--scripts DIR] [--events FILE|-] [--exit-when-idle]\n"
                  "  --home DIR        the app home (a fresh temporary folder by default)\n"
                  "  --scripts DIR     a folder holding app/... to use as the bundle's scripts\n"
+                 "  --events FILE|-   events to play after launch, one per line:\n"
+                 "                    tap <identifier or label>, type <text>, key return, background,\n"
+                 "                    foreground, open-url <url>, shortcut <type>, wait <seconds>, dump\n"
                  "  --exit-when-idle  stop when nothing is pending\n");
+}
+
+bool readAll(const std::string& source, std::string& text) {
+    if (source == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+        return true;
+    }
+    std::ifstream file(source);
+    if (!file) return false;
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    text = contents.str();
+    return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string home;
     std::string scripts;
+    std::string eventsSource;
     bool exitWhenIdle = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
@@ -33,6 +55,8 @@ int main(int argc, char** argv) {
             home = argv[++i];
         } else if (argument == "--scripts" && i + 1 < argc) {
             scripts = argv[++i];
+        } else if (argument == "--events" && i + 1 < argc) {
+            eventsSource = argv[++i];
         } else if (argument == "--exit-when-idle") {
             exitWhenIdle = true;
         } else {
@@ -40,6 +64,23 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    std::optional<std::vector<AppEventScript::Event>> events;
+    if (!eventsSource.empty()) {
+        std::string text;
+        if (!readAll(eventsSource, text)) {
+            std::fprintf(stderr, "NewTallyvane: cannot read events from %s\n", eventsSource.c_str());
+            return 2;
+        }
+        std::string badLine;
+        events = AppEventScript::parse(text, &badLine);
+        if (!events) {
+            std::fprintf(stderr, "NewTallyvane: not an event: %s\n", badLine.c_str());
+            usage();
+            return 2;
+        }
+    }
+
     if (home.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "NewTallyvane.XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
@@ -51,12 +92,20 @@ int main(int argc, char** argv) {
     RunLoop::main().adoptCurrentThread();
     AppContainer::configure(home);
     NSBundle::mainBundle().setResourcePath(scripts.empty() ? home + "/Bundle" : scripts);
-
-    DAVOLogManager::init();
     DAVOLogManager::setEchoToStandardOutput(true);
-    DAVO::instance().load();
-    RunLoop::main().run(exitWhenIdle);
 
-    NSNotificationCenter::defaultCenter().postNotificationName(UIApplicationWillTerminateNotification);
-    return 0;
+    // Posted now, these run on the first turns after launch.
+    if (events) {
+        AppEventScript::play(std::move(*events), [](const std::string& dump) {
+            std::fputs(dump.c_str(), stdout);
+            std::fflush(stdout);
+        });
+    }
+    // The application's main loop runs until stopped; to end once idle, it is stopped after its
+    // first turn and the loop continues below until nothing is pending.
+    if (exitWhenIdle) RunLoop::main().async([] { RunLoop::main().stop(); });
+    int status = TallyvaneMain::main(argc, argv);
+    if (exitWhenIdle) RunLoop::main().run(true);
+    UIApplicationDriver::terminate();
+    return status;
 }

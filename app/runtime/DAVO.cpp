@@ -1,22 +1,43 @@
 #include "app/runtime/DAVO.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 
 #include "app/runtime/DAVOFileCache.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/JSCrashManager.h"
 #include "app/runtime/JSException.h"
 #include "app/runtime/JSONText.h"
 #include "app/runtime/VAVIVE.h"
+#include "app/shell/ViewManager.h"
+#include "platform/analytics/CrashReporter.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/network/NetworkActivityIndicatorManager.h"
+#include "platform/storage/ObjectStore.h"
+#include "platform/uikit/NSValueGeometry.h"
 #include "platform/uikit/UIApplicationNotifications.h"
+#include "platform/uikit/UIKeyboardNotifications.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UIViewController.h"
 
 namespace {
 constexpr std::size_t kMaximumCachedNameValues = 1024;
+constexpr int kNameSlotBits = 11;
+constexpr std::size_t kNameSlots = std::size_t{1} << kNameSlotBits;
+static_assert(kNameSlots >= 2 * kMaximumCachedNameValues);
+
+std::size_t nameSlotIndex(const void* name) {
+    // Engine cells are 16-byte aligned; Fibonacci hashing spreads the remaining bits.
+    auto bits = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(name) >> 4);
+    return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> (64 - kNameSlotBits));
+}
 constexpr double kExitDelayAfterException = 0.1;
 
 // Marks the one name that is answered without a command object.
@@ -39,7 +60,7 @@ DAVO::DAVO() {
 void DAVO::load() {
     DAVOLogManager::logInfo("DAVO is initting!");
     // A second load (tests) starts over: the old context and what belongs to it go.
-    handlersByNameValue_.clear();
+    handlersByNameValue_.assign(kNameSlots, {});
     cachedNameValues_.clear();
     commandHandlers_.clear();
     for (ScriptValue* callback : {&backgroundCallback_, &becomeActiveCallback_, &quickActionCallback_, &dismissModal_,
@@ -51,7 +72,16 @@ void DAVO::load() {
     if (ctx_) ctx_->release();
     ctx_ = nullptr;
 
+    // The crash records live in the default store; version 1 needs no migration step.
+    ObjectStoreConfiguration configuration = ObjectStoreConfiguration::defaultConfiguration();
+    configuration.schemaVersion = 1;
+    configuration.migrationBlock = [](ObjectStore&, std::uint64_t) {};
+    ObjectStoreConfiguration::setDefaultConfiguration(configuration);
+    JSCrashManager::instance().sendLastJSCrash();
+    NetworkActivityIndicatorManager::sharedManager().setEnabled(true);
+
     initJSEngine();
+    registerForKeyboardEvents();
 }
 
 void DAVO::initJSEngine() {
@@ -65,8 +95,16 @@ void DAVO::initJSEngine() {
 }
 
 DAVOCommandHandler* DAVO::handlerForName(const ScriptValue& nameValue) {
-    auto hit = handlersByNameValue_.find(nameValue.ref());
-    if (hit != handlersByNameValue_.end()) return hit->second;
+    const void* key = nameValue.ref();
+    std::size_t index = nameSlotIndex(key);
+    const bool cacheable = key && !handlersByNameValue_.empty();  // absent only from native callers
+    if (cacheable) {
+        for (;; index = (index + 1) & (kNameSlots - 1)) {
+            const NameSlot& slot = handlersByNameValue_[index];
+            if (slot.name == key) return slot.handler;
+            if (!slot.name) break;  // `index` is now the free slot for this name
+        }
+    }
 
     std::string name = nameValue.toString();
     DAVOCommandHandler* handler = nullptr;
@@ -81,9 +119,9 @@ DAVOCommandHandler* DAVO::handlerForName(const ScriptValue& nameValue) {
         commandHandlers_.emplace(name, std::move(command));
     }
     // Objects are left out: their text form may change between calls.
-    if (cachedNameValues_.size() < kMaximumCachedNameValues && !nameValue.isObject()) {
+    if (cacheable && cachedNameValues_.size() < kMaximumCachedNameValues && !nameValue.isObject()) {
         cachedNameValues_.push_back(nameValue);
-        handlersByNameValue_.emplace(cachedNameValues_.back().ref(), handler);
+        handlersByNameValue_[index] = {key, handler};
     }
     return handler;
 }
@@ -125,6 +163,11 @@ void DAVO::logException(const ScriptValue& exception) {
     JSException wrapped(exception);
     DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {wrapped.message()}));
     DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {wrapped.stackTrace().value_or("(null)")}));
+    // The frames first: parsing them finds the function name the record is filed under.
+    CrashReporter::shared().recordExceptionModel(
+        ExceptionModel{"JavascriptException", wrapped.message(), wrapped.crashReportStackTrace()});
+    JSCrashManager::instance().crashOccurredOnFile(wrapped.lastMeaningfulFunctionNameFromStackTrace(),
+                                                   wrapped.lineNumber(), wrapped.message());
     if (exitScheduled_) return;
     exitScheduled_ = true;
     RunLoop::main().after(kExitDelayAfterException, [] {
@@ -153,7 +196,7 @@ bool DAVO::landscapeMode() {
 
 void DAVO::logJavascriptStackTrace() { VAVIVE::callFunction(instance().logJavascriptStackTraceCallback_); }
 
-void DAVO::safariViewControllerDidFinish(const std::shared_ptr<NSObject>&) {
+void DAVO::safariViewControllerDidFinish(const std::shared_ptr<SFSafariViewController>&) {
     VAVIVE::callFunction(safariFailureCallback_);
     safariViewController_.reset();
     NSNotificationCenter::defaultCenter().postNotificationName("SafariViewControllerClosed");
@@ -162,4 +205,71 @@ void DAVO::safariViewControllerDidFinish(const std::shared_ptr<NSObject>&) {
 void DAVO::callExtensionCallback(const Value& object) {
     auto text = JSONText::kg_JSONString(object);
     VAVIVE::callFunction(extensionCallback_, {Value(text.value_or(""))});
+}
+
+// Keyboard and bottom panels
+
+namespace {
+// The tallest part of a focused view that is scrolled into sight above a panel.
+constexpr double kMaximumVisibleHeightAboveKeyboard = 100;
+
+std::shared_ptr<UIView> firstResponderInActivePage() {
+    auto page = ViewManager::getActiveViewController();
+    return page ? page->view()->findFirstResponder() : nullptr;
+}
+
+// The scroll view whose area shrinks above a panel: the one that holds the view.
+std::shared_ptr<UIScrollView> scrollViewHolding(const std::shared_ptr<UIView>& view) {
+    for (auto ancestor = view ? view->superview() : nullptr; ancestor; ancestor = ancestor->superview()) {
+        if (auto scrollView = std::dynamic_pointer_cast<UIScrollView>(ancestor)) return scrollView;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void DAVO::registerForKeyboardEvents() {
+    endListening();
+    auto& center = NSNotificationCenter::defaultCenter();
+    keyboardObservers_.push_back(center.addObserverForName(
+        UIKeyboardDidShowNotification, [this](const NSNotification& notification) { keyboardDidShow(notification); }));
+    keyboardObservers_.push_back(center.addObserverForName(
+        UIKeyboardWillHideNotification, [this](const NSNotification& notification) { keyboardWillHide(notification); }));
+}
+
+void DAVO::endListening() {
+    for (auto token : keyboardObservers_) NSNotificationCenter::defaultCenter().removeObserver(token);
+    keyboardObservers_.clear();
+}
+
+void DAVO::keyboardDidShow(const NSNotification& notification) {
+    auto frame = NSValueGeometry::CGRectValue(notification.userInfo.find(UIKeyboardFrameEndUserInfoKey));
+    auto responder = firstResponderInActivePage();
+    if (frame && responder) bottomPanelDidShow(frame->size, responder);
+}
+
+void DAVO::keyboardWillHide(const NSNotification& notification) {
+    bottomPanelWillHide(firstResponderInActivePage());
+}
+
+void DAVO::bottomPanelDidShow(CGSize size, const std::shared_ptr<UIView>& view) {
+    auto target = scrollViewHolding(view);
+    if (!target) return;
+    CGPoint origin = target->convertPointToView(target->bounds().origin, nullptr);
+    double overlap = origin.y + target->frame().height() - (UIScreen::mainScreen().bounds().height() - size.height);
+    UIEdgeInsets current = target->contentInset();
+    UIEdgeInsets insets{current.top, current.left, overlap, current.right};
+    target->setContentInset(insets);
+    target->setScrollIndicatorInsets(insets);
+    CGPoint viewOrigin = view->convertPointToView(view->bounds().origin, target);
+    CGRect frame = view->frame();
+    target->scrollRectToVisible(
+        CGRect(viewOrigin.x, viewOrigin.y, frame.width(), std::min(frame.height(), kMaximumVisibleHeightAboveKeyboard)),
+        true);
+}
+
+void DAVO::bottomPanelWillHide(const std::shared_ptr<UIView>& view) {
+    auto target = scrollViewHolding(view);
+    if (!target) return;
+    target->setContentInset(UIEdgeInsets{});
+    target->setScrollIndicatorInsets(UIEdgeInsets{});
 }

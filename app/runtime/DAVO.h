@@ -9,14 +9,20 @@
 #include "app/runtime/ScriptArguments.h"
 #include "app/runtime/ScriptContext.h"
 #include "app/runtime/ScriptValue.h"
+#include "platform/foundation/NSNotification.h"
+#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/foundation/Value.h"
+#include "platform/safari/SFSafariViewController.h"
+#include "platform/uikit/CGGeometry.h"
+
+class UIView;
 
 // The native runtime of the classic scripts: owns their one context, loads the program and
 // answers every davoCall(name, ...) with the command object of that class name. Holds the
 // script callbacks that native code runs on application events. Main thread only; one
 // instance for the process.
-class DAVO : public NSObject {
+class DAVO : public NSObject, public SFSafariViewControllerDelegate {
 public:
     static DAVO& instance();
 
@@ -29,12 +35,22 @@ public:
     void performEnteringBackgroundStateCallback();
     void performBecomeActiveStateCallback();
 
+    // Keeps the focused view of the active page clear of the keyboard and of native bottom
+    // panels by shrinking the scrollable area that holds it.
+    void registerForKeyboardEvents();
+    void endListening();
+    void keyboardDidShow(const NSNotification& notification);
+    void keyboardWillHide(const NSNotification& notification);
+    // A panel of that size now covers the bottom of the screen; `view` owns it (or has focus).
+    void bottomPanelDidShow(CGSize size, const std::shared_ptr<UIView>& view);
+    void bottomPanelWillHide(const std::shared_ptr<UIView>& view);
+
     static std::string platformName();
     static bool landscapeMode();
     static void logJavascriptStackTrace();
 
     // The user closed the in-app browser.
-    void safariViewControllerDidFinish(const std::shared_ptr<NSObject>& controller);
+    void safariViewControllerDidFinish(const std::shared_ptr<SFSafariViewController>& controller) override;
 
     void setExtensionCallback(const ScriptValue& callback) { extensionCallback_ = callback; }
     // Calls the extension callback with the object's compact JSON text.
@@ -60,8 +76,8 @@ public:
     void setSafariViewControllerCompletionCallback(const ScriptValue& v) { safariCompletionCallback_ = v; }
     const ScriptValue& safariViewControllerFailureCallback() const { return safariFailureCallback_; }
     void setSafariViewControllerFailureCallback(const ScriptValue& v) { safariFailureCallback_ = v; }
-    std::shared_ptr<NSObject> safariViewController() const { return safariViewController_.lock(); }
-    void setSafariViewController(const std::shared_ptr<NSObject>& v) { safariViewController_ = v; }
+    std::shared_ptr<SFSafariViewController> safariViewController() const { return safariViewController_.lock(); }
+    void setSafariViewController(const std::shared_ptr<SFSafariViewController>& v) { safariViewController_ = v; }
     const ScriptValue& extensionCallback() const { return extensionCallback_; }
     bool isReadyToDisplayWhispers() const { return isReadyToDisplayWhispers_; }
     void setIsReadyToDisplayWhispers(bool v) { isReadyToDisplayWhispers_ = v; }
@@ -78,7 +94,13 @@ private:
     // Name values seen before, by identity: a literal name is one engine string, so repeated
     // calls find their command without converting the name. The keys stay protected, so an
     // address is never reused for another string while it is cached.
-    std::unordered_map<const void*, DAVOCommandHandler*> handlersByNameValue_;
+    // Open addressing on the value's address with room for twice the entries it may hold:
+    // a hit is a multiply and a compare, where a node map divides and follows a pointer.
+    struct NameSlot {
+        const void* name = nullptr;
+        DAVOCommandHandler* handler = nullptr;
+    };
+    std::vector<NameSlot> handlersByNameValue_;
     std::vector<ScriptValue> cachedNameValues_;
 
     ScriptValue backgroundCallback_;
@@ -90,8 +112,9 @@ private:
     ScriptValue gpsCallback_;
     ScriptValue safariCompletionCallback_;
     ScriptValue safariFailureCallback_;
-    std::weak_ptr<NSObject> safariViewController_;
+    std::weak_ptr<SFSafariViewController> safariViewController_;
     ScriptValue extensionCallback_;
     bool isReadyToDisplayWhispers_ = false;
+    std::vector<NSNotificationCenter::Token> keyboardObservers_;
     bool exitScheduled_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/uikit/UIImage.h"
 
 namespace {
 const std::string kDocumentsMarker = "/Documents/";
@@ -92,6 +93,18 @@ std::optional<std::string> DAVOFileOperations::readDataOfFile(const std::string&
     std::optional<std::string> data;
     DispatchQueue::global(DispatchQueue::Priority::Background).sync([&] { data = readFirstCandidate(path); });
     return data;
+}
+
+std::shared_ptr<UIImage> DAVOFileOperations::imageFromFilename(const std::string& path) {
+    std::string dataPath = DAVOPathForDataFile(path);
+    if (!isAllowedPath(dataPath)) return nullptr;
+    if (auto image = UIImage::imageNamed(dataPath)) return image;
+    for (bool app : {true, false}) {
+        std::string candidate = DAVOPathForResource(path, app);
+        if (!insideContainers(candidate)) continue;
+        if (auto image = UIImage::imageNamed(candidate)) return image;
+    }
+    return nullptr;
 }
 
 bool DAVOFileOperations::writeContents(const std::string& contents, const std::string& path) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+class UIImage;
 
 // The scripts' file paths and the file operations behind the data-file commands. Relative
 // paths name files in the documents folder; absolute paths recorded under an older
@@ -17,6 +20,8 @@ public:
 
     static std::optional<std::string> readContentsOfFile(const std::string& path);
     static std::optional<std::string> readDataOfFile(const std::string& path);
+    // The first candidate (the data path, then the resource paths) the named-image lookup loads.
+    static std::shared_ptr<UIImage> imageFromFilename(const std::string& path);
     static bool writeContents(const std::string& contents, const std::string& path);
     static bool appendContentsToFile(const std::string& path, const std::string& stringToAppend);
     static bool doesFileExist(const std::string& path);

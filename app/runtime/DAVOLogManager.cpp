@@ -10,6 +10,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/analytics/CrashReporter.h"
+
 namespace {
 constexpr std::size_t kMaximumLines = 5000;
 const char* const kSensitiveReplacement = "Trying to log arguments containing sensitive info, not logging.";
@@ -199,6 +201,8 @@ std::string DAVOLogManager::getSecureParamString(const Parameters& parameters) {
 
 void DAVOLogManager::commitLogLine(const std::string& line, const std::string& level, const std::string& message,
                                    const Parameters&, const Tags& tags, bool syncWithServer) {
+    CrashReporter::shared().log(
+        "+[DAVOLogManager commitLogLine:level:message:parameters:tags:syncWithServer:] line 206 $ " + line);
     std::string timestamp = timestampNow();
     std::string entry = timestamp + " " + line;
     SyncSink sink;

@@ -8,8 +8,12 @@
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
+#include "app/shell/TallyvaneRootViewController.h"
+#include "app/shell/ViewManager.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/uikit/AlertController.h"
+#include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIScreen.h"
 
@@ -162,4 +166,18 @@ bool DAVOUtils::doesXibExist(const std::string& name) {
     // Names come from the scripts: a nib is a file at the top of the resources, never a path.
     if (name.empty() || name.find('/') != std::string::npos || name == "..") return false;
     return NSBundle::mainBundle().pathForResource(name, "nib").has_value();
+}
+
+bool DAVOUtils::isApplicationSizeClassRegular() {
+    auto root = ViewManager::getRootViewController();
+    if (!root) return false;
+    UITraitCollection traits = root->traitCollection();
+    return traits.horizontalSizeClass == UIUserInterfaceSizeClass::Regular &&
+           traits.verticalSizeClass == UIUserInterfaceSizeClass::Regular;
+}
+
+std::optional<std::string> DAVOUtils::messageFromAlertViewController(const std::shared_ptr<UIViewController>& controller) {
+    if (auto alert = std::dynamic_pointer_cast<UIAlertController>(controller)) return alert->message();
+    if (auto alert = std::dynamic_pointer_cast<AlertController>(controller)) return alert->message();
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/foundation/NSRegularExpression.h"
@@ -9,6 +10,8 @@
 #include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIKeyboardType.h"
+
+class UIViewController;
 
 // Stateless helpers shared by the runtime, the elements and the pages.
 //
@@ -43,6 +46,8 @@ public:
     static bool isLandscape();
     // A phone whose main screen is at least 812 points high.
     static bool isiPhoneX();
+    // The root view controller's traits are regular in both directions.
+    static bool isApplicationSizeClassRegular();
 
     // "text", "number", "tel", "email" in any case; anything else the default keyboard.
     static UIKeyboardType keyboardTypeFromString(const std::string& name);
@@ -54,4 +59,7 @@ public:
 
     // The main bundle holds "<name>.nib" at the top of its resources.
     static bool doesXibExist(const std::string& name);
+    // The message of a system alert controller or of the alert package's controller; nothing for
+    // any other controller.
+    static std::optional<std::string> messageFromAlertViewController(const std::shared_ptr<UIViewController>& controller);
 };

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/runtime/ScriptValue.h"
+#include "platform/analytics/StackFrame.h"
 
-// A script exception as the crash records read it.
+// A script exception as the crash records read it. Main thread only.
 class JSException {
 public:
     explicit JSException(ScriptValue jsValue);
@@ -24,7 +26,15 @@ public:
     std::optional<std::string> stackTrace() const;
     std::string description() const;
 
+    // The stack as crash-report frames, parsed on first use and kept. Parsing also sets
+    // `method` to the function name of the last stack line that names one.
+    const std::vector<StackFrame>& crashReportStackTrace();
+    const std::string& lastMeaningfulFunctionNameFromStackTrace() const { return method_; }
+
 private:
+    void parseStackLine(const std::string& line);
+
     ScriptValue jsValue_;
     std::string method_ = "unknown";
+    std::optional<std::vector<StackFrame>> frames_;
 };

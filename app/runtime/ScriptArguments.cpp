@@ -7,8 +7,7 @@ ScriptArguments::ScriptArguments(const std::vector<ScriptValue>& values, ScriptC
       values_(values.data()),
       count_(values.size()) {}
 
-const ScriptValue& ScriptArguments::operator[](std::size_t index) const {
-    if (index < count_) return values_[index];
+const ScriptValue& ScriptArguments::undefinedValue() const {
     if (undefined_.isAbsent() && context_) undefined_ = context_->undefinedValue();
     return undefined_;
 }

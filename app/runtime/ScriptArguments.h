@@ -16,11 +16,15 @@ public:
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
-    const ScriptValue& operator[](std::size_t index) const;
+    const ScriptValue& operator[](std::size_t index) const {
+        return index < count_ ? values_[index] : undefinedValue();
+    }
     ScriptContext* context() const { return context_; }
     std::vector<ScriptValue> toVector() const;
 
 private:
+    const ScriptValue& undefinedValue() const;
+
     ScriptContext* context_;
     const ScriptValue* values_;
     std::size_t count_;

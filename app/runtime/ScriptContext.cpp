@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
+#include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "app/runtime/ScriptArguments.h"
@@ -15,7 +18,26 @@ struct HostEntry {
     ScriptContext::HostFunction function;
 };
 
-void finalizeHost(JSObjectRef object) { delete static_cast<HostEntry*>(JSObjectGetPrivate(object)); }
+// Native functions are the engine's plain host functions, which its compiled code calls
+// directly (an object of a class with a call callback takes the engine's slow generic call
+// path). They carry no private data, so their entries are kept here by function object;
+// objects never move, and a context's entries go when it is released.
+std::unordered_map<const OpaqueJSValue*, std::unique_ptr<HostEntry>>& hostEntries() {
+    static auto* entries = new std::unordered_map<const OpaqueJSValue*, std::unique_ptr<HostEntry>>();
+    return *entries;
+}
+// The function called last: with davoCall the only native function, every call hits it.
+const OpaqueJSValue* lastHostFunction = nullptr;
+HostEntry* lastHostEntry = nullptr;
+
+HostEntry* hostEntryFor(const OpaqueJSValue* function) {
+    if (function == lastHostFunction) return lastHostEntry;
+    auto it = hostEntries().find(function);
+    if (it == hostEntries().end()) return nullptr;
+    lastHostFunction = function;
+    lastHostEntry = it->second.get();
+    return lastHostEntry;
+}
 
 // Arguments up to this count are handed over without touching the heap.
 constexpr size_t kInlineArguments = 8;
@@ -25,16 +47,33 @@ constexpr size_t kInlineArguments = 8;
 // unwind through the engine.
 static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef, size_t argc, const JSValueRef argv[],
                            JSValueRef*) {
-    auto* entry = static_cast<HostEntry*>(JSObjectGetPrivate(function));
+    HostEntry* entry = hostEntryFor(function);
     if (!entry || !entry->context->isAlive()) return JSValueMakeUndefined(ctx);
     try {
-        ScriptValue inlineValues[kInlineArguments];
+        // Handles are made only for the arguments there are: zeroing every inline slot and
+        // destroying each one cost more than the rest of the dispatch.
+        union InlineSlots {
+            InlineSlots() {}
+            ~InlineSlots() {}
+            ScriptValue values[kInlineArguments];
+        } slots;
         std::vector<ScriptValue> heapValues;
-        ScriptValue* values = inlineValues;
+        ScriptValue* values = slots.values;
+        size_t inlineCount = 0;
         if (argc > kInlineArguments) {
             heapValues.resize(argc);
             values = heapValues.data();
+        } else {
+            inlineCount = argc;
+            for (size_t i = 0; i < argc; ++i) new (&values[i]) ScriptValue();
         }
+        struct InlineGuard {
+            ScriptValue* values;
+            size_t count;
+            ~InlineGuard() {
+                for (size_t i = 0; i < count; ++i) values[i].~ScriptValue();
+            }
+        } guard{slots.values, inlineCount};
         for (size_t i = 0; i < argc; ++i) {
             values[i].setBorrowed(entry->context, argv[i]);
         }
@@ -58,6 +97,9 @@ ScriptContext* ScriptContext::create() {
 
 void ScriptContext::release() {
     if (!context_) return;
+    std::erase_if(hostEntries(), [this](const auto& item) { return item.second->context == this; });
+    lastHostFunction = nullptr;
+    lastHostEntry = nullptr;
     JSGlobalContextRelease(context_);
     context_ = nullptr;
     exceptionHandler_ = nullptr;
@@ -89,14 +131,10 @@ ScriptValue ScriptContext::evaluate(std::string_view text, std::string_view sour
 
 void ScriptContext::defineGlobalFunction(const std::string& name, HostFunction function) {
     if (!context_) return;
-    static JSClassRef hostClass = [] {
-        JSClassDefinition definition = kJSClassDefinitionEmpty;
-        definition.className = "NativeFunction";
-        definition.callAsFunction = callHost;
-        definition.finalize = finalizeHost;
-        return JSClassCreate(&definition);
-    }();
-    JSObjectRef object = JSObjectMake(context_, hostClass, new HostEntry{this, std::move(function)});
+    JSStringRef functionName = ScriptStrings::create(name);
+    JSObjectRef object = JSObjectMakeFunctionWithCallback(context_, functionName, callHost);
+    JSStringRelease(functionName);
+    hostEntries()[object] = std::make_unique<HostEntry>(HostEntry{this, std::move(function)});
     JSStringRef key = ScriptStrings::create(name);
     JSObjectSetProperty(context_, JSContextGetGlobalObject(context_), key, object,
                         kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontEnum | kJSPropertyAttributeDontDelete,

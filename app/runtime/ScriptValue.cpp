@@ -69,8 +69,6 @@ ScriptValue& ScriptValue::operator=(ScriptValue&& other) noexcept {
     return *this;
 }
 
-ScriptValue::~ScriptValue() { unprotect(); }
-
 void ScriptValue::protect() {
     owned_ = false;
     if (!usable(context_, value_)) return;

@@ -31,7 +31,9 @@ public:
     ScriptValue(ScriptValue&& other) noexcept;
     ScriptValue& operator=(const ScriptValue& other);
     ScriptValue& operator=(ScriptValue&& other) noexcept;
-    ~ScriptValue();
+    ~ScriptValue() {
+        if (owned_) unprotect();  // inline: argument handles own nothing
+    }
 
     bool isAbsent() const { return value_ == nullptr; }
     ScriptContext* context() const { return context_; }

@@ -41,3 +41,7 @@ public:
 private:
     std::map<std::string, std::any> registry_;
 };
+
+// The process's one registry: made by the program entry before anything else runs and never
+// replaced; code that uses it treats it as present.
+extern std::shared_ptr<ServiceLocator> serviceLocator;

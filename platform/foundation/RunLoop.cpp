@@ -40,19 +40,26 @@ RunLoop::TimerID RunLoop::scheduleTimer(double interval, bool repeats, Task task
     return id;
 }
 
+// Tasks are always destroyed outside the lock: what they hold may post again as it goes.
 void RunLoop::cancel(TimerID id) {
+    Entry dropped;
     std::lock_guard lock(mutex_);
     auto it = timers_.find(id);
     if (it == timers_.end()) return;
-    queue_.erase(it->second);
+    auto entry = queue_.find(it->second);
+    if (entry != queue_.end()) {
+        dropped = std::move(entry->second);
+        queue_.erase(entry);
+    }
     timers_.erase(it);
 }
 
 void RunLoop::useVirtualClock() {
+    std::map<Key, Entry> dropped;
     std::lock_guard lock(mutex_);
     virtual_ = true;
     virtualNow_ = 0;
-    queue_.clear();
+    dropped.swap(queue_);
     timers_.clear();
     stopped_ = false;
     mainThread_ = std::this_thread::get_id();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
@@ -58,7 +60,23 @@ std::shared_ptr<UIResponder> UIApplication::nextResponder() const {
     return std::dynamic_pointer_cast<UIResponder>(delegate_);
 }
 
+bool UIApplication::canOpenURL(const std::shared_ptr<NSURL>& url) const {
+    if (!url || url->scheme().empty()) return false;
+    const std::string& scheme = url->scheme();
+    return scheme == "http" || scheme == "https" || scheme == UIApplicationSettingsURLScheme ||
+           openableSchemes_.count(scheme) > 0;
+}
+
+void UIApplication::openURL(const std::shared_ptr<NSURL>& url, const Value& options,
+                            std::function<void(bool)> completion) {
+    bool opened = canOpenURL(url);
+    if (opened) openedURLs_.push_back(url->absoluteString());
+    if (completion) RunLoop::main().async([completion, opened] { completion(opened); });
+}
+
 void UIApplication::reset() {
+    openableSchemes_.clear();
+    openedURLs_.clear();
     statusBarFrame_.reset();
     delegate_.reset();
     windows_.clear();

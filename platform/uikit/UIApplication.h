@@ -2,18 +2,25 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
-#include <optional>
-
+#include "platform/foundation/Value.h"
 #include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UIResponder.h"
 
+class NSURL;
 class UIApplicationDelegate;
 class UIWindow;
 
 enum class UIApplicationState { Active, Inactive, Background };
+
+// The address of the app's own page in the system Settings, which the system always opens.
+inline constexpr const char* UIApplicationOpenSettingsURLString = "app-settings:";
+inline constexpr const char* UIApplicationSettingsURLScheme = "app-settings";
 
 // The one application object: its delegate, its windows and its state. It ends the responder
 // chain. Events from outside (launch, state changes, touches, the keyboard, quick actions)
@@ -42,6 +49,15 @@ public:
     // The delegate, when it is a responder.
     std::shared_ptr<UIResponder> nextResponder() const override;
 
+    // Whether some app takes URLs of this URL's scheme: the schemes the driver declared
+    // installed ("http", "https" and the settings scheme always are).
+    bool canOpenURL(const std::shared_ptr<NSURL>& url) const;
+    void setOpenableURLSchemes(std::set<std::string> schemes) { openableSchemes_ = std::move(schemes); }
+    // Hands the URL to the app that takes it; recorded. The completion runs on a later turn.
+    void openURL(const std::shared_ptr<NSURL>& url, const Value& options,
+                 std::function<void(bool success)> completion = nullptr);
+    const std::vector<std::string>& openedURLs() const { return openedURLs_; }
+
     const std::vector<UIApplicationShortcutItem>& shortcutItems() const { return shortcutItems_; }
     void setShortcutItems(std::vector<UIApplicationShortcutItem> items) { shortcutItems_ = std::move(items); }
 
@@ -61,4 +77,6 @@ private:
     UIApplicationState state_ = UIApplicationState::Inactive;
     std::vector<UIApplicationShortcutItem> shortcutItems_;
     std::optional<CGRect> statusBarFrame_;
+    std::set<std::string> openableSchemes_;
+    std::vector<std::string> openedURLs_;
 };

@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 #include "platform/uikit/CGGeometry.h"
 
+class NSError;
+class NSURL;
+class NSUserActivity;
 class UIApplication;
 class UIApplicationShortcutItem;
+class UIResponder;
 class UIWindow;
+
+// What the app reports after handling a background push.
+enum class UIBackgroundFetchResult { NewData, NoData, Failed };
 
 // The application's delegate: launch and the events the system sends the application. Each
 // state change is also posted as its notification (UIApplicationNotifications.h), after the
@@ -31,6 +40,30 @@ public:
         std::function<void(bool succeeded)> completionHandler) {}
     virtual void applicationDidChangeStatusBarFrame(UIApplication& application,
                                                     const CGRect& oldStatusBarFrame) {}
+
+    // A URL opened in the app; answers whether the app took it.
+    virtual bool applicationOpenURL(UIApplication& application, const std::shared_ptr<NSURL>& url,
+                                    const Value& options) {
+        return false;
+    }
+    // A universal link or another continued activity; answers whether the app took it.
+    using RestorationHandler = std::function<void(const std::vector<std::shared_ptr<UIResponder>>&)>;
+    virtual bool applicationContinueUserActivity(UIApplication& application,
+                                                 const std::shared_ptr<NSUserActivity>& userActivity,
+                                                 RestorationHandler restorationHandler) {
+        return false;
+    }
+
+    // Remote notifications: registration and background pushes.
+    virtual void applicationDidRegisterForRemoteNotificationsWithDeviceToken(
+        UIApplication& application, const std::vector<std::uint8_t>& deviceToken) {}
+    virtual void applicationDidFailToRegisterForRemoteNotificationsWithError(UIApplication& application,
+                                                                             const NSError& error) {}
+    virtual void applicationDidReceiveRemoteNotification(
+        UIApplication& application, const Value& userInfo,
+        std::function<void(UIBackgroundFetchResult result)> completionHandler) {
+        if (completionHandler) completionHandler(UIBackgroundFetchResult::NoData);
+    }
 
     virtual std::shared_ptr<UIWindow> window() const { return nullptr; }
 };

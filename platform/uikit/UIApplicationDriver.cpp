@@ -6,7 +6,11 @@
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/safari/SFSafariViewController.h"
+#include "platform/uikit/AlertController.h"
 #include "platform/uikit/NSValueGeometry.h"
+#include "platform/uikit/UIActivityViewController.h"
+#include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIApplicationNotifications.h"
@@ -190,6 +194,38 @@ void UIApplicationDriver::performShortcutItem(const UIApplicationShortcutItem& i
     delegate->applicationPerformActionForShortcutItem(application(), item, std::move(completion));
 }
 
+bool UIApplicationDriver::openURL(const std::shared_ptr<NSURL>& url, const Value& options) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto delegate = application().delegate();
+    return delegate && url && delegate->applicationOpenURL(application(), url, options);
+}
+
+bool UIApplicationDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto delegate = application().delegate();
+    return delegate && activity && delegate->applicationContinueUserActivity(application(), activity, nullptr);
+}
+
+void UIApplicationDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
+    tellDelegate([&](UIApplicationDelegate& d) {
+        d.applicationDidRegisterForRemoteNotificationsWithDeviceToken(application(), deviceToken);
+    });
+}
+
+void UIApplicationDriver::failToRegisterForRemoteNotifications(const NSError& error) {
+    tellDelegate([&](UIApplicationDelegate& d) {
+        d.applicationDidFailToRegisterForRemoteNotificationsWithError(application(), error);
+    });
+}
+
+void UIApplicationDriver::receiveRemoteNotification(const Value& userInfo,
+                                                    std::function<void(UIBackgroundFetchResult)> completion) {
+    if (!completion) completion = [](UIBackgroundFetchResult) {};
+    auto delegate = application().delegate();
+    if (!delegate) return completion(UIBackgroundFetchResult::NoData);
+    delegate->applicationDidReceiveRemoteNotification(application(), userInfo, std::move(completion));
+}
+
 // Finding and touching
 
 std::shared_ptr<UIView> UIApplicationDriver::findView(const std::string& identifierOrLabel) {
@@ -252,6 +288,27 @@ bool UIApplicationDriver::tap(const std::string& identifierOrLabel) {
             },
             stop);
         if (navigation) return navigation->popViewControllerAnimated(true) != nullptr;
+    }
+    return false;
+}
+
+bool UIApplicationDriver::tapAction(const std::string& title) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    for (const auto& window : shownWindowsFrontFirst()) {
+        auto top = window->rootViewController();
+        while (top) {
+            auto presented = top->presentedViewController();
+            if (!presented || presented == top) break;
+            top = presented;
+        }
+        if (auto alert = std::dynamic_pointer_cast<UIAlertController>(top))
+            return alert->tapAction(alert->actionWithTitle(title));
+        if (auto alert = std::dynamic_pointer_cast<AlertController>(top))
+            return alert->tapAction(alert->actionWithTitle(title));
+        if (auto browser = std::dynamic_pointer_cast<SFSafariViewController>(top))
+            return title == "Done" && browser->tapDone();
+        if (auto sheet = std::dynamic_pointer_cast<UIActivityViewController>(top))
+            return title == "Cancel" ? sheet->cancel() : sheet->performActivity(title);
     }
     return false;
 }

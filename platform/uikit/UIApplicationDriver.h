@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 #include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UITraitCollection.h"
 
+class NSError;
+class NSURL;
+class NSUserActivity;
 class UIApplicationDelegate;
 class UIApplicationShortcutItem;
 class UIBarButtonItem;
@@ -41,6 +47,16 @@ public:
     static void changeStatusBarFrame(const CGRect& frame);
     static void performShortcutItem(const UIApplicationShortcutItem& item,
                                     std::function<void(bool succeeded)> completion = nullptr);
+    // A URL opened in the app (another app or the browser hands it over); the delegate's answer.
+    static bool openURL(const std::shared_ptr<NSURL>& url, const Value& options = Value());
+    // A universal link: a web-browsing activity with that URL; the delegate's answer.
+    static bool continueUserActivity(const std::shared_ptr<NSUserActivity>& activity);
+    // Remote notifications: the registration's outcome and a background push with its
+    // completion (a no-op completion when none is given).
+    static void registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken);
+    static void failToRegisterForRemoteNotifications(const NSError& error);
+    static void receiveRemoteNotification(const Value& userInfo,
+                                          std::function<void(UIBackgroundFetchResult)> completion = nullptr);
 
     // The first shown view, front to back, whose accessibility identifier or label matches.
     static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel);
@@ -49,6 +65,10 @@ public:
     // Taps the view found by identifier or label, else such a bar button (a navigation bar's
     // back button by its title). False when there is nothing to tap.
     static bool tap(const std::string& identifierOrLabel);
+    // The user taps the button of that title on the front-most presented alert (either kind),
+    // Done in the in-app browser, or an activity (or Cancel) in the share sheet; the controller
+    // dismisses itself and then runs the handler. False when nothing takes the title.
+    static bool tapAction(const std::string& title);
     // A touch down and up at the view's centre, which may land on a view in front of it.
     static bool tapView(const std::shared_ptr<UIView>& view, unsigned tapCount = 1);
     // In the window's coordinates; the front-most shown window when none is given.

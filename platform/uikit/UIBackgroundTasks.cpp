@@ -7,7 +7,8 @@ UIBackgroundTasks& UIBackgroundTasks::shared() {
     return *tasks;
 }
 
-UIBackgroundTaskIdentifier UIBackgroundTasks::beginBackgroundTaskWithExpirationHandler(ExpirationHandler handler) {
+UIBackgroundTaskIdentifier UIBackgroundTasks::beginBackgroundTaskWithExpirationHandler(
+    ExpirationHandler handler) {
     std::lock_guard lock(mutex_);
     UIBackgroundTaskIdentifier identifier = nextTask_++;
     tasks_.emplace(identifier, std::move(handler));

@@ -26,6 +26,11 @@ UIBarButtonItem::UIBarButtonItem(UIBarButtonSystemItem systemItem) : systemItem_
     }
 }
 
+NSAttributes UIBarButtonItem::titleTextAttributesForState(UIControlState state) const {
+    auto found = titleTextAttributes_.find(state);
+    return found == titleTextAttributes_.end() ? NSAttributes() : found->second;
+}
+
 void UIBarButtonItem::setTarget(std::weak_ptr<void> target, Action action) {
     std::weak_ptr<void> none;
     hasTarget_ = target.owner_before(none) || none.owner_before(target);

@@ -1,13 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/foundation/NSObject.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/UIControlState.h"
 
 class UIColor;
+class UIImage;
 class UIView;
 
 enum class UIBarButtonItemStyle { Plain, Done };
@@ -23,6 +27,8 @@ public:
         : title_(std::move(title)), style_(style) {}
     explicit UIBarButtonItem(UIBarButtonSystemItem systemItem);
     explicit UIBarButtonItem(std::shared_ptr<UIView> customView) : customView_(std::move(customView)) {}
+    UIBarButtonItem(std::shared_ptr<UIImage> image, UIBarButtonItemStyle style)
+        : image_(std::move(image)), style_(style) {}
 
     const std::string& title() const { return title_; }
     void setTitle(std::string title) { title_ = std::move(title); }
@@ -30,6 +36,13 @@ public:
     void setStyle(UIBarButtonItemStyle style) { style_ = style; }
     std::optional<UIBarButtonSystemItem> systemItem() const { return systemItem_; }
     std::shared_ptr<UIView> customView() const { return customView_; }
+    std::shared_ptr<UIImage> image() const { return image_; }
+    void setImage(std::shared_ptr<UIImage> image) { image_ = std::move(image); }
+    // The attributes of the title in a control state; empty when none were set for it.
+    NSAttributes titleTextAttributesForState(UIControlState state) const;
+    void setTitleTextAttributes(NSAttributes attributes, UIControlState state) {
+        titleTextAttributes_[state] = std::move(attributes);
+    }
     double width() const { return width_; }
     void setWidth(double width) { width_ = width; }
     bool isEnabled() const { return enabled_; }
@@ -63,6 +76,7 @@ public:
 
 private:
     std::string title_;
+    std::shared_ptr<UIImage> image_;
     UIBarButtonItemStyle style_ = UIBarButtonItemStyle::Plain;
     std::optional<UIBarButtonSystemItem> systemItem_;
     std::shared_ptr<UIView> customView_;
@@ -70,6 +84,7 @@ private:
     bool enabled_ = true;
     long tag_ = 0;
     std::shared_ptr<UIColor> tintColor_;
+    std::map<UIControlState, NSAttributes> titleTextAttributes_;
     std::string accessibilityIdentifier_;
     std::string accessibilityLabel_;
     std::weak_ptr<void> target_;

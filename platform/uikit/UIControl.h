@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/uikit/UIControlState.h"
 #include "platform/uikit/UIView.h"
 
 // Base of the views the user operates. A disabled control takes no focus and sends nothing.
@@ -16,7 +21,30 @@ public:
 
     bool viewTreeDumpEnabled() const override { return enabled_; }
 
+    // Target-action: the action runs for the events while the target exists (an empty target
+    // always does). A disabled control sends nothing.
+    void addTarget(std::weak_ptr<void> target, std::function<void()> action, unsigned events) {
+        bool hasTarget = !target.expired();
+        actions_.push_back({std::move(target), hasTarget, std::move(action), events});
+    }
+    void sendActionsForControlEvents(unsigned events) {
+        if (!enabled_) return;
+        auto actions = actions_;
+        for (const auto& entry : actions) {
+            if (!(entry.events & events) || !entry.action) continue;
+            if (entry.hasTarget && entry.target.expired()) continue;
+            entry.action();
+        }
+    }
+
 private:
+    struct TargetAction {
+        std::weak_ptr<void> target;
+        bool hasTarget;
+        std::function<void()> action;
+        unsigned events;
+    };
+    std::vector<TargetAction> actions_;
     bool enabled_ = true;
     bool selected_ = false;
     bool highlighted_ = false;

@@ -7,3 +7,8 @@ std::optional<std::string> UINavigationBar::viewTreeDumpText() const {
     if (!item || item->title().empty()) return std::nullopt;
     return item->title();
 }
+
+UINavigationBar::Appearance& UINavigationBar::appearance() {
+    static Appearance proxy;
+    return proxy;
+}

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/uikit/UINavigationBarAppearance.h"
 #include "platform/uikit/UIView.h"
 
+class UIImage;
 class UINavigationItem;
+
+enum class UIBarPosition { Any, Bottom, Top, TopAttached };
 
 inline constexpr double UINavigationBarHeight = 44;
 
@@ -27,6 +33,34 @@ public:
     bool isTranslucent() const { return translucent_; }
     void setTranslucent(bool translucent) { translucent_ = translucent; }
 
+    const UINavigationBarAppearance::TitleTextAttributes& titleTextAttributes() const {
+        return titleTextAttributes_;
+    }
+    void setTitleTextAttributes(UINavigationBarAppearance::TitleTextAttributes attributes) {
+        titleTextAttributes_ = std::move(attributes);
+    }
+    std::shared_ptr<UIImage> backIndicatorImage() const { return backIndicatorImage_; }
+    void setBackIndicatorImage(std::shared_ptr<UIImage> image) { backIndicatorImage_ = std::move(image); }
+    std::shared_ptr<UIImage> backIndicatorTransitionMaskImage() const { return backIndicatorTransitionMaskImage_; }
+    void setBackIndicatorTransitionMaskImage(std::shared_ptr<UIImage> image) {
+        backIndicatorTransitionMaskImage_ = std::move(image);
+    }
+
+    // Appearance set for every navigation bar at once (the appearance proxy). Recorded only.
+    struct Appearance {
+        std::shared_ptr<UINavigationBarAppearance> standardAppearance;
+        std::shared_ptr<UINavigationBarAppearance> scrollEdgeAppearance;
+        std::shared_ptr<UINavigationBarAppearance> compactAppearance;
+        std::shared_ptr<UINavigationBarAppearance> compactScrollEdgeAppearance;
+        // Images set for the default bar metrics, by bar position; the empty image (no pixels),
+        // which takes the bar's own background or hairline away, is held as nullptr.
+        std::map<UIBarPosition, std::shared_ptr<UIImage>> backgroundImages;
+        std::optional<std::shared_ptr<UIImage>> shadowImage;
+        std::shared_ptr<UIColor> barTintColor;
+        std::optional<bool> translucent;
+    };
+    static Appearance& appearance();
+
     // The top item's title.
     std::optional<std::string> viewTreeDumpText() const override;
 
@@ -34,4 +68,7 @@ private:
     std::vector<std::shared_ptr<UINavigationItem>> items_;
     std::shared_ptr<UIColor> barTintColor_;
     bool translucent_ = true;
+    UINavigationBarAppearance::TitleTextAttributes titleTextAttributes_;
+    std::shared_ptr<UIImage> backIndicatorImage_;
+    std::shared_ptr<UIImage> backIndicatorTransitionMaskImage_;
 };

@@ -7,6 +7,8 @@
 
 class UITextFieldDelegate;
 
+enum class UIReturnKeyType { Default, Go, Google, Join, Next, Route, Search, Send, Yahoo, Done, EmergencyCall, Continue };
+
 // A one-line text input. So far: its text and placeholder, and taking and leaving focus as
 // first responder with the delegate's should/did begin and end editing.
 class UITextField : public UIControl {
@@ -18,6 +20,10 @@ public:
     void setText(std::string text) { text_ = std::move(text); }
     const std::string& placeholder() const { return placeholder_; }
     void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }
+    bool isSecureTextEntry() const { return secureTextEntry_; }
+    void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
+    UIReturnKeyType returnKeyType() const { return returnKeyType_; }
+    void setReturnKeyType(UIReturnKeyType type) { returnKeyType_ = type; }
     bool isEditing() const { return editing_; }
 
     std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
@@ -34,5 +40,7 @@ private:
     std::string text_;
     std::string placeholder_;
     bool editing_ = false;
+    bool secureTextEntry_ = false;
+    UIReturnKeyType returnKeyType_ = UIReturnKeyType::Default;
     std::weak_ptr<UITextFieldDelegate> delegate_;
 };

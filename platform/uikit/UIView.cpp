@@ -6,6 +6,7 @@
 
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIKitThread.h"
@@ -48,19 +49,50 @@ UIView::UIView() : UIView(CGRect()) {}
 UIView::UIView(const CGRect& frame)
     : center_{frame.midX(), frame.midY()}, bounds_(0, 0, frame.size.width, frame.size.height) {}
 
-UIView::~UIView() = default;
+UIView::~UIView() {
+    if (layer_) layer_->view_ = nullptr;
+}
+
+std::shared_ptr<CALayer> UIView::layer() const {
+    if (!layer_) {
+        layer_ = std::make_shared<CALayer>();
+        layer_->view_ = const_cast<UIView*>(this);
+    }
+    return layer_;
+}
+
+CGPoint UIView::anchor() const { return layer_ ? layer_->anchorPoint() : CGPoint{0.5, 0.5}; }
+
+void UIView::setNeedsDisplay() {
+    if (needsDisplay_) return;
+    auto self = weak_from_this().lock();
+    if (!self) return;  // still being made: it draws when it first appears
+    needsDisplay_ = true;
+    std::weak_ptr<UIView> weak = std::static_pointer_cast<UIView>(self);
+    RunLoop::main().after(0, [weak] {
+        if (auto view = weak.lock()) view->displayIfNeeded();
+    });
+}
+
+void UIView::displayIfNeeded() {
+    if (!needsDisplay_) return;
+    needsDisplay_ = false;
+    drawRect(bounds_);
+}
 
 // Geometry
 
 CGRect UIView::frame() const {
-    CGRect local(-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width, bounds_.size.height);
+    CGPoint a = anchor();
+    CGRect local(-bounds_.size.width * a.x, -bounds_.size.height * a.y, bounds_.size.width, bounds_.size.height);
     CGRect box = transform_.isIdentity() ? local : transform_.apply(local);
     return box.offsetBy(center_.x, center_.y);
 }
 
 void UIView::setFrame(const CGRect& frame) {
     UIKIT_ASSERT_MAIN_THREAD();
-    setCenter({frame.midX(), frame.midY()});
+    CGPoint a = anchor();
+    setCenter({frame.origin.x + frame.size.width * a.x, frame.origin.y + frame.size.height * a.y});
     setBounds(CGRect(bounds_.origin, frame.size));
 }
 
@@ -327,8 +359,9 @@ std::string UIView::description() const {
 // Coordinates
 
 CGPoint UIView::pointToSuperview(CGPoint p) const {
-    CGPoint local{p.x - (bounds_.origin.x + bounds_.size.width / 2),
-                  p.y - (bounds_.origin.y + bounds_.size.height / 2)};
+    CGPoint a = anchor();
+    CGPoint local{p.x - (bounds_.origin.x + bounds_.size.width * a.x),
+                  p.y - (bounds_.origin.y + bounds_.size.height * a.y)};
     CGPoint moved = transform_.isIdentity() ? local : transform_.apply(local);
     return {moved.x + center_.x, moved.y + center_.y};
 }
@@ -336,8 +369,9 @@ CGPoint UIView::pointToSuperview(CGPoint p) const {
 CGPoint UIView::pointFromSuperview(CGPoint p) const {
     CGPoint local{p.x - center_.x, p.y - center_.y};
     CGPoint moved = transform_.isIdentity() ? local : transform_.inverted().apply(local);
-    return {moved.x + bounds_.origin.x + bounds_.size.width / 2,
-            moved.y + bounds_.origin.y + bounds_.size.height / 2};
+    CGPoint a = anchor();
+    return {moved.x + bounds_.origin.x + bounds_.size.width * a.x,
+            moved.y + bounds_.origin.y + bounds_.size.height * a.y};
 }
 
 CGPoint UIView::convertPointToView(CGPoint point, const std::shared_ptr<UIView>& view) const {

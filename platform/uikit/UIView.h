@@ -14,6 +14,7 @@
 #include "platform/uikit/UIResponder.h"
 #include "platform/uikit/UITraitCollection.h"
 
+class CALayer;
 class UIColor;
 class UIGestureRecognizer;
 class UILayoutGuide;
@@ -71,6 +72,16 @@ public:
     virtual void setCenter(CGPoint center);
     CGAffineTransform transform() const { return transform_; }
     void setTransform(const CGAffineTransform& transform);
+
+    // The view's layer, made on first use; its anchor point places the frame around the center.
+    std::shared_ptr<CALayer> layer() const;
+
+    // Drawing: setNeedsDisplay asks for one drawRect at the end of the run loop turn (or at once
+    // through displayIfNeeded). Nothing is painted; drawing views build their layers there.
+    void setNeedsDisplay();
+    bool needsDisplay() const { return needsDisplay_; }
+    void displayIfNeeded();
+    virtual void drawRect(const CGRect& rect) {}
 
     // The tree.
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }
@@ -245,6 +256,7 @@ private:
     CGPoint pointToSuperview(CGPoint point) const;
     CGPoint pointFromSuperview(CGPoint point) const;
     static void scheduleLayoutPass();
+    CGPoint anchor() const;
 
     CGPoint center_;
     CGRect bounds_;
@@ -276,6 +288,8 @@ private:
     UIEdgeInsets additionalSafeAreaInsets_;
     UIEdgeInsets lastSafeAreaInsets_;
 
+    mutable std::shared_ptr<CALayer> layer_;
+    bool needsDisplay_ = false;
     bool needsLayout_ = true;
     bool subtreeNeedsLayout_ = true;
     bool solvePending_ = true;

@@ -25,6 +25,10 @@ UIViewController::UIViewController(std::string nibName) : nibName_(std::move(nib
 
 UIViewController::~UIViewController() = default;
 
+void UIViewController::initWithNibName(std::string nibName) {
+    if (!view_) nibName_ = std::move(nibName);
+}
+
 // The view
 
 std::shared_ptr<UIView> UIViewController::view() {

@@ -67,6 +67,9 @@ public:
     void loadViewIfNeeded() { view(); }
     void setView(std::shared_ptr<UIView> view);
     const std::string& nibName() const { return nibName_; }
+    // Two-phase construction for controllers made by class name: the nib the view will load
+    // from. No effect once the view has loaded.
+    void initWithNibName(std::string nibName);
     std::shared_ptr<UIStoryboard> storyboard() const { return storyboard_; }
 
     const std::string& title() const { return title_; }
@@ -139,6 +142,11 @@ public:
     UIUserInterfaceStyle overrideUserInterfaceStyle() const { return overrideUserInterfaceStyle_; }
     void setOverrideUserInterfaceStyle(UIUserInterfaceStyle style) { overrideUserInterfaceStyle_ = style; }
     UITraitCollection traitCollection() const;
+
+    // The status bar is not drawn; it reads this when it is looked at, so asking for an
+    // update has nothing more to do.
+    virtual bool prefersStatusBarHidden() const { return false; }
+    void setNeedsStatusBarAppearanceUpdate() {}
 
     std::shared_ptr<UIResponder> nextResponder() const override;
 

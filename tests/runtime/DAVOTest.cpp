@@ -122,7 +122,7 @@ TEST_F(DAVOTest, ClosingTheBrowserRunsTheFailureCallbackOnce) {
     loadRuntime();
     eval("var closed = 0; function onClosed() { closed++; }");
     DAVO::instance().setSafariViewControllerFailureCallback(eval("onClosed"));
-    auto browser = std::make_shared<NSObject>();
+    auto browser = std::make_shared<SFSafariViewController>(NSURL::URLWithString("https://example.com/"));
     DAVO::instance().setSafariViewController(browser);
     int posted = 0;
     auto token = NSNotificationCenter::defaultCenter().addObserverForName(

@@ -6,6 +6,7 @@
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOFileCache.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/LogSyncerManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
@@ -36,6 +37,10 @@ void ScriptFixture::SetUp() {
     DAVOLogManager::init();
     DAVOLogManager::setLogPrefix(std::nullopt);
     DAVOLogManager::setSensitiveKeys(DAVOLogManager::getDefaultSensitiveKeys());
+    // Every synced line reaches the log packet syncer: each test gets a fresh one in its own
+    // home, made before the marker so that its start-up lines stay out of logLines().
+    LogSyncerManager::reset();
+    LogSyncerManager::shared();
     marker_ = "--- test " + std::to_string(getpid()) + "." + std::to_string(testCounter++) + " ---";
     DAVOLogManager::logInfoWithoutSyncingWithServer(marker_);
     writeResource("app/davo/Davo.js", "var davo = { init: function (main) { if (typeof main === 'function') main(); } };");

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class UIImage;
+
+// Image operations the app adds to the platform's image: stacking two images and saving JPEG
+// files under unique names in the documents folder. No shared state; callable from any thread.
+class UIImageTools {
+public:
+    // Documents folder, "/", a new UUID and ".jpg".
+    static std::string uniqueJPGFilename();
+    // Writes the data atomically under a new unique name; the path, or nothing on failure
+    // (logged "Couldn't save image: %@").
+    static std::optional<std::string> saveJPGDataToPhotosDirectory(const std::string& data);
+    // The image as JPEG of quality 0.85, saved as above.
+    static std::optional<std::string> saveToPhotosDirectory(const std::shared_ptr<UIImage>& image);
+
+    // An opaque image as wide as the wider one and as high as both: `image` on top and `second`
+    // below, each centred at the offset (width difference) / 2 rounded down. A missing second
+    // image is left out; a missing first one gives nothing.
+    static std::shared_ptr<UIImage> combineVerticallyWithImage(const std::shared_ptr<UIImage>& image,
+                                                               const std::shared_ptr<UIImage>& second);
+};

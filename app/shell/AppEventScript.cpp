@@ -1,0 +1,125 @@
+#include "app/shell/AppEventScript.h"
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextFieldDelegate.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+// Verbs and whether they take an argument.
+struct Verb {
+    const char* name;
+    bool takesArgument;
+};
+constexpr Verb kVerbs[] = {{"tap", true},         {"type", true},        {"key", true},
+                           {"background", false}, {"foreground", false}, {"open-url", true},
+                           {"shortcut", true},    {"wait", true},        {"dump", false}};
+
+std::string trimmed(const std::string& text) {
+    auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+std::shared_ptr<UITextField> focusedTextField() {
+    auto window = UIApplication::sharedApplication().keyWindow();
+    return window ? std::dynamic_pointer_cast<UITextField>(window->firstResponder()) : nullptr;
+}
+
+void playFrom(std::shared_ptr<std::vector<AppEventScript::Event>> events, std::size_t index,
+              AppEventScript::Output output, std::function<void()> done) {
+    if (index >= events->size()) {
+        if (done) done();
+        return;
+    }
+    const AppEventScript::Event& event = (*events)[index];
+    AppEventScript::perform(event, output);
+    auto next = [events, index, output, done] { playFrom(events, index + 1, output, done); };
+    if (event.verb == "wait") {
+        RunLoop::main().after(std::strtod(event.argument.c_str(), nullptr), next);
+    } else {
+        RunLoop::main().async(next);
+    }
+}
+}  // namespace
+
+std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const std::string& text,
+                                                                        std::string* error) {
+    std::vector<Event> events;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = trimmed(line);
+        if (line.empty()) continue;
+        auto space = line.find(' ');
+        Event event{line.substr(0, space), space == std::string::npos ? "" : trimmed(line.substr(space + 1))};
+        bool known = false;
+        for (const Verb& verb : kVerbs) {
+            if (event.verb == verb.name && event.argument.empty() != verb.takesArgument) known = true;
+        }
+        if (event.verb == "key" && event.argument != "return") known = false;
+        if (event.verb == "wait") {
+            char* end = nullptr;
+            double seconds = std::strtod(event.argument.c_str(), &end);
+            if (end == event.argument.c_str() || *end != '\0' || !(seconds >= 0)) known = false;
+        }
+        if (!known) {
+            if (error) *error = line;
+            return std::nullopt;
+        }
+        events.push_back(std::move(event));
+    }
+    return events;
+}
+
+void AppEventScript::play(std::vector<Event> events, Output output, std::function<void()> done) {
+    auto shared = std::make_shared<std::vector<Event>>(std::move(events));
+    RunLoop::main().async(
+        [shared, output = std::move(output), done = std::move(done)] { playFrom(shared, 0, output, done); });
+}
+
+void AppEventScript::perform(const Event& event, const Output& output) {
+    const std::string& verb = event.verb;
+    if (verb == "tap") {
+        if (!UIApplicationDriver::tap(event.argument))
+            SystemLog::write("tap: nothing shown is named " + event.argument);
+    } else if (verb == "type") {
+        if (auto field = focusedTextField()) {
+            field->setText(field->text() + event.argument);
+        } else {
+            SystemLog::write("type: no text field has the focus");
+        }
+    } else if (verb == "key") {
+        auto field = focusedTextField();
+        auto delegate = field ? field->delegate() : nullptr;
+        if (delegate) {
+            delegate->textFieldShouldReturn(*field);
+        } else if (!field) {
+            SystemLog::write("key: no text field has the focus");
+        }
+    } else if (verb == "background") {
+        UIApplicationDriver::enterBackground();
+    } else if (verb == "foreground") {
+        UIApplicationDriver::enterForeground();
+    } else if (verb == "open-url") {
+        if (auto url = NSURL::URLWithString(event.argument)) {
+            UIApplicationDriver::openURL(url);
+        } else {
+            SystemLog::write("open-url: not a URL: " + event.argument);
+        }
+    } else if (verb == "shortcut") {
+        UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
+    } else if (verb == "dump") {
+        if (output) output(UIApplicationDriver::dumpViewTree());
+    }
+}

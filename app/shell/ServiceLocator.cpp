@@ -1,0 +1,3 @@
+#include "app/shell/ServiceLocator.h"
+
+std::shared_ptr<ServiceLocator> serviceLocator;

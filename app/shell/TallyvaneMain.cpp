@@ -1,0 +1,31 @@
+#include "app/shell/TallyvaneMain.h"
+
+#include <cstdlib>
+
+#include "app/shell/ServiceLocator.h"
+#include "app/uikit/SnackbarQueue.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/OperationQueue.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/uikit/UIApplicationMain.h"
+
+std::string TallyvaneMain::prepare() {
+    serviceLocator = std::make_shared<ServiceLocator>();
+    std::shared_ptr<SnackbarQueue> snackbarQueue;
+    try {
+        snackbarQueue = std::make_shared<SnackbarQueue>(OperationQueue::mainQueue());
+    } catch (const SnackbarQueue::SnackbarQueueError& error) {
+        // The main operation queue is serial; anything else is a broken build.
+        SystemLog::write(std::string("Unable to create the snackbar queue: ") + error.what());
+        std::abort();
+    }
+    serviceLocator->registerService(snackbarQueue);
+    return ClassRegistry::shared().hasClass("TestingAppDelegate") ? "TestingAppDelegate"
+                                                                  : "TallyvaneAppDelegate";
+}
+
+int TallyvaneMain::main(int argc, char** argv) {
+    std::string delegateClassName = prepare();
+    UIApplicationMain(argc, argv, "", delegateClassName);
+    return 0;
+}

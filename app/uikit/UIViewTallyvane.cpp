@@ -1,0 +1,102 @@
+#include "app/uikit/UIViewTallyvane.h"
+
+#include <algorithm>
+#include <numbers>
+#include <unordered_map>
+
+#include "app/uikit/XibView.h"
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/uikit/CAShapeLayer.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UIView.h"
+
+namespace {
+// Actions kept on views. An entry whose view has gone is never read: a later view at the same
+// address finds its own view expired in the entry and starts afresh.
+struct StoredAction {
+    std::weak_ptr<UIView> view;
+    UIViewTallyvane::Action action;
+};
+
+std::unordered_map<const UIView*, StoredAction>& storedActions() {
+    static std::unordered_map<const UIView*, StoredAction> actions;
+    return actions;
+}
+
+// The rectangle with the chosen corners rounded, clockwise from the top left.
+UIBezierPath roundedRect(const CGRect& rect, unsigned corners, double radius) {
+    const double pi = std::numbers::pi;
+    double r = std::max(0.0, std::min(radius, std::min(rect.width(), rect.height()) / 2));
+    auto rounds = [corners, r](unsigned corner) { return (corners & corner) != 0 && r > 0; };
+    UIBezierPath path;
+    bool topLeft = rounds(UIRectCornerTopLeft), topRight = rounds(UIRectCornerTopRight);
+    bool bottomRight = rounds(UIRectCornerBottomRight), bottomLeft = rounds(UIRectCornerBottomLeft);
+    path.moveToPoint({rect.minX(), topLeft ? rect.minY() + r : rect.minY()});
+    if (topLeft) path.addArcWithCenter({rect.minX() + r, rect.minY() + r}, r, pi, 1.5 * pi, true);
+    path.addLineToPoint({topRight ? rect.maxX() - r : rect.maxX(), rect.minY()});
+    if (topRight) path.addArcWithCenter({rect.maxX() - r, rect.minY() + r}, r, 1.5 * pi, 2 * pi, true);
+    path.addLineToPoint({rect.maxX(), bottomRight ? rect.maxY() - r : rect.maxY()});
+    if (bottomRight) path.addArcWithCenter({rect.maxX() - r, rect.maxY() - r}, r, 0, 0.5 * pi, true);
+    path.addLineToPoint({bottomLeft ? rect.minX() + r : rect.minX(), rect.maxY()});
+    if (bottomLeft) path.addArcWithCenter({rect.minX() + r, rect.maxY() - r}, r, 0.5 * pi, pi, true);
+    path.closePath();
+    return path;
+}
+
+UIViewTallyvane::Action actionOf(const std::shared_ptr<UIView>& view) {
+    auto& actions = storedActions();
+    auto found = actions.find(view.get());
+    if (found == actions.end() || found->second.view.lock() != view) return nullptr;
+    return found->second.action;
+}
+}  // namespace
+
+void UIViewTallyvane::addTouchUpInsideAction(const std::shared_ptr<UIView>& view, Action action) {
+    if (!view) return;
+    auto& actions = storedActions();
+    std::erase_if(actions, [](const auto& entry) { return entry.second.view.expired(); });
+    actions[view.get()] = StoredAction{view, std::move(action)};
+
+    auto recognizer = std::make_shared<UITapGestureRecognizer>();
+    std::weak_ptr<UIView> weak = view;
+    recognizer->addTarget(std::weak_ptr<void>(view), [weak](const std::shared_ptr<UIGestureRecognizer>&) {
+        if (auto target = weak.lock()) onTouchUpInside(target);
+    });
+    view->setUserInteractionEnabled(true);
+    view->addGestureRecognizer(recognizer);
+}
+
+void UIViewTallyvane::onTouchUpInside(const std::shared_ptr<UIView>& view) {
+    if (auto action = actionOf(view)) action();
+}
+
+std::shared_ptr<UITableView> UIViewTallyvane::enclosingTableView(const std::shared_ptr<UIView>& view) {
+    for (auto ancestor = view ? view->superview() : nullptr; ancestor; ancestor = ancestor->superview()) {
+        if (auto table = std::dynamic_pointer_cast<UITableView>(ancestor)) return table;
+    }
+    return nullptr;
+}
+
+void UIViewTallyvane::roundCorners(const std::shared_ptr<UIView>& view, unsigned corners, double radius) {
+    if (!view) return;
+    // Later, so that a view rounded before layout gets the bounds it ends up with.
+    DispatchQueue::main().async([view, corners, radius] {
+        auto mask = std::make_shared<CAShapeLayer>();
+        mask->setPath(roundedRect(view->bounds(), corners, radius));
+        view->layer()->setMask(mask);
+    });
+}
+
+std::shared_ptr<NSLayoutConstraint> UIViewTallyvane::getConstraintWithIdentifier(
+    const std::shared_ptr<UIView>& view, const std::string& identifier) {
+    if (auto panel = std::dynamic_pointer_cast<XibView>(view))
+        return panel->getConstraintWithIdentifier(identifier);
+    if (!view) return nullptr;
+    for (const auto& constraint : view->constraints()) {
+        if (!constraint->identifier().empty() && constraint->identifier() == identifier) return constraint;
+    }
+    return nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/uikit/UIRectCorner.h"
+
+class NSLayoutConstraint;
+class UITableView;
+class UIView;
+
+// What every view can do in the app besides the platform's: a tap action kept on the view, the
+// table it sits in, rounded chosen corners and a constraint looked up by identifier. Main
+// thread only, except roundCorners.
+class UIViewTallyvane {
+public:
+    using Action = std::function<void()>;
+
+    // Keeps the action on the view (replacing the earlier one) and adds a tap recogniser that
+    // runs it; every call adds a recogniser, but only the action stored last runs.
+    static void addTouchUpInsideAction(const std::shared_ptr<UIView>& view, Action action);
+    // The recogniser's action: runs the view's stored action, if any.
+    static void onTouchUpInside(const std::shared_ptr<UIView>& view);
+    // The nearest table view above the view (the view itself not included).
+    static std::shared_ptr<UITableView> enclosingTableView(const std::shared_ptr<UIView>& view);
+    // On a later turn of the main queue, masks the view's layer with a path over its bounds
+    // at that moment that rounds only the given corners. Callable from any thread.
+    static void roundCorners(const std::shared_ptr<UIView>& view, unsigned corners, double radius);
+    // The first of the view's own constraints with that identifier. A nib-backed view answers
+    // for its content.
+    static std::shared_ptr<NSLayoutConstraint> getConstraintWithIdentifier(
+        const std::shared_ptr<UIView>& view, const std::string& identifier);
+};

@@ -1,0 +1,162 @@
+#include "platform/contacts/CNContactStore.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/foundation/DispatchQueue.h"
+
+namespace {
+constexpr const char* kErrorDomain = "CNErrorDomain";
+constexpr long kAuthorizationDenied = 100;
+constexpr long kCommunicationError = 1;
+
+struct State {
+    std::mutex mutex;
+    CNAuthorizationStatus status = CNAuthorizationStatus::NotDetermined;
+    std::vector<CNContactStore::AccessHandler> waiting;
+    bool prompting = false;
+    std::vector<CNContact> contacts;
+    unsigned long nextIdentifier = 1;
+    bool failsReading = false;
+    bool failsWriting = false;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+bool hasAccess(CNAuthorizationStatus status) {
+    return status == CNAuthorizationStatus::Authorized || status == CNAuthorizationStatus::Limited;
+}
+
+void deliver(CNContactStore::AccessHandler handler, bool granted) {
+    if (!handler) return;
+    DispatchQueue::global().async([handler = std::move(handler), granted] { handler(granted, nullptr); });
+}
+
+bool fail(std::shared_ptr<NSError>* error, long code, const std::string& description) {
+    if (error) *error = std::make_shared<NSError>(kErrorDomain, code, description);
+    return false;
+}
+
+CNContact withKeys(const CNContact& contact, const std::vector<std::string>& keys) {
+    auto wants = [&](const char* key) { return std::find(keys.begin(), keys.end(), key) != keys.end(); };
+    CNContact fetched;
+    fetched.identifier = contact.identifier;
+    if (wants(CNContactGivenNameKey)) fetched.givenName = contact.givenName;
+    if (wants(CNContactFamilyNameKey)) fetched.familyName = contact.familyName;
+    if (wants(CNContactEmailAddressesKey)) fetched.emailAddresses = contact.emailAddresses;
+    if (wants(CNContactImageDataKey)) fetched.imageData = contact.imageData;
+    return fetched;
+}
+
+// Caller holds the lock.
+CNContact storeLocked(CNContact contact) {
+    State& s = state();
+    contact.identifier = "contact-" + std::to_string(s.nextIdentifier++);
+    for (auto& email : contact.emailAddresses) {
+        if (email.identifier.empty()) email.identifier = "email-" + std::to_string(s.nextIdentifier++);
+    }
+    s.contacts.push_back(contact);
+    return contact;
+}
+}  // namespace
+
+CNAuthorizationStatus CNContactStore::authorizationStatusForEntityType(CNEntityType) {
+    std::lock_guard lock(state().mutex);
+    return state().status;
+}
+
+void CNContactStore::requestAccessForEntityType(CNEntityType, AccessHandler handler) {
+    std::unique_lock lock(state().mutex);
+    if (state().status != CNAuthorizationStatus::NotDetermined) {
+        bool granted = hasAccess(state().status);
+        lock.unlock();
+        deliver(std::move(handler), granted);
+        return;
+    }
+    state().prompting = true;
+    state().waiting.push_back(std::move(handler));
+}
+
+bool CNContactStore::enumerateContactsWithFetchRequest(
+    const CNContactFetchRequest& request, const std::function<void(const CNContact&, bool&)>& block,
+    std::shared_ptr<NSError>* error) {
+    std::vector<CNContact> contacts;
+    {
+        std::lock_guard lock(state().mutex);
+        if (!hasAccess(state().status)) return fail(error, kAuthorizationDenied, "Access Denied");
+        if (state().failsReading) return fail(error, kCommunicationError, "Communication Error");
+        for (const auto& contact : state().contacts)
+            contacts.push_back(withKeys(contact, request.keysToFetch));
+    }
+    bool stop = false;
+    for (const auto& contact : contacts) {
+        block(contact, stop);
+        if (stop) break;
+    }
+    return true;
+}
+
+bool CNContactStore::executeSaveRequest(const CNSaveRequest& request, std::shared_ptr<NSError>* error) {
+    std::lock_guard lock(state().mutex);
+    if (!hasAccess(state().status)) return fail(error, kAuthorizationDenied, "Access Denied");
+    if (state().failsWriting) return fail(error, kCommunicationError, "Communication Error");
+    for (const auto& contact : request.addedContacts()) storeLocked(contact);
+    return true;
+}
+
+void CNContactStore::setAuthorizationStatus(CNAuthorizationStatus status) {
+    std::lock_guard lock(state().mutex);
+    state().status = status;
+}
+
+bool CNContactStore::isShowingAccessPrompt() {
+    std::lock_guard lock(state().mutex);
+    return state().prompting;
+}
+
+bool CNContactStore::answerAccessPrompt(bool granted) {
+    std::vector<AccessHandler> handlers;
+    {
+        std::lock_guard lock(state().mutex);
+        if (!state().prompting) return false;
+        state().prompting = false;
+        handlers = std::move(state().waiting);
+        state().waiting.clear();
+        state().status = granted ? CNAuthorizationStatus::Authorized : CNAuthorizationStatus::Denied;
+    }
+    for (auto& handler : handlers) deliver(std::move(handler), granted);
+    return true;
+}
+
+std::vector<CNContact> CNContactStore::allContacts() {
+    std::lock_guard lock(state().mutex);
+    return state().contacts;
+}
+
+CNContact CNContactStore::addContact(CNContact contact) {
+    std::lock_guard lock(state().mutex);
+    return storeLocked(std::move(contact));
+}
+
+void CNContactStore::setFailsReading(bool fails) {
+    std::lock_guard lock(state().mutex);
+    state().failsReading = fails;
+}
+
+void CNContactStore::setFailsWriting(bool fails) {
+    std::lock_guard lock(state().mutex);
+    state().failsWriting = fails;
+}
+
+void CNContactStore::reset() {
+    std::lock_guard lock(state().mutex);
+    state().status = CNAuthorizationStatus::NotDetermined;
+    state().waiting.clear();
+    state().prompting = false;
+    state().contacts.clear();
+    state().failsReading = false;
+    state().failsWriting = false;
+}

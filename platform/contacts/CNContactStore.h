@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/contacts/CNContact.h"
+#include "platform/foundation/NSError.h"
+
+enum class CNEntityType { Contacts };
+enum class CNAuthorizationStatus { NotDetermined, Restricted, Denied, Authorized, Limited };
+
+struct CNContactFetchRequest {
+    std::vector<std::string> keysToFetch;
+};
+
+// Contacts to add, each to a container (none: the default container).
+class CNSaveRequest {
+public:
+    void addContact(const CNMutableContact& contact,
+                    std::optional<std::string> containerIdentifier = std::nullopt) {
+        added_.push_back(contact);
+    }
+    const std::vector<CNMutableContact>& addedContacts() const { return added_; }
+
+private:
+    std::vector<CNMutableContact> added_;
+};
+
+// The device's address book and the app's permission to use it. The contacts, the state and
+// failures of the store are the device's, set by the host or a test; the user's answer to the
+// system prompt comes in through answerAccessPrompt. Thread-safe.
+class CNContactStore {
+public:
+    using AccessHandler = std::function<void(bool granted, std::shared_ptr<NSError> error)>;
+
+    static CNAuthorizationStatus authorizationStatusForEntityType(CNEntityType entityType);
+    // Decided: the handler gets whether access is authorized (limited counts). Undecided: the
+    // system prompt is shown and the handler gets the user's answer. Either way it runs on a
+    // background thread.
+    void requestAccessForEntityType(CNEntityType entityType, AccessHandler handler);
+
+    // Every contact, in store order, with only the fetched keys filled in. False with an error
+    // without access or when the store fails.
+    bool enumerateContactsWithFetchRequest(
+        const CNContactFetchRequest& request,
+        const std::function<void(const CNContact& contact, bool& stop)>& block,
+        std::shared_ptr<NSError>* error = nullptr);
+    // Adds the request's contacts, each with a new identifier. False with an error without
+    // access or when the store fails; nothing is added then.
+    bool executeSaveRequest(const CNSaveRequest& request, std::shared_ptr<NSError>* error = nullptr);
+
+    // The device's state (host, tests) and the user at the prompt (driver).
+    static void setAuthorizationStatus(CNAuthorizationStatus status);
+    static bool isShowingAccessPrompt();
+    // False when no prompt shows.
+    static bool answerAccessPrompt(bool granted);
+    static std::vector<CNContact> allContacts();
+    // Adds a contact as the user would; answers it with its identifier.
+    static CNContact addContact(CNContact contact);
+    static void setFailsReading(bool fails);
+    static void setFailsWriting(bool fails);
+    // No contacts, undecided, no prompt, no failures.
+    static void reset();
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/uikit/CGGeometry.h"
+
+class UIColor;
+class UIView;
+
+// The recorded look of a view or of a free-standing layer: geometry, corner radius, border,
+// shadow, background, mask and sublayers. Headless: nothing is composited, the values are kept
+// for whoever reads them. A view's own layer shares the view's geometry (position is the view's
+// center, bounds the view's bounds), its clipping flag and its background colour; its anchor point places the
+// view's frame around its center. Inside a view animation, shadow-opacity and corner-radius changes of a
+// view's layer are recorded like the view's own properties.
+//
+// Main thread only. Make layers with std::make_shared; a superlayer owns its sublayers.
+class CALayer : public std::enable_shared_from_this<CALayer> {
+public:
+    CALayer() = default;
+    virtual ~CALayer();
+
+    // The view this layer backs, if any.
+    UIView* delegateView() const { return view_; }
+
+    CGRect frame() const;
+    void setFrame(const CGRect& frame);
+    CGRect bounds() const;
+    void setBounds(const CGRect& bounds);
+    CGPoint position() const;
+    void setPosition(CGPoint position);
+    // In unit coordinates of the bounds; (0.5, 0.5) is the middle.
+    CGPoint anchorPoint() const { return anchorPoint_; }
+    void setAnchorPoint(CGPoint anchorPoint) { anchorPoint_ = anchorPoint; }
+
+    double cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(double radius);
+    bool masksToBounds() const;
+    void setMasksToBounds(bool masks);
+    double borderWidth() const { return borderWidth_; }
+    void setBorderWidth(double width) { borderWidth_ = width; }
+    std::shared_ptr<UIColor> borderColor() const { return borderColor_; }
+    void setBorderColor(std::shared_ptr<UIColor> color) { borderColor_ = std::move(color); }
+    // A view's layer shares the view's background colour.
+    std::shared_ptr<UIColor> backgroundColor() const;
+    void setBackgroundColor(std::shared_ptr<UIColor> color);
+
+    float shadowOpacity() const { return shadowOpacity_; }
+    void setShadowOpacity(float opacity);
+    double shadowRadius() const { return shadowRadius_; }
+    void setShadowRadius(double radius) { shadowRadius_ = radius; }
+    CGSize shadowOffset() const { return shadowOffset_; }
+    void setShadowOffset(CGSize offset) { shadowOffset_ = offset; }
+    std::shared_ptr<UIColor> shadowColor() const { return shadowColor_; }
+    void setShadowColor(std::shared_ptr<UIColor> color) { shadowColor_ = std::move(color); }
+
+    bool shouldRasterize() const { return shouldRasterize_; }
+    void setShouldRasterize(bool rasterize) { shouldRasterize_ = rasterize; }
+    double rasterizationScale() const { return rasterizationScale_; }
+    void setRasterizationScale(double scale) { rasterizationScale_ = scale; }
+
+    std::shared_ptr<CALayer> mask() const { return mask_; }
+    void setMask(std::shared_ptr<CALayer> mask) { mask_ = std::move(mask); }
+
+    // The tree. Adding a layer that has a superlayer moves it.
+    std::shared_ptr<CALayer> superlayer() const { return superlayer_.lock(); }
+    const std::vector<std::shared_ptr<CALayer>>& sublayers() const { return sublayers_; }
+    void addSublayer(const std::shared_ptr<CALayer>& layer);
+    void insertSublayerAtIndex(const std::shared_ptr<CALayer>& layer, std::size_t index);
+    void removeFromSuperlayer();
+
+    // A view's layer interrupts the view's running animations.
+    void removeAllAnimations();
+
+private:
+    friend class UIView;
+
+    UIView* view_ = nullptr;  // the owning view; cleared when it goes
+    CGPoint position_;
+    CGRect bounds_;
+    CGPoint anchorPoint_{0.5, 0.5};
+    double cornerRadius_ = 0;
+    bool masksToBounds_ = false;
+    double borderWidth_ = 0;
+    std::shared_ptr<UIColor> borderColor_;
+    std::shared_ptr<UIColor> backgroundColor_;
+    float shadowOpacity_ = 0;
+    double shadowRadius_ = 3;
+    CGSize shadowOffset_{0, -3};
+    std::shared_ptr<UIColor> shadowColor_;
+    bool shouldRasterize_ = false;
+    double rasterizationScale_ = 1;
+    std::shared_ptr<CALayer> mask_;
+    std::weak_ptr<CALayer> superlayer_;
+    std::vector<std::shared_ptr<CALayer>> sublayers_;
+};

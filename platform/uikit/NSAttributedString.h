@@ -1,0 +1,45 @@
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NSRange.h"
+
+// Attribute keys of attributed text and of title text attributes. Values are held in std::any:
+// a font as std::shared_ptr<UIFont>, a colour as std::shared_ptr<UIColor>.
+inline const std::string NSFontAttributeName = "NSFont";
+inline const std::string NSForegroundColorAttributeName = "NSColor";
+// A number (double) of points; an image attachment as std::shared_ptr<UIImage> on U+FFFC.
+inline const std::string NSBaselineOffsetAttributeName = "NSBaselineOffset";
+inline const std::string NSAttachmentAttributeName = "NSAttachment";
+
+using NSAttributes = std::map<std::string, std::any>;
+
+// Text with attributes on ranges of it. Ranges and lengths are in UTF-16 code units, as the
+// platform counts them; the text itself is read and written as UTF-8.
+class NSMutableAttributedString {
+public:
+    NSMutableAttributedString() = default;
+    explicit NSMutableAttributedString(const std::string& text);
+
+    std::string string() const;
+    std::size_t length() const { return text_.size(); }
+
+    // Ranges reaching past the end are cut at the end.
+    void addAttribute(const std::string& key, std::any value, NSRange range);
+    void removeAttribute(const std::string& key, NSRange range);
+    void deleteCharactersInRange(NSRange range);
+
+    // Empty when the unit at that index has no such attribute or the index is past the end.
+    std::any attributeAtIndex(const std::string& key, std::size_t index) const;
+    NSAttributes attributesAtIndex(std::size_t index) const;
+
+private:
+    NSRange clamp(NSRange range) const;
+
+    std::u16string text_;
+    std::vector<NSAttributes> attributes_;  // one per code unit
+};

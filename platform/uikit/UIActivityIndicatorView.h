@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/uikit/UIView.h"
+
+enum class UIActivityIndicatorViewStyle { Medium = 100, Large = 101, WhiteLarge = 0, White = 1, Gray = 2 };
+
+// The platform's turning activity indicator. Headless: it only keeps whether it turns.
+class UIActivityIndicatorView : public UIView {
+public:
+    using UIView::UIView;
+
+    UIActivityIndicatorViewStyle activityIndicatorViewStyle() const { return style_; }
+    void setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style) { style_ = style; }
+    bool hidesWhenStopped() const { return hidesWhenStopped_; }
+    void setHidesWhenStopped(bool hides) { hidesWhenStopped_ = hides; }
+    bool isAnimating() const { return animating_; }
+    void startAnimating() {
+        animating_ = true;
+        if (hidesWhenStopped_) setHidden(false);
+    }
+    void stopAnimating() {
+        animating_ = false;
+        if (hidesWhenStopped_) setHidden(true);
+    }
+
+private:
+    UIActivityIndicatorViewStyle style_ = UIActivityIndicatorViewStyle::Medium;
+    bool hidesWhenStopped_ = true;
+    bool animating_ = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/uikit/UIControl.h"
+#include "platform/uikit/UIEdgeInsets.h"
+
+class UIColor;
+class UILabel;
+
+// A push button. So far: its title per control state.
+class UIButton : public UIControl {
+public:
+    using UIControl::UIControl;
+
+    // The title for the state, else the normal state's.
+    std::string titleForState(UIControlState state) const;
+    void setTitle(std::string title, UIControlState state) { titles_[state] = std::move(title); }
+    // The colour for the state, else the normal state's.
+    std::shared_ptr<UIColor> titleColorForState(UIControlState state) const;
+    void setTitleColor(std::shared_ptr<UIColor> color, UIControlState state) {
+        titleColors_[state] = std::move(color);
+    }
+    // Font, lines and alignment of the title; made on first use.
+    std::shared_ptr<UILabel> titleLabel() const;
+    UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
+    void setContentEdgeInsets(const UIEdgeInsets& insets) { contentEdgeInsets_ = insets; }
+
+    std::optional<std::string> viewTreeDumpText() const override;
+
+    // Touch tracking: highlighted while the finger is down; lifting inside sends touch-up-inside.
+    void touchesBegan(const Touches& touches, const UIEvent* event) override;
+    void touchesEnded(const Touches& touches, const UIEvent* event) override;
+    void touchesCancelled(const Touches& touches, const UIEvent* event) override;
+
+private:
+    std::map<unsigned, std::string> titles_;
+    std::map<unsigned, std::shared_ptr<UIColor>> titleColors_;
+    mutable std::shared_ptr<UILabel> titleLabel_;
+    UIEdgeInsets contentEdgeInsets_;
+};

@@ -1,0 +1,161 @@
+#include "platform/uikit/UIImage.h"
+
+#include <cmath>
+
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/uikit/GIFDecoder.h"
+#include "platform/uikit/ImageCodec.h"
+#include "platform/uikit/ImageResampler.h"
+
+struct UIImage::Private {
+    // Either encoded data with its header facts, or upright pixels.
+    std::shared_ptr<const std::string> data;
+    ImageInfo info;
+    std::shared_ptr<const ImageBitmap> pixels;
+
+    int storedWidth() const { return pixels ? pixels->width : info.width; }
+    int storedHeight() const { return pixels ? pixels->height : info.height; }
+    int orientation() const { return pixels ? 1 : info.exifOrientation; }
+};
+
+UIImage::UIImage(std::shared_ptr<const Private> state) : state_(std::move(state)) {}
+
+std::shared_ptr<UIImage> UIImage::imageWithData(std::string data) {
+    auto info = ImageCodec::readInfo(data);
+    if (!info) {
+        // A GIF read as a still image shows its first frame.
+        auto gif = GIFDecoder::animatedImageWithGIFData(data);
+        return gif ? gif->images().front() : nullptr;
+    }
+    auto state = std::make_shared<Private>();
+    state->data = std::make_shared<const std::string>(std::move(data));
+    state->info = *info;
+    return std::make_shared<UIImage>(std::move(state));
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
+    auto data = FileSystem::readFile(path);
+    return data ? imageWithData(std::move(*data)) : nullptr;
+}
+
+std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (name.front() == '/') return imageWithContentsOfFile(name);
+    for (const char* type : {"png", "jpg", "jpeg"}) {
+        if (auto path = NSBundle::mainBundle().pathForResource(name, type)) {
+            if (auto image = imageWithContentsOfFile(*path)) return image;
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<UIImage> UIImage::animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,
+                                                          double duration) {
+    std::erase(images, nullptr);
+    if (images.empty()) return nullptr;
+    auto animated = std::make_shared<UIImage>(images.front()->state_);
+    animated->images_ = std::move(images);
+    animated->duration_ = duration;
+    return animated;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mode) const {
+    auto copy = std::make_shared<UIImage>(state_);
+    copy->renderingMode_ = mode;
+    copy->images_ = images_;
+    copy->duration_ = duration_;
+    return copy;
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithBitmap(ImageBitmap bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
+    auto state = std::make_shared<Private>();
+    state->pixels = std::make_shared<const ImageBitmap>(std::move(bitmap));
+    return std::make_shared<UIImage>(std::move(state));
+}
+
+CGSize UIImage::size() const {
+    bool swap = ImageCodec::orientationSwapsAxes(state_->orientation());
+    double w = state_->storedWidth();
+    double h = state_->storedHeight();
+    return swap ? CGSize(h, w) : CGSize(w, h);
+}
+
+UIImageOrientation UIImage::imageOrientation() const {
+    switch (state_->orientation()) {
+        case 2:
+            return UIImageOrientation::UpMirrored;
+        case 3:
+            return UIImageOrientation::Down;
+        case 4:
+            return UIImageOrientation::DownMirrored;
+        case 5:
+            return UIImageOrientation::LeftMirrored;
+        case 6:
+            return UIImageOrientation::Right;
+        case 7:
+            return UIImageOrientation::RightMirrored;
+        case 8:
+            return UIImageOrientation::Left;
+        default:
+            return UIImageOrientation::Up;
+    }
+}
+
+std::optional<ImageBitmap> UIImage::bitmap() const {
+    if (state_->pixels) return *state_->pixels;
+    auto stored = ImageCodec::decode(*state_->data, state_->info.width, state_->info.height);
+    if (!stored) return std::nullopt;
+    if (state_->info.exifOrientation == 1) return stored;
+    return ImageCodec::applyOrientation(*stored, state_->info.exifOrientation);
+}
+
+std::shared_ptr<UIImage> UIImage::resizedImageToFitInSize(CGSize box) const {
+    if (!(box.width >= 1) || !(box.height >= 1) || !std::isfinite(box.width) || !std::isfinite(box.height))
+        return nullptr;
+    CGSize upright = size();
+    double maxWidth = std::floor(box.width);
+    double maxHeight = std::floor(box.height);
+    bool fits = upright.width <= maxWidth && upright.height <= maxHeight;
+    if (fits) return std::make_shared<UIImage>(state_);
+
+    double width = maxWidth;
+    double height = maxHeight;
+    if (maxWidth / upright.width <= maxHeight / upright.height) {
+        height = std::max(1.0, std::floor(upright.height * maxWidth / upright.width));
+    } else {
+        width = std::max(1.0, std::floor(upright.width * maxHeight / upright.height));
+    }
+    int orientation = state_->orientation();
+    bool swap = ImageCodec::orientationSwapsAxes(orientation);
+    int storedWidth = static_cast<int>(swap ? height : width);
+    int storedHeight = static_cast<int>(swap ? width : height);
+
+    std::optional<ImageBitmap> shrunk;
+    if (state_->pixels) {
+        const ImageBitmap& pixels = *state_->pixels;
+        ImageResampler resampler(pixels.width, pixels.height, storedWidth, storedHeight);
+        for (int y = 0; y < pixels.height; ++y) resampler.pushRow(pixels.row(y));
+        shrunk = resampler.takeResult();
+    } else {
+        shrunk = ImageCodec::decode(*state_->data, storedWidth, storedHeight);
+    }
+    if (!shrunk) return nullptr;
+    if (orientation != 1) shrunk = ImageCodec::applyOrientation(*shrunk, orientation);
+    return imageWithBitmap(std::move(*shrunk));
+}
+
+std::optional<std::string> UIImageJPEGRepresentation(const std::shared_ptr<UIImage>& image, double quality) {
+    if (!image) return std::nullopt;
+    auto pixels = image->bitmap();
+    if (!pixels) return std::nullopt;
+    return ImageCodec::encodeJPEG(*pixels, quality);
+}
+
+std::optional<std::string> UIImagePNGRepresentation(const std::shared_ptr<UIImage>& image) {
+    if (!image) return std::nullopt;
+    auto pixels = image->bitmap();
+    if (!pixels) return std::nullopt;
+    return ImageCodec::encodePNG(*pixels);
+}

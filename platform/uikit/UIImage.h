@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/ImageBitmap.h"
+
+enum class UIImageOrientation {
+    Up,
+    Down,
+    Left,
+    Right,
+    UpMirrored,
+    DownMirrored,
+    LeftMirrored,
+    RightMirrored
+};
+enum class UIImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
+
+// An immutable image at scale 1 (one pixel per point). An image made from encoded data keeps
+// the data and decodes it when its pixels are needed, so that a shrinking resize decodes at
+// the smaller size; its orientation is the one stored with it (EXIF), and its size and pixels
+// are upright. Thread-safe: nothing changes after it is made.
+class UIImage {
+public:
+    // Nothing when the data is not a JPEG, PNG or GIF image the codecs can read; a GIF gives its
+    // first frame.
+    static std::shared_ptr<UIImage> imageWithData(std::string data);
+    static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
+    // The named-image lookup: a PNG or JPEG of that name among the main bundle's resources, or
+    // the file at that path. Nothing when there is none.
+    static std::shared_ptr<UIImage> imageNamed(const std::string& name);
+    // Upright pixels.
+    static std::shared_ptr<UIImage> imageWithBitmap(ImageBitmap bitmap);
+    // An animated image: it shows its frames in turn over the duration (seconds, one loop), and
+    // its size and pixels are the first frame's. Nothing without frames.
+    static std::shared_ptr<UIImage> animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,
+                                                            double duration);
+
+    // Upright, in points.
+    CGSize size() const;
+    double scale() const { return 1; }
+    UIImageOrientation imageOrientation() const;
+    UIImageRenderingMode renderingMode() const { return renderingMode_; }
+    // The frames of an animated image; empty for a still one.
+    const std::vector<std::shared_ptr<UIImage>>& images() const { return images_; }
+    double duration() const { return duration_; }
+    // The same picture drawn in that mode.
+    std::shared_ptr<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
+
+    // The upright pixels, decoded now; nothing when the data turns out to be damaged.
+    std::optional<ImageBitmap> bitmap() const;
+
+    // The image-resize category, scaling up switched off: the image fitted into the box (in
+    // pixels) with its proportions kept. The limiting side takes the box's size and the other is
+    // scaled by the same factor, rounded down; an image that fits already comes back unchanged.
+    // Nothing for a box under one pixel or when decoding fails.
+    std::shared_ptr<UIImage> resizedImageToFitInSize(CGSize boundingSize) const;
+
+    struct Private;
+    explicit UIImage(std::shared_ptr<const Private> state);
+
+private:
+    std::shared_ptr<const Private> state_;
+    UIImageRenderingMode renderingMode_ = UIImageRenderingMode::Automatic;
+    std::vector<std::shared_ptr<UIImage>> images_;
+    double duration_ = 0;
+};
+
+// The encoded image; quality from 0 (smallest) to 1 (best). Nothing for a missing image or
+// when encoding fails.
+std::optional<std::string> UIImageJPEGRepresentation(const std::shared_ptr<UIImage>& image, double quality);
+std::optional<std::string> UIImagePNGRepresentation(const std::shared_ptr<UIImage>& image);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSTextAlignment.h"
+#include "platform/uikit/UIView.h"
+
+class UIColor;
+class UIFont;
+
+enum class NSLineBreakMode {
+    ByWordWrapping,
+    ByCharWrapping,
+    ByClipping,
+    ByTruncatingHead,
+    ByTruncatingTail,
+    ByTruncatingMiddle
+};
+
+// Read-only text. So far: the text with its colour, font, alignment and line limit.
+class UILabel : public UIView {
+public:
+    using UIView::UIView;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text) {
+        text_ = std::move(text);
+        attributedText_.reset();
+    }
+    std::shared_ptr<UIColor> textColor() const { return textColor_; }
+    void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
+    std::shared_ptr<UIFont> font() const { return font_; }
+    void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    NSTextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
+    // 0: no limit.
+    int numberOfLines() const { return numberOfLines_; }
+    void setNumberOfLines(int lines) { numberOfLines_ = lines; }
+    NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
+    void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
+    // Setting attributed text sets the plain text to its characters.
+    const std::optional<NSMutableAttributedString>& attributedText() const { return attributedText_; }
+    void setAttributedText(NSMutableAttributedString text) {
+        text_ = text.string();
+        attributedText_ = std::move(text);
+    }
+
+    std::optional<std::string> viewTreeDumpText() const override;
+
+private:
+    std::string text_;
+    std::shared_ptr<UIColor> textColor_;
+    std::shared_ptr<UIFont> font_;
+    NSTextAlignment textAlignment_ = NSTextAlignment::Natural;
+    int numberOfLines_ = 1;
+    NSLineBreakMode lineBreakMode_ = NSLineBreakMode::ByTruncatingTail;
+    std::optional<NSMutableAttributedString> attributedText_;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/uikit/UIView.h"
+
+enum class UIStackViewAlignment {
+    Fill,
+    Leading,
+    Top = Leading,
+    FirstBaseline,
+    Center,
+    Trailing,
+    Bottom = Trailing,
+    LastBaseline
+};
+enum class UIStackViewDistribution { Fill, FillEqually, FillProportionally, EqualSpacing, EqualCentering };
+
+// Lays its arranged subviews out in a row or a column, in arranged order, `spacing` apart
+// (negative spacing overlaps them). A hidden arranged subview stays arranged and takes no space.
+// Each view keeps its own size along the axis (its intrinsic size when it has one, else its
+// current size, which width and height constraints set); across the axis it is placed by the
+// alignment (Fill stretches it). Arranged subviews are subviews too; the arranged order is
+// independent of the subview order, which only decides what is drawn on top.
+class UIStackView : public UIView {
+public:
+    using UIView::UIView;
+
+    const std::vector<std::shared_ptr<UIView>>& arrangedSubviews() const { return arrangedSubviews_; }
+    // Appends the view (moving it to the end when it is already arranged) and makes it a subview.
+    void addArrangedSubview(const std::shared_ptr<UIView>& view);
+    void insertArrangedSubview(const std::shared_ptr<UIView>& view, std::size_t index);
+    // The view stays a subview.
+    void removeArrangedSubview(const std::shared_ptr<UIView>& view);
+
+    UILayoutConstraintAxis axis() const { return axis_; }
+    void setAxis(UILayoutConstraintAxis axis) {
+        axis_ = axis;
+        setNeedsLayout();
+    }
+    UIStackViewAlignment alignment() const { return alignment_; }
+    void setAlignment(UIStackViewAlignment alignment) {
+        alignment_ = alignment;
+        setNeedsLayout();
+    }
+    UIStackViewDistribution distribution() const { return distribution_; }
+    void setDistribution(UIStackViewDistribution distribution) {
+        distribution_ = distribution;
+        setNeedsLayout();
+    }
+    double spacing() const { return spacing_; }
+    void setSpacing(double spacing) {
+        spacing_ = spacing;
+        setNeedsLayout();
+    }
+
+    void layoutSubviews() override;
+    void willRemoveSubview(const std::shared_ptr<UIView>& subview) override;
+
+private:
+    std::vector<std::shared_ptr<UIView>> arrangedSubviews_;
+    UILayoutConstraintAxis axis_ = UILayoutConstraintAxis::Horizontal;
+    UIStackViewAlignment alignment_ = UIStackViewAlignment::Fill;
+    UIStackViewDistribution distribution_ = UIStackViewDistribution::Fill;
+    double spacing_ = 0;
+};

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+#include <jpeglib.h>
+#include <png.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/ImageCodec.h"
+#include "platform/uikit/ImageResampler.h"
+#include "platform/uikit/UIImage.h"
+
+namespace {
+
+// A grey gradient written as a one-channel JPEG, as scanners write receipts.
+std::string grayscaleJPEG(int width, int height) {
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 1;
+    info.in_color_space = JCS_GRAYSCALE;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(width, 128);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::string bytes(reinterpret_cast<char*>(buffer), size);
+    free(buffer);
+    return bytes;
+}
+
+void appendBytes(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), length);
+}
+
+// An interlaced palette PNG whose first palette entry is transparent: left half transparent,
+// right half opaque green.
+std::string interlacedPalettePNG(int width, int height) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &bytes, appendBytes, nullptr);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_ADAM7,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[] = {{255, 0, 0}, {0, 200, 0}};
+    png_set_PLTE(png, info, palette, 2);
+    png_byte alpha[] = {0};
+    png_set_tRNS(png, info, alpha, 1, nullptr);
+    png_write_info(png, info);
+    std::vector<png_byte> row(width);
+    for (int x = 0; x < width; ++x) row[x] = x < width / 2 ? 0 : 1;
+    std::vector<png_bytep> rows(height, row.data());
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+}  // namespace
+
+TEST(ImageCodecTest, GrayscaleJPEGsAndInterlacedPalettePNGsDecodeToRGBA) {
+    auto gray = ImageCodec::decode(grayscaleJPEG(64, 48), 16, 12);
+    ASSERT_TRUE(gray);
+    EXPECT_EQ(gray->width, 16);
+    EXPECT_EQ(gray->height, 12);
+    const std::uint8_t* p = gray->pixel(5, 5);
+    EXPECT_NEAR(p[0], 128, 3);
+    EXPECT_EQ(p[0], p[1]);
+    EXPECT_EQ(p[3], 255);
+
+    std::string png = interlacedPalettePNG(40, 20);
+    auto info = ImageCodec::readInfo(png);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->format, ImageFormat::PNG);
+    auto shrunk = ImageCodec::decode(png, 4, 2);
+    ASSERT_TRUE(shrunk);
+    EXPECT_EQ(shrunk->pixel(0, 0)[3], 0);  // transparent stays transparent
+    const std::uint8_t* green = shrunk->pixel(3, 1);
+    EXPECT_EQ(green[1], 200);
+    EXPECT_EQ(green[3], 255);
+    // Averaging weighs colour by alpha: the transparent red never tints the edge.
+    auto edge = ImageCodec::decode(png, 1, 1);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->pixel(0, 0)[0], 0);
+    EXPECT_EQ(edge->pixel(0, 0)[1], 200);
+    EXPECT_NEAR(edge->pixel(0, 0)[3], 128, 1);
+}
+
+TEST(ImageCodecTest, DamagedDataIsRefusedWithoutStoppingTheProcess) {
+    std::string jpeg = grayscaleJPEG(32, 32);
+    std::string png = interlacedPalettePNG(8, 8);
+    for (const std::string& data : {std::string(), std::string("not an image"), jpeg.substr(0, 20),
+                                    png.substr(0, 40), std::string("\xFF\xD8\xFF", 3)}) {
+        EXPECT_EQ(UIImage::imageWithData(data) != nullptr && ImageCodec::decode(data, 1, 1).has_value(),
+                  false);
+    }
+}
+
+TEST(ImageCodecTest, EveryExifOrientationComesOutUpright) {
+    // Stored 3 × 2; the marked pixel is stored (0, 0). Where it lands in the upright picture:
+    struct Case {
+        int orientation;
+        int width, height;
+        int x, y;
+    };
+    ImageBitmap stored(3, 2);
+    for (std::size_t i = 3; i < stored.rgba.size(); i += 4) stored.rgba[i] = 255;
+    stored.rgba[0] = 255;
+    for (auto c : {Case{1, 3, 2, 0, 0}, Case{2, 3, 2, 2, 0}, Case{3, 3, 2, 2, 1}, Case{4, 3, 2, 0, 1},
+                   Case{5, 2, 3, 0, 0}, Case{6, 2, 3, 1, 0}, Case{7, 2, 3, 1, 2}, Case{8, 2, 3, 0, 2}}) {
+        SCOPED_TRACE(c.orientation);
+        ImageBitmap upright = ImageCodec::applyOrientation(stored, c.orientation);
+        ASSERT_EQ(upright.width, c.width);
+        ASSERT_EQ(upright.height, c.height);
+        for (int y = 0; y < upright.height; ++y) {
+            for (int x = 0; x < upright.width; ++x) {
+                EXPECT_EQ(upright.pixel(x, y)[0], x == c.x && y == c.y ? 255 : 0);
+            }
+        }
+    }
+}

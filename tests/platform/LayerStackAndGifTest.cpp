@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/uikit/CALayer.h"
+#include "platform/uikit/GIFDecoder.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIStackView.h"
+#include "platform/uikit/UIViewAnimator.h"
+#include "tests/platform/ViewLayerFixture.h"
+
+class LayerStackAndGifTest : public ViewLayerTest {};
+
+TEST_F(LayerStackAndGifTest, AViewsAnchorPlacesItsFrameAroundItsCenter) {
+    auto parent = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+    auto view = std::make_shared<UIView>(CGRect(10, 20, 100, 40));
+    parent->addSubview(view);
+    auto layer = view->layer();
+    EXPECT_EQ(layer->position(), (CGPoint{60, 40}));
+    layer->setAnchorPoint({0.5, 1});
+    EXPECT_EQ(view->frame(), CGRect(10, 0, 100, 40));  // the position stays, the frame moves
+    view->setFrame(CGRect(10, 20, 100, 40));
+    EXPECT_EQ(view->center(), (CGPoint{60, 60}));
+    view->setTransform(CGAffineTransform::makeScale(0.5, 0.5));
+    EXPECT_EQ(view->frame(), CGRect(35, 40, 50, 20));  // scaled towards the bottom edge
+    EXPECT_EQ(view->convertPointToView({50, 40}, parent), (CGPoint{60, 60}));
+
+    // Shadow changes of a view's layer are recorded inside animations.
+    layer->setShadowOpacity(0.4f);
+    UIView::animate(0.1, [&] { layer->setShadowOpacity(0); });
+    bool recorded = false;
+    for (const auto& record : UIViewAnimator::shared().runningAnimations()) {
+        recorded |= record.property == "shadowOpacity" && std::get<double>(record.to) == 0;
+    }
+    EXPECT_TRUE(recorded);
+}
+
+TEST_F(LayerStackAndGifTest, AStackLaysOutItsArrangedViewsInOrderAndHiddenOnesTakeNoSpace) {
+    auto stack = std::make_shared<UIStackView>(CGRect(0, 0, 300, 40));
+    stack->setAlignment(UIStackViewAlignment::Center);
+    stack->setSpacing(-8);
+    std::vector<std::shared_ptr<UIView>> views;
+    for (double width : {20, 30, 40}) views.push_back(std::make_shared<UIView>(CGRect(0, 0, width, 20)));
+    for (const auto& view : views) stack->addArrangedSubview(view);
+    stack->insertArrangedSubview(views[2], 0);  // moves to the front
+    views[0]->setHidden(true);
+    stack->layoutIfNeeded();
+    EXPECT_EQ(stack->arrangedSubviews(),
+              (std::vector<std::shared_ptr<UIView>>{views[2], views[0], views[1]}));
+    EXPECT_EQ(views[2]->frame(), CGRect(0, 10, 40, 20));
+    EXPECT_EQ(views[1]->frame(), CGRect(32, 10, 30, 20));
+
+    views[1]->removeFromSuperview();
+    EXPECT_EQ(stack->arrangedSubviews().size(), 2u);
+}
+
+TEST_F(LayerStackAndGifTest, GifBytesBecomeFramesOrNothing) {
+    std::string header("GIF89a\x02\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\xff", 19);
+    // Frame 1: red at (0, 0), 0.2 s; frame 2: blue at (1, 0), 0.05 s, the first pixel kept.
+    std::string red(
+        "\x21\xf9\x04\x00\x14\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 23);
+    std::string blue(
+        "\x21\xf9\x04\x04\x05\x00\x00\x00\x2c\x01\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x4c\x01\x00", 23);
+    auto image = GIFDecoder::animatedImageWithGIFData(header + red + blue + ";");
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->images().size(), 2u);
+    EXPECT_NEAR(image->duration(), 0.25, 1e-9);
+    auto last = image->images()[1]->bitmap();
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->pixel(0, 0)[0], 255);  // red kept under the second frame
+    EXPECT_EQ(last->pixel(1, 0)[2], 255);
+    EXPECT_EQ(image->size(), CGSize(2, 1));
+
+    for (std::string bad : {std::string(), std::string("GIF89a"), std::string("not a gif at all"),
+                            (header + red).substr(0, 25)}) {
+        EXPECT_EQ(GIFDecoder::animatedImageWithGIFData(bad), nullptr);
+    }
+}

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIImage.h"
+#include "tests/support/ScriptFixture.h"
+
+namespace {
+
+struct RGB {
+    int r, g, b;
+};
+
+ImageBitmap filled(int width, int height, RGB colour) {
+    ImageBitmap bitmap(width, height);
+    for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+        bitmap.rgba[i] = static_cast<std::uint8_t>(colour.r);
+        bitmap.rgba[i + 1] = static_cast<std::uint8_t>(colour.g);
+        bitmap.rgba[i + 2] = static_cast<std::uint8_t>(colour.b);
+        bitmap.rgba[i + 3] = 255;
+    }
+    return bitmap;
+}
+
+// Left half one colour, right half another.
+ImageBitmap halves(int width, int height, RGB left, RGB right) {
+    ImageBitmap bitmap = filled(width, height, left);
+    for (int y = 0; y < height; ++y) {
+        for (int x = width / 2; x < width; ++x) {
+            std::uint8_t* p = bitmap.row(y) + x * 4;
+            p[0] = static_cast<std::uint8_t>(right.r);
+            p[1] = static_cast<std::uint8_t>(right.g);
+            p[2] = static_cast<std::uint8_t>(right.b);
+        }
+    }
+    return bitmap;
+}
+
+std::string jpegOf(ImageBitmap bitmap) {
+    return *UIImageJPEGRepresentation(UIImage::imageWithBitmap(std::move(bitmap)), 0.9);
+}
+
+// An EXIF block (big-endian TIFF, IFD0 with only the orientation tag) right after the start
+// of image marker, as cameras write it.
+std::string withExifOrientation(const std::string& jpeg, int orientation) {
+    const unsigned char tiff[] = {'M',  'M',
+                                  0,    0x2A,
+                                  0,    0,
+                                  0,    8,  // header, IFD0 at offset 8
+                                  0,    1,  // one entry
+                                  0x01, 0x12,
+                                  0,    3,
+                                  0,    0,
+                                  0,    1,  // orientation, SHORT, count 1
+                                  0,    static_cast<unsigned char>(orientation),
+                                  0,    0,
+                                  0,    0,
+                                  0,    0};  // no next IFD
+    std::string payload("Exif\0\0", 6);
+    payload.append(reinterpret_cast<const char*>(tiff), sizeof tiff);
+    std::size_t length = payload.size() + 2;
+    std::string segment = {'\xFF', '\xE1', static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
+    return jpeg.substr(0, 2) + segment + payload + jpeg.substr(2);
+}
+
+bool near(const std::uint8_t* pixel, RGB colour) {
+    return std::abs(pixel[0] - colour.r) < 40 && std::abs(pixel[1] - colour.g) < 40 &&
+           std::abs(pixel[2] - colour.b) < 40;
+}
+
+constexpr RGB kRed{220, 30, 30};
+constexpr RGB kBlue{30, 30, 220};
+constexpr RGB kGreen{30, 200, 30};
+constexpr RGB kBlack{0, 0, 0};
+
+std::optional<long> statusKilobytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
+    }
+    return std::nullopt;
+}
+
+// Resets the peak resident size to the current one; false where the kernel does not allow it.
+bool resetPeakResidentSize() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return clear.good();
+}
+
+}  // namespace
+
+class ImageCommandsTest : public ScriptFixture {
+protected:
+    void SetUp() override {
+        ScriptFixture::SetUp();
+        loadRuntime();
+        eval("var results = []; function done(path) { results.push(path); }");
+    }
+
+    void writeBinaryDocument(const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(FileSystem::writeAtomically(documentPath(name), bytes));
+    }
+
+    std::string resize(const std::string& pathExpression, int width, int height) {
+        return evalString("davoCall('davoImageResize', " + pathExpression + ", " + std::to_string(width) +
+                          ", " + std::to_string(height) + ", done)");
+    }
+
+    std::string result(int index) { return evalString("results[" + std::to_string(index) + "]"); }
+};
+
+TEST_F(ImageCommandsTest, ATwelveMegapixelPhotoShrinksToFitWithinBoundedMemory) {
+    {
+        ImageBitmap photo = halves(3000, 4000, kRed, kBlue);
+        writeBinaryDocument("photo.jpg", jpegOf(std::move(photo)));
+    }
+    malloc_trim(0);
+    bool measured = resetPeakResidentSize();
+    long before = statusKilobytes("VmRSS").value_or(0);
+
+    EXPECT_EQ(resize("'" + documentPath("photo.jpg") + "'", 1000, 1000), "true");
+    RunLoop::main().runUntilIdle();
+
+    auto image = UIImage::imageWithContentsOfFile(result(0));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), CGSize(750, 1000));
+    EXPECT_EQ(result(0).rfind(documentPath(""), 0), 0u);
+    EXPECT_TRUE(logged("Resizing image at path " + documentPath("photo.jpg") + ", maxSize: 1000x1000"));
+    EXPECT_TRUE(logged(" 3000x4000 => 750x1000, "));
+    if (measured) {
+        long peak = statusKilobytes("VmHWM").value_or(0) - before;
+        std::cout << "[ memory ] peak growth during the 12-megapixel resize: " << peak << " KiB\n";
+        // Full-size pixels alone would be 36 MiB (RGB) or 48 MiB (RGBA).
+        EXPECT_LT(peak, 24 * 1024);
+    }
+}
+
+TEST_F(ImageCommandsTest, ResizedImagesComeOutUprightAndNeverEnlarged) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int maxWidth, maxHeight;
+        CGSize expected;
+    };
+    std::string sideways = withExifOrientation(jpegOf(halves(40, 20, kRed, kBlue)), 6);
+    std::string largeSideways = withExifOrientation(jpegOf(halves(400, 200, kRed, kBlue)), 6);
+    Case cases[] = {
+        {"small.png", *UIImagePNGRepresentation(UIImage::imageWithBitmap(filled(500, 400, kGreen))), 1000,
+         1000, CGSize(500, 400)},
+        {"wide.png", *UIImagePNGRepresentation(UIImage::imageWithBitmap(filled(800, 200, kGreen))), 400, 400,
+         CGSize(400, 100)},
+        {"sideways.jpg", sideways, 1000, 1000, CGSize(20, 40)},
+        {"sideways-large.jpg", largeSideways, 100, 100, CGSize(50, 100)},
+    };
+    for (auto& c : cases) writeBinaryDocument(c.name, c.bytes);
+    for (auto& c : cases) EXPECT_EQ(resize(std::string("'") + c.name + "'", c.maxWidth, c.maxHeight), "true");
+    RunLoop::main().runUntilIdle();
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto image = UIImage::imageWithContentsOfFile(result(i));
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(image->size(), cases[i].expected);
+        EXPECT_EQ(image->imageOrientation(), UIImageOrientation::Up);
+        if (i >= 2) {
+            // The stored left half (red) is the top of the upright picture.
+            auto pixels = image->bitmap();
+            ASSERT_TRUE(pixels);
+            EXPECT_TRUE(near(pixels->pixel(pixels->width / 2, pixels->height / 4), kRed));
+            EXPECT_TRUE(near(pixels->pixel(pixels->width / 2, pixels->height * 3 / 4), kBlue));
+        }
+    }
+}
+
+TEST_F(ImageCommandsTest, FailuresCallBackWithEmptyText) {
+    writeDocument("notes.txt", "not an image");
+    EXPECT_EQ(resize("'" + documentPath("missing.jpg") + "'", 100, 100), "true");
+    EXPECT_EQ(resize("'notes.txt'", 100, 100), "true");
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(evalString("JSON.stringify(results)"), R"(["",""])");
+    EXPECT_TRUE(logged("Couldn't get the data from the file path"));
+    EXPECT_TRUE(logged("Couldn't create an image with the given data"));
+
+    // A script null is answered at once, before the command returns.
+    EXPECT_EQ(
+        evalString("var before = results.length; var answer = davoCall('davoImageResize', null, 1, 1, done);"
+                   "[answer, results.length - before, results[results.length - 1]].join()"),
+        "false,1,");
+    EXPECT_EQ(evalString("davoCall('davoImageResize', 'a.jpg', 1, 1)"), "false");
+    EXPECT_TRUE(logged("[davoImageResize] Not enough arguments (5 required, 4 provided)"));
+}
+
+TEST_F(ImageCommandsTest, ResizesFinishInCallOrder) {
+    writeBinaryDocument("big.jpg", jpegOf(filled(1600, 1200, kRed)));
+    writeBinaryDocument("tiny.png",
+                        *UIImagePNGRepresentation(UIImage::imageWithBitmap(filled(10, 10, kBlue))));
+    eval("var order = [];");
+    for (const char* tag : {"big", "tiny", "missing"}) {
+        std::string file = std::string(tag) == "big"    ? "big.jpg"
+                           : std::string(tag) == "tiny" ? "tiny.png"
+                                                        : "none.jpg";
+        evalString(std::string("davoCall('davoImageResize', '") + file +
+                   "', 300, 300, function () { order.push('" + tag + "'); })");
+    }
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(evalString("order.join()"), "big,tiny,missing");
+}
+
+TEST_F(ImageCommandsTest, CombineStacksTheImagesCentredOnAnOpaqueCanvas) {
+    writeBinaryDocument("upper.png",
+                        *UIImagePNGRepresentation(UIImage::imageWithBitmap(filled(100, 50, kRed))));
+    writeBinaryDocument("lower.jpg", jpegOf(filled(60, 30, kGreen)));
+    EXPECT_EQ(evalString("davoCall('davoImageCombine', '" + documentPath("upper.png") + "', '" +
+                         documentPath("lower.jpg") + "', done)"),
+              "true");
+    // Each combine runs on a queue of its own, so the two may finish in either order.
+    EXPECT_EQ(evalString("davoCall('davoImageCombine', '" + documentPath("missing.png") + "', '" +
+                         documentPath("lower.jpg") + "', function (path) { withoutUpper = path; })"),
+              "true");
+    RunLoop::main().runUntilIdle();
+
+    auto combined = UIImage::imageWithContentsOfFile(result(0));
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(combined->size(), CGSize(100, 80));
+    auto pixels = combined->bitmap();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(near(pixels->pixel(50, 25), kRed));
+    EXPECT_TRUE(near(pixels->pixel(10, 65), kBlack));
+    EXPECT_TRUE(near(pixels->pixel(24, 65), kGreen));
+    EXPECT_TRUE(near(pixels->pixel(76, 65), kGreen));
+    EXPECT_TRUE(near(pixels->pixel(90, 65), kBlack));
+    EXPECT_TRUE(logged("Photo saved successfully"));
+    EXPECT_EQ(evalString("withoutUpper"), "null");
+
+    EXPECT_EQ(evalString("davoCall('davoImageCombine', 'a.png', 'b.png')"), "false");
+    EXPECT_TRUE(logged("[davoImageCombine] Not enough arguments (4 required, 3 provided)"));
+}

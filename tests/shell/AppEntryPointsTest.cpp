@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/account/AppleIdentityManager.h"
+#include "app/events/DeepLinkManager.h"
+#include "app/events/PushNotificationManager.h"
+#include "app/runtime/DAVO.h"
+#include "platform/foundation/AppContainer.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/NSError.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSUserActivity.h"
+#include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/oauth/OAuthSignIn.h"
+#include "platform/safari/SFSafariViewController.h"
+#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/uikit/UIApplicationShortcutItem.h"
+#include "tests/shell/ShellAppFixture.h"
+
+namespace {
+constexpr const char* kAppGroup = "group.test.tallyvane";
+
+// The scripts record what native code hands them in `calls`.
+constexpr const char* kRecordingMain = R"(
+var calls = [];
+var record = function (name) { return function () { calls.push(name + ':' + Array.prototype.slice.call(arguments).join('|')); }; };
+var main = function () { davoCall('davoSetQuickActionsCallback', record('quick')); };
+)";
+}  // namespace
+
+class AppEntryPointsTest : public ShellAppFixture {
+protected:
+    void SetUp() override {
+        ShellAppFixture::SetUp();
+        writeResource("app/main.js", kRecordingMain);
+    }
+    std::string calls() { return evalString("calls.join(' / ')"); }
+};
+
+TEST_F(AppEntryPointsTest, QuickActionsCallTheScriptsWithTheSuffixAndReportWhetherHandled) {
+    launchApp();
+    struct Case {
+        const char* type;
+        const char* expectedCall;
+        bool handled;
+    } cases[] = {
+        {"com.tallyvane.app.StopGPS", "quick:StopGPS", true},
+        {"x.StartGPS", "quick:StartGPS", true},
+        {"Capturely", "quick:Capturely", true},
+        {"com.tallyvane.app.ManuallyCreate", "quick:ManuallyCreate", true},
+        {"StopGPS.Capturely", "quick:Capturely", true},  // only the end counts
+        {"com.tallyvane.app.Unknown", "", false},
+    };
+    for (const Case& c : cases) {
+        eval("calls = [];");
+        std::optional<bool> reported;
+        UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem(c.type, "title"),
+                                                 [&reported](bool handled) { reported = handled; });
+        EXPECT_EQ(calls(), c.expectedCall) << c.type;
+        EXPECT_EQ(reported, c.handled) << c.type;
+    }
+    EXPECT_EQ(countLogged("[alrt] Shortcut path not found for com.tallyvane.app.Unknown"), 1);
+}
+
+TEST_F(AppEntryPointsTest, AURLWhileTheInAppBrowserShowsClosesItAndEndsTheVisit) {
+    launchApp();
+    eval("var browserDone = record('browser');");
+    DAVO::instance().setSafariViewControllerCompletionCallback(eval("browserDone"));
+    auto browser =
+        std::make_shared<SFSafariViewController>(NSURL::URLWithString("https://appleid.test/auth"));
+    root()->presentViewController(browser, false, nullptr);
+    RunLoop::main().runUntilIdle();
+    DAVO::instance().setSafariViewController(browser);
+    auto closed = observe("SafariViewControllerClosed");
+
+    auto url = NSURL::URLWithString("newtallyvane://redirect?status=done");
+    EXPECT_TRUE(UIApplicationDriver::openURL(url));
+    EXPECT_TRUE(closed->empty());  // only once the browser is gone
+    RunLoop::main().advance(1);
+    EXPECT_EQ(closed->size(), 1u);
+    EXPECT_EQ(calls(), "browser:newtallyvane://redirect?status=done");
+    EXPECT_EQ(root()->presentedViewController(), nullptr);
+    EXPECT_EQ(DAVO::instance().safariViewController(), nullptr);
+    EXPECT_TRUE(logged("AppleIdentityManager cannot handle url"));
+}
+
+TEST_F(AppEntryPointsTest, TheAppleSignInRedirectTakesTheURLBeforeTheBrowserCallback) {
+    launchApp();
+    eval("var browserDone = record('browser'); var apple = record('apple');");
+    DAVO::instance().setSafariViewControllerCompletionCallback(eval("browserDone"));
+    AppleIdentityManager::setRedirectCallback(eval("apple"));
+    auto browser =
+        std::make_shared<SFSafariViewController>(NSURL::URLWithString("https://appleid.test/auth"));
+    root()->presentViewController(browser, false, nullptr);
+    RunLoop::main().runUntilIdle();
+    DAVO::instance().setSafariViewController(browser);
+
+    // {"id_token":"t1","user":"u"} as the first query value.
+    EXPECT_TRUE(UIApplicationDriver::openURL(NSURL::URLWithString(
+        "newtallyvane://apple?result=%7B%22id_token%22%3A%22t1%22%2C%22user%22%3A%22u%22%7D&x=1")));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(calls(), "apple:t1||u|");
+    AppleIdentityManager::setRedirectCallback(ScriptValue());
+}
+
+TEST_F(AppEntryPointsTest, WithoutABrowserTheGoogleSignInPackageAnswers) {
+    launchApp();
+    OAuthSignIn::sharedInstance().setRedirectScheme("com.googleusercontent.apps.test");
+    EXPECT_TRUE(
+        UIApplicationDriver::openURL(NSURL::URLWithString("com.googleusercontent.apps.test:/oauth?code=1")));
+    EXPECT_FALSE(UIApplicationDriver::openURL(NSURL::URLWithString("newtallyvane://share")));
+    OAuthSignIn::sharedInstance().setRedirectScheme("");
+}
+
+TEST_F(AppEntryPointsTest, TheShareHandOffReachesTheScriptsOnceHalfASecondAfterActivation) {
+    NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
+    std::string folder = AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
+    FileSystem::createDirectories(folder);
+    FileSystem::writeAtomically(folder + "/a.pdf", "a");
+    FileSystem::writeAtomically(folder + "/b.jpg", "b");
+    NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", folder);
+    writeResource("app/main.js",
+                  std::string(kRecordingMain) +
+                      "var shared = []; davoCallExtension = function (json) { shared.push(json); };");
+    launchApp();  // becoming active picks up the hand-off
+    DAVO::instance().setExtensionCallback(eval("davoCallExtension"));
+
+    EXPECT_FALSE(delegate()->isLaunchedFromShareExtension());
+    EXPECT_FALSE(NSUserDefaults::suite(kAppGroup)->objectForKey("ShareFile").has_value());
+    EXPECT_TRUE(systemLogged("handleShareExtension shared 2 files"));
+    RunLoop::main().advance(0.49);
+    EXPECT_EQ(evalString("shared.length"), "0");
+    RunLoop::main().advance(0.01);
+    ASSERT_EQ(evalString("shared.length"), "1");
+    auto paths = Value::parseJSON(evalString("shared[0]"));
+    ASSERT_TRUE(paths && paths->isArray());
+    std::vector<std::string> names;
+    for (const auto& path : paths->asArray()) names.push_back(path.asString());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{folder + "/a.pdf", folder + "/b.jpg"}));
+
+    // Taken once: the next activation finds nothing.
+    UIApplicationDriver::enterBackground();
+    UIApplicationDriver::enterForeground();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(evalString("shared.length"), "1");
+}
+
+TEST_F(AppEntryPointsTest, AShareHandOffWithoutFilesOnlyWritesTheSystemLog) {
+    NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
+    std::string folder = AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
+    FileSystem::createDirectories(folder);
+    NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", folder);
+    launchApp();
+    EXPECT_TRUE(systemLogged("handleShareExtension Failed to find files in 'sharedFilesFolderPath'"));
+    EXPECT_FALSE(NSUserDefaults::suite(kAppGroup)->objectForKey("ShareFile").has_value());
+}
+
+TEST_F(AppEntryPointsTest, StatusBarChangesArePostedOnce) {
+    launchApp();
+    auto posts = observe("DAVONotificationStatusBarFrameHasChanged");
+    UIApplicationDriver::changeStatusBarFrame(CGRect(0, 0, 390, 20));
+    ASSERT_EQ(posts->size(), 1u);
+    EXPECT_EQ(posts->front().object.get(), static_cast<void*>(delegate().get()));
+}
+
+TEST_F(AppEntryPointsTest, UniversalLinksGoToTheRouterForSignedInUsersOnly) {
+    launchApp();
+    eval(
+        "var chat = record('chat'); var signedIn = false; var isSignedIn = function () { return signedIn; "
+        "};");
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::chatUniversalLinkCallback, eval("chat"));
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::isUserSignedInCallback, eval("isSignedIn"));
+    auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
+    activity->setWebpageURL(NSURL::URLWithString("https://www.tallyvane.test/r/42/chat"));
+
+    EXPECT_FALSE(UIApplicationDriver::continueUserActivity(activity));
+    eval("signedIn = true;");
+    EXPECT_TRUE(UIApplicationDriver::continueUserActivity(activity));
+    EXPECT_EQ(calls(), "chat:");
+    EXPECT_FALSE(UIApplicationDriver::continueUserActivity(std::make_shared<NSUserActivity>("other")));
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::chatUniversalLinkCallback, ScriptValue());
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::isUserSignedInCallback, ScriptValue());
+}
+
+TEST_F(AppEntryPointsTest, PushEntryPointsReachThePushNotificationManager) {
+    launchApp();
+    eval("var received = record('push');");
+    PushNotificationManager::sharedManager().setOnNotificationReceived(eval("received"));
+
+    UIApplicationDriver::registerForRemoteNotifications({0xab, 0xcd});
+    EXPECT_EQ(PushNotificationManager::sharedManager().deviceToken(),
+              (std::vector<std::uint8_t>{0xab, 0xcd}));
+    UIApplicationDriver::failToRegisterForRemoteNotifications(
+        NSError("NSCocoaErrorDomain", 3010, "simulator"));
+    EXPECT_TRUE(logged("[hmmm] Push notifications are not supported in the iOS Simulator."));
+
+    std::optional<UIBackgroundFetchResult> result;
+    UIApplicationDriver::receiveRemoteNotification(Value::Dictionary{{"aps", Value::Dictionary{}}},
+                                                   [&result](UIBackgroundFetchResult r) { result = r; });
+    EXPECT_EQ(result, UIBackgroundFetchResult::NewData);  // not a push of the web service: done at once
+
+    result.reset();
+    UIApplicationDriver::receiveRemoteNotification(
+        Value::Dictionary{{"aps", Value::Dictionary{{"alert", "Report approved"}}},
+                          {"payload", Value::Dictionary{{"id", 7}}}},
+        [&result](UIBackgroundFetchResult r) { result = r; });
+    EXPECT_FALSE(result.has_value());  // waits for the new app's processing
+    EXPECT_TRUE(PushNotificationManager::sharedManager().isProcessingBackgroundPush());
+    EXPECT_EQ(calls(), R"(push:{"title":"Tallyvane","message":"Report approved","payload":{"id":7}})");
+    PushNotificationManager::sharedManager().setOnNotificationReceived(ScriptValue());
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/VAVIVE.h"
+#include "app/shell/AppEventScript.h"
+#include "app/shell/BaseViewController.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIControl.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "tests/shell/ShellAppFixture.h"
+
+namespace {
+// A page with one control, "next", that runs the page's "onNext" callback.
+class EventTestViewController : public BaseViewController {
+public:
+    std::string name() const override {
+        const Value* name = properties().find("name");
+        return name && name->isString() ? name->asString() : "EventTestView";
+    }
+    ScriptValue invokeViewMethod(const std::string&, const Value&) override { return VAVIVE::jsFalse(); }
+    void viewDidLoad() override {
+        view()->setAccessibilityIdentifier("page:" + name());
+        auto next = std::make_shared<UIControl>(CGRect(20, 300, 200, 44));
+        next->setAccessibilityIdentifier("next");
+        auto tap = std::make_shared<UITapGestureRecognizer>();
+        std::weak_ptr<EventTestViewController> weak = sharedFromThis<EventTestViewController>();
+        tap->addTarget(std::weak_ptr<void>(), [weak](const auto&) {
+            if (auto self = weak.lock()) self->invokeCallback("onNext");
+        });
+        next->addGestureRecognizer(tap);
+        view()->addSubview(next);
+        BaseViewController::viewDidLoad();
+    }
+};
+TALLYVANE_REGISTER_CLASS(EventTestViewController);
+
+std::string examplePath() {
+    return std::string(TALLYVANE_TEST_FIXTURES) + "/../../examples/classic";
+}
+}  // namespace
+
+class AppEventScriptTest : public ShellAppFixture {
+protected:
+    std::vector<std::string> play(const std::string& script) {
+        auto events = AppEventScript::parse(script);
+        EXPECT_TRUE(events.has_value());
+        std::vector<std::string> dumps;
+        bool done = false;
+        AppEventScript::play(
+            events.value_or(std::vector<AppEventScript::Event>{}),
+            [&dumps](const std::string& dump) { dumps.push_back(dump); }, [&done] { done = true; });
+        for (int i = 0; i < 100 && !done; ++i) RunLoop::main().advance(0.5);
+        EXPECT_TRUE(done);
+        return dumps;
+    }
+};
+
+TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
+    auto events = AppEventScript::parse(
+        "tap Save button\n\n  type hello world \nkey return\nbackground\nforeground\n"
+        "open-url newtallyvane://x\nshortcut a.StopGPS\nwait 0.5\ndump\n");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), 9u);
+    EXPECT_EQ((*events)[0].verb, "tap");
+    EXPECT_EQ((*events)[0].argument, "Save button");
+    EXPECT_EQ((*events)[1].argument, "hello world");
+
+    for (const char* bad :
+         {"jump", "tap", "key escape", "wait soon", "wait -1", "dump now", "background 2"}) {
+        std::string line;
+        EXPECT_FALSE(AppEventScript::parse(std::string("dump\n") + bad + "\n", &line).has_value()) << bad;
+        EXPECT_EQ(line, bad);
+    }
+}
+
+TEST_F(AppEventScriptTest, TheExampleProgramLaunchesAndItsViewTreeIsDumped) {
+    NSBundle::mainBundle().setResourcePath(examplePath());
+    launchApp();
+    EXPECT_TRUE(logged("[info] DAVO is initting!"));
+    EXPECT_TRUE(logged("Hello NewTallyvane, launch number 1"));
+    auto dumps = play("wait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(
+        dumps[0].rfind("BootSplashAwareUIWindow frame=(0,0,390,844)\n  UIView frame=(0,0,390,844)\n", 0), 0u)
+        << dumps[0];
+}
+
+TEST_F(AppEventScriptTest, ATapPlayedFromEventsChangesTheDumpedTree) {
+    writeResource("app/main.js", R"(
+var nav = function (type, properties, callbacks) {
+    var names = [], functions = [];
+    for (var key in callbacks) { names.push(key); functions.push(callbacks[key]); }
+    return davoCall.apply(null, ['davoNavigationManager', type, JSON.stringify(properties),
+                                 JSON.stringify(names)].concat(functions));
+};
+var main = function () {
+    nav('pushView', {viewName: 'EventTestView', name: 'first'}, {
+        onNext: function () { nav('pushView', {viewName: 'EventTestView', name: 'second'}, {}); }
+    });
+};
+)");
+    launchApp();
+    auto dumps = play("wait 1\ndump\ntap next\nwait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("#page:first"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1].find("#page:first"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("#page:second"), std::string::npos) << dumps[1];
+}

@@ -1,0 +1,60 @@
+#include "tests/shell/ShellAppFixture.h"
+
+#include "app/shell/TallyvaneMain.h"
+#include "platform/analytics/AnalyticsApp.h"
+#include "platform/backgroundtasks/BGTaskScheduler.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/html/HTMLRendererFonts.h"
+#include "platform/push/PushMessaging.h"
+#include "platform/security/Keychain.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIApplicationDriver.h"
+
+void ShellAppFixture::SetUp() {
+    ScriptFixture::SetUp();
+    UIApplicationDriver::reset();
+    SystemLog::setEchoToStandardError(false);
+    SystemLog::clear();
+    AnalyticsApp::reset();
+    HTMLRendererFonts::reset();
+    Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
+    BGTaskScheduler::sharedScheduler().reset();
+    PushMessaging::shared().reset();
+}
+
+void ShellAppFixture::TearDown() {
+    for (auto token : observers_) NSNotificationCenter::defaultCenter().removeObserver(token);
+    RunLoop::main().runUntilIdle();
+    UIApplicationDriver::reset();
+    SystemLog::setEchoToStandardError(true);
+    ScriptFixture::TearDown();
+}
+
+void ShellAppFixture::launchApp() {
+    UIApplicationDriver::launch(TallyvaneMain::prepare());
+    RunLoop::main().runUntilIdle();
+}
+
+std::shared_ptr<TallyvaneAppDelegate> ShellAppFixture::delegate() const {
+    return std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
+}
+
+std::shared_ptr<TallyvaneRootViewController> ShellAppFixture::root() const {
+    auto app = delegate();
+    return app ? app->rootViewController() : nullptr;
+}
+
+std::shared_ptr<std::vector<NSNotification>> ShellAppFixture::observe(const std::string& name) {
+    auto posts = std::make_shared<std::vector<NSNotification>>();
+    observers_.push_back(NSNotificationCenter::defaultCenter().addObserverForName(
+        name, [posts](const NSNotification& notification) { posts->push_back(notification); }));
+    return posts;
+}
+
+bool ShellAppFixture::systemLogged(const std::string& text) {
+    for (const auto& line : SystemLog::lines()) {
+        if (line.find(text) != std::string::npos) return true;
+    }
+    return false;
+}

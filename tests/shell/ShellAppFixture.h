@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/TallyvaneAppDelegate.h"
+#include "app/shell/TallyvaneRootViewController.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "tests/support/ScriptFixture.h"
+
+// The app launched the way a device launches it: the program entry's steps, then the driver's
+// launch of the chosen delegate, on the virtual clock with scripts written by the test.
+class ShellAppFixture : public ScriptFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Program entry, launch and becoming active; then the run loop settles.
+    void launchApp();
+    std::shared_ptr<TallyvaneAppDelegate> delegate() const;
+    std::shared_ptr<TallyvaneRootViewController> root() const;
+
+    // Counts the posts of a notification from now on; the count lives with the fixture.
+    std::shared_ptr<std::vector<NSNotification>> observe(const std::string& name);
+
+    static bool systemLogged(const std::string& text);
+
+private:
+    std::vector<NSNotificationCenter::Token> observers_;
+};
