@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/JSONText.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/CollectionUtils.h"
 
@@ -66,12 +67,7 @@ std::optional<Value> DAVOEnhancedCommandHandler::unpackParcel(const ScriptArgume
 
 std::optional<Value> DAVOEnhancedCommandHandler::parseJSON(const std::string& text) {
     std::string error;
-    std::optional<Value> parsed = Value::parseJSON(text, &error);
-    // Like a reader without the fragments option: the top level must be an object or an array.
-    if (parsed && !parsed->isDictionary() && !parsed->isArray()) {
-        parsed.reset();
-        error = "The JSON text does not begin with an array or an object.";
-    }
+    std::optional<Value> parsed = JSONText::readContainer(text, &error);
     if (!parsed) {
         DAVOLogManager::logInfo(error);
         return std::nullopt;

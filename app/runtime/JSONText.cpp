@@ -1,8 +1,13 @@
 #include "app/runtime/JSONText.h"
 
-std::optional<Value> JSONText::kg_JSONObject(std::string_view text) {
-    auto parsed = Value::parseJSON(text);
-    if (!parsed || !(parsed->isDictionary() || parsed->isArray())) return std::nullopt;
+std::optional<Value> JSONText::kg_JSONObject(std::string_view text) { return readContainer(text, nullptr); }
+
+std::optional<Value> JSONText::readContainer(std::string_view text, std::string* error) {
+    std::optional<Value> parsed = Value::parseJSON(text, error);
+    if (parsed && !parsed->isDictionary() && !parsed->isArray()) {
+        if (error) *error = "The JSON text does not begin with an array or an object.";
+        return std::nullopt;
+    }
     return parsed;
 }
 

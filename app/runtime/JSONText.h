@@ -12,6 +12,9 @@
 class JSONText {
 public:
     static std::optional<Value> kg_JSONObject(std::string_view text);
+    // The same read, with the reason in *error when there is no result: malformed text, or a
+    // top level that is neither an object nor an array (no fragments, as the platform reader).
+    static std::optional<Value> readContainer(std::string_view text, std::string* error);
     static std::optional<std::string> kg_JSONString(const std::optional<Value>& object);
     static std::optional<std::string> kg_prettyJSONString(const std::optional<Value>& object);
 };

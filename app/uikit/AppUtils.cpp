@@ -6,6 +6,7 @@
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/JSONText.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIView.h"
@@ -13,12 +14,7 @@
 
 Value::Dictionary AppUtils::convertJsonStringToDictionary(const std::string& text) {
     std::string error;
-    std::optional<Value> parsed = Value::parseJSON(text, &error);
-    // Like a reader without the fragments option: the top level must be an object or an array.
-    if (parsed && !parsed->isDictionary() && !parsed->isArray()) {
-        parsed.reset();
-        error = "The JSON text does not begin with an array or an object.";
-    }
+    std::optional<Value> parsed = JSONText::readContainer(text, &error);
     if (!parsed) {
         DAVOLogManager::logInfo(
             "`convertJsonStringToDictionary` unable to convert the JSON to NSDictionary: " + error);

@@ -402,14 +402,17 @@ CGPoint UIView::convertPointFromView(CGPoint point, const std::shared_ptr<UIView
     return point;
 }
 
-CGRect UIView::convertRectToView(const CGRect& rect, const std::shared_ptr<UIView>& view) const {
+namespace {
+// The bounding box of a rectangle's four corners, each converted on its own (transforms).
+template <typename Convert>
+CGRect convertCorners(const CGRect& rect, Convert convert) {
     CGPoint corners[4] = {{rect.minX(), rect.minY()},
                           {rect.maxX(), rect.minY()},
                           {rect.minX(), rect.maxY()},
                           {rect.maxX(), rect.maxY()}};
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
-        CGPoint p = convertPointToView(corners[i], view);
+        CGPoint p = convert(corners[i]);
         x0 = i ? std::min(x0, p.x) : p.x;
         x1 = i ? std::max(x1, p.x) : p.x;
         y0 = i ? std::min(y0, p.y) : p.y;
@@ -417,21 +420,14 @@ CGRect UIView::convertRectToView(const CGRect& rect, const std::shared_ptr<UIVie
     }
     return CGRect(x0, y0, x1 - x0, y1 - y0);
 }
+}  // namespace
+
+CGRect UIView::convertRectToView(const CGRect& rect, const std::shared_ptr<UIView>& view) const {
+    return convertCorners(rect, [&](const CGPoint& p) { return convertPointToView(p, view); });
+}
 
 CGRect UIView::convertRectFromView(const CGRect& rect, const std::shared_ptr<UIView>& view) const {
-    CGPoint corners[4] = {{rect.minX(), rect.minY()},
-                          {rect.maxX(), rect.minY()},
-                          {rect.minX(), rect.maxY()},
-                          {rect.maxX(), rect.maxY()}};
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    for (int i = 0; i < 4; ++i) {
-        CGPoint p = convertPointFromView(corners[i], view);
-        x0 = i ? std::min(x0, p.x) : p.x;
-        x1 = i ? std::max(x1, p.x) : p.x;
-        y0 = i ? std::min(y0, p.y) : p.y;
-        y1 = i ? std::max(y1, p.y) : p.y;
-    }
-    return CGRect(x0, y0, x1 - x0, y1 - y0);
+    return convertCorners(rect, [&](const CGPoint& p) { return convertPointFromView(p, view); });
 }
 
 // Hit testing
