@@ -21,7 +21,8 @@ struct LogState {
     bool initialised = false;
     std::deque<std::string> buffer;
     std::optional<std::string> prefix;
-    std::vector<std::string> sensitiveKeys;
+    // The sensitive keys, lower-cased once whenever the list changes.
+    std::shared_ptr<const std::set<std::string>> sensitiveLookup;
     DAVOLogManager::SyncSink syncSink;
     bool echo = false;
 };
@@ -34,6 +35,12 @@ LogState& state() {
 std::string lowercased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
+}
+
+std::shared_ptr<const std::set<std::string>> lookupOf(const std::vector<std::string>& keys) {
+    auto lookup = std::make_shared<std::set<std::string>>();
+    for (const auto& key : keys) lookup->insert(lowercased(key));
+    return lookup;
 }
 
 std::string timestampNow() {
@@ -98,7 +105,7 @@ void DAVOLogManager::init() {
     if (s.initialised) return;
     s.initialised = true;
     s.buffer.clear();
-    s.sensitiveKeys = getDefaultSensitiveKeys();
+    s.sensitiveLookup = lookupOf(getDefaultSensitiveKeys());
 }
 
 std::vector<std::string> DAVOLogManager::getDefaultSensitiveKeys() {
@@ -191,12 +198,13 @@ void DAVOLogManager::logWithLevel(const std::string& level, const std::string& m
 
 std::string DAVOLogManager::getSecureParamString(const Parameters& parameters) {
     if (!parameters || !parameters->isDictionary() || parameters->asDictionary().empty()) return "";
-    std::set<std::string> sensitive;
+    std::shared_ptr<const std::set<std::string>> sensitive;
     {
         std::lock_guard lock(state().mutex);
-        for (const auto& key : state().sensitiveKeys) sensitive.insert(lowercased(key));
+        sensitive = state().sensitiveLookup;
     }
-    return render(parameters->asDictionary(), sensitive).value_or("");
+    static const std::set<std::string> none;
+    return render(parameters->asDictionary(), sensitive ? *sensitive : none).value_or("");
 }
 
 void DAVOLogManager::commitLogLine(const std::string& line, const std::string& level, const std::string& message,
@@ -233,7 +241,7 @@ void DAVOLogManager::setLogPrefix(const std::optional<std::string>& prefix) {
 
 void DAVOLogManager::setSensitiveKeys(const std::optional<std::vector<std::string>>& keys) {
     std::lock_guard lock(state().mutex);
-    state().sensitiveKeys = keys.value_or(std::vector<std::string>{});
+    state().sensitiveLookup = lookupOf(keys.value_or(std::vector<std::string>{}));
 }
 
 void DAVOLogManager::setSyncSink(SyncSink sink) {

@@ -1,0 +1,31 @@
+// The floor for a cold start: a process that creates a bare JavaScriptCore context and
+// evaluates the given script files in order, nothing else. The exit status is the number of
+// files that could not be read or threw while evaluating.
+#include <JavaScriptCore/JavaScript.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+int main(int argc, char** argv) {
+    JSGlobalContextRef ctx = JSGlobalContextCreate(nullptr);
+    int failures = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::ifstream file(argv[i], std::ios::binary);
+        if (!file) {
+            ++failures;
+            continue;
+        }
+        std::ostringstream contents;
+        contents << file.rdbuf();
+        JSStringRef source = JSStringCreateWithUTF8CString(contents.str().c_str());
+        JSStringRef url = JSStringCreateWithUTF8CString(argv[i]);
+        JSValueRef exception = nullptr;
+        JSEvaluateScript(ctx, source, nullptr, url, 1, &exception);
+        if (exception) ++failures;
+        JSStringRelease(url);
+        JSStringRelease(source);
+    }
+    JSGlobalContextRelease(ctx);
+    return failures;
+}
