@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/uikit/UIControl.h"
+#include "platform/uikit/UIKeyboardType.h"
 
 class UITextFieldDelegate;
 
@@ -24,6 +25,8 @@ public:
     void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
     UIReturnKeyType returnKeyType() const { return returnKeyType_; }
     void setReturnKeyType(UIReturnKeyType type) { returnKeyType_ = type; }
+    UIKeyboardType keyboardType() const { return keyboardType_; }
+    void setKeyboardType(UIKeyboardType type) { keyboardType_ = type; }
     bool isEditing() const { return editing_; }
 
     std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
@@ -42,5 +45,6 @@ private:
     bool editing_ = false;
     bool secureTextEntry_ = false;
     UIReturnKeyType returnKeyType_ = UIReturnKeyType::Default;
+    UIKeyboardType keyboardType_ = UIKeyboardType::Default;
     std::weak_ptr<UITextFieldDelegate> delegate_;
 };
