@@ -161,3 +161,19 @@ bool BaseModalViewController::callIfPresent(const std::optional<ScriptValue>& fu
     VAVIVE::callFunction(*function, arguments);
     return true;
 }
+
+bool BaseModalViewController::applyOrKeepData(const Value& data) {
+    if (!isViewLoaded()) {
+        keptData_ = data;
+        return true;
+    }
+    configure(data);
+    return true;
+}
+
+void BaseModalViewController::applyKeptData() {
+    if (!keptData_) return;
+    Value data = std::move(*keptData_);
+    keptData_.reset();
+    configure(data);
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/shell/BaseViewController.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 #include "platform/uikit/UINib.h"
@@ -81,6 +82,25 @@ protected:
     void chooseAfterExit(const std::string& buttonName, std::function<bool()> call);
     // Dismisses the dialog because the button had no script function.
     void dismissForMissingCallback(const std::string& buttonName);
+    // A tap on the button makes the named choice once, after the exit animation.
+    template <typename Page>
+    void wireChoice(const std::shared_ptr<UIView>& button, const std::string& name, bool (Page::*choose)()) {
+        std::weak_ptr<Page> weak = this->template sharedFromThis<Page>();
+        UIViewTallyvane::addTouchUpInsideAction(button, [weak, name, choose] {
+            if (auto self = weak.lock()) {
+                self->chooseAfterExit(name, [weak, choose] {
+                    auto page = weak.lock();
+                    return page && ((*page).*choose)();
+                });
+            }
+        });
+    }
+
+    // A model's "data" fills the dialog now, or waits for the view to load (answered YES
+    // either way); applyKeptData fills it once the outlets exist.
+    bool applyOrKeepData(const Value& data);
+    void applyKeptData();
+    virtual void configure(const Value& data) {}
 
     // Model reading: a value of another type counts as absent.
     static std::optional<std::string> stringIn(const Value& data, std::string_view key);
@@ -90,6 +110,7 @@ protected:
                               const std::vector<Value>& arguments = {});
 
 private:
+    std::optional<Value> keptData_;
     std::weak_ptr<UIShadowView> mainContainer_;
     std::weak_ptr<NSLayoutConstraint> mainContainerLeadingConstraint_;
     std::weak_ptr<NSLayoutConstraint> mainContainerTrailingConstraint_;

@@ -65,37 +65,13 @@ bool BottomDrawerModalViewController::setViewModel(const Value& model) {
     if (BaseModalViewController::setViewModel(model)) return true;
     const Value* data = model.find("data");
     if (!data || !data->isDictionary()) return false;
-    if (!isViewLoaded()) {
-        pendingData_ = *data;
-        return true;
-    }
-    configure(*data);
-    return true;
+    return applyOrKeepData(*data);
 }
 
 void BottomDrawerModalViewController::postViewDidLoad() {
-    std::weak_ptr<BottomDrawerModalViewController> weak = sharedFromThis<BottomDrawerModalViewController>();
-    UIViewTallyvane::addTouchUpInsideAction(confirmButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("confirm", [weak] {
-                auto page = weak.lock();
-                return page && page->callConfirmCallback();
-            });
-        }
-    });
-    UIViewTallyvane::addTouchUpInsideAction(cancelButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("cancel", [weak] {
-                auto page = weak.lock();
-                return page && page->callCancelCallback();
-            });
-        }
-    });
-    if (pendingData_) {
-        Value data = std::move(*pendingData_);
-        pendingData_.reset();
-        configure(data);
-    }
+    wireChoice(confirmButton(), "confirm", &BottomDrawerModalViewController::callConfirmCallback);
+    wireChoice(cancelButton(), "cancel", &BottomDrawerModalViewController::callCancelCallback);
+    applyKeptData();
     BaseModalViewController::postViewDidLoad();
     if (auto button = cancelButton()) button->applySecondaryStyle();
 }

@@ -41,7 +41,7 @@ public:
     void animateIn() override;
     void animateOut(std::function<void()> completion) override;
 
-    void configure(const Value& data);
+    void configure(const Value& data) override;
     bool callConfirmCallback();
     bool callCancelCallback();
 
@@ -61,5 +61,4 @@ private:
     std::optional<ScriptValue> confirmButtonCallback_;
     std::optional<ScriptValue> cancelButtonCallback_;
     // A model given before the view loaded, applied once the outlets exist.
-    std::optional<Value> pendingData_;
 };

@@ -85,39 +85,14 @@ bool GenericTwoChoiceModalViewController::setViewModel(const Value& model) {
     if (!data || !data->isDictionary()) return false;
     // Without its two required texts the model cannot be shown; nothing of it is applied.
     if (!stringIn(*data, "messageText") || !stringIn(*data, "modalSubtext")) return false;
-    if (!isViewLoaded()) {
-        pendingData_ = *data;
-        return true;
-    }
-    configure(*data);
-    return true;
+    return applyOrKeepData(*data);
 }
 
 void GenericTwoChoiceModalViewController::postViewDidLoad() {
-    std::weak_ptr<GenericTwoChoiceModalViewController> weak =
-        sharedFromThis<GenericTwoChoiceModalViewController>();
-    UIViewTallyvane::addTouchUpInsideAction(confirmButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("confirm", [weak] {
-                auto page = weak.lock();
-                return page && page->callConfirmCallback();
-            });
-        }
-    });
-    UIViewTallyvane::addTouchUpInsideAction(ignoreButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("ignore", [weak] {
-                auto page = weak.lock();
-                return page && page->callIgnoreCallback();
-            });
-        }
-    });
+    wireChoice(confirmButton(), "confirm", &GenericTwoChoiceModalViewController::callConfirmCallback);
+    wireChoice(ignoreButton(), "ignore", &GenericTwoChoiceModalViewController::callIgnoreCallback);
     applyStyle();
-    if (pendingData_) {
-        Value data = std::move(*pendingData_);
-        pendingData_.reset();
-        configure(data);
-    }
+    applyKeptData();
     BaseModalViewController::postViewDidLoad();
 }
 

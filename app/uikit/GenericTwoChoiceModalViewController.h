@@ -35,7 +35,7 @@ public:
     void postViewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    void configure(const Value& data);
+    void configure(const Value& data) override;
     void applyStyle();
     void setSubtext(const std::string& text);
     bool callConfirmCallback();
@@ -58,5 +58,4 @@ private:
     std::optional<ScriptValue> confirmButtonCallback_;
     std::optional<ScriptValue> ignoreButtonCallback_;
     // A model given before the view loaded, applied once the outlets exist.
-    std::optional<Value> pendingData_;
 };

@@ -91,40 +91,14 @@ bool GenericWarningModalViewController::setViewModel(const Value& model) {
     if (BaseModalViewController::setViewModel(model)) return true;
     const Value* data = model.find("data");
     if (!data || !data->isDictionary()) return false;
-    if (!isViewLoaded()) {
-        // Without outlets there is nothing to fill yet; the latest model waits for the view.
-        pendingData_ = *data;
-        return true;
-    }
-    configure(*data);
-    return true;
+    return applyOrKeepData(*data);
 }
 
 void GenericWarningModalViewController::postViewDidLoad() {
-    std::weak_ptr<GenericWarningModalViewController> weak =
-        sharedFromThis<GenericWarningModalViewController>();
-    UIViewTallyvane::addTouchUpInsideAction(confirmButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("confirm", [weak] {
-                auto page = weak.lock();
-                return page && page->callConfirmCallback();
-            });
-        }
-    });
-    UIViewTallyvane::addTouchUpInsideAction(ignoreButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("ignore", [weak] {
-                auto page = weak.lock();
-                return page && page->callIgnoreCallback();
-            });
-        }
-    });
+    wireChoice(confirmButton(), "confirm", &GenericWarningModalViewController::callConfirmCallback);
+    wireChoice(ignoreButton(), "ignore", &GenericWarningModalViewController::callIgnoreCallback);
     applyStyle();
-    if (pendingData_) {
-        Value data = std::move(*pendingData_);
-        pendingData_.reset();
-        configure(data);
-    }
+    applyKeptData();
     BaseModalViewController::postViewDidLoad();
 }
 

@@ -33,7 +33,7 @@ public:
     void postViewDidLoad() override;
     void onOutsideTouch() override;
 
-    void configure(const Value& data);
+    void configure(const Value& data) override;
     void applyStyle();
     void setBulletPoints(const std::vector<std::string>& points);
     void setMessage(const std::optional<std::string>& message);
@@ -58,5 +58,4 @@ private:
     std::optional<ScriptValue> confirmButtonCallback_;
     std::optional<ScriptValue> ignoreButtonCallback_;
     // A model given before the view loaded, applied once the outlets exist.
-    std::optional<Value> pendingData_;
 };

@@ -72,38 +72,14 @@ bool ValidateCodeModalViewController::setViewModel(const Value& model) {
     if (BaseModalViewController::setViewModel(model)) return true;
     const Value* data = model.find("data");
     if (!data || !data->isDictionary()) return false;
-    if (!isViewLoaded()) {
-        pendingData_ = *data;
-        return true;
-    }
-    configure(*data);
-    return true;
+    return applyOrKeepData(*data);
 }
 
 void ValidateCodeModalViewController::postViewDidLoad() {
-    std::weak_ptr<ValidateCodeModalViewController> weak = sharedFromThis<ValidateCodeModalViewController>();
-    UIViewTallyvane::addTouchUpInsideAction(confirmButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("confirm", [weak] {
-                auto page = weak.lock();
-                return page && page->submitCode();
-            });
-        }
-    });
-    UIViewTallyvane::addTouchUpInsideAction(ignoreButton(), [weak] {
-        if (auto self = weak.lock()) {
-            self->chooseAfterExit("ignore", [weak] {
-                auto page = weak.lock();
-                return page && page->callIgnoreCallback();
-            });
-        }
-    });
+    wireChoice(confirmButton(), "confirm", &ValidateCodeModalViewController::submitCode);
+    wireChoice(ignoreButton(), "ignore", &ValidateCodeModalViewController::callIgnoreCallback);
     applyStyle();
-    if (pendingData_) {
-        Value data = std::move(*pendingData_);
-        pendingData_.reset();
-        configure(data);
-    }
+    applyKeptData();
     BaseModalViewController::postViewDidLoad();
 }
 

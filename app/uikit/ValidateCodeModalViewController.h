@@ -34,7 +34,7 @@ public:
     bool setViewModel(const Value& model) override;
     void postViewDidLoad() override;
 
-    void configure(const Value& data);
+    void configure(const Value& data) override;
     void applyStyle();
     bool submitCode();
     bool callIgnoreCallback();
@@ -56,5 +56,4 @@ private:
     std::optional<ScriptValue> confirmButtonCallback_;
     std::optional<ScriptValue> ignoreButtonCallback_;
     // A model given before the view loaded, applied once the outlets exist.
-    std::optional<Value> pendingData_;
 };
