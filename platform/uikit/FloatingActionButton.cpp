@@ -13,3 +13,11 @@ FloatingActionButton::FloatingActionButton(double size)
 void FloatingActionButton::touchesEnded(const Touches&, const UIEvent*) {
     if (auto delegate = fabDelegate()) delegate->floatingActionButtonTapped(*this);
 }
+
+void FloatingActionButton::placeInSuperview() {
+    auto parent = superview();
+    if (!parent) return;
+    CGRect bounds = parent->bounds();
+    setFrame(CGRect(bounds.width() - size_ - paddingX_, bounds.height() - size_ - paddingY_, size_, size_));
+    setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleTopMargin);
+}

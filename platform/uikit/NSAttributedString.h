@@ -15,6 +15,13 @@ inline const std::string NSForegroundColorAttributeName = "NSColor";
 // A number (double) of points; an image attachment as std::shared_ptr<UIImage> on U+FFFC.
 inline const std::string NSBaselineOffsetAttributeName = "NSBaselineOffset";
 inline const std::string NSAttachmentAttributeName = "NSAttachment";
+// A colour behind the text; a link as its address (std::string); underline and strikethrough as
+// an NSUnderlineStyle value (int).
+inline const std::string NSBackgroundColorAttributeName = "NSBackgroundColor";
+inline const std::string NSLinkAttributeName = "NSLink";
+inline const std::string NSUnderlineStyleAttributeName = "NSUnderline";
+inline const std::string NSStrikethroughStyleAttributeName = "NSStrikethrough";
+inline constexpr int NSUnderlineStyleSingle = 1;
 
 using NSAttributes = std::map<std::string, std::any>;
 

@@ -9,6 +9,7 @@
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NSValueGeometry.h"
+#include "platform/uikit/SideMenuSettings.h"
 #include "platform/uikit/UIActivityViewController.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIApplication.h"
@@ -20,6 +21,8 @@
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
+#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
@@ -28,6 +31,7 @@
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIViewControllerTransitionCoordinator.h"
 #include "platform/uikit/UIViewTreeDumper.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -405,6 +409,36 @@ void UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeCl
     }
 }
 
+void UIApplicationDriver::rotate(UIDeviceOrientation orientation) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    bool landscape =
+        orientation == UIDeviceOrientation::LandscapeLeft || orientation == UIDeviceOrientation::LandscapeRight;
+    bool portrait =
+        orientation == UIDeviceOrientation::Portrait || orientation == UIDeviceOrientation::PortraitUpsideDown;
+    UIDevice::currentDevice().setOrientation(orientation);
+    CGRect old = UIScreen::mainScreen().bounds();
+    bool wasLandscape = old.width() > old.height();
+    if ((!landscape && !portrait) || landscape == wasLandscape) return;
+
+    CGRect bounds(0, 0, old.height(), old.width());
+    auto coordinator = std::make_shared<UIViewControllerTransitionCoordinator>(UIDeviceRotationDuration);
+    auto windows = application().windows();
+    for (const auto& window : windows) {
+        if (!window->isHidden() && window->rootViewController())
+            window->rootViewController()->viewWillTransitionToSize(bounds.size, coordinator);
+    }
+    UIView::animate(
+        UIDeviceRotationDuration,
+        [&] {
+            UIScreen::mainScreen().setBounds(bounds);
+            for (const auto& window : windows) {
+                if (window->frame() == old) window->setFrame(bounds);
+            }
+            coordinator->runAnimations();
+        },
+        [coordinator](bool) { coordinator->runCompletions(); });
+}
+
 std::string UIApplicationDriver::dumpViewTree() {
     return UIViewTreeDumper::dumpApplication();
 }
@@ -414,7 +448,11 @@ void UIApplicationDriver::reset() {
     application().reset();
     UIScreen::mainScreen().reset();
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
+    UIDevice::currentDevice().setOrientation(UIDeviceOrientation::Portrait);
+    SideMenuSettings::reset();
     UIViewAnimator::shared().reset();
     UIGestureEnvironment::shared().reset();
     keyboard() = KeyboardState();
+    UIPasteboard::generalPasteboard().reset();
+    UIMenuController::sharedMenuController().reset();
 }

@@ -9,6 +9,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UITraitCollection.h"
 
 class NSError;
@@ -24,6 +25,8 @@ class UIWindow;
 inline constexpr double UIKeyboardDefaultHeight = 336;
 // Duration of the keyboard's animation on the run loop's clock.
 inline constexpr double UIKeyboardAnimationDuration = 0.25;
+// Duration of the size change when the device turns.
+inline constexpr double UIDeviceRotationDuration = 0.3;
 
 // The one way events from outside reach the app, the same path a device takes: launch and
 // state changes, quick actions, touches, the keyboard and environment changes. The host and the
@@ -85,6 +88,11 @@ public:
 
     // The width size class; every controller on screen hears traitCollectionDidChange.
     static void setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass);
+
+    // The device turns: controllers on screen hear viewWillTransitionToSize first, then the
+    // screen and its windows take the new size in an animation of `UIDeviceRotationDuration`.
+    // Nothing when the new orientation keeps the screen's shape.
+    static void rotate(UIDeviceOrientation orientation);
 
     // UIViewTreeDumper's picture of every shown window.
     static std::string dumpViewTree();

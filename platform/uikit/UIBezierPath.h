@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIRectCorner.h"
 
 // A path kept as its elements, so that its shape can be read back: moves, lines, circular arcs
 // (angles in radians, 0 pointing right, positive angles turning clockwise on screen) and closes.
@@ -19,17 +20,32 @@ public:
         bool clockwise = true;
     };
 
-    void moveToPoint(CGPoint point) { elements_.push_back({ElementType::MoveTo, point}); }
-    void addLineToPoint(CGPoint point) { elements_.push_back({ElementType::LineTo, point}); }
+    void moveToPoint(CGPoint point) { elements_.push_back({ElementType::MoveTo, point, {}}); }
+    void addLineToPoint(CGPoint point) { elements_.push_back({ElementType::LineTo, point, {}}); }
     // Joins the current point to the arc's start with a straight line.
     void addArcWithCenter(CGPoint center, double radius, double startAngle, double endAngle, bool clockwise) {
         elements_.push_back({ElementType::Arc, {}, center, radius, startAngle, endAngle, clockwise});
     }
-    void closePath() { elements_.push_back({ElementType::Close}); }
+    void closePath() { elements_.push_back({ElementType::Close, {}, {}}); }
+
+    // A closed rectangle, clockwise from the top-left corner, with quarter-circle arcs on the
+    // given corners. Radii larger than half the shorter side are cut to it; the height of the
+    // radii is not read (circular corners).
+    static UIBezierPath bezierPathWithRoundedRect(const CGRect& rect, unsigned corners, CGSize cornerRadii);
 
     const std::vector<Element>& elements() const { return elements_; }
     bool isEmpty() const { return elements_.empty(); }
+    // The smallest rectangle holding every point the path passes through.
+    CGRect bounds() const;
+
+    double lineWidth() const { return lineWidth_; }
+    void setLineWidth(double width) { lineWidth_ = width; }
+    // Paint the path into the current graphics context (UIGraphicsGetCurrentContext) with its
+    // fill or stroke colour; nothing without a context.
+    void fill() const;
+    void stroke() const;
 
 private:
     std::vector<Element> elements_;
+    double lineWidth_ = 1;
 };

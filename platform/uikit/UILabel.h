@@ -48,6 +48,14 @@ public:
         attributedText_ = std::move(text);
     }
 
+    // The text's size laid out on unbounded width (numberOfLines still limits it), in the font
+    // (the 17-point system font when none is set); zero for no text.
+    CGSize intrinsicContentSize() const override;
+    // Draws the text into the current graphics context within the rectangle; drawRect draws it
+    // into the bounds.
+    virtual void drawTextInRect(const CGRect& rect);
+    void drawRect(const CGRect& rect) override { drawTextInRect(rect); }
+
     std::optional<std::string> viewTreeDumpText() const override;
 
 private:

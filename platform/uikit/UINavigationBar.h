@@ -46,6 +46,11 @@ public:
         backIndicatorTransitionMaskImage_ = std::move(image);
     }
 
+    // The hairline under the bar: unset shows the default line; the empty image (no pixels,
+    // held as nullptr, as in Appearance) shows none.
+    const std::optional<std::shared_ptr<UIImage>>& shadowImage() const { return shadowImage_; }
+    void setShadowImage(std::shared_ptr<UIImage> image) { shadowImage_ = std::move(image); }
+
     // Appearance set for every navigation bar at once (the appearance proxy). Recorded only.
     struct Appearance {
         std::shared_ptr<UINavigationBarAppearance> standardAppearance;
@@ -71,4 +76,5 @@ private:
     UINavigationBarAppearance::TitleTextAttributes titleTextAttributes_;
     std::shared_ptr<UIImage> backIndicatorImage_;
     std::shared_ptr<UIImage> backIndicatorTransitionMaskImage_;
+    std::optional<std::shared_ptr<UIImage>> shadowImage_;
 };

@@ -144,6 +144,19 @@ std::vector<std::shared_ptr<UIViewController>> UINavigationController::popToView
     return popped;
 }
 
+void UINavigationController::collapseSecondaryViewControllerForSplitViewController(
+    const std::shared_ptr<UIViewController>& secondary, UISplitViewController&) {
+    if (secondary) pushViewController(secondary, false);
+}
+
+std::shared_ptr<UIViewController> UINavigationController::separateSecondaryViewControllerForSplitViewController(
+    UISplitViewController&) {
+    auto top = std::dynamic_pointer_cast<UINavigationController>(topViewController());
+    if (!top || childViewControllers().size() < 2) return nullptr;
+    popViewControllerAnimated(false);
+    return top;
+}
+
 void UINavigationController::setViewControllers(std::vector<std::shared_ptr<UIViewController>> controllers,
                                                 bool animated) {
     UIKIT_ASSERT_MAIN_THREAD();
@@ -228,6 +241,13 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
         if (from && from != self->topViewController()) {
             auto view = from->viewIfLoaded();
             if (view && view->superview() == self->contentView_) view->removeFromSuperview();
+        }
+        if (from && from->parentViewController() != self && !contains(self->childViewControllers(), from)) {
+            // Taken over by another container while it left (a split view's column): it
+            // stays on screen there.
+            auto view = from->viewIfLoaded();
+            auto window = view ? view->window() : nullptr;
+            if (window && !window->isHidden()) from->beginAppearanceTransition(true, false);
         }
         if (from) from->endAppearanceTransition();
         if (to) to->endAppearanceTransition();

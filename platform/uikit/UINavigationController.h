@@ -49,6 +49,14 @@ public:
         delegate_ = delegate;
     }
 
+    // Split views: collapsing pushes the secondary column onto this stack without animation;
+    // separating pops a navigation controller on top of the stack (a collapsed secondary
+    // column) and answers it, else nothing.
+    void collapseSecondaryViewControllerForSplitViewController(
+        const std::shared_ptr<UIViewController>& secondary, UISplitViewController& splitViewController) override;
+    std::shared_ptr<UIViewController> separateSecondaryViewControllerForSplitViewController(
+        UISplitViewController& splitViewController) override;
+
     void loadView() override;
 
 protected:

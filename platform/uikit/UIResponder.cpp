@@ -27,6 +27,13 @@ bool UIResponder::isFirstResponder() const {
     return window && window->firstResponder().get() == this;
 }
 
+std::shared_ptr<UIResponder> UIResponder::targetForAction(const std::string& action,
+                                                         const std::shared_ptr<NSObject>& sender) {
+    if (canPerformAction(action, sender)) return shared_from_this();
+    auto next = nextResponder();
+    return next ? next->targetForAction(action, sender) : nullptr;
+}
+
 void UIResponder::touchesBegan(const Touches& touches, const UIEvent* event) {
     if (auto next = nextResponder()) next->touchesBegan(touches, event);
 }

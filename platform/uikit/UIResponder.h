@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
@@ -30,6 +31,19 @@ public:
     virtual void touchesMoved(const Touches& touches, const UIEvent* event);
     virtual void touchesEnded(const Touches& touches, const UIEvent* event);
     virtual void touchesCancelled(const Touches& touches, const UIEvent* event);
+
+    // Actions named by their selector ("copy:", "paste:", "selectAll:" or a class's own). An
+    // object performs the actions it answers true for; the target of an action is the first
+    // object along the chain that can perform it.
+    virtual bool canPerformAction(const std::string& action, const std::shared_ptr<NSObject>& sender) const {
+        return false;
+    }
+    virtual std::shared_ptr<UIResponder> targetForAction(const std::string& action,
+                                                         const std::shared_ptr<NSObject>& sender);
+    // Sends the action to this object; false when it has no such action.
+    virtual bool performAction(const std::string& action, const std::shared_ptr<NSObject>& sender) {
+        return false;
+    }
 
     // Called on objects built by a nib or storyboard once all of them exist and are connected.
     virtual void awakeFromNib() {}

@@ -37,8 +37,16 @@ public:
     void setHorizontalScrollIndicatorInsets(const UIEdgeInsets& insets) {
         horizontalScrollIndicatorInsets_ = insets;
     }
+    // Recorded only: scrolling is not simulated past the content's edges.
+    bool bounces() const { return bounces_; }
+    void setBounces(bool bounces) { bounces_ = bounces; }
     bool isScrollEnabled() const { return scrollEnabled_; }
+    bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
+    void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    // Recorded only: a drag that starts along one axis stays on it.
+    bool isDirectionalLockEnabled() const { return directionalLockEnabled_; }
+    void setDirectionalLockEnabled(bool enabled) { directionalLockEnabled_ = enabled; }
 
     // Scrolls as little as needed for the rectangle (in content coordinates) to show, within
     // the content and its insets.
@@ -60,6 +68,9 @@ private:
     UIEdgeInsets verticalScrollIndicatorInsets_;
     UIEdgeInsets horizontalScrollIndicatorInsets_;
     bool scrollEnabled_ = true;
+    bool bounces_ = true;
+    bool showsVerticalScrollIndicator_ = true;
+    bool directionalLockEnabled_ = false;
     std::optional<ScrollRequest> lastScrollRectToVisible_;
     std::weak_ptr<UIScrollViewDelegate> delegate_;
 };

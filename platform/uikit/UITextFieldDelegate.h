@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "platform/foundation/NSRange.h"
+
 class UITextField;
 
 class UITextFieldDelegate {
@@ -10,5 +14,10 @@ public:
     virtual void textFieldDidBeginEditing(UITextField& textField) {}
     virtual bool textFieldShouldEndEditing(UITextField& textField) { return true; }
     virtual void textFieldDidEndEditing(UITextField& textField) {}
+    // Every change the user makes (typing, deleting, pasting, composing); false refuses it.
+    virtual bool textFieldShouldChangeCharactersInRange(UITextField& textField, NSRange range,
+                                                        const std::string& string) {
+        return true;
+    }
     virtual bool textFieldShouldReturn(UITextField& textField) { return true; }
 };

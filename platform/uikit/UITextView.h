@@ -1,36 +1,105 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/UIKeyInput.h"
 #include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UITextEditingState.h"
+#include "platform/uikit/UITextInputTraits.h"
+#include "platform/uikit/UITextPosition.h"
 
-// A multi-line text input that scrolls. So far: its text, whether it is editable, and taking
-// focus as first responder.
-class UITextView : public UIScrollView {
+class UIColor;
+class UIFont;
+class UITextViewDelegate;
+
+// A multi-line text input that scrolls and edits: text with selection and marked text, focus
+// as first responder with the delegate's should/did begin and end editing, typing (the return
+// key inserts a line break) through the delegate's should-change question followed by
+// did-change, the standard edit actions on the general pasteboard, and a tap that takes the
+// focus and places the caret.
+class UITextView : public UIScrollView, public UITextInputTraits, public UIKeyInput {
 public:
     using UIScrollView::UIScrollView;
 
-    const std::string& text() const { return text_; }
-    void setText(std::string text) {
-        text_ = std::move(text);
+    // Setting the text tells no one.
+    virtual std::string text() const { return editing_.text(); }
+    virtual void setText(std::string text) {
+        editing_.setText(std::move(text));
         attributedText_.reset();
     }
     // Setting attributed text sets the plain text to its characters.
     const std::optional<NSMutableAttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(NSMutableAttributedString text) {
-        text_ = text.string();
+        editing_.setText(text.string());
         attributedText_ = std::move(text);
     }
+    virtual std::shared_ptr<UIColor> textColor() const { return textColor_; }
+    virtual void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
+    std::shared_ptr<UIFont> font() const { return font_; }
+    void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
     bool isEditable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
+    UIEdgeInsets textContainerInset() const { return textContainerInset_; }
+    void setTextContainerInset(const UIEdgeInsets& inset) { textContainerInset_ = inset; }
+    // The text container's padding at both ends of each line.
+    double lineFragmentPadding() const { return lineFragmentPadding_; }
+    void setLineFragmentPadding(double padding) { lineFragmentPadding_ = padding; }
+
+    NSRange selectedRange() const { return editing_.selectedRange(); }
+    virtual void setSelectedRange(NSRange range) { editing_.setSelectedRange(range); }
+    std::optional<NSRange> markedTextRange() const { return editing_.markedRange(); }
+    void selectAll(const std::shared_ptr<NSObject>& sender);
+
+    std::shared_ptr<UIView> inputAccessoryView() const { return inputAccessoryView_; }
+    void setInputAccessoryView(std::shared_ptr<UIView> view) { inputAccessoryView_ = std::move(view); }
+
+    virtual std::shared_ptr<UITextViewDelegate> delegate() const { return delegate_.lock(); }
+    virtual void setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate) { delegate_ = delegate; }
+
+    // Positions. Without glyph layout a point lies after the last character.
+    UITextPosition beginningOfDocument() const { return {0}; }
+    UITextPosition endOfDocument() const { return {editing_.length()}; }
+    virtual UITextPosition closestPositionToPoint(CGPoint point) const { return endOfDocument(); }
+    virtual UITextPosition closestPositionToPointWithinRange(CGPoint point, NSRange range) const;
 
     bool canBecomeFirstResponder() const override { return editable_ && !isHidden(); }
+    // Refused outside a window or when the delegate says no.
+    bool becomeFirstResponder() override;
+    bool resignFirstResponder() override;
+
+    bool hasText() const override { return !editing_.text().empty(); }
+    void insertText(const std::string& text) override;
+    void deleteBackward() override;
+    void setMarkedText(const std::string& markedText, NSRange selectedRange) override;
+    void unmarkText() override { editing_.setMarkedRange(std::nullopt); }
+
+    // "cut:", "copy:", "paste:", "select:", "selectAll:".
+    bool canPerformAction(const std::string& action, const std::shared_ptr<NSObject>& sender) const override;
+    bool performAction(const std::string& action, const std::shared_ptr<NSObject>& sender) override;
+
+    void touchesBegan(const Touches& touches, const UIEvent* event) override {}
+    void touchesEnded(const Touches& touches, const UIEvent* event) override;
+
     std::optional<std::string> viewTreeDumpText() const override;
 
+protected:
+    // The object the text view's delegate messages go to; a view may answer itself.
+    virtual std::shared_ptr<UITextViewDelegate> messageDelegate() const { return delegate_.lock(); }
+    // Asks the delegate, applies, tells did-change; false when refused.
+    bool replace(NSRange range, const std::string& replacement);
+    UITextEditingState& editingState() { return editing_; }
+
 private:
-    std::string text_;
+    UITextEditingState editing_;
     bool editable_ = true;
     std::optional<NSMutableAttributedString> attributedText_;
+    std::shared_ptr<UIColor> textColor_;
+    std::shared_ptr<UIFont> font_;
+    UIEdgeInsets textContainerInset_{8, 0, 8, 0};
+    double lineFragmentPadding_ = 5;
+    std::shared_ptr<UIView> inputAccessoryView_;
+    std::weak_ptr<UITextViewDelegate> delegate_;
 };

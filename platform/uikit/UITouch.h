@@ -16,6 +16,11 @@ class UITouch : public NSObject {
 public:
     UITouch(const std::shared_ptr<UIWindow>& window, CGPoint locationInWindow, unsigned tapCount,
             double timestamp);
+    ~UITouch() override;
+
+    // The object of a notification, when it is a touch that still exists; else null. Lets an
+    // observer tell a touch apart from any other sender without trusting the poster.
+    static std::shared_ptr<UITouch> fromObject(const std::shared_ptr<void>& object);
 
     std::shared_ptr<UIWindow> window() const { return window_.lock(); }
     std::shared_ptr<UIView> view() const { return view_.lock(); }

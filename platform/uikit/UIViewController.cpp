@@ -10,6 +10,9 @@
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIPresentationTransition.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UISplitViewController.h"
+#include "platform/uikit/UITabBarController.h"
+#include "platform/uikit/UITabBarItem.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -35,7 +38,12 @@ std::shared_ptr<UIView> UIViewController::view() {
     UIKIT_ASSERT_MAIN_THREAD();
     if (view_) return view_;
     loadView();
-    if (!view_) setView(std::make_shared<UIView>(UIScreen::mainScreen().bounds()));
+    if (!view_) {
+        // As on the platform, the plain view follows its superview's size.
+        auto plain = std::make_shared<UIView>(UIScreen::mainScreen().bounds());
+        plain->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+        setView(plain);
+    }
     viewDidLoad();
     return view_;
 }
@@ -81,6 +89,7 @@ void UIViewController::setView(std::shared_ptr<UIView> view) {
 void UIViewController::setTitle(std::string title) {
     title_ = std::move(title);
     navigationItem()->setTitle(title_);
+    if (tabBarItem_) tabBarItem_->setTitle(title_);
 }
 
 std::shared_ptr<UINavigationItem> UIViewController::navigationItem() {
@@ -179,6 +188,27 @@ void UIViewController::removeFromParentViewController() {
     didMoveToParentViewController(nullptr);
 }
 
+std::shared_ptr<UITabBarController> UIViewController::tabBarController() const {
+    for (auto controller = parentViewController(); controller;
+         controller = controller->parentViewController()) {
+        if (auto tabBar = std::dynamic_pointer_cast<UITabBarController>(controller)) return tabBar;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<UITabBarItem> UIViewController::tabBarItem() {
+    if (!tabBarItem_) tabBarItem_ = std::make_shared<UITabBarItem>(title_, nullptr, 0);
+    return tabBarItem_;
+}
+
+std::shared_ptr<UISplitViewController> UIViewController::splitViewController() const {
+    for (auto controller = parentViewController(); controller;
+         controller = controller->parentViewController()) {
+        if (auto split = std::dynamic_pointer_cast<UISplitViewController>(controller)) return split;
+    }
+    return nullptr;
+}
+
 std::shared_ptr<UINavigationController> UIViewController::navigationController() const {
     for (auto controller = parentViewController(); controller;
          controller = controller->parentViewController()) {
@@ -198,6 +228,13 @@ std::shared_ptr<UIViewController> UIViewController::presentationContext() {
 
 bool UIViewController::isInTransition() const {
     return transitioning_ || beingPresented_ || beingDismissed_;
+}
+
+void UIViewController::viewWillTransitionToSize(
+    CGSize size, const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator) {
+    auto children = children_;
+    for (const auto& child : children) child->viewWillTransitionToSize(size, coordinator);
+    if (presented_) presented_->viewWillTransitionToSize(size, coordinator);
 }
 
 std::shared_ptr<UIViewController> UIViewController::presentedViewController() const {

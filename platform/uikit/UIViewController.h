@@ -12,8 +12,12 @@
 
 class UINavigationController;
 class UINavigationItem;
+class UISplitViewController;
 class UIStoryboard;
+class UITabBarController;
+class UITabBarItem;
 class UIView;
+class UIViewControllerTransitionCoordinator;
 class UIViewControllerTransitioningDelegate;
 class UIWindow;
 
@@ -73,9 +77,12 @@ public:
     std::shared_ptr<UIStoryboard> storyboard() const { return storyboard_; }
 
     const std::string& title() const { return title_; }
-    // Also the navigation item's title.
+    // Also the navigation item's and the tab bar item's title.
     void setTitle(std::string title);
     std::shared_ptr<UINavigationItem> navigationItem();
+    // What a tab bar shows for this controller; made on first use with the controller's title.
+    std::shared_ptr<UITabBarItem> tabBarItem();
+    void setTabBarItem(std::shared_ptr<UITabBarItem> item) { tabBarItem_ = std::move(item); }
 
     // Life cycle; overrides call the base first.
     virtual void loadView();
@@ -88,6 +95,10 @@ public:
     virtual void viewDidLayoutSubviews() {}
     virtual void viewSafeAreaInsetsDidChange() {}
     virtual void traitCollectionDidChange(const UITraitCollection& previous) {}
+    // The view is about to take a new size (the device turns). The base passes it on to the
+    // children and to what this controller presents.
+    virtual void viewWillTransitionToSize(CGSize size,
+                                          const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator);
     virtual void willMoveToParentViewController(const std::shared_ptr<UIViewController>& parent) {}
     virtual void didMoveToParentViewController(const std::shared_ptr<UIViewController>& parent) {}
 
@@ -108,6 +119,20 @@ public:
     const std::vector<std::shared_ptr<UIViewController>>& childViewControllers() const { return children_; }
     std::shared_ptr<UIViewController> parentViewController() const { return parent_.lock(); }
     std::shared_ptr<UINavigationController> navigationController() const;
+    // The nearest tab bar controller among the ancestors.
+    std::shared_ptr<UITabBarController> tabBarController() const;
+    // The nearest split view controller among the ancestors.
+    std::shared_ptr<UISplitViewController> splitViewController() const;
+    // Asked of the primary column's controller when its split view collapses to one column and
+    // its delegate left the secondary column to it; the base takes nothing in.
+    virtual void collapseSecondaryViewControllerForSplitViewController(
+        const std::shared_ptr<UIViewController>& secondary, UISplitViewController& splitViewController) {}
+    // Asked of the primary column's controller when its split view expands to two columns and
+    // its delegate gave no secondary column: the new one, or nothing (the base's answer).
+    virtual std::shared_ptr<UIViewController> separateSecondaryViewControllerForSplitViewController(
+        UISplitViewController& splitViewController) {
+        return nullptr;
+    }
 
     // Modal presentation. A controller presents from the top of its parent chain; refused
     // (with a system-log line) while that controller presents another one, is in a transition,
@@ -175,6 +200,7 @@ private:
     std::shared_ptr<UIStoryboard> storyboard_;
     std::string title_;
     std::shared_ptr<UINavigationItem> navigationItem_;
+    std::shared_ptr<UITabBarItem> tabBarItem_;
 
     Appearance appearance_ = Appearance::Disappeared;
     bool appearanceByView_ = false;

@@ -1,0 +1,102 @@
+#include "platform/uikit/UITextInputDriver.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIKeyInput.h"
+#include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UIMenuController.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+std::shared_ptr<UIKeyInput> focusedInput() {
+    return std::dynamic_pointer_cast<UIKeyInput>(UITextInputDriver::focusedResponder());
+}
+
+bool sendAction(const std::string& action) {
+    auto responder = UITextInputDriver::focusedResponder();
+    auto target = responder ? responder->targetForAction(action, nullptr) : nullptr;
+    return target && target->performAction(action, nullptr);
+}
+}  // namespace
+
+std::shared_ptr<UIResponder> UITextInputDriver::focusedResponder() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto& application = UIApplication::sharedApplication();
+    if (auto key = application.keyWindow()) {
+        if (auto responder = key->firstResponder()) return responder;
+    }
+    for (const auto& window : application.windows()) {
+        if (auto responder = window->firstResponder()) return responder;
+    }
+    return nullptr;
+}
+
+bool UITextInputDriver::typeText(const std::string& text) {
+    if (!focusedInput()) return false;
+    icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    // A key gives what the user sees as one character: a whole emoji, flag or accented letter.
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> characters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_SUCCESS(status)) characters->setText(units);
+    for (int32_t index = 0; index < units.length();) {
+        int32_t next = U_SUCCESS(status) ? characters->following(index) : units.moveIndex32(index, 1);
+        if (next <= index) next = units.moveIndex32(index, 1);
+        std::string key;
+        units.tempSubString(index, next - index).toUTF8String(key);
+        // Each key goes where the focus is by then: a return may have moved it on.
+        auto input = focusedInput();
+        if (!input) break;
+        input->insertText(key);
+        index = next;
+    }
+    return true;
+}
+
+bool UITextInputDriver::pressReturn() {
+    auto input = focusedInput();
+    if (!input) return false;
+    input->insertText("\n");
+    return true;
+}
+
+bool UITextInputDriver::deleteBackward() {
+    auto input = focusedInput();
+    if (!input) return false;
+    input->deleteBackward();
+    return true;
+}
+
+bool UITextInputDriver::setMarkedText(const std::string& text, NSRange selectedRange) {
+    auto input = focusedInput();
+    if (!input) return false;
+    input->setMarkedText(text, selectedRange);
+    return true;
+}
+
+bool UITextInputDriver::unmarkText() {
+    auto input = focusedInput();
+    if (!input) return false;
+    input->unmarkText();
+    return true;
+}
+
+bool UITextInputDriver::sendEditAction(const std::string& action) {
+    return sendAction(action);
+}
+
+bool UITextInputDriver::tapMenuItem(const std::string& title) {
+    auto& menu = UIMenuController::sharedMenuController();
+    if (!menu.isMenuVisible()) return false;
+    for (const auto& item : menu.menuItems()) {
+        if (item.title != title) continue;
+        menu.setMenuVisible(false, true);
+        return sendAction(item.action);
+    }
+    return false;
+}
