@@ -7,12 +7,9 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
-#include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextFieldDelegate.h"
-#include "platform/uikit/UIWindow.h"
+#include "platform/uikit/UITextInputDriver.h"
 
 namespace {
 // Verbs and whether they take an argument.
@@ -29,11 +26,6 @@ std::string trimmed(const std::string& text) {
     if (first == std::string::npos) return "";
     auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
-}
-
-std::shared_ptr<UITextField> focusedTextField() {
-    auto window = UIApplication::sharedApplication().keyWindow();
-    return window ? std::dynamic_pointer_cast<UITextField>(window->firstResponder()) : nullptr;
 }
 
 void playFrom(std::shared_ptr<std::vector<AppEventScript::Event>> events, std::size_t index,
@@ -94,19 +86,11 @@ void AppEventScript::perform(const Event& event, const Output& output) {
         if (!UIApplicationDriver::tap(event.argument))
             SystemLog::write("tap: nothing shown is named " + event.argument);
     } else if (verb == "type") {
-        if (auto field = focusedTextField()) {
-            field->setText(field->text() + event.argument);
-        } else {
-            SystemLog::write("type: no text field has the focus");
-        }
+        // Key by key, through the input's delegate questions and editing events.
+        if (!UITextInputDriver::typeText(event.argument))
+            SystemLog::write("type: no text input has the focus");
     } else if (verb == "key") {
-        auto field = focusedTextField();
-        auto delegate = field ? field->delegate() : nullptr;
-        if (delegate) {
-            delegate->textFieldShouldReturn(*field);
-        } else if (!field) {
-            SystemLog::write("key: no text field has the focus");
-        }
+        if (!UITextInputDriver::pressReturn()) SystemLog::write("key: no text input has the focus");
     } else if (verb == "background") {
         UIApplicationDriver::enterBackground();
     } else if (verb == "foreground") {

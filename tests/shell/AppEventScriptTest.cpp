@@ -9,6 +9,9 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextFieldDelegate.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/shell/ShellAppFixture.h"
 
 namespace {
@@ -35,6 +38,21 @@ public:
     }
 };
 TALLYVANE_REGISTER_CLASS(EventTestViewController);
+
+// Refuses "!" and keeps return for itself.
+class TypingJournal : public UITextFieldDelegate {
+public:
+    bool textFieldShouldChangeCharactersInRange(UITextField&, NSRange, const std::string& string) override {
+        asked.push_back(string);
+        return string != "!";
+    }
+    bool textFieldShouldReturn(UITextField&) override {
+        ++returns;
+        return false;
+    }
+    std::vector<std::string> asked;
+    int returns = 0;
+};
 
 std::string examplePath() {
     return std::string(TALLYVANE_TEST_FIXTURES) + "/../../examples/classic";
@@ -107,4 +125,29 @@ var main = function () {
     EXPECT_NE(dumps[0].find("#page:first"), std::string::npos) << dumps[0];
     EXPECT_EQ(dumps[1].find("#page:first"), std::string::npos) << dumps[1];
     EXPECT_NE(dumps[1].find("#page:second"), std::string::npos) << dumps[1];
+}
+
+TEST_F(AppEventScriptTest, TypedKeysAndReturnGoThroughTheFocusedInputsDelegate) {
+    play("type hi\nkey return\n");
+    EXPECT_TRUE(systemLogged("type: no text input has the focus"));
+    EXPECT_TRUE(systemLogged("key: no text input has the focus"));
+
+    auto page = std::make_shared<UIViewController>();
+    auto window = std::make_shared<UIWindow>();
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto field = std::make_shared<UITextField>(CGRect(20, 100, 300, 40));
+    page->view()->addSubview(field);
+    auto journal = std::make_shared<TypingJournal>();
+    field->setDelegate(journal);
+    int changes = 0;
+    field->addTarget(
+        {}, [&] { ++changes; }, UIControlEventEditingChanged);
+    ASSERT_TRUE(field->becomeFirstResponder());
+
+    play("type a!b\nkey return\n");
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(journal->asked, (std::vector<std::string>{"a", "!", "b"}));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(journal->returns, 1);
 }

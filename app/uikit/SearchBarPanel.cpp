@@ -1,0 +1,80 @@
+#include "app/uikit/SearchBarPanel.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/uikit/UIFontTallyvane.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UITextField.h"
+
+namespace {
+const std::string kNibName = "SearchBarPanel";
+[[maybe_unused]] const bool kNibRegistered = (UINib::registerNib(kNibName, &SearchBarPanel::buildNib), true);
+
+constexpr double kIconWidth = 16;
+
+template <class T>
+std::shared_ptr<T> outlet(const std::shared_ptr<T>& object) {
+    if (!object) {
+        std::fputs("Fatal error: SearchBarPanel outlet not connected\n", stderr);
+        std::abort();
+    }
+    return object;
+}
+}  // namespace
+
+UINib::Objects SearchBarPanel::buildNib(const std::shared_ptr<NSObject>&) {
+    auto panel = std::make_shared<SearchBarPanel>(CGRect(0, 0, 390, 56));
+    auto container = std::make_shared<UIView>();
+    container->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto icon = std::make_shared<UIImageView>();
+    icon->setImage(UIImage::imageNamed("search"));
+    icon->setTranslatesAutoresizingMaskIntoConstraints(false);
+    icon->setContentMode(UIViewContentMode::ScaleAspectFit);
+    auto field = std::make_shared<UITextField>();
+    field->setTranslatesAutoresizingMaskIntoConstraints(false);
+    field->setAccessibilityIdentifier("searchBar");
+    panel->addSubview(container);
+    container->addSubview(icon);
+    container->addSubview(field);
+
+    auto width = icon->widthAnchor().constraintEqualToConstant(kIconWidth);
+    NSLayoutConstraint::activateConstraints({
+        container->topAnchor().constraintEqualToAnchor(panel->topAnchor(), 8),
+        container->bottomAnchor().constraintEqualToAnchor(panel->bottomAnchor(), -8),
+        container->leadingAnchor().constraintEqualToAnchor(panel->leadingAnchor(), 16),
+        container->trailingAnchor().constraintEqualToAnchor(panel->trailingAnchor(), -16),
+        icon->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor(), 12),
+        icon->centerYAnchor().constraintEqualToAnchor(container->centerYAnchor()),
+        icon->heightAnchor().constraintEqualToConstant(kIconWidth),
+        width,
+        field->leadingAnchor().constraintEqualToAnchor(icon->trailingAnchor(), 8),
+        field->trailingAnchor().constraintEqualToAnchor(container->trailingAnchor(), -12),
+        field->topAnchor().constraintEqualToAnchor(container->topAnchor()),
+        field->bottomAnchor().constraintEqualToAnchor(container->bottomAnchor()),
+    });
+
+    panel->searchBar_ = field;
+    panel->searchIconImageView_ = icon;
+    panel->searchBarContainer_ = container;
+    panel->searchIconWidthConstraint_ = width;
+    return {panel};
+}
+
+void SearchBarPanel::awakeFromNib() {
+    UIView::awakeFromNib();
+    auto field = outlet(searchBar());
+    field->setDelegate(sharedFromThis<SearchBarPanel>());
+    field->setFont(UIFontTallyvane::appFontRegularOfSize(16));
+}
+
+void SearchBarPanel::showSearchIcon(bool show) {
+    outlet(searchIconWidthConstraint())->setConstant(show ? kIconWidth : 0);
+}
+
+bool SearchBarPanel::textFieldShouldReturn(UITextField& textField) {
+    textField.resignFirstResponder();
+    return false;
+}
