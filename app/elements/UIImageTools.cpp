@@ -70,3 +70,13 @@ std::shared_ptr<UIImage> UIImageTools::combineVerticallyWithImage(const std::sha
     if (lower) draw(canvas, *lower, centredOffset(width, lower->width), upper->height);
     return UIImage::imageWithBitmap(std::move(canvas));
 }
+
+std::shared_ptr<UIImage> UIImageTools::imageWithAlpha(const std::shared_ptr<UIImage>& image, double alpha) {
+    if (!image) return nullptr;
+    std::optional<ImageBitmap> bitmap = image->bitmap();
+    if (!bitmap) return nullptr;
+    double factor = std::clamp(alpha, 0.0, 1.0);
+    for (std::size_t i = 3; i < bitmap->rgba.size(); i += 4)
+        bitmap->rgba[i] = static_cast<std::uint8_t>(std::lround(bitmap->rgba[i] * factor));
+    return UIImage::imageWithBitmap(std::move(*bitmap));
+}

@@ -6,8 +6,9 @@
 
 class UIImage;
 
-// Image operations the app adds to the platform's image: stacking two images and saving JPEG
-// files under unique names in the documents folder. No shared state; callable from any thread.
+// Image operations the app adds to the platform's image: stacking two images, a copy with an
+// alpha, and saving JPEG files under unique names in the documents folder. No shared state;
+// callable from any thread.
 class UIImageTools {
 public:
     // Documents folder, "/", a new UUID and ".jpg".
@@ -23,4 +24,8 @@ public:
     // image is left out; a missing first one gives nothing.
     static std::shared_ptr<UIImage> combineVerticallyWithImage(const std::shared_ptr<UIImage>& image,
                                                                const std::shared_ptr<UIImage>& second);
+    // A copy drawn with that alpha (0 to 1) into a new, non-opaque bitmap of the image's size:
+    // every pixel's alpha is multiplied by it. Nothing for a missing image or one that cannot be
+    // decoded.
+    static std::shared_ptr<UIImage> imageWithAlpha(const std::shared_ptr<UIImage>& image, double alpha);
 };

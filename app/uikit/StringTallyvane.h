@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "platform/uikit/NSAttributedString.h"
+
+class UIFont;
+
 // Text helpers of the app on top of the standard string.
 class StringTallyvane {
 public:
@@ -9,4 +13,19 @@ public:
     // characters (so "e" is no prefix of "é" written with a combining accent); otherwise
     // the text unchanged.
     static std::string deletingPrefix(const std::string& text, const std::string& prefix);
+
+    // The text with every e-mail address (the runtime's e-mail expression, any case) in the
+    // bold app font of that size; the rest carries no attributes, so the label's font shows.
+    static NSMutableAttributedString boldingEmailAddresses(const std::string& text, double fontSize);
+
+    // One space after every `every` user-perceived characters, never at the end: with 4,
+    // "abcdefghi" becomes "abcd efgh i". A group size below 1 leaves the text unchanged.
+    static std::string insertingSpaces(const std::string& text, int every);
+
+    // The HTML fragment rendered in the app's font family at the font's size, in the body text
+    // colour, left-aligned, with images at 175 × 130 and the app's style for preformatted text
+    // and code; the foreground colour is then removed so the text takes the colour of the view
+    // that shows it. When the HTML cannot be rendered, a warning is logged and the text is
+    // empty.
+    static NSMutableAttributedString htmlAttributedString(const std::string& text, const UIFont& font);
 };

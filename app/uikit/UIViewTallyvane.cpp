@@ -1,7 +1,5 @@
 #include "app/uikit/UIViewTallyvane.h"
 
-#include <algorithm>
-#include <numbers>
 #include <unordered_map>
 
 #include "app/uikit/XibView.h"
@@ -24,26 +22,6 @@ struct StoredAction {
 std::unordered_map<const UIView*, StoredAction>& storedActions() {
     static std::unordered_map<const UIView*, StoredAction> actions;
     return actions;
-}
-
-// The rectangle with the chosen corners rounded, clockwise from the top left.
-UIBezierPath roundedRect(const CGRect& rect, unsigned corners, double radius) {
-    const double pi = std::numbers::pi;
-    double r = std::max(0.0, std::min(radius, std::min(rect.width(), rect.height()) / 2));
-    auto rounds = [corners, r](unsigned corner) { return (corners & corner) != 0 && r > 0; };
-    UIBezierPath path;
-    bool topLeft = rounds(UIRectCornerTopLeft), topRight = rounds(UIRectCornerTopRight);
-    bool bottomRight = rounds(UIRectCornerBottomRight), bottomLeft = rounds(UIRectCornerBottomLeft);
-    path.moveToPoint({rect.minX(), topLeft ? rect.minY() + r : rect.minY()});
-    if (topLeft) path.addArcWithCenter({rect.minX() + r, rect.minY() + r}, r, pi, 1.5 * pi, true);
-    path.addLineToPoint({topRight ? rect.maxX() - r : rect.maxX(), rect.minY()});
-    if (topRight) path.addArcWithCenter({rect.maxX() - r, rect.minY() + r}, r, 1.5 * pi, 2 * pi, true);
-    path.addLineToPoint({rect.maxX(), bottomRight ? rect.maxY() - r : rect.maxY()});
-    if (bottomRight) path.addArcWithCenter({rect.maxX() - r, rect.maxY() - r}, r, 0, 0.5 * pi, true);
-    path.addLineToPoint({bottomLeft ? rect.minX() + r : rect.minX(), rect.maxY()});
-    if (bottomLeft) path.addArcWithCenter({rect.minX() + r, rect.maxY() - r}, r, 0.5 * pi, pi, true);
-    path.closePath();
-    return path;
 }
 
 UIViewTallyvane::Action actionOf(const std::shared_ptr<UIView>& view) {
@@ -85,7 +63,7 @@ void UIViewTallyvane::roundCorners(const std::shared_ptr<UIView>& view, unsigned
     // Later, so that a view rounded before layout gets the bounds it ends up with.
     DispatchQueue::main().async([view, corners, radius] {
         auto mask = std::make_shared<CAShapeLayer>();
-        mask->setPath(roundedRect(view->bounds(), corners, radius));
+        mask->setPath(UIBezierPath::bezierPathWithRoundedRect(view->bounds(), corners, {radius, radius}));
         view->layer()->setMask(mask);
     });
 }

@@ -10,17 +10,11 @@
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDriver.h"
+#include "tests/support/AppStateReset.h"
 
 void ShellAppFixture::SetUp() {
     ScriptFixture::SetUp();
-    UIApplicationDriver::reset();
-    SystemLog::setEchoToStandardError(false);
-    SystemLog::clear();
-    AnalyticsApp::reset();
-    HTMLRendererFonts::reset();
-    Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
-    BGTaskScheduler::sharedScheduler().reset();
-    PushMessaging::shared().reset();
+    AppStateReset::resetForLaunch();
 }
 
 void ShellAppFixture::TearDown() {

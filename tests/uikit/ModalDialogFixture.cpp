@@ -12,6 +12,7 @@
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIDevice.h"
+#include "tests/support/AppStateReset.h"
 
 namespace {
 constexpr const char* kDialogScripts = R"(
@@ -45,14 +46,7 @@ var main = function () {};
 
 void ModalDialogTest::SetUp() {
     ScriptFixture::SetUp();
-    UIApplicationDriver::reset();
-    SystemLog::setEchoToStandardError(false);
-    SystemLog::clear();
-    AnalyticsApp::reset();
-    HTMLRendererFonts::reset();
-    Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
-    BGTaskScheduler::sharedScheduler().reset();
-    PushMessaging::shared().reset();
+    AppStateReset::resetForLaunch();
     NavigationManager::instance().reset();
     writeResource("app/main.js", kDialogScripts);
     UIApplicationDriver::launch(TallyvaneMain::prepare());

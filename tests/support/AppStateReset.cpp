@@ -1,0 +1,20 @@
+#include "tests/support/AppStateReset.h"
+
+#include "platform/analytics/AnalyticsApp.h"
+#include "platform/backgroundtasks/BGTaskScheduler.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/html/HTMLRendererFonts.h"
+#include "platform/push/PushMessaging.h"
+#include "platform/security/Keychain.h"
+#include "platform/uikit/UIApplicationDriver.h"
+
+void AppStateReset::resetForLaunch() {
+    UIApplicationDriver::reset();
+    SystemLog::setEchoToStandardError(false);
+    SystemLog::clear();
+    AnalyticsApp::reset();
+    HTMLRendererFonts::reset();
+    Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
+    BGTaskScheduler::sharedScheduler().reset();
+    PushMessaging::shared().reset();
+}
