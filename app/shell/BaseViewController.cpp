@@ -5,6 +5,7 @@
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
+#include "app/shell/TabBarController.h"
 #include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIUtils.h"
@@ -157,6 +158,11 @@ void BaseViewController::updateTitleFromModel(const Value& titleModel) {
             parentItem->setLeftBarButtonItem(nullptr);
             parentItem->setRightBarButtonItems(items ? *items : UINavigationItem::Items());
         }
+    } else if (auto tabBar = std::dynamic_pointer_cast<TabBarController>(tabBarController())) {
+        // The tab bar shows the bar of its selected tab's page only.
+        auto selected = tabBar->selectedViewController();
+        if (tabBar->parentViewController() && (!selected || selected == parentViewController()))
+            tabBar->updateTitleWithBaseViewController(sharedFromThis<BaseViewController>());
     }
 }
 

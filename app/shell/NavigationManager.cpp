@@ -9,9 +9,14 @@
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/BaseViewController.h"
+#include "app/shell/EmptyDetailViewController.h"
+#include "app/shell/GenericTabViewController.h"
 #include "app/shell/ModalNavigationController.h"
 #include "app/shell/ModalPresenter.h"
 #include "app/shell/PushableViewController.h"
+#include "app/shell/SlidingMenuViewController.h"
+#include "app/shell/TabBarController.h"
+#include "app/shell/TabBarViewController.h"
 #include "app/shell/TallyvaneRootViewController.h"
 #include "app/shell/ViewManager.h"
 #include "app/uikit/FadeTransition.h"
@@ -31,6 +36,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UISplitViewController.h"
 #include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UIView.h"
 
@@ -361,17 +367,20 @@ std::string NavigationManager::getTabNameFromPageProperties(const Value& propert
 }
 
 void NavigationManager::pushPageForSlidingMenu(const Value& properties, const Value& callbacks) {
-    // The page goes into the main tab bar's tab named by getTabNameFromPageProperties; the
-    // program has no tab bar yet, so the page is made but shown nowhere.
-    obtainAndSetupViewController(properties, callbacks);
+    std::string tabName = getTabNameFromPageProperties(properties);
+    auto tabBar = ViewManager::getTabBarController();
+    auto tab = tabBar ? tabBar->tabWithName(tabName) : nullptr;
+    auto page = obtainAndSetupViewController(properties, callbacks);
+    // Without a tab of that name the page is made but shown nowhere.
+    if (!page || !tab) return;
+    embed(tab, page, false);
 }
 
 void NavigationManager::setActivePageFromSlidingMenu(const Value& properties) {
     NSNotificationCenter::defaultCenter().postNotificationName("WillSetActivePageForSlidingMenu");
-    // The tab of getTabNameFromPageProperties is selected in the main tab bar, which the
-    // program does not have yet; the side menu closes through its page operation.
-    if (auto menu = ViewManager::getSlidingMenuViewController())
-        menu->invokeViewMethod("closeLeftPanel", Value());
+    if (auto tabBar = ViewManager::getTabBarController())
+        tabBar->setSelectTabWithName(getTabNameFromPageProperties(properties));
+    if (auto menu = ViewManager::getSlidingMenuViewController()) menu->closeLeftPanel();
 }
 
 void NavigationManager::pushTabBarController(const Value& properties, const Value& callbacks,
@@ -389,11 +398,23 @@ void NavigationManager::pushTabBarController(const Value& properties, const Valu
     }
     auto tabBarPage = obtainAndSetupViewController(properties, callbacks);
     if (!tabBarPage) return;
+    std::vector<std::shared_ptr<BaseViewController>> tabPages;
     for (const Value& tab : tabControllersData) {
         const Value* tabProperties = tab.find("properties");
         const Value* tabCallbacks = tab.find("callbacks");
-        obtainAndSetupViewController(tabProperties ? *tabProperties : Value(),
-                                     tabCallbacks ? *tabCallbacks : Value());
+        auto tabPage = obtainAndSetupViewController(tabProperties ? *tabProperties : Value(),
+                                                    tabCallbacks ? *tabCallbacks : Value());
+        if (tabPage) tabPages.push_back(tabPage);
+    }
+    if (auto topTabs = std::dynamic_pointer_cast<TabBarViewController>(tabBarPage)) {
+        if (const Value* index = properties.find("initialSelectedIndex"); index && index->isNumber()) {
+            topTabs->setInitialTabIndexWithIndex(static_cast<std::int32_t>(index->asDouble()));
+        }
+        topTabs->setTabViewControllersWithControllers(tabPages);
+        if (auto navigation = ViewManager::getNavigationController()) {
+            CGRect barFrame = navigation->navigationBar()->frame();
+            topTabs->setNavigationBarHeightWith(barFrame.origin.y + barFrame.height());
+        }
     }
     dynamic_cast<PushableViewController&>(*container).pushViewControllerIsRootPageOfDetail(tabBarPage, false);
 }
@@ -488,10 +509,12 @@ void NavigationManager::preDismissModal(const std::shared_ptr<UIBarButtonItem>&)
 }
 
 void NavigationManager::replaceDetailWithEmptyPage() {
-    // The empty page goes into the detail column of a split view with two columns; phones and
-    // compact widths have one column, and the program has no split view yet.
+    // Phones and compact widths have one column, which keeps its pages.
     auto split = ViewManager::getSplitViewController();
-    if (!split || split->childViewControllers().size() == 1) return;
+    if (!split || split->viewControllers().size() == 1) return;
+    auto detail = std::make_shared<UINavigationController>();
+    detail->initWithRootViewController(EmptyDetailViewController::newInstance());
+    split->showDetailViewController(detail);
 }
 
 void NavigationManager::safariViewControllerClosed() {

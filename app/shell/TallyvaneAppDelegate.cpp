@@ -12,7 +12,9 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/BackgroundTaskManager.h"
+#include "app/shell/SlidingMenuViewController.h"
 #include "app/shell/TallyvaneRootViewController.h"
+#include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/analytics/AnalyticsApp.h"
@@ -135,6 +137,8 @@ std::shared_ptr<UIWindow> TallyvaneAppDelegate::window() const {
 void TallyvaneAppDelegate::applicationPerformActionForShortcutItem(
     UIApplication& application, const UIApplicationShortcutItem& shortcutItem,
     std::function<void(bool)> completionHandler) {
+    if (auto menu = ViewManager::getSlidingMenuViewController(); menu && menu->isLeftPanelOpen())
+        menu->closeLeftPanel();
     bool handled = false;
     for (const char* suffix : kQuickActionSuffixes) {
         if (endsWith(shortcutItem.type(), suffix)) {

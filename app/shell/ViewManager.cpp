@@ -6,7 +6,13 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/shell/BaseViewController.h"
+#include "app/shell/EmptyDetailViewController.h"
+#include "app/shell/GenericTabViewController.h"
 #include "app/shell/ModalNavigationController.h"
+#include "app/shell/NavigationMenuViewController.h"
+#include "app/shell/SlidingMenuViewController.h"
+#include "app/shell/TabBarController.h"
+#include "app/shell/TabBarControllerContainer.h"
 #include "app/shell/TallyvaneAppDelegate.h"
 #include "app/shell/TallyvaneRootViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -16,6 +22,7 @@
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINib.h"
+#include "platform/uikit/UISplitViewController.h"
 
 namespace {
 const std::string kListView = "ListView";
@@ -163,6 +170,16 @@ void ViewManager::setTitleModel(const Value&) {
         if (auto page = weak.lock()) pages.push_back(page);
     }
     for (const auto& page : pages) page->refreshNavigationBarStyle();
+
+    auto detail = getDetailNavigationController();
+    if (detail && !detail->viewControllers().empty()) {
+        auto first = detail->viewControllers().front();
+        if (auto empty = std::dynamic_pointer_cast<EmptyDetailViewController>(first))
+            empty->applyTitleTextColor();
+    }
+    if (auto menu = getSlidingMenuViewController()) {
+        if (auto navigationMenu = menu->navigationMenu()) navigationMenu->applyGradientColours();
+    }
 }
 
 // The controller tree
@@ -173,16 +190,13 @@ std::shared_ptr<TallyvaneRootViewController> ViewManager::getRootViewController(
     return delegate ? delegate->rootViewController() : nullptr;
 }
 
-std::shared_ptr<BaseViewController> ViewManager::getSlidingMenuViewController() {
-    auto child = firstChild(getRootViewController());
-    if (!isOfClassNamed(child, "SlidingMenuViewController")) return nullptr;
-    return std::dynamic_pointer_cast<BaseViewController>(child);
+std::shared_ptr<SlidingMenuViewController> ViewManager::getSlidingMenuViewController() {
+    return std::dynamic_pointer_cast<SlidingMenuViewController>(firstChild(getRootViewController()));
 }
 
-std::shared_ptr<UIViewController> ViewManager::getSplitViewController() {
-    // The split view host is the centre of the side-menu page's container; the program has
-    // neither yet, so there is no split view to find.
-    return nullptr;
+std::shared_ptr<UISplitViewController> ViewManager::getSplitViewController() {
+    auto menu = getSlidingMenuViewController();
+    return menu ? std::dynamic_pointer_cast<UISplitViewController>(menu->centreViewController()) : nullptr;
 }
 
 std::shared_ptr<UINavigationController> ViewManager::getMainNavigationController() {
@@ -204,11 +218,19 @@ std::shared_ptr<UINavigationController> ViewManager::getNavigationController() {
                                                       : getMainNavigationController();
 }
 
-std::shared_ptr<UIViewController> ViewManager::getTabBarController() {
-    auto container = firstChild(getMainNavigationController());
-    if (!isOfClassNamed(container, "TabBarControllerContainer")) return nullptr;
-    auto tabBar = firstChild(container);
-    return isOfClassNamed(tabBar, "TabBarController") ? tabBar : nullptr;
+std::shared_ptr<TabBarController> ViewManager::getTabBarController() {
+    auto main = getMainNavigationController();
+    auto container =
+        main && !main->viewControllers().empty()
+            ? std::dynamic_pointer_cast<TabBarControllerContainer>(main->viewControllers().front())
+            : nullptr;
+    return std::dynamic_pointer_cast<TabBarController>(firstChild(container));
+}
+
+std::shared_ptr<GenericTabViewController> ViewManager::selectedTabPage() {
+    auto tabBar = getTabBarController();
+    return tabBar ? std::dynamic_pointer_cast<GenericTabViewController>(tabBar->selectedViewController())
+                  : nullptr;
 }
 
 std::shared_ptr<UIViewController> ViewManager::getActiveViewController() {

@@ -11,10 +11,14 @@
 #include "platform/foundation/Value.h"
 
 class BaseViewController;
+class GenericTabViewController;
 class ListViewControllerDelegate;
+class SlidingMenuViewController;
+class TabBarController;
 class TallyvaneRootViewController;
 class UIColor;
 class UINavigationController;
+class UISplitViewController;
 class UIViewController;
 
 // The page manager: makes native pages from the scripts' page descriptions by view name,
@@ -45,18 +49,21 @@ public:
     bool removeView(const BaseViewController& page);
     bool removeViewWithId(std::uint64_t identity);
     std::shared_ptr<BaseViewController> viewControllerWithId(std::uint64_t identity) const;
-    // Restyles the navigation bars of every live page; the model's content does not matter.
+    // Restyles the navigation bars of every live page, of the empty detail page and the
+    // navigation menu's gradient; the model's content does not matter.
     void setTitleModel(const Value& titleModel);
 
     // The controller tree, from the application delegate's root view controller. Each answers
     // nothing as soon as a step finds nothing or a controller of another kind.
     static std::shared_ptr<TallyvaneRootViewController> getRootViewController();
-    static std::shared_ptr<BaseViewController> getSlidingMenuViewController();
-    static std::shared_ptr<UIViewController> getSplitViewController();
+    static std::shared_ptr<SlidingMenuViewController> getSlidingMenuViewController();
+    static std::shared_ptr<UISplitViewController> getSplitViewController();
     static std::shared_ptr<UINavigationController> getNavigationController();
     static std::shared_ptr<UINavigationController> getMainNavigationController();
     static std::shared_ptr<UINavigationController> getDetailNavigationController();
-    static std::shared_ptr<UIViewController> getTabBarController();
+    static std::shared_ptr<TabBarController> getTabBarController();
+    // The main tab bar's selected tab.
+    static std::shared_ptr<GenericTabViewController> selectedTabPage();
     // The controller on which new pages are shown.
     static std::shared_ptr<UIViewController> getActiveViewController();
     static std::shared_ptr<BaseViewController> getModallyPresentedBaseViewController();

@@ -198,9 +198,10 @@ TEST_F(NavigationManagerTest, ATabBarPageIsPushedOnTheActiveContainerWithItsTabP
     )");
     settle();
     EXPECT_EQ(root()->presentedViewController(), page("Tabs"));
-    // No notification for this push; the tab pages were made (and, kept by no tab, went).
+    // No notification for this push; the tab pages were made (and, kept by a page that has no
+    // tabs, went).
     EXPECT_TRUE(pushes->empty());
-    EXPECT_EQ(events(), "One.onDestroy Two.onDestroy onCreate:Tabs");
+    EXPECT_EQ(events(), "onCreate:Tabs One.onDestroy Two.onDestroy");
 }
 
 TEST_F(NavigationManagerTest, ADismissalThatCannotStartHoldsNothingBackAndTheNewAppIsLeftAlone) {

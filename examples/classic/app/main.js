@@ -1,5 +1,17 @@
-// The example program: counts its launches in the saved state, greets, and reads its own
-// log back after a short timer.
+// The example program: counts its launches in the saved state, greets, reads its own log back
+// after a short timer, and shows the signed-in page tree: the side menu around the tabs.
+var nav = function (type, properties, callbacks) {
+    var names = [], functions = [];
+    for (var key in (callbacks || {})) { names.push(key); functions.push(callbacks[key]); }
+    return davoCall.apply(null, ['davoNavigationManager', type, JSON.stringify(properties),
+                                 JSON.stringify(names)].concat(functions));
+};
+
+var showMenuModel = function (viewHostID, model) {
+    model._commandHeader = {viewHostID: viewHostID};
+    davoCall('davoControllerToViewControllerBridge', JSON.stringify(model));
+};
+
 var main = function () {
     var state = davo.readJSON('savedState.json', {launches: 0});
     state.launches += 1;
@@ -16,5 +28,12 @@ var main = function () {
         davoCall('davoGetLogs', function (text) {
             davo.log('info', 'The log holds ' + JSON.parse(text).length + ' lines');
         });
+    });
+
+    nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {
+        onCreate: function (viewHostID) {
+            showMenuModel(viewHostID, {setEmail: 'classic@example.com'});
+            davo.log('info', 'Signed in: the side menu holds the tabs');
+        }
     });
 };

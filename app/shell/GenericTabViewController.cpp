@@ -1,0 +1,53 @@
+#include "app/shell/GenericTabViewController.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/shell/SlidingMenuViewController.h"
+#include "app/shell/ViewManager.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UINavigationItem.h"
+
+TALLYVANE_REGISTER_CLASS(GenericTabViewController);
+
+namespace {
+// A tab without a name can never receive its page: the storyboard is wrong, not the scripts.
+[[noreturn]] void missingTabName() {
+    std::fprintf(stderr, "Fatal error: You need to define the tabName custom field from InterfaceBuilder\n");
+    std::fflush(stderr);
+    std::abort();
+}
+
+std::shared_ptr<SlidingMenuViewController> slidingMenu() {
+    return std::dynamic_pointer_cast<SlidingMenuViewController>(ViewManager::getSlidingMenuViewController());
+}
+}  // namespace
+
+GenericTabViewController::GenericTabViewController() : accountIconButton_(std::make_shared<UIButton>()) {}
+
+void GenericTabViewController::viewDidLoad() {
+    UIViewController::viewDidLoad();
+    if (tabName_.empty()) missingTabName();
+    navigationItem()->setLeftBarButtonItem(makeMenuButton("nav-hamburger"));
+    if (auto menu = slidingMenu()) menu->reportInternalPageCreated(tabName_);
+}
+
+void GenericTabViewController::onHamburgerMenuItemTapped(const std::shared_ptr<UIBarButtonItem>&) {
+    if (auto menu = slidingMenu()) menu->openLeftPanel();
+}
+
+void GenericTabViewController::setMenuButtonImage(const std::string& imageName) {
+    navigationItem()->setLeftBarButtonItem(makeMenuButton(imageName));
+}
+
+std::shared_ptr<UIBarButtonItem> GenericTabViewController::makeMenuButton(const std::string& imageName) {
+    auto image = UIImage::imageNamed(imageName);
+    if (image) image = image->imageWithRenderingMode(UIImageRenderingMode::AlwaysOriginal);
+    auto item = std::make_shared<UIBarButtonItem>(image, UIBarButtonItemStyle::Plain);
+    item->setTarget(sharedFromThis<GenericTabViewController>(),
+                    &GenericTabViewController::onHamburgerMenuItemTapped);
+    return item;
+}
