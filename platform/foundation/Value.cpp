@@ -240,6 +240,32 @@ Value fromElement(simdjson::dom::element element) {
     return Value();
 }
 
+// Only for texts simdjson refuses for their numbers alone: integers wider than 64 bits are
+// valid JSON (JSON.stringify(1e20) writes one) and are read as the nearest double.
+Value fromNlohmann(const nlohmann::ordered_json& json) {
+    using nlohmann::ordered_json;
+    switch (json.type()) {
+        case ordered_json::value_t::boolean: return Value(json.get<bool>());
+        case ordered_json::value_t::number_integer: return Value(static_cast<long long>(json.get<std::int64_t>()));
+        case ordered_json::value_t::number_unsigned:
+            return Value(static_cast<unsigned long>(json.get<std::uint64_t>()));
+        case ordered_json::value_t::number_float: return Value(json.get<double>());
+        case ordered_json::value_t::string: return Value(json.get_ref<const std::string&>());
+        case ordered_json::value_t::array: {
+            Value::Array result;
+            result.reserve(json.size());
+            for (const auto& child : json) result.push_back(fromNlohmann(child));
+            return Value(std::move(result));
+        }
+        case ordered_json::value_t::object: {
+            Value::Dictionary result;
+            for (const auto& [key, child] : json.items()) result.set(key, fromNlohmann(child));
+            return Value(std::move(result));
+        }
+        default: return Value();
+    }
+}
+
 nlohmann::ordered_json toNlohmann(const Value& value) {
     switch (value.kind()) {
         case Value::Kind::Null: return nullptr;
@@ -273,6 +299,20 @@ std::optional<Value> Value::parseJSON(std::string_view text, std::string* error)
     simdjson::padded_string padded(text);
     simdjson::dom::element root;
     auto code = parser.parse(padded).get(root);
+    if (code == simdjson::NUMBER_ERROR) {
+        // nlohmann parses without recursion; the conversion recurses, so nesting deeper than
+        // simdjson's own limit is refused as simdjson would.
+        bool tooDeep = false;
+        std::size_t maxDepth = parser.max_depth();
+        auto json = nlohmann::ordered_json::parse(
+            text,
+            [&](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+                if (static_cast<std::size_t>(depth) >= maxDepth) tooDeep = true;
+                return !tooDeep;
+            },
+            false);
+        if (!json.is_discarded() && !tooDeep) return fromNlohmann(json);
+    }
     if (code) {
         if (error) *error = simdjson::error_message(code);
         return std::nullopt;

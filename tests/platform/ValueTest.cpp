@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/foundation/Value.h"
 
 TEST(ValueTest, JSONRoundTripKeepsKeyOrderAndKinds) {
@@ -8,4 +11,26 @@ TEST(ValueTest, JSONRoundTripKeepsKeyOrderAndKinds) {
     EXPECT_EQ(parsed->toJSON(), R"({"z":1,"a":[true,null,2.5,"x"],"m":{"k":false}})");
     EXPECT_TRUE(parsed->find("a")->asArray()[0].isBool());
     EXPECT_TRUE(parsed->find("z")->isNumber());
+}
+
+// Integers wider than 64 bits are valid JSON (the scripts' JSON.stringify writes 1e20 as one):
+// they are read as doubles, the rest of the text as usual; broken or too deep texts stay refused.
+TEST(ValueTest, WideIntegersAreReadAsDoublesAndBrokenTextsStayRefused) {
+    auto parsed = Value::parseJSON(R"({"a":100000000000000000000,"b":[-18446744073709551617,"x"],"c":1})");
+    ASSERT_TRUE(parsed);
+    EXPECT_DOUBLE_EQ(parsed->find("a")->asDouble(), 1e20);
+    EXPECT_DOUBLE_EQ(parsed->find("b")->asArray()[0].asDouble(), -18446744073709551617.0);
+    EXPECT_EQ(parsed->find("b")->asArray()[1].asString(), "x");
+    EXPECT_EQ(parsed->find("c")->asInt64(), 1);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : parsed->asDictionary()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c"}));
+
+    std::string deep = std::string(5000, '[') + "100000000000000000000" + std::string(5000, ']');
+    for (const std::string& text : {std::string(R"({"a":100000000000000000000,})"), std::string("01"),
+                                    std::string("[1e99999999999999999999x]"), deep}) {
+        std::string error;
+        EXPECT_FALSE(Value::parseJSON(text, &error)) << text.substr(0, 40);
+        EXPECT_FALSE(error.empty());
+    }
 }
