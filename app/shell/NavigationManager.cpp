@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/runtime/DAVO.h"
@@ -408,7 +409,11 @@ void NavigationManager::pushTabBarController(const Value& properties, const Valu
     }
     if (auto topTabs = std::dynamic_pointer_cast<TabBarViewController>(tabBarPage)) {
         if (const Value* index = properties.find("initialSelectedIndex"); index && index->isNumber()) {
-            topTabs->setInitialTabIndexWithIndex(static_cast<std::int32_t>(index->asDouble()));
+            // A script number outside int32 would be undefined behaviour to convert; it selects
+            // nothing, like any other index out of range.
+            double wanted = index->asDouble();
+            bool fits = wanted >= INT32_MIN && wanted <= INT32_MAX;
+            topTabs->setInitialTabIndexWithIndex(fits ? static_cast<std::int32_t>(wanted) : -1);
         }
         topTabs->setTabViewControllersWithControllers(tabPages);
         if (auto navigation = ViewManager::getNavigationController()) {

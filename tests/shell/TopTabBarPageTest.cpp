@@ -108,6 +108,18 @@ TEST_F(TopTabBarPageTest, TabsAreStyledWithThePaletteAndKeepTheCaseOfTheirNames)
     EXPECT_EQ(bar->indicatorView()->frame(), CGRect(2 * width, 45, width, 3));
 }
 
+class TopTabBarInitialIndexTest : public TopTabBarPageTest,
+                                  public ::testing::WithParamInterface<const char*> {};
+
+// Script numbers outside the tabs, including ones no integer holds, select nothing.
+TEST_P(TopTabBarInitialIndexTest, AnIndexOutsideTheTabsSelectsNothing) {
+    auto tabs = pushTabs(std::string(", initialSelectedIndex: ") + GetParam());
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->viewTabBarController()->selectedIndex(), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, TopTabBarInitialIndexTest, ::testing::Values("3", "-1", "1e20", "-1e20"));
+
 TEST_F(TopTabBarPageTest, TheIndicatorIsAThreePointUnderlineAcrossTheItem) {
     TabIndicator indicator;
     EXPECT_EQ(indicator.underlineHeight(), 3.0);
