@@ -91,3 +91,10 @@ std::string UITextEditingState::replacing(const std::string& text, NSRange range
     all.replace(int32_t(range.location), int32_t(range.length), units(replacement));
     return utf8(all);
 }
+
+void UITextEditingState::markInsertedText(std::size_t location, const std::string& markedText,
+                                          NSRange selectedRange) {
+    NSRange marked{location, utf16Length(markedText)};
+    markedRange_ = marked;
+    setSelectedRange(NSRange{marked.location + selectedRange.location, selectedRange.length});
+}

@@ -26,6 +26,8 @@ public:
     NSRange backwardDeletionRange() const;
     // Replaces the range (clamped) and puts the caret after the new text.
     void replace(NSRange range, const std::string& replacement);
+    // After marked text was inserted at location: marks it and selects selectedRange inside it.
+    void markInsertedText(std::size_t location, const std::string& markedText, NSRange selectedRange);
     // Inside the text and on whole characters: never between the halves of a surrogate pair.
     NSRange clamp(NSRange range) const;
 

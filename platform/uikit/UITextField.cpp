@@ -66,10 +66,7 @@ void UITextField::deleteBackward() {
 
 void UITextField::setMarkedText(const std::string& markedText, NSRange selectedRange) {
     NSRange range = editing_.clamp(editing_.insertionRange());
-    if (!replace(range, markedText)) return;
-    NSRange marked{range.location, UITextEditingState::utf16Length(markedText)};
-    editing_.setMarkedRange(marked);
-    editing_.setSelectedRange(NSRange{marked.location + selectedRange.location, selectedRange.length});
+    if (replace(range, markedText)) editing_.markInsertedText(range.location, markedText, selectedRange);
 }
 
 bool UITextField::canPerformAction(const std::string& action, const std::shared_ptr<NSObject>&) const {

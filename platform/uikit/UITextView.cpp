@@ -60,10 +60,7 @@ void UITextView::deleteBackward() {
 
 void UITextView::setMarkedText(const std::string& markedText, NSRange selectedRange) {
     NSRange range = editing_.clamp(editing_.insertionRange());
-    if (!replace(range, markedText)) return;
-    NSRange marked{range.location, UITextEditingState::utf16Length(markedText)};
-    editing_.setMarkedRange(marked);
-    editing_.setSelectedRange(NSRange{marked.location + selectedRange.location, selectedRange.length});
+    if (replace(range, markedText)) editing_.markInsertedText(range.location, markedText, selectedRange);
 }
 
 bool UITextView::canPerformAction(const std::string& action, const std::shared_ptr<NSObject>&) const {
