@@ -5,13 +5,13 @@
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/security/Keychain.h"
-#include "tests/support/ScriptFixture.h"
+#include "tests/support/AppHomeFixture.h"
 
-class KeychainTest : public ScriptFixture {
+class KeychainTest : public AppHomeFixture {
 protected:
     void TearDown() override {
         Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
-        ScriptFixture::TearDown();
+        AppHomeFixture::TearDown();
     }
     static unsigned mode(const std::string& path) {
         struct stat info {};

@@ -5,15 +5,15 @@
 
 #include "platform/foundation/NSBundle.h"
 #include "platform/uikit/UIFont.h"
-#include "tests/support/ScriptFixture.h"
+#include "tests/support/AppHomeFixture.h"
 
 namespace {
 
 // Faces come from the bundle's font map; the files only need to exist for the registry.
-class UIFontTest : public ScriptFixture {
+class UIFontTest : public AppHomeFixture {
 protected:
     void SetUp() override {
-        ScriptFixture::SetUp();
+        AppHomeFixture::SetUp();
         writeResource("Fonts/Neue-Regular.ttf", "regular");
         writeResource("Fonts/Neue-Bold.ttf", "bold");
         writeResource("AppFonts.json",
@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override {
         UIFont::resetRegisteredFonts();
-        ScriptFixture::TearDown();
+        AppHomeFixture::TearDown();
     }
 };
 

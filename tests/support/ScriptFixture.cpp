@@ -1,21 +1,14 @@
 #include "tests/support/ScriptFixture.h"
 
+#include <unistd.h>
+
 #include <atomic>
-#include <filesystem>
 
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOFileCache.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/LogSyncerManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "platform/foundation/AppContainer.h"
-#include "platform/foundation/FileSystem.h"
-#include "platform/foundation/NSBundle.h"
-#include "platform/foundation/NSUserDefaults.h"
-#include "platform/foundation/ProcessExit.h"
-#include "platform/foundation/RunLoop.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 std::atomic<int> testCounter{0};
@@ -23,17 +16,9 @@ constexpr std::size_t kTimestampLength = 20;  // "yyyy-MM-dd HH:mm:ss "
 }  // namespace
 
 void ScriptFixture::SetUp() {
-    RunLoop::main().useVirtualClock();
-    std::string pattern = (fs::temp_directory_path() / "tallyvane-test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    home = pattern + "/home";
-    bundle = pattern + "/bundle";
-    fs::create_directories(bundle);
-    AppContainer::configure(home);
-    NSBundle::mainBundle().setResourcePath(bundle);
-    NSUserDefaults::reloadAll();
+    AppHomeFixture::SetUp();
+    if (HasFatalFailure()) return;
     DAVOFileCache::sharedCache().reset();
-    ProcessExit::setHandler([this](int status) { exits.push_back(status); });
     DAVOLogManager::init();
     DAVOLogManager::setLogPrefix(std::nullopt);
     DAVOLogManager::setSensitiveKeys(DAVOLogManager::getDefaultSensitiveKeys());
@@ -45,29 +30,6 @@ void ScriptFixture::SetUp() {
     DAVOLogManager::logInfoWithoutSyncingWithServer(marker_);
     writeResource("app/davo/Davo.js", "var davo = { init: function (main) { if (typeof main === 'function') main(); } };");
     writeResource("app/main.js", "var main = function () {};");
-}
-
-void ScriptFixture::TearDown() {
-    RunLoop::main().runUntilIdle();
-    ProcessExit::setHandler(nullptr);
-    std::error_code ec;
-    fs::remove_all(fs::path(home).parent_path(), ec);
-}
-
-void ScriptFixture::writeResource(const std::string& path, const std::string& text) {
-    fs::path target = fs::path(bundle) / path;
-    fs::create_directories(target.parent_path());
-    FileSystem::writeAtomically(target.string(), text);
-}
-
-void ScriptFixture::writeDocument(const std::string& path, const std::string& text) {
-    fs::path target = fs::path(AppContainer::documentsDirectory()) / path;
-    fs::create_directories(target.parent_path());
-    FileSystem::writeAtomically(target.string(), text);
-}
-
-std::string ScriptFixture::documentPath(const std::string& path) const {
-    return AppContainer::documentsDirectory() + "/" + path;
 }
 
 void ScriptFixture::loadRuntime() { DAVO::instance().load(); }

@@ -1,23 +1,15 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
 #include "app/runtime/ScriptValue.h"
+#include "tests/support/AppHomeFixture.h"
 
-// A fresh app home and resources bundle per test, the virtual clock, the exit seam, and the
-// runtime loaded from script fixtures written by the test.
-class ScriptFixture : public ::testing::Test {
+// The app home fixture plus the runtime loaded from script fixtures written by the test.
+class ScriptFixture : public AppHomeFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
-
-    // Files under the bundle (resources) and under Documents.
-    void writeResource(const std::string& path, const std::string& text);
-    void writeDocument(const std::string& path, const std::string& text);
-    std::string documentPath(const std::string& path) const;
 
     // Loads the runtime with app/davo/Davo.js and app/main.js as written (defaults: a
     // davo.init that calls main, and an empty main).
@@ -30,10 +22,6 @@ protected:
     std::vector<std::string> logLines() const;
     bool logged(const std::string& text) const;  // a line that contains the text
     int countLogged(const std::string& text) const;
-
-    std::string home;
-    std::string bundle;
-    std::vector<int> exits;
 
 private:
     std::string marker_;
