@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/AppUtils.h"
 #include "platform/foundation/NSURL.h"
 
 namespace {

@@ -1,8 +1,7 @@
 #include "app/hybrid/ReactNativeManager.h"
 
-#include "app/shell/TallyvaneAppDelegate.h"
-#include "app/shell/TallyvaneRootViewController.h"
-#include "platform/uikit/UIApplication.h"
+#include "app/pagecore/TallyvaneRootViewController.h"
+#include "app/pagecore/ViewManager.h"
 #include "platform/uikit/UIViewController.h"
 
 ReactNativeManager& ReactNativeManager::shared() {
@@ -18,11 +17,8 @@ void ReactNativeManager::close() {
     isNewHubListeningForURL_ = false;
     initialURL_.reset();
     hybridAppSettings_.reset();
-    auto delegate =
-        std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
     if (auto presenter = vc_->presentingViewController())
         presenter->dismissViewControllerAnimated(true, nullptr);
-    if (delegate && delegate->rootViewController()) {
-        delegate->rootViewController()->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::Light);
-    }
+    if (auto root = ViewManager::getRootViewController())
+        root->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::Light);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/lists/ListViewControllerDelegate.h"
-#include "app/shell/BaseViewController.h"
+#include "app/pagecore/BaseViewController.h"
 
 // The one native table page behind the list pages, made by the page manager for the view
 // name "ListView" with the delegate of its page. It exists only with a delegate.

@@ -10,8 +10,8 @@
 #include "app/runtime/JSCrashManager.h"
 #include "app/runtime/JSException.h"
 #include "app/runtime/JSONText.h"
+#include "app/runtime/PageControllerSeam.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/shell/ViewManager.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
@@ -214,7 +214,7 @@ namespace {
 constexpr double kMaximumVisibleHeightAboveKeyboard = 100;
 
 std::shared_ptr<UIView> firstResponderInActivePage() {
-    auto page = ViewManager::getActiveViewController();
+    auto page = PageControllerSeam::shared().active();
     return page ? page->view()->findFirstResponder() : nullptr;
 }
 

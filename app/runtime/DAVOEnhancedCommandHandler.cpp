@@ -6,10 +6,10 @@
 #include <limits>
 #include <string_view>
 
+#include "app/runtime/CollectionUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/CollectionUtils.h"
 
 DAVOEnhancedCommandHandler::DAVOEnhancedCommandHandler()
     : COMMAND_HEADER_FIELD("_commandHeader"), FIRST_CALLBACK_INDEX(2), FUNCTION_PREFIX("_function#") {}

@@ -8,8 +8,7 @@
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
-#include "app/shell/TallyvaneRootViewController.h"
-#include "app/shell/ViewManager.h"
+#include "app/runtime/PageControllerSeam.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/AlertController.h"
@@ -169,7 +168,7 @@ bool DAVOUtils::doesXibExist(const std::string& name) {
 }
 
 bool DAVOUtils::isApplicationSizeClassRegular() {
-    auto root = ViewManager::getRootViewController();
+    auto root = PageControllerSeam::shared().root();
     if (!root) return false;
     UITraitCollection traits = root->traitCollection();
     return traits.horizontalSizeClass == UIUserInterfaceSizeClass::Regular &&

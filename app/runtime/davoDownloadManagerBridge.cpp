@@ -1,9 +1,9 @@
 #include "app/runtime/davoDownloadManagerBridge.h"
 
+#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DownloadManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/AppUtils.h"
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(davoDownloadManagerBridge);

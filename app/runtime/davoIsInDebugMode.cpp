@@ -1,7 +1,7 @@
 #include "app/runtime/davoIsInDebugMode.h"
 
+#include "app/runtime/AppUtils.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/AppUtils.h"
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(davoIsInDebugMode);

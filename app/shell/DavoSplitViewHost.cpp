@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
-#include "app/shell/BaseViewController.h"
-#include "app/shell/EmptyDetailViewController.h"
+#include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/EmptyDetailViewController.h"
+#include "app/pagecore/TabBarControllerContainer.h"
 #include "app/shell/MasterNavigationController.h"
-#include "app/shell/TabBarControllerContainer.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UIView.h"

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "app/shell/AlertableViewController.h"
-#include "app/shell/BlockableViewController.h"
-#include "app/shell/ModalPresenter.h"
-#include "app/shell/PushableViewController.h"
+#include "app/pagecore/AlertableViewController.h"
+#include "app/pagecore/BlockableViewController.h"
+#include "app/pagecore/ModalPresenter.h"
+#include "app/pagecore/PushableViewController.h"
 #include "platform/uikit/UISplitViewController.h"
 #include "platform/uikit/UISplitViewControllerDelegate.h"
 

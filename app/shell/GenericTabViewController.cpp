@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/pagecore/ViewManager.h"
 #include "app/shell/SlidingMenuViewController.h"
-#include "app/shell/ViewManager.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"

@@ -2,8 +2,8 @@
 
 #include <typeinfo>
 
-#include "app/shell/BaseViewController.h"
-#include "app/shell/EmptyDetailViewController.h"
+#include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/EmptyDetailViewController.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UISplitViewController.h"
 

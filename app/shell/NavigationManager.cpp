@@ -5,21 +5,22 @@
 #include <cstdint>
 
 #include "app/hybrid/ReactNativeManager.h"
+#include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/EmptyDetailViewController.h"
+#include "app/pagecore/ModalNavigationController.h"
+#include "app/pagecore/ModalPresenter.h"
+#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/PushableViewController.h"
+#include "app/pagecore/TallyvaneRootViewController.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/shell/BaseViewController.h"
-#include "app/shell/EmptyDetailViewController.h"
 #include "app/shell/GenericTabViewController.h"
-#include "app/shell/ModalNavigationController.h"
-#include "app/shell/ModalPresenter.h"
-#include "app/shell/PushableViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "app/shell/TabBarController.h"
 #include "app/shell/TabBarViewController.h"
-#include "app/shell/TallyvaneRootViewController.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/FadeTransition.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -42,6 +43,12 @@
 #include "platform/uikit/UIView.h"
 
 namespace {
+// Modal dialogs of the page core close through the navigation manager.
+[[maybe_unused]] const bool kDismissModalHookFilled = [] {
+    PageTreeSeam::shared().dismissModal = [] { NavigationManager::instance().dismissModal(); };
+    return true;
+}();
+
 const char* const kWillPushNewPage = "WillPushNewPage";
 const char* const kWillPopCurrentPage = "WillPopCurrentPage";
 

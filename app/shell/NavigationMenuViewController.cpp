@@ -1,9 +1,9 @@
 #include "app/shell/NavigationMenuViewController.h"
 
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/NavigationMenuTableViewCell.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/CAGradientLayer.h"

@@ -1,11 +1,12 @@
 #include "app/shell/SlidingMenuViewController.h"
 
+#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/GenericTabViewController.h"
 #include "app/shell/NavigationMenuViewController.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/UIUtils.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/SideMenuContainerViewController.h"
@@ -16,6 +17,23 @@
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UIView.h"
+
+namespace {
+// The page core's lookups reach the side menu through its seam.
+[[maybe_unused]] const bool kSlidingMenuHooksFilled = [] {
+    auto& seam = PageTreeSeam::shared();
+    seam.asSlidingMenu = [](const std::shared_ptr<UIViewController>& controller) {
+        return std::dynamic_pointer_cast<SlidingMenuViewController>(controller);
+    };
+    seam.slidingMenuCentre = [](const SlidingMenuViewController& menu) {
+        return menu.centreViewController();
+    };
+    seam.applySlidingMenuColours = [](SlidingMenuViewController& menu) {
+        if (auto navigationMenu = menu.navigationMenu()) navigationMenu->applyGradientColours();
+    };
+    return true;
+}();
+}  // namespace
 
 TALLYVANE_REGISTER_CLASS(SlidingMenuViewController);
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
-#include "app/shell/BaseViewController.h"
 #include "platform/uikit/SideMenuContainerDelegate.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 

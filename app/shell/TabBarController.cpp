@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/PageTreeSeam.h"
 #include "app/runtime/DAVO.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/shell/BaseViewController.h"
 #include "app/shell/GenericTabViewController.h"
 #include "app/uikit/PassthroughView.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -17,6 +18,32 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UITabBarItem.h"
+
+namespace {
+// The page core's lookups and pages reach the main tab bar through its seam.
+[[maybe_unused]] const bool kTabBarHooksFilled = [] {
+    auto& seam = PageTreeSeam::shared();
+    seam.asTabBarController = [](const std::shared_ptr<UIViewController>& controller) {
+        return std::dynamic_pointer_cast<TabBarController>(controller);
+    };
+    seam.tabBarControllerBase =
+        [](const std::shared_ptr<TabBarController>& tabBar) -> std::shared_ptr<UITabBarController> {
+        return tabBar;
+    };
+    seam.selectedTabPage = [](const TabBarController& tabBar) {
+        return std::dynamic_pointer_cast<GenericTabViewController>(tabBar.selectedViewController());
+    };
+    seam.updateTabBarTitle = [](const std::shared_ptr<UIViewController>& controller,
+                                const std::shared_ptr<BaseViewController>& page) {
+        auto tabBar = std::dynamic_pointer_cast<TabBarController>(controller);
+        if (!tabBar) return;
+        auto selected = tabBar->selectedViewController();
+        if (tabBar->parentViewController() && (!selected || selected == page->parentViewController()))
+            tabBar->updateTitleWithBaseViewController(page);
+    };
+    return true;
+}();
+}  // namespace
 
 TALLYVANE_REGISTER_CLASS(TabBarController);
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
-#include "app/shell/BaseViewController.h"
 #include "platform/uikit/TopTabBarControllerDelegate.h"
 
 class TopAlignedTabBarController;

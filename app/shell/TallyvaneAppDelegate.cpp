@@ -8,13 +8,14 @@
 #include "app/events/PushNotificationManager.h"
 #include "app/hybrid/BootSplashAwareUIWindow.h"
 #include "app/hybrid/RCTBootSplash.h"
+#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/TallyvaneRootViewController.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/BackgroundTaskManager.h"
 #include "app/shell/SlidingMenuViewController.h"
-#include "app/shell/TallyvaneRootViewController.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/analytics/AnalyticsApp.h"
@@ -29,12 +30,25 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/security/Keychain.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationBarAppearance.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
+
+namespace {
+// The page core finds the root through the application delegate, which sits above it.
+[[maybe_unused]] const bool kRootViewControllerHookFilled = [] {
+    PageTreeSeam::shared().rootViewController = []() -> std::shared_ptr<TallyvaneRootViewController> {
+        auto delegate =
+            std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
+        return delegate ? delegate->rootViewController() : nullptr;
+    };
+    return true;
+}();
+}  // namespace
 
 TALLYVANE_REGISTER_CLASS(TallyvaneAppDelegate);
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/shell/ServiceLocator.h"
+#include "app/runtime/ServiceLocator.h"
 #include "app/uikit/SnackbarQueue.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/OperationQueue.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/shell/BaseViewController.h"
-#include "app/shell/ViewManager.h"
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(davoControllerToViewControllerBridge);

@@ -1,8 +1,8 @@
 #include "app/shell/davoViewManagerBridge.h"
 
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/shell/ViewManager.h"
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(davoViewManagerBridge);

@@ -1,8 +1,8 @@
 #include "app/uikit/SnackbarWrapper.h"
 
+#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/AppUtils.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/foundation/NSNotificationCenter.h"

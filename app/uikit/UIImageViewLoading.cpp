@@ -2,9 +2,9 @@
 
 #include <unordered_map>
 
+#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DownloadManager.h"
-#include "app/uikit/AppUtils.h"
 #include "platform/uikit/GIFDecoder.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"

@@ -7,9 +7,9 @@
 #include <limits>
 #include <vector>
 
-#include "app/lists/ListViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIColor.h"
@@ -113,7 +113,8 @@ void UIUtils::updateBoundsToMatchParent(const std::shared_ptr<UIViewController>&
     auto parent = controller->parentViewController();
     if (!parent) return;
     double offset = 0, extraHeight = 0;
-    if (checkNavBar && std::dynamic_pointer_cast<ListViewController>(parent)) {
+    // The list page sits above this library; it is known by its class name.
+    if (checkNavBar && NSStringFromClassOf(*parent) == "ListViewController") {
         if (auto navigation = parent->navigationController()) {
             CGRect bar = navigation->navigationBar()->frame();
             offset = bar.maxY();

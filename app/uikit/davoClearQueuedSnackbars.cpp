@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ServiceLocator.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/shell/ServiceLocator.h"
 #include "app/uikit/SnackbarQueue.h"
 #include "platform/foundation/ClassRegistry.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/uikit/AppUtils.h"
+#include "app/runtime/AppUtils.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/SystemLog.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/pagecore/BaseViewController.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/AppEventScript.h"
-#include "app/shell/BaseViewController.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"

@@ -2,8 +2,8 @@
 
 #include "app/hybrid/BootSplashAwareUIWindow.h"
 #include "app/runtime/DAVOCommandHandler.h"
+#include "app/runtime/ServiceLocator.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/shell/ServiceLocator.h"
 #include "app/shell/TallyvaneMain.h"
 #include "app/uikit/SnackbarQueue.h"
 #include "app/uikit/UIColorTallyvane.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/pagecore/TabBarControllerContainer.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/shell/DavoSplitViewHost.h"
 #include "app/shell/GenericTabViewController.h"
 #include "app/shell/MasterNavigationController.h"
@@ -7,10 +9,8 @@
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "app/shell/TabBarController.h"
-#include "app/shell/TabBarControllerContainer.h"
 #include "app/shell/TabBarViewController.h"
 #include "app/shell/TopAlignedTabBarController.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/SideMenuContainerViewController.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/hybrid/ReactNativeManager.h"
+#include "app/pagecore/ModalNavigationController.h"
 #include "app/runtime/DAVO.h"
-#include "app/shell/ModalNavigationController.h"
 #include "app/shell/NavigationManager.h"
 #include "app/uikit/FadeTransition.h"
 #include "platform/foundation/NSNotificationCenter.h"

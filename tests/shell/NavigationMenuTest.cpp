@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/pagecore/ViewManager.h"
 #include "app/shell/NavigationMenuTableViewCell.h"
 #include "app/shell/NavigationMenuViewController.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/foundation/RunLoop.h"

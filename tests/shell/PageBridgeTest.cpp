@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/pagecore/ModalNavigationController.h"
 #include "app/runtime/DAVO.h"
-#include "app/shell/ModalNavigationController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/uikit/ImageBitmap.h"

@@ -1,9 +1,9 @@
 #include "tests/shell/PageFixture.h"
 
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/NavigationManager.h"
-#include "app/shell/ViewManager.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIView.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/BaseViewController.h"
+#include "app/pagecore/BaseViewController.h"
 #include "platform/foundation/Value.h"
 #include "tests/shell/ShellAppFixture.h"
 

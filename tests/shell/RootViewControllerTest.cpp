@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/shell/ModalNavigationController.h"
+#include "app/pagecore/ModalNavigationController.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIView.h"
 #include "tests/shell/ShellAppFixture.h"

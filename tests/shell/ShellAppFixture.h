@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/shell/TallyvaneAppDelegate.h"
-#include "app/shell/TallyvaneRootViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "tests/support/ScriptFixture.h"
 

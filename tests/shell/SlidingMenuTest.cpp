@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVO.h"
 #include "app/shell/GenericTabViewController.h"
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
-#include "app/shell/ViewManager.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/SideMenuContainerViewController.h"
 #include "platform/uikit/UIApplication.h"

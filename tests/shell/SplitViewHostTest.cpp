@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/pagecore/EmptyDetailViewController.h"
+#include "app/pagecore/ModalNavigationController.h"
+#include "app/pagecore/TabBarControllerContainer.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/shell/DavoSplitViewHost.h"
-#include "app/shell/EmptyDetailViewController.h"
 #include "app/shell/MasterNavigationController.h"
-#include "app/shell/ModalNavigationController.h"
 #include "app/shell/SlidingMenuViewController.h"
-#include "app/shell/TabBarControllerContainer.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIApplicationDriver.h"

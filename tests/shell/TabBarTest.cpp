@@ -1,10 +1,10 @@
 #include <memory>
 #include <string>
 
+#include "app/pagecore/TabBarControllerContainer.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/shell/GenericTabViewController.h"
 #include "app/shell/TabBarController.h"
-#include "app/shell/TabBarControllerContainer.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/PassthroughView.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIUtils.h"

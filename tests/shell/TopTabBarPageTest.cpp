@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/pagecore/ViewManager.h"
 #include "app/shell/TabBarViewController.h"
 #include "app/shell/TabIndicator.h"
 #include "app/shell/TopAlignedTabBarController.h"
-#include "app/shell/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/TopTabBar.h"
 #include "platform/uikit/TopTabBarItem.h"

@@ -2,7 +2,7 @@
 
 #include "app/lists/ListViewController.h"
 #include "app/lists/ListViewControllerDelegate.h"
-#include "app/shell/ViewManager.h"
+#include "app/pagecore/ViewManager.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationBar.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/uikit/AppUtils.h"
+#include "app/runtime/AppUtils.h"
 #include "app/uikit/SearchBarPanel.h"
 #include "app/uikit/UICopyOnlyTextField.h"
 #include "platform/uikit/NSLayoutConstraint.h"

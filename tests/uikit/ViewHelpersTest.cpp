@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/uikit/AppUtils.h"
+#include "app/runtime/AppUtils.h"
 #include "app/uikit/PassthroughView.h"
 #include "app/uikit/StringTallyvane.h"
 #include "app/uikit/UIImageViewTallyvane.h"

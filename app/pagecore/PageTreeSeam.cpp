@@ -1,0 +1,6 @@
+#include "app/pagecore/PageTreeSeam.h"
+
+PageTreeSeam& PageTreeSeam::shared() {
+    static PageTreeSeam seam;
+    return seam;
+}

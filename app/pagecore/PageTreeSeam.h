@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class BaseViewController;
+class GenericTabViewController;
+class ListViewControllerDelegate;
+class SlidingMenuViewController;
+class TabBarController;
+class TallyvaneRootViewController;
+class UITabBarController;
+class UIViewController;
+
+// What the page core needs of classes that sit above it: the application delegate's root, the
+// side menu, the tab bar and the navigation manager (shell), and the list page (lists). The
+// owning library fills its hooks when it loads; while a hook is empty the lookups that need it
+// answer nothing.
+struct PageTreeSeam {
+    static PageTreeSeam& shared();
+
+    // shell: the application delegate's root view controller.
+    std::function<std::shared_ptr<TallyvaneRootViewController>()> rootViewController;
+    // shell: the controller when it is the side menu; the menu's centre; restyling its menu.
+    std::function<std::shared_ptr<SlidingMenuViewController>(const std::shared_ptr<UIViewController>&)>
+        asSlidingMenu;
+    std::function<std::shared_ptr<UIViewController>(const SlidingMenuViewController&)> slidingMenuCentre;
+    std::function<void(SlidingMenuViewController&)> applySlidingMenuColours;
+    // shell: the controller when it is the main tab bar; the same as a tab bar controller; its
+    // selected tab page.
+    std::function<std::shared_ptr<TabBarController>(const std::shared_ptr<UIViewController>&)>
+        asTabBarController;
+    std::function<std::shared_ptr<UITabBarController>(const std::shared_ptr<TabBarController>&)>
+        tabBarControllerBase;
+    std::function<std::shared_ptr<GenericTabViewController>(const TabBarController&)> selectedTabPage;
+    // shell: shows the page's title and buttons in the tab bar holding it, when that is the main
+    // tab bar and the page's tab is selected.
+    std::function<void(const std::shared_ptr<UIViewController>& tabBarController,
+                       const std::shared_ptr<BaseViewController>& page)>
+        updateTabBarTitle;
+    // shell: the navigation manager's dismissal of the topmost modal.
+    std::function<void()> dismissModal;
+    // lists: the list delegate registered under the class name; the list page around a delegate.
+    std::function<std::shared_ptr<ListViewControllerDelegate>(const std::string& className)> makeListDelegate;
+    std::function<std::shared_ptr<BaseViewController>(std::shared_ptr<ListViewControllerDelegate>)>
+        makeListPage;
+};

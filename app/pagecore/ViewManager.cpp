@@ -1,0 +1,296 @@
+#include "app/pagecore/ViewManager.h"
+
+#include <mutex>
+
+#include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/EmptyDetailViewController.h"
+#include "app/pagecore/ModalNavigationController.h"
+#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/TabBarControllerContainer.h"
+#include "app/pagecore/TallyvaneRootViewController.h"
+#include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/DAVOUtils.h"
+#include "app/runtime/PageControllerSeam.h"
+#include "app/uikit/UIColorTallyvane.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSStringFromClass.h"
+#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UISplitViewController.h"
+
+namespace {
+const std::string kListView = "ListView";
+const std::string kListViewControllerClass = "ListViewController";
+
+struct Colours {
+    std::shared_ptr<UIColor> titleText = UIColorTallyvane::textHeading();
+    std::shared_ptr<UIColor> gradientStart = UIColorTallyvane::brandDarkGreen();
+    std::shared_ptr<UIColor> gradientEnd = UIColorTallyvane::brandDarkGreen();
+};
+
+Colours& colours() {
+    static Colours shared;
+    return shared;
+}
+
+// Pages of the tree built by other parts of the shell are recognised by their exact class
+// name, the way the platform's class lookup names them.
+bool isOfClassNamed(const std::shared_ptr<UIViewController>& controller, const char* className) {
+    return controller && NSStringFromClassOf(*controller) == className;
+}
+
+std::shared_ptr<UIViewController> firstChild(const std::shared_ptr<UIViewController>& controller) {
+    if (!controller || controller->childViewControllers().empty()) return nullptr;
+    return controller->childViewControllers().front();
+}
+
+bool isGoing(const std::shared_ptr<UIViewController>& controller) {
+    return !controller || controller->isBeingDismissed();
+}
+
+// The page name without its last ten characters ("Controller"), counted as characters.
+std::string dropLastCharacters(const std::string& text, std::size_t count) {
+    std::size_t end = text.size();
+    while (count > 0 && end > 0) {
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        --count;
+    }
+    return text.substr(0, end);
+}
+}  // namespace
+
+namespace {
+// The runtime reaches the page tree through its seam, filled as soon as the page core loads.
+[[maybe_unused]] const bool kPageControllerSeamFilled = [] {
+    auto& seam = PageControllerSeam::shared();
+    seam.rootViewController = []() -> std::shared_ptr<UIViewController> {
+        return ViewManager::getRootViewController();
+    };
+    seam.activeViewController = [] { return ViewManager::getActiveViewController(); };
+    return true;
+}();
+}  // namespace
+
+ViewManager& ViewManager::sharedInstance() {
+    static ViewManager* instance = new ViewManager();  // pages unregister while the process ends
+    return *instance;
+}
+
+// Making pages
+
+std::shared_ptr<BaseViewController> ViewManager::createViewFromProperties(const Value& properties,
+                                                                          const Value& callbacks) {
+    const Value* viewNameValue = properties.find("viewName");
+    std::string viewName = viewNameValue && viewNameValue->isString() ? viewNameValue->asString() : "";
+    auto descriptor = viewName.empty() ? std::nullopt : descriptorForViewName(viewName);
+    if (!descriptor) {
+        if (viewName.empty()) DAVOLogManager::logAlert("Unable to instantiate ViewController for View ''");
+        return nullptr;
+    }
+
+    std::shared_ptr<BaseViewController> page;
+    if (descriptor->listType == kListView) {
+        auto delegate = makeListDelegate(properties);
+        if (!delegate) return nullptr;
+        auto& seam = PageTreeSeam::shared();
+        page = seam.makeListPage ? seam.makeListPage(std::move(delegate)) : nullptr;
+        if (!page) return nullptr;
+    } else {
+        page = std::dynamic_pointer_cast<BaseViewController>(
+            ClassRegistry::shared().create(descriptor->className));
+        if (!page) {
+            DAVOLogManager::logAlert("Unable to instantiate ViewController for View '" + viewName + "'");
+            return nullptr;
+        }
+        if (descriptor->hasNib) page->initWithNibName(viewName);
+    }
+    page->setProperties(properties);
+    page->setCallbacks(callbacks);
+    addView(page);
+    return page;
+}
+
+std::optional<ViewManager::ViewControllerDescriptor> ViewManager::descriptorForViewName(
+    const std::string& viewName) {
+    std::string className = viewName + "Controller";
+    auto cached = viewControllerNameToDescriptorMap_.find(className);
+    if (cached != viewControllerNameToDescriptorMap_.end()) return cached->second;
+
+    // The list page has no plain initialiser, so it is made here rather than by name.
+    bool exists = className == kListViewControllerClass || ClassRegistry::shared().hasClass(className);
+    if (!exists) {
+        DAVOLogManager::logAlert("Unable to instantiate ViewController for View '" + viewName + "'");
+        return std::nullopt;
+    }
+    ViewControllerDescriptor descriptor{className, UINib::nibExists(viewName), viewName};
+    viewControllerNameToDescriptorMap_.emplace(className, descriptor);
+    return descriptor;
+}
+
+std::shared_ptr<ListViewControllerDelegate> ViewManager::makeListDelegate(const Value& properties) {
+    const Value* nameValue = properties.find("name");
+    std::string name = nameValue && nameValue->isString() ? nameValue->asString() : "";
+    std::shared_ptr<ListViewControllerDelegate> delegate;
+    auto& seam = PageTreeSeam::shared();
+    if (!name.empty() && seam.makeListDelegate) delegate = seam.makeListDelegate(listDelegateClassName(name));
+    if (!delegate) {
+        DAVOLogManager::logAlert("Unable to instantiate ListViewControllerDelegate for Controller '" + name +
+                                 "'");
+    }
+    return delegate;
+}
+
+std::string ViewManager::listDelegateClassName(const std::string& pageName) {
+    return dropLastCharacters(pageName, 10) + "ListViewControllerDelegate";
+}
+
+// Live pages
+
+std::uint64_t ViewManager::addView(const std::shared_ptr<BaseViewController>& page) {
+    views_[page->uniqueID()] = page;
+    return page->uniqueID();
+}
+
+bool ViewManager::removeView(const BaseViewController& page) {
+    return removeViewWithId(page.uniqueID());
+}
+
+bool ViewManager::removeViewWithId(std::uint64_t identity) {
+    // A page being destroyed no longer answers through its weak entry, but its entry is
+    // still there for it to remove.
+    if (views_.erase(identity) > 0) return true;
+    DAVOLogManager::logInfo(DAVOLogManager::logMessage("removeViewWithId unable to find view with id = %lu",
+                                                       {static_cast<unsigned long>(identity)}));
+    return false;
+}
+
+std::shared_ptr<BaseViewController> ViewManager::viewControllerWithId(std::uint64_t identity) const {
+    auto found = views_.find(identity);
+    return found == views_.end() ? nullptr : found->second.lock();
+}
+
+void ViewManager::setTitleModel(const Value&) {
+    std::vector<std::shared_ptr<BaseViewController>> pages;
+    for (const auto& [identity, weak] : views_) {
+        if (auto page = weak.lock()) pages.push_back(page);
+    }
+    for (const auto& page : pages) page->refreshNavigationBarStyle();
+
+    auto detail = getDetailNavigationController();
+    if (detail && !detail->viewControllers().empty()) {
+        auto first = detail->viewControllers().front();
+        if (auto empty = std::dynamic_pointer_cast<EmptyDetailViewController>(first))
+            empty->applyTitleTextColor();
+    }
+    auto& seam = PageTreeSeam::shared();
+    if (auto menu = getSlidingMenuViewController(); menu && seam.applySlidingMenuColours)
+        seam.applySlidingMenuColours(*menu);
+}
+
+// The controller tree
+
+std::shared_ptr<TallyvaneRootViewController> ViewManager::getRootViewController() {
+    auto& seam = PageTreeSeam::shared();
+    return seam.rootViewController ? seam.rootViewController() : nullptr;
+}
+
+std::shared_ptr<SlidingMenuViewController> ViewManager::getSlidingMenuViewController() {
+    auto& seam = PageTreeSeam::shared();
+    return seam.asSlidingMenu ? seam.asSlidingMenu(firstChild(getRootViewController())) : nullptr;
+}
+
+std::shared_ptr<UISplitViewController> ViewManager::getSplitViewController() {
+    auto menu = getSlidingMenuViewController();
+    auto& seam = PageTreeSeam::shared();
+    return menu && seam.slidingMenuCentre
+               ? std::dynamic_pointer_cast<UISplitViewController>(seam.slidingMenuCentre(*menu))
+               : nullptr;
+}
+
+std::shared_ptr<UINavigationController> ViewManager::getMainNavigationController() {
+    return std::dynamic_pointer_cast<UINavigationController>(firstChild(getSplitViewController()));
+}
+
+std::shared_ptr<UINavigationController> ViewManager::getDetailNavigationController() {
+    auto split = getSplitViewController();
+    if (!split || split->childViewControllers().size() < 2) return nullptr;
+    return std::dynamic_pointer_cast<UINavigationController>(split->childViewControllers()[1]);
+}
+
+std::shared_ptr<UINavigationController> ViewManager::getNavigationController() {
+    if (auto split = getSplitViewController()) {
+        auto modal = std::dynamic_pointer_cast<ModalNavigationController>(split->presentedViewController());
+        if (modal && !modal->isBeingDismissed()) return modal;
+    }
+    return DAVOUtils::isApplicationSizeClassRegular() ? getDetailNavigationController()
+                                                      : getMainNavigationController();
+}
+
+std::shared_ptr<TabBarController> ViewManager::getTabBarController() {
+    auto main = getMainNavigationController();
+    auto container =
+        main && !main->viewControllers().empty()
+            ? std::dynamic_pointer_cast<TabBarControllerContainer>(main->viewControllers().front())
+            : nullptr;
+    auto& seam = PageTreeSeam::shared();
+    return seam.asTabBarController ? seam.asTabBarController(firstChild(container)) : nullptr;
+}
+
+std::shared_ptr<GenericTabViewController> ViewManager::selectedTabPage() {
+    auto tabBar = getTabBarController();
+    auto& seam = PageTreeSeam::shared();
+    return tabBar && seam.selectedTabPage ? seam.selectedTabPage(*tabBar) : nullptr;
+}
+
+std::shared_ptr<UIViewController> ViewManager::getActiveViewController() {
+    if (auto split = getSplitViewController()) {
+        auto presented = split->presentedViewController();
+        if (isGoing(presented)) return split;
+        auto top = presented->presentedViewController();
+        if (isGoing(top) || std::dynamic_pointer_cast<UIImagePickerController>(top)) return presented;
+        return top;
+    }
+    auto root = getRootViewController();
+    if (!root) return nullptr;
+    auto presented = root->presentedViewController();
+    if (isOfClassNamed(presented, "AuthenticationViewController")) {
+        auto above = presented->presentedViewController();
+        if (std::dynamic_pointer_cast<ModalNavigationController>(above)) return above;
+        return presented;
+    }
+    return root;
+}
+
+std::shared_ptr<BaseViewController> ViewManager::getModallyPresentedBaseViewController() {
+    auto modal = std::dynamic_pointer_cast<ModalNavigationController>(getActiveViewController());
+    return modal ? std::dynamic_pointer_cast<BaseViewController>(modal->visibleViewController()) : nullptr;
+}
+
+std::shared_ptr<UIViewController> ViewManager::getTopMostPresentingViewController() {
+    auto active = getActiveViewController();
+    if (std::dynamic_pointer_cast<TallyvaneRootViewController>(active)) return active;
+    return active ? active->presentingViewController() : nullptr;
+}
+
+// Colours
+
+std::shared_ptr<UIColor> ViewManager::titleTextColor() {
+    return colours().titleText;
+}
+void ViewManager::setTitleTextColor(std::shared_ptr<UIColor> color) {
+    colours().titleText = std::move(color);
+}
+std::shared_ptr<UIColor> ViewManager::themeGradientStartColor() {
+    return colours().gradientStart;
+}
+void ViewManager::setThemeGradientStartColor(std::shared_ptr<UIColor> color) {
+    colours().gradientStart = std::move(color);
+}
+std::shared_ptr<UIColor> ViewManager::themeGradientEndColor() {
+    return colours().gradientEnd;
+}
+void ViewManager::setThemeGradientEndColor(std::shared_ptr<UIColor> color) {
+    colours().gradientEnd = std::move(color);
+}

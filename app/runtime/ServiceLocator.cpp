@@ -1,0 +1,3 @@
+#include "app/runtime/ServiceLocator.h"
+
+std::shared_ptr<ServiceLocator> serviceLocator;

@@ -1,3 +1,0 @@
-#include "app/shell/ServiceLocator.h"
-
-std::shared_ptr<ServiceLocator> serviceLocator;

@@ -1,0 +1,110 @@
+# The app libraries in their order, lowest first, each with the app libraries it may use
+# directly ("folder: uses..."); it may also use whatever those may use, and every library
+# stands on tv_platform. A folder under app/ makes a library once it has sources; one
+# without sources is skipped and its own uses are followed instead. scripts/check-layering
+# reads this same table and fails on an include that it does not allow.
+#
+#   platform < runtime < elements < uikit < pagecore < lists < feature subsystems < shell
+#
+# A feature subsystem that needs another one names it here (the table must stay acyclic).
+# The share extension's executable sits beside shell and links only what it uses.
+set(TALLYVANE_LAYERS
+  "runtime:"
+  "elements: runtime"
+  "uikit: elements"
+  "pagecore: uikit"
+  "lists: pagecore"
+  "inbox: lists"
+  "inbox/tasks: inbox"
+  "expense: lists"
+  "capture: lists"
+  "report: lists"
+  "account: lists"
+  "workspaces: lists"
+  "hybrid: lists"
+  "events: hybrid"
+  "shell: inbox inbox/tasks expense capture report account workspaces hybrid events"
+)
+
+# tv_<folder>, with "/" as "_".
+function(tallyvane_layer_target out folder)
+  string(REPLACE "/" "_" name "tv_${folder}")
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
+# The folders a folder may use directly, from the table.
+function(tallyvane_layer_uses out folder)
+  set(result "")
+  foreach(entry ${TALLYVANE_LAYERS})
+    string(REGEX MATCH "^([^:]+):(.*)$" matched "${entry}")
+    if(CMAKE_MATCH_1 STREQUAL folder)
+      string(STRIP "${CMAKE_MATCH_2}" uses)
+      if(uses)
+        string(REGEX REPLACE "[ \t]+" ";" result "${uses}")
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# The libraries a folder links: each use that has a library, and through a use without one,
+# that use's own uses.
+function(tallyvane_layer_links out folder)
+  tallyvane_layer_uses(uses ${folder})
+  set(result "")
+  foreach(use ${uses})
+    tallyvane_layer_target(target ${use})
+    if(TARGET ${target})
+      list(APPEND result ${target})
+    else()
+      tallyvane_layer_links(through ${use})
+      list(APPEND result ${through})
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES result)
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# One static library per folder of the table that has sources. A folder's sources are those
+# under it that belong to no deeper folder of the table (app/inbox leaves app/inbox/tasks out).
+function(tallyvane_app_libraries)
+  set(folders "")
+  foreach(entry ${TALLYVANE_LAYERS})
+    string(REGEX MATCH "^([^:]+):" matched "${entry}")
+    list(APPEND folders ${CMAKE_MATCH_1})
+  endforeach()
+  set(libraries "")
+  set(linked "")
+  foreach(folder ${folders})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/${folder}/*.cpp)
+    foreach(other ${folders})
+      string(FIND "${other}" "${folder}/" at)
+      if(at EQUAL 0)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/app/${other}/")
+      endif()
+    endforeach()
+    if(sources)
+      tallyvane_layer_target(target ${folder})
+      add_library(${target} STATIC ${sources})
+      target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+      target_link_libraries(${target} PUBLIC tv_platform)
+      # Lower libraries are linked whole too, so that their registrations survive in every
+      # program that links this one.
+      tallyvane_layer_links(links ${folder})
+      foreach(link ${links})
+        target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${link}>")
+      endforeach()
+      list(APPEND linked ${links})
+      list(APPEND libraries ${target})
+    endif()
+  endforeach()
+  # The libraries no other one links; linking these whole brings in every library once (an
+  # archive named twice with the whole-archive flag would define everything twice).
+  set(tops ${libraries})
+  if(linked)
+    list(REMOVE_ITEM tops ${linked})
+  endif()
+  set(TALLYVANE_APP_FOLDERS ${folders} PARENT_SCOPE)
+  set(TALLYVANE_APP_LIBRARIES ${libraries} PARENT_SCOPE)
+  set(TALLYVANE_APP_TOP_LIBRARIES ${tops} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/pagecore/TallyvaneRootViewController.h"
+#include "app/shell/TallyvaneAppDelegate.h"
+#include "app/uikit/UIColorTallyvane.h"
+#include "platform/contacts/CNContactStore.h"
+#include "platform/contactsui/CNContactPickerViewController.h"
+#include "platform/foundation/BuildEnvironment.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "tests/support/ScriptFixture.h"
+
+class ContactCommandsTest : public ScriptFixture {
+protected:
+    void SetUp() override {
+        ScriptFixture::SetUp();
+        CNContactStore::reset();
+        UIApplicationDriver::reset();
+        address = BuildEnvironment::receiptsForwardingAddress();
+    }
+    void TearDown() override {
+        settle();
+        UIApplicationDriver::reset();
+        CNContactStore::reset();
+        UINavigationBar::appearance().barTintColor = nullptr;
+        UINavigationBar::appearance().translucent.reset();
+        ScriptFixture::TearDown();
+    }
+    std::shared_ptr<TallyvaneRootViewController> launchApp() {
+        UIApplicationDriver::launch(std::make_shared<TallyvaneAppDelegate>());
+        RunLoop::main().runUntilIdle();
+        auto delegate =
+            std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
+        return delegate ? delegate->rootViewController() : nullptr;
+    }
+    std::string call(const std::string& arguments) {
+        return evalString("String(davoCall(" + arguments + "))");
+    }
+    static CNContact person(const std::string& name, std::vector<std::string> emails) {
+        CNContact contact;
+        contact.givenName = name;
+        for (auto& email : emails) contact.emailAddresses.push_back({"", "home", email});
+        return CNContactStore::addContact(contact);
+    }
+    static bool barTintIs(const std::shared_ptr<UIColor>& color) {
+        auto tint = UINavigationBar::appearance().barTintColor;
+        return tint && tint->isEqual(*color);
+    }
+    // Lets presentations and dismissals finish.
+    static void settle() { RunLoop::main().advance(1); }
+
+    std::string address;
+};
+
+TEST_F(ContactCommandsTest, ReceiptsCommandsNeedContactsAccessAndNeverAskForIt) {
+    loadRuntime();
+    struct Case {
+        CNAuthorizationStatus status;
+        const char* line;
+    };
+    for (const Case& c :
+         {Case{CNAuthorizationStatus::NotDetermined, "Permission to access contacts denied."},
+          Case{CNAuthorizationStatus::Denied, "Permission to access contacts denied."},
+          Case{CNAuthorizationStatus::Restricted, "Permission to access contacts denied."},
+          Case{CNAuthorizationStatus::Limited, "Unknown authorization status = limited, returning false"}}) {
+        CNContactStore::setAuthorizationStatus(c.status);
+        int before = countLogged(c.line);
+        EXPECT_EQ(call("'davoIsContactInAddressBook'"), "false");
+        EXPECT_EQ(call("'davoAddReceiptsEmailAddress'"), "false");
+        EXPECT_EQ(countLogged(std::string("[info] ") + c.line), before + 2) << c.line;
+    }
+    EXPECT_FALSE(CNContactStore::isShowingAccessPrompt());
+    EXPECT_TRUE(CNContactStore::allContacts().empty());
+}
+
+TEST_F(ContactCommandsTest, TheReceiptsContactIsAddedEveryTimeAndFoundByItsExactAddress) {
+    loadRuntime();
+    CNContactStore::setAuthorizationStatus(CNAuthorizationStatus::Authorized);
+    std::string shouted = address;
+    for (auto& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    person("Shouty", {"someone@example.com", shouted});
+    EXPECT_EQ(call("'davoIsContactInAddressBook'"), "false");
+
+    EXPECT_EQ(call("'davoAddReceiptsEmailAddress', 'ignored'"), "true");
+    EXPECT_EQ(call("'davoAddReceiptsEmailAddress'"), "true");
+    EXPECT_EQ(countLogged("[info] Successfully added new contact."), 2);
+    EXPECT_EQ(call("'davoIsContactInAddressBook'"), "true");
+
+    auto contacts = CNContactStore::allContacts();
+    ASSERT_EQ(contacts.size(), 3u);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(contacts[i].givenName, "Tallyvane");
+        EXPECT_EQ(contacts[i].familyName, "Receipts Forwarder");
+        ASSERT_EQ(contacts[i].emailAddresses.size(), 1u);
+        EXPECT_EQ(contacts[i].emailAddresses[0].label, "Email");
+        EXPECT_EQ(contacts[i].emailAddresses[0].value, address);
+    }
+}
+
+TEST_F(ContactCommandsTest, StoreFailuresAnswerFalse) {
+    loadRuntime();
+    CNContactStore::setAuthorizationStatus(CNAuthorizationStatus::Authorized);
+    CNContactStore::setFailsWriting(true);
+    EXPECT_EQ(call("'davoAddReceiptsEmailAddress'"), "false");
+    EXPECT_TRUE(logged("[info] Failed to add new contact."));
+    CNContactStore::setFailsWriting(false);
+    ASSERT_EQ(call("'davoAddReceiptsEmailAddress'"), "true");
+    CNContactStore::setFailsReading(true);
+    EXPECT_EQ(call("'davoIsContactInAddressBook'"), "false");
+}
+
+TEST_F(ContactCommandsTest, ThePickerHandsTheChosenAddressToTheLatestCallback) {
+    auto root = launchApp();
+    ASSERT_TRUE(root);
+    auto single = person("Ann", {"ann@example.com"});
+    auto twice = person("Bo", {"bo@home.example", "bo@work.example"});
+    auto none = person("Cy", {});
+    eval("var chosen = []; function choose(a) { chosen.push(a); }");
+
+    EXPECT_EQ(call("'davoChooseContact'"), "false");
+    EXPECT_EQ(call("'davoChooseContact', choose, 1"), "false");
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    // While a picker shows, another cannot be presented and takes its white bars back.
+    EXPECT_EQ(call("'davoChooseContact', function () { chosen.push('stale'); }"), "true");
+    settle();
+    EXPECT_EQ(call("'davoChooseContact', choose"), "true");
+    EXPECT_TRUE(barTintIs(UIColorTallyvane::brandDarkGreen()));
+    auto picker = std::dynamic_pointer_cast<CNContactPickerViewController>(root->presentedViewController());
+    ASSERT_TRUE(picker);
+    picker->tapCancel();
+    settle();
+
+    // A contact with one address is chosen at once.
+    EXPECT_EQ(call("'davoChooseContact', choose"), "true");
+    settle();
+    picker = std::dynamic_pointer_cast<CNContactPickerViewController>(root->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(barTintIs(UIColor::whiteColor()));
+    EXPECT_FALSE(picker->tapContact(none.identifier));  // no address: greyed out
+    EXPECT_TRUE(picker->tapContact(single.identifier));
+    EXPECT_EQ(evalString("chosen.join('|')"), "ann@example.com");
+    EXPECT_TRUE(barTintIs(UIColorTallyvane::brandDarkGreen()));
+    settle();
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    // Two addresses: the card opens and the tapped address is chosen.
+    EXPECT_EQ(call("'davoChooseContact', choose"), "true");
+    settle();
+    picker = std::dynamic_pointer_cast<CNContactPickerViewController>(root->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(picker->tapContact(twice.identifier));
+    EXPECT_EQ(evalString("chosen.join('|')"), "ann@example.com");
+    EXPECT_TRUE(picker->tapContactProperty("emailAddresses", 1));
+    EXPECT_EQ(evalString("chosen.join('|')"), "ann@example.com|bo@work.example");
+}
+
+TEST_F(ContactCommandsTest, CancellingOrFailingToPresentRestoresTheBarTint) {
+    loadRuntime();
+    eval("var chosen = []; function choose(a) { chosen.push(a); }");
+    // No page to present from: no picker, and the white bars do not linger.
+    EXPECT_EQ(call("'davoChooseContact', choose"), "true");
+    EXPECT_TRUE(barTintIs(UIColorTallyvane::brandDarkGreen()));
+
+    auto root = launchApp();
+    ASSERT_TRUE(root);
+    eval("var chosen = []; function choose(a) { chosen.push(a); }");
+    EXPECT_EQ(call("'davoChooseContact', choose"), "true");
+    settle();
+    auto picker = std::dynamic_pointer_cast<CNContactPickerViewController>(root->presentedViewController());
+    ASSERT_TRUE(picker);
+    EXPECT_TRUE(barTintIs(UIColor::whiteColor()));
+    EXPECT_TRUE(picker->tapCancel());
+    settle();
+    EXPECT_EQ(evalString("chosen.length"), "0");
+    EXPECT_TRUE(barTintIs(UIColorTallyvane::brandDarkGreen()));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}

@@ -1,0 +1,77 @@
+#include "tests/shell/ModalDialogFixture.h"
+
+#include "app/pagecore/ViewManager.h"
+#include "app/shell/NavigationManager.h"
+#include "app/shell/TallyvaneMain.h"
+#include "platform/analytics/AnalyticsApp.h"
+#include "platform/backgroundtasks/BGTaskScheduler.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/html/HTMLRendererFonts.h"
+#include "platform/push/PushMessaging.h"
+#include "platform/security/Keychain.h"
+#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/uikit/UIDevice.h"
+#include "tests/support/AppStateReset.h"
+
+namespace {
+constexpr const char* kDialogScripts = R"(
+var calls = [];
+var ids = {};
+var record = function (name) {
+    return function () {
+        var args = Array.prototype.slice.call(arguments);
+        calls.push(name + (args.length ? ':' + args.join('|') : ''));
+    };
+};
+var nav = function (type, properties, callbacks) {
+    var names = [], functions = [];
+    for (var key in (callbacks || {})) { names.push(key); functions.push(callbacks[key]); }
+    return davoCall.apply(null, ['davoNavigationManager', type, JSON.stringify(properties),
+                                 JSON.stringify(names)].concat(functions));
+};
+var openDialog = function (viewName, extra) {
+    var properties = {viewName: viewName, name: viewName};
+    for (var key in (extra || {})) properties[key] = extra[key];
+    return nav('pushViewModally', properties, {onCreate: function (id) { ids.dialog = id; }});
+};
+var model = function (parcel, functions) {
+    parcel._commandHeader = {viewHostID: ids.dialog};
+    return davoCall.apply(null, ['davoControllerToViewControllerBridge', JSON.stringify(parcel)]
+                                .concat(functions || []));
+};
+var main = function () {};
+)";
+}  // namespace
+
+void ModalDialogTest::SetUp() {
+    ScriptFixture::SetUp();
+    AppStateReset::resetForLaunch();
+    NavigationManager::instance().reset();
+    writeResource("app/main.js", kDialogScripts);
+    UIApplicationDriver::launch(TallyvaneMain::prepare());
+    RunLoop::main().runUntilIdle();
+}
+
+void ModalDialogTest::TearDown() {
+    NavigationManager::instance().reset();
+    UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
+    RunLoop::main().runUntilIdle();
+    UIApplicationDriver::reset();
+    SystemLog::setEchoToStandardError(true);
+    ScriptFixture::TearDown();
+}
+
+std::shared_ptr<BaseViewController> ModalDialogTest::dialogPage() {
+    ScriptValue id = eval("ids.dialog");
+    if (!id.isNumber()) return nullptr;
+    return ViewManager::sharedInstance().viewControllerWithId(static_cast<std::uint64_t>(id.toDouble()));
+}
+
+void ModalDialogTest::settle(double seconds) {
+    RunLoop::main().advance(seconds);
+}
+
+void ModalDialogTest::tapOutside() {
+    UIApplicationDriver::tapAtPoint({5, 200});
+}

@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/runtime/DAVO.h"
+#include "app/uikit/UIColorTallyvane.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/AlertController.h"
+#include "platform/uikit/MessageBannerPresenter.h"
+#include "platform/uikit/MessageView.h"
+#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIWindow.h"
+#include "tests/shell/LaunchedAppFixture.h"
+
+namespace {
+std::vector<std::string> titles(const UIAlertController& alert) {
+    std::vector<std::string> result;
+    for (const auto& action : alert.actions()) result.push_back(action->title());
+    return result;
+}
+
+std::vector<std::string> titles(const AlertController& alert) {
+    std::vector<std::string> result;
+    for (const auto& action : alert.actions()) result.push_back(action->title());
+    return result;
+}
+
+// Stands in for the sign-in page, which the page tree treats as the active page while the root
+// presents it; it is no container, so it presents alerts the plain way.
+class AuthenticationViewController : public UIViewController {};
+
+std::shared_ptr<UITextView> textViewIn(const UIView& view) {
+    for (const auto& subview : view.subviews()) {
+        if (auto textView = std::dynamic_pointer_cast<UITextView>(subview)) return textView;
+    }
+    return nullptr;
+}
+}  // namespace
+
+class PromptCommandsTest : public LaunchedAppFixture {
+protected:
+    std::string prompt(const std::string& arguments) {
+        return evalString("davoCall('davoShowPrompt', " + arguments + ")");
+    }
+};
+
+TEST_F(PromptCommandsTest, AYesNoQuestionCallsBackOnYesOnlyAfterTheAlertHasGone) {
+    EXPECT_EQ(prompt("'Delete', 'Delete this report?', record, null, null, null"), "true");
+    EXPECT_EQ(front<UIAlertController>(), nullptr);  // presented on a later turn
+    settle();
+
+    auto alert = front<UIAlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title(), "Delete");
+    EXPECT_EQ(alert->message(), "Delete this report?");
+    EXPECT_EQ(alert->preferredStyle(), UIAlertControllerStyle::Alert);
+    EXPECT_EQ(titles(*alert), (std::vector<std::string>{"No", "Yes"}));
+    EXPECT_EQ(alert->actions()[0]->style(), UIAlertActionStyle::Cancel);
+    EXPECT_EQ(alert->actions()[1]->style(), UIAlertActionStyle::Default);
+
+    ASSERT_TRUE(UIApplicationDriver::tapAction("No"));
+    settle();
+    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(front<UIAlertController>(), nullptr);
+
+    prompt("'Delete', 'Delete this report?', record, null, null, null");
+    settle();
+    ASSERT_TRUE(UIApplicationDriver::tapAction("Yes"));
+    EXPECT_EQ(calls(), "[]");
+    settle();
+    EXPECT_EQ(calls(), "[[]]");
+}
+
+TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
+    struct Case {
+        const char* name;
+        std::string types;  // argument 6, as script text
+        std::string tap;
+        std::vector<UIAlertActionStyle> styles;
+        std::string reported;
+    };
+    using S = UIAlertActionStyle;
+    std::vector<Case> cases = {
+        {"destructive second", R"('{"1":1}')", "Discard", {S::Default, S::Destructive, S::Default}, "[[1]]"},
+        {"numeric texts",
+         R"('{"0":"2","2":"1"}')",
+         "Later",
+         {S::Cancel, S::Default, S::Destructive},
+         "[[2]]"},
+        {"no types", "null", "Keep", {S::Default, S::Default, S::Default}, "[[0]]"},
+        {"types not an object", "'[1,2]'", "Keep", {S::Default, S::Default, S::Default}, "[[0]]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eval("calls = [];");
+        prompt(R"('Unsaved', 'Keep your changes?', record, null, '["Keep","Discard","Later"]', )" + c.types);
+        settle();
+        auto alert = front<UIAlertController>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(titles(*alert), (std::vector<std::string>{"Keep", "Discard", "Later"}));
+        for (std::size_t i = 0; i < c.styles.size(); ++i)
+            EXPECT_EQ(alert->actions()[i]->style(), c.styles[i]);
+        ASSERT_TRUE(UIApplicationDriver::tapAction(c.tap));
+        settle();
+        EXPECT_EQ(calls(), c.reported);
+    }
+
+    // Exactly six elements pass the check; the button types are then missing.
+    EXPECT_EQ(prompt(R"('Pick', 'One', record, null, '["A","B"]')"), "true");
+    settle();
+    ASSERT_NE(front<UIAlertController>(), nullptr);
+    EXPECT_EQ(front<UIAlertController>()->actions()[1]->style(), S::Default);
+    UIApplicationDriver::tapAction("A");
+    settle();
+
+    EXPECT_EQ(prompt("'Pick', 'One', record, null"), "false");
+    EXPECT_TRUE(logged("[davoShowPrompt] Not enough arguments (6 required, 5 provided)"));
+}
+
+TEST_F(PromptCommandsTest, PromptsThatCanAlwaysBeClosedWithOk) {
+    // Button texts that do not parse still give a button; a callback that is not a function
+    // gives the notice. Neither calls anything.
+    for (const char* arguments :
+         {"'Pick', 'One', record, null, 'not json', null", "'Pick', 'One', record, null, '[]', null",
+          "'Saved', 'All done', 'not a function', null, null, null"}) {
+        SCOPED_TRACE(arguments);
+        prompt(arguments);
+        settle();
+        auto alert = front<UIAlertController>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(titles(*alert), (std::vector<std::string>{"Ok"}));
+        ASSERT_TRUE(UIApplicationDriver::tapAction("Ok"));
+        settle();
+        EXPECT_EQ(front<UIAlertController>(), nullptr);
+    }
+    EXPECT_EQ(calls(), "[]");
+}
+
+TEST_F(PromptCommandsTest, APasswordPromptReportsTheTypedTextOnOkAndNothingOnCancel) {
+    std::string options = R"('{"type":"type_password","placeholderText":"Password","text":"old"}')";
+    prompt("'Sign in', 'Your password', record, " + options + ", null, null");
+    settle();
+    auto alert = front<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(titles(*alert), (std::vector<std::string>{"Cancel", "Ok"}));
+    EXPECT_EQ(alert->actions()[0]->style(), AlertActionStyle::Destructive);
+    EXPECT_EQ(alert->actions()[1]->style(), AlertActionStyle::Normal);
+    ASSERT_EQ(alert->textFields().size(), 1u);
+    auto field = alert->textFields()[0];
+    EXPECT_TRUE(field->isSecureTextEntry());
+    EXPECT_EQ(field->placeholder(), "Password");
+    EXPECT_EQ(field->text(), "old");
+    EXPECT_EQ(field->returnKeyType(), UIReturnKeyType::Done);
+    EXPECT_TRUE(field->isFirstResponder());  // focused 0.2 s after the command
+
+    field->setText("s3cret");
+    ASSERT_TRUE(UIApplicationDriver::tapAction("Ok"));
+    settle();
+    prompt("'Sign in', 'Your password', record, " + options + ", '[\"Not now\",\"Go\",\"Also go\"]', null");
+    settle();
+    ASSERT_NE(front<AlertController>(), nullptr);
+    EXPECT_EQ(titles(*front<AlertController>()), (std::vector<std::string>{"Not now", "Go", "Also go"}));
+    front<AlertController>()->textFields()[0]->setText("typed");
+    ASSERT_TRUE(UIApplicationDriver::tapAction("Not now"));
+    settle();
+    EXPECT_EQ(calls(), R"([[1,"s3cret"],[0,""]])");
+}
+
+TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
+    prompt(R"('Comment', 'Why?', record, '{"type":"type_multiline","text":"first draft"}', null, null)");
+    settle();
+    auto alert = front<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(alert->textFields().empty());
+    auto textView = textViewIn(*alert->contentView());
+    ASSERT_NE(textView, nullptr);
+    EXPECT_EQ(textView->text(), "first draft");
+    EXPECT_TRUE(textView->isFirstResponder());
+    alert->view()->layoutIfNeeded();
+    EXPECT_EQ(textView->frame().height(), 50);
+    EXPECT_EQ(textView->frame().width(), alert->contentView()->frame().width());
+
+    textView->setText("second thoughts");
+    ASSERT_TRUE(UIApplicationDriver::tapAction("Ok"));
+    settle();
+    EXPECT_EQ(calls(), R"([[1,"second thoughts"]])");
+}
+
+TEST_F(PromptCommandsTest, AnActivePageThatIsNoContainerPresentsTheAlertItself) {
+    auto signIn = std::make_shared<AuthenticationViewController>();
+    root()->presentViewController(signIn, false, nullptr);
+    settle();
+    prompt("'Sign in', 'Wrong password', null, null, null, null");
+    settle();
+    EXPECT_TRUE(logged("Presenting alert on view controller of type: AuthenticationViewController"));
+    auto alert = front<UIAlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->presentingViewController(), signIn);
+}
+
+TEST_F(PromptCommandsTest, WithoutAnActivePageTheAlertIsDropped) {
+    UIApplicationDriver::reset();  // no application delegate, so no page tree
+    prompt("'Title', 'Message', record, null, null, null");
+    settle();
+    EXPECT_TRUE(logged("Can't present an alert from a nil view controller"));
+}
+
+class GrowlCommandsTest : public LaunchedAppFixture {
+protected:
+    std::string growl(const std::string& message, int milliseconds) {
+        return evalString("davoCall('davoShowGrowl', '" + message + "', " + std::to_string(milliseconds) +
+                          ")");
+    }
+    static MessageBannerPresenter& banners() { return MessageBannerPresenter::shared(); }
+    static std::string shownText() {
+        auto view = banners().current();
+        return view ? view->bodyLabel()->text() : "";
+    }
+};
+
+TEST_F(GrowlCommandsTest, NothingShowsBeforeTheFirstPageHasAppeared) {
+    EXPECT_EQ(growl("Saved", 3000), "false");
+    settle();
+    EXPECT_EQ(banners().current(), nullptr);
+}
+
+TEST_F(GrowlCommandsTest, AWhisperShowsAtTheBottomForTheWholeSecondsOfItsDuration) {
+    DAVO::instance().setIsReadyToDisplayWhispers(true);
+    EXPECT_EQ(growl("Report submitted", 2500), "true");
+    auto view = banners().current();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->bodyLabel()->text(), "Report submitted");
+    EXPECT_TRUE(view->titleLabel()->isHidden());
+    EXPECT_TRUE(view->iconImageView()->isHidden());
+    EXPECT_TRUE(view->button()->isHidden());
+    EXPECT_EQ(view->backgroundColor(), UIColorTallyvane::whisperBackground());
+    EXPECT_EQ(view->bodyLabel()->textColor(), UIColorTallyvane::text());
+    EXPECT_DOUBLE_EQ(view->shadow().opacity, 0.4);
+    EXPECT_DOUBLE_EQ(view->shadow().radius, 6);
+    EXPECT_EQ(view->shadow().offset, CGSize(0, 2));
+    const MessageBannerConfig* config = banners().currentConfig();
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(config->presentationStyle, MessageBannerConfig::PresentationStyle::Bottom);
+    EXPECT_EQ(config->seconds, 2);
+    EXPECT_TRUE(config->interactiveHide);
+
+    auto window = UIApplication::sharedApplication().keyWindow();
+    EXPECT_EQ(view->window(), window);
+    EXPECT_LT(view->frame().minY(), window->bounds().height() - window->safeAreaInsets().bottom);
+    EXPECT_GT(view->frame().minY(), window->bounds().height() / 2);
+
+    RunLoop::main().advance(MessageBannerPresenter::animationDuration);
+    EXPECT_TRUE(banners().isShowingCurrent());
+    RunLoop::main().advance(1.99);
+    EXPECT_TRUE(banners().isShowingCurrent());
+    RunLoop::main().advance(0.02);
+    EXPECT_FALSE(banners().isShowingCurrent());
+    settle();
+    EXPECT_EQ(banners().current(), nullptr);
+    EXPECT_EQ(view->superview(), nullptr);
+
+    // 999 ms is no whole second: the banner leaves as soon as it is in.
+    growl("Quick", 999);
+    RunLoop::main().advance(MessageBannerPresenter::animationDuration);
+    RunLoop::main().advance(0.01);
+    EXPECT_FALSE(banners().isShowingCurrent());
+}
+
+TEST_F(GrowlCommandsTest, WhispersQueueUpAndClearQueuedGrowlsDropsThem) {
+    DAVO::instance().setIsReadyToDisplayWhispers(true);
+    for (const char* message : {"One", "Two", "Two", "Three", "Four"}) growl(message, 3000);
+    EXPECT_EQ(shownText(), "One");
+    EXPECT_EQ(banners().queuedCount(), 3u);  // the second "Two" is the same banner
+
+    // One after another, in order.
+    RunLoop::main().advance(MessageBannerPresenter::animationDuration + 3 +
+                            MessageBannerPresenter::animationDuration +
+                            MessageBannerPresenter::pauseBetweenMessages);
+    EXPECT_EQ(shownText(), "Two");
+
+    // A tap hides the banner showing; the queue goes on.
+    RunLoop::main().advance(MessageBannerPresenter::animationDuration);
+    ASSERT_TRUE(UIApplicationDriver::tapView(banners().current()));
+    RunLoop::main().advance(MessageBannerPresenter::animationDuration +
+                            MessageBannerPresenter::pauseBetweenMessages);
+    EXPECT_EQ(shownText(), "Three");
+
+    NSNotificationCenter::defaultCenter().postNotificationName("ClearQueuedGrowls");
+    EXPECT_EQ(banners().queuedCount(), 0u);
+    EXPECT_FALSE(banners().isShowingCurrent());
+    RunLoop::main().advance(10);
+    EXPECT_EQ(banners().current(), nullptr);
+}
