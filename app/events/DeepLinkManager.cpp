@@ -4,9 +4,12 @@
 #include <map>
 
 #include "app/hybrid/ReactNativeManager.h"
+#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/NSUserActivity.h"
+#include "platform/uikit/UIApplication.h"
 
 namespace {
 struct DeepLinkState {
@@ -17,6 +20,11 @@ struct DeepLinkState {
 DeepLinkState& state() {
     static auto* links = new DeepLinkState();  // script values stay with the runtime, for the process
     return *links;
+}
+
+// A slot the scripts never filled, or filled with null or undefined.
+bool isEmpty(const ScriptValue& function) {
+    return function.isAbsent() || function.isUndefined() || function.isNull();
 }
 
 bool contains(const std::vector<std::string>& words, const std::string& word) {
@@ -71,12 +79,14 @@ bool DeepLinkManager::handleUniversalLink(const std::shared_ptr<NSUserActivity>&
     }
     if (!isUserSignedIn()) return false;
 
-    if (ReactNativeManager::shared().booted()) ReactNativeManager::shared().close();
+    clearTheStage();
 
     if (!words.empty() && words[0] == DeepLinks::validateEmail) {
+        // The scripts need both the account and the code: a shorter link is not taken.
+        if (words.size() < 3) return false;
         Value::Dictionary payload;
-        payload.set("accountID", words.size() > 1 ? words[1] : std::string());
-        payload.set("validateCode", words.size() > 2 ? words[2] : std::string());
+        payload.set("accountID", words[1]);
+        payload.set("validateCode", words[2]);
         callWithPayload(Slot::validateEmailCallback, payload);
         return true;
     }
@@ -150,6 +160,25 @@ bool DeepLinkManager::isUserSignedIn() {
     return VAVIVE::callFunction(callback(Slot::isUserSignedInCallback)).toBool();
 }
 
+void DeepLinkManager::clearTheStage() {
+    if (ReactNativeManager::shared().booted()) ReactNativeManager::shared().close();
+    auto& seam = PageTreeSeam::shared();
+    auto menu = ViewManager::getSlidingMenuViewController();
+    if (menu && seam.isSlidingMenuLeftPanelOpen && seam.isSlidingMenuLeftPanelOpen(*menu) &&
+        seam.closeSlidingMenuLeftPanel)
+        seam.closeSlidingMenuLeftPanel(*menu);
+}
+
+void DeepLinkManager::openCallbackURL() {
+    const std::optional<std::string>& text = state().callbackURL;
+    auto url = text && !text->empty() ? NSURL::URLWithString(*text) : nullptr;
+    if (!url) {
+        DAVOLogManager::logInfo("No callbackURL given");
+        return;
+    }
+    UIApplication::sharedApplication().openURL(url, Value::Dictionary(), nullptr);
+}
+
 void DeepLinkManager::handleInboxJoinRequest(const std::vector<NSURLQueryItem>& queryItems) {
     std::string joinRequest = queryValue(queryItems, "joinRequest");
     if (joinRequest.empty()) return;
@@ -204,7 +233,7 @@ void DeepLinkManager::handleReportDeepLink(const std::vector<NSURLQueryItem>& qu
 
 void DeepLinkManager::handleCapturelyLink(const std::vector<NSURLQueryItem>& queryItems) {
     ScriptValue function = callback(Slot::capturelyLinkCallback);
-    if (function.isAbsent() || function.isUndefined() || function.isNull()) {
+    if (isEmpty(function)) {
         DAVOLogManager::logInfo("No callback set for capturely deep link integration");
         return;
     }
@@ -217,7 +246,7 @@ void DeepLinkManager::handleCapturelyLink(const std::vector<NSURLQueryItem>& que
 
 void DeepLinkManager::runShareableInviteLinkCallback(const std::vector<NSURLQueryItem>& queryItems) {
     ScriptValue function = callback(Slot::shareablePolicyInviteLinkCallback);
-    if (function.isAbsent() || function.isUndefined() || function.isNull()) {
+    if (isEmpty(function)) {
         DAVOLogManager::logInfo("No callback set for shareable invite deep link integration");
         return;
     }
@@ -233,7 +262,7 @@ void DeepLinkManager::runShareableInviteLinkCallback(const std::vector<NSURLQuer
 void DeepLinkManager::handlePromoLink(const std::vector<NSURLQueryItem>& queryItems) {
     if (queryValue(queryItems, "promoCode") != "card") return;
     ScriptValue function = callback(Slot::showTallyvaneCardTasksCallback);
-    if (function.isAbsent() || function.isUndefined() || function.isNull()) {
+    if (isEmpty(function)) {
         DAVOLogManager::logAlert("No callback set for Tallyvane Card task deep link integration");
         return;
     }

@@ -50,6 +50,9 @@ public:
 
     // YES when the app took the link.
     static bool handleUniversalLink(const std::shared_ptr<NSUserActivity>& activity);
+    // Opens the return URL of the last scan-integration link, again at every call; only logs
+    // when there is none.
+    static void openCallbackURL();
 
     static ScriptValue callback(Slot slot);
     static void setCallback(Slot slot, const ScriptValue& function);
@@ -60,6 +63,8 @@ public:
 private:
     static std::vector<std::string> newHubDeeplinkAllowedHosts();
     static bool isUserSignedIn();
+    // Closes the new app and the side menu's panel before a classic route runs.
+    static void clearTheStage();
     static void handleInboxJoinRequest(const std::vector<NSURLQueryItem>& queryItems);
     static void handleGuidedReviewLink(const std::vector<NSURLQueryItem>& queryItems);
     static void handleReportDeepLink(const std::vector<NSURLQueryItem>& queryItems);

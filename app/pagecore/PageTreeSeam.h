@@ -27,6 +27,9 @@ struct PageTreeSeam {
         asSlidingMenu;
     std::function<std::shared_ptr<UIViewController>(const SlidingMenuViewController&)> slidingMenuCentre;
     std::function<void(SlidingMenuViewController&)> applySlidingMenuColours;
+    // shell: whether the side menu's panel is open; closing it.
+    std::function<bool(const SlidingMenuViewController&)> isSlidingMenuLeftPanelOpen;
+    std::function<void(SlidingMenuViewController&)> closeSlidingMenuLeftPanel;
     // shell: the controller when it is the main tab bar; the same as a tab bar controller; its
     // selected tab page.
     std::function<std::shared_ptr<TabBarController>(const std::shared_ptr<UIViewController>&)>

@@ -31,6 +31,10 @@ namespace {
     seam.applySlidingMenuColours = [](SlidingMenuViewController& menu) {
         if (auto navigationMenu = menu.navigationMenu()) navigationMenu->applyGradientColours();
     };
+    seam.isSlidingMenuLeftPanelOpen = [](const SlidingMenuViewController& menu) {
+        return menu.isLeftPanelOpen();
+    };
+    seam.closeSlidingMenuLeftPanel = [](SlidingMenuViewController& menu) { menu.closeLeftPanel(); };
     return true;
 }();
 }  // namespace

@@ -115,19 +115,25 @@ TEST_F(AppEntryPointsTest, WithoutABrowserTheGoogleSignInPackageAnswers) {
     OAuthSignIn::sharedInstance().setRedirectScheme("");
 }
 
-TEST_F(AppEntryPointsTest, TheShareHandOffReachesTheScriptsOnceHalfASecondAfterActivation) {
+TEST_F(AppEntryPointsTest, TheShareHandOffReachesTheScriptFunctionOnceHalfASecondAfterActivation) {
     NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
     std::string folder = AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
     FileSystem::createDirectories(folder);
     FileSystem::writeAtomically(folder + "/a.pdf", "a");
     FileSystem::writeAtomically(folder + "/b.jpg", "b");
     NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", folder);
-    writeResource("app/main.js",
-                  std::string(kRecordingMain) +
-                      "var shared = []; davoCallExtension = function (json) { shared.push(json); };");
+    // The scripts give their function through the command; the command with only its name keeps it.
+    writeResource("app/main.js", R"(
+var shared = [];
+var answer;
+var main = function () {
+    answer = typeof davoCall('davoSetOpenCustomURLCallback', function (json) { shared.push(json); });
+    davoCall('davoSetOpenCustomURLCallback');
+};
+)");
     launchApp();  // becoming active picks up the hand-off
-    DAVO::instance().setExtensionCallback(eval("davoCallExtension"));
 
+    EXPECT_EQ(evalString("answer"), "undefined");
     EXPECT_FALSE(delegate()->isLaunchedFromShareExtension());
     EXPECT_FALSE(NSUserDefaults::suite(kAppGroup)->objectForKey("ShareFile").has_value());
     EXPECT_TRUE(systemLogged("handleShareExtension shared 2 files"));
