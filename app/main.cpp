@@ -26,7 +26,8 @@ void usage() {
                  "  --scripts DIR     a folder holding app/... to use as the bundle's scripts\n"
                  "  --events FILE|-   events to play after launch, one per line:\n"
                  "                    tap <identifier or label>, type <text>, key return, background,\n"
-                 "                    foreground, open-url <url>, shortcut <type>, wait <seconds>, dump\n"
+                 "                    foreground, open-url <url>, activity <url>, shortcut <type>,\n"
+                 "                    wait <seconds>, dump\n"
                  "  --exit-when-idle  stop when nothing is pending\n");
 }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplicationDriver.h"
@@ -17,9 +18,9 @@ struct Verb {
     const char* name;
     bool takesArgument;
 };
-constexpr Verb kVerbs[] = {{"tap", true},         {"type", true},        {"key", true},
-                           {"background", false}, {"foreground", false}, {"open-url", true},
-                           {"shortcut", true},    {"wait", true},        {"dump", false}};
+constexpr Verb kVerbs[] = {
+    {"tap", true},      {"type", true},     {"key", true},      {"background", false}, {"foreground", false},
+    {"open-url", true}, {"activity", true}, {"shortcut", true}, {"wait", true},        {"dump", false}};
 
 std::string trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r");
@@ -101,6 +102,11 @@ void AppEventScript::perform(const Event& event, const Output& output) {
         } else {
             SystemLog::write("open-url: not a URL: " + event.argument);
         }
+    } else if (verb == "activity") {
+        // Text that is no URL gives an activity without one, as the system would hand it over.
+        auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
+        activity->setWebpageURL(NSURL::URLWithString(event.argument));
+        UIApplicationDriver::continueUserActivity(activity);
     } else if (verb == "shortcut") {
         UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
     } else if (verb == "dump") {

@@ -78,15 +78,15 @@ protected:
 TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     auto events = AppEventScript::parse(
         "tap Save button\n\n  type hello world \nkey return\nbackground\nforeground\n"
-        "open-url newtallyvane://x\nshortcut a.StopGPS\nwait 0.5\ndump\n");
+        "open-url newtallyvane://x\nactivity https://svc.test/r/chat\nshortcut a.StopGPS\nwait 0.5\ndump\n");
     ASSERT_TRUE(events.has_value());
-    ASSERT_EQ(events->size(), 9u);
+    ASSERT_EQ(events->size(), 10u);
     EXPECT_EQ((*events)[0].verb, "tap");
     EXPECT_EQ((*events)[0].argument, "Save button");
     EXPECT_EQ((*events)[1].argument, "hello world");
 
     for (const char* bad :
-         {"jump", "tap", "key escape", "wait soon", "wait -1", "dump now", "background 2"}) {
+         {"jump", "tap", "activity", "key escape", "wait soon", "wait -1", "dump now", "background 2"}) {
         std::string line;
         EXPECT_FALSE(AppEventScript::parse(std::string("dump\n") + bad + "\n", &line).has_value()) << bad;
         EXPECT_EQ(line, bad);
@@ -103,6 +103,14 @@ TEST_F(AppEventScriptTest, TheExampleProgramLaunchesAndItsViewTreeIsDumped) {
     EXPECT_EQ(
         dumps[0].rfind("BootSplashAwareUIWindow frame=(0,0,390,844)\n  UIView frame=(0,0,390,844)\n", 0), 0u)
         << dumps[0];
+}
+
+TEST_F(AppEventScriptTest, AnActivityLineArrivesAsAUniversalLink) {
+    NSBundle::mainBundle().setResourcePath(examplePath());
+    launchApp();
+    play("wait 1\nactivity https://svc.test/r/chat\nactivity https://svc.test/%zz\n");
+    EXPECT_TRUE(logged("`handleUniversalLink` Received link click on URL: https://svc.test/r/chat"));
+    EXPECT_TRUE(logged("`handleUniversalLink` had no url"));
 }
 
 TEST_F(AppEventScriptTest, ATapPlayedFromEventsChangesTheDumpedTree) {
