@@ -93,13 +93,13 @@ void NSLayoutConstraint::deactivateConstraints(
 void NSLayoutConstraint::setConstant(double constant) {
     if (constant == constant_) return;
     constant_ = constant;
-    if (auto view = holder()) view->setNeedsLayout();
+    if (auto view = holder()) view->constraintDidChange(shared_from_this());
 }
 
 void NSLayoutConstraint::setPriority(UILayoutPriority priority) {
     if (priority == priority_) return;
     priority_ = priority;
-    if (auto view = holder()) view->setNeedsLayout();
+    if (auto view = holder()) view->constraintDidChange(shared_from_this());
 }
 
 bool NSLayoutConstraint::hasLiveItems() const {

@@ -2,43 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
-#include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
 #include "platform/foundation/SystemLog.h"
-#include "platform/uikit/LayoutLinearSystem.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutItem.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
-
-enum Variable { X = 0, Y = 1, W = 2, H = 3 };
-
-struct Expression {
-    std::vector<std::pair<std::size_t, double>> terms;
-    double constant = 0;
-
-    void add(std::size_t variable, double coefficient) { terms.emplace_back(variable, coefficient); }
-};
-
-// One linear relation terms · x (= or ≥) rhs, at a priority.
-struct Entry {
-    std::vector<std::pair<std::size_t, double>> terms;
-    double rhs = 0;
-    bool inequality = false;  // terms · x ≥ rhs
-    float priority = UILayoutPriorityRequired;
-    std::size_t order = 0;
-    const NSLayoutConstraint* constraint = nullptr;
-
-    double value(const std::vector<double>& x) const {
-        double sum = 0;
-        for (const auto& [variable, coefficient] : terms) sum += coefficient * x[variable];
-        return sum;
-    }
-};
+using Relation = LayoutSolver::Relation;
 
 // The frame a view has before its transform, in its superview's coordinates.
 CGRect untransformedFrame(const UIView& view) {
@@ -53,183 +25,292 @@ double clean(double value) {
     return rounded == 0 ? 0 : rounded;
 }
 
-class Problem {
-public:
-    explicit Problem(UIView& root) : root_(root) {}
+// Each step of a hundred in priority weighs ten times more.
+double weight(UILayoutPriority priority) {
+    return priority >= UILayoutPriorityRequired ? LayoutSolver::required : std::pow(10.0, priority / 100.0);
+}
 
-    // False when the tree holds no constraint to solve.
-    bool collect();
-    void solve();
-    // Answers whether a safe area the solve used has moved since, so another solve is due.
-    bool writeBack();
+// A position gives way before a size.
+constexpr int positionPreference = 0;
+constexpr int sizePreference = 1;
+}  // namespace
 
-private:
-    std::size_t var(const UIView* view, Variable v) const { return 4 * index_.at(view) + v; }
-    bool inTree(const std::shared_ptr<UIView>& view) const {
-        return view && view->isDescendantOfView(&root_);
-    }
-    Expression expression(const std::shared_ptr<NSLayoutItem>& item, NSLayoutAttribute attribute);
-    void addConstraint(const NSLayoutConstraint& constraint);
-    void addStructure();
-    std::vector<double> coefficients(const Entry& entry) const;
-
-    UIView& root_;
-    std::vector<UIView*> views_;
-    std::unordered_map<const UIView*, std::size_t> index_;
-    std::vector<const NSLayoutConstraint*> constraints_;
-    std::unordered_map<const UIView*, UIEdgeInsets> guideInsets_;
-    std::vector<Entry> structure_;  // required: the root and translated frames
-    std::vector<Entry> entries_;    // constraints and intrinsic sizes, by priority
-    std::vector<Entry> sizeStays_, positionStays_;
-    std::vector<double> solution_;
-    std::size_t order_ = 0;
+struct UILayoutEngine::ViewState {
+    UIView* view;
+    bool isRoot;
+    bool translates;
+    Symbol dx, dy, w, h;  // relative to the superview; parameters while the frame is fixed
+    CGRect known;         // the frame last read or written
+    bool solved = false;
+    double last[4] = {0, 0, 0, 0};
+    double intrinsic[2] = {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
+    UILayoutPriority priorities[4] = {0, 0, 0, 0};  // compression, hugging per axis
+    std::optional<LayoutSolver::ConstraintID> intrinsicRows[4];
+    std::vector<ViewState*> chain;  // this view and its ancestors up to the root
+    std::unordered_set<const NSLayoutConstraint*> users;
 };
 
-bool Problem::collect() {
-    std::unordered_set<const UIView*> involved;
-    std::vector<UIView*> preorder;
-    std::vector<UIView*> stack{&root_};
+struct UILayoutEngine::ConstraintState {
+    std::shared_ptr<NSLayoutConstraint> constraint;
+    std::vector<UIView*> views;
+    std::optional<LayoutSolver::ConstraintID> id;
+    double constant = 0;  // of the solver's row
+    UILayoutPriority priority = 0;
+    // Safe-area guides whose insets the row holds, and those insets.
+    std::vector<std::pair<UIView*, UIEdgeInsets>> guides;
+};
+
+struct UILayoutEngine::Expression {
+    std::vector<LayoutSolver::Term> terms;
+    double constant = 0;
+};
+
+UILayoutEngine::UILayoutEngine(UIView& root) : root_(root) {}
+
+UILayoutEngine::~UILayoutEngine() = default;
+
+void UILayoutEngine::solve(UIView& root) {
+    if (!root.layoutEngine_) root.layoutEngine_ = std::make_unique<UILayoutEngine>(root);
+    UILayoutEngine& engine = *root.layoutEngine_;
+    UIView::isSolving_ = true;
+    // Safe areas follow the frames being solved; another round settles them.
+    for (int round = 0; round < 3; ++round) {
+        engine.update();
+        if (!engine.writeBack()) break;
+    }
+    UIView::isSolving_ = false;
+}
+
+void UILayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    if (built_) dirty_.push_back(constraint);
+}
+
+void UILayoutEngine::subtreeJoined(UIView& subtree) {
+    if (!built_) return;
+    std::vector<UIView*> stack{&subtree};
     while (!stack.empty()) {
         UIView* view = stack.back();
         stack.pop_back();
-        preorder.push_back(view);
-        for (const auto& constraint : view->constraints()) {
-            if (!constraint->hasLiveItems()) continue;
-            auto first = constraint->firstItem()->layoutOwningView();
-            auto second = constraint->secondItem();
-            auto secondView = second ? second->layoutOwningView() : nullptr;
-            if (!inTree(first) || (second && !inTree(secondView))) continue;
-            constraints_.push_back(constraint.get());
-            for (auto v = first; v && v.get() != &root_; v = v->superview()) involved.insert(v.get());
-            for (auto v = secondView; v && v.get() != &root_; v = v->superview()) involved.insert(v.get());
-        }
+        for (const auto& constraint : view->constraints()) dirty_.push_back(constraint);
         const auto& subviews = view->subviews();
         for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) stack.push_back(it->get());
     }
-    if (constraints_.empty()) return false;
-    involved.insert(&root_);
-    for (UIView* view : preorder) {
-        if (!involved.count(view)) continue;
-        index_[view] = views_.size();
-        views_.push_back(view);
+}
+
+void UILayoutEngine::subtreeLeft(UIView& subtree) {
+    if (!built_) return;
+    std::vector<UIView*> stack{&subtree};
+    while (!stack.empty()) {
+        UIView* view = stack.back();
+        stack.pop_back();
+        forgetView(view);
+        for (const auto& subview : view->subviews()) stack.push_back(subview.get());
     }
-    addStructure();
-    for (const NSLayoutConstraint* constraint : constraints_) addConstraint(*constraint);
-    std::stable_sort(entries_.begin(), entries_.end(),
-                     [](const Entry& a, const Entry& b) { return a.priority > b.priority; });
+}
+
+void UILayoutEngine::forgetView(UIView* view) {
+    auto found = views_.find(view);
+    if (found == views_.end()) return;
+    ViewState* state = found->second.get();
+    std::vector<const NSLayoutConstraint*> users(state->users.begin(), state->users.end());
+    for (const NSLayoutConstraint* constraint : users) removeConstraint(constraint);
+    for (auto& row : state->intrinsicRows) {
+        if (row) solver_.removeConstraint(*row);
+    }
+    order_.erase(std::find(order_.begin(), order_.end(), state));
+    views_.erase(found);
+}
+
+void UILayoutEngine::rebuild() {
+    solver_ = LayoutSolver();
+    views_.clear();
+    order_.clear();
+    constraints_.clear();
+    dirty_.clear();
+    built_ = true;
+    subtreeJoined(root_);
+}
+
+void UILayoutEngine::update() {
+    if (!built_ || !syncViews()) {
+        rebuild();
+        syncViews();
+    }
+    // Constraints first activated, last deactivated: each settles to where it should be.
+    auto dirty = std::move(dirty_);
+    dirty_.clear();
+    for (const auto& constraint : dirty) reconcile(constraint);
+    // Safe-area insets move with the frames around them.
+    std::vector<std::shared_ptr<NSLayoutConstraint>> moved;
+    for (const auto& [key, state] : constraints_) {
+        if (std::any_of(state->guides.begin(), state->guides.end(),
+                        [](const auto& guide) { return guide.first->safeAreaInsets() != guide.second; })) {
+            moved.push_back(state->constraint);
+        }
+    }
+    for (const auto& constraint : moved) reconcile(constraint);
+}
+
+// Reads what was set by hand since the last pass. Answers false when the engine must start over.
+bool UILayoutEngine::syncViews() {
+    for (ViewState* state : order_) {
+        UIView& view = *state->view;
+        bool translates = view.translatesAutoresizingMaskIntoConstraints();
+        if (translates != state->translates) return false;
+        CGRect frame = untransformedFrame(view);
+        if (frame != state->known) {
+            state->known = frame;
+            bool kept = true;
+            if (state->isRoot) {
+                kept =
+                    solver_.setValue(state->w, frame.width()) && solver_.setValue(state->h, frame.height());
+            } else {
+                kept =
+                    solver_.setValue(state->dx, frame.minX()) && solver_.setValue(state->dy, frame.minY()) &&
+                    solver_.setValue(state->w, frame.width()) && solver_.setValue(state->h, frame.height());
+            }
+            // A fixed frame that breaks a required constraint: solve again from scratch, where
+            // the frames come first and the constraint is dropped.
+            if (!kept) return false;
+        }
+        if (!state->isRoot && !state->translates) syncIntrinsic(*state);
+    }
     return true;
 }
 
-void Problem::addStructure() {
-    auto fixed = [&](std::vector<std::pair<std::size_t, double>> terms, double rhs) {
-        Entry entry;
-        entry.terms = std::move(terms);
-        entry.rhs = rhs;
-        structure_.push_back(std::move(entry));
-    };
-    auto stay = [&](std::vector<Entry>& list, std::vector<std::pair<std::size_t, double>> terms, double rhs) {
-        Entry entry;
-        entry.terms = std::move(terms);
-        entry.rhs = rhs;
-        list.push_back(std::move(entry));
-    };
-    const UIView* root = &root_;
-    fixed({{var(root, X), 1}}, 0);
-    fixed({{var(root, Y), 1}}, 0);
-    CGRect rootBounds = root_.bounds();
-    if (root_.translatesAutoresizingMaskIntoConstraints()) {
-        fixed({{var(root, W), 1}}, rootBounds.width());
-        fixed({{var(root, H), 1}}, rootBounds.height());
-    } else {
-        stay(sizeStays_, {{var(root, W), 1}}, rootBounds.width());
-        stay(sizeStays_, {{var(root, H), 1}}, rootBounds.height());
-    }
-    for (const UIView* view : views_) {
-        if (view == root) continue;
-        const UIView* parent = view->superview().get();
-        CGRect frame = untransformedFrame(*view);
-        std::vector<std::pair<std::size_t, double>> dx{{var(view, X), 1}, {var(parent, X), -1}};
-        std::vector<std::pair<std::size_t, double>> dy{{var(view, Y), 1}, {var(parent, Y), -1}};
-        if (view->translatesAutoresizingMaskIntoConstraints()) {
-            fixed(dx, frame.minX());
-            fixed(dy, frame.minY());
-            fixed({{var(view, W), 1}}, frame.width());
-            fixed({{var(view, H), 1}}, frame.height());
+void UILayoutEngine::syncIntrinsic(ViewState& state) {
+    UIView& view = *state.view;
+    CGSize size = view.intrinsicContentSize();
+    double intrinsic[2] = {size.width, size.height};
+    for (int axis = 0; axis < 2; ++axis) {
+        auto axisName = axis == 0 ? UILayoutConstraintAxis::Horizontal : UILayoutConstraintAxis::Vertical;
+        UILayoutPriority compression = view.contentCompressionResistancePriorityForAxis(axisName);
+        UILayoutPriority hugging = view.contentHuggingPriorityForAxis(axisName);
+        bool samePriorities =
+            state.priorities[2 * axis] == compression && state.priorities[2 * axis + 1] == hugging;
+        if (intrinsic[axis] == state.intrinsic[axis] && samePriorities) continue;
+        Symbol size = axis == 0 ? state.w : state.h;
+        auto& compressionRow = state.intrinsicRows[2 * axis];
+        auto& huggingRow = state.intrinsicRows[2 * axis + 1];
+        bool had = state.intrinsic[axis] >= 0;
+        bool has = intrinsic[axis] >= 0;
+        if (had && has && samePriorities && compressionRow && huggingRow &&
+            solver_.setConstant(*compressionRow, -intrinsic[axis]) &&
+            solver_.setConstant(*huggingRow, -intrinsic[axis])) {
+            state.intrinsic[axis] = intrinsic[axis];
             continue;
         }
-        stay(sizeStays_, {{var(view, W), 1}}, frame.width());
-        stay(sizeStays_, {{var(view, H), 1}}, frame.height());
-        stay(positionStays_, dx, frame.minX());
-        stay(positionStays_, dy, frame.minY());
-        CGSize intrinsic = view->intrinsicContentSize();
-        auto intrinsicPair = [&](Variable v, double size, UILayoutConstraintAxis axis) {
-            if (size < 0) return;
-            Entry compression;
-            compression.terms = {{var(view, v), 1}};
-            compression.rhs = size;
-            compression.inequality = true;
-            compression.priority = view->contentCompressionResistancePriorityForAxis(axis);
-            compression.order = order_++;
-            entries_.push_back(compression);
-            Entry hugging;
-            hugging.terms = {{var(view, v), -1}};
-            hugging.rhs = -size;
-            hugging.inequality = true;
-            hugging.priority = view->contentHuggingPriorityForAxis(axis);
-            hugging.order = order_++;
-            entries_.push_back(hugging);
-        };
-        intrinsicPair(W, intrinsic.width, UILayoutConstraintAxis::Horizontal);
-        intrinsicPair(H, intrinsic.height, UILayoutConstraintAxis::Vertical);
+        for (auto* row : {&compressionRow, &huggingRow}) {
+            if (*row) solver_.removeConstraint(**row);
+            row->reset();
+        }
+        state.intrinsic[axis] = intrinsic[axis];
+        state.priorities[2 * axis] = compression;
+        state.priorities[2 * axis + 1] = hugging;
+        if (!has) continue;
+        compressionRow = solver_.addConstraint({{size, 1}}, -intrinsic[axis], Relation::GreaterThanOrEqual,
+                                               weight(std::min(compression, UILayoutPriorityRequired - 1)));
+        huggingRow = solver_.addConstraint({{size, 1}}, -intrinsic[axis], Relation::LessThanOrEqual,
+                                           weight(std::min(hugging, UILayoutPriorityRequired - 1)));
     }
 }
 
-Expression Problem::expression(const std::shared_ptr<NSLayoutItem>& item, NSLayoutAttribute attribute) {
+UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
+    auto found = views_.find(&view);
+    if (found != views_.end()) return *found->second;
+    ViewState* parent = &view == &root_ ? nullptr : &involve(*view.superview());
+    auto state = std::make_unique<ViewState>();
+    state->view = &view;
+    state->isRoot = parent == nullptr;
+    state->translates = view.translatesAutoresizingMaskIntoConstraints();
+    CGRect frame = state->isRoot ? CGRect(CGPoint{0, 0}, view.bounds().size) : untransformedFrame(view);
+    state->known = untransformedFrame(view);
+    bool fixed = state->translates;
+    auto symbol = [&](double value, int preference) {
+        return fixed ? solver_.addParameter(value) : solver_.addVariable(value, preference);
+    };
+    if (state->isRoot) {
+        state->dx = solver_.addParameter(0);
+        state->dy = solver_.addParameter(0);
+    } else {
+        state->dx = symbol(frame.minX(), positionPreference);
+        state->dy = symbol(frame.minY(), positionPreference);
+    }
+    state->w = symbol(frame.width(), sizePreference);
+    state->h = symbol(frame.height(), sizePreference);
+    state->chain.push_back(state.get());
+    if (parent) state->chain.insert(state->chain.end(), parent->chain.begin(), parent->chain.end());
+    ViewState& result = *state;
+    order_.push_back(state.get());
+    views_.emplace(&view, std::move(state));
+    if (!result.isRoot && !result.translates) syncIntrinsic(result);
+    return result;
+}
+
+bool UILayoutEngine::wanted(const NSLayoutConstraint& constraint) const {
+    auto holder = constraint.holder();
+    if (!holder || !holder->isDescendantOfView(&root_) || !constraint.hasLiveItems()) return false;
+    auto inTree = [&](const std::shared_ptr<NSLayoutItem>& item) {
+        auto view = item ? item->layoutOwningView() : nullptr;
+        return view && view->isDescendantOfView(&root_);
+    };
+    return inTree(constraint.firstItem()) && (!constraint.secondItem() || inTree(constraint.secondItem()));
+}
+
+UILayoutEngine::Expression UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item,
+                                                      int attribute, ConstraintState& state) {
     Expression e;
     if (!item) return e;
     auto view = item->layoutOwningView();
     UIEdgeInsets insets = item->layoutInsets();
-    if (item != std::static_pointer_cast<NSLayoutItem>(view)) guideInsets_[view.get()] = insets;
-    const UIView* v = view.get();
-    switch (attribute) {
+    if (item != std::static_pointer_cast<NSLayoutItem>(view)) state.guides.emplace_back(view.get(), insets);
+    ViewState& v = involve(*view);
+    state.views.push_back(view.get());
+    auto x = [&](double c) {
+        for (ViewState* s : v.chain) e.terms.push_back({s->dx, c});
+    };
+    auto y = [&](double c) {
+        for (ViewState* s : v.chain) e.terms.push_back({s->dy, c});
+    };
+    switch (NSLayoutAttribute(attribute)) {
         case NSLayoutAttribute::Left:
         case NSLayoutAttribute::Leading:
-            e.add(var(v, X), 1);
+            x(1);
             e.constant = insets.left;
             break;
         case NSLayoutAttribute::Right:
         case NSLayoutAttribute::Trailing:
-            e.add(var(v, X), 1);
-            e.add(var(v, W), 1);
+            x(1);
+            e.terms.push_back({v.w, 1});
             e.constant = -insets.right;
             break;
         case NSLayoutAttribute::Top:
         case NSLayoutAttribute::FirstBaseline:
-            e.add(var(v, Y), 1);
+            y(1);
             e.constant = insets.top;
             break;
         case NSLayoutAttribute::Bottom:
         case NSLayoutAttribute::LastBaseline:
-            e.add(var(v, Y), 1);
-            e.add(var(v, H), 1);
+            y(1);
+            e.terms.push_back({v.h, 1});
             e.constant = -insets.bottom;
             break;
         case NSLayoutAttribute::Width:
-            e.add(var(v, W), 1);
+            e.terms.push_back({v.w, 1});
             e.constant = -insets.left - insets.right;
             break;
         case NSLayoutAttribute::Height:
-            e.add(var(v, H), 1);
+            e.terms.push_back({v.h, 1});
             e.constant = -insets.top - insets.bottom;
             break;
         case NSLayoutAttribute::CenterX:
-            e.add(var(v, X), 1);
-            e.add(var(v, W), 0.5);
+            x(1);
+            e.terms.push_back({v.w, 0.5});
             e.constant = (insets.left - insets.right) / 2;
             break;
         case NSLayoutAttribute::CenterY:
-            e.add(var(v, Y), 1);
-            e.add(var(v, H), 0.5);
+            y(1);
+            e.terms.push_back({v.h, 0.5});
             e.constant = (insets.top - insets.bottom) / 2;
             break;
         case NSLayoutAttribute::NotAnAttribute:
@@ -238,108 +319,108 @@ Expression Problem::expression(const std::shared_ptr<NSLayoutItem>& item, NSLayo
     return e;
 }
 
-void Problem::addConstraint(const NSLayoutConstraint& constraint) {
-    // first (relation) multiplier × second + constant, as terms · x (= or ≥) rhs.
-    Expression first = expression(constraint.firstItem(), constraint.firstAttribute());
-    Expression second = expression(constraint.secondItem(), constraint.secondAttribute());
-    Entry entry;
-    entry.terms = first.terms;
-    for (const auto& [variable, coefficient] : second.terms) {
-        entry.terms.emplace_back(variable, -constraint.multiplier() * coefficient);
-    }
-    entry.rhs = constraint.multiplier() * second.constant + constraint.constant() - first.constant;
-    if (constraint.relation() != NSLayoutRelation::Equal) {
-        entry.inequality = true;
-        if (constraint.relation() == NSLayoutRelation::LessThanOrEqual) {
-            for (auto& term : entry.terms) term.second = -term.second;
-            entry.rhs = -entry.rhs;
-        }
-    }
-    entry.priority = constraint.priority();
-    entry.order = order_++;
-    entry.constraint = &constraint;
-    entries_.push_back(std::move(entry));
-}
-
-std::vector<double> Problem::coefficients(const Entry& entry) const {
-    std::vector<double> row(4 * views_.size(), 0);
-    for (const auto& [variable, coefficient] : entry.terms) row[variable] += coefficient;
-    return row;
-}
-
-void Problem::solve() {
-    std::size_t n = 4 * views_.size();
-    std::vector<bool> active(entries_.size(), false), dropped(entries_.size(), false);
-    std::size_t inequalities =
-        std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.inequality; });
-    for (std::size_t round = 0; round <= inequalities; ++round) {
-        LayoutLinearSystem system(n);
-        for (const Entry& entry : structure_) system.add(coefficients(entry), entry.rhs);
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const Entry& entry = entries_[i];
-            if (dropped[i] || (entry.inequality && !active[i])) continue;
-            if (system.add(coefficients(entry), entry.rhs) != LayoutLinearSystem::Result::Inconsistent)
-                continue;
-            dropped[i] = true;
-            if (entry.priority >= UILayoutPriorityRequired && entry.constraint) {
-                SystemLog::write(
-                    "Unable to simultaneously satisfy constraints. Will attempt to recover by breaking " +
-                    entry.constraint->description());
-            }
-        }
-        for (const Entry& entry : sizeStays_) system.add(coefficients(entry), entry.rhs);
-        for (const Entry& entry : positionStays_) system.add(coefficients(entry), entry.rhs);
-        solution_ = system.solution();
-        // The highest-priority inequality the solution breaks becomes an equality.
-        std::size_t violated = entries_.size();
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            const Entry& entry = entries_[i];
-            if (!entry.inequality || active[i] || dropped[i]) continue;
-            if (entry.value(solution_) < entry.rhs - 1e-6) {
-                violated = i;
-                break;
-            }
-        }
-        if (violated == entries_.size()) return;
-        active[violated] = true;
+void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
+    const NSLayoutConstraint& constraint = *state.constraint;
+    state.views.clear();
+    state.guides.clear();
+    // first (relation) multiplier × second + constant, as first − multiplier × second − constant.
+    Expression first = expression(constraint.firstItem(), int(constraint.firstAttribute()), state);
+    Expression second = expression(constraint.secondItem(), int(constraint.secondAttribute()), state);
+    for (const auto& term : second.terms)
+        first.terms.push_back({term.symbol, -constraint.multiplier() * term.coefficient});
+    state.constant = first.constant - constraint.multiplier() * second.constant - constraint.constant();
+    state.priority = constraint.priority();
+    Relation relation = constraint.relation() == NSLayoutRelation::Equal ? Relation::Equal
+                        : constraint.relation() == NSLayoutRelation::GreaterThanOrEqual
+                            ? Relation::GreaterThanOrEqual
+                            : Relation::LessThanOrEqual;
+    state.id = solver_.addConstraint(first.terms, state.constant, relation, weight(state.priority));
+    for (UIView* view : state.views) views_.at(view)->users.insert(&constraint);
+    if (!state.id && log) {
+        SystemLog::write(
+            "Unable to simultaneously satisfy constraints. Will attempt to recover by breaking " +
+            constraint.description());
     }
 }
 
-bool Problem::writeBack() {
-    for (UIView* view : views_) {
-        std::size_t i = index_.at(view);
-        double w = clean(solution_[4 * i + W]), h = clean(solution_[4 * i + H]);
-        if (view == &root_) {
-            if (!view->translatesAutoresizingMaskIntoConstraints()) {
-                CGRect bounds = view->bounds();
-                view->setBounds(CGRect(bounds.origin, CGSize{w, h}));
-            }
-            continue;
-        }
-        if (view->translatesAutoresizingMaskIntoConstraints()) continue;
-        std::size_t p = index_.at(view->superview().get());
-        double x = clean(solution_[4 * i + X] - solution_[4 * p + X]);
-        double y = clean(solution_[4 * i + Y] - solution_[4 * p + Y]);
-        CGRect bounds = view->bounds();
-        view->setBounds(CGRect(bounds.origin, CGSize{w, h}));
-        view->setCenter(CGPoint{x + w / 2, y + h / 2});
+void UILayoutEngine::removeConstraint(const NSLayoutConstraint* constraint) {
+    auto found = constraints_.find(constraint);
+    if (found == constraints_.end()) return;
+    ConstraintState& state = *found->second;
+    if (state.id) solver_.removeConstraint(*state.id);
+    for (UIView* view : state.views) {
+        auto v = views_.find(view);
+        if (v == views_.end()) continue;
+        v->second->users.erase(constraint);
     }
-    for (const auto& [view, insets] : guideInsets_) {
-        if (view->safeAreaInsets() != insets) return true;
+    constraints_.erase(found);
+}
+
+void UILayoutEngine::reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    bool want = wanted(*constraint);
+    auto found = constraints_.find(constraint.get());
+    if (!want) {
+        removeConstraint(constraint.get());
+        return;
+    }
+    if (found == constraints_.end()) {
+        auto state = std::make_unique<ConstraintState>();
+        state->constraint = constraint;
+        ConstraintState& added = *state;
+        constraints_.emplace(constraint.get(), std::move(state));
+        addConstraint(added, true);
+        return;
+    }
+    ConstraintState& state = *found->second;
+    double constant = state.constant;
+    bool samePriority = state.priority == constraint->priority();
+    bool sameGuides = true;
+    // The row's constant, from the constraint and the guides' insets as they are now.
+    double now = constant;
+    {
+        ConstraintState probe;
+        probe.constraint = constraint;
+        Expression first = expression(constraint->firstItem(), int(constraint->firstAttribute()), probe);
+        Expression second = expression(constraint->secondItem(), int(constraint->secondAttribute()), probe);
+        now = first.constant - constraint->multiplier() * second.constant - constraint->constant();
+        sameGuides = probe.guides == state.guides;
+        if (!sameGuides) state.guides = probe.guides;
+    }
+    if (samePriority && now == constant && state.id) return;
+    if (samePriority && state.id) {
+        state.constant = now;
+        if (!solver_.setConstant(*state.id, now)) {
+            state.id.reset();
+            SystemLog::write(
+                "Unable to simultaneously satisfy constraints. Will attempt to recover by breaking " +
+                constraint->description());
+        }
+        return;
+    }
+    if (state.id) solver_.removeConstraint(*state.id);
+    state.id.reset();
+    addConstraint(state, true);
+}
+
+bool UILayoutEngine::writeBack() {
+    for (ViewState* state : order_) {
+        UIView& view = *state->view;
+        double values[4] = {clean(solver_.value(state->dx)), clean(solver_.value(state->dy)),
+                            clean(solver_.value(state->w)), clean(solver_.value(state->h))};
+        bool changed = !state->solved || !std::equal(values, values + 4, state->last);
+        std::copy(values, values + 4, state->last);
+        state->solved = true;
+        if (!changed || state->translates) continue;
+        double w = values[2], h = values[3];
+        CGRect bounds = view.bounds();
+        view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
+        if (!state->isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
+        state->known = untransformedFrame(view);
+    }
+    for (const auto& [key, state] : constraints_) {
+        for (const auto& [view, insets] : state->guides) {
+            if (view->safeAreaInsets() != insets) return true;
+        }
     }
     return false;
-}
-
-}  // namespace
-
-void UILayoutEngine::solve(UIView& root) {
-    UIView::isSolving_ = true;
-    // Safe areas follow the frames being solved; another round settles them.
-    for (int round = 0; round < 3; ++round) {
-        Problem problem(root);
-        if (!problem.collect()) break;
-        problem.solve();
-        if (!problem.writeBack()) break;
-    }
-    UIView::isSolving_ = false;
 }

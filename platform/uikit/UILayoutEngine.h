@@ -1,23 +1,72 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/LayoutSolver.h"
+#include "platform/uikit/UIEdgeInsets.h"
+
+class NSLayoutConstraint;
+class NSLayoutItem;
 class UIView;
 
 // Solves the active constraints of a view tree into frames.
 //
 // Each view a constraint names (and each of its ancestors up to the root) has four unknowns:
-// x, y, width and height in the root's coordinates. The root keeps its frame; a view that
+// its position in its superview, width and height. The root keeps its frame; a view that
 // translates its autoresizing mask keeps its frame relative to its superview (required); every
 // other view keeps the frame it has as a weakest "stay", so a view its constraints do not fully
-// determine keeps what was set by hand. Intrinsic sizes add hugging and compression-resistance
-// inequalities at the view's priorities.
+// determine keeps what was set by hand (its position gives way before its size). Intrinsic
+// sizes add hugging and compression-resistance inequalities at the view's priorities.
 //
-// The solve is lexicographic by priority: required equalities by elimination, required
-// inequalities by an active set (a violated one is made an equality and the system solved
-// again), then optional constraints in descending priority, each kept only if consistent with
-// everything above it, then the stays (sizes before positions). A required constraint that
-// conflicts with those before it is dropped with the system-log line "Unable to simultaneously
-// satisfy constraints." Nothing throws.
+// One engine lives on the root of each tree (the window) and is kept up to date as constraints
+// are activated, deactivated or change constant or priority and as views join and leave the
+// tree; a layout pass only feeds it what changed. Optional constraints weigh by priority. A
+// required constraint that conflicts with those before it is dropped with the system-log line
+// "Unable to simultaneously satisfy constraints." A view's frame is written only when its
+// solved values change, so a frame set by hand stays until the constraints it depends on change.
+// Nothing throws.
 class UILayoutEngine {
 public:
+    explicit UILayoutEngine(UIView& root);
+    ~UILayoutEngine();
+
     static void solve(UIView& root);
+
+    // An installed constraint was added, removed, or changed constant or priority.
+    void constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void subtreeJoined(UIView& subtree);
+    // Called once the subtree is out of the tree.
+    void subtreeLeft(UIView& subtree);
+
+private:
+    using Symbol = LayoutSolver::Symbol;
+    struct ViewState;
+    struct ConstraintState;
+    struct Expression;
+
+    void update();
+    void rebuild();
+    bool syncViews();
+    void reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    bool wanted(const NSLayoutConstraint& constraint) const;
+    ViewState& involve(UIView& view);
+    Expression expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, ConstraintState& state);
+    void addConstraint(ConstraintState& state, bool log);
+    void removeConstraint(const NSLayoutConstraint* constraint);
+    void syncIntrinsic(ViewState& state);
+    void forgetView(UIView* view);
+    // Answers whether a safe area the solve used has moved since, so another round is due.
+    bool writeBack();
+
+    UIView& root_;
+    LayoutSolver solver_;
+    bool built_ = false;
+    std::unordered_map<const UIView*, std::unique_ptr<ViewState>> views_;
+    std::vector<ViewState*> order_;  // in the order views joined, ancestors first
+    std::unordered_map<const NSLayoutConstraint*, std::unique_ptr<ConstraintState>> constraints_;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> dirty_;
 };

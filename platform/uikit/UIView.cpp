@@ -61,7 +61,9 @@ std::shared_ptr<CALayer> UIView::layer() const {
     return layer_;
 }
 
-CGPoint UIView::anchor() const { return layer_ ? layer_->anchorPoint() : CGPoint{0.5, 0.5}; }
+CGPoint UIView::anchor() const {
+    return layer_ ? layer_->anchorPoint() : CGPoint{0.5, 0.5};
+}
 
 void UIView::setNeedsDisplay() {
     if (needsDisplay_) return;
@@ -84,7 +86,8 @@ void UIView::displayIfNeeded() {
 
 CGRect UIView::frame() const {
     CGPoint a = anchor();
-    CGRect local(-bounds_.size.width * a.x, -bounds_.size.height * a.y, bounds_.size.width, bounds_.size.height);
+    CGRect local(-bounds_.size.width * a.x, -bounds_.size.height * a.y, bounds_.size.width,
+                 bounds_.size.height);
     CGRect box = transform_.isIdentity() ? local : transform_.apply(local);
     return box.offsetBy(center_.x, center_.y);
 }
@@ -237,14 +240,20 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
     }
     view->willMoveToSuperview(self);
     if (oldSuperview) {
+        UILayoutEngine* oldEngine = oldSuperview->treeLayoutEngine();
         oldSuperview->willRemoveSubview(view);
         auto& siblings = oldSuperview->subviews_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), view));
+        view->superview_.reset();
         oldSuperview->detachConstraintsOfSubtree(*view);
+        if (oldEngine) oldEngine->subtreeLeft(*view);
         oldSuperview->setNeedsLayout();
     }
     subviews_.insert(subviews_.begin() + std::min(index, subviews_.size()), view);
     view->superview_ = self;
+    // The subtree's own engine, if it was a tree of its own, gives way to this tree's.
+    view->layoutEngine_.reset();
+    if (UILayoutEngine* engine = treeLayoutEngine()) engine->subtreeJoined(*view);
     if (windowChanges) notifyDidMoveToWindow(*view, appearing, disappearing);
     view->didMoveToSuperview();
     didAddSubview(view);
@@ -268,7 +277,9 @@ void UIView::removeFromSuperview() {
     auto& siblings = parent->subviews_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), self));
     superview_.reset();
+    UILayoutEngine* engine = parent->treeLayoutEngine();
     parent->detachConstraintsOfSubtree(*this);
+    if (engine) engine->subtreeLeft(*this);
     parent->setNeedsLayout();
     if (oldWindow) notifyDidMoveToWindow(*this, false, disappearing);
     didMoveToSuperview();
@@ -611,6 +622,7 @@ void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint
     if (holder) holder->removeConstraint(constraint);
     constraints_.push_back(constraint);
     constraint->holder_ = self;
+    if (UILayoutEngine* engine = treeLayoutEngine()) engine->constraintChanged(constraint);
     setNeedsLayout();
 }
 
@@ -623,7 +635,19 @@ void UIView::removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constra
     if (it == constraints_.end()) return;
     constraints_.erase(it);
     constraint->holder_.reset();
+    if (UILayoutEngine* engine = treeLayoutEngine()) engine->constraintChanged(constraint);
     setNeedsLayout();
+}
+
+void UIView::constraintDidChange(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    if (UILayoutEngine* engine = treeLayoutEngine()) engine->constraintChanged(constraint);
+    setNeedsLayout();
+}
+
+UILayoutEngine* UIView::treeLayoutEngine() const {
+    const UIView* view = this;
+    while (auto parent = view->superview_.lock()) view = parent.get();
+    return view->layoutEngine_.get();
 }
 
 void UIView::removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints) {

@@ -17,6 +17,7 @@
 class CALayer;
 class UIColor;
 class UIGestureRecognizer;
+class UILayoutEngine;
 class UILayoutGuide;
 class UIViewController;
 class UIWindow;
@@ -215,6 +216,8 @@ public:
     void addConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
     void removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint);
     void removeConstraints(const std::vector<std::shared_ptr<NSLayoutConstraint>>& constraints);
+    // A constraint installed here changed its constant or priority.
+    void constraintDidChange(const std::shared_ptr<NSLayoutConstraint>& constraint);
 
     // First responder.
     std::shared_ptr<UIResponder> nextResponder() const override;
@@ -256,6 +259,8 @@ private:
     CGPoint pointToSuperview(CGPoint point) const;
     CGPoint pointFromSuperview(CGPoint point) const;
     static void scheduleLayoutPass();
+    // The engine of this view's tree, once a layout pass has made it.
+    UILayoutEngine* treeLayoutEngine() const;
     CGPoint anchor() const;
 
     CGPoint center_;
@@ -294,5 +299,6 @@ private:
     bool subtreeNeedsLayout_ = true;
     bool solvePending_ = true;
     static bool isSolving_;
+    std::unique_ptr<UILayoutEngine> layoutEngine_;  // on the root of a tree
     friend class UILayoutEngine;
 };

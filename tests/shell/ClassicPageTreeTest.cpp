@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "app/pagecore/TabBarControllerContainer.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/DavoSplitViewHost.h"
@@ -11,8 +14,11 @@
 #include "app/shell/TabBarController.h"
 #include "app/shell/TabBarViewController.h"
 #include "app/shell/TopAlignedTabBarController.h"
+#include "app/uikit/PassthroughView.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CAGradientLayer.h"
+#include "platform/uikit/FloatingActionButton.h"
 #include "platform/uikit/SideMenuContainerViewController.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
@@ -188,4 +194,57 @@ TEST_F(ClassicPageTreeTest, ATopTabPageGetsItsTabsAndTheNavigationBarsReachBefor
     // The main navigation bar ends at 47 + 44.
     ASSERT_NE(tabs->viewTabBarController(), nullptr);
     EXPECT_EQ(tabs->viewTabBarController()->navigationBarHeight(), 91);
+}
+
+namespace {
+// The dump's "frame=(x,y,w,h)" of the first line naming the class.
+CGRect dumpedFrame(const std::string& dump, const std::string& className) {
+    std::size_t line = dump.find(className + " ");
+    if (line == std::string::npos) return CGRect(-1, -1, -1, -1);
+    std::size_t open = dump.find("frame=(", line) + 7;
+    double x, y, w, h;
+    if (std::sscanf(dump.c_str() + open, "%lf,%lf,%lf,%lf", &x, &y, &w, &h) != 4)
+        return CGRect(-1, -1, -1, -1);
+    return CGRect(x, y, w, h);
+}
+}  // namespace
+
+TEST_F(ClassicPageTreeTest, ASnackbarLiftsTheFloatingButtonsAndAnotherLayoutPassDoesNotPutThemBack) {
+    buildLaunchPath();
+    auto tabBar = ViewManager::getTabBarController();
+    ASSERT_NE(tabBar, nullptr);
+    auto holder = tabBar->floatingButtonContainer();
+    auto scan = tabBar->capturelyFloatingActionButton();
+    std::string before = UIApplicationDriver::dumpViewTree();
+    CGRect rested = dumpedFrame(before, "PassthroughView");
+    ASSERT_EQ(rested.minY(), 0);
+    CGRect scanRested = scan->convertRectToView(scan->bounds(), nullptr);
+
+    ASSERT_EQ(evalString("davoCall('davoShowSnackbar', 'Saved', 'Undo', function () {}, function () {})"),
+              "true");
+    settle(0.6);
+    auto window = holder->window();
+    ASSERT_NE(window, nullptr);
+    std::shared_ptr<UIView> bar;
+    for (const auto& view : window->subviews()) {
+        if (NSStringFromClassOf(*view) == "SnackbarView") bar = view;
+    }
+    ASSERT_NE(bar, nullptr);
+    double lift = bar->bounds().height() + window->safeAreaInsets().bottom;
+    ASSERT_GT(lift, 0);
+    // A pass over the whole window keeps the holder where the tab bar put it.
+    window->setNeedsLayout();
+    window->layoutIfNeeded();
+    std::string shown = UIApplicationDriver::dumpViewTree();
+    EXPECT_EQ(dumpedFrame(shown, "PassthroughView"), rested.offsetBy(0, -lift));
+    // Both buttons keep their place in the holder, so they rise with it.
+    EXPECT_EQ(dumpedFrame(shown, "FloatingActionButton"), dumpedFrame(before, "FloatingActionButton"));
+    EXPECT_EQ(scan->convertRectToView(scan->bounds(), nullptr), scanRested.offsetBy(0, -lift));
+    auto gps = tabBar->gpsFloatingActionButton();
+    ASSERT_NE(gps, nullptr);
+    EXPECT_EQ(gps->superview(), holder);
+
+    settle(15);  // the bar times out and goes
+    EXPECT_EQ(dumpedFrame(UIApplicationDriver::dumpViewTree(), "PassthroughView"), rested);
+    EXPECT_EQ(scan->convertRectToView(scan->bounds(), nullptr), scanRested);
 }

@@ -1,0 +1,124 @@
+// The layout engine on a column of rows, each with four constraints (leading, trailing, top to
+// the previous row's bottom, height): against placing the same views by their frames, 4,000
+// rows against 400, and one row's height changed against the first solve.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIView.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+constexpr double kRowHeight = 44;
+
+struct Column {
+    std::shared_ptr<UIView> root;
+    std::vector<std::shared_ptr<UIView>> rows;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> heights;
+};
+
+Column makeColumn(int count) {
+    Column column;
+    column.root = std::make_shared<UIView>(CGRect(0, 0, 390, count * kRowHeight));
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
+    std::shared_ptr<UIView> previous;
+    for (int i = 0; i < count; ++i) {
+        auto row = std::make_shared<UIView>();
+        row->setTranslatesAutoresizingMaskIntoConstraints(false);
+        column.root->addSubview(row);
+        auto height = row->heightAnchor().constraintEqualToConstant(kRowHeight);
+        constraints.push_back(row->leadingAnchor().constraintEqualToAnchor(column.root->leadingAnchor()));
+        constraints.push_back(row->trailingAnchor().constraintEqualToAnchor(column.root->trailingAnchor()));
+        constraints.push_back(previous ? row->topAnchor().constraintEqualToAnchor(previous->bottomAnchor())
+                                       : row->topAnchor().constraintEqualToAnchor(column.root->topAnchor()));
+        constraints.push_back(height);
+        column.heights.push_back(height);
+        column.rows.push_back(row);
+        previous = row;
+    }
+    NSLayoutConstraint::activateConstraints(constraints);
+    return column;
+}
+
+// Seconds for building the column and its first solve.
+double solveColumn(int count, Column* kept = nullptr) {
+    auto start = Clock::now();
+    Column column = makeColumn(count);
+    column.root->layoutIfNeeded();
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (column.rows.back()->frame().minY() != (count - 1) * kRowHeight) return -1;
+    if (kept) *kept = std::move(column);
+    return seconds;
+}
+
+double placeByFrames(int count) {
+    auto start = Clock::now();
+    auto root = std::make_shared<UIView>(CGRect(0, 0, 390, count * kRowHeight));
+    for (int i = 0; i < count; ++i) {
+        auto row = std::make_shared<UIView>();
+        root->addSubview(row);
+        row->setFrame(CGRect(0, i * kRowHeight, 390, kRowHeight));
+    }
+    root->layoutIfNeeded();
+    benchmark::DoNotOptimize(root);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void finish(benchmark::State& state, double measured, double reference, double goal, const char* measuredName,
+            const char* referenceName) {
+    auto iterations = static_cast<double>(state.iterations());
+    state.counters[measuredName] = measured * 1e3 / iterations;
+    state.counters[referenceName] = reference * 1e3 / iterations;
+    state.counters["ratio"] = measured / reference;
+    state.counters["goal"] = goal;
+}
+
+void BM_LayoutColumnVsFrames(benchmark::State& state) {
+    double solved = 0, placed = 0;
+    for (auto _ : state) {
+        double seconds = solveColumn(400);
+        if (seconds < 0) return state.SkipWithError("the column was laid out wrongly");
+        solved += seconds;
+        placed += placeByFrames(400);
+    }
+    // No bound is asked of this pair; it shows what constraints cost over frames.
+    finish(state, solved, placed, 1000, "constraints_ms", "frames_ms");
+}
+
+void BM_LayoutColumn4000Vs400(benchmark::State& state) {
+    double large = 0, small = 0;
+    for (auto _ : state) {
+        double seconds = solveColumn(4000);
+        double reference = solveColumn(400);
+        if (seconds < 0 || reference < 0) return state.SkipWithError("the column was laid out wrongly");
+        large += seconds;
+        small += reference;
+    }
+    finish(state, large, small, 12, "rows4000_ms", "rows400_ms");
+}
+
+void BM_LayoutOneHeightChangedVsFirstSolve(benchmark::State& state) {
+    double changed = 0, first = 0;
+    for (auto _ : state) {
+        Column column;
+        double seconds = solveColumn(400, &column);
+        if (seconds < 0) return state.SkipWithError("the column was laid out wrongly");
+        first += seconds;
+        // A row in the middle: the half below it moves.
+        auto start = Clock::now();
+        column.heights[200]->setConstant(60);
+        column.root->layoutIfNeeded();
+        changed += std::chrono::duration<double>(Clock::now() - start).count();
+        if (column.rows.back()->frame().minY() != 399 * kRowHeight + 16)
+            return state.SkipWithError("the change did not move the rows below");
+    }
+    finish(state, changed, first, 0.1, "relayout_ms", "first_solve_ms");
+}
+}  // namespace
+
+BENCHMARK(BM_LayoutColumnVsFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutColumn4000Vs400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutOneHeightChangedVsFirstSolve)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+// An incremental simplex solver for linear layout constraints, in the Cassowary family.
+//
+// Required constraints are hard rows; optional ones carry error terms weighted by their
+// strength in the objective. Constraints are added and removed one at a time; a changed
+// constant or value is re-solved by the dual simplex from the previous optimum.
+//
+// Rows are sparse. Free variables keep the value they were given until a constraint moves
+// them: that is the weakest "stay" (`setValue` edits it). A parameter is a value no
+// constraint may change, such as a frame that is fixed from outside. A row whose subject is
+// a free variable met for the first time may refer to other basic variables instead of being
+// expanded, so chains of dependent constraints stay linear in size; every row the simplex
+// itself pivots on is kept fully expanded.
+class LayoutSolver {
+public:
+    using Symbol = std::uint32_t;
+    using ConstraintID = std::uint32_t;
+    enum class Relation { Equal, GreaterThanOrEqual, LessThanOrEqual };
+    struct Term {
+        Symbol symbol;
+        double coefficient;
+    };
+    // Constraints of this strength or more must hold.
+    static constexpr double required = -1;
+
+    LayoutSolver();
+    ~LayoutSolver();
+    LayoutSolver(LayoutSolver&&) = default;
+    LayoutSolver& operator=(LayoutSolver&&) = default;
+
+    // A free variable at a value; among several that could take up a constraint, the one with
+    // the lower preference moves first (then the newer one).
+    Symbol addVariable(double value, int preference = 0);
+    Symbol addParameter(double value);
+    double value(Symbol symbol) const;
+    // Moves a free variable no constraint determines (or a parameter) to a new value. Answers
+    // false, with nothing changed, when a parameter's value breaks a required constraint.
+    bool setValue(Symbol symbol, double value);
+
+    // terms + constant (relation) 0, at a strength (`required`, or a positive weight). Answers
+    // nothing when a required constraint conflicts with those already in.
+    std::optional<ConstraintID> addConstraint(const std::vector<Term>& terms, double constant,
+                                              Relation relation, double strength);
+    void removeConstraint(ConstraintID id);
+    // Answers false, with the constraint removed, when the new constant makes it conflict.
+    bool setConstant(ConstraintID id, double constant);
+
+private:
+    enum class Kind : std::uint8_t { Variable, Parameter, Slack, Error };
+    struct Row {
+        std::vector<std::pair<Symbol, double>> cells;
+        double coefficient(Symbol symbol) const;
+    };
+    struct SymbolData {
+        Kind kind;
+        int preference = 0;
+        double value = 0;            // of a parametric variable or parameter
+        std::unique_ptr<Row> row;    // while basic
+        std::vector<Symbol> column;  // basic symbols whose rows hold this one, unordered
+        mutable double memo = 0;
+        mutable std::uint64_t memoEpoch = 0;
+    };
+    struct Constraint {
+        std::vector<Term> terms;
+        Relation relation;
+        double strength;
+        Symbol parameter;  // carries the constant
+        double sign;       // of the parameter in the row
+        Symbol marker = 0, other = 0;
+        bool redundant = false;
+    };
+
+    Symbol newSymbol(Kind kind, double value = 0);
+    bool restricted(Symbol symbol) const;
+    bool basic(Symbol symbol) const { return symbols_[symbol].row != nullptr; }
+    void addCell(Symbol owner, Row& row, Symbol symbol, double coefficient);
+    void addObjective(Symbol symbol, double coefficient);
+    void installRow(Symbol subject, std::unique_ptr<Row> row);
+    std::unique_ptr<Row> takeRow(Symbol subject);
+    Row expanded(const Row& row) const;
+    double rowValue(const Row& row) const;
+    void substitute(Symbol symbol, const Row& row);
+    void pivot(Symbol entering, Symbol leaving);
+    bool optimize(Row* artificial);
+    bool dualOptimize();
+    bool addWithArtificialVariable(const Row& row);
+    Symbol chooseSubject(const Row& row, const Constraint& constraint) const;
+    void queueInfeasible(Symbol symbol);
+    void removeObjectiveEffects(Symbol symbol, double strength);
+
+    std::vector<SymbolData> symbols_;
+    std::unordered_map<Symbol, double> objective_;
+    std::vector<Symbol> candidates_;  // objective symbols that may improve it, lazily checked
+    Row* artificial_ = nullptr;
+    std::vector<Symbol> infeasible_;
+    std::unordered_map<ConstraintID, Constraint> constraints_;
+    ConstraintID nextConstraint_ = 1;
+    std::uint64_t epoch_ = 1;
+};

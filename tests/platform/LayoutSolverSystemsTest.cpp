@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "platform/uikit/LayoutSolver.h"
+
+namespace {
+using Relation = LayoutSolver::Relation;
+constexpr double required = LayoutSolver::required;
+
+struct SystemCase {
+    const char* name;
+    std::vector<double> start;  // the free variables' values before solving
+    std::function<void(LayoutSolver&, const std::vector<LayoutSolver::Symbol>&)> build;
+    std::vector<double> expected;
+};
+
+// x + k (relation) 0, and the like, over variables v[0], v[1], …
+const SystemCase systemCases[] = {
+    {"an equality fixes a variable",
+     {5},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -10, Relation::Equal, required);
+     },
+     {10}},
+    {"a chain of equalities",
+     {0, 0, 0},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -4, Relation::Equal, required);
+         s.addConstraint({{v[1], 1}, {v[0], -1}}, -3, Relation::Equal, required);
+         s.addConstraint({{v[2], 1}, {v[1], -1}}, -2, Relation::Equal, required);
+     },
+     {4, 7, 9}},
+    {"an inequality that holds leaves the value",
+     {30},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -20, Relation::GreaterThanOrEqual, required);
+     },
+     {30}},
+    {"an inequality that fails moves the value to its bound",
+     {10},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -20, Relation::GreaterThanOrEqual, required);
+     },
+     {20}},
+    {"a maximum lowers the value",
+     {50},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -20, Relation::LessThanOrEqual, required);
+     },
+     {20}},
+    {"the stronger optional constraint wins",
+     {0},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -100, Relation::Equal, 1);
+         s.addConstraint({{v[0], 1}}, -200, Relation::Equal, 100);
+     },
+     {200}},
+    {"an optional constraint gives way to a required minimum",
+     {0},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -50, Relation::Equal, 100);
+         s.addConstraint({{v[0], 1}}, -80, Relation::GreaterThanOrEqual, required);
+     },
+     {80}},
+    {"a sum splits by preference: the later variable moves",
+     {10, 20},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}, {v[1], 1}}, -50, Relation::Equal, required);
+     },
+     {10, 40}},
+    {"required inequalities meet between bounds",
+     {0, 0},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -10, Relation::Equal, required);
+         s.addConstraint({{v[1], 1}, {v[0], -1}}, -1, Relation::GreaterThanOrEqual, required);
+         s.addConstraint({{v[1], 1}}, -12, Relation::LessThanOrEqual, required);
+         s.addConstraint({{v[1], 1}}, -100, Relation::Equal, 1);
+     },
+     {10, 12}},
+    {"optional inequalities: compression beats hugging",
+     {0},
+     [](auto& s, auto& v) {
+         s.addConstraint({{v[0], 1}}, -60, Relation::GreaterThanOrEqual, 750);  // resists below 60
+         s.addConstraint({{v[0], 1}}, -60, Relation::LessThanOrEqual, 250);     // hugs above 60
+         s.addConstraint({{v[0], 1}}, -100, Relation::Equal, 500);
+     },
+     {100}},
+};
+
+TEST(LayoutSolverSystemsTest, SolvesTheTableOfSmallSystems) {
+    for (const auto& test : systemCases) {
+        SCOPED_TRACE(test.name);
+        LayoutSolver solver;
+        std::vector<LayoutSolver::Symbol> v;
+        for (double start : test.start) v.push_back(solver.addVariable(start));
+        test.build(solver, v);
+        for (std::size_t i = 0; i < v.size(); ++i)
+            EXPECT_NEAR(solver.value(v[i]), test.expected[i], 1e-9) << i;
+    }
+}
+
+TEST(LayoutSolverSystemsTest, AConflictingRequiredConstraintIsRefusedAndTheRestHolds) {
+    LayoutSolver solver;
+    auto x = solver.addVariable(0), y = solver.addVariable(0);
+    ASSERT_TRUE(solver.addConstraint({{x, 1}}, -10, Relation::Equal, required));
+    ASSERT_TRUE(solver.addConstraint({{y, 1}, {x, -1}}, -5, Relation::Equal, required));
+    EXPECT_FALSE(solver.addConstraint({{y, 1}}, -20, Relation::Equal, required));
+    EXPECT_FALSE(solver.addConstraint({{y, 1}}, -30, Relation::GreaterThanOrEqual, required));
+    EXPECT_TRUE(solver.addConstraint({{y, 1}}, -15, Relation::Equal, required));  // implied
+    EXPECT_EQ(solver.value(y), 15);
+    auto fixed = solver.addParameter(40);
+    EXPECT_FALSE(solver.addConstraint({{fixed, 1}}, -300, Relation::Equal, required));
+    EXPECT_TRUE(solver.addConstraint({{fixed, 1}}, -300, Relation::Equal, 999));
+}
+
+TEST(LayoutSolverSystemsTest, ConstantsEditsAndRemovalReSolveFromTheLastAnswer) {
+    LayoutSolver solver;
+    auto top = solver.addVariable(0), height = solver.addVariable(0), next = solver.addVariable(0);
+    auto free = solver.addVariable(7);
+    ASSERT_TRUE(solver.addConstraint({{top, 1}}, -20, Relation::Equal, required));
+    auto h = solver.addConstraint({{height, 1}}, -44, Relation::Equal, required);
+    auto gap = solver.addConstraint({{next, 1}, {top, -1}, {height, -1}}, -8, Relation::Equal, required);
+    auto floor = solver.addConstraint({{next, 1}}, -100, Relation::GreaterThanOrEqual, 500);
+    ASSERT_TRUE(h && gap && floor);
+    EXPECT_EQ(solver.value(next), 72);
+
+    // A constant change moves what depends on it.
+    EXPECT_TRUE(solver.setConstant(*h, -60));
+    EXPECT_EQ(solver.value(next), 88);
+    // A stay edit moves a free variable; a determined one keeps its answer.
+    EXPECT_TRUE(solver.setValue(free, 9));
+    EXPECT_EQ(solver.value(free), 9);
+    solver.setValue(next, 500);
+    EXPECT_EQ(solver.value(next), 88);
+
+    // Without the gap, the optional floor lifts the next row and the top stays.
+    solver.removeConstraint(*gap);
+    EXPECT_EQ(solver.value(next), 100);
+    EXPECT_EQ(solver.value(top), 20);
+    solver.removeConstraint(*floor);
+    EXPECT_EQ(solver.value(next), 100);  // nothing moves it any more
+
+    // A constant that would break a required constraint is refused, and the constraint dropped.
+    auto minimum = solver.addConstraint({{height, 1}}, -50, Relation::GreaterThanOrEqual, required);
+    ASSERT_TRUE(minimum);
+    EXPECT_FALSE(solver.setConstant(*h, -30));
+    EXPECT_EQ(solver.value(height), 60);
+}
+
+TEST(LayoutSolverSystemsTest, AParameterThatBreaksARequiredConstraintIsRefused) {
+    LayoutSolver solver;
+    auto width = solver.addParameter(100);
+    auto x = solver.addVariable(0);
+    ASSERT_TRUE(solver.addConstraint({{x, 1}, {width, -1}}, 10, Relation::GreaterThanOrEqual, required));
+    ASSERT_TRUE(solver.addConstraint({{x, 1}}, -200, Relation::LessThanOrEqual, required));
+    EXPECT_EQ(solver.value(x), 90);
+    EXPECT_TRUE(solver.setValue(width, 150));
+    EXPECT_EQ(solver.value(x), 140);
+    EXPECT_FALSE(solver.setValue(width, 300));
+    EXPECT_EQ(solver.value(width), 150);
+    EXPECT_EQ(solver.value(x), 140);
+}
+}  // namespace
