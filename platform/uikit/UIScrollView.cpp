@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UIScrollViewDelegate.h"
 
 void UIScrollView::setContentOffset(CGPoint offset) {
@@ -49,4 +50,11 @@ void UIScrollView::scrollRectToVisible(const CGRect& rect, bool animated) {
     if (rect.minY() < visible.minY() + dy) dy = rect.minY() - visible.minY();
     CGPoint offset = contentOffset();
     setContentOffset(clampedOffset({offset.x + dx, offset.y + dy}), animated);
+}
+
+void UIScrollView::setRefreshControl(const std::shared_ptr<UIRefreshControl>& control) {
+    if (control == refreshControl_) return;
+    if (refreshControl_ && refreshControl_->superview().get() == this) refreshControl_->removeFromSuperview();
+    refreshControl_ = control;
+    if (control) addSubview(control);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/uikit/UIView.h"
 
+class UIRefreshControl;
 class UIScrollViewDelegate;
 
 // Duration of animated scrolling on the run loop's clock.
@@ -57,6 +58,10 @@ public:
     };
     std::optional<ScrollRequest> lastScrollRectToVisible() const { return lastScrollRectToVisible_; }
 
+    // Setting a control adds it as a subview; the one it replaces leaves this view.
+    std::shared_ptr<UIRefreshControl> refreshControl() const { return refreshControl_; }
+    void setRefreshControl(const std::shared_ptr<UIRefreshControl>& control);
+
     std::shared_ptr<UIScrollViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<UIScrollViewDelegate>& delegate) { delegate_ = delegate; }
 
@@ -72,5 +77,6 @@ private:
     bool showsVerticalScrollIndicator_ = true;
     bool directionalLockEnabled_ = false;
     std::optional<ScrollRequest> lastScrollRectToVisible_;
+    std::shared_ptr<UIRefreshControl> refreshControl_;
     std::weak_ptr<UIScrollViewDelegate> delegate_;
 };
