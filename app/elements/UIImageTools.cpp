@@ -7,6 +7,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {
@@ -28,7 +29,21 @@ void draw(ImageBitmap& canvas, const ImageBitmap& image, int left, int top) {
 int centredOffset(int canvasWidth, int width) {
     return static_cast<int>(std::floor(static_cast<float>(canvasWidth - width) * 0.5f));
 }
+
+std::uint8_t componentByte(double component) {
+    if (!(component > 0)) return 0;  // NaN included
+    if (component >= 1) return 255;
+    return static_cast<std::uint8_t>(std::lround(component * 255));
+}
 }  // namespace
+
+std::shared_ptr<UIImage> UIImageTools::imageWithColor(const std::shared_ptr<UIColor>& color) {
+    if (!color) return nullptr;
+    ImageBitmap pixel(1, 1);
+    pixel.rgba = {componentByte(color->red()), componentByte(color->green()), componentByte(color->blue()),
+                  componentByte(color->alpha())};
+    return UIImage::imageWithBitmap(std::move(pixel));
+}
 
 std::string UIImageTools::uniqueJPGFilename() {
     return DAVOLogManager::logMessage("%@/%@.jpg",

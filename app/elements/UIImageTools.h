@@ -4,13 +4,16 @@
 #include <optional>
 #include <string>
 
+class UIColor;
 class UIImage;
 
-// Image operations the app adds to the platform's image: stacking two images, a copy with an
-// alpha, and saving JPEG files under unique names in the documents folder. No shared state;
-// callable from any thread.
+// Image operations the app adds to the platform's image: a one-pixel colour image, stacking two
+// images, a copy with an alpha, and saving JPEG files under unique names in the documents
+// folder. No shared state; callable from any thread.
 class UIImageTools {
 public:
+    // A 1 x 1 image filled with the colour (a plain background image); nothing without a colour.
+    static std::shared_ptr<UIImage> imageWithColor(const std::shared_ptr<UIColor>& color);
     // Documents folder, "/", a new UUID and ".jpg".
     static std::string uniqueJPGFilename();
     // Writes the data atomically under a new unique name; the path, or nothing on failure

@@ -56,6 +56,8 @@ public:
     std::uint64_t uniqueID() const { return uniqueID_; }
     Value uniqueIDNumberObject() const { return Value(static_cast<long long>(uniqueID_)); }
     bool hasTransparentBackground() const;
+    // Whether the page was presented modally: it, or a controller holding it, was presented.
+    bool isModal() const { return presentingViewController() != nullptr; }
     virtual bool shouldShowCancelButton() const { return true; }
     bool isMasterPage() const;
     std::shared_ptr<UINavigationBar> navigationBar() const;

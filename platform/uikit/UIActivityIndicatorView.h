@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/uikit/UIView.h"
+
+class UIColor;
 
 enum class UIActivityIndicatorViewStyle { Medium = 100, Large = 101, WhiteLarge = 0, White = 1, Gray = 2 };
 
@@ -11,6 +15,9 @@ public:
 
     UIActivityIndicatorViewStyle activityIndicatorViewStyle() const { return style_; }
     void setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style) { style_ = style; }
+    // The colour of the spokes; the style's own colour when none is set.
+    std::shared_ptr<UIColor> color() const { return color_; }
+    void setColor(std::shared_ptr<UIColor> color) { color_ = std::move(color); }
     bool hidesWhenStopped() const { return hidesWhenStopped_; }
     void setHidesWhenStopped(bool hides) { hidesWhenStopped_ = hides; }
     bool isAnimating() const { return animating_; }
@@ -25,6 +32,7 @@ public:
 
 private:
     UIActivityIndicatorViewStyle style_ = UIActivityIndicatorViewStyle::Medium;
+    std::shared_ptr<UIColor> color_;
     bool hidesWhenStopped_ = true;
     bool animating_ = false;
 };

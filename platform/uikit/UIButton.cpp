@@ -3,10 +3,26 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITouch.h"
 
+namespace {
+// The entry for the state, else the normal state's.
+template <class T>
+T forState(const std::map<unsigned, T>& entries, UIControlState state) {
+    if (auto it = entries.find(state); it != entries.end()) return it->second;
+    if (auto it = entries.find(UIControlStateNormal); it != entries.end()) return it->second;
+    return T();
+}
+}  // namespace
+
 std::shared_ptr<UIColor> UIButton::titleColorForState(UIControlState state) const {
-    if (auto it = titleColors_.find(state); it != titleColors_.end()) return it->second;
-    if (auto it = titleColors_.find(UIControlStateNormal); it != titleColors_.end()) return it->second;
-    return nullptr;
+    return forState(titleColors_, state);
+}
+
+std::shared_ptr<UIImage> UIButton::imageForState(UIControlState state) const {
+    return forState(images_, state);
+}
+
+std::shared_ptr<UIImage> UIButton::backgroundImageForState(UIControlState state) const {
+    return forState(backgroundImages_, state);
 }
 
 std::shared_ptr<UILabel> UIButton::titleLabel() const {
@@ -15,9 +31,7 @@ std::shared_ptr<UILabel> UIButton::titleLabel() const {
 }
 
 std::string UIButton::titleForState(UIControlState state) const {
-    if (auto it = titles_.find(state); it != titles_.end()) return it->second;
-    if (auto it = titles_.find(UIControlStateNormal); it != titles_.end()) return it->second;
-    return {};
+    return forState(titles_, state);
 }
 
 std::optional<std::string> UIButton::viewTreeDumpText() const {
@@ -36,7 +50,8 @@ void UIButton::touchesEnded(const Touches& touches, const UIEvent*) {
     if (!isHighlighted()) return;
     setHighlighted(false);
     auto self = sharedFromThis<UIView>();
-    bool inside = !touches.empty() && touches.front() && pointInside(touches.front()->locationInView(self), nullptr);
+    bool inside =
+        !touches.empty() && touches.front() && pointInside(touches.front()->locationInView(self), nullptr);
     if (inside) sendActionsForControlEvents(UIControlEventTouchUpInside);
 }
 

@@ -8,9 +8,10 @@
 #include "platform/uikit/UIEdgeInsets.h"
 
 class UIColor;
+class UIImage;
 class UILabel;
 
-// A push button. So far: its title per control state.
+// A push button: title, title colour, image and background image per control state.
 class UIButton : public UIControl {
 public:
     using UIControl::UIControl;
@@ -25,8 +26,18 @@ public:
     }
     // Font, lines and alignment of the title; made on first use.
     std::shared_ptr<UILabel> titleLabel() const;
+    // The image for the state, else the normal state's.
+    std::shared_ptr<UIImage> imageForState(UIControlState state) const;
+    void setImage(std::shared_ptr<UIImage> image, UIControlState state) { images_[state] = std::move(image); }
+    // The background image for the state, else the normal state's.
+    std::shared_ptr<UIImage> backgroundImageForState(UIControlState state) const;
+    void setBackgroundImage(std::shared_ptr<UIImage> image, UIControlState state) {
+        backgroundImages_[state] = std::move(image);
+    }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
     void setContentEdgeInsets(const UIEdgeInsets& insets) { contentEdgeInsets_ = insets; }
+    UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
+    void setImageEdgeInsets(const UIEdgeInsets& insets) { imageEdgeInsets_ = insets; }
 
     std::optional<std::string> viewTreeDumpText() const override;
 
@@ -38,6 +49,9 @@ public:
 private:
     std::map<unsigned, std::string> titles_;
     std::map<unsigned, std::shared_ptr<UIColor>> titleColors_;
+    std::map<unsigned, std::shared_ptr<UIImage>> images_;
+    std::map<unsigned, std::shared_ptr<UIImage>> backgroundImages_;
     mutable std::shared_ptr<UILabel> titleLabel_;
     UIEdgeInsets contentEdgeInsets_;
+    UIEdgeInsets imageEdgeInsets_;
 };

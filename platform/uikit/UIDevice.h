@@ -2,6 +2,9 @@
 
 #include <string>
 
+// Posted on the default notification centre when the device's orientation changes.
+inline constexpr const char* UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
+
 enum class UIUserInterfaceIdiom { Unspecified = -1, Phone = 0, Pad = 1 };
 
 // The physical orientation of the device.

@@ -47,7 +47,15 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
             if (auto image = imageWithContentsOfFile(*path)) return image;
         }
     }
-    return nullptr;
+    return gifImageNamed(name);
+}
+
+std::shared_ptr<UIImage> UIImage::gifImageNamed(const std::string& name) {
+    if (name.empty()) return nullptr;
+    auto path = NSBundle::mainBundle().pathForResource(name, "gif");
+    if (!path) return nullptr;
+    auto data = FileSystem::readFile(*path);
+    return data ? GIFDecoder::animatedImageWithGIFData(*data) : nullptr;
 }
 
 std::shared_ptr<UIImage> UIImage::animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,

@@ -30,9 +30,12 @@ public:
     // first frame.
     static std::shared_ptr<UIImage> imageWithData(std::string data);
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
-    // The named-image lookup: a PNG or JPEG of that name among the main bundle's resources, or
-    // the file at that path. Nothing when there is none.
+    // The named-image lookup: a PNG or JPEG of that name among the main bundle's resources, else
+    // the animated image of such a GIF, or the file at that path. Nothing when there is none.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
+    // The animated image of the GIF resource of that name (every frame); nothing when there is
+    // none or it cannot be read.
+    static std::shared_ptr<UIImage> gifImageNamed(const std::string& name);
     // Upright pixels.
     static std::shared_ptr<UIImage> imageWithBitmap(ImageBitmap bitmap);
     // An animated image: it shows its frames in turn over the duration (seconds, one loop), and

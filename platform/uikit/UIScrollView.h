@@ -41,6 +41,8 @@ public:
     // Recorded only: scrolling is not simulated past the content's edges.
     bool bounces() const { return bounces_; }
     void setBounces(bool bounces) { bounces_ = bounces; }
+    bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
+    void setAlwaysBounceVertical(bool bounces) { alwaysBounceVertical_ = bounces; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
     void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
@@ -74,6 +76,7 @@ private:
     UIEdgeInsets horizontalScrollIndicatorInsets_;
     bool scrollEnabled_ = true;
     bool bounces_ = true;
+    bool alwaysBounceVertical_ = false;
     bool showsVerticalScrollIndicator_ = true;
     bool directionalLockEnabled_ = false;
     std::optional<ScrollRequest> lastScrollRectToVisible_;
