@@ -7,19 +7,13 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIView.h"
+#include "tests/support/PageBridgeScripts.h"
 
 TALLYVANE_REGISTER_CLASS(NavTestViewController);
 
 namespace {
+// Beside the shared helpers: page descriptions and their life-cycle functions.
 constexpr const char* kPageScripts = R"(
-var events = [];
-var ids = {};
-var record = function (name) {
-    return function () {
-        var args = Array.prototype.slice.call(arguments);
-        events.push(name + (args.length ? ':' + args.join('|') : ''));
-    };
-};
 var page = function (name, extra) {
     var properties = {viewName: 'NavTestView', name: name};
     for (var key in (extra || {})) properties[key] = extra[key];
@@ -32,18 +26,6 @@ var lifecycle = function (name) {
         onExit: record(name + '.onExit'),
         onDestroy: record(name + '.onDestroy')
     };
-};
-var nav = function (type, properties, callbacks) {
-    var names = [], functions = [];
-    for (var key in (callbacks || {})) { names.push(key); functions.push(callbacks[key]); }
-    return davoCall.apply(null, ['davoNavigationManager', type, JSON.stringify(properties),
-                                 JSON.stringify(names)].concat(functions));
-};
-var bridge = function (header, parcel, functions) {
-    parcel = parcel || {};
-    parcel._commandHeader = header;
-    return davoCall.apply(null, ['davoControllerToViewControllerBridge', JSON.stringify(parcel)]
-                                .concat(functions || []));
 };
 var main = function () {};
 )";
@@ -76,7 +58,7 @@ void NavTestViewController::viewDidLoad() {
 void PageFixture::SetUp() {
     ShellAppFixture::SetUp();
     NavigationManager::instance().reset();
-    writeResource("app/main.js", kPageScripts);
+    writeResource("app/main.js", std::string(kPageBridgeScripts) + kPageScripts);
     launchApp();
 }
 

@@ -1,0 +1,166 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/inbox/ScrollViewBackupValues.h"
+#include "app/pagecore/BaseViewController.h"
+#include "app/runtime/ScriptValue.h"
+#include "platform/foundation/Value.h"
+#include "platform/uikit/UIScrollViewDelegate.h"
+
+struct NSNotification;
+class UIActivityIndicatorView;
+class UIButton;
+class UIGestureRecognizer;
+class UIImageView;
+class UILabel;
+class UIRefreshControl;
+class UIScrollView;
+class UIView;
+class WKWebView;
+
+// The home Inbox (view name "InboxView"): a scrolling list of task cards under a pull-to-refresh
+// control, a state card for the empty, offline and unvalidated states, two "Show Hidden Tasks"
+// buttons and a server-messages banner at the bottom. The scripts drive it with models
+// (setViewModel) and named operations (invokeViewMethod) and hear back through the five script
+// functions the models store.
+//
+// Main thread only. Made by class name with the plain initialiser; observers, control targets
+// and the scroll view's delegate hold the page weakly, so none of them outlives it.
+class InboxViewController : public BaseViewController, public UIScrollViewDelegate {
+public:
+    InboxViewController();
+    ~InboxViewController() override;
+
+    std::string name() const override { return "InboxView"; }
+    bool shouldShowCancelButton() const override { return !isModal(); }
+
+    // The base's "setTitle" first; otherwise the first of the page's keys present with its type.
+    bool setViewModel(const Value& model) override;
+    ScriptValue invokeViewMethod(const std::string& methodName, const Value& arguments) override;
+
+    void postViewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+    // Layout numbers of the task cards.
+    double listPadding() const { return listPadding_; }
+    double collapsedTaskVerticalMargin() const { return collapsedTaskVerticalMargin_; }
+    double expandedTaskVerticalMargin() const { return expandedTaskVerticalMargin_; }
+    double topMarginFix() const { return topMarginFix_; }
+
+    const std::shared_ptr<UIScrollView>& inboxScrollView() const { return inboxScrollView_; }
+    const std::shared_ptr<UIView>& emptyStateView() const { return emptyStateView_; }
+    const std::shared_ptr<UIButton>& emptyStateShowHiddenTasksButton() const {
+        return emptyStateShowHiddenTasksButton_;
+    }
+    // A plain view until set-up puts the button below the cards in its place.
+    const std::shared_ptr<UIView>& showHiddenTasksView() const { return showHiddenTasksView_; }
+    const std::shared_ptr<UIActivityIndicatorView>& activityIndicator() const { return activityIndicator_; }
+    const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
+    const std::shared_ptr<UIView>& contentView() const { return contentView_; }
+    // The last task list received (an array of dictionaries).
+    const Value& tasks() const { return tasks_; }
+
+    const ScriptValue& onTaskSubmit() const { return onTaskSubmit_; }
+    const ScriptValue& onTaskDismiss() const { return onTaskDismiss_; }
+    const ScriptValue& onPullToRefresh() const { return onPullToRefresh_; }
+    const ScriptValue& onTaskAddContactButtonTapped() const { return onTaskAddContactButtonTapped_; }
+    const ScriptValue& onShowHiddenTasksButtonTapped() const { return onShowHiddenTasksButtonTapped_; }
+
+    const std::shared_ptr<UIImageView>& stateImageView() const { return stateImageView_; }
+    const std::shared_ptr<UILabel>& stateTitleLabel() const { return stateTitleLabel_; }
+    const std::shared_ptr<UILabel>& stateMessageLabel() const { return stateMessageLabel_; }
+    const std::shared_ptr<WKWebView>& podcastWebView() const { return podcastWebView_; }
+    const std::shared_ptr<UIView>& inboxContainerView() const { return inboxContainerView_; }
+    const ScrollViewBackupValues& scrollViewBackupValues() const { return scrollViewBackupValues_; }
+    bool shouldForceExpandFirstTask() const { return shouldForceExpandFirstTask_; }
+    void setShouldForceExpandFirstTask(bool value) { shouldForceExpandFirstTask_ = value; }
+    const std::shared_ptr<UIView>& serverMessagesContainerView() const {
+        return serverMessagesContainerView_;
+    }
+    const std::shared_ptr<UILabel>& serverMessagesLabel() const { return serverMessagesLabel_; }
+    bool wasServerMessagesBannerDismissed() const { return wasServerMessagesBannerDismissed_; }
+    bool shouldRefreshEmptyState() const { return shouldRefreshEmptyState_; }
+
+    // True while the indicator shows; setting it shows and turns, or hides and stops, it.
+    bool isActivityIndicatorAnimating() const;
+    void setActivityIndicatorAnimating(bool animating);
+
+    virtual void addContentTapRecognizer();
+    virtual void setUpServerMessagesBanner();
+    // The dismiss label's tap: the banner stays away for the life of the page.
+    virtual void hideServerMessagesBanner();
+    // Task screens: each reads its task identifier from the arguments and acts on the first
+    // task screen with that identifier.
+    virtual void startTaskLoadingSpinner(const Value& arguments);
+    virtual void stopTaskLoadingSpinner(const Value& arguments);
+    virtual void toggleTaskInteraction(const Value& arguments);
+    // "alert", "warn" and "info" joined without separator; the last non-empty one colours it.
+    virtual void updateServerMessagesBanner(const Value& banner);
+    virtual void updateTasks(const Value& model);
+    virtual void updateTaskData(const Value& model);
+    virtual void showEmptyState(const Value& arguments);
+    virtual void showOfflineState(const Value& arguments);
+    virtual void showUnvalidatedState();
+    virtual void setUpActivityIndicator();
+    virtual void setUpEmptyStateView();
+    // A new, hidden "Show Hidden Tasks" button; both buttons of the page look alike.
+    virtual std::shared_ptr<UIButton> makeShowHiddenTasksButton();
+    virtual void setUpView();
+    // The refresh control's value-changed action.
+    virtual void pulledToRefresh();
+
+    // Tap on the task cards' content.
+    virtual void handleScrollViewTap(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    // Scroll view insets that keep the list clear of the keyboard.
+    virtual void adjustForKeyboard(const NSNotification& notification);
+    virtual void invokeOnShowHiddenTasksButtonTapped(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    // The value of the task with "taskID", or an empty object.
+    virtual ScriptValue getTaskValue(const Value& arguments);
+    // Hands "taskValue" to the task with "taskID"; false (logged) when it cannot.
+    virtual ScriptValue setTaskValue(const Value& arguments);
+    virtual void openInboxTask(const std::string& taskID);
+    virtual void openCropView(const std::string& filename);
+    // The device turned (tablets only).
+    virtual void rotated();
+
+private:
+    // A target action that runs while the page lives, with the page kept alive while it runs.
+    template <class Action>
+    auto whileAlive(Action action);
+    void addShowHiddenTasksTapRecognizer(const std::shared_ptr<UIView>& button);
+
+    double listPadding_;
+    double collapsedTaskVerticalMargin_;
+    double expandedTaskVerticalMargin_;
+    double topMarginFix_;
+    std::shared_ptr<UIScrollView> inboxScrollView_;
+    std::shared_ptr<UIView> emptyStateView_;
+    std::shared_ptr<UIButton> emptyStateShowHiddenTasksButton_;
+    std::shared_ptr<UIView> showHiddenTasksView_;
+    std::shared_ptr<UIActivityIndicatorView> activityIndicator_;
+    std::shared_ptr<UIRefreshControl> refreshControl_;
+    std::shared_ptr<UIView> contentView_;
+    Value tasks_;
+    ScriptValue onTaskSubmit_;
+    ScriptValue onTaskDismiss_;
+    ScriptValue onPullToRefresh_;
+    ScriptValue onTaskAddContactButtonTapped_;
+    ScriptValue onShowHiddenTasksButtonTapped_;
+    std::shared_ptr<UIImageView> stateImageView_;
+    std::shared_ptr<UILabel> stateTitleLabel_;
+    std::shared_ptr<UILabel> stateMessageLabel_;
+    std::shared_ptr<WKWebView> podcastWebView_;
+    std::shared_ptr<UIView> inboxContainerView_;
+    ScrollViewBackupValues scrollViewBackupValues_;
+    bool shouldForceExpandFirstTask_;
+    std::shared_ptr<UIView> serverMessagesContainerView_;
+    std::shared_ptr<UILabel> serverMessagesLabel_;
+    bool wasServerMessagesBannerDismissed_;
+    bool shouldRefreshEmptyState_;
+
+    // Made before any shared pointer to the page exists; what must not outlive the page holds
+    // this weakly.
+    std::shared_ptr<char> liveness_;
+};

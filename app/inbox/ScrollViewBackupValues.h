@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/uikit/CGGeometry.h"
+
+class UIScrollView;
+
+// One saved scroll position of the Inbox list, kept while the page is away and put back when it
+// is shown again. Main thread only.
+class ScrollViewBackupValues {
+public:
+    CGPoint contentOffset() const { return contentOffset_; }
+    CGSize contentSize() const { return contentSize_; }
+
+    void backUp(const UIScrollView& scrollView);
+    // Size first, so that the offset is not clamped to the smaller content of a fresh layout.
+    void restore(const std::shared_ptr<UIScrollView>& scrollView) const;
+
+private:
+    CGPoint contentOffset_{0, 0};
+    CGSize contentSize_{0, 0};
+};
