@@ -1,5 +1,6 @@
 #include "app/uikit/UIViewTallyvane.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "app/uikit/XibView.h"
@@ -7,6 +8,7 @@
 #include "platform/uikit/CAShapeLayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBezierPath.h"
+#include "platform/uikit/UIControl.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIView.h"
@@ -17,7 +19,15 @@ namespace {
 struct StoredAction {
     std::weak_ptr<UIView> view;
     UIViewTallyvane::Action action;
+    // The one recogniser that runs the action; a reconfigured row keeps it.
+    std::weak_ptr<UIGestureRecognizer> recognizer;
 };
+
+bool holdsRecognizer(const UIView& view, const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    if (!recognizer) return false;
+    const auto& attached = view.gestureRecognizers();
+    return std::find(attached.begin(), attached.end(), recognizer) != attached.end();
+}
 
 std::unordered_map<const UIView*, StoredAction>& storedActions() {
     static std::unordered_map<const UIView*, StoredAction> actions;
@@ -36,18 +46,28 @@ void UIViewTallyvane::addTouchUpInsideAction(const std::shared_ptr<UIView>& view
     if (!view) return;
     auto& actions = storedActions();
     std::erase_if(actions, [](const auto& entry) { return entry.second.view.expired(); });
-    actions[view.get()] = StoredAction{view, std::move(action)};
+    auto found = actions.find(view.get());
+    if (found != actions.end() && found->second.view.lock() == view) {
+        if (auto kept = found->second.recognizer.lock(); holdsRecognizer(*view, kept)) {
+            found->second.action = std::move(action);
+            view->setUserInteractionEnabled(true);
+            return;
+        }
+    }
 
     auto recognizer = std::make_shared<UITapGestureRecognizer>();
     std::weak_ptr<UIView> weak = view;
     recognizer->addTarget(std::weak_ptr<void>(view), [weak](const std::shared_ptr<UIGestureRecognizer>&) {
         if (auto target = weak.lock()) onTouchUpInside(target);
     });
+    actions[view.get()] = StoredAction{view, std::move(action), recognizer};
     view->setUserInteractionEnabled(true);
     view->addGestureRecognizer(recognizer);
 }
 
 void UIViewTallyvane::onTouchUpInside(const std::shared_ptr<UIView>& view) {
+    // A disabled control sends nothing: pages disable a button exactly to stop a second action.
+    if (auto control = std::dynamic_pointer_cast<UIControl>(view); control && !control->isEnabled()) return;
     if (auto action = actionOf(view)) action();
 }
 

@@ -17,10 +17,11 @@ class UIViewTallyvane {
 public:
     using Action = std::function<void()>;
 
-    // Keeps the action on the view (replacing the earlier one) and adds a tap recogniser that
-    // runs it; every call adds a recogniser, but only the action stored last runs.
+    // Keeps the action on the view (replacing the earlier one); the first call adds the tap
+    // recogniser that runs it, later calls keep that one recogniser.
     static void addTouchUpInsideAction(const std::shared_ptr<UIView>& view, Action action);
-    // The recogniser's action: runs the view's stored action, if any.
+    // The recogniser's action: runs the view's stored action, if any, unless the view is a
+    // disabled control.
     static void onTouchUpInside(const std::shared_ptr<UIView>& view);
     // The nearest table view above the view (the view itself not included).
     static std::shared_ptr<UITableView> enclosingTableView(const std::shared_ptr<UIView>& view);

@@ -10,6 +10,7 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDriver.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -118,7 +119,7 @@ TEST_F(ViewHelpersTest, ATapRunsTheActionStoredLast) {
     UIViewTallyvane::addTouchUpInsideAction(view, [&runs] { runs.push_back("A"); });
     UIViewTallyvane::addTouchUpInsideAction(view, [&runs] { runs.push_back("B"); });
     EXPECT_TRUE(view->isUserInteractionEnabled());
-    EXPECT_EQ(view->gestureRecognizers().size(), 2u);
+    EXPECT_EQ(view->gestureRecognizers().size(), 1u);
     UIApplicationDriver::tapView(view);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(runs, std::vector<std::string>{"B"});
@@ -127,6 +128,43 @@ TEST_F(ViewHelpersTest, ATapRunsTheActionStoredLast) {
     auto other = std::make_shared<UIView>();
     UIViewTallyvane::onTouchUpInside(other);
     EXPECT_EQ(runs.size(), 1u);
+}
+
+TEST_F(ViewHelpersTest, ADisabledControlRunsNoTapActionAndARowReconfiguredKeepsOneRecogniser) {
+    auto root = std::make_shared<UIViewController>();
+    auto window = showWindow(root);
+    auto button = std::make_shared<UIButton>(CGRect(20, 100, 100, 40));
+    root->view()->addSubview(button);
+    int runs = 0;
+    UIViewTallyvane::addTouchUpInsideAction(button, [&runs] { ++runs; });
+
+    button->setEnabled(false);
+    EXPECT_TRUE(UIApplicationDriver::tapView(button));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(runs, 0);
+
+    button->setEnabled(true);
+    EXPECT_TRUE(UIApplicationDriver::tapView(button));
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(runs, 1);
+
+    // A reused row configured again and again.
+    auto row = std::make_shared<UIView>(CGRect(20, 200, 100, 40));
+    root->view()->addSubview(row);
+    int last = -1;
+    for (int i = 0; i < 100; ++i) UIViewTallyvane::addTouchUpInsideAction(row, [&last, i] { last = i; });
+    EXPECT_EQ(row->gestureRecognizers().size(), 1u);
+    UIApplicationDriver::tapView(row);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(last, 99);
+
+    // A recogniser taken off by the view's owner is replaced by a new one.
+    row->removeGestureRecognizer(row->gestureRecognizers().front());
+    UIViewTallyvane::addTouchUpInsideAction(row, [&last] { last = 1000; });
+    EXPECT_EQ(row->gestureRecognizers().size(), 1u);
+    UIApplicationDriver::tapView(row);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(last, 1000);
 }
 
 TEST_F(ViewHelpersTest, DeletingAPrefixComparesWholeCharacters) {
