@@ -232,18 +232,21 @@ void HTTPTransferEngine::begin(Submission submission) {
 
     transfer->url = request.url;
     if (request.method == HTTPClient::Method::GET && !request.fields.empty()) {
-        CURLU* url = curl_url();
-        curl_url_set(url, CURLUPART_URL, request.url.c_str(), 0);
-        for (const auto& field : request.fields) {
-            std::string pair = formEncoded(field.first) + "=" + formEncoded(field.second);
-            curl_url_set(url, CURLUPART_QUERY, pair.c_str(), CURLU_APPENDQUERY);
+        // Appended as text: curl's URL parser rewrites escapes in lower-case hex, and servers
+        // that sign or compare query strings expect the upper case every other client sends.
+        std::string& url = transfer->url;
+        std::string fragment;
+        if (auto hash = url.find('#'); hash != std::string::npos) {
+            fragment = url.substr(hash);
+            url.erase(hash);
         }
-        char* full = nullptr;
-        if (curl_url_get(url, CURLUPART_URL, &full, 0) == CURLUE_OK && full) {
-            transfer->url = full;
-            curl_free(full);
+        auto mark = url.find('?');
+        if (mark == std::string::npos) {
+            url += '?';
+        } else if (mark + 1 < url.size() && url.back() != '&') {
+            url += '&';
         }
-        curl_url_cleanup(url);
+        url += formEncoded(request.fields) + fragment;
     }
 
     CURL* easy = nullptr;

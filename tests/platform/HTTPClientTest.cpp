@@ -81,6 +81,32 @@ TEST_F(HTTPClientTest, GetSendsFieldsAsQueryAndCompletesOnTheMainQueue) {
     EXPECT_EQ(received[0].header("X-Mock-Request"), "true");
 }
 
+TEST_F(HTTPClientTest, QueryFieldsJoinTheURLsOwnQueryWithUpperCaseEscapes) {
+    server.reply("/q", {200, "ok"});
+    struct Case {
+        const char* suffix;
+        const char* query;
+    } cases[] = {
+        {"", "a%5Bb%5D=1&text=two%20words%20%26%20more%2F%C3%A9"},
+        {"?", "a%5Bb%5D=1&text=two%20words%20%26%20more%2F%C3%A9"},
+        {"?keep=%2f", "keep=%2f&a%5Bb%5D=1&text=two%20words%20%26%20more%2F%C3%A9"},
+        {"?keep=1&", "keep=1&a%5Bb%5D=1&text=two%20words%20%26%20more%2F%C3%A9"},
+        {"#part", "a%5Bb%5D=1&text=two%20words%20%26%20more%2F%C3%A9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.suffix);
+        Outcome outcome;
+        HTTPClient::Request request;
+        request.url = server.url(std::string("/q") + c.suffix);
+        request.fields = {{"a[b]", "1"}, {"text", "two words & more/\xC3\xA9"}};
+        start(request, outcome);
+        RunLoop::main().runUntilIdle();
+        auto received = server.requestsTo("/q");
+        ASSERT_FALSE(received.empty());
+        EXPECT_EQ(received.back().query, c.query);
+    }
+}
+
 TEST_F(HTTPClientTest, PostBodiesAreMultipartOrFormEncoded) {
     server.reply("/upload", {200, "ok"});
     Outcome withFile, empty, form;

@@ -59,6 +59,8 @@ TEST_F(NetworkRequestTest, GetSendsFlattenedParamsAndCallsBackWithTheBody) {
     EXPECT_EQ(received[0].param("a[b]"), "1");
     EXPECT_EQ(received[0].param("c[0]"), "true");
     EXPECT_EQ(received[0].param("c[1]"), "x");
+    // Escapes in upper-case hex, as servers that sign or compare query strings expect.
+    EXPECT_EQ(received[0].query, "a%5Bb%5D=1&c%5B0%5D=true&c%5B1%5D=x");
     for (const auto& each : received) {
         EXPECT_FALSE(each.header("Cookie"));
         EXPECT_FALSE(each.header("X-Mock-Request"));

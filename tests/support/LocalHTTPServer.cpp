@@ -79,6 +79,8 @@ LocalHTTPServer::LocalHTTPServer() : server_(std::make_unique<httplib::Server>()
         RecordedRequest recorded;
         recorded.method = request.method;
         recorded.path = request.path;
+        if (auto mark = request.target.find('?'); mark != std::string::npos)
+            recorded.query = request.target.substr(mark + 1);
         for (const auto& [key, value] : request.headers) recorded.headers.emplace_back(key, value);
         for (const auto& [key, value] : request.params) recorded.params.emplace(key, value);
         recorded.body = request.body;

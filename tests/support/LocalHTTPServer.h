@@ -30,6 +30,7 @@ public:
     struct RecordedRequest {
         std::string method;
         std::string path;                                // without the query
+        std::string query;                               // the query as sent, undecoded
         std::multimap<std::string, std::string> params;  // query, or url-encoded body fields
         std::vector<FilePart> parts;                     // multipart body, fields and files in order
         std::vector<std::pair<std::string, std::string>> headers;
