@@ -1,10 +1,13 @@
 #include "app/uikit/StringTallyvane.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uniset.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
@@ -28,6 +31,58 @@ std::unique_ptr<icu::BreakIterator> characterIterator() {
     if (U_FAILURE(status)) return nullptr;
     return characters;
 }
+// The characters the runtime's e-mail expression, "[A-Z0-9a-z._%+-]+@[A-Za-z0-9.-]+\.[A-Za-z]{2,}"
+// without regard to case, can match before and after its "@", closed over case as the
+// expression's own classes are (so the long s and the Kelvin sign count as letters).
+struct EmailCharacters {
+    icu::UnicodeSet local;
+    icu::UnicodeSet domain;
+};
+
+const EmailCharacters& emailCharacters() {
+    static const EmailCharacters characters = [] {
+        auto closedOverCase = [](const char16_t* pattern) {
+            UErrorCode status = U_ZERO_ERROR;
+            icu::UnicodeSet set(icu::UnicodeString(pattern), status);
+            set.closeOver(USET_CASE_INSENSITIVE);
+            set.removeAllStrings();
+            set.freeze();
+            return set;
+        };
+        return EmailCharacters{closedOverCase(u"[A-Z0-9a-z._%+\\-]"), closedOverCase(u"[A-Za-z0-9.\\-]")};
+    }();
+    return characters;
+}
+
+// The expression's matches, found in linear time. Searched over the whole text, the expression
+// tries every start in a long run without spaces and backtracks over the run from each (seconds
+// for a few ten thousand characters). A match holds exactly one "@", with local characters
+// before it and domain characters after it, and the search would start it at the first local
+// character before that "@" not already taken by the previous match. So each "@" in turn gets
+// one match attempt anchored there, over the span those characters bound.
+std::vector<NSRange> emailAddressRanges(const std::string& text) {
+    std::vector<NSRange> found;
+    auto expression = DAVOUtils::emailRegex();
+    if (!expression) return found;
+    const EmailCharacters& characters = emailCharacters();
+    icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    const int32_t length = units.length();
+    int32_t resume = 0;  // where the search goes on after the previous match
+    for (int32_t at = units.indexOf(u'@'); at >= 0; at = units.indexOf(u'@', std::max(at + 1, resume))) {
+        int32_t start = at;
+        while (start > resume && characters.local.contains(units.charAt(start - 1))) --start;
+        if (start == at) continue;
+        int32_t end = at + 1;
+        while (end < length && characters.domain.contains(units.charAt(end))) ++end;
+        std::string span;
+        units.tempSubStringBetween(start, end).toUTF8String(span);
+        if (auto match = expression->firstMatchInString(span, NSRegularExpression::Anchored)) {
+            found.push_back(NSRange{static_cast<std::size_t>(start), match->length});
+            resume = start + static_cast<int32_t>(match->length);
+        }
+    }
+    return found;
+}
 }  // namespace
 
 std::string StringTallyvane::deletingPrefix(const std::string& text, const std::string& prefix) {
@@ -45,9 +100,7 @@ std::string StringTallyvane::deletingPrefix(const std::string& text, const std::
 
 NSMutableAttributedString StringTallyvane::boldingEmailAddresses(const std::string& text, double fontSize) {
     NSMutableAttributedString result(text);
-    auto expression = DAVOUtils::emailRegex();
-    if (!expression) return result;
-    for (const NSRange& match : expression->matchesInString(text))
+    for (const NSRange& match : emailAddressRanges(text))
         result.addAttribute(NSFontAttributeName, UIFontTallyvane::appFontBoldOfSize(fontSize), match);
     return result;
 }

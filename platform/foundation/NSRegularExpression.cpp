@@ -20,13 +20,20 @@ NSRegularExpression::NSRegularExpression(std::string pattern, std::uint32_t opti
 
 NSRegularExpression::~NSRegularExpression() = default;
 
-std::vector<NSRange> NSRegularExpression::matches(const std::string& text, bool firstOnly) const {
+std::vector<NSRange> NSRegularExpression::matches(const std::string& text, bool firstOnly,
+                                                  bool anchored) const {
     std::vector<NSRange> found;
     icu::UnicodeString input = icu::UnicodeString::fromUTF8(text);
     UErrorCode status = U_ZERO_ERROR;
     // A matcher per call: the compiled pattern is shared, matchers are not.
     std::unique_ptr<icu::RegexMatcher> matcher(compiled_->matcher(input, status));
     if (U_FAILURE(status) || !matcher) return found;
+    if (anchored) {
+        if (!matcher->lookingAt(status) || U_FAILURE(status)) return found;
+        int32_t end = matcher->end(status);
+        if (U_SUCCESS(status)) found.push_back(NSRange{0, static_cast<std::size_t>(end)});
+        return found;
+    }
     while (matcher->find(status) && U_SUCCESS(status)) {
         int32_t start = matcher->start(status);
         int32_t end = matcher->end(status);
@@ -41,8 +48,9 @@ std::vector<NSRange> NSRegularExpression::matchesInString(const std::string& tex
     return matches(text, false);
 }
 
-std::optional<NSRange> NSRegularExpression::firstMatchInString(const std::string& text) const {
-    auto found = matches(text, true);
+std::optional<NSRange> NSRegularExpression::firstMatchInString(const std::string& text,
+                                                               std::uint32_t matchingOptions) const {
+    auto found = matches(text, true, (matchingOptions & Anchored) != 0);
     if (found.empty()) return std::nullopt;
     return found.front();
 }

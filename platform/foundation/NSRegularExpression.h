@@ -22,6 +22,10 @@ public:
     enum Options : std::uint32_t {
         CaseInsensitive = 1u << 0,
     };
+    enum MatchingOptions : std::uint32_t {
+        // Only a match that starts at the start of the text.
+        Anchored = 1u << 0,
+    };
 
     // nullptr when the pattern is not valid.
     static std::shared_ptr<NSRegularExpression> regularExpressionWithPattern(const std::string& pattern,
@@ -32,7 +36,8 @@ public:
 
     // Text is UTF-8; ranges are of its UTF-16 form.
     std::vector<NSRange> matchesInString(const std::string& text) const;
-    std::optional<NSRange> firstMatchInString(const std::string& text) const;
+    std::optional<NSRange> firstMatchInString(const std::string& text,
+                                              std::uint32_t matchingOptions = 0) const;
     std::size_t numberOfMatchesInString(const std::string& text) const;
 
     NSRegularExpression(std::string pattern, std::uint32_t options,
@@ -40,7 +45,7 @@ public:
     ~NSRegularExpression();
 
 private:
-    std::vector<NSRange> matches(const std::string& text, bool firstOnly) const;
+    std::vector<NSRange> matches(const std::string& text, bool firstOnly, bool anchored = false) const;
 
     std::string pattern_;
     std::uint32_t options_;

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 
+#include "app/runtime/DAVOUtils.h"
 #include "app/uikit/StringTallyvane.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/uikit/NSAttributedString.h"
@@ -99,6 +102,90 @@ TEST_F(StringHelpersTest, EveryEmailAddressIsBoldAndTheRestHasNoFont) {
 
     NSMutableAttributedString plain = StringTallyvane::boldingEmailAddresses("no addresses @ here", 13);
     EXPECT_FALSE(anyUnitHas(plain, NSFontAttributeName));
+}
+
+// The bold runs as "start+length" in UTF-16 units, comma separated.
+std::string boldRuns(const NSMutableAttributedString& text) {
+    std::string runs;
+    std::size_t i = 0;
+    while (i < text.length()) {
+        if (!text.attributeAtIndex(NSFontAttributeName, i).has_value()) {
+            ++i;
+            continue;
+        }
+        std::size_t start = i;
+        while (i < text.length() && text.attributeAtIndex(NSFontAttributeName, i).has_value()) ++i;
+        runs += (runs.empty() ? "" : ",") + std::to_string(start) + "+" + std::to_string(i - start);
+    }
+    return runs;
+}
+
+// The same runs straight from the shared address expression over the whole text.
+std::string expressionRuns(const std::string& text) {
+    NSMutableAttributedString marked(text);
+    for (const NSRange& match : DAVOUtils::emailRegex()->matchesInString(text))
+        marked.addAttribute(NSFontAttributeName, std::any(1), match);
+    return boldRuns(marked);
+}
+
+TEST_F(StringHelpersTest, AddressesAreFoundWhereverTheyTouchOtherText) {
+    struct Case {
+        const char* text;
+        const char* bold;
+    } cases[] = {
+        {"no addresses here", ""},
+        {"@", ""},
+        {"@@ @ a@ @b.cc", ""},
+        {"a@b.cc", "0+6"},
+        {"ann@example.com, bob@example.org; carl@x.io.", "0+15,17+15,34+9"},
+        {"(ann@example.com)<bob@EXAMPLE.org>", "1+15,18+15"},
+        {"a@b@c.com", "2+7"},
+        {"a@b.c.d@e.fg", "2+10"},
+        {"x@y.cc1@d.ee", "0+12"},
+        {"first.last+tag%1@sub-domain.example.co.uk", "0+41"},
+        {"a@b.c", ""},
+        {"a@b.cd2", "0+6"},
+        {"a@b.com.x@c.com", "0+15"},  // two matches side by side,
+        {"name@host.123", ""},
+        {"..-@-.ab", "0+8"},
+        {"\xC3\xA9t\xC3\xA9@caf\xC3\xA9.fr, \xC3\xA9@x.fr", ""},
+        {"\xC5\xBF@\xE2\x84\xAA.ab", "0+6"},  // long s and Kelvin sign match their ASCII letters
+        {"\xF0\x9F\x98\x80me@x.io\xF0\x9F\x98\x80", "2+7"},
+        {"user@domain.com@other.net", "0+15"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(boldRuns(StringTallyvane::boldingEmailAddresses(c.text, 13)), c.bold);
+    }
+
+    // Short texts over an alphabet of every kind of character the expression treats apart.
+    const char* const pieces[] = {"a",
+                                  "Z",
+                                  "7",
+                                  ".",
+                                  "-",
+                                  "_",
+                                  "%",
+                                  "+",
+                                  "@",
+                                  " ",
+                                  ",",
+                                  "\xC3\xA9",
+                                  "\xC5\xBF",
+                                  "\xE2\x84\xAA",
+                                  "\xF0\x9F\x98\x80",
+                                  "co"};
+    std::uint32_t seed = 12345;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        int length = 1 + round % 14;
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            text += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        SCOPED_TRACE(text);
+        ASSERT_EQ(boldRuns(StringTallyvane::boldingEmailAddresses(text, 13)), expressionRuns(text));
+    }
 }
 
 TEST_F(StringHelpersTest, EmailRangesCountUTF16UnitsAfterWideCharacters) {

@@ -1,0 +1,50 @@
+// Bolding the e-mail addresses of a long server text without spaces: 1 MB against 100 KB of the
+// same text. The work must grow with the text, not with its square.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "app/uikit/StringTallyvane.h"
+
+namespace {
+constexpr std::size_t kSmall = 100 * 1024;
+constexpr std::size_t kLarge = 1024 * 1024;
+
+// Runs of address characters around "@" signs, some real addresses among them, and no space.
+std::string textOfSize(std::size_t size) {
+    const std::string unit = std::string(400, 'a') + "." + std::string(200, 'b') + "@" +
+                             std::string(150, 'c') + "-" + std::string(50, 'd') +
+                             "first.last+tag@example.co.uk" + std::string(100, 'e') +
+                             "@@x@y.z%\xC3\xA9t\xC3\xA9@caf\xC3\xA9.fr";
+    std::string text;
+    while (text.size() < size) text += unit;
+    text.resize(size);
+    return text;
+}
+
+// The two sizes take turns inside every iteration, so a change of machine load weighs on both.
+void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
+    const std::string small = textOfSize(kSmall);
+    const std::string large = textOfSize(kLarge);
+    double smallSeconds = 0, largeSeconds = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        auto a = StringTallyvane::boldingEmailAddresses(small, 13);
+        auto middle = std::chrono::steady_clock::now();
+        auto b = StringTallyvane::boldingEmailAddresses(large, 13);
+        auto end = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        smallSeconds += std::chrono::duration<double>(middle - start).count();
+        largeSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    auto iterations = static_cast<double>(state.iterations());
+    state.counters["100KB_ms"] = smallSeconds * 1e3 / iterations;
+    state.counters["1MB_ms"] = largeSeconds * 1e3 / iterations;
+    state.counters["ratio"] = largeSeconds / smallSeconds;
+    state.counters["goal"] = 12.0;
+}
+}  // namespace
+
+BENCHMARK(BM_BoldingEmailAddressesGrowsLinearly)->Unit(benchmark::kMillisecond);
