@@ -9,7 +9,11 @@
 #include "platform/foundation/Value.h"
 
 // User defaults: the standard store and named suites, each a JSON file under
-// Library/Preferences of its container, written through on every change.
+// Library/Preferences of its container, written through on every change. Another process may
+// share a suite (an app group): a read notices that the file changed on disk and takes the
+// other process's values, and a write merges them first, so the last writer wins per key.
+// A write that fails is logged and the change kept in memory until a later change or
+// synchronize() writes it. Thread-safe.
 class NSUserDefaults {
 public:
     static NSUserDefaults& standardUserDefaults();
@@ -23,17 +27,34 @@ public:
     bool boolForKey(const std::string& key);
     void setObject(const std::string& key, Value value);
     void removeObjectForKey(const std::string& key);
+    // Writes the changes not yet on disk and reads what other processes wrote. False when
+    // changes remain unwritten.
+    bool synchronize();
 
     explicit NSUserDefaults(std::string name);
 
 private:
+    // Tells one version of the file from another: every write replaces the file.
+    struct FileStamp {
+        unsigned long long device = 0, inode = 0, size = 0;
+        long long modifiedSeconds = 0, modifiedNanoseconds = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static std::optional<FileStamp> stampOf(const std::string& path);
+
     std::string filePath() const;
     void loadIfNeeded();
-    void save();
+    void readFile(const std::string& path);
+    void change(const std::string& key, std::optional<Value> value);
+    bool save();
 
     std::string name_;
     std::mutex mutex_;
     bool loaded_ = false;
     std::string loadedFrom_;
     Value values_ = Value::Dictionary();
+    // Changes made here that are not on disk yet; nullopt for a removed key.
+    std::map<std::string, std::optional<Value>> unwritten_;
+    // The file as last read or written; nullopt when there was none.
+    std::optional<FileStamp> stamp_;
 };
