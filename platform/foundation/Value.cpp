@@ -299,7 +299,9 @@ std::optional<Value> Value::parseJSON(std::string_view text, std::string* error)
     simdjson::padded_string padded(text);
     simdjson::dom::element root;
     auto code = parser.parse(padded).get(root);
-    if (code == simdjson::NUMBER_ERROR) {
+    // The fallback reader takes a NUL for the end of the text: "123\0abc" would read as 123.
+    // No JSON text holds a raw NUL, so such a text is refused as simdjson refused it.
+    if (code == simdjson::NUMBER_ERROR && text.find('\0') == std::string_view::npos) {
         // nlohmann parses without recursion; the conversion recurses, so nesting deeper than
         // simdjson's own limit is refused as simdjson would.
         bool tooDeep = false;

@@ -27,8 +27,11 @@ TEST(ValueTest, WideIntegersAreReadAsDoublesAndBrokenTextsStayRefused) {
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c"}));
 
     std::string deep = std::string(5000, '[') + "100000000000000000000" + std::string(5000, ']');
+    using namespace std::string_literals;
+    // A NUL ends nothing: what follows it is part of the text, and no JSON text holds one.
     for (const std::string& text : {std::string(R"({"a":100000000000000000000,})"), std::string("01"),
-                                    std::string("[1e99999999999999999999x]"), deep}) {
+                                    std::string("[1e99999999999999999999x]"), deep, "123\0abc"s, "123\0"s,
+                                    "100000000000000000000\0"s, "[1]\0x"s, "{\"a\":1}\0"s, "\"x\"\0"s}) {
         std::string error;
         EXPECT_FALSE(Value::parseJSON(text, &error)) << text.substr(0, 40);
         EXPECT_FALSE(error.empty());
