@@ -79,7 +79,7 @@ void DAVODownloadManager::fetchAndWrite() {
         return;
     }
     std::string path = DAVOFileOperations::DAVOPathForDataFile(fileName_);
-    if (!DAVOFileOperations::isAllowedPath(path)) return;
+    if (!DAVOFileOperations::isWritablePath(path)) return;
     std::string error;
     if (!FileSystem::writeAtomically(path, result.response.body, &error)) {
         DAVOLogManager::logInfo(DAVOLogManager::logMessage(

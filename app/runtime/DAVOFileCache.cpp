@@ -34,6 +34,8 @@ std::optional<std::string> DAVOFileCache::dataForKey(const std::string& key) {
 
 bool DAVOFileCache::setData(const std::string& data, const std::string& key) {
     if (!shouldCacheDataForKey(key)) return DAVOFileOperations::writeContents(data, key);
+    // Refused now, not at the flush: the scripts must not be told a refused write went through.
+    if (!DAVOFileOperations::isWritablePath(DAVOFileOperations::DAVOPathForDataFile(key))) return false;
     setCachedData(data, key);
     return true;
 }
@@ -91,6 +93,7 @@ bool DAVOFileCache::renameKey(const std::string& oldKey, const std::string& newK
 
 bool DAVOFileCache::appendToKey(const std::string& key, const std::string& text) {
     if (shouldCacheDataForKey(key)) {
+        if (!DAVOFileOperations::isWritablePath(DAVOFileOperations::DAVOPathForDataFile(key))) return false;
         std::lock_guard lock(mutex_);
         if (auto it = fileCache_.find(key); it != fileCache_.end()) {
             setCachedData(it->second + text, key);

@@ -15,10 +15,19 @@ bool startsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+// A path is used up to its first NUL by the system but resolved as a whole: "x\0/../.." would
+// pass the check and open "x". No real name holds a NUL.
+bool holdsNul(const std::string& path) {
+    return path.find('\0') != std::string::npos;
+}
+
 // The place in the current documents folder of an absolute path recorded under a documents
 // folder. A path already in the current folder stays as it is: the home itself may lie below
 // a folder named Documents, so the first "/Documents/" is not always the one to cut at.
 std::string rebaseIntoDocuments(const std::string& path) {
+    // Cutting at "/Documents/" could drop a NUL with what precedes it: such a path stays whole
+    // for the path check to refuse.
+    if (holdsNul(path)) return path;
     const std::string documents = DAVOFileOperations::documentsDirectory();
     if (path == documents || startsWith(path, documents + "/")) return path;
     std::string relative = path.substr(path.find(kDocumentsMarker) + kDocumentsMarker.size());
@@ -26,6 +35,7 @@ std::string rebaseIntoDocuments(const std::string& path) {
 }
 
 bool insideContainers(const std::string& path) {
+    if (holdsNul(path)) return false;
     for (const std::string& folder :
          {DAVOFileOperations::documentsDirectory(), AppContainer::cachesDirectory(),
           AppContainer::temporaryDirectory(), NSBundle::mainBundle().resourcePath(),
@@ -80,9 +90,25 @@ std::string DAVOFileOperations::DAVOPathForResource(const std::string& path, boo
 
 bool DAVOFileOperations::isAllowedPath(const std::string& path) {
     if (insideContainers(path)) return true;
-    DAVOLogManager::logAlert(
-        DAVOLogManager::logMessage("Refusing a file path outside the app's containers: %@", {path}));
+    logRefusedPath(path);
     return false;
+}
+
+bool DAVOFileOperations::isWritablePath(const std::string& path) {
+    if (!isAllowedPath(path)) return false;
+    // The bundle is the program itself: read-only, as on a device.
+    const std::string& resources = NSBundle::mainBundle().resourcePath();
+    if (resources.empty() || !FileSystem::isInside(path, resources)) return true;
+    logRefusedPath(path);
+    return false;
+}
+
+void DAVOFileOperations::logRefusedPath(const std::string& path) {
+    // A NUL is shown, not passed on: the log line stays one readable text.
+    std::string shown;
+    for (char c : path) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+    DAVOLogManager::logAlert(
+        DAVOLogManager::logMessage("Refusing a file path outside the app's containers: %@", {shown}));
 }
 
 std::optional<std::string> DAVOFileOperations::readContentsOfFile(const std::string& path) {
@@ -109,7 +135,7 @@ std::shared_ptr<UIImage> DAVOFileOperations::imageFromFilename(const std::string
 
 bool DAVOFileOperations::writeContents(const std::string& contents, const std::string& path) {
     std::string target = DAVOPathForDataFile(path);
-    if (!isAllowedPath(target)) return false;
+    if (!isWritablePath(target)) return false;
     std::string error;
     bool written = FileSystem::writeAtomically(target, contents, &error);
     DAVOLogManager::logInfo(DAVOLogManager::logMessage("wrote file to %@", {target}));
@@ -122,7 +148,7 @@ bool DAVOFileOperations::writeContents(const std::string& contents, const std::s
 
 bool DAVOFileOperations::appendContentsToFile(const std::string& path, const std::string& stringToAppend) {
     std::string target = DAVOPathForDataFile(path);
-    if (!isAllowedPath(target)) return false;
+    if (!isWritablePath(target)) return false;
     std::string error;
     // A missing file is created: an append must never answer true and write nothing.
     if (!FileSystem::appendToFile(target, stringToAppend, &error)) {
@@ -147,7 +173,7 @@ bool DAVOFileOperations::doesFileExist(const std::string& path) {
 
 bool DAVOFileOperations::deleteFile(const std::string& path) {
     std::string target = DAVOPathForDataFile(path);
-    if (!isAllowedPath(target)) return false;
+    if (!isWritablePath(target)) return false;
     return FileSystem::removeItem(target);
 }
 
@@ -169,7 +195,7 @@ void DAVOFileOperations::deleteAllFilesInDocumentsDirectory() {
 bool DAVOFileOperations::renameFileAtPath(const std::string& oldPath, const std::string& newPath) {
     std::string from = DAVOPathForDataFile(oldPath);
     std::string to = DAVOPathForDataFile(newPath);
-    if (!isAllowedPath(from) || !isAllowedPath(to)) return false;
+    if (!isWritablePath(from) || !isWritablePath(to)) return false;
     std::string error;
     // The old item at the target goes only when there is something to take its place, and
     // never when both paths name the same file.

@@ -31,6 +31,9 @@ public:
     static std::string getCurrentFilePathForFile(const std::string& path);
 
     // True when the resolved path lies inside the documents, caches, tmp, resources or app
-    // group folders; otherwise logs the refusal.
+    // group folders and holds no NUL; otherwise logs the refusal.
     static bool isAllowedPath(const std::string& resolvedPath);
+    // As isAllowedPath, and not inside the resources bundle, which is never changed.
+    static bool isWritablePath(const std::string& resolvedPath);
+    static void logRefusedPath(const std::string& path);
 };
