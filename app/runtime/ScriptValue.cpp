@@ -2,6 +2,7 @@
 
 #include <JavaScriptCore/JavaScript.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -139,6 +140,35 @@ ScriptValue ScriptValue::property(const std::string& name) const {
     JSStringRelease(key);
     if (exception || !result) return {};
     return ScriptValue(context_, result);
+}
+
+std::vector<ScriptValue> ScriptValue::arrayElements() const {
+    std::vector<ScriptValue> elements;
+    if (!isArray()) return elements;
+    JSContextRef ctx = context_->ref();
+    JSObjectRef object = JSValueToObject(ctx, value_, nullptr);
+    if (!object) return elements;
+    // Own enumerable names: the indices that exist, and any other names set on the array.
+    JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(ctx, object);
+    std::vector<std::uint32_t> indices;
+    for (std::size_t i = 0, count = JSPropertyNameArrayGetCount(names); i < count; ++i) {
+        std::string name = ScriptStrings::toUTF8(JSPropertyNameArrayGetNameAtIndex(names, i));
+        // An array index is the canonical decimal form of a number below 2^32 - 1.
+        if (name.empty() || name.size() > 10 || (name.size() > 1 && name[0] == '0') ||
+            name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::uint64_t index = std::stoull(name);
+        if (index < 4294967295ull) indices.push_back(static_cast<std::uint32_t>(index));
+    }
+    JSPropertyNameArrayRelease(names);
+    std::sort(indices.begin(), indices.end());
+    for (std::uint32_t index : indices) {
+        JSValueRef exception = nullptr;
+        JSValueRef element = JSObjectGetPropertyAtIndex(ctx, object, index, &exception);
+        if (exception || !element) continue;
+        elements.emplace_back(context_, element);
+    }
+    return elements;
 }
 
 std::optional<std::string> ScriptValue::stringProperty(const std::string& name) const {

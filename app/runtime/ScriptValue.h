@@ -62,6 +62,9 @@ public:
     ScriptValue property(const std::string& name) const;
     // The property's text, when the property exists and is not undefined.
     std::optional<std::string> stringProperty(const std::string& name) const;
+    // The elements an array holds, in index order; holes are skipped. Never walks the length
+    // the array claims, which a script can set to 2^32-1 at no cost. Empty for a non-array.
+    std::vector<ScriptValue> arrayElements() const;
 
     // Calls the value as a function with no `this`. An exception goes to the context's
     // exception handler and the answer is absent; so is calling a non-function.

@@ -24,9 +24,7 @@ ScriptValue davoLogSyncerManagerBridge::handleWithArguments(const ScriptArgument
             DAVOLogManager::setSensitiveKeys(std::nullopt);
         } else if (keys.isArray()) {
             std::vector<std::string> list;
-            auto count = keys.property("length").toUInt32();
-            for (std::uint32_t i = 0; i < count; ++i)
-                list.push_back(keys.property(std::to_string(i)).toString());
+            for (const ScriptValue& key : keys.arrayElements()) list.push_back(key.toString());
             DAVOLogManager::setSensitiveKeys(list);
         }
         // Any other value is no list of keys; the keys in force stay, rather than none at all.

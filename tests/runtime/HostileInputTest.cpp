@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "app/runtime/DAVOLogManager.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/LocalHTTPServer.h"
@@ -143,4 +144,21 @@ TEST_F(HostileInputTest, EveryCommandThatTakesAPathRefusesEscapesAndChangesToThe
     EXPECT_EQ(snapshot(home + "/Documents"), documentsBefore);
     EXPECT_EQ(snapshot(bundle), bundleBefore);
     EXPECT_TRUE(server.requestsTo("/upload").empty());
+}
+
+TEST_F(HostileInputTest, ASparseArrayOfSensitiveKeysIsWalkedByItsElements) {
+    // A length of 2^32 - 1 costs the script nothing; walking it would take minutes.
+    EXPECT_EQ(evalString("var keys = ['password']; keys.length = 4294967295; keys[70000] = 'pin';"
+                         "keys.note = 'not an element';"
+                         "String(davoCall('davoLogSyncerManagerBridge', 'setSensitiveKeys', keys))"),
+              "true");
+    std::string masked =
+        DAVOLogManager::getSecureParamString(Value(Value::Dictionary{{"password", Value("value-a")},
+                                                                     {"pin", Value("value-b")},
+                                                                     {"note", Value("value-c")},
+                                                                     {"undefined", Value("value-d")}}));
+    EXPECT_EQ(masked.find("value-a"), std::string::npos) << masked;
+    EXPECT_EQ(masked.find("value-b"), std::string::npos) << masked;
+    EXPECT_NE(masked.find("value-c"), std::string::npos) << masked;
+    EXPECT_NE(masked.find("value-d"), std::string::npos) << masked;  // holes are no keys
 }
