@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DAVOLogManager.h"
@@ -70,6 +71,20 @@ std::optional<std::string> lastBracketedComponent(const std::string& field) {
     auto open = field.rfind('[');
     if (open == std::string::npos) return std::nullopt;
     return field.substr(open + 1, field.size() - open - 2);
+}
+
+// "data[user][password]" → "data", "user", "password": the root and every bracketed part.
+std::vector<std::string> nameComponents(const std::string& field) {
+    std::vector<std::string> parts;
+    auto open = field.find('[');
+    parts.push_back(field.substr(0, open));
+    while (open != std::string::npos) {
+        auto close = field.find(']', open);
+        if (close == std::string::npos) break;
+        parts.push_back(field.substr(open + 1, close - open - 1));
+        open = field.find('[', close);
+    }
+    return parts;
 }
 
 // Whether the log service masks a parameter of this name. Asked through the service itself, so
@@ -258,7 +273,10 @@ void DAVONetworkRequestManager::logNetworkCall(const std::string& method, const 
             // A nested field is masked by its own name too: {"data": {"pin": …}} flattens to "data[pin]".
             if ((!rule || !rule->isString()) && component && secureParams)
                 rule = secureParams->find(*component);
-            if (component && logMasksKey(*component)) {
+            // A secret nested anywhere below a sensitive name is masked too: {"password": {"new": …}}
+            // flattens to "password[new]", {"authToken": […]} to "authToken[0]".
+            auto components = nameComponents(field);
+            if (std::any_of(components.begin(), components.end(), logMasksKey)) {
                 text = "<REDACTED>";
             } else if (rule && rule->isString() && rule->asString() == "hide") {
                 text = "xxxxx";

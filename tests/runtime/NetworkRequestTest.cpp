@@ -40,6 +40,14 @@ protected:
                           params + ", " + files + ", false, " + callback + ", " + secureParams + ")");
     }
     std::string calls() { return evalString("JSON.stringify(calls)"); }
+    // The last "Starting network call" line of that method.
+    std::string callLogLine(const std::string& method) {
+        std::string line;
+        for (const auto& each : logLines()) {
+            if (each.find("Starting network call with method: " + method) != std::string::npos) line = each;
+        }
+        return line;
+    }
 
     LocalHTTPServer server;
 };
@@ -268,10 +276,7 @@ TEST_F(NetworkRequestTest, SecureParamsMaskTheCallLogButNeverTheRequest) {
         "'[]'", "JSON.stringify({pin: 'hide', note: 'trim', tag: 'trim'})");
     RunLoop::main().runUntilIdle();
 
-    std::string line;
-    for (const auto& each : logLines()) {
-        if (each.find("Starting network call with method: GET") != std::string::npos) line = each;
-    }
+    std::string line = callLogLine("GET");
     ASSERT_FALSE(line.empty());
     EXPECT_NE(line.find("pin = xxxxx;"), std::string::npos) << line;
     EXPECT_NE(line.find("note = abcdefghijklmnopqrst...;"), std::string::npos) << line;
@@ -290,6 +295,23 @@ TEST_F(NetworkRequestTest, SecureParamsMaskTheCallLogButNeverTheRequest) {
     EXPECT_EQ(received[0].param("pin"), "1234");
     EXPECT_EQ(received[0].param("note"), "abcdefghijklmnopqrstuvwxyz0123");
     EXPECT_EQ(received[0].param("data[password]"), "hunter2");
+}
+
+TEST_F(NetworkRequestTest, ASecretNestedBelowASensitiveNameNeverReachesTheCallLog) {
+    server.reply("/secure", {200, "ok"});
+    request("GET", server.url("/secure"),
+            "JSON.stringify({password: {new: 'S3CR3T-1'}, authToken: ['S3CR3T-2', {deep: 'S3CR3T-3'}],"
+            " plain: 'shown'})");
+    RunLoop::main().runUntilIdle();
+    std::string line = callLogLine("GET");
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.find("S3CR3T"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"password[new]\" = \"<REDACTED>\";"), std::string::npos) << line;
+    EXPECT_NE(line.find("\"authToken[0]\" = \"<REDACTED>\";"), std::string::npos) << line;
+    EXPECT_NE(line.find("plain = shown;"), std::string::npos) << line;
+    auto received = server.requestsTo("/secure");
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].param("password[new]"), "S3CR3T-1");
 }
 
 TEST_F(NetworkRequestTest, CallsToURLsContainingLogAreNotLogged) {
