@@ -15,6 +15,8 @@ void AppContainer::configure(const std::string& home) {
                                applicationGroupsDirectory()}) {
         FileSystem::createDirectories(folder);
     }
+    // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
+    FileSystem::removeAbandonedTemporaryFiles(homePath());
 }
 
 const std::string& AppContainer::home() { return homePath(); }

@@ -7,8 +7,9 @@
 // The resources bundle is a separate, read-only folder (NSBundle).
 class AppContainer {
 public:
-    // Makes `home` the app home and creates its folders. Called once at start, and by each
-    // test with a fresh folder.
+    // Makes `home` the app home, creates its folders and removes the temporary files of
+    // atomic writes whose writer has died. Called once at start, and by each test with a fresh
+    // folder.
     static void configure(const std::string& home);
     static const std::string& home();
 

@@ -1,6 +1,7 @@
 #include "platform/foundation/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,16 +34,23 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 }  // namespace
 
-bool FileSystem::writeAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+std::string FileSystem::temporaryPathForAtomicWrite(const std::string& path) {
     static std::atomic<unsigned> counter{0};
+    fs::path target(path);
+    // The writer's pid in the name tells a later start whether anyone still owns the file.
+    return (target.parent_path() / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) +
+                                    "." + std::to_string(counter++)))
+        .string();
+}
+
+bool FileSystem::writeAtomically(const std::string& path, const std::string& bytes, std::string* error) {
     fs::path target(path);
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) {
         return fail(error, "The folder " + folder.string() + " doesn't exist.");
     }
-    fs::path temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(::getpid()) + "." +
-                              std::to_string(counter++));
+    fs::path temp = temporaryPathForAtomicWrite(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
@@ -126,8 +134,43 @@ std::optional<std::vector<std::string>> FileSystem::contentsOfDirectory(const st
         return std::nullopt;
     }
     std::vector<std::string> names;
-    for (const auto& entry : it) names.push_back(entry.path().filename().string());
+    for (const auto& entry : it) {
+        std::string name = entry.path().filename().string();
+        if (!atomicWriteOwner(name)) names.push_back(std::move(name));
+    }
     return names;
+}
+
+std::optional<long> FileSystem::atomicWriteOwner(const std::string& fileName) {
+    // "." + name + ".tmp" + pid + "." + counter
+    auto digitsBetween = [&](std::size_t begin, std::size_t end) {
+        return begin < end && end - begin <= 18 &&
+               std::all_of(fileName.begin() + begin, fileName.begin() + end,
+                           [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (fileName.size() < 2 || fileName[0] != '.') return std::nullopt;
+    auto dot = fileName.rfind('.');
+    auto tmp = fileName.rfind(".tmp", dot == std::string::npos || dot == 0 ? 0 : dot - 1);
+    if (dot == std::string::npos || tmp == std::string::npos || tmp < 2) return std::nullopt;
+    if (!digitsBetween(tmp + 4, dot) || !digitsBetween(dot + 1, fileName.size())) return std::nullopt;
+    return std::stol(fileName.substr(tmp + 4, dot - tmp - 4));
+}
+
+std::size_t FileSystem::removeAbandonedTemporaryFiles(const std::string& folder) {
+    auto ownerIsAlive = [](long pid) {
+        if (pid <= 0) return false;  // 0 and below would name process groups, not a writer
+        return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    };
+    std::size_t removed = 0;
+    std::error_code ec;
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        auto owner = atomicWriteOwner(it->path().filename().string());
+        if (!owner || !it->is_regular_file(ec) || it->is_symlink(ec) || ownerIsAlive(*owner)) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
+    }
+    return removed;
 }
 
 std::string FileSystem::resolvedPath(const std::string& path) {

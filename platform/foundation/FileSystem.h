@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 class FileSystem {
 public:
     static bool writeAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // A fresh name, beside the path, for the temporary file of an atomic write by this process.
+    static std::string temporaryPathForAtomicWrite(const std::string& path);
     static std::optional<std::string> readFile(const std::string& path);
     static bool appendToFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     static bool exists(const std::string& path);
@@ -19,11 +22,18 @@ public:
     // Removes a file or a folder with its contents.
     static bool removeItem(const std::string& path, std::string* error = nullptr);
     static bool moveItem(const std::string& from, const std::string& to, std::string* error = nullptr);
-    // Names of the entries at the top level of a folder; nullopt when it cannot be listed.
+    // Names of the entries at the top level of a folder, without the temporary files of atomic
+    // writes; nullopt when it cannot be listed.
     static std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path,
                                                                         std::string* error = nullptr);
     // The path with "." and ".." resolved and every symbolic link that exists followed.
     static std::string resolvedPath(const std::string& path);
     // True when `path`, resolved, is `folder` or lies below it.
     static bool isInside(const std::string& path, const std::string& folder);
+    // The pid of the process that wrote the file, when the name is that of an atomic write's
+    // temporary file.
+    static std::optional<long> atomicWriteOwner(const std::string& fileName);
+    // Removes, anywhere below the folder, the temporary files of atomic writes whose writer is
+    // no longer running (a write interrupted by a kill). Answers how many went.
+    static std::size_t removeAbandonedTemporaryFiles(const std::string& folder);
 };

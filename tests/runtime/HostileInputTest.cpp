@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/runtime/DAVOLogManager.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/LocalHTTPServer.h"
@@ -161,4 +166,40 @@ TEST_F(HostileInputTest, ASparseArrayOfSensitiveKeysIsWalkedByItsElements) {
     EXPECT_EQ(masked.find("value-b"), std::string::npos) << masked;
     EXPECT_NE(masked.find("value-c"), std::string::npos) << masked;
     EXPECT_NE(masked.find("value-d"), std::string::npos) << masked;  // holes are no keys
+}
+
+TEST_F(HostileInputTest, TheTemporaryFileOfAnInterruptedWriteIsGoneAfterTheNextLaunch) {
+    // A writer killed between writing its temporary file and renaming it over the target.
+    std::string target = documentPath("state.json");
+    pid_t writer = ::fork();
+    if (writer == 0) {
+        std::string temp = FileSystem::temporaryPathForAtomicWrite(target);
+        FileSystem::appendToFile(temp, "half of the new conte");
+        ::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    // And one of a save still running in this process.
+    std::string ours = FileSystem::temporaryPathForAtomicWrite(documentPath("folder/live.json"));
+    fs::create_directories(documentPath("folder"));
+    ASSERT_TRUE(FileSystem::appendToFile(ours, "in progress"));
+    writeDocument("kept.json", "{}");
+
+    auto temporaries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::recursive_directory_iterator(home)) {
+            if (FileSystem::atomicWriteOwner(entry.path().filename().string())) names.push_back(entry.path());
+        }
+        return names;
+    };
+    ASSERT_EQ(temporaries().size(), 2u);
+
+    // Listings never show either.
+    EXPECT_EQ(call("'davoListFilesInDirectory', record"), "true");
+    EXPECT_EQ(evalString("JSON.stringify(calls.map(function (c) { return c[0]; }))"), "[\"kept.json\",\"\"]");
+
+    AppContainer::configure(home);  // what every launch does first
+    EXPECT_EQ(temporaries(), std::vector<std::string>{ours});
+    EXPECT_EQ(FileSystem::readFile(documentPath("kept.json")), "{}");
 }
