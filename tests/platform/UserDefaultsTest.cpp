@@ -11,6 +11,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
+#include "tests/support/AppHomeFixture.h"
 
 namespace fs = std::filesystem;
 
@@ -27,29 +28,22 @@ int inOtherProcess(const std::function<bool()>& work) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-class UserDefaultsTest : public ::testing::Test {
+class UserDefaultsTest : public AppHomeFixture {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tallyvane-defaults.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        AppContainer::configure(root_ + "/home");
-        NSUserDefaults::reloadAll();
+        AppHomeFixture::SetUp();
         SystemLog::setEchoToStandardError(false);
         SystemLog::clear();
     }
     void TearDown() override {
         NSUserDefaults::reloadAll();
         SystemLog::setEchoToStandardError(true);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
+        AppHomeFixture::TearDown();
     }
     static std::string suiteFile() {
         return AppContainer::containerForApplicationGroup(kGroup) + "/Library/Preferences/" + kGroup +
                ".json";
     }
-
-    std::string root_;
 };
 }  // namespace
 
