@@ -16,6 +16,17 @@ bool ClassRegistry::hasClass(const std::string& name) const {
     return factories_.count(name) != 0;
 }
 
+ClassRegistry::Factory ClassRegistry::factory(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = factories_.find(name);
+    return it == factories_.end() ? Factory() : it->second;
+}
+
+void ClassRegistry::unregisterClass(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    factories_.erase(name);
+}
+
 std::shared_ptr<NSObject> ClassRegistry::create(const std::string& name) const {
     Factory factory;
     {

@@ -19,6 +19,10 @@ public:
 
     bool registerClass(const std::string& name, Factory factory);
     bool hasClass(const std::string& name) const;
+    // The factory registered under the name (empty when there is none), and its removal: tests
+    // stand a double in for a class and put the original back afterwards.
+    Factory factory(const std::string& name) const;
+    void unregisterClass(const std::string& name);
     // A new instance of the class of that name, or nullptr when there is none.
     std::shared_ptr<NSObject> create(const std::string& name) const;
     std::vector<std::string> names() const;
@@ -29,6 +33,6 @@ private:
 };
 
 // One line beside a class makes it reachable by its name.
-#define TALLYVANE_REGISTER_CLASS(Type)                                                         \
+#define TALLYVANE_REGISTER_CLASS(Type)                                                                \
     [[maybe_unused]] static const bool Type##_isRegistered = ::ClassRegistry::shared().registerClass( \
         #Type, [] { return std::static_pointer_cast<::NSObject>(std::make_shared<Type>()); })

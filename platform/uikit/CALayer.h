@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/uikit/CGGeometry.h"
@@ -20,6 +21,10 @@ class CALayer : public std::enable_shared_from_this<CALayer> {
 public:
     CALayer() = default;
     virtual ~CALayer();
+
+    // A free label, so that code can find its own sublayers again.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     // The view this layer backs, if any.
     UIView* delegateView() const { return view_; }
@@ -77,6 +82,7 @@ private:
     friend class UIView;
 
     UIView* view_ = nullptr;  // the owning view; cleared when it goes
+    std::string name_;
     CGPoint position_;
     CGRect bounds_;
     CGPoint anchorPoint_{0.5, 0.5};

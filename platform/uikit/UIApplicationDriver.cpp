@@ -415,7 +415,11 @@ void UIApplicationDriver::rotate(UIDeviceOrientation orientation) {
         orientation == UIDeviceOrientation::LandscapeLeft || orientation == UIDeviceOrientation::LandscapeRight;
     bool portrait =
         orientation == UIDeviceOrientation::Portrait || orientation == UIDeviceOrientation::PortraitUpsideDown;
+    bool isNewOrientation = UIDevice::currentDevice().orientation() != orientation;
     UIDevice::currentDevice().setOrientation(orientation);
+    if (isNewOrientation) {
+        NSNotificationCenter::defaultCenter().postNotificationName(UIDeviceOrientationDidChangeNotification);
+    }
     CGRect old = UIScreen::mainScreen().bounds();
     bool wasLandscape = old.width() > old.height();
     if ((!landscape && !portrait) || landscape == wasLandscape) return;

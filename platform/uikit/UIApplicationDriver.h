@@ -91,7 +91,8 @@ public:
 
     // The device turns: controllers on screen hear viewWillTransitionToSize first, then the
     // screen and its windows take the new size in an animation of `UIDeviceRotationDuration`.
-    // Nothing when the new orientation keeps the screen's shape.
+    // Nothing when the new orientation keeps the screen's shape. Every new orientation (face up
+    // and face down too) is posted as UIDeviceOrientationDidChangeNotification first.
     static void rotate(UIDeviceOrientation orientation);
 
     // UIViewTreeDumper's picture of every shown window.

@@ -2,9 +2,6 @@
 
 #include <string>
 
-// Posted on the default notification centre when the device's orientation changes.
-inline constexpr const char* UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
-
 enum class UIUserInterfaceIdiom { Unspecified = -1, Phone = 0, Pad = 1 };
 
 // The physical orientation of the device.
@@ -17,6 +14,10 @@ enum class UIDeviceOrientation {
     FaceUp,
     FaceDown,
 };
+
+// Posted on the default centre, with no object, each time the device takes a new orientation.
+inline constexpr const char* UIDeviceOrientationDidChangeNotification =
+    "UIDeviceOrientationDidChangeNotification";
 
 // The device the app runs on. Headless: tests and the host choose what it reports.
 class UIDevice {

@@ -41,8 +41,15 @@ public:
     // Recorded only: scrolling is not simulated past the content's edges.
     bool bounces() const { return bounces_; }
     void setBounces(bool bounces) { bounces_ = bounces; }
+    // Recorded only: the vertical rubber band is not simulated.
     bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
     void setAlwaysBounceVertical(bool bounces) { alwaysBounceVertical_ = bounces; }
+    // Recorded only: a tap on the status bar does not scroll.
+    bool scrollsToTop() const { return scrollsToTop_; }
+    void setScrollsToTop(bool scrolls) { scrollsToTop_ = scrolls; }
+    // Nothing is drawn; the flashes are counted for drivers and tests.
+    void flashScrollIndicators() { ++flashScrollIndicatorsCount_; }
+    int flashScrollIndicatorsCount() const { return flashScrollIndicatorsCount_; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
     void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
@@ -77,6 +84,8 @@ private:
     bool scrollEnabled_ = true;
     bool bounces_ = true;
     bool alwaysBounceVertical_ = false;
+    bool scrollsToTop_ = true;
+    int flashScrollIndicatorsCount_ = 0;
     bool showsVerticalScrollIndicator_ = true;
     bool directionalLockEnabled_ = false;
     std::optional<ScrollRequest> lastScrollRectToVisible_;

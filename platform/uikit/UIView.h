@@ -140,6 +140,8 @@ public:
     }
     const std::string& accessibilityLabel() const { return accessibilityLabel_; }
     void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
+    const std::string& accessibilityValue() const { return accessibilityValue_; }
+    void setAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
 
     // Animations on the run loop's clock (UIViewAnimator): the block runs at once and the
     // completion runs later, after the duration or on the next turn, never synchronously.
@@ -283,6 +285,7 @@ private:
     UIUserInterfaceStyle overrideUserInterfaceStyle_ = UIUserInterfaceStyle::Unspecified;
     std::string accessibilityIdentifier_;
     std::string accessibilityLabel_;
+    std::string accessibilityValue_;
 
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;

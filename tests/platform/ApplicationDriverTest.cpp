@@ -7,6 +7,7 @@
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIScrollView.h"
@@ -252,6 +253,23 @@ TEST_F(ApplicationDriverTest, TheSafeAreaFollowsTheScreen) {
     EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{27, 0, 0, 0}));
     UIScreen::mainScreen().setSafeAreaInsets({20, 0, 0, 0});
     EXPECT_EQ(root->view()->safeAreaInsets(), (UIEdgeInsets{20, 0, 0, 0}));
+}
+
+TEST_F(ApplicationDriverTest, EveryNewOrientationIsPostedAlsoWhenTheScreenKeepsItsShape) {
+    std::vector<UIDeviceOrientation> posted;
+    auto token = NSNotificationCenter::defaultCenter().addObserverForName(
+        UIDeviceOrientationDidChangeNotification,
+        [&](const NSNotification&) { posted.push_back(UIDevice::currentDevice().orientation()); });
+    for (auto orientation :
+         {UIDeviceOrientation::Portrait, UIDeviceOrientation::FaceUp, UIDeviceOrientation::FaceUp,
+          UIDeviceOrientation::PortraitUpsideDown, UIDeviceOrientation::LandscapeLeft}) {
+        UIApplicationDriver::rotate(orientation);
+    }
+    NSNotificationCenter::defaultCenter().removeObserver(token);
+    EXPECT_EQ(posted, (std::vector<UIDeviceOrientation>{UIDeviceOrientation::FaceUp,
+                                                        UIDeviceOrientation::PortraitUpsideDown,
+                                                        UIDeviceOrientation::LandscapeLeft}));
+    EXPECT_EQ(UIScreen::mainScreen().bounds().size, (CGSize{844, 390}));
 }
 }  // namespace
 
