@@ -2,6 +2,16 @@
 
 #include <cstdlib>
 
+#include "app/elements/DAVOElementStateColors.h"
+
+namespace {
+// The elements sit below the UI kit and take their two state colours from here.
+[[maybe_unused]] const bool kElementStateColorsInstalled =
+    (DAVOElementStateColors::install(&UIColorTallyvane::enabledElementColor,
+                                     &UIColorTallyvane::disabledElementColor),
+     true);
+}  // namespace
+
 std::shared_ptr<UIColor> UIColorTallyvane::colorWithHex(std::uint32_t hex, int alpha) {
     double red = static_cast<double>((hex >> 16) & 0xFF) / 255.0;
     double green = static_cast<double>((hex >> 8) & 0xFF) / 255.0;

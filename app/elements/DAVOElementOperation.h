@@ -1,0 +1,32 @@
+#pragma once
+
+// The optional operations of elements that commands test one by one before they call them: an
+// element answers an operation when its kind implements it (DAVOElement::answers).
+enum class DAVOElementOperation {
+    SetText,
+    SetFontColor,
+    SetFontSize,
+    GetValue,
+    SetValue,
+    GetBooleanValue,
+    SetBooleanValue,
+    SetEnabled,
+    SetBackgroundColor,
+    AddOptionWithFakeElement,
+    AddOption,
+    AddDelimiterSeparatedOptions,
+    PageHasNewFirstResponder,
+    CanSetAsFirstResponder,
+    SetAsFirstResponder,
+    // Optional operations of the capability protocols.
+    SetOnClickFontColor,
+    SetFontWeight,
+    SetBackgroundGradient,
+    SetOnClickBackgroundGradient,
+    SetBorderRadii,
+    SetDisabledBackgroundColor,
+    SetTextBehaviour,
+    // The platform's text-input trait, and the image element's content mode.
+    SetAutocorrectionType,
+    SetImageMode,
+};
