@@ -65,6 +65,9 @@ public:
     double rasterizationScale() const { return rasterizationScale_; }
     void setRasterizationScale(double scale) { rasterizationScale_ = scale; }
 
+    // Recorded only: a larger z position would draw in front of the layer's siblings.
+    double zPosition() const { return zPosition_; }
+    void setZPosition(double position) { zPosition_ = position; }
     std::shared_ptr<CALayer> mask() const { return mask_; }
     void setMask(std::shared_ptr<CALayer> mask) { mask_ = std::move(mask); }
 
@@ -97,6 +100,7 @@ private:
     std::shared_ptr<UIColor> shadowColor_;
     bool shouldRasterize_ = false;
     double rasterizationScale_ = 1;
+    double zPosition_ = 0;
     std::shared_ptr<CALayer> mask_;
     std::weak_ptr<CALayer> superlayer_;
     std::vector<std::shared_ptr<CALayer>> sublayers_;

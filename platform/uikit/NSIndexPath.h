@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstddef>
 
 // A row's place in a table: its section and its row within the section.
@@ -8,5 +9,5 @@ struct NSIndexPath {
     std::size_t row = 0;
 
     static NSIndexPath indexPathForRow(std::size_t row, std::size_t section) { return {section, row}; }
-    bool operator==(const NSIndexPath&) const = default;
+    auto operator<=>(const NSIndexPath&) const = default;
 };

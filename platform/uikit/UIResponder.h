@@ -7,6 +7,7 @@
 #include "platform/foundation/NSObject.h"
 
 class UITouch;
+class UIView;
 class UIEvent;
 class UIWindow;
 
@@ -25,6 +26,9 @@ public:
     virtual bool becomeFirstResponder();
     virtual bool resignFirstResponder();
     bool isFirstResponder() const;
+    // The view the platform docks above the keyboard (or at the bottom of the screen) while
+    // this object is first responder.
+    virtual std::shared_ptr<UIView> inputAccessoryView() const { return nullptr; }
 
     // Touches not taken by a recogniser; the default passes them along the chain.
     virtual void touchesBegan(const Touches& touches, const UIEvent* event);

@@ -58,3 +58,21 @@ void UIScrollView::setRefreshControl(const std::shared_ptr<UIRefreshControl>& co
     refreshControl_ = control;
     if (control) addSubview(control);
 }
+
+void UIScrollView::beginDragging() {
+    tracking_ = true;
+    dragging_ = true;
+    if (auto delegate = delegate_.lock()) delegate->scrollViewWillBeginDragging(*this);
+}
+
+void UIScrollView::dragBy(CGPoint distance) {
+    CGPoint offset = contentOffset();
+    setContentOffset({offset.x - distance.x, offset.y - distance.y});
+}
+
+void UIScrollView::endDragging() {
+    if (!dragging_) return;
+    tracking_ = false;
+    dragging_ = false;
+    if (auto delegate = delegate_.lock()) delegate->scrollViewDidEndDragging(*this, false);
+}

@@ -8,6 +8,8 @@
 class UIRefreshControl;
 class UIScrollViewDelegate;
 
+enum class UIScrollViewKeyboardDismissMode { None, OnDrag, Interactive };
+
 // Duration of animated scrolling on the run loop's clock.
 inline constexpr double UIScrollViewAnimationDuration = 0.3;
 
@@ -58,6 +60,19 @@ public:
     bool isDirectionalLockEnabled() const { return directionalLockEnabled_; }
     void setDirectionalLockEnabled(bool enabled) { directionalLockEnabled_ = enabled; }
 
+    // Recorded only: how the keyboard follows a drag.
+    UIScrollViewKeyboardDismissMode keyboardDismissMode() const { return keyboardDismissMode_; }
+    void setKeyboardDismissMode(UIScrollViewKeyboardDismissMode mode) { keyboardDismissMode_ = mode; }
+
+    // The user's finger: tracking while it is on the content, dragging once it has moved it.
+    bool isTracking() const { return tracking_; }
+    bool isDragging() const { return dragging_; }
+    // Drag driver: a finger goes down and starts to move (the delegate hears will-begin-dragging),
+    // moves the content by a distance (scrolling as the finger goes), and lifts.
+    void beginDragging();
+    void dragBy(CGPoint distance);
+    void endDragging();
+
     // Scrolls as little as needed for the rectangle (in content coordinates) to show, within
     // the content and its insets.
     void scrollRectToVisible(const CGRect& rect, bool animated);
@@ -74,9 +89,11 @@ public:
     std::shared_ptr<UIScrollViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<UIScrollViewDelegate>& delegate) { delegate_ = delegate; }
 
-private:
+protected:
+    // Within the content and its insets.
     CGPoint clampedOffset(CGPoint offset) const;
 
+private:
     CGSize contentSize_;
     UIEdgeInsets contentInset_;
     UIEdgeInsets verticalScrollIndicatorInsets_;
@@ -88,6 +105,9 @@ private:
     int flashScrollIndicatorsCount_ = 0;
     bool showsVerticalScrollIndicator_ = true;
     bool directionalLockEnabled_ = false;
+    bool tracking_ = false;
+    bool dragging_ = false;
+    UIScrollViewKeyboardDismissMode keyboardDismissMode_ = UIScrollViewKeyboardDismissMode::None;
     std::optional<ScrollRequest> lastScrollRectToVisible_;
     std::shared_ptr<UIRefreshControl> refreshControl_;
     std::weak_ptr<UIScrollViewDelegate> delegate_;

@@ -8,4 +8,6 @@ public:
 
     virtual void scrollViewDidScroll(UIScrollView& scrollView) {}
     virtual void scrollViewDidEndScrollingAnimation(UIScrollView& scrollView) {}
+    virtual void scrollViewWillBeginDragging(UIScrollView& scrollView) {}
+    virtual void scrollViewDidEndDragging(UIScrollView& scrollView, bool willDecelerate) {}
 };

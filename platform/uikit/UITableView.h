@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -8,22 +9,43 @@
 
 #include "platform/uikit/NSIndexPath.h"
 #include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UITableViewDelegate.h"
 
 class UINib;
 class UITableViewCell;
-class UITableViewDataSource;
-class UITableViewDelegate;
 
 enum class UITableViewCellSeparatorStyle { None, SingleLine };
+enum class UITableViewRowAnimation { Fade, Right, Left, Top, Bottom, None, Middle, Automatic = 100 };
+enum class UITableViewScrollPosition { None, Top, Middle, Bottom };
+
+// How long row insertions, deletions and reloads animate, on the run loop's clock.
+inline constexpr double UITableViewRowAnimationDuration = 0.3;
+// The space above each section header when neither the table nor its appearance sets one.
+inline constexpr double UITableViewAutomaticSectionHeaderTopPadding = 22;
+// The title of the swipe-delete button when the delegate gives none.
+inline constexpr const char* UITableViewDefaultDeleteTitle = "Delete";
 
 // A scrolling list of rows in sections, made by its data source and sized by its delegate.
-// Every row has its cell in the view tree (rows are stacked from the top; there is no
-// scrolling-driven reuse). reloadData hands the old cells back for reuse and asks for the rows
-// again; the first layout loads the rows when nothing has yet.
+//
+// Layout: sections are stacked from the top, each a header (with the header top padding above
+// it when the section has a header view) and its rows; the table footer view ends the content,
+// whose height is the sum of all. A row's height is the delegate's, else the table's rowHeight;
+// an automatic height is the cell's own fitting height once a cell has been made for the row,
+// and its estimate until then. Only the rows inside the bounds have cells in the view tree:
+// cells of rows that scroll out go to the reuse pool and rows that scroll in take cells from it.
+//
+// Changes: reloadData asks for everything again. Section and row insertions, deletions and
+// reloads, alone or in a batch (beginUpdates/endUpdates or performBatchUpdates, nested), are
+// applied at the batch's end, after the platform's consistency check: the data source's new
+// counts must equal the old counts plus insertions minus deletions. A batch that fails it is
+// logged and recorded as an inconsistency, and the table reloads all its data instead.
+// Deletions use the indexes from before the batch, insertions those after it. Animated changes
+// end after UITableViewRowAnimationDuration and count for the open CATransaction.
 //
 // Touches: a finger down on a row highlights it (when the delegate allows), lifting it on the
-// same row unhighlights it, selects it and tells the delegate; moving off the row or a
-// cancelled touch only unhighlights.
+// same row unhighlights it and selects it (when the delegate does not refuse) and tells the
+// delegate; moving off the row or a cancelled touch only unhighlights. Rows that the data source
+// lets edit can be swiped open and their delete button tapped (the swipe-delete driver).
 //
 // Main thread only. Make tables with std::make_shared.
 class UITableView : public UIScrollView {
@@ -37,10 +59,27 @@ public:
     // Also the scroll view's delegate.
     void setDelegate(const std::shared_ptr<UITableViewDelegate>& delegate);
 
+    // Process-wide defaults that tables take unless they set their own.
+    struct Appearance {
+        std::optional<double> sectionHeaderTopPadding;
+    };
+    static Appearance& appearance();
+
     double rowHeight() const { return rowHeight_; }
-    void setRowHeight(double height) { rowHeight_ = height; }
+    void setRowHeight(double height);
+    double estimatedRowHeight() const { return estimatedRowHeight_; }
+    void setEstimatedRowHeight(double height);
+    double sectionHeaderHeight() const { return sectionHeaderHeight_; }
+    void setSectionHeaderHeight(double height);
+    double estimatedSectionHeaderHeight() const { return estimatedSectionHeaderHeight_; }
+    void setEstimatedSectionHeaderHeight(double height);
+    double sectionHeaderTopPadding() const;
+    void setSectionHeaderTopPadding(double padding);
     UITableViewCellSeparatorStyle separatorStyle() const { return separatorStyle_; }
     void setSeparatorStyle(UITableViewCellSeparatorStyle style) { separatorStyle_ = style; }
+    // Placed below the last section at its own height and the table's width.
+    std::shared_ptr<UIView> tableFooterView() const { return tableFooterView_; }
+    void setTableFooterView(const std::shared_ptr<UIView>& view);
 
     // Cells for the identifier are made from the nib, whose first object is the cell.
     void registerNib(const std::shared_ptr<UINib>& nib, const std::string& identifier);
@@ -50,19 +89,54 @@ public:
                                                                        const NSIndexPath& indexPath);
 
     void reloadData();
-    std::size_t numberOfSections() const { return rowCounts_.size(); }
+    // The committed counts: those of the last reload or applied batch.
+    std::size_t numberOfSections() const { return sections_.size(); }
     std::size_t numberOfRowsInSection(std::size_t section) const;
-    // The cell shown for the row, or nothing.
+    // The cell shown for the row, or nothing when the row is not visible.
     std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(const NSIndexPath& indexPath) const;
     std::vector<std::shared_ptr<UITableViewCell>> visibleCells() const;
+    // In order.
+    std::vector<NSIndexPath> indexPathsForVisibleRows() const;
+    // The header view shown for the section, or nothing.
+    std::shared_ptr<UIView> headerViewForSection(std::size_t section) const;
     // In the table's content coordinates.
     CGRect rectForRowAtIndexPath(const NSIndexPath& indexPath) const;
+    CGRect rectForHeaderInSection(std::size_t section) const;
     std::optional<NSIndexPath> indexPathForRowAtPoint(CGPoint point) const;
     std::optional<NSIndexPath> indexPathForSelectedRow() const { return selectedRow_; }
     // In code: the delegate is not told.
     void selectRowAtIndexPath(const NSIndexPath& indexPath, bool animated);
     void deselectRowAtIndexPath(const NSIndexPath& indexPath, bool animated);
+    void scrollToRowAtIndexPath(const NSIndexPath& indexPath, UITableViewScrollPosition position,
+                                bool animated);
 
+    // Batches of changes.
+    void beginUpdates();
+    void endUpdates();
+    void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion);
+    void insertSections(const std::vector<std::size_t>& sections, UITableViewRowAnimation animation);
+    void deleteSections(const std::vector<std::size_t>& sections, UITableViewRowAnimation animation);
+    void reloadSections(const std::vector<std::size_t>& sections, UITableViewRowAnimation animation);
+    void insertRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                UITableViewRowAnimation animation);
+    void deleteRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                UITableViewRowAnimation animation);
+    void reloadRowsAtIndexPaths(const std::vector<NSIndexPath>& indexPaths,
+                                UITableViewRowAnimation animation);
+    // The reasons of batches that failed the consistency check, oldest first.
+    const std::vector<std::string>& inconsistencies() const { return inconsistencies_; }
+
+    // Editing: setEditing(false) also closes an open swipe.
+    bool isEditing() const { return editing_; }
+    void setEditing(bool editing, bool animated);
+    // Swipe-delete driver: the user swipes the row open (its delete button's title, or nothing
+    // when the row cannot be swiped), then taps the delete button, which commits the delete
+    // editing style and leaves the swipe open until editing ends.
+    std::optional<std::string> swipeRowAtIndexPath(const NSIndexPath& indexPath);
+    bool tapDeleteConfirmationButton();
+    std::optional<NSIndexPath> swipedRow() const { return swipedRow_; }
+
+    void setBounds(const CGRect& bounds) override;
     void layoutSubviews() override;
     void touchesBegan(const Touches& touches, const UIEvent* event) override;
     void touchesMoved(const Touches& touches, const UIEvent* event) override;
@@ -70,24 +144,58 @@ public:
     void touchesCancelled(const Touches& touches, const UIEvent* event) override;
 
 private:
-    struct Row {
-        NSIndexPath indexPath;
-        CGRect frame;
-        std::shared_ptr<UITableViewCell> cell;
+    struct Section {
+        bool hasHeaderView = false;
+        double headerTop = 0;     // below the padding
+        double headerHeight = 0;  // the measured or given height, or the estimate
+        bool headerMeasured = false;
+        std::vector<double> rowTop;
+        std::vector<double> rowHeight;
+        std::vector<char> rowMeasured;
+    };
+    struct Change {
+        enum class Kind { InsertSection, DeleteSection, ReloadSection, InsertRow, DeleteRow, ReloadRow } kind;
+        NSIndexPath indexPath;  // a section change uses only the section
+        UITableViewRowAnimation animation;
     };
 
-    const Row* rowAt(const NSIndexPath& indexPath) const;
+    void record(Change::Kind kind, const NSIndexPath& indexPath, UITableViewRowAnimation animation);
+    void applyChanges(std::vector<Change> changes);
+    std::optional<std::string> inconsistencyOf(const std::vector<Change>& changes,
+                                               const std::vector<std::size_t>& newCounts) const;
+    void loadCounts();
+    Section freshSection(std::size_t section, std::size_t rows) const;
+    double fixedRowHeight(const NSIndexPath& indexPath) const;
+    double estimatedRowHeightAt(const NSIndexPath& indexPath) const;
+    void computeLayout();
+    // Makes, reuses and places the cells and headers of the rows inside the bounds.
+    void updateVisibleRows();
+    void enqueue(const std::shared_ptr<UITableViewCell>& cell);
+    const Section* sectionAt(std::size_t section) const;
+    bool hasRow(const NSIndexPath& indexPath) const;
     void unhighlight();
 
     std::weak_ptr<UITableViewDataSource> dataSource_;
     std::weak_ptr<UITableViewDelegate> delegate_;
     double rowHeight_ = 44;
+    double estimatedRowHeight_ = UITableViewAutomaticDimension;
+    double sectionHeaderHeight_ = UITableViewAutomaticDimension;
+    double estimatedSectionHeaderHeight_ = UITableViewAutomaticDimension;
+    std::optional<double> sectionHeaderTopPadding_;
     UITableViewCellSeparatorStyle separatorStyle_ = UITableViewCellSeparatorStyle::SingleLine;
+    std::shared_ptr<UIView> tableFooterView_;
     std::map<std::string, std::shared_ptr<UINib>> nibs_;
     std::map<std::string, std::vector<std::shared_ptr<UITableViewCell>>> reusable_;
-    std::vector<std::size_t> rowCounts_;
-    std::vector<Row> rows_;
+    std::vector<Section> sections_;
+    std::map<NSIndexPath, std::shared_ptr<UITableViewCell>> visible_;
+    std::map<std::size_t, std::shared_ptr<UIView>> visibleHeaders_;
     bool loaded_ = false;
+    bool updatingVisibleRows_ = false;
+    int updateDepth_ = 0;
+    std::vector<Change> pendingChanges_;
+    std::vector<std::string> inconsistencies_;
+    bool editing_ = false;
+    std::optional<NSIndexPath> swipedRow_;
     std::optional<NSIndexPath> highlightedRow_;
     std::optional<NSIndexPath> selectedRow_;
 };

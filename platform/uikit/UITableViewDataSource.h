@@ -8,6 +8,8 @@
 class UITableView;
 class UITableViewCell;
 
+enum class UITableViewCellEditingStyle { None, Delete, Insert };
+
 // Tells a table its rows and makes their cells.
 class UITableViewDataSource {
 public:
@@ -16,4 +18,11 @@ public:
     virtual std::size_t tableViewNumberOfRowsInSection(UITableView& tableView, std::size_t section) = 0;
     virtual std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView,
                                                                             const NSIndexPath& indexPath) = 0;
+
+    // Rows that can be swiped to edit; the commit of a confirmed edit.
+    virtual bool tableViewCanEditRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) {
+        return false;
+    }
+    virtual void tableViewCommitEditingStyle(UITableView& tableView, UITableViewCellEditingStyle style,
+                                             const NSIndexPath& indexPath) {}
 };

@@ -1,0 +1,137 @@
+#include <memory>
+#include <vector>
+
+#include "platform/uikit/CATransaction.h"
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
+#include "tests/platform/ViewLayerFixture.h"
+
+namespace {
+// Sections of one row each; cells 50 points high come from the "Cell" nib.
+class Sections : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::size_t numberOfSectionsInTableView(UITableView&) override { return count; }
+    std::size_t tableViewNumberOfRowsInSection(UITableView&, std::size_t) override { return 1; }
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table,
+                                                                    const NSIndexPath& indexPath) override {
+        ++asked;
+        return table.dequeueReusableCellWithIdentifier("Cell", indexPath);
+    }
+    void tableViewWillDisplayCell(UITableView&, const std::shared_ptr<UITableViewCell>&,
+                                  const NSIndexPath& indexPath) override {
+        displayed.push_back(indexPath.section);
+    }
+    void scrollViewWillBeginDragging(UIScrollView&) override { ++drags; }
+
+    std::size_t count = 0;
+    int asked = 0;
+    int drags = 0;
+    std::vector<std::size_t> displayed;
+};
+
+class TableViewUpdatesTest : public ViewLayerTest {
+protected:
+    void SetUp() override {
+        ViewLayerTest::SetUp();
+        UINib::registerNib("TableUpdatesCell", [this](const std::shared_ptr<NSObject>&) -> UINib::Objects {
+            ++cellsMade;
+            auto cell = std::make_shared<UITableViewCell>();
+            cell->setFrame(CGRect(0, 0, 320, 50));
+            return {cell};
+        });
+        table = std::make_shared<UITableView>(CGRect(0, 0, 320, 200));
+        table->setRowHeight(UITableViewAutomaticDimension);
+        table->setEstimatedRowHeight(50);
+        table->setSectionHeaderTopPadding(0);
+        sections = std::make_shared<Sections>();
+        table->setDataSource(sections);
+        table->setDelegate(sections);
+        table->registerNib(UINib::nibWithNibName("TableUpdatesCell"), "Cell");
+    }
+    void TearDown() override {
+        UINib::unregisterNib("TableUpdatesCell");
+        ViewLayerTest::TearDown();
+    }
+
+    int cellsMade = 0;
+    std::shared_ptr<UITableView> table;
+    std::shared_ptr<Sections> sections;
+};
+}  // namespace
+
+TEST_F(TableViewUpdatesTest, OnlyTheVisibleRowsHaveCellsAndScrolledOutCellsAreReused) {
+    sections->count = 100;
+    table->reloadData();
+    EXPECT_EQ(table->contentSize().height, 100 * 50);
+    EXPECT_EQ(table->visibleCells().size(), 4u);
+    EXPECT_EQ(cellsMade, 4);
+    table->setContentOffset({0, 1000});
+    ASSERT_EQ(table->indexPathsForVisibleRows().front(), (NSIndexPath{20, 0}));
+    EXPECT_EQ(table->visibleCells().size(), 4u);
+    EXPECT_EQ(cellsMade, 4) << "rows scrolling in take the cells of rows scrolling out";
+    EXPECT_EQ(sections->displayed.back(), 23u);
+}
+
+TEST_F(TableViewUpdatesTest, ABatchWhoseCountsDoNotAddUpIsRecordedAndReloaded) {
+    sections->count = 3;
+    table->reloadData();
+    sections->count = 5;
+    table->beginUpdates();
+    table->insertSections({3}, UITableViewRowAnimation::Top);
+    table->beginUpdates();  // nested: applied with the outer batch
+    table->insertSections({4}, UITableViewRowAnimation::Top);
+    table->endUpdates();
+    EXPECT_EQ(table->numberOfSections(), 3u);
+    table->endUpdates();
+    EXPECT_EQ(table->numberOfSections(), 5u);
+    EXPECT_TRUE(table->inconsistencies().empty());
+
+    sections->count = 2;
+    table->deleteSections({0}, UITableViewRowAnimation::Automatic);
+    ASSERT_EQ(table->inconsistencies().size(), 1u);
+    EXPECT_NE(table->inconsistencies()[0].find("invalid number of sections"), std::string::npos);
+    EXPECT_TRUE(systemLogged("Invalid update"));
+    EXPECT_EQ(table->numberOfSections(), 2u);
+}
+
+TEST_F(TableViewUpdatesTest, ATransactionCompletesAfterItsRowAnimations) {
+    sections->count = 2;
+    table->reloadData();
+    std::vector<int> done;
+    CATransaction::begin();
+    CATransaction::setCompletionBlock([&] { done.push_back(1); });
+    sections->count = 3;
+    table->insertSections({0}, UITableViewRowAnimation::Top);
+    CATransaction::commit();
+    RunLoop::main().advance(UITableViewRowAnimationDuration - 0.01);
+    EXPECT_TRUE(done.empty());
+    RunLoop::main().advance(0.02);
+    EXPECT_EQ(done, std::vector<int>{1});
+
+    // Without animations it completes on the next turn.
+    CATransaction::begin();
+    CATransaction::setCompletionBlock([&] { done.push_back(2); });
+    sections->count = 2;
+    table->deleteSections({0}, UITableViewRowAnimation::None);
+    CATransaction::commit();
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+}
+
+TEST_F(TableViewUpdatesTest, ScrollingToARowPutsItAtTheTopAndDraggingTellsTheDelegate) {
+    sections->count = 20;
+    table->reloadData();
+    table->scrollToRowAtIndexPath(NSIndexPath{5, 0}, UITableViewScrollPosition::Top, false);
+    EXPECT_EQ(table->contentOffset().y, 250);
+    table->scrollToRowAtIndexPath(NSIndexPath{19, 0}, UITableViewScrollPosition::Top, false);
+    EXPECT_EQ(table->contentOffset().y, 1000 - 200) << "the offset stays within the content";
+
+    table->beginDragging();
+    EXPECT_TRUE(table->isTracking());
+    table->dragBy({0, 100});
+    table->endDragging();
+    EXPECT_FALSE(table->isDragging());
+    EXPECT_EQ(sections->drags, 1);
+    EXPECT_EQ(table->contentOffset().y, 700);
+}
