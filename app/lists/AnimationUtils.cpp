@@ -1,6 +1,6 @@
 #include "app/lists/AnimationUtils.h"
 
-#include "app/lists/ListBaseViewCell.h"
+#include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/uikit/UIViewAnimator.h"
 

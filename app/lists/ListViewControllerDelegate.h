@@ -1,10 +1,43 @@
 #pragma once
 
-#include "platform/foundation/NSObject.h"
+#include <memory>
+#include <string>
 
-// The per-page behaviour of a list page. Delegate classes are made by name through the class
-// registry with their parameterless constructor.
+#include "platform/foundation/NSObject.h"
+#include "platform/foundation/Value.h"
+
+class BaseListItem;
+class UITableView;
+class UITableViewCell;
+class UIView;
+
+// The per-page behaviour of a list page: its rows, cells and accessories. Delegate classes are
+// made by name through the class registry with their parameterless constructor. Requirements
+// without a body here are every delegate's own; the rest do nothing (or make no composer)
+// unless a page needs them.
 class ListViewControllerDelegate : public NSObject {
 public:
     ~ListViewControllerDelegate() override = default;
+
+    virtual void didCreateTableView(const std::shared_ptr<UITableView>& tableView) {}
+    // A cell for every row type the delegate produces, under the type.
+    virtual void registerCells(const std::shared_ptr<UITableView>& tableView) = 0;
+    virtual std::shared_ptr<BaseListItem> makeListItem(const Value& model) = 0;
+    virtual int sectionSpacing() = 0;
+    virtual int estimatedRowHeight(const std::string& type) = 0;
+    virtual void configure(const std::shared_ptr<UITableViewCell>& cell,
+                           const std::shared_ptr<BaseListItem>& item, bool isNewCell) = 0;
+    // Both build or update the banner's content and answer its height in points.
+    virtual int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) = 0;
+    virtual int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) = 0;
+    virtual void viewDidLayoutSubviews() {}
+    virtual void refreshNavigationBarStyle() {}
+    virtual void setScrollButton(const std::shared_ptr<UITableView>& tableView, std::int64_t index,
+                                 const std::string& buttonText, const Value& markAllCommentsAsReadCallback) {}
+    virtual void showScrollButton() {}
+    virtual void hideScrollButton() {}
+    virtual std::shared_ptr<UIView> makeChatCommentInput(const Value& model) { return nullptr; }
+    virtual void updateChatCommentInput(const Value& model) {}
+    virtual void setLinkClickedCallback(const Value& callback) {}
+    virtual void setAttachmentTappedCallback(const Value& callback) {}
 };

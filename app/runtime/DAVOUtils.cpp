@@ -9,12 +9,14 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
 #include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/RuntimePaletteSeam.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITableView.h"
 
 namespace {
 
@@ -175,8 +177,20 @@ bool DAVOUtils::isApplicationSizeClassRegular() {
            traits.verticalSizeClass == UIUserInterfaceSizeClass::Regular;
 }
 
-std::optional<std::string> DAVOUtils::messageFromAlertViewController(const std::shared_ptr<UIViewController>& controller) {
+std::optional<std::string> DAVOUtils::messageFromAlertViewController(
+    const std::shared_ptr<UIViewController>& controller) {
     if (auto alert = std::dynamic_pointer_cast<UIAlertController>(controller)) return alert->message();
     if (auto alert = std::dynamic_pointer_cast<AlertController>(controller)) return alert->message();
     return std::nullopt;
+}
+
+void DAVOUtils::drawFooterLine(const std::shared_ptr<UITableView>& tableView) {
+    if (!tableView) return;
+    double scale = UIScreen::mainScreen().scale();
+    CGRect frame(0, 0, tableView->frame().width(), scale > 0 ? 1 / scale : 1);
+    auto line = std::make_shared<UIView>(frame);
+    line->setBackgroundColor(RuntimePaletteSeam::shared().separator());
+    auto container = std::make_shared<UIView>(frame);
+    container->addSubview(line);
+    tableView->setTableFooterView(container);
 }

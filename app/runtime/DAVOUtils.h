@@ -11,6 +11,7 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIKeyboardType.h"
 
+class UITableView;
 class UIViewController;
 
 // Stateless helpers shared by the runtime, the elements and the pages.
@@ -57,9 +58,13 @@ public:
     // The text hash of the dictionary's compact JSON, in its own key order.
     static std::int64_t hashValueForDictionary(const Value& dictionary);
 
+    // The table's footer becomes a one-pixel line (1 / the main screen's scale) in `separator`.
+    static void drawFooterLine(const std::shared_ptr<UITableView>& tableView);
+
     // The main bundle holds "<name>.nib" at the top of its resources.
     static bool doesXibExist(const std::string& name);
     // The message of a system alert controller or of the alert package's controller; nothing for
     // any other controller.
-    static std::optional<std::string> messageFromAlertViewController(const std::shared_ptr<UIViewController>& controller);
+    static std::optional<std::string> messageFromAlertViewController(
+        const std::shared_ptr<UIViewController>& controller);
 };

@@ -35,6 +35,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationBarAppearance.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
 
@@ -132,6 +133,8 @@ void TallyvaneAppDelegate::setUpAppearanceDefaults() {
     appearance->setShadowColor(nullptr);
     UINavigationBar::appearance().standardAppearance = appearance;
     UINavigationBar::appearance().scrollEdgeAppearance = appearance;
+    // No extra space above section headers.
+    UITableView::appearance().sectionHeaderTopPadding = 0;
 }
 
 void TallyvaneAppDelegate::subscribeToEvents() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/elements/DAVOElementStateColors.h"
+#include "app/runtime/RuntimePaletteSeam.h"
 
 namespace {
 // The elements sit below the UI kit and take their two state colours from here.
@@ -401,3 +402,11 @@ std::shared_ptr<UIColor> UIColorTallyvane::topBarLightBlue() {
     static const std::shared_ptr<UIColor> color = colorWithHex(0xD3F2FA);
     return color;
 }
+
+namespace {
+// The runtime's view helpers draw in the palette.
+[[maybe_unused]] const bool kRuntimePaletteFilled = [] {
+    RuntimePaletteSeam::shared().separatorColor = [] { return UIColorTallyvane::separator(); };
+    return true;
+}();
+}  // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/lists/AnimationUtils.h"
-#include "app/lists/ListBaseViewCell.h"
+#include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/UIImageTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/uikit/UIImage.h"

@@ -11,8 +11,23 @@
 // The list page is known to the view helpers below it by its class name only.
 class UIUtilsListPageTest : public ViewLayerTest {};
 
+namespace {
+// A list page delegate with no rows.
+class EmptyListDelegate : public ListViewControllerDelegate {
+public:
+    void registerCells(const std::shared_ptr<UITableView>&) override {}
+    std::shared_ptr<BaseListItem> makeListItem(const Value&) override { return nullptr; }
+    int sectionSpacing() override { return 0; }
+    int estimatedRowHeight(const std::string&) override { return 44; }
+    void configure(const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&,
+                   bool) override {}
+    int setupControlBanner(const std::shared_ptr<UIView>&, const Value&) override { return 0; }
+    int updateControlBanner(const std::shared_ptr<UIView>&, const Value&) override { return 0; }
+};
+}  // namespace
+
 TEST_F(UIUtilsListPageTest, AChildOfAListPageStartsBelowTheBarWhenAsked) {
-    auto list = std::make_shared<ListViewController>(std::make_shared<ListViewControllerDelegate>());
+    auto list = std::make_shared<ListViewController>(std::make_shared<EmptyListDelegate>());
     auto navigation = std::make_shared<UINavigationController>();
     navigation->initWithRootViewController(list);
     auto window = showWindow(navigation);

@@ -10,10 +10,11 @@
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIView.h"
 #include "tests/shell/PageFixture.h"
+#include "tests/shell/TestPageListViewControllerDelegate.h"
 
 namespace {
 // Stands in for the distance page's delegate until that class is part of the program.
-class GPSTestListDelegate : public ListViewControllerDelegate {};
+class GPSTestListDelegate : public TestPageListViewControllerDelegate {};
 [[maybe_unused]] const bool gpsDelegateRegistered = ClassRegistry::shared().registerClass(
     "GPSListViewControllerDelegate", [] { return std::make_shared<GPSTestListDelegate>(); });
 // A class of that name that is no list delegate.

@@ -1,0 +1,57 @@
+#include "app/lists/ListItemReader.h"
+
+#include "app/runtime/ScriptValue.h"
+
+std::string ListItemReader::requiredString(const Value& dictionary, std::string_view key) {
+    return optionalString(dictionary, key).value_or("");
+}
+
+bool ListItemReader::requiredBool(const Value& dictionary, std::string_view key) {
+    return optionalBool(dictionary, key).value_or(false);
+}
+
+double ListItemReader::requiredNumber(const Value& dictionary, std::string_view key) {
+    return optionalNumber(dictionary, key).value_or(0);
+}
+
+std::int64_t ListItemReader::requiredInteger(const Value& dictionary, std::string_view key) {
+    const Value* value = dictionary.find(key);
+    return value && value->isNumber() ? value->asInt64() : 0;
+}
+
+Value ListItemReader::requiredDictionary(const Value& dictionary, std::string_view key) {
+    const Value* value = dictionary.find(key);
+    return value && value->isDictionary() ? *value : Value(Value::Dictionary());
+}
+
+Value ListItemReader::requiredArray(const Value& dictionary, std::string_view key) {
+    const Value* value = dictionary.find(key);
+    return value && value->isArray() ? *value : Value(Value::Array());
+}
+
+std::optional<std::string> ListItemReader::optionalString(const Value& dictionary, std::string_view key) {
+    const Value* value = dictionary.find(key);
+    if (!value || !value->isString()) return std::nullopt;
+    return value->asString();
+}
+
+std::optional<bool> ListItemReader::optionalBool(const Value& dictionary, std::string_view key) {
+    const Value* value = dictionary.find(key);
+    if (!value || !value->isBool()) return std::nullopt;
+    return value->asBool();
+}
+
+std::optional<double> ListItemReader::optionalNumber(const Value& dictionary, std::string_view key) {
+    const Value* value = dictionary.find(key);
+    if (!value || !value->isNumber()) return std::nullopt;
+    return value->asDouble();
+}
+
+Value ListItemReader::function(const Value& dictionary, std::string_view key) {
+    const Value* value = dictionary.find(key);
+    return value && isFunction(*value) ? *value : Value();
+}
+
+bool ListItemReader::isFunction(const Value& value) {
+    return value.isScript() && ScriptValue::fromWrappedValue(value).isCallable();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/Value.h"
+
+// How row models read their fields from a row dictionary, afresh on every access. A required
+// key that is absent or of another type reads as the empty value of its type (empty text,
+// false, 0, an empty dictionary, no callback): script input never stops the program. An
+// optional key that is absent or of another type is no value.
+class ListItemReader {
+public:
+    ListItemReader() = delete;
+
+    static std::string requiredString(const Value& dictionary, std::string_view key);
+    static bool requiredBool(const Value& dictionary, std::string_view key);
+    static double requiredNumber(const Value& dictionary, std::string_view key);
+    static std::int64_t requiredInteger(const Value& dictionary, std::string_view key);
+    static Value requiredDictionary(const Value& dictionary, std::string_view key);
+    static Value requiredArray(const Value& dictionary, std::string_view key);
+
+    static std::optional<std::string> optionalString(const Value& dictionary, std::string_view key);
+    static std::optional<bool> optionalBool(const Value& dictionary, std::string_view key);
+    static std::optional<double> optionalNumber(const Value& dictionary, std::string_view key);
+
+    // A script function, or null when the key holds none (required and optional alike).
+    static Value function(const Value& dictionary, std::string_view key);
+    static bool isFunction(const Value& value);
+};

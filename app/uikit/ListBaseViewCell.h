@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/uikit/UITableViewCell.h"
+
+class NSLayoutConstraint;
+class UIShadowView;
+
+// The base of the list pages' row cells: a card (`mainView`) inside the content view held by
+// four margin constraints, a separator line with a switchable left inset, and the text input
+// of the row being edited. The outlets are connected by the cell's nib and held weakly (the
+// view tree owns them). The two flags act on every assignment, not at creation, so the nib's
+// own separator stands until a page sets a flag.
+class ListBaseViewCell : public UITableViewCell {
+public:
+    using UITableViewCell::UITableViewCell;
+
+    std::shared_ptr<UIShadowView> mainView() const { return mainView_.lock(); }
+    void setMainView(const std::shared_ptr<UIShadowView>& view) { mainView_ = view; }
+    std::shared_ptr<NSLayoutConstraint> topMarginConstraint() const { return topMarginConstraint_.lock(); }
+    void setTopMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) { topMarginConstraint_ = c; }
+    std::shared_ptr<NSLayoutConstraint> leftMarginConstraint() const { return leftMarginConstraint_.lock(); }
+    void setLeftMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) { leftMarginConstraint_ = c; }
+    std::shared_ptr<NSLayoutConstraint> rightMarginConstraint() const {
+        return rightMarginConstraint_.lock();
+    }
+    void setRightMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        rightMarginConstraint_ = c;
+    }
+    std::shared_ptr<NSLayoutConstraint> bottomMarginConstraint() const {
+        return bottomMarginConstraint_.lock();
+    }
+    void setBottomMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        bottomMarginConstraint_ = c;
+    }
+    std::shared_ptr<UIView> separatorLineView() const { return separatorLineView_.lock(); }
+    void setSeparatorLineView(const std::shared_ptr<UIView>& view) { separatorLineView_ = view; }
+    std::shared_ptr<NSLayoutConstraint> separatorLineViewLeftInset() const {
+        return separatorLineViewLeftInset_.lock();
+    }
+    void setSeparatorLineViewLeftInset(const std::shared_ptr<NSLayoutConstraint>& c) {
+        separatorLineViewLeftInset_ = c;
+    }
+
+    bool separatorLineVisibility() const { return separatorLineVisibility_; }
+    // Shows or hides a connected separator.
+    void setSeparatorLineVisibility(bool visible);
+    bool separatorLineHasLeftInset() const { return separatorLineHasLeftInset_; }
+    // A connected inset becomes 10 points, or 0.
+    void setSeparatorLineHasLeftInset(bool hasInset);
+
+    // The text field or text view of this row being edited.
+    std::shared_ptr<UIView> activeInputField() const { return activeInputField_.lock(); }
+    void setActiveInputField(const std::shared_ptr<UIView>& field) { activeInputField_ = field; }
+
+    // Colours a connected separator with the separator styler.
+    void awakeFromNib() override;
+
+    // The separator's look belongs to the expense pages' styler, a layer above the lists; it
+    // installs itself here when the program starts.
+    using SeparatorStyler = std::function<void(const std::shared_ptr<UIView>&)>;
+    static void setSeparatorStyler(SeparatorStyler styler);
+
+private:
+    std::weak_ptr<UIShadowView> mainView_;
+    std::weak_ptr<NSLayoutConstraint> topMarginConstraint_;
+    std::weak_ptr<NSLayoutConstraint> leftMarginConstraint_;
+    std::weak_ptr<NSLayoutConstraint> rightMarginConstraint_;
+    std::weak_ptr<NSLayoutConstraint> bottomMarginConstraint_;
+    std::weak_ptr<UIView> separatorLineView_;
+    std::weak_ptr<NSLayoutConstraint> separatorLineViewLeftInset_;
+    bool separatorLineVisibility_ = true;
+    bool separatorLineHasLeftInset_ = true;
+    std::weak_ptr<UIView> activeInputField_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/lists/BaseListItem.h"
+#include "app/lists/ListViewControllerDelegate.h"
+#include "app/uikit/ListBaseViewCell.h"
+
+class NSLayoutConstraint;
+class UIShadowView;
+
+// A row model that only keeps its dictionary.
+class TestListItem : public BaseListItem {
+public:
+    explicit TestListItem(Value model) : model_(std::move(model)) {}
+    const Value& model() const override { return model_; }
+
+private:
+    Value model_;
+};
+
+// The list page delegate of the tests (page name "TestPageController"): rows of type "row"
+// are TestListItems in a 60-point card cell ("TestRowCell" nib: main view, four margins,
+// separator with its inset); "sectionHeader" rows are SectionHeaderListItems in the same cell.
+// It writes what the screen asks of it to `calls` and answers the banner height from the
+// model's "height".
+class TestPageListViewControllerDelegate : public ListViewControllerDelegate {
+public:
+    struct Configured {
+        std::shared_ptr<UITableViewCell> cell;
+        std::string type;
+        bool isNewCell;
+    };
+
+    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
+    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
+    int sectionSpacing() override { return 10; }
+    int estimatedRowHeight(const std::string& type) override { return 60; }
+    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
+                   bool isNewCell) override;
+    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
+    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
+
+    std::vector<Configured> configured;
+    int itemsMade = 0;
+};
+
+// The card cell of the test rows.
+class TestRowCell : public ListBaseViewCell {
+public:
+    std::shared_ptr<UIShadowView> card;
+    std::shared_ptr<UIView> separator;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
+
+    // A cell as its nib makes it, awake.
+    static std::shared_ptr<TestRowCell> make();
+};
