@@ -27,11 +27,25 @@ double LayoutSolver::Row::coefficient(Symbol symbol) const {
     return 0;
 }
 
+// Σ c·s = 0 becomes subject = Σ (−c / c_subject)·s over the other symbols.
+void LayoutSolver::Row::solveFor(Symbol subject) {
+    double factor = coefficient(subject);
+    std::erase_if(cells, [&](const auto& cell) { return cell.first == subject; });
+    for (auto& cell : cells) cell.second = -cell.second / factor;
+}
+
 LayoutSolver::LayoutSolver() {
     symbols_.push_back(SymbolData{Kind::Parameter});  // symbol 0 means none
+    constraints_.emplace_back();                      // and so does constraint 0
 }
 
 LayoutSolver::~LayoutSolver() = default;
+
+void LayoutSolver::reserve(std::size_t constraints) {
+    constraints_.reserve(constraints_.size() + constraints);
+    // A constraint brings its constant and at most two slack or error symbols.
+    symbols_.reserve(symbols_.size() + 3 * constraints);
+}
 
 LayoutSolver::Symbol LayoutSolver::newSymbol(Kind kind, double value) {
     SymbolData data{kind};
@@ -115,12 +129,12 @@ std::unique_ptr<LayoutSolver::Row> LayoutSolver::takeRow(Symbol subject) {
     return row;
 }
 
-// The row with every basic variable replaced by its own row, recursively.
-LayoutSolver::Row LayoutSolver::expanded(const Row& row) const {
+// Replaces every basic variable the row refers to by that variable's row, recursively.
+void LayoutSolver::expand(Row& row) const {
     bool lazy = std::any_of(row.cells.begin(), row.cells.end(), [&](const auto& cell) {
         return symbols_[cell.first].kind == Kind::Variable && basic(cell.first);
     });
-    if (!lazy) return row;
+    if (!lazy) return;
     std::unordered_map<Symbol, double> sum;
     std::vector<std::pair<Symbol, double>> stack(row.cells.rbegin(), row.cells.rend());
     while (!stack.empty()) {
@@ -133,11 +147,16 @@ LayoutSolver::Row LayoutSolver::expanded(const Row& row) const {
             sum[s] += c;
         }
     }
-    Row result;
+    row.cells.clear();
     for (const auto& [s, c] : sum) {
-        if (!nearZero(c)) result.cells.emplace_back(s, c);
+        if (!nearZero(c)) row.cells.emplace_back(s, c);
     }
-    std::sort(result.cells.begin(), result.cells.end());
+    std::sort(row.cells.begin(), row.cells.end());
+}
+
+LayoutSolver::Row LayoutSolver::expanded(const Row& row) const {
+    Row result = row;
+    expand(result);
     return result;
 }
 
@@ -175,17 +194,14 @@ void LayoutSolver::substitute(Symbol symbol, const Row& row) {
 void LayoutSolver::pivot(Symbol entering, Symbol leaving) {
     // A variable leaving the basis keeps the value it has.
     if (symbols_[leaving].kind == Kind::Variable) symbols_[leaving].value = value(leaving);
-    auto row = expanded(*takeRow(leaving));
+    auto row = takeRow(leaving);
+    expand(*row);
     // leaving = Σ c·s, solved for the entering symbol.
-    double factor = row.coefficient(entering);
-    auto solved = std::make_unique<Row>();
-    for (const auto& [s, c] : row.cells) {
-        if (s != entering) solved->cells.emplace_back(s, -c / factor);
-    }
-    solved->cells.emplace_back(leaving, 1 / factor);
-    Row copy = *solved;
-    installRow(entering, std::move(solved));
-    substitute(entering, copy);
+    row->cells.emplace_back(leaving, -1);
+    row->solveFor(entering);
+    installRow(entering, std::move(row));
+    // The entering symbol's own row holds neither it nor the rows substitute changes.
+    substitute(entering, *symbols_[entering].row);
 }
 
 bool LayoutSolver::optimize(Row* artificial) {
@@ -322,6 +338,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     constraint.sign = sign;
     constraint.parameter = addParameter(constant);
     auto row = std::make_unique<Row>();
+    row->cells.reserve(terms.size() + 3);
     for (const Term& term : terms) addCell(0, *row, term.symbol, sign * term.coefficient);
     addCell(0, *row, constraint.parameter, sign);
     if (relation != Relation::Equal) {
@@ -360,12 +377,12 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     Symbol subject = 0;
     // An inequality that holds already leaves the variables where they are.
     if (relation != Relation::Equal && rowValue(*row) >= -epsilon) {
-        *row = expanded(*row);
+        expand(*row);
         subject = constraint.marker;
     }
     if (!subject) subject = freeVariable(*row, true);
     if (!subject) {
-        *row = expanded(*row);
+        expand(*row);
         subject = freeVariable(*row, false);
     }
     if (!subject) {
@@ -392,21 +409,29 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
         }
     }
     if (subject) {
-        // subject = -(Σ other cells) / its coefficient
-        double factor = row->coefficient(subject);
-        auto solved = std::make_unique<Row>();
-        for (const auto& [s, c] : row->cells) {
-            if (s != subject) solved->cells.emplace_back(s, -c / factor);
-        }
-        Row copy = *solved;
-        installRow(subject, std::move(solved));
+        row->solveFor(subject);
+        installRow(subject, std::move(row));
         if (!symbols_[subject].column.empty() || objective_.count(subject))
-            substitute(subject, expanded(copy));
+            substitute(subject, expanded(*symbols_[subject].row));
     }
-    ConstraintID id = nextConstraint_++;
-    constraints_.emplace(id, std::move(constraint));
+    ConstraintID id = newConstraintID();
+    constraints_[id] = std::move(constraint);
     optimize(nullptr);
     return id;
+}
+
+LayoutSolver::ConstraintID LayoutSolver::newConstraintID() {
+    if (freeIDs_.empty()) {
+        constraints_.emplace_back();
+        return ConstraintID(constraints_.size() - 1);
+    }
+    ConstraintID id = freeIDs_.back();
+    freeIDs_.pop_back();
+    return id;
+}
+
+LayoutSolver::Constraint* LayoutSolver::findConstraint(ConstraintID id) {
+    return id < constraints_.size() && constraints_[id] ? &*constraints_[id] : nullptr;
 }
 
 void LayoutSolver::removeObjectiveEffects(Symbol symbol, double strength) {
@@ -419,10 +444,11 @@ void LayoutSolver::removeObjectiveEffects(Symbol symbol, double strength) {
 }
 
 void LayoutSolver::removeConstraint(ConstraintID id) {
-    auto found = constraints_.find(id);
-    if (found == constraints_.end()) return;
-    Constraint constraint = std::move(found->second);
-    constraints_.erase(found);
+    Constraint* found = findConstraint(id);
+    if (!found) return;
+    Constraint constraint = std::move(*found);
+    constraints_[id].reset();
+    freeIDs_.push_back(id);
     if (constraint.redundant) return;
     removeObjectiveEffects(constraint.marker, constraint.strength);
     removeObjectiveEffects(constraint.other, constraint.strength);
@@ -473,17 +499,19 @@ bool LayoutSolver::setValue(Symbol symbol, double value) {
 }
 
 bool LayoutSolver::setConstant(ConstraintID id, double constant) {
-    auto found = constraints_.find(id);
-    if (found == constraints_.end()) return false;
-    Constraint& constraint = found->second;
+    Constraint* found = findConstraint(id);
+    if (!found) return false;
+    Constraint& constraint = *found;
     if (constraint.redundant || basic(constraint.parameter)) {
         Constraint copy = constraint;
         removeConstraint(id);
         auto added = addConstraint(copy.terms, constant, copy.relation, copy.strength);
         if (!added) return false;
-        auto node = constraints_.extract(*added);
-        node.key() = id;
-        constraints_.insert(std::move(node));
+        if (*added != id) {
+            constraints_[id] = std::move(constraints_[*added]);
+            constraints_[*added].reset();
+            freeIDs_.push_back(*added);
+        }
         return true;
     }
     if (setValue(constraint.parameter, constant)) return true;

@@ -51,6 +51,8 @@ public:
     std::optional<ConstraintID> addConstraint(const std::vector<Term>& terms, double constant,
                                               Relation relation, double strength);
     void removeConstraint(ConstraintID id);
+    // Makes room for this many more constraints at once.
+    void reserve(std::size_t constraints);
     // Answers false, with the constraint removed, when the new constant makes it conflict.
     bool setConstant(ConstraintID id, double constant);
 
@@ -59,6 +61,7 @@ private:
     struct Row {
         std::vector<std::pair<Symbol, double>> cells;
         double coefficient(Symbol symbol) const;
+        void solveFor(Symbol subject);
     };
     struct SymbolData {
         Kind kind;
@@ -86,6 +89,7 @@ private:
     void addObjective(Symbol symbol, double coefficient);
     void installRow(Symbol subject, std::unique_ptr<Row> row);
     std::unique_ptr<Row> takeRow(Symbol subject);
+    void expand(Row& row) const;
     Row expanded(const Row& row) const;
     double rowValue(const Row& row) const;
     void substitute(Symbol symbol, const Row& row);
@@ -96,13 +100,15 @@ private:
     Symbol chooseSubject(const Row& row, const Constraint& constraint) const;
     void queueInfeasible(Symbol symbol);
     void removeObjectiveEffects(Symbol symbol, double strength);
+    ConstraintID newConstraintID();
+    Constraint* findConstraint(ConstraintID id);
 
     std::vector<SymbolData> symbols_;
     std::unordered_map<Symbol, double> objective_;
     std::vector<Symbol> candidates_;  // objective symbols that may improve it, lazily checked
     Row* artificial_ = nullptr;
     std::vector<Symbol> infeasible_;
-    std::unordered_map<ConstraintID, Constraint> constraints_;
-    ConstraintID nextConstraint_ = 1;
+    std::vector<std::optional<Constraint>> constraints_;  // by ID
+    std::vector<ConstraintID> freeIDs_;                   // of removed constraints, for reuse
     std::uint64_t epoch_ = 1;
 };

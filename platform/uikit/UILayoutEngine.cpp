@@ -46,23 +46,20 @@ struct UILayoutEngine::ViewState {
     double intrinsic[2] = {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
     UILayoutPriority priorities[4] = {0, 0, 0, 0};  // compression, hugging per axis
     std::optional<LayoutSolver::ConstraintID> intrinsicRows[4];
-    std::vector<ViewState*> chain;  // this view and its ancestors up to the root
+    ViewState* parent;  // nullptr for the root
+    // The constraints naming this view, found again when it leaves the tree. The root never
+    // leaves its own tree and keeps none: it would hold nearly every constraint.
     std::unordered_set<const NSLayoutConstraint*> users;
 };
 
 struct UILayoutEngine::ConstraintState {
     std::shared_ptr<NSLayoutConstraint> constraint;
-    std::vector<UIView*> views;
+    UIView* views[2] = {nullptr, nullptr};  // its items' views
     std::optional<LayoutSolver::ConstraintID> id;
     double constant = 0;  // of the solver's row
     UILayoutPriority priority = 0;
     // Safe-area guides whose insets the row holds, and those insets.
     std::vector<std::pair<UIView*, UIEdgeInsets>> guides;
-};
-
-struct UILayoutEngine::Expression {
-    std::vector<LayoutSolver::Term> terms;
-    double constant = 0;
 };
 
 UILayoutEngine::UILayoutEngine(UIView& root) : root_(root) {}
@@ -111,7 +108,7 @@ void UILayoutEngine::subtreeLeft(UIView& subtree) {
 void UILayoutEngine::forgetView(UIView* view) {
     auto found = views_.find(view);
     if (found == views_.end()) return;
-    ViewState* state = found->second.get();
+    ViewState* state = &found->second;
     std::vector<const NSLayoutConstraint*> users(state->users.begin(), state->users.end());
     for (const NSLayoutConstraint* constraint : users) removeConstraint(constraint);
     for (auto& row : state->intrinsicRows) {
@@ -126,6 +123,7 @@ void UILayoutEngine::rebuild() {
     views_.clear();
     order_.clear();
     constraints_.clear();
+    guided_.clear();
     dirty_.clear();
     built_ = true;
     subtreeJoined(root_);
@@ -139,14 +137,14 @@ void UILayoutEngine::update() {
     // Constraints first activated, last deactivated: each settles to where it should be.
     auto dirty = std::move(dirty_);
     dirty_.clear();
+    // Grown once rather than step by step while a whole tree comes in.
+    constraints_.reserve(constraints_.size() + dirty.size());
+    solver_.reserve(dirty.size());
     for (const auto& constraint : dirty) reconcile(constraint);
     // Safe-area insets move with the frames around them.
     std::vector<std::shared_ptr<NSLayoutConstraint>> moved;
-    for (const auto& [key, state] : constraints_) {
-        if (std::any_of(state->guides.begin(), state->guides.end(),
-                        [](const auto& guide) { return guide.first->safeAreaInsets() != guide.second; })) {
-            moved.push_back(state->constraint);
-        }
+    for (const ConstraintState* state : guided_) {
+        if (guidesMoved(*state)) moved.push_back(state->constraint);
     }
     for (const auto& constraint : moved) reconcile(constraint);
 }
@@ -217,10 +215,11 @@ void UILayoutEngine::syncIntrinsic(ViewState& state) {
 
 UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     auto found = views_.find(&view);
-    if (found != views_.end()) return *found->second;
+    if (found != views_.end()) return found->second;
     ViewState* parent = &view == &root_ ? nullptr : &involve(*view.superview());
-    auto state = std::make_unique<ViewState>();
+    ViewState* state = &views_[&view];
     state->view = &view;
+    state->parent = parent;
     state->isRoot = parent == nullptr;
     state->translates = view.translatesAutoresizingMaskIntoConstraints();
     CGRect frame = state->isRoot ? CGRect(CGPoint{0, 0}, view.bounds().size) : untransformedFrame(view);
@@ -238,11 +237,8 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     }
     state->w = symbol(frame.width(), sizePreference);
     state->h = symbol(frame.height(), sizePreference);
-    state->chain.push_back(state.get());
-    if (parent) state->chain.insert(state->chain.end(), parent->chain.begin(), parent->chain.end());
     ViewState& result = *state;
-    order_.push_back(state.get());
-    views_.emplace(&view, std::move(state));
+    order_.push_back(state);
     if (!result.isRoot && !result.translates) syncIntrinsic(result);
     return result;
 }
@@ -257,85 +253,89 @@ bool UILayoutEngine::wanted(const NSLayoutConstraint& constraint) const {
     return inTree(constraint.firstItem()) && (!constraint.secondItem() || inTree(constraint.secondItem()));
 }
 
-UILayoutEngine::Expression UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item,
-                                                      int attribute, ConstraintState& state) {
-    Expression e;
-    if (!item) return e;
+double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, double scale,
+                                  std::vector<LayoutSolver::Term>* terms, ConstraintState& state) {
+    if (!item) return 0;
     auto view = item->layoutOwningView();
     UIEdgeInsets insets = item->layoutInsets();
     if (item != std::static_pointer_cast<NSLayoutItem>(view)) state.guides.emplace_back(view.get(), insets);
     ViewState& v = involve(*view);
-    state.views.push_back(view.get());
+    state.views[state.views[0] ? 1 : 0] = view.get();
+    auto term = [&](Symbol symbol, double c) {
+        if (terms) terms->push_back({symbol, scale * c});
+    };
+    // A position is the sum of the offsets up to the root.
     auto x = [&](double c) {
-        for (ViewState* s : v.chain) e.terms.push_back({s->dx, c});
+        for (ViewState* s = &v; s; s = s->parent) term(s->dx, c);
     };
     auto y = [&](double c) {
-        for (ViewState* s : v.chain) e.terms.push_back({s->dy, c});
+        for (ViewState* s = &v; s; s = s->parent) term(s->dy, c);
     };
     switch (NSLayoutAttribute(attribute)) {
         case NSLayoutAttribute::Left:
         case NSLayoutAttribute::Leading:
             x(1);
-            e.constant = insets.left;
-            break;
+            return insets.left;
         case NSLayoutAttribute::Right:
         case NSLayoutAttribute::Trailing:
             x(1);
-            e.terms.push_back({v.w, 1});
-            e.constant = -insets.right;
-            break;
+            term(v.w, 1);
+            return -insets.right;
         case NSLayoutAttribute::Top:
         case NSLayoutAttribute::FirstBaseline:
             y(1);
-            e.constant = insets.top;
-            break;
+            return insets.top;
         case NSLayoutAttribute::Bottom:
         case NSLayoutAttribute::LastBaseline:
             y(1);
-            e.terms.push_back({v.h, 1});
-            e.constant = -insets.bottom;
-            break;
+            term(v.h, 1);
+            return -insets.bottom;
         case NSLayoutAttribute::Width:
-            e.terms.push_back({v.w, 1});
-            e.constant = -insets.left - insets.right;
-            break;
+            term(v.w, 1);
+            return -insets.left - insets.right;
         case NSLayoutAttribute::Height:
-            e.terms.push_back({v.h, 1});
-            e.constant = -insets.top - insets.bottom;
-            break;
+            term(v.h, 1);
+            return -insets.top - insets.bottom;
         case NSLayoutAttribute::CenterX:
             x(1);
-            e.terms.push_back({v.w, 0.5});
-            e.constant = (insets.left - insets.right) / 2;
-            break;
+            term(v.w, 0.5);
+            return (insets.left - insets.right) / 2;
         case NSLayoutAttribute::CenterY:
             y(1);
-            e.terms.push_back({v.h, 0.5});
-            e.constant = (insets.top - insets.bottom) / 2;
-            break;
+            term(v.h, 0.5);
+            return (insets.top - insets.bottom) / 2;
         case NSLayoutAttribute::NotAnAttribute:
             break;
     }
-    return e;
+    return 0;
+}
+
+// first (relation) multiplier × second + constant, as first − multiplier × second − constant.
+double UILayoutEngine::rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms) {
+    const NSLayoutConstraint& constraint = *state.constraint;
+    double first = expression(constraint.firstItem(), int(constraint.firstAttribute()), 1, terms, state);
+    double second = expression(constraint.secondItem(), int(constraint.secondAttribute()),
+                               -constraint.multiplier(), terms, state);
+    return first - constraint.multiplier() * second - constraint.constant();
 }
 
 void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
     const NSLayoutConstraint& constraint = *state.constraint;
-    state.views.clear();
+    std::fill(std::begin(state.views), std::end(state.views), nullptr);
     state.guides.clear();
-    // first (relation) multiplier × second + constant, as first − multiplier × second − constant.
-    Expression first = expression(constraint.firstItem(), int(constraint.firstAttribute()), state);
-    Expression second = expression(constraint.secondItem(), int(constraint.secondAttribute()), state);
-    for (const auto& term : second.terms)
-        first.terms.push_back({term.symbol, -constraint.multiplier() * term.coefficient});
-    state.constant = first.constant - constraint.multiplier() * second.constant - constraint.constant();
+    terms_.clear();
+    state.constant = rowConstant(state, &terms_);
     state.priority = constraint.priority();
     Relation relation = constraint.relation() == NSLayoutRelation::Equal ? Relation::Equal
                         : constraint.relation() == NSLayoutRelation::GreaterThanOrEqual
                             ? Relation::GreaterThanOrEqual
                             : Relation::LessThanOrEqual;
-    state.id = solver_.addConstraint(first.terms, state.constant, relation, weight(state.priority));
-    for (UIView* view : state.views) views_.at(view)->users.insert(&constraint);
+    state.id = solver_.addConstraint(terms_, state.constant, relation, weight(state.priority));
+    for (UIView* view : state.views) {
+        if (view && view != &root_) views_.at(view).users.insert(&constraint);
+    }
+    if (!state.guides.empty() && std::find(guided_.begin(), guided_.end(), &state) == guided_.end())
+        guided_.push_back(&state);
     if (!state.id && log) {
         SystemLog::write(
             "Unable to simultaneously satisfy constraints. Will attempt to recover by breaking " +
@@ -346,45 +346,38 @@ void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
 void UILayoutEngine::removeConstraint(const NSLayoutConstraint* constraint) {
     auto found = constraints_.find(constraint);
     if (found == constraints_.end()) return;
-    ConstraintState& state = *found->second;
+    ConstraintState& state = found->second;
     if (state.id) solver_.removeConstraint(*state.id);
     for (UIView* view : state.views) {
-        auto v = views_.find(view);
-        if (v == views_.end()) continue;
-        v->second->users.erase(constraint);
+        auto v = view && view != &root_ ? views_.find(view) : views_.end();
+        if (v != views_.end()) v->second.users.erase(constraint);
     }
+    if (!state.guides.empty())
+        guided_.erase(std::remove(guided_.begin(), guided_.end(), &state), guided_.end());
     constraints_.erase(found);
 }
 
 void UILayoutEngine::reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint) {
-    bool want = wanted(*constraint);
-    auto found = constraints_.find(constraint.get());
-    if (!want) {
+    if (!wanted(*constraint)) {
         removeConstraint(constraint.get());
         return;
     }
-    if (found == constraints_.end()) {
-        auto state = std::make_unique<ConstraintState>();
-        state->constraint = constraint;
-        ConstraintState& added = *state;
-        constraints_.emplace(constraint.get(), std::move(state));
-        addConstraint(added, true);
+    auto [found, added] = constraints_.try_emplace(constraint.get());
+    ConstraintState& state = found->second;
+    if (added) {
+        state.constraint = constraint;
+        addConstraint(state, true);
         return;
     }
-    ConstraintState& state = *found->second;
     double constant = state.constant;
     bool samePriority = state.priority == constraint->priority();
-    bool sameGuides = true;
     // The row's constant, from the constraint and the guides' insets as they are now.
     double now = constant;
     {
         ConstraintState probe;
         probe.constraint = constraint;
-        Expression first = expression(constraint->firstItem(), int(constraint->firstAttribute()), probe);
-        Expression second = expression(constraint->secondItem(), int(constraint->secondAttribute()), probe);
-        now = first.constant - constraint->multiplier() * second.constant - constraint->constant();
-        sameGuides = probe.guides == state.guides;
-        if (!sameGuides) state.guides = probe.guides;
+        now = rowConstant(probe, nullptr);
+        if (probe.guides != state.guides) state.guides = probe.guides;
     }
     if (samePriority && now == constant && state.id) return;
     if (samePriority && state.id) {
@@ -402,6 +395,11 @@ void UILayoutEngine::reconcile(const std::shared_ptr<NSLayoutConstraint>& constr
     addConstraint(state, true);
 }
 
+bool UILayoutEngine::guidesMoved(const ConstraintState& state) {
+    return std::any_of(state.guides.begin(), state.guides.end(),
+                       [](const auto& guide) { return guide.first->safeAreaInsets() != guide.second; });
+}
+
 bool UILayoutEngine::writeBack() {
     for (ViewState* state : order_) {
         UIView& view = *state->view;
@@ -417,10 +415,6 @@ bool UILayoutEngine::writeBack() {
         if (!state->isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
         state->known = untransformedFrame(view);
     }
-    for (const auto& [key, state] : constraints_) {
-        for (const auto& [view, insets] : state->guides) {
-            if (view->safeAreaInsets() != insets) return true;
-        }
-    }
-    return false;
+    return std::any_of(guided_.begin(), guided_.end(),
+                       [](const ConstraintState* state) { return guidesMoved(*state); });
 }

@@ -46,7 +46,6 @@ private:
     using Symbol = LayoutSolver::Symbol;
     struct ViewState;
     struct ConstraintState;
-    struct Expression;
 
     void update();
     void rebuild();
@@ -54,7 +53,11 @@ private:
     void reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint);
     bool wanted(const NSLayoutConstraint& constraint) const;
     ViewState& involve(UIView& view);
-    Expression expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, ConstraintState& state);
+    // Appends scale × the item's attribute to terms (when given); answers the attribute's constant.
+    double expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, double scale,
+                      std::vector<LayoutSolver::Term>* terms, ConstraintState& state);
+    double rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms);
+    static bool guidesMoved(const ConstraintState& state);
     void addConstraint(ConstraintState& state, bool log);
     void removeConstraint(const NSLayoutConstraint* constraint);
     void syncIntrinsic(ViewState& state);
@@ -65,8 +68,11 @@ private:
     UIView& root_;
     LayoutSolver solver_;
     bool built_ = false;
-    std::unordered_map<const UIView*, std::unique_ptr<ViewState>> views_;
+    // Node-based maps: states are referred to by address.
+    std::unordered_map<const UIView*, ViewState> views_;
     std::vector<ViewState*> order_;  // in the order views joined, ancestors first
-    std::unordered_map<const NSLayoutConstraint*, std::unique_ptr<ConstraintState>> constraints_;
+    std::unordered_map<const NSLayoutConstraint*, ConstraintState> constraints_;
+    std::vector<ConstraintState*> guided_;   // those whose rows hold safe-area insets
+    std::vector<LayoutSolver::Term> terms_;  // scratch for the row being added
     std::vector<std::shared_ptr<NSLayoutConstraint>> dirty_;
 };
