@@ -38,6 +38,8 @@ public:
     void setContentEdgeInsets(const UIEdgeInsets& insets) { contentEdgeInsets_ = insets; }
     UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
     void setImageEdgeInsets(const UIEdgeInsets& insets) { imageEdgeInsets_ = insets; }
+    UIEdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
+    void setTitleEdgeInsets(const UIEdgeInsets& insets) { titleEdgeInsets_ = insets; }
 
     std::optional<std::string> viewTreeDumpText() const override;
 
@@ -54,4 +56,5 @@ private:
     mutable std::shared_ptr<UILabel> titleLabel_;
     UIEdgeInsets contentEdgeInsets_;
     UIEdgeInsets imageEdgeInsets_;
+    UIEdgeInsets titleEdgeInsets_;
 };

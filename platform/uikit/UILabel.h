@@ -5,20 +5,12 @@
 #include <string>
 
 #include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLineBreakMode.h"
 #include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIView.h"
 
 class UIColor;
 class UIFont;
-
-enum class NSLineBreakMode {
-    ByWordWrapping,
-    ByCharWrapping,
-    ByClipping,
-    ByTruncatingHead,
-    ByTruncatingTail,
-    ByTruncatingMiddle
-};
 
 // Read-only text. So far: the text with its colour, font, alignment and line limit.
 class UILabel : public UIView {

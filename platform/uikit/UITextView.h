@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLineBreakMode.h"
 #include "platform/uikit/UIKeyInput.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextEditingState.h"
@@ -47,6 +48,11 @@ public:
     // The text container's padding at both ends of each line.
     double lineFragmentPadding() const { return lineFragmentPadding_; }
     void setLineFragmentPadding(double padding) { lineFragmentPadding_ = padding; }
+    // The text container's line limit (0: none) and how the last line that fits is cut.
+    int maximumNumberOfLines() const { return maximumNumberOfLines_; }
+    void setMaximumNumberOfLines(int lines) { maximumNumberOfLines_ = lines; }
+    NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
+    void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
 
     NSRange selectedRange() const { return editing_.selectedRange(); }
     virtual void setSelectedRange(NSRange range) { editing_.setSelectedRange(range); }
@@ -100,6 +106,8 @@ private:
     std::shared_ptr<UIFont> font_;
     UIEdgeInsets textContainerInset_{8, 0, 8, 0};
     double lineFragmentPadding_ = 5;
+    int maximumNumberOfLines_ = 0;
+    NSLineBreakMode lineBreakMode_ = NSLineBreakMode::ByWordWrapping;
     std::shared_ptr<UIView> inputAccessoryView_;
     std::weak_ptr<UITextViewDelegate> delegate_;
 };
