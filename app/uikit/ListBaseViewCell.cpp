@@ -1,19 +1,12 @@
 #include "app/uikit/ListBaseViewCell.h"
 
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/UIShadowView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 
 namespace {
 constexpr double kSeparatorLeftInset = 10;
-
-ListBaseViewCell::SeparatorStyler& separatorStyler() {
-    static ListBaseViewCell::SeparatorStyler styler;
-    return styler;
-}
 }  // namespace
-
-void ListBaseViewCell::setSeparatorStyler(SeparatorStyler styler) {
-    separatorStyler() = std::move(styler);
-}
 
 void ListBaseViewCell::setSeparatorLineVisibility(bool visible) {
     separatorLineVisibility_ = visible;
@@ -27,6 +20,27 @@ void ListBaseViewCell::setSeparatorLineHasLeftInset(bool hasInset) {
 
 void ListBaseViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();
-    auto separator = separatorLineView();
-    if (separator && separatorStyler()) separatorStyler()(separator);
+    if (auto separator = separatorLineView()) ExpensePagesStyler::styleSeparator(separator);
+}
+
+std::shared_ptr<UIShadowView> ListBaseViewCell::buildCard(double top, double left, double right,
+                                                          double bottom) {
+    auto content = contentView();
+    content->setFrame(bounds());
+    CGSize size = bounds().size;
+    auto card = std::make_shared<UIShadowView>(
+        CGRect(left, top, size.width - left - right, size.height - top - bottom));
+    card->setTranslatesAutoresizingMaskIntoConstraints(false);
+    content->addSubview(card);
+    auto topMargin = card->topAnchor().constraintEqualToAnchor(content->topAnchor(), top);
+    auto leftMargin = card->leftAnchor().constraintEqualToAnchor(content->leftAnchor(), left);
+    auto rightMargin = content->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), right);
+    auto bottomMargin = content->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor(), bottom);
+    NSLayoutConstraint::activateConstraints({topMargin, leftMargin, rightMargin, bottomMargin});
+    setMainView(card);
+    setTopMarginConstraint(topMargin);
+    setLeftMarginConstraint(leftMargin);
+    setRightMarginConstraint(rightMargin);
+    setBottomMarginConstraint(bottomMargin);
+    return card;
 }

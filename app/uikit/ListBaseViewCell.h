@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/uikit/UITableViewCell.h"
@@ -55,13 +54,12 @@ public:
     std::shared_ptr<UIView> activeInputField() const { return activeInputField_.lock(); }
     void setActiveInputField(const std::shared_ptr<UIView>& field) { activeInputField_ = field; }
 
-    // Colours a connected separator with the separator styler.
+    // Gives a connected separator the expense pages' separator look.
     void awakeFromNib() override;
 
-    // The separator's look belongs to the expense pages' styler, a layer above the lists; it
-    // installs itself here when the program starts.
-    using SeparatorStyler = std::function<void(const std::shared_ptr<UIView>&)>;
-    static void setSeparatorStyler(SeparatorStyler styler);
+    // For the nib builders of row cells: a card in the content view (over the cell's frame)
+    // held by four margin constraints, connected as mainView and the margin outlets.
+    std::shared_ptr<UIShadowView> buildCard(double top, double left, double right, double bottom);
 
 private:
     std::weak_ptr<UIShadowView> mainView_;
