@@ -1,19 +1,54 @@
 #include "app/uikit/ListPagesStyler.h"
 
-#include "app/uikit/ListBaseViewCell.h"
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <utility>
+
+#include "app/uikit/CapturelyningAnimatedLabel.h"
+#include "app/uikit/SectionHeaderViewCell.h"
+#include "app/uikit/TallyvaneLoadingSpinner.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIImageViewTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
+#include "platform/uikit/AlignedImageView.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIRectCorner.h"
 #include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIViewAnimator.h"
 
 namespace {
-constexpr double kCardCornerRadius = 6;
-constexpr double kCardSideMargin = 10;
 constexpr double kCardEndMargin = 15;
+constexpr double kButtonCornerRadius = 18;
+
+using Colour = std::shared_ptr<UIColor>;
+using Font = std::shared_ptr<UIFont>;
+
+Font regular(double size) {
+    return UIFontTallyvane::appFontRegularOfSize(size);
+}
+Font bold(double size) {
+    return UIFontTallyvane::appFontBoldOfSize(size);
+}
+
+void styleLabel(const std::shared_ptr<UILabel>& label, const Font& font, const Colour& colour) {
+    if (!label) return;
+    label->setFont(font);
+    label->setTextColor(colour);
+}
+
+void styleLeftAlignedLabel(const std::shared_ptr<UILabel>& label, const Font& font, const Colour& colour) {
+    styleLabel(label, font, colour);
+    if (label) label->setTextAlignment(NSTextAlignment::Left);
+}
 
 struct Margins {
     double top, left, right, bottom;
@@ -26,46 +61,456 @@ void setMargins(ListBaseViewCell& cell, const Margins& margins) {
     if (auto c = cell.bottomMarginConstraint()) c->setConstant(margins.bottom);
 }
 
-void setContentBackground(ListBaseViewCell& cell) {
-    cell.contentView()->setBackgroundColor(UIColorTallyvane::background());
+void setContentBackground(UITableViewCell& cell, const Colour& colour) {
+    cell.contentView()->setBackgroundColor(colour);
+}
+
+void setMainViewBackground(ListBaseViewCell& cell, const Colour& colour) {
+    if (auto mainView = cell.mainView()) mainView->setBackgroundColor(colour);
 }
 
 void setMainViewLayerCornerRadius(ListBaseViewCell& cell) {
-    if (auto mainView = cell.mainView()) mainView->layer()->setCornerRadius(kCardCornerRadius);
+    if (auto mainView = cell.mainView()) mainView->layer()->setCornerRadius(ListPagesStyler::kCornerRadius);
+}
+
+std::string lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The value of the first key equal to the text, else the fallback.
+template <class T>
+T lookUp(const std::string& text, std::initializer_list<std::pair<const char*, T>> table, T fallback) {
+    for (const auto& [key, value] : table) {
+        if (text == key) return value;
+    }
+    return fallback;
+}
+
+std::shared_ptr<UIImage> imageFromTable(const std::optional<std::string>& key,
+                                        std::initializer_list<std::pair<const char*, const char*>> table) {
+    if (!key) return nullptr;
+    const char* name = lookUp<const char*>(*key, table, nullptr);
+    return name ? UIImage::imageNamed(name) : nullptr;
+}
+
+struct ButtonLook {
+    std::optional<std::string> title;
+    Font font;
+    Colour titleColour;
+    Colour background;
+};
+
+void styleFilledButton(const std::shared_ptr<UIButton>& button, const ButtonLook& look) {
+    if (!button) return;
+    if (look.title) button->setTitle(*look.title, UIControlStateNormal);
+    button->titleLabel()->setFont(look.font);
+    button->setTitleColor(look.titleColour, UIControlStateNormal);
+    button->setBackgroundColor(look.background);
+    button->layer()->setCornerRadius(kButtonCornerRadius);
+}
+
+void styleOutlinedButton(const std::shared_ptr<UIButton>& button, const Font& font, const Colour& colour) {
+    if (!button) return;
+    button->titleLabel()->setFont(font);
+    button->setTitleColor(colour, UIControlStateNormal);
+    button->setBackgroundColor(UIColor::whiteColor());
+    button->layer()->setBorderWidth(1);
+    button->layer()->setBorderColor(colour);
+    button->layer()->setCornerRadius(button->frame().size.height / 2);
 }
 }  // namespace
 
+// Labels
+
+void ListPagesStyler::styleLabelBold16Heading(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(16), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleRowTitleLabel(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(16), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) {
+    styleLabelBold16Heading(label);
+}
 void ListPagesStyler::styleLabelBold17Heading(const std::shared_ptr<UILabel>& label) {
-    if (!label) return;
-    label->setFont(UIFontTallyvane::appFontBoldOfSize(17));
-    label->setTextColor(UIColorTallyvane::textHeading());
+    styleLabel(label, bold(17), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleLabelBold15Heading(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(15), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleLabelBold14Heading(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(14), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleFieldTitleLabel(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(12), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleCaptionLabelBold12Heading(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(12), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleLabelBold16Supporting(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(16), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleLabelBold9Supporting(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, bold(9), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleMenuSectionHeaderTitle(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(17), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleLabelRegular16Heading(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(16), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleContactNameLabel(const std::shared_ptr<UILabel>& label) {
+    styleLeftAlignedLabel(label, regular(16), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleLabelRegular15Heading(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(15), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleLabelRegular14Heading(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(14), UIColorTallyvane::textHeading());
+}
+void ListPagesStyler::styleLabelRegular17Body(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(17), UIColorTallyvane::textBody());
+}
+void ListPagesStyler::styleLabelRegular14Body(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(14), UIColorTallyvane::textBody());
+}
+void ListPagesStyler::styleSecondaryLabelRegular14Body(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(14), UIColorTallyvane::textBody());
+}
+void ListPagesStyler::styleLabelRegular13Body(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(13), UIColorTallyvane::textBody());
+}
+void ListPagesStyler::styleLabelRegular12Body(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(12), UIColorTallyvane::textBody());
+}
+void ListPagesStyler::styleLabelRegular16Supporting(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(16), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleLabelRegular16SupportingLeftAligned(const std::shared_ptr<UILabel>& label) {
+    styleLeftAlignedLabel(label, regular(16), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleLabelRegular14Supporting(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(14), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleLabelRegular12Supporting(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(12), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleHistoryDateLabel(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(12), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleLabelRegular10Supporting(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(10), UIColorTallyvane::textSupporting());
+}
+void ListPagesStyler::styleLinkLabelRegular15(const std::shared_ptr<UILabel>& label) {
+    styleLabel(label, regular(15), UIColorTallyvane::brandBlue());
+}
+void ListPagesStyler::stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive) {
+    styleLabel(label, isActive ? bold(17) : regular(17), UIColorTallyvane::textSupporting());
 }
 
-void ListPagesStyler::styleLabelRegular13Body(const std::shared_ptr<UILabel>& label) {
+// Pills
+
+void ListPagesStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
+                                            const std::string& status) {
     if (!label) return;
-    label->setFont(UIFontTallyvane::appFontRegularOfSize(13));
-    label->setTextColor(UIColorTallyvane::textBody());
+    label->setFont(regular(10));
+    label->setTextColor(reportStatusTextColor(status));
+    label->setBackgroundColor(reportStatusBackgroundColor(status));
+    label->layer()->setCornerRadius(kPillCornerRadius);
+    label->setClipsToBounds(true);
+    if (lowercased(status) == "unreported") {
+        label->layer()->setBorderWidth(1);
+        label->layer()->setBorderColor(UIColorTallyvane::border());
+    } else {
+        label->layer()->setBorderColor(UIColor::clearColor());
+        label->layer()->setBorderWidth(0);
+    }
 }
+
+void ListPagesStyler::styleDayPill(const std::shared_ptr<UILabel>& label) {
+    if (!label) return;
+    label->setFont(regular(10));
+    label->setTextColor(UIColorTallyvane::textBody());
+    label->setBackgroundColor(UIColorTallyvane::background());
+    label->layer()->setMasksToBounds(true);
+    label->layer()->setCornerRadius(kPillCornerRadius);
+    label->layer()->setBorderColor(UIColor::clearColor());
+    label->layer()->setBorderWidth(0);
+}
+
+void ListPagesStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& label,
+                                                 const std::string& status) {
+    if (!label) return;
+    label->setFont(regular(10));
+    label->setTextColor(reservationStatusTextColor(status));
+    label->setBackgroundColor(reservationStatusBackgroundColor(status));
+    label->layer()->setBorderColor(reservationStatusBorderColor(status));
+    label->layer()->setBorderWidth(1);
+    label->layer()->setCornerRadius(7);
+}
+
+void ListPagesStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) {
+    if (label) label->setTextColor(ratingColor(rating));
+}
+
+// Colour tables
+
+std::shared_ptr<UIColor> ListPagesStyler::reportStatusBackgroundColor(const std::string& status) {
+    using P = UIColorTallyvane;
+    return lookUp<Colour>(lowercased(status),
+                          {{"draft", P::reportStatusDraft()},
+                           {"outstanding", P::reportStatusOutstanding()},
+                           {"approved", P::reportStatusApproved()},
+                           {"paid", P::reportStatusPaid()},
+                           {"done", P::reportStatusDone()},
+                           {"unreported", UIColor::whiteColor()}},
+                          P::textSupporting());
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reportStatusTextColor(const std::string& status) {
+    using P = UIColorTallyvane;
+    return lookUp<Colour>(lowercased(status),
+                          {{"draft", P::reportStatusDraftText()},
+                           {"outstanding", P::reportStatusOutstandingText()},
+                           {"approved", P::reportStatusApprovedText()},
+                           {"paid", P::reportStatusPaidText()},
+                           {"done", P::reportStatusDoneText()},
+                           {"unreported", P::textSupporting()}},
+                          UIColor::whiteColor());
+}
+
+namespace {
+// The reservation states drawn in a brand colour, with the colour.
+Colour reservationBrandColour(const std::string& lowercasedStatus) {
+    using P = UIColorTallyvane;
+    return lookUp<Colour>(lowercasedStatus,
+                          {{"landed", P::brandGreen()},
+                           {"delayed", P::brandYellow()},
+                           {"canceled", P::brandRed()},
+                           {"on time", P::brandGreen()},
+                           {"check in", P::brandGreen()},
+                           {"check out", P::brandGreen()},
+                           {"pick up", P::brandGreen()},
+                           {"drop off", P::brandGreen()}},
+                          nullptr);
+}
+}  // namespace
+
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBackgroundColor(const std::string& status) {
+    auto key = lowercased(status);
+    if (auto brand = reservationBrandColour(key)) return brand;
+    return key == "scheduled" ? UIColor::whiteColor() : UIColorTallyvane::textSupporting();
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBorderColor(const std::string& status) {
+    if (auto brand = reservationBrandColour(lowercased(status))) return brand;
+    return UIColorTallyvane::textSupporting();
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusTextColor(const std::string& status) {
+    auto key = lowercased(status);
+    if (reservationBrandColour(key)) return UIColor::whiteColor();
+    return key == "scheduled" ? UIColorTallyvane::textSupporting() : UIColor::whiteColor();
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::ratingColor(const std::string& rating) {
+    using P = UIColorTallyvane;
+    return lookUp<Colour>(
+        lowercased(rating),
+        {{"bad", P::brandYellow()}, {"neutral", P::brandGreen()}, {"great", P::brandGreen()}},
+        P::textSupporting());
+}
+
+// Image tables
+
+std::shared_ptr<UIImage> ListPagesStyler::expenseTypeIcon(const std::optional<std::string>& type) {
+    return imageFromTable(type, {{"distance", "icon-distance"},
+                                 {"time", "icon-time"},
+                                 {"per-diem", "icon-per-diem"},
+                                 {"reward", "icon-reward"},
+                                 {"reservation-car", "icon_reservation_car"},
+                                 {"reservation-train", "icon_reservation_train"},
+                                 {"reservation-flight", "icon_reservation_flight"},
+                                 {"reservation-hotel", "icon_reservation_hotel"},
+                                 {"tallyvane-card-pending", "icon-transaction-pending"},
+                                 {"managed-card", "icon-corporate-card"},
+                                 {"managed-e-receipt", "icon-corporate-card"},
+                                 {"e-receipt", "icon-credit-card"},
+                                 {"imported-card", "icon-credit-card"},
+                                 {"cash", "icon-cash"},
+                                 {"violation_pending", "icon-card-unknown"}});
+}
+
+std::shared_ptr<UIImage> ListPagesStyler::expenseTypeThumbnail(const std::optional<std::string>& type) {
+    return imageFromTable(type, {{"distance", "thumbnail-distance"},
+                                 {"time", "thumbnail-time"},
+                                 {"per-diem", "thumbnail-per-diem"},
+                                 {"reward", "thumbnail-reward"},
+                                 {"reservation-car", "thumbnail_reservation_car"},
+                                 {"reservation-train", "thumbnail_reservation_train"},
+                                 {"reservation-flight", "thumbnail_reservation_flight"},
+                                 {"reservation-hotel", "thumbnail_reservation_hotel"},
+                                 {"tallyvane-card-pending", "thumbnail-e-receipt"},
+                                 {"managed-card", "thumbnail-card"},
+                                 {"managed-e-receipt", "thumbnail-e-receipt"},
+                                 {"e-receipt", "thumbnail-e-receipt"},
+                                 {"imported-card", "thumbnail-card"}});
+}
+
+std::shared_ptr<UIImage> ListPagesStyler::ratingIcon(const std::optional<std::string>& rating) {
+    return imageFromTable(rating, {{"bad", "report_ptb_not_advise"},
+                                   {"neutral", "report_ptb_just_right"},
+                                   {"great", "report_ptb_earned"},
+                                   {"unknown", "report_ptb_na"}});
+}
+
+// Scanning labels
+
+void ListPagesStyler::styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                           bool hasFailed) {
+    if (!label) return;
+    label->setTextFont(regular(14));
+    label->setTextColor(hasFailed ? UIColorTallyvane::brandRed() : UIColorTallyvane::brandGreen());
+}
+
+void ListPagesStyler::styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                         bool isSubtitleVisible, bool isScanningIconVisible) {
+    if (!label) return;
+    label->setTextFont(bold(14));
+    label->setTextColor(UIColorTallyvane::brandGreen());
+    label->setSubtitleFont(regular(12));
+    label->setSubtitleColor(UIColorTallyvane::textSupporting());
+    label->setIsCapturelySubtitleVisible(isSubtitleVisible);
+    label->setIsScanningIconVisible(isScanningIconVisible);
+}
+
+// Other text
+
+void ListPagesStyler::styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name) {
+    if (!label) return;
+    label->setTextColor(UIColorTallyvane::brandGreen());
+    label->setFont(regular(16));
+    const std::string prefix = "Add \"";
+    NSMutableAttributedString text(prefix + name + "\" to Attendees");
+    NSRange whole{0, text.length()};
+    text.addAttribute(NSFontAttributeName, label->font(), whole);
+    text.addAttribute(NSForegroundColorAttributeName, label->textColor(), whole);
+    // Ranges count UTF-16 units, so the name's span is measured the same way.
+    NSRange nameRange{NSMutableAttributedString(prefix).length(), NSMutableAttributedString(name).length()};
+    if (nameRange.length > 0) text.addAttribute(NSFontAttributeName, bold(16), nameRange);
+    label->setTextAlignment(NSTextAlignment::Left);
+    label->setAttributedText(std::move(text));
+}
+
+void ListPagesStyler::showUnreadIndicator(const std::shared_ptr<UILabel>& label,
+                                          const std::shared_ptr<UIView>& line) {
+    if (label) {
+        label->setTextColor(UIColorTallyvane::brandGreen());
+        label->setFont(bold(12));
+    }
+    if (line) line->setBackgroundColor(UIColorTallyvane::brandGreen());
+    for (const auto& view : {std::static_pointer_cast<UIView>(label), line}) {
+        if (view) view->setAlpha(1);
+    }
+    UIView::animate(
+        4, 2, UIViewAnimationOptionCurveEaseOut,
+        [label, line] {
+            if (label) label->setAlpha(0);
+            if (line) line->setAlpha(0);
+        },
+        nullptr);
+}
+
+void ListPagesStyler::styleReportTitle(const std::shared_ptr<UILabel>& label,
+                                       const std::shared_ptr<UITextView>& textView, bool isReadonly) {
+    if (textView) {
+        textView->setScrollEnabled(false);
+        textView->setTextContainerInset(UIEdgeInsetsZero);
+        textView->setLineFragmentPadding(0);
+        textView->setMaximumNumberOfLines(2);
+        textView->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
+        textView->setUserInteractionEnabled(!isReadonly);
+        textView->setTextColor(UIColorTallyvane::textHeading());
+        textView->setFont(bold(18));
+    }
+    styleLabel(label, bold(12), UIColorTallyvane::textHeading());
+}
+
+// Buttons
+
+void ListPagesStyler::styleAddExpenseButton(const std::shared_ptr<UIButton>& button) {
+    styleFilledButton(button, {"Add Expense", bold(14), UIColorTallyvane::textHeading(),
+                               UIColorTallyvane::buttonDefault()});
+}
+
+void ListPagesStyler::styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
+                                              bool isHidden) {
+    styleFilledButton(
+        button,
+        {"Submit Report", bold(14), isEnabled ? UIColor::whiteColor() : UIColorTallyvane::textSupporting(),
+         isEnabled ? UIColorTallyvane::buttonSuccess() : UIColorTallyvane::buttonDefault()});
+    if (button) button->setHidden(isHidden);
+}
+
+void ListPagesStyler::styleIgnoreButton(const std::shared_ptr<UIButton>& button) {
+    styleFilledButton(
+        button, {"Ignore", bold(14), UIColorTallyvane::textHeading(), UIColorTallyvane::buttonDefault()});
+}
+
+void ListPagesStyler::styleMergeExpenseButton(const std::shared_ptr<UIButton>& button, bool isEnabled) {
+    styleFilledButton(button,
+                      {"Merge Expense", bold(14), UIColor::whiteColor(),
+                       isEnabled ? UIColorTallyvane::buttonSuccess() : UIColorTallyvane::buttonDefault()});
+}
+
+void ListPagesStyler::styleSuccessButton(const std::shared_ptr<UIButton>& button) {
+    styleFilledButton(button,
+                      {std::nullopt, bold(14), UIColor::whiteColor(), UIColorTallyvane::buttonSuccess()});
+}
+
+void ListPagesStyler::styleDangerButton(const std::shared_ptr<UIButton>& button) {
+    styleFilledButton(button,
+                      {std::nullopt, bold(14), UIColor::whiteColor(), UIColorTallyvane::buttonDanger()});
+}
+
+void ListPagesStyler::styleOutlineButton(const std::shared_ptr<UIButton>& button) {
+    styleOutlinedButton(button, regular(14), UIColorTallyvane::brandBlue());
+}
+
+void ListPagesStyler::styleCardActionButton(const std::shared_ptr<UIButton>& button) {
+    styleOutlinedButton(button, bold(15), UIColorTallyvane::brandBlue());
+}
+
+void ListPagesStyler::styleCardDestructiveButton(const std::shared_ptr<UIButton>& button) {
+    styleOutlinedButton(button, bold(15), UIColorTallyvane::brandRed());
+}
+
+void ListPagesStyler::styleCardSmallGreenButton(const std::shared_ptr<UIButton>& button) {
+    styleOutlinedButton(button, regular(11), UIColorTallyvane::brandGreen());
+}
+
+// Cards
 
 void ListPagesStyler::applyCardShadow(const std::shared_ptr<ListBaseViewCell>& cell, bool isExtended) {
     auto mainView = cell ? cell->mainView() : nullptr;
     if (!mainView) return;
-    mainView->setCornerRadius(kCardCornerRadius);
+    mainView->setCornerRadius(kCornerRadius);
     mainView->setShadowColor(UIColor::colorWithWhite(0, 0.1));
     mainView->setShadowOffset(CGSize{0, 1});
-    mainView->setShadowBlurRadius(5);
+    mainView->setShadowBlurRadius(kShadowBlurRadius);
     mainView->setShouldShadowBeExtended(isExtended);
 }
 
 void ListPagesStyler::styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
-    setMargins(*cell, {3, kCardSideMargin, kCardSideMargin, 0});
+    setMargins(*cell, {kCardRowTopMargin, kCardSideMargin, kCardSideMargin, kZero});
     if (auto mainView = cell->mainView()) mainView->setRoundCorners(UIRectCornerAllCorners);
     applyCardShadow(cell, false);
     cell->contentView()->setClipsToBounds(false);
     cell->setClipsToBounds(false);
     setMainViewLayerCornerRadius(*cell);
-    setContentBackground(*cell);
+    setContentBackground(*cell, UIColorTallyvane::background());
 }
 
 void ListPagesStyler::stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
@@ -76,39 +521,39 @@ void ListPagesStyler::stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewC
 
 void ListPagesStyler::styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
-    setMargins(*cell, {kCardEndMargin, kCardSideMargin, kCardSideMargin, 0});
+    setMargins(*cell, {kCardEndMargin, kCardSideMargin, kCardSideMargin, kZero});
     if (auto mainView = cell->mainView())
         mainView->setRoundCorners(UIRectCornerTopLeft | UIRectCornerTopRight);
     applyCardShadow(cell, false);
     cell->setClipsToBounds(true);
     setMainViewLayerCornerRadius(*cell);
-    if (auto mainView = cell->mainView()) mainView->setBackgroundColor(UIColor::whiteColor());
-    setContentBackground(*cell);
+    setMainViewBackground(*cell, UIColor::whiteColor());
+    setContentBackground(*cell, UIColorTallyvane::background());
 }
 
 void ListPagesStyler::styleCardBodyCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
-    setMargins(*cell, {0, kCardSideMargin, kCardSideMargin, 0});
+    setMargins(*cell, {kZero, kCardSideMargin, kCardSideMargin, kZero});
     applyCardShadow(cell, true);
     cell->setClipsToBounds(true);
-    setContentBackground(*cell);
+    setContentBackground(*cell, UIColorTallyvane::background());
 }
 
 void ListPagesStyler::styleCardBottomRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
-    setMargins(*cell, {0, kCardSideMargin, kCardSideMargin, kCardEndMargin});
+    setMargins(*cell, {kZero, kCardSideMargin, kCardSideMargin, kCardEndMargin});
     if (auto mainView = cell->mainView())
         mainView->setRoundCorners(UIRectCornerBottomLeft | UIRectCornerBottomRight);
-    setContentBackground(*cell);
-    if (auto mainView = cell->mainView()) mainView->setBackgroundColor(UIColor::whiteColor());
+    setContentBackground(*cell, UIColorTallyvane::background());
+    setMainViewBackground(*cell, UIColor::whiteColor());
     setMainViewLayerCornerRadius(*cell);
     applyCardShadow(cell, true);
 }
 
 void ListPagesStyler::styleSectionHeaderCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
-    setMargins(*cell, {0, 0, 0, 0});
-    if (auto mainView = cell->mainView()) mainView->setBackgroundColor(UIColorTallyvane::background());
+    setMargins(*cell, {kZero, kZero, kZero, kZero});
+    setMainViewBackground(*cell, UIColorTallyvane::background());
 }
 
 void ListPagesStyler::styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) {
@@ -120,6 +565,8 @@ void ListPagesStyler::styleReportListBackground(const std::shared_ptr<ListBaseVi
     mainView->setShadowOffset(CGSize{0, 0});
     mainView->setShadowBlurRadius(0);
 }
+
+// Tables and plain views
 
 void ListPagesStyler::styleTableView(const std::shared_ptr<UITableView>& tableView) {
     if (!tableView) return;
@@ -133,4 +580,225 @@ void ListPagesStyler::styleBackgroundView(const std::shared_ptr<UIView>& view) {
 
 void ListPagesStyler::styleSeparatorView(const std::shared_ptr<UIView>& view) {
     if (view) view->setBackgroundColor(UIColorTallyvane::border());
+}
+
+// Particular cells
+
+void ListPagesStyler::styleSettingsSectionHeaderCell(const std::shared_ptr<SectionHeaderViewCell>& cell) {
+    if (!cell) return;
+    setContentBackground(*cell, UIColorTallyvane::background());
+    setMainViewBackground(*cell, UIColorTallyvane::background());
+    setMargins(*cell, {kCardEndMargin, kZero, kZero, kZero});
+    if (auto mainView = cell->mainView()) {
+        mainView->setShadowBlurRadius(0);
+        mainView->setShadowColor(UIColor::whiteColor());
+        mainView->setShadowOffset(CGSize{0, 0});
+    }
+    if (auto title = cell->titleLabel()) {
+        title->setTextColor(UIColorTallyvane::textHeading());
+        title->setFont(bold(14));
+    }
+}
+
+void ListPagesStyler::styleMenuSectionHeaderCell(const std::shared_ptr<SectionHeaderViewCell>& cell,
+                                                 bool hasExtraTopMargin) {
+    if (!cell) return;
+    styleSectionHeaderCell(cell);
+    if (auto top = cell->titleLabelTopMarginConstraint()) top->setConstant(hasExtraTopMargin ? 30 : 15);
+    if (auto bottom = cell->titleLabelBottomMarginConstraint()) bottom->setConstant(10);
+}
+
+void ListPagesStyler::styleSettingsCardSegment(const std::shared_ptr<ListBaseViewCell>& cell,
+                                               bool isSectionHeader, bool isSectionFooter,
+                                               bool isShadowExtended) {
+    setContentBackground(*cell, UIColorTallyvane::background());
+    setMainViewBackground(*cell, UIColor::whiteColor());
+    setMargins(*cell, {isSectionHeader ? kCardEndMargin : kZero, kCardSideMargin, kCardSideMargin,
+                       isSectionFooter ? kCardEndMargin : kZero});
+    if (auto mainView = cell->mainView()) {
+        mainView->setCornerRadius(kCornerRadius);
+        unsigned corners = 0;
+        if (isSectionHeader) corners |= UIRectCornerTopLeft | UIRectCornerTopRight;
+        if (isSectionFooter) corners |= UIRectCornerBottomLeft | UIRectCornerBottomRight;
+        mainView->setRoundCorners(corners);
+        if (corners == 0) mainView->setCornerRadius(0);
+    }
+    applyCardShadow(cell, isShadowExtended);
+}
+
+void ListPagesStyler::styleMenuRowContent(const std::shared_ptr<UILabel>& title,
+                                          const std::shared_ptr<UILabel>& secondary,
+                                          const std::shared_ptr<UIImageView>& icon) {
+    styleLabel(title, regular(17), UIColorTallyvane::textBody());
+    styleLabel(secondary, regular(14), UIColorTallyvane::textSupporting());
+    if (icon) UIImageViewTallyvane::setTint(icon, UIColorTallyvane::icon());
+}
+
+void ListPagesStyler::styleActionRow(const std::shared_ptr<ListBaseViewCell>& cell,
+                                     const std::shared_ptr<UILabel>& title,
+                                     const std::shared_ptr<UIImageView>& icon) {
+    setContentBackground(*cell, UIColorTallyvane::background());
+    setMainViewBackground(*cell, UIColor::whiteColor());
+    setMargins(*cell, {kCardEndMargin, kCardSideMargin, kCardSideMargin, kCardEndMargin});
+    if (auto mainView = cell->mainView()) {
+        mainView->setRoundCorners(UIRectCornerAllCorners);
+        mainView->setCornerRadius(kCornerRadius);
+    }
+    applyCardShadow(cell, false);
+    if (title) title->setFont(regular(17));
+    if (icon) UIImageViewTallyvane::setTint(icon, UIColorTallyvane::icon());
+}
+
+void ListPagesStyler::styleAccountHeader(const std::shared_ptr<ListBaseViewCell>& cell,
+                                         const std::shared_ptr<UILabel>& displayName,
+                                         const std::shared_ptr<UILabel>& email) {
+    setMargins(*cell, {kZero, kZero, kZero, kZero});
+    styleLabel(displayName, regular(20), UIColorTallyvane::textHeading());
+    styleLabel(email, regular(14), UIColorTallyvane::textSupporting());
+}
+
+void ListPagesStyler::styleShadowCard(const std::shared_ptr<ListBaseViewCell>& cell,
+                                      const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin,
+                                      bool showsSeparator) {
+    setContentBackground(*cell, UIColor::whiteColor());
+    setMargins(*cell, {kZero, kZero, kZero, kZero});
+    if (labelLeftMargin) labelLeftMargin->setConstant(20);
+    setMainViewBackground(*cell, UIColor::whiteColor());
+    if (auto mainView = cell->mainView()) {
+        auto layer = mainView->layer();
+        layer->setMask(nullptr);
+        layer->setShadowOffset(CGSize{0, 0});
+        layer->setShadowRadius(kShadowBlurRadius);
+    }
+    if (showsSeparator) {
+        if (auto separator = cell->separatorLineView()) separator->setHidden(false);
+    }
+    cell->setSeparatorLineHasLeftInset(false);
+}
+
+void ListPagesStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
+                                         const std::shared_ptr<NSLayoutConstraint>& topPadding) {
+    if (auto mainView = cell->mainView()) mainView->setRoundCorners(0);
+    if (topPadding) topPadding->setConstant(0);
+    styleCardBodyCell(cell);
+    applyCardShadow(cell, true);
+}
+
+void ListPagesStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
+                                         const std::shared_ptr<UILabel>& title,
+                                         const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {
+    if (auto bottom = cell->bottomMarginConstraint()) bottom->setConstant(12);
+    if (spinner) {
+        spinner->setSecondaryColor(UIColorTallyvane::subtleGray());
+        spinner->setDiameter(51);
+        spinner->setThickness(4);
+    }
+    styleLabel(title, regular(12), UIColorTallyvane::textSupporting());
+}
+
+void ListPagesStyler::styleContactCell(const std::shared_ptr<ListBaseViewCell>& cell) {
+    if (!cell) return;
+    setContentBackground(*cell, UIColor::whiteColor());
+    setMainViewBackground(*cell, UIColor::whiteColor());
+}
+
+void ListPagesStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
+                                       const std::shared_ptr<UILabel>& title,
+                                       const std::shared_ptr<UILabel>& subtitle) {
+    setContentBackground(*cell, UIColorTallyvane::background());
+    styleLabel(title, bold(18), UIColorTallyvane::textHeading());
+    styleLabel(subtitle, regular(16), UIColorTallyvane::textBody());
+}
+
+void ListPagesStyler::styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
+                                       const std::shared_ptr<UILabel>& date,
+                                       const std::shared_ptr<UILabel>& title,
+                                       const std::shared_ptr<UILabel>& details) {
+    setContentBackground(*cell, UIColorTallyvane::background());
+    if (date) date->setTextColor(UIColorTallyvane::textSupporting());
+    if (title) title->setTextColor(UIColorTallyvane::textHeading());
+    if (details) details->setTextColor(UIColorTallyvane::textSupporting());
+}
+
+void ListPagesStyler::styleSubtleGrayOutline(const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {
+    if (!spinner) return;
+    spinner->setSecondaryColor(UIColorTallyvane::subtleGray());
+    spinner->setThickness(3);
+}
+
+// Views
+
+void ListPagesStyler::styleRoundedCorners(const std::shared_ptr<UIView>& view) {
+    if (view) view->layer()->setCornerRadius(kCornerRadius);
+}
+
+void ListPagesStyler::styleRoundedWhiteView(const std::shared_ptr<UIView>& view) {
+    if (!view) return;
+    view->setBackgroundColor(UIColor::whiteColor());
+    UIViewTallyvane::roundCorners(view, UIRectCornerTopLeft | UIRectCornerBottomLeft, kCornerRadius);
+}
+
+void ListPagesStyler::styleCircularView(const std::shared_ptr<UIView>& view) {
+    if (!view) return;
+    UIViewTallyvane::roundCorners(view, UIRectCornerAllCorners, view->frame().size.height / 2);
+}
+
+void ListPagesStyler::styleShadowCardView(const std::shared_ptr<UIView>& view) {
+    if (!view) return;
+    auto layer = view->layer();
+    layer->setCornerRadius(kCornerRadius);
+    layer->setBorderColor(UIColorTallyvane::border());
+    layer->setBorderWidth(0.5);
+    layer->setShadowColor(UIColor::blackColor());
+    layer->setShadowOpacity(0.05f);
+    layer->setShadowOffset(CGSize{5, 1});
+    layer->setShadowRadius(kShadowBlurRadius);
+}
+
+// Image views
+
+void ListPagesStyler::styleThumbnailImage(const std::shared_ptr<UIImageView>& imageView) {
+    if (!imageView) return;
+    imageView->layer()->setCornerRadius(kCornerRadius);
+    imageView->setContentMode(UIViewContentMode::ScaleAspectFill);
+    imageView->setClipsToBounds(true);
+}
+
+void ListPagesStyler::styleReceiptThumbnail(const std::shared_ptr<UIImageView>& imageView, bool isEmpty) {
+    if (!imageView) return;
+    styleThumbnailImage(imageView);
+    if (isEmpty) {
+        imageView->setImage(nullptr);
+        imageView->setBackgroundColor(UIColor::whiteColor());
+        imageView->layer()->setBorderWidth(1);
+        imageView->layer()->setBorderColor(UIColorTallyvane::border());
+    } else {
+        imageView->layer()->setBorderWidth(0);
+        if (auto aligned = std::dynamic_pointer_cast<AlignedImageView>(imageView)) aligned->setAlignTop(true);
+    }
+}
+
+void ListPagesStyler::styleReceiptButtonThumbnail(const std::shared_ptr<UIImageView>& imageView,
+                                                  bool isEmpty) {
+    if (!imageView) return;
+    styleReceiptThumbnail(imageView, isEmpty);
+    imageView->layer()->setCornerRadius(2.5);
+}
+
+void ListPagesStyler::styleRoundAvatar(const std::shared_ptr<UIImageView>& imageView) {
+    if (!imageView) return;
+    imageView->layer()->setCornerRadius(imageView->frame().size.width / 2);
+    imageView->layer()->setMasksToBounds(true);
+    imageView->setContentMode(UIViewContentMode::ScaleAspectFill);
+}
+
+void ListPagesStyler::styleReceiptPreviewImage(const std::shared_ptr<UIImageView>& imageView,
+                                               double maxWidth) {
+    if (!imageView) return;
+    imageView->setContentMode(UIViewContentMode::ScaleAspectFill);
+    imageView->setClipsToBounds(true);
+    imageView->layer()->setCornerRadius(kPillCornerRadius);
+    CGRect frame = imageView->frame();
+    frame.size.width = std::min(maxWidth, kMaxReceiptPreviewWidth);
+    imageView->setFrame(frame);
 }

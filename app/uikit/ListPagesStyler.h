@@ -1,22 +1,123 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
-class ListBaseViewCell;
+#include "app/uikit/ListBaseViewCell.h"
+#include "platform/uikit/UITableViewCell.h"
+
+class CapturelyningAnimatedLabel;
+class NSLayoutConstraint;
+class SectionHeaderViewCell;
+class TallyvaneLoadingSpinner;
+class UIButton;
+class UIColor;
+class UIImage;
+class UIImageView;
 class UILabel;
 class UITableView;
+class UITextView;
 class UIView;
 
 // The shared looks of list pages and cards. No instances; main thread only. Card rows work on
-// the cell's main view and its four margin constraints (top, left, right, bottom).
+// the cell's main view and its four margin constraints (top, left, right, bottom); a style
+// skips an outlet that its cell's layout does not connect.
+//
+// The styles of row cells that live above this library (menu, toggle, contact, placeholder,
+// report, trip and account rows) are templates over the cell: they read the cell's outlets
+// where the cell's type is known and leave the work to the functions below them.
 class ListPagesStyler {
 public:
     ListPagesStyler() = delete;
 
-    // Bold 17, textHeading.
+    static constexpr double kCornerRadius = 6;
+    static constexpr double kShadowBlurRadius = 5;
+    static constexpr double kCardSideMargin = 10;
+    static constexpr double kZero = 0;
+    static constexpr double kCardRowTopMargin = 3;
+    static constexpr double kPillCornerRadius = 8;
+    static constexpr double kMaxReceiptPreviewWidth = 175;
+
+    // Label styles: font and text colour (and left alignment where named).
+    static void styleLabelBold16Heading(const std::shared_ptr<UILabel>& label);
+    static void styleRowTitleLabel(const std::shared_ptr<UILabel>& label);
+    static void styleReservationTitleLabel(const std::shared_ptr<UILabel>& label);
     static void styleLabelBold17Heading(const std::shared_ptr<UILabel>& label);
-    // Regular 13, textBody.
+    static void styleLabelBold15Heading(const std::shared_ptr<UILabel>& label);
+    static void styleLabelBold14Heading(const std::shared_ptr<UILabel>& label);
+    static void styleFieldTitleLabel(const std::shared_ptr<UILabel>& label);
+    static void styleCaptionLabelBold12Heading(const std::shared_ptr<UILabel>& label);
+    static void styleLabelBold16Supporting(const std::shared_ptr<UILabel>& label);
+    static void styleLabelBold9Supporting(const std::shared_ptr<UILabel>& label);
+    static void styleMenuSectionHeaderTitle(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular16Heading(const std::shared_ptr<UILabel>& label);
+    static void styleContactNameLabel(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular15Heading(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular14Heading(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular17Body(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular14Body(const std::shared_ptr<UILabel>& label);
+    static void styleSecondaryLabelRegular14Body(const std::shared_ptr<UILabel>& label);
     static void styleLabelRegular13Body(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular12Body(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular16Supporting(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular16SupportingLeftAligned(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular14Supporting(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular12Supporting(const std::shared_ptr<UILabel>& label);
+    static void styleHistoryDateLabel(const std::shared_ptr<UILabel>& label);
+    static void styleLabelRegular10Supporting(const std::shared_ptr<UILabel>& label);
+    static void styleLinkLabelRegular15(const std::shared_ptr<UILabel>& label);
+    // Bold 17 when active, else regular 17; textSupporting.
+    static void stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive);
+
+    // Pills. The report pill clips and has a `border` outline only for "unreported".
+    static void styleReportStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
+    static void styleDayPill(const std::shared_ptr<UILabel>& label);
+    static void styleReservationStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
+    static void styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating);
+
+    // Colours of status and rating strings: lower-cased, first match, the table's last row
+    // otherwise.
+    static std::shared_ptr<UIColor> reportStatusBackgroundColor(const std::string& status);
+    static std::shared_ptr<UIColor> reportStatusTextColor(const std::string& status);
+    static std::shared_ptr<UIColor> reservationStatusBackgroundColor(const std::string& status);
+    static std::shared_ptr<UIColor> reservationStatusBorderColor(const std::string& status);
+    static std::shared_ptr<UIColor> reservationStatusTextColor(const std::string& status);
+    static std::shared_ptr<UIColor> ratingColor(const std::string& rating);
+
+    // Images of kinds and ratings, compared exactly; none outside the tables.
+    static std::shared_ptr<UIImage> expenseTypeIcon(const std::optional<std::string>& type);
+    static std::shared_ptr<UIImage> expenseTypeThumbnail(const std::optional<std::string>& type);
+    static std::shared_ptr<UIImage> ratingIcon(const std::optional<std::string>& rating);
+
+    // Scanning labels.
+    static void styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                     bool hasFailed);
+    static void styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                   bool isSubtitleVisible = true, bool isScanningIconVisible = true);
+
+    // Add "<name>" to Attendees, the name in bold.
+    static void styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name);
+    // Both fully shown in `brandGreen`, then fading out over 4 s after 2 s.
+    static void showUnreadIndicator(const std::shared_ptr<UILabel>& label,
+                                    const std::shared_ptr<UIView>& line);
+    // A non-scrolling title of at most two lines, editable only when not read-only.
+    static void styleReportTitle(const std::shared_ptr<UILabel>& label,
+                                 const std::shared_ptr<UITextView>& textView, bool isReadonly);
+
+    // Buttons. The enabled flags choose colours only; touches are left alone.
+    static void styleAddExpenseButton(const std::shared_ptr<UIButton>& button);
+    static void styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
+                                        bool isHidden);
+    static void styleIgnoreButton(const std::shared_ptr<UIButton>& button);
+    static void styleMergeExpenseButton(const std::shared_ptr<UIButton>& button, bool isEnabled);
+    static void styleSuccessButton(const std::shared_ptr<UIButton>& button);
+    static void styleDangerButton(const std::shared_ptr<UIButton>& button);
+    // Outlines: corner radius half the button's height at the time of the call.
+    static void styleOutlineButton(const std::shared_ptr<UIButton>& button);
+    static void styleCardActionButton(const std::shared_ptr<UIButton>& button);
+    static void styleCardDestructiveButton(const std::shared_ptr<UIButton>& button);
+    static void styleCardSmallGreenButton(const std::shared_ptr<UIButton>& button);
 
     // Corner radius 6 and the card shadow (black at 0.1, offset (0, 1), blur 5); an extended
     // shadow reaches one blur radius further up.
@@ -42,4 +143,123 @@ public:
     static void styleBackgroundView(const std::shared_ptr<UIView>& view);
     // Background `border`.
     static void styleSeparatorView(const std::shared_ptr<UIView>& view);
+
+    // Section headers: the settings page's (flat, 15 above, bold 14 title) and the workspace
+    // lists' (a section header with its title 30 or 15 below the top and 10 above the bottom).
+    static void styleSettingsSectionHeaderCell(const std::shared_ptr<SectionHeaderViewCell>& cell);
+    static void styleMenuSectionHeaderCell(const std::shared_ptr<SectionHeaderViewCell>& cell,
+                                           bool hasExtraTopMargin);
+
+    // One segment of a settings card (titleLabel, secondaryTextLabel, iconImageView).
+    template <class MenuRowCell>
+    static void styleMenuRowCell(const std::shared_ptr<MenuRowCell>& cell, bool isSectionHeader,
+                                 bool isSectionFooter) {
+        if (!cell) return;
+        styleSettingsCardSegment(cell, isSectionHeader, isSectionFooter, isSectionFooter && !isSectionHeader);
+        styleMenuRowContent(cell->titleLabel(), cell->secondaryTextLabel(), cell->iconImageView());
+    }
+    // One segment of a settings card holding a switch (titleLabel).
+    template <class ToggleRowCell>
+    static void styleToggleRowCell(const std::shared_ptr<ToggleRowCell>& cell, bool isSectionHeader,
+                                   bool isSectionFooter) {
+        if (!cell) return;
+        styleSettingsCardSegment(cell, isSectionHeader, isSectionFooter, isSectionFooter);
+        styleMenuRowContent(cell->titleLabel(), nullptr, nullptr);
+    }
+    // A single-row card (titleLabel, iconImageView).
+    template <class ActionRowCell>
+    static void styleActionRowCell(const std::shared_ptr<ActionRowCell>& cell) {
+        if (!cell) return;
+        styleActionRow(cell, cell->titleLabel(), cell->iconImageView());
+    }
+    // No margins; the name and the address (displayNameLabel, emailLabel).
+    template <class AccountHeaderCell>
+    static void styleAccountHeaderCell(const std::shared_ptr<AccountHeaderCell>& cell) {
+        if (!cell) return;
+        styleAccountHeader(cell, cell->displayNameLabel(), cell->emailLabel());
+    }
+    // A white card without margins or mask with a soft shadow (labelLeftMarginConstraint).
+    template <class SingleTextFieldCell>
+    static void styleShadowCardCell(const std::shared_ptr<SingleTextFieldCell>& cell) {
+        if (!cell) return;
+        styleShadowCard(cell, cell->labelLeftMarginConstraint(), false);
+    }
+    // The same with the separator shown.
+    template <class SingleTextFieldCell>
+    static void styleViolationCardCell(const std::shared_ptr<SingleTextFieldCell>& cell) {
+        if (!cell) return;
+        styleShadowCard(cell, cell->labelLeftMarginConstraint(), true);
+    }
+    // A middle card segment without rounding (topPaddingConstraint).
+    template <class PlaceholderCell>
+    static void styleReportCommentCell(const std::shared_ptr<PlaceholderCell>& cell) {
+        if (!cell) return;
+        styleReportComment(cell, cell->topPaddingConstraint());
+    }
+    // The report page's loading row (titleLabel, loadingSpinner).
+    template <class ReportLoadingCell>
+    static void styleReportHistoryCell(const std::shared_ptr<ReportLoadingCell>& cell) {
+        if (!cell) return;
+        styleReportHistory(cell, cell->titleLabel(), cell->loadingSpinner());
+    }
+    // White content and card.
+    static void styleContactCell(const std::shared_ptr<ListBaseViewCell>& cell);
+    // The trips list footer, a plain table cell (titleLabel, subtitleLabel).
+    template <class TripsFooterCell>
+    static void styleTripsFooterCell(const std::shared_ptr<TripsFooterCell>& cell) {
+        if (!cell) return;
+        styleTripsFooter(cell, cell->titleLabel(), cell->subtitleLabel());
+    }
+    // A trip reservation row (dateLabel, titleLabel, detailsLabel).
+    template <class ReservationCell>
+    static void styleReservationCell(const std::shared_ptr<ReservationCell>& cell) {
+        if (!cell) return;
+        styleReservation(cell, cell->dateLabel(), cell->titleLabel(), cell->detailsLabel());
+    }
+    static void styleSubtleGrayOutline(const std::shared_ptr<TallyvaneLoadingSpinner>& spinner);
+
+    // Views.
+    static void styleRoundedCorners(const std::shared_ptr<UIView>& view);
+    // Top-left and bottom-left corners rounded (masked on a later turn).
+    static void styleRoundedWhiteView(const std::shared_ptr<UIView>& view);
+    // Every corner rounded by half the current height (masked on a later turn).
+    static void styleCircularView(const std::shared_ptr<UIView>& view);
+    static void styleShadowCardView(const std::shared_ptr<UIView>& view);
+
+    // Image views.
+    static void styleThumbnailImage(const std::shared_ptr<UIImageView>& imageView);
+    // The empty form clears the image onto white with a `border` outline; the other form drops
+    // the outline and, on an aligned image view, keeps the image at the top.
+    static void styleReceiptThumbnail(const std::shared_ptr<UIImageView>& imageView, bool isEmpty);
+    static void styleReceiptButtonThumbnail(const std::shared_ptr<UIImageView>& imageView, bool isEmpty);
+    static void styleRoundAvatar(const std::shared_ptr<UIImageView>& imageView);
+    // The width becomes min(maxWidth, 175); origin and height stay.
+    static void styleReceiptPreviewImage(const std::shared_ptr<UIImageView>& imageView, double maxWidth);
+
+private:
+    static void styleSettingsCardSegment(const std::shared_ptr<ListBaseViewCell>& cell, bool isSectionHeader,
+                                         bool isSectionFooter, bool isShadowExtended);
+    static void styleMenuRowContent(const std::shared_ptr<UILabel>& title,
+                                    const std::shared_ptr<UILabel>& secondary,
+                                    const std::shared_ptr<UIImageView>& icon);
+    static void styleActionRow(const std::shared_ptr<ListBaseViewCell>& cell,
+                               const std::shared_ptr<UILabel>& title,
+                               const std::shared_ptr<UIImageView>& icon);
+    static void styleAccountHeader(const std::shared_ptr<ListBaseViewCell>& cell,
+                                   const std::shared_ptr<UILabel>& displayName,
+                                   const std::shared_ptr<UILabel>& email);
+    static void styleShadowCard(const std::shared_ptr<ListBaseViewCell>& cell,
+                                const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin,
+                                bool showsSeparator);
+    static void styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
+                                   const std::shared_ptr<NSLayoutConstraint>& topPadding);
+    static void styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
+                                   const std::shared_ptr<UILabel>& title,
+                                   const std::shared_ptr<TallyvaneLoadingSpinner>& spinner);
+    static void styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
+                                 const std::shared_ptr<UILabel>& title,
+                                 const std::shared_ptr<UILabel>& subtitle);
+    static void styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
+                                 const std::shared_ptr<UILabel>& date, const std::shared_ptr<UILabel>& title,
+                                 const std::shared_ptr<UILabel>& details);
 };

@@ -1,0 +1,46 @@
+#include "app/uikit/LoadingListItemViewCell.h"
+
+#include "app/uikit/TallyvaneLoadingSpinner.h"
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UILabel.h"
+
+TALLYVANE_REGISTER_CLASS(LoadingListItemViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("LoadingListItemViewCell", &LoadingListItemViewCell::buildNib), true);
+
+constexpr double kSpinnerSide = 24;
+constexpr double kGap = 10;
+}  // namespace
+
+UINib::Objects LoadingListItemViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<LoadingListItemViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, 60));
+    auto card = cell->buildCard(0, 0, 0, 0);
+    auto spinner = std::make_shared<TallyvaneLoadingSpinner>(CGRect(20, 18, kSpinnerSide, kSpinnerSide));
+    spinner->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto title = std::make_shared<UILabel>(CGRect(20 + kSpinnerSide + kGap, 20, 300, 20));
+    title->setTranslatesAutoresizingMaskIntoConstraints(false);
+    card->addSubview(spinner);
+    card->addSubview(title);
+    NSLayoutConstraint::activateConstraints({
+        spinner->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), 20),
+        spinner->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        spinner->widthAnchor().constraintEqualToConstant(kSpinnerSide),
+        spinner->heightAnchor().constraintEqualToConstant(kSpinnerSide),
+        title->leadingAnchor().constraintEqualToAnchor(spinner->trailingAnchor(), kGap),
+        title->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        card->trailingAnchor().constraintGreaterThanOrEqualToAnchor(title->trailingAnchor(), 20),
+    });
+    cell->setTitleLabel(title);
+    cell->setLoadingSpinner(spinner);
+    return {cell};
+}
+
+void LoadingListItemViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    if (auto spinner = loadingSpinner()) spinner->startAnimating();
+}

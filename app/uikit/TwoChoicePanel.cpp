@@ -1,0 +1,57 @@
+#include "app/uikit/TwoChoicePanel.h"
+
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
+
+TALLYVANE_REGISTER_CLASS(TwoChoicePanel);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("TwoChoicePanel", &TwoChoicePanel::buildNib), true);
+
+constexpr double kButtonHeight = 36;
+constexpr double kSideInset = 5;
+constexpr double kMargin = 10;
+
+void setUpButton(const std::shared_ptr<UIButton>& button, const std::shared_ptr<NSLayoutConstraint>& height) {
+    if (!button) return;
+    button->titleLabel()->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
+    button->setContentEdgeInsets(UIEdgeInsets{0, kSideInset, 0, kSideInset});
+    if (height) height->setConstant(kButtonHeight);
+}
+}  // namespace
+
+UINib::Objects TwoChoicePanel::buildNib(const std::shared_ptr<NSObject>&) {
+    auto panel = std::make_shared<TwoChoicePanel>(CGRect(0, 0, 390, 60));
+    auto left = std::make_shared<UIButton>(CGRect(kMargin, 10, 180, 40));
+    auto right = std::make_shared<UIButton>(CGRect(200, 10, 180, 40));
+    for (const auto& button : {left, right}) {
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        panel->addSubview(button);
+    }
+    auto leftHeight = left->heightAnchor().constraintEqualToConstant(40);
+    auto rightHeight = right->heightAnchor().constraintEqualToConstant(40);
+    NSLayoutConstraint::activateConstraints({
+        leftHeight,
+        rightHeight,
+        left->leadingAnchor().constraintEqualToAnchor(panel->leadingAnchor(), kMargin),
+        left->centerYAnchor().constraintEqualToAnchor(panel->centerYAnchor()),
+        right->leadingAnchor().constraintEqualToAnchor(left->trailingAnchor(), kMargin),
+        right->centerYAnchor().constraintEqualToAnchor(panel->centerYAnchor()),
+        right->widthAnchor().constraintEqualToAnchor(left->widthAnchor()),
+        panel->trailingAnchor().constraintEqualToAnchor(right->trailingAnchor(), kMargin),
+    });
+    panel->setLeftButton(left);
+    panel->setRightButton(right);
+    panel->setLeftButtonHeightConstraint(leftHeight);
+    panel->setRightButtonHeightConstraint(rightHeight);
+    return {panel};
+}
+
+void TwoChoicePanel::awakeFromNib() {
+    UIView::awakeFromNib();
+    setUpButton(leftButton(), leftButtonHeightConstraint());
+    setUpButton(rightButton(), rightButtonHeightConstraint());
+}

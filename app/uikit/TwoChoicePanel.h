@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UIView.h"
+
+class NSLayoutConstraint;
+class UIButton;
+
+// Two side-by-side buttons, laid out by the nib "TwoChoicePanel", that hosts put into a control
+// banner or a footer row. The host styles the buttons, titles them and attaches the actions;
+// the panel holds no callback.
+class TwoChoicePanel : public UIView {
+public:
+    using UIView::UIView;
+
+    std::shared_ptr<UIButton> leftButton() const { return leftButton_.lock(); }
+    void setLeftButton(const std::shared_ptr<UIButton>& button) { leftButton_ = button; }
+    std::shared_ptr<UIButton> rightButton() const { return rightButton_.lock(); }
+    void setRightButton(const std::shared_ptr<UIButton>& button) { rightButton_ = button; }
+    std::shared_ptr<NSLayoutConstraint> leftButtonHeightConstraint() const {
+        return leftButtonHeightConstraint_.lock();
+    }
+    void setLeftButtonHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        leftButtonHeightConstraint_ = c;
+    }
+    std::shared_ptr<NSLayoutConstraint> rightButtonHeightConstraint() const {
+        return rightButtonHeightConstraint_.lock();
+    }
+    void setRightButtonHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        rightButtonHeightConstraint_ = c;
+    }
+
+    // Each button, left then right: tail truncation, 5 points of inset at either side, 36 high.
+    void awakeFromNib() override;
+
+    // The nib's builder: the two buttons sharing the width.
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+
+private:
+    std::weak_ptr<UIButton> leftButton_;
+    std::weak_ptr<UIButton> rightButton_;
+    std::weak_ptr<NSLayoutConstraint> leftButtonHeightConstraint_;
+    std::weak_ptr<NSLayoutConstraint> rightButtonHeightConstraint_;
+};
