@@ -2,15 +2,19 @@
 
 #include <JavaScriptCore/JavaScript.h>
 
+#include <atomic>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <unordered_map>
 #include <vector>
 
 #include "app/runtime/ScriptArguments.h"
 #include "app/runtime/ScriptStrings.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/jshost/JSError.h"
 
 namespace {
 struct HostEntry {
@@ -26,16 +30,25 @@ std::unordered_map<const OpaqueJSValue*, std::unique_ptr<HostEntry>>& hostEntrie
     static auto* entries = new std::unordered_map<const OpaqueJSValue*, std::unique_ptr<HostEntry>>();
     return *entries;
 }
-// The function called last: with davoCall the only native function, every call hits it.
-const OpaqueJSValue* lastHostFunction = nullptr;
-HostEntry* lastHostEntry = nullptr;
+// Contexts live on several threads (the classic one on the main thread, the new app's on its
+// JS thread), so the table is locked. Each thread remembers the function it called last: with
+// davoCall the only native function of the classic context, nearly every call hits it without
+// the lock. Releasing a context bumps the generation, which forgets every remembered entry.
+std::mutex hostEntriesMutex;
+std::atomic<std::uint64_t> hostEntriesGeneration{0};
+thread_local const OpaqueJSValue* lastHostFunction = nullptr;
+thread_local HostEntry* lastHostEntry = nullptr;
+thread_local std::uint64_t lastHostGeneration = 0;
 
 HostEntry* hostEntryFor(const OpaqueJSValue* function) {
-    if (function == lastHostFunction) return lastHostEntry;
+    std::uint64_t generation = hostEntriesGeneration.load(std::memory_order_acquire);
+    if (function == lastHostFunction && generation == lastHostGeneration) return lastHostEntry;
+    std::lock_guard lock(hostEntriesMutex);
     auto it = hostEntries().find(function);
     if (it == hostEntries().end()) return nullptr;
     lastHostFunction = function;
     lastHostEntry = it->second.get();
+    lastHostGeneration = generation;
     return lastHostEntry;
 }
 
@@ -45,8 +58,8 @@ constexpr size_t kInlineArguments = 8;
 
 // The engine calls this for every call of a native function. Nothing thrown here may
 // unwind through the engine.
-static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef, size_t argc, const JSValueRef argv[],
-                           JSValueRef*) {
+static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef, size_t argc,
+                           const JSValueRef argv[], JSValueRef* exception) {
     HostEntry* entry = hostEntryFor(function);
     if (!entry || !entry->context->isAlive()) return JSValueMakeUndefined(ctx);
     try {
@@ -81,6 +94,11 @@ static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef, 
         ScriptValue result = entry->function(arguments);
         // The engine takes the result before anything can collect it.
         return result.isAbsent() ? JSValueMakeUndefined(ctx) : result.ref();
+    } catch (const JSError& e) {
+        JSStringRef message = ScriptStrings::create(e.what());
+        JSValueRef argument = JSValueMakeString(ctx, message);
+        JSStringRelease(message);
+        if (exception) *exception = JSObjectMakeError(ctx, 1, &argument, nullptr);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "native function failed: %s\n", e.what());
     } catch (...) {
@@ -95,13 +113,32 @@ ScriptContext* ScriptContext::create() {
     return context;
 }
 
+ScriptContext* ScriptContext::createInOwnGroup() {
+    auto* context = new ScriptContext();
+    JSContextGroupRef group = JSContextGroupCreate();
+    context->group_ = group;
+    context->context_ = JSGlobalContextCreateInGroup(group, nullptr);
+    context->owner_ = std::this_thread::get_id();
+    return context;
+}
+
+bool ScriptContext::isOwningThread() const {
+    return owner_ ? std::this_thread::get_id() == *owner_ : RunLoop::main().isMainThread();
+}
+
 void ScriptContext::release() {
     if (!context_) return;
-    std::erase_if(hostEntries(), [this](const auto& item) { return item.second->context == this; });
-    lastHostFunction = nullptr;
-    lastHostEntry = nullptr;
+    {
+        std::lock_guard lock(hostEntriesMutex);
+        std::erase_if(hostEntries(), [this](const auto& item) { return item.second->context == this; });
+        hostEntriesGeneration.fetch_add(1, std::memory_order_acq_rel);
+    }
     JSGlobalContextRelease(context_);
     context_ = nullptr;
+    if (group_) {
+        JSContextGroupRelease(group_);
+        group_ = nullptr;
+    }
     exceptionHandler_ = nullptr;
 }
 
@@ -130,22 +167,63 @@ ScriptValue ScriptContext::evaluate(std::string_view text, std::string_view sour
 }
 
 void ScriptContext::defineGlobalFunction(const std::string& name, HostFunction function) {
-    if (!context_) return;
-    JSStringRef functionName = ScriptStrings::create(name);
-    JSObjectRef object = JSObjectMakeFunctionWithCallback(context_, functionName, callHost);
-    JSStringRelease(functionName);
-    hostEntries()[object] = std::make_unique<HostEntry>(HostEntry{this, std::move(function)});
+    ScriptValue object = makeFunction(name, std::move(function));
+    if (object.isAbsent()) return;
     JSStringRef key = ScriptStrings::create(name);
-    JSObjectSetProperty(context_, JSContextGetGlobalObject(context_), key, object,
-                        kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontEnum | kJSPropertyAttributeDontDelete,
-                        nullptr);
+    JSObjectSetProperty(
+        context_, JSContextGetGlobalObject(context_), key, object.ref(),
+        kJSPropertyAttributeReadOnly | kJSPropertyAttributeDontEnum | kJSPropertyAttributeDontDelete,
+        nullptr);
     JSStringRelease(key);
 }
 
-ScriptValue ScriptContext::undefinedValue() { return context_ ? ScriptValue(this, JSValueMakeUndefined(context_)) : ScriptValue(); }
-ScriptValue ScriptContext::nullValue() { return context_ ? ScriptValue(this, JSValueMakeNull(context_)) : ScriptValue(); }
-ScriptValue ScriptContext::boolean(bool value) { return context_ ? ScriptValue(this, JSValueMakeBoolean(context_, value)) : ScriptValue(); }
-ScriptValue ScriptContext::number(double value) { return context_ ? ScriptValue(this, JSValueMakeNumber(context_, value)) : ScriptValue(); }
+ScriptValue ScriptContext::makeFunction(const std::string& name, HostFunction function) {
+    if (!context_) return {};
+    JSStringRef functionName = ScriptStrings::create(name);
+    JSObjectRef object = JSObjectMakeFunctionWithCallback(context_, functionName, callHost);
+    JSStringRelease(functionName);
+    ScriptValue handle(this, object);
+    std::lock_guard lock(hostEntriesMutex);
+    hostEntries()[object] = std::make_unique<HostEntry>(HostEntry{this, std::move(function)});
+    return handle;
+}
+
+ScriptValue ScriptContext::globalObject() {
+    return context_ ? ScriptValue(this, JSContextGetGlobalObject(context_)) : ScriptValue();
+}
+
+ScriptValue ScriptContext::makeError(const std::string& message) {
+    if (!context_) return {};
+    ScriptValue text = string(message);
+    JSValueRef argument = text.ref();
+    JSObjectRef error = JSObjectMakeError(context_, 1, &argument, nullptr);
+    return ScriptValue(this, error);
+}
+
+ScriptValue ScriptContext::makePromise(ScriptValue* resolve, ScriptValue* reject) {
+    if (!context_) return {};
+    JSObjectRef resolveFunction = nullptr;
+    JSObjectRef rejectFunction = nullptr;
+    JSObjectRef promise = JSObjectMakeDeferredPromise(context_, &resolveFunction, &rejectFunction, nullptr);
+    if (!promise) return {};
+    ScriptValue handle(this, promise);
+    if (resolve) *resolve = ScriptValue(this, resolveFunction);
+    if (reject) *reject = ScriptValue(this, rejectFunction);
+    return handle;
+}
+
+ScriptValue ScriptContext::undefinedValue() {
+    return context_ ? ScriptValue(this, JSValueMakeUndefined(context_)) : ScriptValue();
+}
+ScriptValue ScriptContext::nullValue() {
+    return context_ ? ScriptValue(this, JSValueMakeNull(context_)) : ScriptValue();
+}
+ScriptValue ScriptContext::boolean(bool value) {
+    return context_ ? ScriptValue(this, JSValueMakeBoolean(context_, value)) : ScriptValue();
+}
+ScriptValue ScriptContext::number(double value) {
+    return context_ ? ScriptValue(this, JSValueMakeNumber(context_, value)) : ScriptValue();
+}
 
 ScriptValue ScriptContext::string(std::string_view text) {
     if (!context_) return {};
@@ -161,9 +239,12 @@ namespace {
 JSValueRef makeValue(ScriptContext* owner, JSContextRef ctx, const Value& value, int depth) {
     switch (value.kind()) {
         case Value::Kind::Null:
-        case Value::Kind::Data: return JSValueMakeNull(ctx);
-        case Value::Kind::Boolean: return JSValueMakeBoolean(ctx, value.asBool());
-        case Value::Kind::Number: return JSValueMakeNumber(ctx, value.asDouble());
+        case Value::Kind::Data:
+            return JSValueMakeNull(ctx);
+        case Value::Kind::Boolean:
+            return JSValueMakeBoolean(ctx, value.asBool());
+        case Value::Kind::Number:
+            return JSValueMakeNumber(ctx, value.asDouble());
         case Value::Kind::String: {
             JSStringRef s = ScriptStrings::create(value.asString());
             JSValueRef v = JSValueMakeString(ctx, s);
@@ -179,7 +260,8 @@ JSValueRef makeValue(ScriptContext* owner, JSContextRef ctx, const Value& value,
             JSObjectRef array = JSObjectMakeArray(ctx, 0, nullptr, nullptr);
             unsigned index = 0;
             for (const Value& element : value.asArray()) {
-                JSValueRef child = depth > 0 ? makeValue(owner, ctx, element, depth - 1) : JSValueMakeNull(ctx);
+                JSValueRef child =
+                    depth > 0 ? makeValue(owner, ctx, element, depth - 1) : JSValueMakeNull(ctx);
                 JSObjectSetPropertyAtIndex(ctx, array, index++, child, nullptr);
             }
             return array;
@@ -187,7 +269,8 @@ JSValueRef makeValue(ScriptContext* owner, JSContextRef ctx, const Value& value,
         case Value::Kind::Dictionary: {
             JSObjectRef object = JSObjectMake(ctx, nullptr, nullptr);
             for (const auto& [key, element] : value.asDictionary()) {
-                JSValueRef child = depth > 0 ? makeValue(owner, ctx, element, depth - 1) : JSValueMakeNull(ctx);
+                JSValueRef child =
+                    depth > 0 ? makeValue(owner, ctx, element, depth - 1) : JSValueMakeNull(ctx);
                 JSStringRef name = ScriptStrings::create(key);
                 JSObjectSetProperty(ctx, object, name, child, kJSPropertyAttributeNone, nullptr);
                 JSStringRelease(name);

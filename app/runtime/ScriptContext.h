@@ -2,19 +2,24 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "app/runtime/ScriptValue.h"
 #include "platform/foundation/Value.h"
 
 struct OpaqueJSContext;
+struct OpaqueJSContextGroup;
 class ScriptArguments;
 
-// The one JavaScriptCore context of the classic scripts, and the only place besides
-// ScriptValue that speaks the engine's C interface. The engine has no context-wide
-// exception handler: every evaluation and every call made from native code reports its
-// exception here, and the handler decides what follows. Main thread only.
+// A JavaScriptCore context, and the only place besides ScriptValue that speaks the engine's
+// C interface: the classic scripts' context (create) and the new app's host contexts
+// (createInOwnGroup). The engine has no context-wide exception handler: every evaluation and
+// every call made from native code reports its exception here, and the handler decides what
+// follows. A context is used only on its owning thread: the main thread for the classic one,
+// the thread that made it for the others.
 class ScriptContext {
 public:
     using ExceptionHandler = std::function<void(const ScriptValue& exception)>;
@@ -23,7 +28,10 @@ public:
     // Contexts are never deleted: release() gives the engine context back, after which the
     // handles that still point here become inert instead of dangling.
     static ScriptContext* create();
+    // A context in a context group of its own, owned by the calling thread.
+    static ScriptContext* createInOwnGroup();
     void release();
+    bool isOwningThread() const;
     bool isAlive() const { return context_ != nullptr; }
     OpaqueJSContext* ref() const { return context_; }
 
@@ -38,6 +46,14 @@ public:
     // A global property holding a native function: not writable, not enumerable, not
     // configurable. A C++ exception thrown by the function never reaches the engine.
     void defineGlobalFunction(const std::string& name, HostFunction function);
+    // A native function object. A JSError (platform/jshost/JSError.h) thrown by the function
+    // becomes a script Error with its message, thrown at the caller.
+    ScriptValue makeFunction(const std::string& name, HostFunction function);
+    ScriptValue globalObject();
+    // new Error(message).
+    ScriptValue makeError(const std::string& message);
+    // A pending Promise and its settling functions.
+    ScriptValue makePromise(ScriptValue* resolve, ScriptValue* reject);
 
     ScriptValue undefinedValue();
     ScriptValue nullValue();
@@ -58,6 +74,8 @@ private:
     ScriptContext() = default;
 
     OpaqueJSContext* context_ = nullptr;
+    const OpaqueJSContextGroup* group_ = nullptr;  // owned when the context has a group of its own
+    std::optional<std::thread::id> owner_;         // none: the main run loop's thread
     ExceptionHandler exceptionHandler_;
     long liveHandles_ = 0;
 };

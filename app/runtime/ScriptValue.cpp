@@ -8,7 +8,6 @@
 
 #include "app/runtime/ScriptContext.h"
 #include "app/runtime/ScriptStrings.h"
-#include "platform/foundation/RunLoop.h"
 
 namespace {
 // Carries a script value inside a dynamic Value.
@@ -23,7 +22,8 @@ bool usable(ScriptContext* context, const OpaqueJSValue* value) {
 }
 }  // namespace
 
-ScriptValue::ScriptValue(ScriptContext* context, const OpaqueJSValue* value) : context_(context), value_(value) {
+ScriptValue::ScriptValue(ScriptContext* context, const OpaqueJSValue* value)
+    : context_(context), value_(value) {
     protect();
 }
 
@@ -34,7 +34,9 @@ ScriptValue ScriptValue::borrow(ScriptContext* context, const OpaqueJSValue* val
     return v;
 }
 
-ScriptValue::ScriptValue(const ScriptValue& other) : context_(other.context_), value_(other.value_) { protect(); }
+ScriptValue::ScriptValue(const ScriptValue& other) : context_(other.context_), value_(other.value_) {
+    protect();
+}
 
 ScriptValue::ScriptValue(ScriptValue&& other) noexcept : context_(other.context_), value_(other.value_) {
     if (other.owned_) {
@@ -73,7 +75,7 @@ ScriptValue& ScriptValue::operator=(ScriptValue&& other) noexcept {
 void ScriptValue::protect() {
     owned_ = false;
     if (!usable(context_, value_)) return;
-    assert(RunLoop::main().isMainThread());
+    assert(context_->isOwningThread());
     JSValueProtect(context_->ref(), value_);
     owned_ = true;
     ++context_->liveHandles_;
@@ -87,13 +89,27 @@ void ScriptValue::unprotect() {
     --context_->liveHandles_;
 }
 
-bool ScriptValue::isUndefined() const { return usable(context_, value_) && JSValueIsUndefined(context_->ref(), value_); }
-bool ScriptValue::isNull() const { return usable(context_, value_) && JSValueIsNull(context_->ref(), value_); }
-bool ScriptValue::isBoolean() const { return usable(context_, value_) && JSValueIsBoolean(context_->ref(), value_); }
-bool ScriptValue::isNumber() const { return usable(context_, value_) && JSValueIsNumber(context_->ref(), value_); }
-bool ScriptValue::isString() const { return usable(context_, value_) && JSValueIsString(context_->ref(), value_); }
-bool ScriptValue::isObject() const { return usable(context_, value_) && JSValueIsObject(context_->ref(), value_); }
-bool ScriptValue::isArray() const { return usable(context_, value_) && JSValueIsArray(context_->ref(), value_); }
+bool ScriptValue::isUndefined() const {
+    return usable(context_, value_) && JSValueIsUndefined(context_->ref(), value_);
+}
+bool ScriptValue::isNull() const {
+    return usable(context_, value_) && JSValueIsNull(context_->ref(), value_);
+}
+bool ScriptValue::isBoolean() const {
+    return usable(context_, value_) && JSValueIsBoolean(context_->ref(), value_);
+}
+bool ScriptValue::isNumber() const {
+    return usable(context_, value_) && JSValueIsNumber(context_->ref(), value_);
+}
+bool ScriptValue::isString() const {
+    return usable(context_, value_) && JSValueIsString(context_->ref(), value_);
+}
+bool ScriptValue::isObject() const {
+    return usable(context_, value_) && JSValueIsObject(context_->ref(), value_);
+}
+bool ScriptValue::isArray() const {
+    return usable(context_, value_) && JSValueIsArray(context_->ref(), value_);
+}
 
 bool ScriptValue::isCallable() const {
     if (!isObject()) return false;
@@ -108,7 +124,9 @@ double ScriptValue::toDouble() const {
     return exception ? std::nan("") : d;
 }
 
-bool ScriptValue::toBool() const { return usable(context_, value_) && JSValueToBoolean(context_->ref(), value_); }
+bool ScriptValue::toBool() const {
+    return usable(context_, value_) && JSValueToBoolean(context_->ref(), value_);
+}
 
 std::string ScriptValue::toString() const {
     if (!usable(context_, value_)) return "undefined";
@@ -128,7 +146,9 @@ std::uint32_t ScriptValue::toUInt32() const {
     return static_cast<std::uint32_t>(m);
 }
 
-std::int32_t ScriptValue::toInt32() const { return static_cast<std::int32_t>(toUInt32()); }
+std::int32_t ScriptValue::toInt32() const {
+    return static_cast<std::int32_t>(toUInt32());
+}
 
 ScriptValue ScriptValue::property(const std::string& name) const {
     if (!isObject()) return {};
@@ -201,4 +221,78 @@ Value ScriptValue::toWrappedValue() const {
 ScriptValue ScriptValue::fromWrappedValue(const Value& value) {
     auto wrapped = std::dynamic_pointer_cast<WrappedScriptValue>(value.asScript());
     return wrapped ? wrapped->value : ScriptValue();
+}
+
+bool ScriptValue::setProperty(const std::string& name, const ScriptValue& value) const {
+    if (!isObject()) return false;
+    JSValueRef exception = nullptr;
+    JSObjectRef object = JSValueToObject(context_->ref(), value_, &exception);
+    if (!object || exception) return false;
+    JSStringRef key = ScriptStrings::create(name);
+    JSValueRef v = value.isAbsent() ? JSValueMakeUndefined(context_->ref()) : value.ref();
+    JSObjectSetProperty(context_->ref(), object, key, v, kJSPropertyAttributeNone, &exception);
+    JSStringRelease(key);
+    return exception == nullptr;
+}
+
+namespace {
+constexpr int kMaximumConversionDepth = 512;
+
+Value convert(ScriptContext* context, JSContextRef ctx, JSValueRef value, int depth,
+              std::vector<JSObjectRef>& path) {
+    switch (JSValueGetType(ctx, value)) {
+        case kJSTypeUndefined:
+        case kJSTypeNull:
+            return Value();
+        case kJSTypeBoolean:
+            return Value(JSValueToBoolean(ctx, value));
+        case kJSTypeNumber:
+            return Value(JSValueToNumber(ctx, value, nullptr));
+        case kJSTypeString: {
+            JSStringRef s = JSValueToStringCopy(ctx, value, nullptr);
+            std::string text = s ? ScriptStrings::toUTF8(s) : std::string();
+            if (s) JSStringRelease(s);
+            return Value(std::move(text));
+        }
+        default:
+            break;
+    }
+    JSObjectRef object = JSValueToObject(ctx, value, nullptr);
+    if (!object) return Value();
+    if (JSObjectIsFunction(ctx, object)) return ScriptValue(context, value).toWrappedValue();
+    if (depth <= 0 || std::find(path.begin(), path.end(), object) != path.end()) return Value();
+    path.push_back(object);
+    Value result;
+    if (JSValueIsArray(ctx, value)) {
+        JSStringRef lengthName = ScriptStrings::create("length");
+        auto length = static_cast<unsigned>(
+            JSValueToNumber(ctx, JSObjectGetProperty(ctx, object, lengthName, nullptr), nullptr));
+        JSStringRelease(lengthName);
+        Value::Array array;
+        for (unsigned i = 0; i < length; ++i) {
+            array.push_back(
+                convert(context, ctx, JSObjectGetPropertyAtIndex(ctx, object, i, nullptr), depth - 1, path));
+        }
+        result = Value(std::move(array));
+    } else {
+        Value::Dictionary dictionary;
+        JSPropertyNameArrayRef names = JSObjectCopyPropertyNames(ctx, object);
+        size_t count = JSPropertyNameArrayGetCount(names);
+        for (size_t i = 0; i < count; ++i) {
+            JSStringRef name = JSPropertyNameArrayGetNameAtIndex(names, i);
+            JSValueRef member = JSObjectGetProperty(ctx, object, name, nullptr);
+            dictionary.set(ScriptStrings::toUTF8(name), convert(context, ctx, member, depth - 1, path));
+        }
+        JSPropertyNameArrayRelease(names);
+        result = Value(std::move(dictionary));
+    }
+    path.pop_back();
+    return result;
+}
+}  // namespace
+
+Value ScriptValue::toValue() const {
+    if (!usable(context_, value_)) return Value();
+    std::vector<JSObjectRef> path;
+    return convert(context_, context_->ref(), value_, kMaximumConversionDepth, path);
 }

@@ -15,7 +15,7 @@ class ScriptContext;
 // from the collector while it is held; a borrowed handle (the arguments of a call into
 // native code, which the engine keeps alive for the call) does not, and every copy or move
 // of one makes an owned handle. A default handle holds nothing ("absent"), which converts
-// like undefined. Main thread only.
+// like undefined. Used only on its context's owning thread (ScriptContext).
 class ScriptValue {
 public:
     ScriptValue() = default;
@@ -65,6 +65,14 @@ public:
     // The elements an array holds, in index order; holes are skipped. Never walks the length
     // the array claims, which a script can set to 2^32-1 at no cost. Empty for a non-array.
     std::vector<ScriptValue> arrayElements() const;
+
+    // Sets a property of an object value; false when it is not an object or the set threw.
+    bool setProperty(const std::string& name, const ScriptValue& value) const;
+
+    // The whole value as a native one: objects become dictionaries (own enumerable
+    // properties), arrays arrays, undefined and null null; functions stay script values,
+    // carried (toWrappedValue). Cycles and depth past 512 become null.
+    Value toValue() const;
 
     // Calls the value as a function with no `this`. An exception goes to the context's
     // exception handler and the answer is absent; so is calling a non-function.

@@ -1,5 +1,6 @@
 #include "platform/foundation/RunLoop.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -17,16 +18,22 @@ RunLoop& RunLoop::main() {
 
 RunLoop::RunLoop() : mainThread_(std::this_thread::get_id()), epochNs_(steadyNs()) {}
 
-double RunLoop::realNow() const { return static_cast<double>(steadyNs() - epochNs_) / 1e9; }
+double RunLoop::realNow() const {
+    return static_cast<double>(steadyNs() - epochNs_) / 1e9;
+}
 
 double RunLoop::now() const {
     std::lock_guard lock(mutex_);
     return virtual_ ? virtualNow_ : realNow();
 }
 
-void RunLoop::async(Task task) { after(0, std::move(task)); }
+void RunLoop::async(Task task) {
+    after(0, std::move(task));
+}
 
-RunLoop::TimerID RunLoop::after(double seconds, Task task) { return scheduleTimer(seconds, false, std::move(task)); }
+RunLoop::TimerID RunLoop::after(double seconds, Task task) {
+    return scheduleTimer(seconds, false, std::move(task));
+}
 
 RunLoop::TimerID RunLoop::scheduleTimer(double interval, bool repeats, Task task) {
     std::lock_guard lock(mutex_);
@@ -120,6 +127,24 @@ void RunLoop::advance(double seconds) {
         virtualNow_ = target;
     }
     runUntilIdle();
+}
+
+bool RunLoop::runUntil(const std::function<bool()>& predicate, double realTimeout) {
+    double deadline = realNow() + realTimeout;
+    for (;;) {
+        while (runOneDue(now())) {
+            if (predicate()) return true;
+        }
+        if (predicate()) return true;
+        std::unique_lock lock(mutex_);
+        double left = deadline - realNow();
+        if (left <= 0) return false;
+        double current = virtual_ ? virtualNow_ : realNow();
+        if (!queue_.empty() && queue_.begin()->first.first <= current) continue;
+        // Other threads wake us when they post or finish background work; the short wait
+        // covers state they change without either.
+        wake_.wait_for(lock, std::chrono::duration<double>(std::min(left, 0.005)));
+    }
 }
 
 void RunLoop::run(bool exitWhenIdle) {

@@ -37,6 +37,9 @@ public:
     void runUntilIdle();
     // Virtual clock: runs everything due within the next `seconds`, in time order.
     void advance(double seconds);
+    // Runs main-queue work as it comes due until the predicate holds; false when it still
+    // does not after `realTimeout` seconds of real time. Tests wait for other threads with it.
+    bool runUntil(const std::function<bool()>& predicate, double realTimeout);
 
     // The app: runs until stop(), or with exitWhenIdle until nothing is pending at all.
     void run(bool exitWhenIdle = false);

@@ -78,6 +78,7 @@ void UIApplication::reset() {
     openableSchemes_.clear();
     openedURLs_.clear();
     statusBarFrame_.reset();
+    statusBarStyle_ = UIStatusBarStyle::Default;
     delegate_.reset();
     windows_.clear();
     keyWindow_.reset();

@@ -17,6 +17,7 @@ class UIApplicationDelegate;
 class UIWindow;
 
 enum class UIApplicationState { Active, Inactive, Background };
+enum class UIStatusBarStyle { Default, LightContent, DarkContent };
 
 // The address of the app's own page in the system Settings, which the system always opens.
 inline constexpr const char* UIApplicationOpenSettingsURLString = "app-settings:";
@@ -45,6 +46,8 @@ public:
     // The status bar: the strip above the screen's safe area unless the driver moves it.
     CGRect statusBarFrame() const;
     void setStatusBarFrame(const CGRect& frame) { statusBarFrame_ = frame; }
+    UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
+    void setStatusBarStyle(UIStatusBarStyle style) { statusBarStyle_ = style; }
 
     // The delegate, when it is a responder.
     std::shared_ptr<UIResponder> nextResponder() const override;
@@ -77,6 +80,7 @@ private:
     UIApplicationState state_ = UIApplicationState::Inactive;
     std::vector<UIApplicationShortcutItem> shortcutItems_;
     std::optional<CGRect> statusBarFrame_;
+    UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::Default;
     std::set<std::string> openableSchemes_;
     std::vector<std::string> openedURLs_;
 };

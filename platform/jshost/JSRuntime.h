@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+
+// The host's script engine: one context in a group of its own, used only on the thread that
+// made it (the host's JS thread). The runtime layer implements it and hands a factory over at
+// start-up (setFactory), so the host never sees the engine itself.
+//
+// Values cross as `Value`: script objects become dictionaries, arrays arrays, undefined and
+// null null; functions, promises and errors stay script values carried inside a Value (kind
+// Script). Such a carried value belongs to this runtime and its thread: keep it there, and drop
+// it before the runtime goes.
+class JSRuntime {
+public:
+    // Arguments as converted above; the answer goes back the same way. Throwing JSError throws
+    // a script Error at the caller; any other exception is logged and answers undefined.
+    using HostFunction = std::function<Value(const std::vector<Value>& arguments)>;
+    using Factory = std::function<std::unique_ptr<JSRuntime>()>;
+
+    virtual ~JSRuntime() = default;
+
+    static void setFactory(Factory factory);
+    // A new runtime on the calling thread, or nullptr before a factory was set.
+    static std::unique_ptr<JSRuntime> make();
+
+    // Runs script text; false when it threw, with the error's text in `error`.
+    virtual bool evaluate(const std::string& source, const std::string& sourceURL, std::string* error) = 0;
+
+    virtual Value global(const std::string& name) = 0;
+    // Dictionaries become new objects (carried values inside them are themselves).
+    virtual void setGlobal(const std::string& name, const Value& value) = 0;
+    virtual Value property(const Value& object, const std::string& name) = 0;
+    virtual void setProperty(const Value& object, const std::string& name, const Value& value) = 0;
+
+    // A native function with this name and declared parameter count.
+    virtual Value makeFunction(const std::string& name, unsigned parameterCount, HostFunction function) = 0;
+    // A script Error with the message.
+    virtual Value makeError(const std::string& message) = 0;
+    // A pending Promise; `resolve` and `reject` receive its two settling functions.
+    virtual Value makePromise(Value* resolve, Value* reject) = 0;
+    // Calls a function with no `this`; a throw answers null with the error's text in `error`.
+    virtual Value call(const Value& function, const std::vector<Value>& arguments,
+                       std::string* error = nullptr) = 0;
+    virtual bool isFunction(const Value& value) = 0;
+};

@@ -1,0 +1,390 @@
+#include "platform/jshost/RCTHost.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/foundation/Console.h"
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoopThread.h"
+#include "platform/jshost/JSError.h"
+#include "platform/jshost/JSRuntime.h"
+#include "platform/jshost/RCTEventEmitter.h"
+#include "platform/jshost/RCTModuleRegistry.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIWindow.h"
+
+// A script function kept by the host for a module: calling it from any thread runs the
+// function on the JS thread.
+class HostResponseSender : public RCTResponseSender {
+public:
+    HostResponseSender(std::weak_ptr<RCTHost> host, std::uint64_t id) : host_(std::move(host)), id_(id) {}
+
+    void call(std::vector<Value> arguments) const override {
+        auto host = host_.lock();
+        if (!host) return;
+        host->runOnJSThread([weak = host_, id = id_, arguments = std::move(arguments)] {
+            auto self = weak.lock();
+            if (!self || !self->runtime_) return;
+            auto it = self->callbacks_.find(id);
+            if (it == self->callbacks_.end()) return;
+            Value function = it->second;
+            std::string error;
+            self->runtime_->call(function, arguments, &error);
+            if (!error.empty()) Console::print("[host] callback threw: " + error);
+        });
+    }
+
+private:
+    std::weak_ptr<RCTHost> host_;
+    std::uint64_t id_;
+};
+
+std::shared_ptr<RCTResponseSender> RCTResponseSender::from(const Value& value) {
+    return value.kind() == Value::Kind::Script
+               ? std::dynamic_pointer_cast<RCTResponseSender>(value.asScript())
+               : nullptr;
+}
+
+RCTHost::RCTHost() : jsThread_(std::make_unique<RunLoopThread>("host.js")) {}
+
+std::shared_ptr<RCTHost> RCTHost::start(std::optional<std::string> bundlePath) {
+    std::shared_ptr<RCTHost> host(new RCTHost());
+    auto classes = RCTModuleRegistry::shared().modules();
+    for (const auto& moduleClass : classes) {
+        if (moduleClass.requiresMainQueueSetup) host->addModule(moduleClass);
+    }
+    host->runOnJSThread([weak = std::weak_ptr<RCTHost>(host), classes, bundlePath] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& moduleClass : classes) {
+            if (!moduleClass.requiresMainQueueSetup) self->addModule(moduleClass);
+        }
+        self->loadBundle(bundlePath);
+    });
+    return host;
+}
+
+RCTHost::~RCTHost() {
+    // Script values belong to the JS thread and go there, before their runtime.
+    auto release = [this] {
+        promises_.clear();
+        callbacks_.clear();
+        listeners_.clear();
+        runtime_.reset();
+    };
+    if (jsThread_->isCurrent()) {
+        release();
+    } else {
+        jsThread_->sync(release);
+    }
+    jsThread_.reset();
+}
+
+void RCTHost::runOnJSThread(std::function<void()> task) {
+    jsThread_->async(std::move(task));
+}
+
+bool RCTHost::isJSThread() const {
+    return jsThread_->isCurrent();
+}
+
+void RCTHost::addModule(const RCTModuleClass& moduleClass) {
+    ModuleEntry entry;
+    entry.module = moduleClass.make();
+    if (!entry.module) return;
+    entry.module->attachToHost(weak_from_this(), moduleClass.moduleName);
+    entry.methods = moduleClass.methods;
+    if (!entry.module->methodQueue())
+        entry.ownQueue = DispatchQueue::serial("host.module." + moduleClass.moduleName);
+    entry.constants = entry.module->constantsToExport();
+    std::lock_guard lock(mutex_);
+    modules_[moduleClass.moduleName] = std::move(entry);
+}
+
+std::shared_ptr<RCTBridgeModule> RCTHost::moduleForName(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    auto it = modules_.find(name);
+    return it == modules_.end() ? nullptr : it->second.module;
+}
+
+void RCTHost::loadBundle(const std::optional<std::string>& bundlePath) {
+    runtime_ = JSRuntime::make();
+    if (!runtime_) {
+        postBundleNotification(false, "no script engine");
+        return;
+    }
+    installModules();
+    std::ifstream file(bundlePath.value_or(""), std::ios::binary);
+    if (!bundlePath || !file) {
+        postBundleNotification(false, "no bundle at " + bundlePath.value_or("(none)"));
+        return;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    if (!runtime_->evaluate(text.str(), *bundlePath, &error)) {
+        postBundleNotification(false, error);
+        return;
+    }
+    bundleLoaded_ = true;
+    postBundleNotification(true, "");
+}
+
+void RCTHost::postBundleNotification(bool loaded, const std::string& error) {
+    if (!loaded) Console::print("[host] bundle failed to load: " + error);
+    DispatchQueue::main().async([weak = weak_from_this(), loaded, error] {
+        Value::Dictionary userInfo;
+        if (!loaded) userInfo.set("error", error);
+        NSNotificationCenter::defaultCenter().postNotificationName(
+            loaded ? RCTJavaScriptDidLoadNotification : RCTJavaScriptDidFailToLoadNotification, weak.lock(),
+            loaded ? Value() : Value(std::move(userInfo)));
+    });
+}
+
+void RCTHost::installModules() {
+    std::vector<std::string> names;
+    {
+        std::lock_guard lock(mutex_);
+        for (const auto& [name, entry] : modules_) names.push_back(name);
+    }
+    Value::Dictionary all;
+    for (const auto& name : names) {
+        ModuleEntry entry;
+        {
+            std::lock_guard lock(mutex_);
+            entry = modules_.at(name);
+        }
+        Value::Dictionary members;
+        if (entry.constants.isDictionary()) {
+            for (const auto& [key, value] : entry.constants.asDictionary()) members.set(key, value);
+        }
+        members.set("getConstants",
+                    runtime_->makeFunction("getConstants", 0,
+                                           [constants = entry.constants](const auto&) { return constants; }));
+        for (std::size_t i = 0; i < entry.methods.size(); ++i) {
+            members.set(entry.methods[i].name, methodFunction(name, i));
+        }
+        if (std::dynamic_pointer_cast<RCTEventEmitter>(entry.module)) listenerFunctions(name, members);
+        all.set(name, Value(std::move(members)));
+    }
+    runtime_->setGlobal("NativeModules", Value(std::move(all)));
+    Value::Dictionary console;
+    console.set("log", runtime_->makeFunction("log", 0, [](const std::vector<Value>& arguments) {
+        std::string line;
+        for (const auto& argument : arguments) {
+            if (!line.empty()) line += " ";
+            line += argument.isNull() ? "null" : argument.description();
+        }
+        Console::print(line);
+        return Value();
+    }));
+    runtime_->setGlobal("console", Value(std::move(console)));
+}
+
+Value RCTHost::keepCallbacks(const Value& value) {
+    switch (value.kind()) {
+        case Value::Kind::Script: {
+            if (!runtime_->isFunction(value)) return Value();
+            std::uint64_t id = nextId_++;
+            callbacks_[id] = value;
+            return Value(std::static_pointer_cast<ScriptObject>(
+                std::make_shared<HostResponseSender>(weak_from_this(), id)));
+        }
+        case Value::Kind::Array: {
+            Value::Array kept;
+            for (const auto& element : value.asArray()) kept.push_back(keepCallbacks(element));
+            return Value(std::move(kept));
+        }
+        case Value::Kind::Dictionary: {
+            Value::Dictionary kept;
+            for (const auto& [key, element] : value.asDictionary()) kept.set(key, keepCallbacks(element));
+            return Value(std::move(kept));
+        }
+        default:
+            return value;
+    }
+}
+
+void RCTHost::dispatchToModule(const ModuleEntry& entry, std::function<void()> work) {
+    if (DispatchQueue* queue = entry.module->methodQueue()) {
+        queue->async(std::move(work));
+    } else {
+        entry.ownQueue->async(std::move(work));
+    }
+}
+
+Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodIndex) {
+    ModuleEntry entry;
+    {
+        std::lock_guard lock(mutex_);
+        entry = modules_.at(moduleName);
+    }
+    const RCTMethod& method = entry.methods[methodIndex];
+    auto body = [weak = weak_from_this(), entry, methodIndex](const std::vector<Value>& arguments) -> Value {
+        auto self = weak.lock();
+        if (!self) return Value();
+        const RCTMethod& method = entry.methods[methodIndex];
+        RCTMethodCall call;
+        for (std::size_t i = 0; i < std::max<std::size_t>(arguments.size(), method.argumentCount); ++i) {
+            call.arguments.push_back(i < arguments.size() ? self->keepCallbacks(arguments[i]) : Value());
+        }
+        std::string label = entry.module->moduleName() + "." + method.name;
+        switch (method.kind) {
+            case RCTMethodKind::Sync:
+                try {
+                    return method.invoke(*entry.module, call);
+                } catch (const JSError&) {
+                    throw;
+                } catch (const std::exception& e) {
+                    throw JSError(label + ": " + e.what());
+                }
+            case RCTMethodKind::Async:
+                self->dispatchToModule(entry, [module = entry.module, method, call, label] {
+                    try {
+                        method.invoke(*module, call);
+                    } catch (const std::exception& e) {
+                        Console::print("[host] " + label + " failed: " + e.what());
+                    }
+                });
+                return Value();
+            case RCTMethodKind::Promise: {
+                Value resolve, reject;
+                Value promise = self->runtime_->makePromise(&resolve, &reject);
+                std::uint64_t id = self->nextId_++;
+                self->promises_[id] = PendingPromise{resolve, reject};
+                call.resolve = [weak, id](const Value& result) {
+                    if (auto host = weak.lock()) host->settle(id, true, result, "", "");
+                };
+                call.reject = [weak, id](const std::string& code, const std::string& message,
+                                         const Value& error) {
+                    if (auto host = weak.lock()) host->settle(id, false, error, code, message);
+                };
+                self->dispatchToModule(entry, [module = entry.module, method, call] {
+                    try {
+                        method.invoke(*module, call);
+                    } catch (const std::exception& e) {
+                        call.reject("E_MODULE", e.what(), Value());
+                    }
+                });
+                return promise;
+            }
+        }
+        return Value();
+    };
+    return runtime_->makeFunction(method.name, method.argumentCount, std::move(body));
+}
+
+void RCTHost::settle(std::uint64_t id, bool fulfilled, Value result, std::string code, std::string message) {
+    runOnJSThread([weak = weak_from_this(), id, fulfilled, result = std::move(result), code = std::move(code),
+                   message = std::move(message)] {
+        auto self = weak.lock();
+        if (!self || !self->runtime_) return;
+        auto it = self->promises_.find(id);
+        if (it == self->promises_.end()) return;  // settled once already
+        PendingPromise pending = std::move(it->second);
+        self->promises_.erase(it);
+        JSRuntime& runtime = *self->runtime_;
+        if (fulfilled) {
+            runtime.call(pending.resolve, {result});
+            return;
+        }
+        std::string text = message;
+        if (text.empty() && !result.isNull()) text = result.description();
+        Value error = runtime.makeError(text);
+        runtime.setProperty(error, "code", code);
+        if (result.isDictionary()) runtime.setProperty(error, "userInfo", result);
+        runtime.call(pending.reject, {error});
+    });
+}
+
+void RCTHost::listenerFunctions(const std::string& moduleName, Value::Dictionary& members) {
+    auto weak = weak_from_this();
+    members.set("addListener",
+                runtime_->makeFunction(
+                    "addListener", 2, [weak, moduleName](const std::vector<Value>& arguments) -> Value {
+                        auto self = weak.lock();
+                        if (!self) return Value();
+                        if (arguments.size() < 2 || !arguments[0].isString() ||
+                            !self->runtime_->isFunction(arguments[1])) {
+                            throw JSError("addListener expects an event name and a function");
+                        }
+                        std::uint64_t id = self->nextId_++;
+                        self->listeners_[id] = Listener{moduleName, arguments[0].asString(), arguments[1]};
+                        int count;
+                        {
+                            std::lock_guard lock(self->mutex_);
+                            count = ++self->listenerCounts_[moduleName];
+                        }
+                        if (count == 1) self->tellModule(moduleName, true);
+                        Value::Dictionary subscription;
+                        subscription.set("remove",
+                                         self->runtime_->makeFunction("remove", 0, [weak, id](const auto&) {
+                                             if (auto host = weak.lock()) host->removeListener(id);
+                                             return Value();
+                                         }));
+                        return Value(std::move(subscription));
+                    }));
+}
+
+void RCTHost::removeListener(std::uint64_t id) {
+    auto it = listeners_.find(id);
+    if (it == listeners_.end()) return;
+    std::string moduleName = it->second.moduleName;
+    listeners_.erase(it);
+    int count;
+    {
+        std::lock_guard lock(mutex_);
+        count = --listenerCounts_[moduleName];
+    }
+    if (count == 0) tellModule(moduleName, false);
+}
+
+void RCTHost::tellModule(const std::string& moduleName, bool observing) {
+    ModuleEntry entry;
+    {
+        std::lock_guard lock(mutex_);
+        entry = modules_.at(moduleName);
+    }
+    dispatchToModule(entry, [module = entry.module, observing] {
+        auto emitter = std::dynamic_pointer_cast<RCTEventEmitter>(module);
+        if (!emitter) return;
+        if (observing) {
+            emitter->startObserving();
+        } else {
+            emitter->stopObserving();
+        }
+    });
+}
+
+int RCTHost::listenerCount(const std::string& moduleName) const {
+    std::lock_guard lock(mutex_);
+    auto it = listenerCounts_.find(moduleName);
+    return it == listenerCounts_.end() ? 0 : it->second;
+}
+
+void RCTHost::emitEvent(const std::string& moduleName, const std::string& eventName, const Value& body) {
+    runOnJSThread([weak = weak_from_this(), moduleName, eventName, body] {
+        auto self = weak.lock();
+        if (!self || !self->runtime_) return;
+        std::vector<Value> functions;  // listeners may come and go while they run
+        for (const auto& [id, listener] : self->listeners_) {
+            if (listener.moduleName == moduleName && listener.eventName == eventName)
+                functions.push_back(listener.function);
+        }
+        for (const auto& function : functions) {
+            std::string error;
+            self->runtime_->call(function, {body}, &error);
+            if (!error.empty()) Console::print("[host] listener of " + eventName + " threw: " + error);
+        }
+    });
+}
+
+std::shared_ptr<UIViewController> RCTHost::presentedViewController() {
+    auto window = UIApplication::sharedApplication().keyWindow();
+    auto controller = window ? window->rootViewController() : nullptr;
+    while (controller && controller->presentedViewController())
+        controller = controller->presentedViewController();
+    return controller;
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/Value.h"
+#include "platform/jshost/RCTBridgeModule.h"
+
+class DispatchQueue;
+struct RCTModuleClass;
+class JSRuntime;
+class RunLoopThread;
+class UIViewController;
+
+// Posted on the main queue, object the host, when its bundle has run ("bundle loaded") or could
+// not be read or threw ("bundle failed to load", user info "error": the reason).
+inline constexpr const char* RCTJavaScriptDidLoadNotification = "RCTJavaScriptDidLoadNotification";
+inline constexpr const char* RCTJavaScriptDidFailToLoadNotification =
+    "RCTJavaScriptDidFailToLoadNotification";
+
+// The host object that runs the new app: a JS thread, a script runtime made on it, one object
+// of every registered module and the new app's bundle. Made on the main thread; the bundle and
+// every script call run on the JS thread. The bundle reaches the modules through the global
+// object "NativeModules", keyed by module name (methods and constants as members), and logs
+// through `console.log`, whose lines go to the console. Dropping the last reference finishes
+// the JS thread's work and releases the runtime there.
+class RCTHost : public std::enable_shared_from_this<RCTHost> {
+public:
+    // Makes the modules (main-queue ones here, the others on the JS thread) and runs the bundle
+    // file at `bundlePath` on the JS thread; no path fails to load.
+    static std::shared_ptr<RCTHost> start(std::optional<std::string> bundlePath);
+    ~RCTHost();
+
+    // Runs work on the JS thread, where runtime() may be used.
+    void runOnJSThread(std::function<void()> task);
+    bool isJSThread() const;
+    JSRuntime* runtime() const { return runtime_.get(); }  // JS thread only
+    bool isBundleLoaded() const { return bundleLoaded_; }
+
+    std::shared_ptr<RCTBridgeModule> moduleForName(const std::string& name) const;
+
+    // Any thread: calls the bundle's listeners of a module's event with the body, on the JS
+    // thread. Used by RCTEventEmitter.
+    void emitEvent(const std::string& moduleName, const std::string& eventName, const Value& body);
+    // Any thread: the number of the bundle's listeners of the module.
+    int listenerCount(const std::string& moduleName) const;
+
+    // The key window's root view controller followed through what it presents.
+    static std::shared_ptr<UIViewController> presentedViewController();
+
+private:
+    struct ModuleEntry {
+        std::shared_ptr<RCTBridgeModule> module;
+        std::vector<RCTMethod> methods;
+        std::shared_ptr<DispatchQueue> ownQueue;
+        Value constants;
+    };
+    struct Listener {
+        std::string moduleName;
+        std::string eventName;
+        Value function;
+    };
+    struct PendingPromise {
+        Value resolve;
+        Value reject;
+    };
+
+    RCTHost();
+    void addModule(const RCTModuleClass& moduleClass);
+    void loadBundle(const std::optional<std::string>& bundlePath);
+    void installModules();
+    Value methodFunction(const std::string& moduleName, std::size_t methodIndex);
+    void listenerFunctions(const std::string& moduleName, Value::Dictionary& members);
+    Value keepCallbacks(const Value& value);
+    void dispatchToModule(const ModuleEntry& entry, std::function<void()> work);
+    void settle(std::uint64_t id, bool fulfilled, Value result, std::string code, std::string message);
+    void removeListener(std::uint64_t id);
+    void tellModule(const std::string& moduleName, bool observing);
+    void postBundleNotification(bool loaded, const std::string& error);
+
+    std::unique_ptr<RunLoopThread> jsThread_;
+    std::unique_ptr<JSRuntime> runtime_;
+    std::atomic<bool> bundleLoaded_{false};
+
+    mutable std::mutex mutex_;  // guards modules_ and the listener counts
+    std::map<std::string, ModuleEntry> modules_;
+    std::map<std::string, int> listenerCounts_;
+
+    // JS thread only: what the bundle handed to native code, by id.
+    std::uint64_t nextId_ = 1;
+    std::map<std::uint64_t, PendingPromise> promises_;
+    std::map<std::uint64_t, Value> callbacks_;
+    std::map<std::uint64_t, Listener> listeners_;
+
+    friend class HostResponseSender;
+};
