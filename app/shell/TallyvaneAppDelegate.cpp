@@ -7,6 +7,7 @@
 #include "app/events/DeepLinkManager.h"
 #include "app/events/PushNotificationManager.h"
 #include "app/hybrid/BootSplashAwareUIWindow.h"
+#include "app/hybrid/HybridShellSeam.h"
 #include "app/hybrid/RCTBootSplash.h"
 #include "app/pagecore/PageTreeSeam.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
@@ -15,6 +16,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/BackgroundTaskManager.h"
+#include "app/shell/NavigationManager.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -29,6 +31,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
+#include "platform/jshost/RCTAppDependencyProvider.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
@@ -47,6 +50,12 @@ namespace {
             std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
         return delegate ? delegate->rootViewController() : nullptr;
     };
+    return true;
+}();
+
+// The new app's owner takes the classic pages down through the navigation manager.
+[[maybe_unused]] const bool kHybridHooksFilled = [] {
+    HybridShellSeam::shared().popAllPages = [] { NavigationManager::instance().popAllPages(); };
     return true;
 }();
 }  // namespace
@@ -83,7 +92,8 @@ std::shared_ptr<NSUserDefaults> sharedDefaults() {
 
 bool TallyvaneAppDelegate::applicationDidFinishLaunchingWithOptions(UIApplication& application,
                                                                     const Value& launchOptions) {
-    // The new app's host has no launch work of its own here: its window is not made at launch.
+    RCTAppDelegate::applicationDidFinishLaunchingWithOptions(application, launchOptions);
+    setDependencyProvider(std::make_shared<RCTAppDependencyProvider>());
     DAVOLogManager::init();
     initRootViewController();
     initWindow();
@@ -98,6 +108,13 @@ bool TallyvaneAppDelegate::applicationDidFinishLaunchingWithOptions(UIApplicatio
     DAVO::instance().load();
     BackgroundTaskManager::setup();
     return true;
+}
+
+std::optional<std::string> TallyvaneAppDelegate::bundleURL() const {
+    return getBundleURL();
+}
+std::optional<std::string> TallyvaneAppDelegate::sourceURLForBridge() const {
+    return getBundleURL();
 }
 
 std::optional<std::string> TallyvaneAppDelegate::getBundleURL() const {

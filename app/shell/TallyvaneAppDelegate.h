@@ -5,9 +5,8 @@
 #include <string>
 
 #include "platform/foundation/NSNotification.h"
-#include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/jshost/RCTAppDelegate.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
-#include "platform/uikit/UIResponder.h"
 
 class BootSplashAwareUIWindow;
 class TallyvaneRootViewController;
@@ -17,17 +16,21 @@ class UITapGestureRecognizer;
 // the one door through which the system's events reach the classic application (quick actions,
 // links and URLs, pushes, status-bar changes, becoming active with the share hand-off, and
 // touches anywhere in the window). It does no business work itself. Main thread only.
-class TallyvaneAppDelegate : public UIResponder,
-                             public UIApplicationDelegate,
-                             public UIGestureRecognizerDelegate {
+class TallyvaneAppDelegate : public RCTAppDelegate, public UIGestureRecognizerDelegate {
 public:
-    // Launch, in this order: logging, the root view controller, the window, the boot splash,
-    // window tap interception, appearance defaults, the notification observer, analytics, the
-    // HTML renderer's fonts, keychain accessibility, the script runtime, background tasks.
+    // Launch, in this order: the host's own launch handling and its dependency provider, logging, the root
+    // view controller, the window, the boot splash, window tap interception, appearance defaults, the
+    // notification observer, analytics, the HTML renderer's fonts, keychain accessibility, the script
+    // runtime, background tasks.
     bool applicationDidFinishLaunchingWithOptions(UIApplication& application,
                                                   const Value& launchOptions) override;
     // The new app's script bundle: the main bundle's "main.jsbundle", when it exists.
     std::optional<std::string> getBundleURL() const;
+    // The host's questions: its own window is not made at launch; both bundle queries answer
+    // getBundleURL.
+    bool loadReactNativeWindow(const Value& launchOptions) const override { return false; }
+    std::optional<std::string> bundleURL() const override;
+    std::optional<std::string> sourceURLForBridge() const override;
 
     // The completion hears whether the action was handled.
     void applicationPerformActionForShortcutItem(

@@ -1,0 +1,6 @@
+#include "app/hybrid/HybridShellSeam.h"
+
+HybridShellSeam& HybridShellSeam::shared() {
+    static HybridShellSeam seam;
+    return seam;
+}

@@ -1,0 +1,5 @@
+#include "app/hybrid/davoSetShouldSetNVPCallback.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+TALLYVANE_REGISTER_CLASS(davoSetShouldSetNVPCallback);

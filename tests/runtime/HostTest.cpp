@@ -1,0 +1,96 @@
+// The new app's host on the runtime's engine: a bundle run on the JS thread reaching native
+// modules through "NativeModules".
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/jshost/RCTHost.h"
+#include "platform/jshost/RCTModuleRegistry.h"
+#include "tests/support/AppHomeFixture.h"
+#include "tests/support/ProbeLog.h"
+
+class HostTest : public AppHomeFixture {
+protected:
+    void SetUp() override {
+        AppHomeFixture::SetUp();
+        ProbeLog::reset();
+    }
+    void TearDown() override {
+        host.reset();
+        for (auto token : observers) NSNotificationCenter::defaultCenter().removeObserver(token);
+        RunLoop::main().runUntilIdle();
+        AppHomeFixture::TearDown();
+    }
+
+    std::string bundlePath() const { return bundle + "/main.jsbundle"; }
+    void startWith(const std::string& script) {
+        writeResource("main.jsbundle", script);
+        host = RCTHost::start(bundlePath());
+    }
+    // Waits (real time, at most a few seconds) for the condition, running main-queue work.
+    static bool waitFor(const std::function<bool()>& condition) {
+        return RunLoop::main().runUntil(condition, 10);
+    }
+    std::shared_ptr<std::vector<std::string>> observe(const std::string& name) {
+        auto posts = std::make_shared<std::vector<std::string>>();
+        observers.push_back(NSNotificationCenter::defaultCenter().addObserverForName(
+            name, [posts](const NSNotification& notification) { posts->push_back(notification.name); }));
+        return posts;
+    }
+
+    std::shared_ptr<RCTHost> host;
+    std::vector<NSNotificationCenter::Token> observers;
+};
+
+TEST_F(HostTest, AModuleWithoutANameIsFoundByItsClassNameWithoutRCT) {
+    EXPECT_EQ(RCTModuleRegistry::moduleNameFor("RCTProbeModule", ""), "ProbeModule");
+    EXPECT_EQ(RCTModuleRegistry::moduleNameFor("RCTBootSplash", ""), "BootSplash");
+    EXPECT_EQ(RCTModuleRegistry::moduleNameFor("EnvironmentChecker", ""), "EnvironmentChecker");
+    EXPECT_EQ(RCTModuleRegistry::moduleNameFor("RCTShareActionHandlerModule", "ShareActionHandler"),
+              "ShareActionHandler");
+}
+
+TEST_F(HostTest, PromisesEventsAndListenersReachTheBundleOnItsThread) {
+    startWith(R"(
+        var P = NativeModules.ProbeModule;
+        P.record("constant " + P.answer);
+        P.later().then(function (v) { P.record("resolved " + v); });
+        P.fail().catch(function (e) { P.record("rejected " + e.code + " " + e.message); });
+        var sub = P.addListener("ping", function (body) { P.record("ping " + body.n); sub.remove(); });
+        P.ping(7);
+    )");
+    ASSERT_TRUE(waitFor([] {
+        return ProbeLog::has("resolved done") && ProbeLog::has("rejected E_PROBE probe failed") &&
+               ProbeLog::has("ping 7") && ProbeLog::stopObservingCalls() == 1;
+    })) << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_TRUE(ProbeLog::has("constant 42"));
+    EXPECT_TRUE(ProbeLog::allOnJSThread());
+    EXPECT_EQ(host->listenerCount("ProbeModule"), 0);
+}
+
+TEST_F(HostTest, TheBundleLoadsOrFailsWithANotification) {
+    auto loaded = observe(RCTJavaScriptDidLoadNotification);
+    auto failed = observe(RCTJavaScriptDidFailToLoadNotification);
+    startWith("NativeModules.ProbeModule.record('ran');");
+    ASSERT_TRUE(waitFor([&] { return loaded->size() == 1; }));
+    EXPECT_TRUE(failed->empty());
+    EXPECT_TRUE(host->isBundleLoaded());
+    EXPECT_TRUE(ProbeLog::has("ran"));
+}
+
+TEST_F(HostTest, AMissingOrThrowingBundlePostsTheFailure) {
+    for (bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "missing" : "throwing");
+        auto failed = observe(RCTJavaScriptDidFailToLoadNotification);
+        if (missing) {
+            std::remove(bundlePath().c_str());
+            host = RCTHost::start(bundlePath());
+        } else {
+            startWith("throw new Error('broken');");
+        }
+        ASSERT_TRUE(waitFor([&] { return failed->size() == 1; }));
+        EXPECT_FALSE(host->isBundleLoaded());
+    }
+}
