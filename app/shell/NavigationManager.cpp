@@ -465,7 +465,9 @@ void NavigationManager::popAllPages() {
     detach(ViewManager::getTabBarController());
     detach(ViewManager::getMainNavigationController());
     if (auto menu = ViewManager::getSlidingMenuViewController()) {
-        menu->dismissViewControllerAnimated(false, nullptr);
+        // The new app, presented over the classic pages, takes them down this way: it stays.
+        if (menu->presentedViewController() != ReactNativeManager::shared().vc())
+            menu->dismissViewControllerAnimated(false, nullptr);
         detach(menu);
     }
 }

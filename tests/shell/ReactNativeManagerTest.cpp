@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "app/hybrid/ReactNativeManager.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/TallyvaneAppDelegate.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -70,6 +71,21 @@ TEST_F(ReactNativeManagerTest, TheFirstOpeningWithTheSplashBuildsPresentsAndThen
     EXPECT_TRUE(ProbeLog::allOnJSThread());
     std::string dump = UIViewTreeDumper::dumpApplication();
     EXPECT_NE(dump.rfind("NewTallyvane"), std::string::npos) << dump;
+}
+
+TEST_F(ReactNativeManagerTest, TheNewAppStaysOverTheClassicPagesItTakesDown) {
+    call(
+        "davoCall('davoNavigationManager', 'pushSlidingMenuPage', "
+        "JSON.stringify({viewName: 'SlidingMenuView', name: 'SlidingMenuView'}), '[]')");
+    RunLoop::main().advance(1);
+    ASSERT_NE(ViewManager::getSlidingMenuViewController(), nullptr);
+    call("davoCall('davoOpenNewApp', null, 'S', true)");
+    RunLoop::main().advance(1);
+    EXPECT_EQ(ViewManager::getSlidingMenuViewController(), nullptr);
+    EXPECT_EQ(manager().vc()->presentingViewController(), root());
+    std::string dump = UIViewTreeDumper::dumpApplication();
+    std::string last = dump.substr(dump.rfind('\n', dump.size() - 2) + 1);
+    EXPECT_NE(last.find("RCTRootView #NewTallyvane"), std::string::npos) << dump;
 }
 
 TEST_F(ReactNativeManagerTest, WithoutTheSplashNothingIsPresentedOrPopped) {
