@@ -14,9 +14,15 @@ configure: bootstrap
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The example's first page, then the view tree once its push has finished.
+# The example's first page, then the view tree once its push has finished; EVENTS=FILE plays
+# that file instead (examples/classic/open-new-app.events opens the new app).
+EVENTS ?=
 run: build
+ifeq ($(EVENTS),)
 	printf 'wait 1\ndump\n' | $(BUILD_DIR)/NewTallyvane --scripts examples/classic --events - --exit-when-idle
+else
+	$(BUILD_DIR)/NewTallyvane --scripts examples/classic --events $(EVENTS) --exit-when-idle
+endif
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

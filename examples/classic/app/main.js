@@ -1,5 +1,6 @@
 // The example program: counts its launches in the saved state, greets, reads its own log back
-// after a short timer, and shows the signed-in page tree: the side menu around the tabs.
+// after a short timer, and shows the signed-in page tree: the side menu around the tabs. A link
+// on the new app's host opens the new app.
 var nav = function (type, properties, callbacks) {
     var names = [], functions = [];
     for (var key in (callbacks || {})) { names.push(key); functions.push(callbacks[key]); }
@@ -28,6 +29,15 @@ var main = function () {
         davoCall('davoGetLogs', function (text) {
             davo.log('info', 'The log holds ' + JSON.parse(text).length + ' lines');
         });
+    });
+
+    // Links on the new app's host open the new app over the classic pages, behind its splash.
+    davoCall('davoDeepLinkBridge', 'setNewHubDeeplinkAllowedHostsCallback', function () {
+        return JSON.stringify({hosts: ['new.tallyvane.example']});
+    });
+    davoCall('davoDeepLinkBridge', 'setNavigateToNewHubCallback', function (url) {
+        davo.log('info', 'Opening the new app for ' + url);
+        davoCall('davoOpenNewApp', url, JSON.stringify({launches: state.launches}), true);
     });
 
     nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {
