@@ -11,8 +11,7 @@ bool BenchRatios::ReportContext(const Context& context) {
 void BenchRatios::ReportRuns(const std::vector<Run>& reports) {
     display_->ReportRuns(reports);
     for (const Run& run : reports) {
-        if (!run.error_occurred && run.counters.count("ratio") && run.counters.count("goal"))
-            paired_.push_back(run);
+        if (!run.error_occurred && run.counters.count("ratio")) paired_.push_back(run);
     }
 }
 
@@ -23,6 +22,10 @@ void BenchRatios::Finalize() {
     std::fflush(stdout);
     for (const Run& run : paired_) {
         double ratio = run.counters.at("ratio");
+        if (!run.counters.count("goal")) {
+            std::printf("RATIO %-40s %.2fx\n", run.benchmark_name().c_str(), ratio);
+            continue;
+        }
         double goal = run.counters.at("goal");
         std::printf("RATIO %-40s %.2fx (goal <= %.2fx) %s\n", run.benchmark_name().c_str(), ratio, goal,
                     ratio <= goal ? "ok" : "ABOVE GOAL");

@@ -7,8 +7,8 @@
 
 // The library's own display (so --benchmark_format and the colour flags keep working) and,
 // after a console table, one summary line for every benchmark that measured a pair of
-// alternatives: the counter "ratio" (measured time over reference time) against the
-// counter "goal" (the most the ratio may be).
+// alternatives: the counter "ratio" (measured time over reference time), against the
+// counter "goal" (the most the ratio may be) when the benchmark sets one.
 class BenchRatios : public benchmark::BenchmarkReporter {
 public:
     BenchRatios();

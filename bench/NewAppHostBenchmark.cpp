@@ -1,0 +1,256 @@
+// The new app's host: a promise method that resolves at once, round trip from the bundle
+// (script -> module queue -> back to the JS thread -> the `then` callback), against a bare
+// engine host function called from the same context; and making a host (JS thread, context,
+// modules, a 100 KB bundle read and run) against a bare context evaluating the same bundle.
+#include <JavaScriptCore/JavaScript.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <future>
+#include <mutex>
+#include <string>
+
+#include "app/runtime/HostScriptRuntime.h"
+#include "bench/BenchRuntime.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/jshost/RCTBridgeModule.h"
+#include "platform/jshost/RCTHost.h"
+#include "platform/jshost/RCTModuleRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int kRoundTripsPerIteration = 1000;
+constexpr int kBareCallsPerIteration = 10000;
+constexpr std::size_t kBundleBytes = 100 * 1024;
+
+std::mutex finishedMutex;
+std::promise<void>* finished = nullptr;
+
+// "BenchPromiseModule": `now` resolves at once on the module's own queue; `finished` tells the
+// waiting benchmark that the chain of round trips has ended.
+class RCTBenchPromiseModule : public RCTBridgeModule {
+public:
+    static std::vector<RCTMethod> methodsToExport() {
+        return {
+            RCTMethod::of<RCTBenchPromiseModule>("now", 0, RCTMethodKind::Promise,
+                                                 &RCTBenchPromiseModule::now),
+            RCTMethod::of<RCTBenchPromiseModule>("finished", 0, RCTMethodKind::Sync,
+                                                 &RCTBenchPromiseModule::finishedCall),
+        };
+    }
+    Value now(const RCTMethodCall& call) {
+        call.resolve(Value(1));
+        return Value();
+    }
+    Value finishedCall(const RCTMethodCall&) {
+        std::lock_guard lock(finishedMutex);
+        if (finished) finished->set_value();
+        return Value();
+    }
+};
+TALLYVANE_REGISTER_MODULE(RCTBenchPromiseModule, "");
+
+long bareCalls = 0;
+
+JSValueRef bareNoop(JSContextRef ctx, JSObjectRef, JSObjectRef, size_t, const JSValueRef[], JSValueRef*) {
+    ++bareCalls;
+    return JSValueMakeUndefined(ctx);
+}
+
+const char* const kRoundTripBundle = R"(
+    var B = NativeModules.BenchPromiseModule;
+    function benchRoundTrips(n) {
+        var left = n;
+        var next = function () { if (--left > 0) B.now().then(next); else B.finished(); };
+        B.now().then(next);
+    }
+    function benchBareCalls(n) { for (var i = 0; i < n; i++) bareNoop(); }
+)";
+
+// Plain script of about 100 KB: functions and a table, run once at load like an app bundle.
+std::string largeBundle() {
+    std::string text = "var table = {};\n";
+    for (int i = 0; text.size() < kBundleBytes; ++i) {
+        std::string n = std::to_string(i);
+        text += "function part" + n + "(a, b) { var s = 'part" + n + "'; return a * " + n +
+                " + (b || 0) + s.length; }\ntable['k" + n + "'] = {index: " + n + ", value: part" + n + "(" +
+                n + ", 1), label: 'entry number " + n + "'};\n";
+    }
+    return text;
+}
+
+// A bundle file for the time of the run.
+class BundleFile {
+public:
+    explicit BundleFile(const std::string& text)
+        : path_((fs::temp_directory_path() / ("tallyvane-bench-" + std::to_string(getpid()) + "-" +
+                                              std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".js"))
+                    .string()) {
+        FileSystem::writeAtomically(path_, text);
+    }
+    ~BundleFile() { std::remove(path_.c_str()); }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Starts a host on the bundle and waits for it to have run it; nullptr when it failed.
+std::shared_ptr<RCTHost> startHost(const std::string& path) {
+    auto failedToLoad = std::make_shared<bool>(false);
+    auto token = NSNotificationCenter::defaultCenter().addObserverForName(
+        RCTJavaScriptDidFailToLoadNotification,
+        [failedToLoad](const NSNotification&) { *failedToLoad = true; });
+    auto host = RCTHost::start(path);
+    bool loaded = RunLoop::main().runUntil([&] { return host->isBundleLoaded() || *failedToLoad; }, 30) &&
+                  !*failedToLoad;
+    NSNotificationCenter::defaultCenter().removeObserver(token);
+    return loaded ? host : nullptr;
+}
+
+// Runs the task on the host's JS thread and waits for it.
+void onJSThread(RCTHost& host, std::function<void()> task) {
+    std::promise<void> done;
+    host.runOnJSThread([&] {
+        task();
+        done.set_value();
+    });
+    done.get_future().wait();
+}
+
+double secondsOfRoundTrips(RCTHost& host, const Value& function) {
+    std::promise<void> ended;
+    {
+        std::lock_guard lock(finishedMutex);
+        finished = &ended;
+    }
+    auto start = Clock::now();
+    host.runOnJSThread(
+        [&host, function] { host.runtime()->call(function, {Value(kRoundTripsPerIteration)}); });
+    ended.get_future().wait();
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::lock_guard lock(finishedMutex);
+    finished = nullptr;
+    return seconds;
+}
+
+double secondsOfBareCalls(RCTHost& host, const Value& function) {
+    double seconds = 0;
+    onJSThread(host, [&] {
+        auto start = Clock::now();
+        host.runtime()->call(function, {Value(kBareCallsPerIteration)});
+        seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    });
+    return seconds;
+}
+
+void BM_HostPromiseRoundTripVsBareHostFunction(benchmark::State& state) {
+    BenchRuntime::shared();  // the main run loop on this thread
+    BundleFile bundle(kRoundTripBundle);
+    auto host = startHost(bundle.path());
+    if (!host) {
+        state.SkipWithError("the bundle did not load");
+        return;
+    }
+    Value roundTrips, bare;
+    onJSThread(*host, [&] {
+        auto* runtime = static_cast<HostScriptRuntime*>(host->runtime());
+        JSGlobalContextRef ctx = runtime->context()->ref();
+        JSStringRef name = JSStringCreateWithUTF8CString("bareNoop");
+        JSObjectSetProperty(ctx, JSContextGetGlobalObject(ctx), name,
+                            JSObjectMakeFunctionWithCallback(ctx, name, bareNoop), kJSPropertyAttributeNone,
+                            nullptr);
+        JSStringRelease(name);
+        roundTrips = runtime->global("benchRoundTrips");
+        bare = runtime->global("benchBareCalls");
+    });
+    // Warm both paths into the engine's optimising tiers.
+    for (int i = 0; i < 5; ++i) {
+        secondsOfRoundTrips(*host, roundTrips);
+        secondsOfBareCalls(*host, bare);
+    }
+    double promise = 0, bareSeconds = 0;
+    long bareBefore = bareCalls;
+    for (auto _ : state) {
+        promise += secondsOfRoundTrips(*host, roundTrips);
+        bareSeconds += secondsOfBareCalls(*host, bare);
+    }
+    double iterations = static_cast<double>(state.iterations());
+    if (bareCalls - bareBefore != static_cast<long>(iterations) * kBareCallsPerIteration) {
+        state.SkipWithError("the bare function did not run on every pass");
+    } else {
+        double promiseNs = promise * 1e9 / (iterations * kRoundTripsPerIteration);
+        double bareNs = bareSeconds * 1e9 / (iterations * kBareCallsPerIteration);
+        state.counters["promise_ns"] = promiseNs;
+        state.counters["bare_ns"] = bareNs;
+        state.counters["ratio"] = promiseNs / bareNs;
+    }
+    // Values of the runtime are dropped on its thread, before the host goes.
+    onJSThread(*host, [&] {
+        roundTrips = Value();
+        bare = Value();
+    });
+    host.reset();
+    RunLoop::main().runUntilIdle();
+}
+
+double secondsOfHost(const std::string& path, bool* loaded) {
+    auto start = Clock::now();
+    auto host = startHost(path);
+    *loaded = host != nullptr;
+    host.reset();  // joins the JS thread after the runtime is released there
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The same file read and run in a context of its own group, on the calling thread.
+double secondsOfBareContext(const std::string& path, bool* loaded) {
+    auto start = Clock::now();
+    std::string text = FileSystem::readFile(path).value_or("");
+    JSContextGroupRef group = JSContextGroupCreate();
+    JSGlobalContextRef ctx = JSGlobalContextCreateInGroup(group, nullptr);
+    JSStringRef source = JSStringCreateWithUTF8CString(text.c_str());
+    JSValueRef exception = nullptr;
+    JSEvaluateScript(ctx, source, nullptr, nullptr, 1, &exception);
+    *loaded = !text.empty() && !exception;
+    JSStringRelease(source);
+    JSGlobalContextRelease(ctx);
+    JSContextGroupRelease(group);
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_HostStartVsBareContext(benchmark::State& state) {
+    BenchRuntime::shared();
+    BundleFile bundle(largeBundle());
+    double host = 0, bare = 0;
+    bool hostLoaded = true, bareLoaded = true;
+    for (auto _ : state) {
+        bool loaded = false;
+        host += secondsOfHost(bundle.path(), &loaded);
+        hostLoaded = hostLoaded && loaded;
+        bare += secondsOfBareContext(bundle.path(), &loaded);
+        bareLoaded = bareLoaded && loaded;
+    }
+    RunLoop::main().runUntilIdle();
+    if (!hostLoaded || !bareLoaded) {
+        state.SkipWithError(hostLoaded ? "the bare context did not run the bundle"
+                                       : "the host did not load the bundle");
+        return;
+    }
+    double iterations = static_cast<double>(state.iterations());
+    state.counters["host_ms"] = host * 1e3 / iterations;
+    state.counters["bare_ms"] = bare * 1e3 / iterations;
+    state.counters["bundle_kb"] = static_cast<double>(kBundleBytes) / 1024;
+    state.counters["ratio"] = host / bare;
+}
+}  // namespace
+
+BENCHMARK(BM_HostPromiseRoundTripVsBareHostFunction)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostStartVsBareContext)->Unit(benchmark::kMillisecond)->UseRealTime();
