@@ -1,5 +1,7 @@
 #include "platform/foundation/AppContainer.h"
 
+#include <mutex>
+
 #include "platform/foundation/FileSystem.h"
 
 namespace {
@@ -7,10 +9,20 @@ std::string& homePath() {
     static std::string path;
     return path;
 }
+
+std::mutex groupsMutex;
+std::set<std::string>& applicationGroups() {
+    static std::set<std::string> groups;
+    return groups;
+}
 }  // namespace
 
 void AppContainer::configure(const std::string& home) {
     homePath() = FileSystem::resolvedPath(home);
+    {
+        std::lock_guard lock(groupsMutex);
+        applicationGroups().clear();
+    }
     for (const auto& folder : {documentsDirectory(), libraryDirectory(), cachesDirectory(), temporaryDirectory(),
                                applicationGroupsDirectory()}) {
         FileSystem::createDirectories(folder);
@@ -27,8 +39,22 @@ std::string AppContainer::cachesDirectory() { return homePath() + "/Library/Cach
 std::string AppContainer::temporaryDirectory() { return homePath() + "/tmp"; }
 std::string AppContainer::applicationGroupsDirectory() { return homePath() + "/AppGroups"; }
 
-std::string AppContainer::containerForApplicationGroup(const std::string& groupIdentifier) {
+void AppContainer::setApplicationGroupIdentifiers(std::set<std::string> groupIdentifiers) {
+    std::lock_guard lock(groupsMutex);
+    applicationGroups() = std::move(groupIdentifiers);
+}
+
+std::optional<std::string> AppContainer::containerForApplicationGroup(const std::string& groupIdentifier) {
+    // The identifier names a folder: one that could step out of the groups folder is refused
+    // even when granted.
+    if (groupIdentifier.empty() || groupIdentifier.find('/') != std::string::npos ||
+        groupIdentifier.find("..") != std::string::npos || groupIdentifier.find('\0') != std::string::npos)
+        return std::nullopt;
+    {
+        std::lock_guard lock(groupsMutex);
+        if (!applicationGroups().count(groupIdentifier)) return std::nullopt;
+    }
     std::string path = applicationGroupsDirectory() + "/" + groupIdentifier;
-    FileSystem::createDirectories(path);
+    if (!FileSystem::createDirectories(path)) return std::nullopt;
     return path;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <set>
 #include <string>
 
 // The app's home folder and the containers inside it, as the platform lays them out for an
@@ -17,7 +19,11 @@ public:
     static std::string libraryDirectory();
     static std::string cachesDirectory();
     static std::string temporaryDirectory();
-    // The shared container of an app group; created on first use.
-    static std::string containerForApplicationGroup(const std::string& groupIdentifier);
+    // The app groups this deliverable belongs to, as its signing grants them; none until set.
+    // configure() forgets them.
+    static void setApplicationGroupIdentifiers(std::set<std::string> groupIdentifiers);
+    // The shared container of an app group, created on first use. None for a group this
+    // deliverable does not belong to, so a name from elsewhere never picks a folder.
+    static std::optional<std::string> containerForApplicationGroup(const std::string& groupIdentifier);
     static std::string applicationGroupsDirectory();
 };

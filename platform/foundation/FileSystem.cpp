@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -20,10 +22,10 @@ bool fail(std::string* error, const std::string& what) {
     return false;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, const char* data, std::size_t size) {
     std::size_t written = 0;
-    while (written < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    while (written < size) {
+        ssize_t n = ::write(fd, data + written, size - written);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -31,6 +33,10 @@ bool writeAll(int fd, const std::string& bytes) {
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    return writeAll(fd, bytes.data(), bytes.size());
 }
 }  // namespace
 
@@ -73,6 +79,90 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
     return true;
 }
 
+namespace {
+std::mutex writeOptionsMutex;
+std::map<std::string, unsigned long>& writeOptions() {
+    static std::map<std::string, unsigned long> map;
+    return map;
+}
+
+void recordWriteOptions(const std::string& path, unsigned long options) {
+    std::lock_guard lock(writeOptionsMutex);
+    writeOptions()[path] = options;
+}
+
+// Opens the target of an in-place write, replacing what was there.
+int openForWriting(const std::string& path, std::string* error) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) fail(error, std::strerror(errno));
+    return fd;
+}
+
+bool closeWritten(int fd, bool ok, std::string* error) {
+    std::string reason = ok ? "" : std::strerror(errno);
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    return ok ? true : fail(error, reason);
+}
+}  // namespace
+
+bool FileSystem::writeFile(const std::string& path, const std::string& bytes, unsigned long options,
+                           std::string* error) {
+    recordWriteOptions(path, options);
+    if (options & NSDataWritingAtomic) return writeAtomically(path, bytes, error);
+    int fd = openForWriting(path, error);
+    if (fd < 0) return false;
+    return closeWritten(fd, writeAll(fd, bytes), error);
+}
+
+std::optional<unsigned long> FileSystem::lastWriteOptions(const std::string& path) {
+    std::lock_guard lock(writeOptionsMutex);
+    auto found = writeOptions().find(path);
+    if (found == writeOptions().end()) return std::nullopt;
+    return found->second;
+}
+
+bool FileSystem::copyFile(const std::string& from, const std::string& to, unsigned long options,
+                          std::string* error) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail(error, std::strerror(errno));
+    recordWriteOptions(to, options);
+    std::string target = (options & NSDataWritingAtomic) ? temporaryPathForAtomicWrite(to) : to;
+    int out = openForWriting(target, error);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    std::string chunk(1 << 20, '\0');
+    for (;;) {
+        ssize_t n = ::read(in, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        if (!writeAll(out, chunk.data(), static_cast<std::size_t>(n))) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok && (options & NSDataWritingAtomic)) ok = ::fsync(out) == 0;
+    ::close(in);
+    if (!closeWritten(out, ok, error)) {
+        if (target != to) ::unlink(target.c_str());
+        return false;
+    }
+    if (target != to && ::rename(target.c_str(), to.c_str()) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlink(target.c_str());
+        return fail(error, reason);
+    }
+    return true;
+}
+
 std::optional<std::string> FileSystem::readFile(const std::string& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return std::nullopt;
@@ -103,10 +193,17 @@ bool FileSystem::isDirectory(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
-bool FileSystem::createDirectories(const std::string& path) {
+bool FileSystem::isReadableFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
+}
+
+bool FileSystem::createDirectories(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    return fs::is_directory(path, ec);
+    std::error_code checked;
+    if (fs::is_directory(path, checked)) return true;
+    return fail(error, ec ? ec.message() : "The folder " + path + " couldn't be created.");
 }
 
 bool FileSystem::removeItem(const std::string& path, std::string* error) {

@@ -6,6 +6,12 @@
 #include <string>
 #include <vector>
 
+// Options of a whole-file write, as the platform numbers them. Complete file protection keeps
+// the file encrypted while the device is locked; this machine has no such protection, so the
+// option is only recorded.
+inline constexpr unsigned long NSDataWritingAtomic = 0x1;
+inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
+
 // File helpers over std::filesystem. Writes are durable: a temporary file in the same folder,
 // fsync, rename over the old file, fsync of the folder; an interrupted save leaves the old
 // file or the new one, never a torn one.
@@ -14,11 +20,21 @@ public:
     static bool writeAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     // A fresh name, beside the path, for the temporary file of an atomic write by this process.
     static std::string temporaryPathForAtomicWrite(const std::string& path);
+    // A whole-file write with data-writing options: atomic (as writeAtomically) or in place,
+    // replacing an existing file. The options of the last write to each path are kept for tests.
+    static bool writeFile(const std::string& path, const std::string& bytes, unsigned long options,
+                          std::string* error = nullptr);
+    static std::optional<unsigned long> lastWriteOptions(const std::string& path);
+    // Copies a file in place by streaming it (never read whole), with the same options and record.
+    static bool copyFile(const std::string& from, const std::string& to, unsigned long options,
+                         std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
     static bool appendToFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
-    static bool createDirectories(const std::string& path);
+    static bool isReadableFile(const std::string& path);
+    // The folder and any missing folders above it; an existing folder is no failure.
+    static bool createDirectories(const std::string& path, std::string* error = nullptr);
     // Removes a file or a folder with its contents.
     static bool removeItem(const std::string& path, std::string* error = nullptr);
     static bool moveItem(const std::string& from, const std::string& to, std::string* error = nullptr);

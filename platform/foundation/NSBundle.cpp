@@ -16,6 +16,11 @@ void NSBundle::setResourcePath(const std::string& path) {
     }
 }
 
+std::string NSBundle::stringForInfoDictionaryKey(const std::string& key, const std::string& fallback) const {
+    const Value* value = info_.find(key);
+    return value && value->isString() && !value->asString().empty() ? value->asString() : fallback;
+}
+
 void NSBundle::setInfoValue(const std::string& key, Value value) { info_.asDictionary().set(key, std::move(value)); }
 
 std::optional<std::string> NSBundle::pathForResource(const std::string& name, const std::string& type) const {

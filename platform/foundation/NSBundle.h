@@ -16,6 +16,8 @@ public:
 
     const Value& infoDictionary() const { return info_; }
     const Value* objectForInfoDictionaryKey(const std::string& key) const { return info_.find(key); }
+    // The entry when it is a non-empty text, else the fallback (a build setting it overrides).
+    std::string stringForInfoDictionaryKey(const std::string& key, const std::string& fallback) const;
     // Overrides entries of the information dictionary (tests, and the host's build settings).
     void setInfoValue(const std::string& key, Value value);
 

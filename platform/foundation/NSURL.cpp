@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 bool isHex(char c) {
@@ -11,6 +12,26 @@ bool isHex(char c) {
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     return std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
+
+// What a path piece may hold as it is; everything else is percent-encoded.
+bool isPathCharacter(char c) {
+    if (std::isalnum(static_cast<unsigned char>(c))) return true;
+    return std::strchr("-._~/!$&'()*+,;=:@", c) != nullptr && c != '\0';
+}
+
+std::string percentEncodePath(const std::string& text) {
+    static const char* digits = "0123456789ABCDEF";
+    std::string encoded;
+    for (char c : text) {
+        if (isPathCharacter(c)) {
+            encoded.push_back(c);
+        } else {
+            auto byte = static_cast<unsigned char>(c);
+            encoded += {'%', digits[byte >> 4], digits[byte & 15]};
+        }
+    }
+    return encoded;
 }
 
 // Unreserved, reserved and "%" (checked separately).
@@ -30,6 +51,45 @@ std::shared_ptr<NSURL> NSURL::URLWithString(const std::string& text) {
     auto url = std::make_shared<NSURL>(text);
     if (!url->parse()) return nullptr;
     return url;
+}
+
+std::shared_ptr<NSURL> NSURL::fileURLWithPath(const std::string& path, bool isDirectory) {
+    std::string absolute = path;
+    if (absolute.empty() || absolute[0] != '/') {
+        std::error_code ec;
+        absolute = std::filesystem::absolute(path.empty() ? "." : path, ec).string();
+    }
+    if (isDirectory && absolute.back() != '/') absolute += '/';
+    return URLWithString("file://" + percentEncodePath(absolute));
+}
+
+bool NSURL::isFileURL() const {
+    return scheme_.size() == 4 && std::equal(scheme_.begin(), scheme_.end(), "file", [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == b;
+           });
+}
+
+std::string NSURL::decodedPath() const {
+    std::string decoded = percentDecode(path_);
+    while (decoded.size() > 1 && decoded.back() == '/') decoded.pop_back();
+    return decoded;
+}
+
+std::string NSURL::lastPathComponent() const {
+    std::string decoded = decodedPath();
+    if (decoded.empty() || decoded == "/") return decoded;
+    auto slash = decoded.rfind('/');
+    return slash == std::string::npos ? decoded : decoded.substr(slash + 1);
+}
+
+std::shared_ptr<NSURL> NSURL::URLByAppendingPathComponent(const std::string& component,
+                                                          bool isDirectory) const {
+    std::string base = text_.substr(0, text_.find_first_of("?#"));
+    if (base.empty() || base.back() != '/') base += '/';
+    std::string piece = percentEncodePath(component);
+    while (!piece.empty() && piece.front() == '/') piece.erase(0, 1);
+    if (isDirectory && (piece.empty() || piece.back() != '/')) piece += '/';
+    return URLWithString(base + piece);
 }
 
 bool NSURL::parse() {

@@ -21,12 +21,23 @@ class NSURL : public NSObject {
 public:
     // nullptr when the text is not a well-formed URL.
     static std::shared_ptr<NSURL> URLWithString(const std::string& text);
+    // "file://" and the absolute path, percent-encoded where the URL syntax needs it; a folder's
+    // URL ends in "/". A relative path is taken from the current folder.
+    static std::shared_ptr<NSURL> fileURLWithPath(const std::string& path, bool isDirectory = false);
 
     const std::string& absoluteString() const { return text_; }
+    const std::string& description() const { return text_; }
+    bool isFileURL() const;
     const std::string& scheme() const { return scheme_; }
     std::optional<std::string> host() const { return host_; }
     // As written, percent escapes kept.
     const std::string& path() const { return path_; }
+    // The path decoded, without a trailing "/" (the root stays "/"): a file URL's file-system path.
+    std::string decodedPath() const;
+    // The last piece of the decoded path: "/" for the root, empty when there is no path.
+    std::string lastPathComponent() const;
+    // This URL, without query or fragment, with one more path piece (a folder's ends in "/").
+    std::shared_ptr<NSURL> URLByAppendingPathComponent(const std::string& component, bool isDirectory) const;
     // The path split at "/", decoded, without empty pieces: "/r/42/report" gives r, 42, report.
     std::vector<std::string> pathComponents() const;
     // The text after "?" up to "#", when the URL has a "?".

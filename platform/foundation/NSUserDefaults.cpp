@@ -43,7 +43,9 @@ NSUserDefaults& NSUserDefaults::standardUserDefaults() {
 }
 
 std::shared_ptr<NSUserDefaults> NSUserDefaults::suite(const std::string& name) {
-    if (name.empty()) return nullptr;
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        name.find('\0') != std::string::npos)
+        return nullptr;
     std::lock_guard lock(suitesMutex);
     auto& slot = suites()[name];
     if (!slot) slot = std::make_shared<NSUserDefaults>(name);
@@ -61,7 +63,9 @@ void NSUserDefaults::reloadAll() {
 
 std::string NSUserDefaults::filePath() const {
     if (name_.empty()) return AppContainer::libraryDirectory() + "/Preferences/standard.json";
-    return AppContainer::containerForApplicationGroup(name_) + "/Library/Preferences/" + name_ + ".json";
+    auto container = AppContainer::containerForApplicationGroup(name_);
+    return (container ? *container + "/Library" : AppContainer::libraryDirectory()) + "/Preferences/" +
+           name_ + ".json";
 }
 
 std::optional<NSUserDefaults::FileStamp> NSUserDefaults::stampOf(const std::string& path) {
@@ -103,7 +107,7 @@ void NSUserDefaults::readFile(const std::string& path) {
     }
 }
 
-void NSUserDefaults::change(const std::string& key, std::optional<Value> value) {
+bool NSUserDefaults::change(const std::string& key, std::optional<Value> value) {
     std::lock_guard lock(mutex_);
     loadIfNeeded();
     if (value) {
@@ -112,7 +116,7 @@ void NSUserDefaults::change(const std::string& key, std::optional<Value> value) 
         values_.asDictionary().erase(key);
     }
     unwritten_[key] = std::move(value);
-    save();
+    return save();
 }
 
 bool NSUserDefaults::save() {
@@ -166,10 +170,10 @@ bool NSUserDefaults::boolForKey(const std::string& key) {
     return v->asBool();
 }
 
-void NSUserDefaults::setObject(const std::string& key, Value value) {
-    change(key, std::move(value));
+bool NSUserDefaults::setObject(const std::string& key, Value value) {
+    return change(key, std::move(value));
 }
 
-void NSUserDefaults::removeObjectForKey(const std::string& key) {
-    change(key, std::nullopt);
+bool NSUserDefaults::removeObjectForKey(const std::string& key) {
+    return change(key, std::nullopt);
 }

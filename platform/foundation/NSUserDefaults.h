@@ -9,7 +9,8 @@
 #include "platform/foundation/Value.h"
 
 // User defaults: the standard store and named suites, each a JSON file under
-// Library/Preferences of its container, written through on every change. Another process may
+// Library/Preferences of its container (an app group's shared container when the deliverable
+// belongs to that group, else the app's own), written through on every change. Another process may
 // share a suite (an app group): a read notices that the file changed on disk and takes the
 // other process's values, and a write merges them first, so the last writer wins per key.
 // A write that fails is logged and the change kept in memory until a later change or
@@ -17,7 +18,8 @@
 class NSUserDefaults {
 public:
     static NSUserDefaults& standardUserDefaults();
-    // A named suite (for an app group, its shared container). nullptr for an empty name.
+    // A named suite (for an app group, its shared container). nullptr for a name that cannot
+    // name a file: empty, ".", "..", or holding "/" or NUL.
     static std::shared_ptr<NSUserDefaults> suite(const std::string& name);
     // Forgets loaded stores so the next use reads the files of the current app home.
     static void reloadAll();
@@ -25,8 +27,9 @@ public:
     std::optional<Value> objectForKey(const std::string& key);
     std::string stringForKey(const std::string& key);
     bool boolForKey(const std::string& key);
-    void setObject(const std::string& key, Value value);
-    void removeObjectForKey(const std::string& key);
+    // Both answer whether the change reached the file.
+    bool setObject(const std::string& key, Value value);
+    bool removeObjectForKey(const std::string& key);
     // Writes the changes not yet on disk and reads what other processes wrote. False when
     // changes remain unwritten.
     bool synchronize();
@@ -45,7 +48,7 @@ private:
     std::string filePath() const;
     void loadIfNeeded();
     void readFile(const std::string& path);
-    void change(const std::string& key, std::optional<Value> value);
+    bool change(const std::string& key, std::optional<Value> value);
     bool save();
 
     std::string name_;

@@ -10,6 +10,7 @@
 #include "platform/uikit/UIResponder.h"
 #include "platform/uikit/UITraitCollection.h"
 
+class NSExtensionContext;
 class UINavigationController;
 class UINavigationItem;
 class UISplitViewController;
@@ -75,6 +76,11 @@ public:
     // from. No effect once the view has loaded.
     void initWithNibName(std::string nibName);
     std::shared_ptr<UIStoryboard> storyboard() const { return storyboard_; }
+    // The request an app extension's principal controller serves; the host sets it.
+    std::shared_ptr<NSExtensionContext> extensionContext() const { return extensionContext_; }
+    void setExtensionContext(std::shared_ptr<NSExtensionContext> context) {
+        extensionContext_ = std::move(context);
+    }
 
     const std::string& title() const { return title_; }
     // Also the navigation item's and the tab bar item's title.
@@ -198,6 +204,7 @@ private:
     std::shared_ptr<UIView> view_;
     std::string nibName_;
     std::shared_ptr<UIStoryboard> storyboard_;
+    std::shared_ptr<NSExtensionContext> extensionContext_;
     std::string title_;
     std::shared_ptr<UINavigationItem> navigationItem_;
     std::shared_ptr<UITabBarItem> tabBarItem_;

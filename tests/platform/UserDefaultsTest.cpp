@@ -32,6 +32,7 @@ class UserDefaultsTest : public AppHomeFixture {
 protected:
     void SetUp() override {
         AppHomeFixture::SetUp();
+        AppContainer::setApplicationGroupIdentifiers({kGroup});
         SystemLog::setEchoToStandardError(false);
         SystemLog::clear();
     }
@@ -41,7 +42,7 @@ protected:
         AppHomeFixture::TearDown();
     }
     static std::string suiteFile() {
-        return AppContainer::containerForApplicationGroup(kGroup) + "/Library/Preferences/" + kGroup +
+        return *AppContainer::containerForApplicationGroup(kGroup) + "/Library/Preferences/" + kGroup +
                ".json";
     }
 };
@@ -94,7 +95,7 @@ TEST_F(UserDefaultsTest, AFailedWriteIsLoggedKeptInMemoryAndWrittenLater) {
     };
     blockFolder();
     auto suite = NSUserDefaults::suite(kGroup);
-    suite->setObject("k", Value("kept"));
+    EXPECT_FALSE(suite->setObject("k", Value("kept")));
     ASSERT_EQ(SystemLog::lines().size(), 1u);
     EXPECT_NE(SystemLog::lines()[0].find("NSUserDefaults: couldn't write " + suiteFile()), std::string::npos)
         << SystemLog::lines()[0];
@@ -111,9 +112,9 @@ TEST_F(UserDefaultsTest, AFailedWriteIsLoggedKeptInMemoryAndWrittenLater) {
     // And so does the next change.
     NSUserDefaults::reloadAll();
     blockFolder();
-    NSUserDefaults::suite(kGroup)->setObject("a", Value(1));
+    EXPECT_FALSE(NSUserDefaults::suite(kGroup)->setObject("a", Value(1)));
     fs::remove(folder);
-    NSUserDefaults::suite(kGroup)->setObject("b", Value(2));
+    EXPECT_TRUE(NSUserDefaults::suite(kGroup)->setObject("b", Value(2)));
     NSUserDefaults::reloadAll();
     EXPECT_EQ(NSUserDefaults::suite(kGroup)->objectForKey("a"), Value(1));
     EXPECT_EQ(NSUserDefaults::suite(kGroup)->objectForKey("b"), Value(2));

@@ -117,7 +117,8 @@ TEST_F(AppEntryPointsTest, WithoutABrowserTheGoogleSignInPackageAnswers) {
 
 TEST_F(AppEntryPointsTest, TheShareHandOffReachesTheScriptFunctionOnceHalfASecondAfterActivation) {
     NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
-    std::string folder = AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
+    AppContainer::setApplicationGroupIdentifiers({kAppGroup});
+    std::string folder = *AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
     FileSystem::createDirectories(folder);
     FileSystem::writeAtomically(folder + "/a.pdf", "a");
     FileSystem::writeAtomically(folder + "/b.jpg", "b");
@@ -157,7 +158,8 @@ var main = function () {
 
 TEST_F(AppEntryPointsTest, AShareHandOffWithoutFilesOnlyWritesTheSystemLog) {
     NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
-    std::string folder = AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
+    AppContainer::setApplicationGroupIdentifiers({kAppGroup});
+    std::string folder = *AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
     FileSystem::createDirectories(folder);
     NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", folder);
     launchApp();
