@@ -12,6 +12,7 @@
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/shell/AppEventScript.h"
+#include "app/shell/TallyvaneAppDelegate.h"
 #include "app/shell/TallyvaneMain.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/NSBundle.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
     RunLoop::main().adoptCurrentThread();
     AppContainer::configure(home);
     NSBundle::mainBundle().setResourcePath(scripts.empty() ? home + "/Bundle" : scripts);
+    // The app belongs to the app group it shares with the share extension.
+    AppContainer::setApplicationGroupIdentifiers({TallyvaneAppDelegate::appGroupIdentifier()});
     DAVOLogManager::setEchoToStandardOutput(true);
 
     // Posted now, these run on the first turns after launch.

@@ -68,8 +68,9 @@ constexpr const char* kUserTappedWindowNotification = "NotificationUserTappedWin
 constexpr const char* kStatusBarFrameChangedNotification = "DAVONotificationStatusBarFrameHasChanged";
 constexpr const char* kSafariViewControllerClosedNotification = "SafariViewControllerClosed";
 constexpr const char* kShareFileKey = "ShareFile";
-// The app group shared with the share extension, a build setting of both deliverables.
+// Settings shared with the share extension, overriding the build's in the bundle.
 constexpr const char* kAppGroupIdentifierKey = "APP_GROUP_ID";
+constexpr const char* kAppURLSchemeKey = "APP_URL_SCHEME";
 // Lets the scripts finish what activation started before they get the shared files.
 constexpr double kShareExtensionCallbackDelay = 0.5;
 // Tested in this order; only the end of the shortcut's type is compared.
@@ -82,9 +83,7 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 }
 
 std::shared_ptr<NSUserDefaults> sharedDefaults() {
-    const Value* group = NSBundle::mainBundle().objectForInfoDictionaryKey(kAppGroupIdentifierKey);
-    if (!group || !group->isString()) return nullptr;
-    return NSUserDefaults::suite(group->asString());
+    return NSUserDefaults::suite(TallyvaneAppDelegate::appGroupIdentifier());
 }
 }  // namespace
 
@@ -198,7 +197,7 @@ bool TallyvaneAppDelegate::applicationContinueUserActivity(
 bool TallyvaneAppDelegate::applicationOpenURL(UIApplication& application, const std::shared_ptr<NSURL>& url,
                                               const Value& options) {
     auto browser = DAVO::instance().safariViewController();
-    if (!browser) return GoogleIdentityManager::handle(url);
+    if (!browser) return GoogleIdentityManager::handle(url) || (url && url->scheme() == appURLScheme());
     browser->dismissViewControllerAnimated(true, [url] {
         DAVO::instance().setSafariViewController(nullptr);
         NSNotificationCenter::defaultCenter().postNotificationName(kSafariViewControllerClosedNotification);
@@ -252,6 +251,14 @@ void TallyvaneAppDelegate::onNotificationEnableUserTappedWindowInterception(
 }
 
 // Share hand-off
+
+std::string TallyvaneAppDelegate::appGroupIdentifier() {
+    return NSBundle::mainBundle().stringForInfoDictionaryKey(kAppGroupIdentifierKey, TALLYVANE_APP_GROUP_ID);
+}
+
+std::string TallyvaneAppDelegate::appURLScheme() {
+    return NSBundle::mainBundle().stringForInfoDictionaryKey(kAppURLSchemeKey, TALLYVANE_APP_URL_SCHEME);
+}
 
 bool TallyvaneAppDelegate::isLaunchedFromShareExtension() const {
     auto defaults = sharedDefaults();

@@ -39,7 +39,9 @@ public:
     bool applicationContinueUserActivity(UIApplication& application,
                                          const std::shared_ptr<NSUserActivity>& userActivity,
                                          RestorationHandler restorationHandler) override;
-    // While the in-app browser shows, any URL closes it and answers YES at once.
+    // While the in-app browser shows, any URL closes it and answers YES at once. Otherwise the
+    // sign-in package answers, and a URL of the app's own scheme (the share extension's
+    // wake-up) is taken: it only brings the app forward.
     bool applicationOpenURL(UIApplication& application, const std::shared_ptr<NSURL>& url,
                             const Value& options) override;
     void applicationDidRegisterForRemoteNotificationsWithDeviceToken(
@@ -59,6 +61,10 @@ public:
                                              const std::shared_ptr<UITouch>& touch) override;
     void onNotificationEnableUserTappedWindowInterception(const NSNotification& notification);
 
+    // The app group shared with the share extension and the app's URL scheme: the bundle's
+    // "APP_GROUP_ID" and "APP_URL_SCHEME", else the build's settings, the same as the extension's.
+    static std::string appGroupIdentifier();
+    static std::string appURLScheme();
     // A share hand-off is waiting in the app group's user defaults.
     bool isLaunchedFromShareExtension() const;
     void handleShareExtension();

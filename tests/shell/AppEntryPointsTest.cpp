@@ -111,7 +111,9 @@ TEST_F(AppEntryPointsTest, WithoutABrowserTheGoogleSignInPackageAnswers) {
     OAuthSignIn::sharedInstance().setRedirectScheme("com.googleusercontent.apps.test");
     EXPECT_TRUE(
         UIApplicationDriver::openURL(NSURL::URLWithString("com.googleusercontent.apps.test:/oauth?code=1")));
-    EXPECT_FALSE(UIApplicationDriver::openURL(NSURL::URLWithString("newtallyvane://share")));
+    EXPECT_FALSE(UIApplicationDriver::openURL(NSURL::URLWithString("othertool://share")));
+    // The share extension's wake-up URL only brings the app forward; it is taken.
+    EXPECT_TRUE(UIApplicationDriver::openURL(NSURL::URLWithString("newtallyvane://share")));
     OAuthSignIn::sharedInstance().setRedirectScheme("");
 }
 
