@@ -98,6 +98,34 @@ int openForWriting(const std::string& path, std::string* error) {
     return fd;
 }
 
+// The whole of one file into another by the kernel; nullopt when it cannot copy between these
+// two before anything was copied.
+std::optional<bool> copyInKernel(int in, int out) {
+    bool started = false;
+    for (;;) {
+        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+        if (n > 0) {
+            started = true;
+        } else if (n == 0) {
+            return true;
+        } else if (errno != EINTR) {
+            bool unsupported = errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP;
+            if (!started && unsupported) return std::nullopt;
+            return false;
+        }
+    }
+}
+
+bool copyThroughBuffer(int in, int out) {
+    std::string chunk(1 << 20, '\0');
+    for (;;) {
+        ssize_t n = ::read(in, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return n == 0;
+        if (!writeAll(out, chunk.data(), static_cast<std::size_t>(n))) return false;
+    }
+}
+
 bool closeWritten(int fd, bool ok, std::string* error) {
     std::string reason = ok ? "" : std::strerror(errno);
     if (::close(fd) != 0 && ok) {
@@ -135,20 +163,8 @@ bool FileSystem::copyFile(const std::string& from, const std::string& to, unsign
         ::close(in);
         return false;
     }
-    bool ok = true;
-    std::string chunk(1 << 20, '\0');
-    for (;;) {
-        ssize_t n = ::read(in, chunk.data(), chunk.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        if (!writeAll(out, chunk.data(), static_cast<std::size_t>(n))) {
-            ok = false;
-            break;
-        }
-    }
+    std::optional<bool> copied = copyInKernel(in, out);
+    bool ok = copied ? *copied : copyThroughBuffer(in, out);
     if (ok && (options & NSDataWritingAtomic)) ok = ::fsync(out) == 0;
     ::close(in);
     if (!closeWritten(out, ok, error)) {
