@@ -7,6 +7,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/safari/SFSafariViewController.h"
+#include "platform/uikit/ActionSheetStringPicker.h"
 #include "platform/uikit/AlertController.h"
 #include "platform/uikit/NSValueGeometry.h"
 #include "platform/uikit/SideMenuSettings.h"
@@ -21,12 +22,12 @@
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
-#include "platform/uikit/UIMenuController.h"
-#include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewAnimator.h"
@@ -207,7 +208,8 @@ bool UIApplicationDriver::openURL(const std::shared_ptr<NSURL>& url, const Value
 bool UIApplicationDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto delegate = application().delegate();
-    return delegate && activity && delegate->applicationContinueUserActivity(application(), activity, nullptr);
+    return delegate && activity &&
+           delegate->applicationContinueUserActivity(application(), activity, nullptr);
 }
 
 void UIApplicationDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
@@ -411,10 +413,10 @@ void UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeCl
 
 void UIApplicationDriver::rotate(UIDeviceOrientation orientation) {
     UIKIT_ASSERT_MAIN_THREAD();
-    bool landscape =
-        orientation == UIDeviceOrientation::LandscapeLeft || orientation == UIDeviceOrientation::LandscapeRight;
-    bool portrait =
-        orientation == UIDeviceOrientation::Portrait || orientation == UIDeviceOrientation::PortraitUpsideDown;
+    bool landscape = orientation == UIDeviceOrientation::LandscapeLeft ||
+                     orientation == UIDeviceOrientation::LandscapeRight;
+    bool portrait = orientation == UIDeviceOrientation::Portrait ||
+                    orientation == UIDeviceOrientation::PortraitUpsideDown;
     bool isNewOrientation = UIDevice::currentDevice().orientation() != orientation;
     UIDevice::currentDevice().setOrientation(orientation);
     if (isNewOrientation) {
@@ -459,4 +461,5 @@ void UIApplicationDriver::reset() {
     keyboard() = KeyboardState();
     UIPasteboard::generalPasteboard().reset();
     UIMenuController::sharedMenuController().reset();
+    ActionSheetStringPicker::reset();
 }

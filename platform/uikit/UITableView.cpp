@@ -407,8 +407,24 @@ void UITableView::beginUpdates() {
 void UITableView::endUpdates() {
     if (updateDepth_ == 0) return;
     if (--updateDepth_ > 0) return;
-    applyChanges(std::move(pendingChanges_));
+    std::vector<Change> changes = std::move(pendingChanges_);
     pendingChanges_.clear();
+    if (changes.empty())
+        remeasureVisibleRows();
+    else
+        applyChanges(std::move(changes));
+}
+
+void UITableView::remeasureVisibleRows() {
+    if (!loaded_) return;
+    double width = bounds().width();
+    for (const auto& [indexPath, cell] : visible_) {
+        if (!hasRow(indexPath) || fixedRowHeight(indexPath) >= 0) continue;
+        Section& section = sections_[indexPath.section];
+        section.rowHeight[indexPath.row] = fittingHeight(*cell, width);
+        section.rowMeasured[indexPath.row] = 1;
+    }
+    updateVisibleRows();
 }
 
 void UITableView::performBatchUpdates(const std::function<void()>& updates,

@@ -38,7 +38,9 @@ inline constexpr const char* UITableViewDefaultDeleteTitle = "Delete";
 // reloads, alone or in a batch (beginUpdates/endUpdates or performBatchUpdates, nested), are
 // applied at the batch's end, after the platform's consistency check: the data source's new
 // counts must equal the old counts plus insertions minus deletions. A batch that fails it is
-// logged and recorded as an inconsistency, and the table reloads all its data instead.
+// logged and recorded as an inconsistency, and the table reloads all its data instead. A batch
+// without changes measures the shown rows of automatic height again and recomputes the content
+// size.
 // Deletions use the indexes from before the batch, insertions those after it. Animated changes
 // end after UITableViewRowAnimationDuration and count for the open CATransaction.
 //
@@ -161,6 +163,8 @@ private:
 
     void record(Change::Kind kind, const NSIndexPath& indexPath, UITableViewRowAnimation animation);
     void applyChanges(std::vector<Change> changes);
+    // An update pass without changes: the shown rows of automatic height are measured again.
+    void remeasureVisibleRows();
     std::optional<std::string> inconsistencyOf(const std::vector<Change>& changes,
                                                const std::vector<std::size_t>& newCounts) const;
     void loadCounts();

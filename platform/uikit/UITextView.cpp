@@ -1,7 +1,10 @@
 #include "platform/uikit/UITextView.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/uikit/TextLayout.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextViewDelegate.h"
 #include "platform/uikit/UITouch.h"
@@ -9,6 +12,18 @@
 
 void UITextView::selectAll(const std::shared_ptr<NSObject>&) {
     editing_.setSelectedRange(NSRange{0, editing_.length()});
+}
+
+CGSize UITextView::sizeThatFits(CGSize size) const {
+    // Without a font of its own a text view draws in the system font at 12 points.
+    std::shared_ptr<UIFont> font = font_ ? font_ : UIFont::systemFontOfSize(12);
+    UIEdgeInsets inset = textContainerInset_;
+    double width = std::max(1.0, size.width - inset.left - inset.right - 2 * lineFragmentPadding_);
+    const std::string& shown = editing_.text();
+    double textHeight = shown.empty()
+                            ? font->lineHeight()
+                            : TextLayout().boundingRect(shown, *font, width, maximumNumberOfLines_).height();
+    return {size.width, std::ceil(textHeight + inset.top + inset.bottom)};
 }
 
 UITextPosition UITextView::closestPositionToPointWithinRange(CGPoint point, NSRange range) const {

@@ -54,6 +54,10 @@ public:
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
 
+    // The size its shown text needs at that width: the laid-out lines (one line of the font
+    // when empty) inside the container insets, the line padding taken off the width.
+    CGSize sizeThatFits(CGSize size) const override;
+
     NSRange selectedRange() const { return editing_.selectedRange(); }
     virtual void setSelectedRange(NSRange range) { editing_.setSelectedRange(range); }
     std::optional<NSRange> markedTextRange() const { return editing_.markedRange(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/uikit/UIBarStyle.h"
 #include "platform/uikit/UIView.h"
 
 class UIBarButtonItem;
@@ -19,9 +20,12 @@ public:
     void setItems(std::vector<std::shared_ptr<UIBarButtonItem>> items, bool animated) {
         items_ = std::move(items);
     }
+    UIBarStyle barStyle() const { return barStyle_; }
+    void setBarStyle(UIBarStyle style) { barStyle_ = style; }
     // The width it has, at the bar height.
     CGSize sizeThatFits(CGSize size) const override { return {bounds().size.width, UIToolbarDefaultHeight}; }
 
 private:
     std::vector<std::shared_ptr<UIBarButtonItem>> items_;
+    UIBarStyle barStyle_ = UIBarStyle::Default;
 };

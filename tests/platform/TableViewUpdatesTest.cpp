@@ -135,3 +135,17 @@ TEST_F(TableViewUpdatesTest, ScrollingToARowPutsItAtTheTopAndDraggingTellsTheDel
     EXPECT_EQ(sections->drags, 1);
     EXPECT_EQ(table->contentOffset().y, 700);
 }
+
+TEST_F(TableViewUpdatesTest, AnUpdatePassWithoutChangesMeasuresTheShownRowsAgain) {
+    sections->count = 10;
+    table->reloadData();
+    ASSERT_EQ(table->contentSize().height, 10 * 50);
+    auto first = table->cellForRowAtIndexPath(NSIndexPath{0, 0});
+    first->setFrame(CGRect(0, 0, 320, 80));  // the cell now fits 80 points
+    table->beginUpdates();
+    table->endUpdates();
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height(), 80);
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{1, 0}).origin.y, 80);
+    EXPECT_EQ(table->contentSize().height, 10 * 50 + 30);
+    EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0}), first) << "no row is reloaded";
+}

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UITextView.h"
 
 namespace {
 
@@ -101,3 +103,29 @@ TEST(TextLayoutTest, PangoGivesPositiveDeterministicHeightsThatGrowWhenNarrower)
 }
 
 }  // namespace
+
+TEST(TextLayoutTest, ATextViewFitsItsShownLinesInsideItsInsetsAndPadding) {
+    auto textView = std::make_shared<UITextView>(CGRect(0, 0, 120, 30));
+    textView->setFont(UIFont::systemFontOfSize(20));  // 10 points a character, lines of 24
+    struct Case {
+        std::string text;
+        UIEdgeInsets inset;
+        double padding;
+        double height;
+    };
+    const Case cases[] = {
+        {"", {8, 0, 8, 0}, 5, 24 + 16},                        // an empty view keeps one line
+        {"abcdefghij", {8, 0, 8, 0}, 5, 24 + 16},              // 11 characters fit in 120 - 10
+        {"abcdefghijklmnopqrstuv", {8, 0, 8, 0}, 5, 48 + 16},  // 22 need two lines
+        {"abcdefghijkl", {0, 0, 0, 0}, 0, 24},                 // 12 fit without padding
+        {"abcdefghijkl", {0, 10, 0, 0}, 0, 48},
+    };
+    for (const auto& c : cases) {
+        textView->setText(c.text);
+        textView->setTextContainerInset(c.inset);
+        textView->setLineFragmentPadding(c.padding);
+        CGSize fitted = textView->sizeThatFits(textView->frame().size);
+        EXPECT_EQ(fitted.height, c.height) << c.text;
+        EXPECT_EQ(fitted.width, 120) << c.text;
+    }
+}
