@@ -44,3 +44,23 @@ std::shared_ptr<UIShadowView> ListBaseViewCell::buildCard(double top, double lef
     setBottomMarginConstraint(bottomMargin);
     return card;
 }
+
+std::shared_ptr<UIView> ListBaseViewCell::buildSeparator() {
+    auto card = mainView();
+    if (!card) return nullptr;
+    CGSize size = card->bounds().size;
+    auto line = std::make_shared<UIView>(
+        CGRect(kSeparatorLeftInset, size.height - 1, size.width - kSeparatorLeftInset, 1));
+    line->setTranslatesAutoresizingMaskIntoConstraints(false);
+    card->addSubview(line);
+    auto inset = line->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSeparatorLeftInset);
+    NSLayoutConstraint::activateConstraints({
+        inset,
+        line->trailingAnchor().constraintEqualToAnchor(card->trailingAnchor()),
+        line->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor()),
+        line->heightAnchor().constraintEqualToConstant(1),
+    });
+    setSeparatorLineView(line);
+    setSeparatorLineViewLeftInset(inset);
+    return line;
+}

@@ -60,6 +60,9 @@ public:
     // For the nib builders of row cells: a card in the content view (over the cell's frame)
     // held by four margin constraints, connected as mainView and the margin outlets.
     std::shared_ptr<UIShadowView> buildCard(double top, double left, double right, double bottom);
+    // After buildCard: a one-point line along the card's bottom, connected as the separator,
+    // its leading space (10 points) as separatorLineViewLeftInset.
+    std::shared_ptr<UIView> buildSeparator();
 
 private:
     std::weak_ptr<UIShadowView> mainView_;

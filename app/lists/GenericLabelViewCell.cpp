@@ -1,0 +1,53 @@
+#include "app/lists/GenericLabelViewCell.h"
+
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UILabel.h"
+
+TALLYVANE_REGISTER_CLASS(GenericLabelViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("GenericLabelViewCell", &GenericLabelViewCell::buildNib), true);
+
+constexpr double kSide = 15;
+}  // namespace
+
+UINib::Objects GenericLabelViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<GenericLabelViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, 58));
+    auto [title, content] = buildTitleAndValue(cell->buildCard(0, 10, 10, 0));
+    cell->setTitleLabel(title);
+    cell->setContentLabel(content);
+    return {cell};
+}
+
+std::pair<std::shared_ptr<UILabel>, std::shared_ptr<UILabel>> GenericLabelViewCell::buildTitleAndValue(
+    const std::shared_ptr<UIShadowView>& card) {
+    auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 15));
+    auto content = std::make_shared<UILabel>(CGRect(kSide, 28, 340, 20));
+    for (const auto& label : {title, content}) {
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(label);
+    }
+    NSLayoutConstraint::activateConstraints({
+        title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
+        title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), kSide),
+        content->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 3),
+        content->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        card->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), kSide),
+        card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(content->bottomAnchor(), 10),
+    });
+    return {title, content};
+}
+
+void GenericLabelViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GenericLabelViewCell>());
+    ListPagesStyler::styleFieldTitleLabel(titleLabel());
+    ExpensePagesStyler::styleValueLabel(contentLabel());
+}
