@@ -184,6 +184,12 @@ void RunLoop::endBackgroundWork() {
     wake_.notify_all();
 }
 
+RunLoop::WorkToken RunLoop::holdBackgroundWork() {
+    beginBackgroundWork();
+    // Points at the loop (never owning it), so that a held token tests true.
+    return WorkToken(static_cast<void*>(this), [](void* loop) { static_cast<RunLoop*>(loop)->endBackgroundWork(); });
+}
+
 std::size_t RunLoop::pendingCount() const {
     std::lock_guard lock(mutex_);
     return queue_.size();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -52,6 +53,10 @@ public:
     // Background work that will post back is counted so that runUntilIdle can wait for it.
     void beginBackgroundWork();
     void endBackgroundWork();
+    // Background work held by an object: counted until the last copy of the token is dropped,
+    // also when the task holding it is dropped unrun.
+    using WorkToken = std::shared_ptr<void>;
+    WorkToken holdBackgroundWork();
 
     std::size_t pendingCount() const;
 

@@ -1,0 +1,119 @@
+#include "platform/realtime/PusherChannel.h"
+
+#include <sodium.h>
+
+namespace {
+constexpr std::string_view kPrivatePrefix = "private-";
+constexpr std::string_view kEncryptedPrefix = "private-encrypted-";
+
+std::optional<std::string> fromBase64(const std::string& text) {
+    std::string bytes(text.size(), '\0');
+    std::size_t length = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
+                          text.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+        return std::nullopt;
+    }
+    bytes.resize(length);
+    return bytes;
+}
+
+// Event data travels as JSON text or as the object itself.
+std::optional<Value> asObject(const Value& data) {
+    if (data.isDictionary()) return data;
+    if (!data.isString()) return std::nullopt;
+    auto parsed = Value::parseJSON(data.asString());
+    if (!parsed || !parsed->isDictionary()) return std::nullopt;
+    return parsed;
+}
+}  // namespace
+
+PusherChannel::PusherChannel(std::string name) : name_(std::move(name)) {}
+
+PusherChannel::~PusherChannel() {
+    forgetSharedSecret();
+}
+
+bool PusherChannel::isPrivate() const {
+    return name_.starts_with(kPrivatePrefix);
+}
+
+bool PusherChannel::isEncrypted() const {
+    return name_.starts_with(kEncryptedPrefix);
+}
+
+std::string PusherChannel::bind(const std::string& eventName, Handler handler) {
+    std::string identifier = name_ + ":" + std::to_string(nextHandler_++);
+    handlers_.push_back({eventName, {identifier, std::move(handler)}});
+    return identifier;
+}
+
+bool PusherChannel::handleEvent(const std::string& eventName, const Value* data, bool parseJSON) {
+    PusherEvent event{eventName, name_, std::nullopt};
+    if (data && !data->isNull()) {
+        std::optional<std::string> text;
+        if (isEncrypted()) {
+            text = open(*data);
+            if (!text) return false;
+        } else if (data->isString()) {
+            text = data->asString();
+        } else {
+            event.data = *data;
+        }
+        if (text) {
+            auto parsed = parseJSON ? Value::parseJSON(*text) : std::nullopt;
+            event.data = parsed ? std::move(*parsed) : Value(std::move(*text));
+        }
+    }
+    // A handler may bind more handlers: this event goes to those bound before it arrived.
+    auto handlers = handlers_;
+    for (const auto& [name, entry] : handlers) {
+        if (name == eventName && entry.second) entry.second(event);
+    }
+    return true;
+}
+
+std::optional<std::string> PusherChannel::open(const Value& data) const {
+    if (!sharedSecret_) return std::nullopt;
+    auto object = asObject(data);
+    if (!object) return std::nullopt;
+    const Value* nonceText = object->find("nonce");
+    const Value* cipherText = object->find("ciphertext");
+    if (!nonceText || !nonceText->isString() || !cipherText || !cipherText->isString()) return std::nullopt;
+    auto nonce = fromBase64(nonceText->asString());
+    auto sealed = fromBase64(cipherText->asString());
+    if (!nonce || nonce->size() != crypto_secretbox_NONCEBYTES || !sealed ||
+        sealed->size() < crypto_secretbox_MACBYTES) {
+        return std::nullopt;
+    }
+    std::string plain(sealed->size() - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
+                                   reinterpret_cast<const unsigned char*>(sealed->data()), sealed->size(),
+                                   reinterpret_cast<const unsigned char*>(nonce->data()),
+                                   reinterpret_cast<const unsigned char*>(sharedSecret_->data())) != 0) {
+        return std::nullopt;
+    }
+    return plain;
+}
+
+bool PusherChannel::setSharedSecret(const std::string& base64) {
+    forgetSharedSecret();
+    auto key = fromBase64(base64);
+    if (!key || key->size() != crypto_secretbox_KEYBYTES) {
+        if (key) sodium_memzero(key->data(), key->size());
+        return false;
+    }
+    sharedSecret_ = std::move(key);
+    return true;
+}
+
+void PusherChannel::forgetSharedSecret() {
+    if (sharedSecret_) sodium_memzero(sharedSecret_->data(), sharedSecret_->size());
+    sharedSecret_.reset();
+}
+
+void PusherChannel::reset(bool dropHandlers) {
+    subscribed_ = false;
+    pending_.reset();
+    forgetSharedSecret();
+    if (dropHandlers) handlers_.clear();
+}

@@ -1,0 +1,236 @@
+#include "platform/realtime/WebSocketConnection.h"
+
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+#include <boost/asio/connect.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+#include <deque>
+#include <thread>
+
+#include "platform/foundation/BuildEnvironment.h"
+#include "platform/foundation/RunLoop.h"
+
+namespace beast = boost::beast;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
+
+namespace {
+// One network thread for every realtime socket of the process; it lives as long as the process.
+net::io_context& networkContext() {
+    static net::io_context* context = [] {
+        auto* io = new net::io_context(1);
+        auto* work = new net::executor_work_guard<net::io_context::executor_type>(io->get_executor());
+        (void)work;
+        std::thread([io] { io->run(); }).detach();
+        return io;
+    }();
+    return *context;
+}
+
+std::string reasonOf(const char* stage, const beast::error_code& error) {
+    return std::string(stage) + ": " + error.message();
+}
+}  // namespace
+
+class WebSocketConnection::Session : public std::enable_shared_from_this<Session> {
+public:
+    Session(Endpoint endpoint, Listener listener)
+        : endpoint_(std::move(endpoint)),
+          listener_(std::make_shared<Listener>(std::move(listener))),
+          tls_(ssl::context::tls_client),
+          // Settings are read here, on the main thread, never on the network thread.
+          caFile_(BuildEnvironment::valueForKey("PUSHER_CA_FILE")),
+          resolver_(networkContext()),
+          opening_(RunLoop::main().holdBackgroundWork()) {}
+
+    void start() {
+        net::post(networkContext(), [self = shared_from_this()] { self->configure(); });
+    }
+
+    void send(std::string text) {
+        net::post(networkContext(), [self = shared_from_this(), text = std::move(text)]() mutable {
+            if (self->closing_ || self->finished_) return;
+            self->outbox_.push_back(std::move(text));
+            if (self->open_) self->writeNext();
+        });
+    }
+
+    void close() {
+        net::post(networkContext(), [self = shared_from_this()] {
+            if (self->closing_ || self->finished_) return;
+            self->closing_ = true;
+            self->dropQueued();
+            if (!self->open_) {
+                // Still opening: stop where it stands; the pending step fails and reports.
+                beast::error_code ignored;
+                self->resolver_.cancel();
+                if (self->ws_) beast::get_lowest_layer(*self->ws_).socket().close(ignored);
+                return;
+            }
+            if (!self->writing_) self->closeOpen();
+        });
+    }
+
+private:
+    using Stream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+
+    void configure() {
+        if (closing_) return finish("closed before it opened");
+        beast::error_code error;
+        tls_.set_verify_mode(ssl::verify_peer, error);
+        if (!error) tls_.set_default_verify_paths(error);
+        if (!error && !caFile_.empty()) tls_.load_verify_file(caFile_, error);
+        if (error) return finish(reasonOf("TLS setup", error));
+        ws_ = std::make_unique<Stream>(networkContext(), tls_);
+
+        // The certificate must name the host: an address by its IP entry, a name by its DNS entry.
+        SSL* handle = ws_->next_layer().native_handle();
+        X509_VERIFY_PARAM* check = SSL_get0_param(handle);
+        net::ip::make_address(endpoint_.host, error);
+        bool isAddress = !error;
+        int named = isAddress ? X509_VERIFY_PARAM_set1_ip_asc(check, endpoint_.host.c_str())
+                              : X509_VERIFY_PARAM_set1_host(check, endpoint_.host.c_str(), 0);
+        if (named != 1) return finish("TLS setup: the host cannot be checked");
+        if (!isAddress) SSL_set_tlsext_host_name(handle, endpoint_.host.c_str());
+
+        resolver_.async_resolve(
+            endpoint_.host, std::to_string(endpoint_.port),
+            [self = shared_from_this()](beast::error_code error, tcp::resolver::results_type found) {
+                if (error) return self->finish(reasonOf("resolve", error));
+                self->connect(found);
+            });
+    }
+
+    void connect(const tcp::resolver::results_type& found) {
+        if (closing_) return finish("closed before it opened");
+        beast::get_lowest_layer(*ws_).expires_after(std::chrono::seconds(30));
+        beast::get_lowest_layer(*ws_).async_connect(
+            found, [self = shared_from_this()](beast::error_code error, const tcp::endpoint&) {
+                if (error) return self->finish(reasonOf("connect", error));
+                self->ws_->next_layer().async_handshake(
+                    ssl::stream_base::client, [self](beast::error_code error) {
+                        if (error) return self->finish(reasonOf("TLS handshake", error));
+                        self->upgrade();
+                    });
+            });
+    }
+
+    void upgrade() {
+        beast::get_lowest_layer(*ws_).expires_never();
+        ws_->set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
+        std::string host = endpoint_.host + ":" + std::to_string(endpoint_.port);
+        ws_->async_handshake(host, endpoint_.path, [self = shared_from_this()](beast::error_code error) {
+            if (error) return self->finish(reasonOf("websocket handshake", error));
+            self->open_ = true;
+            self->post([listener = self->listener_] {
+                if (listener->onOpen) listener->onOpen();
+            });
+            self->read();
+            if (!self->outbox_.empty()) self->writeNext();
+        });
+    }
+
+    void read() {
+        ws_->async_read(buffer_, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) {
+                return self->finish(error == websocket::error::closed ? "closed" : reasonOf("read", error));
+            }
+            std::string text = beast::buffers_to_string(self->buffer_.data());
+            self->buffer_.consume(self->buffer_.size());
+            self->post([listener = self->listener_, text = std::move(text)] {
+                if (listener->onMessage) listener->onMessage(text);
+            });
+            self->opening_.reset();  // the first frame is posted: opening is over
+            self->read();
+        });
+    }
+
+    // One write at a time: the close waits for a write in flight.
+    void closeOpen() {
+        ws_->async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {
+            // The read loop sees the close and reports it.
+        });
+    }
+
+    void writeNext() {
+        if (closing_ && !finished_) return closeOpen();
+        if (writing_ || outbox_.empty() || finished_) return;
+        writing_ = true;
+        ws_->text(true);
+        ws_->async_write(net::buffer(outbox_.front()),
+                         [self = shared_from_this()](beast::error_code error, std::size_t) {
+                             self->writing_ = false;
+                             if (!self->outbox_.empty()) self->outbox_.pop_front();
+                             if (error) return self->finish(reasonOf("write", error));
+                             self->writeNext();
+                         });
+    }
+
+    // Frames not yet on their way are dropped; the one being written stays until its write ends.
+    void dropQueued() {
+        outbox_.erase(outbox_.begin() + (writing_ && !outbox_.empty() ? 1 : 0), outbox_.end());
+    }
+
+    // Reports the close once; the socket goes with the session.
+    void finish(const std::string& reason) {
+        if (finished_) return;
+        finished_ = true;
+        dropQueued();
+        if (ws_) {
+            beast::error_code ignored;
+            beast::get_lowest_layer(*ws_).socket().close(ignored);
+        }
+        post([listener = listener_, reason] {
+            if (listener->onClose) listener->onClose(reason);
+        });
+        opening_.reset();
+    }
+
+    void post(std::function<void()> task) { RunLoop::main().async(std::move(task)); }
+
+    Endpoint endpoint_;
+    // Shared with the posted notifications, so that they outlive the session if need be; only
+    // the main thread calls it, and the last owner releases it.
+    std::shared_ptr<Listener> listener_;
+    ssl::context tls_;
+    std::string caFile_;
+    tcp::resolver resolver_;
+    std::unique_ptr<Stream> ws_;
+    beast::flat_buffer buffer_;
+    std::deque<std::string> outbox_;
+    RunLoop::WorkToken opening_;
+    bool open_ = false;
+    bool writing_ = false;
+    bool closing_ = false;
+    bool finished_ = false;
+};
+
+std::shared_ptr<WebSocketConnection> WebSocketConnection::open(Endpoint endpoint, Listener listener) {
+    auto session = std::make_shared<Session>(std::move(endpoint), std::move(listener));
+    session->start();
+    return std::shared_ptr<WebSocketConnection>(new WebSocketConnection(std::move(session)));
+}
+
+WebSocketConnection::WebSocketConnection(std::shared_ptr<Session> session) : session_(std::move(session)) {}
+
+WebSocketConnection::~WebSocketConnection() {
+    session_->close();
+}
+
+void WebSocketConnection::send(std::string text) {
+    session_->send(std::move(text));
+}
+
+void WebSocketConnection::close() {
+    session_->close();
+}

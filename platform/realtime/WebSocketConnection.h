@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+// One websocket over TLS to a server whose certificate chain and name are checked (the
+// system's trust store, plus the CA file of the setting "PUSHER_CA_FILE" when given). The
+// socket runs on the process's network thread; every notification is posted to the main
+// queue. Opening counts as background work of the main run loop until the server's first
+// frame or the close has been posted.
+class WebSocketConnection {
+public:
+    struct Endpoint {
+        std::string host;
+        int port = 443;
+        std::string path;  // "/..." with any query
+    };
+
+    // Each runs on the main thread, in the order the events happened.
+    struct Listener {
+        std::function<void()> onOpen;
+        std::function<void(const std::string& text)> onMessage;
+        // Exactly once, also when opening fails; the reason names no path or query.
+        std::function<void(const std::string& reason)> onClose;
+    };
+
+    static std::shared_ptr<WebSocketConnection> open(Endpoint endpoint, Listener listener);
+    ~WebSocketConnection();
+
+    // Thread-safe. Frames sent before the open go out once it is open.
+    void send(std::string text);
+    // A normal close; the listener hears onClose. Later sends are dropped.
+    void close();
+
+    class Session;
+
+private:
+    explicit WebSocketConnection(std::shared_ptr<Session> session);
+    std::shared_ptr<Session> session_;
+};
