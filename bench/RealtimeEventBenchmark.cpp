@@ -1,0 +1,90 @@
+// Events from a realtime server on 127.0.0.1 to a bound script function: through the TLS
+// websocket, the client, PusherManager and the script call, against posting the same payloads
+// to the main queue and calling the function directly. The server runs in this process.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/events/PusherManager.h"
+#include "app/runtime/VAVIVE.h"
+#include "bench/BenchRuntime.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/RunLoop.h"
+#include "tests/support/LocalWebSocketServer.h"
+#include "tests/support/TestCertificates.h"
+
+namespace {
+constexpr int kEventsPerIteration = 1000;
+constexpr const char* kKey = "0123456789abcdef0123";
+const std::string kPayload = R"({"reportID":"R123","action":"update","amount":1234,"tags":["a","b"]})";
+
+int scriptCount() {
+    return static_cast<int>(VAVIVE::doubleWithJSValue(VAVIVE::evaluateScript("benchCount", "bench")));
+}
+
+void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
+    BenchRuntime::shared();
+    TestCertificates certificates;
+    LocalWebSocketServer server(certificates.serverCertificatePEM, certificates.serverKeyPEM, kKey, "secret");
+    std::string caFile = (std::filesystem::temp_directory_path() / "tallyvane-bench-authority.pem").string();
+    FileSystem::writeAtomically(caFile, certificates.authorityPEM);
+    ::setenv("PUSHER_CA_FILE", caFile.c_str(), 1);
+    ::setenv("PUSHER_HOST", "127.0.0.1", 1);
+    ::setenv("PUSHER_PORT", std::to_string(server.port()).c_str(), 1);
+    ::setenv("PUSHER_APP_KEY", kKey, 1);
+
+    VAVIVE::evaluateScript(
+        "var benchCount = 0; function benchEvent(data) { if (data.amount === 1234) benchCount++; }", "bench");
+    ScriptValue function = VAVIVE::evaluateScript("benchEvent", "bench");
+    PusherManager& manager = PusherManager::shared();
+    manager.connect(VAVIVE::jsNull(), VAVIVE::jsNull(), "http://127.0.0.1:9/auth");
+    RunLoop::main().runUntilIdle();
+    manager.subscribe(VAVIVE::jsNull(), VAVIVE::jsNull(), "bench");
+    RunLoop::main().runUntilIdle();
+    if (!manager.bind("e", function)) {
+        state.SkipWithError("the client did not connect and subscribe");
+        return;
+    }
+
+    double realtime = 0, direct = 0;
+    bool allArrived = true;
+    for (auto _ : state) {
+        VAVIVE::evaluateScript("benchCount = 0", "bench");
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEventsPerIteration; ++i) server.sendEvent("bench", "e", kPayload);
+        allArrived =
+            RunLoop::main().runUntil([] { return scriptCount() == kEventsPerIteration; }, 60) && allArrived;
+        realtime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        VAVIVE::evaluateScript("benchCount = 0", "bench");
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEventsPerIteration; ++i) {
+            RunLoop::main().async([&function] {
+                auto data = Value::parseJSON(kPayload);
+                VAVIVE::callFunction(function, {data.value_or(Value())});
+            });
+        }
+        RunLoop::main().runUntilIdle();
+        allArrived = scriptCount() == kEventsPerIteration && allArrived;
+        direct += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    PusherManager::resetShared();
+    for (const char* name : {"PUSHER_CA_FILE", "PUSHER_HOST", "PUSHER_PORT", "PUSHER_APP_KEY"})
+        ::unsetenv(name);
+    if (!allArrived) {
+        state.SkipWithError("not every event reached the script");
+        return;
+    }
+    auto events = static_cast<double>(state.iterations()) * kEventsPerIteration;
+    state.counters["realtime_us"] = realtime * 1e6 / events;
+    state.counters["direct_us"] = direct * 1e6 / events;
+    state.counters["ratio"] = realtime / direct;
+    // The socket, TLS, the frame, its log line and the hop between threads, per event.
+    state.counters["goal"] = 50.0;
+}
+}  // namespace
+
+BENCHMARK(BM_RealtimeEventVsDirectCall)->Unit(benchmark::kMillisecond);
