@@ -45,6 +45,9 @@ struct CGRect {
         return CGRect(x0, y0, x1 - x0, y1 - y0);
     }
 
+    // The two share some area.
+    bool intersects(const CGRect& other) const { return !intersection(other).isEmpty(); }
+
     bool operator==(const CGRect&) const = default;
 };
 

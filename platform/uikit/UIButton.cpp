@@ -1,6 +1,7 @@
 #include "platform/uikit/UIButton.h"
 
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
 
 namespace {
@@ -38,6 +39,11 @@ std::optional<std::string> UIButton::viewTreeDumpText() const {
     std::string title = titleForState(UIControlStateNormal);
     if (!title.empty()) return title;
     return std::nullopt;
+}
+
+bool UIButton::keepsTouchFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const {
+    auto tap = dynamic_cast<const UITapGestureRecognizer*>(&recognizer);
+    return isEnabled() && tap && tap->numberOfTapsRequired() == 1 && recognizer.view().get() != this;
 }
 
 void UIButton::touchesBegan(const Touches&, const UIEvent*) {

@@ -42,6 +42,8 @@ public:
     void setTitleEdgeInsets(const UIEdgeInsets& insets) { titleEdgeInsets_ = insets; }
 
     std::optional<std::string> viewTreeDumpText() const override;
+    // An enabled button keeps single taps from the tap recognisers of the views around it.
+    bool keepsTouchFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const override;
 
     // Touch tracking: highlighted while the finger is down; lifting inside sends touch-up-inside.
     void touchesBegan(const Touches& touches, const UIEvent* event) override;

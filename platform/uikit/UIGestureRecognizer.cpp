@@ -6,6 +6,7 @@
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UITouch.h"
+#include "platform/uikit/UIView.h"
 
 UIGestureRecognizer::~UIGestureRecognizer() = default;
 
@@ -36,7 +37,9 @@ void UIGestureRecognizer::setState(UIGestureRecognizerState state) {
                     (state == UIGestureRecognizerState::Began || state == UIGestureRecognizerState::Ended);
     if (starting) {
         auto delegate = delegate_.lock();
-        if (!enabled_ || (delegate && !delegate->gestureRecognizerShouldBegin(*this))) {
+        auto touched = touches_.empty() ? nullptr : touches_.back()->view();
+        if (!enabled_ || (delegate && !delegate->gestureRecognizerShouldBegin(*this)) ||
+            (touched && touched->keepsTouchFromAncestorRecognizer(*this))) {
             state_ = UIGestureRecognizerState::Failed;
             return;
         }

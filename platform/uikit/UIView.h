@@ -176,6 +176,11 @@ public:
     // subviews front to back. The point is in this view's coordinates.
     virtual std::shared_ptr<UIView> hitTest(CGPoint point, const UIEvent* event);
     virtual bool pointInside(CGPoint point, const UIEvent* event) const;
+    // Whether a touch on this view goes to the view itself rather than to the recogniser of
+    // an ancestor that is about to begin (buttons keep their single taps).
+    virtual bool keepsTouchFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const {
+        return false;
+    }
 
     // Gesture recognisers are owned by the view.
     void addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer);

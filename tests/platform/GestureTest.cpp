@@ -1,3 +1,4 @@
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
@@ -99,6 +100,38 @@ TEST_F(GestureTest, TheDeepestViewWinsOverItsAncestors) {
     EXPECT_EQ(outer.count, 0);
     UIApplicationDriver::tapAtPoint({300, 600});
     EXPECT_EQ(outer.count, 1);
+}
+
+TEST_F(GestureTest, AnEnabledButtonKeepsItsSingleTapsFromTheRecognisersAroundIt) {
+    Actions single, twice;
+    auto taps = single.attach(std::make_shared<UITapGestureRecognizer>());
+    root->view()->addGestureRecognizer(taps);
+    auto control = std::make_shared<UIButton>(CGRect(20, 300, 100, 40));
+    root->view()->addSubview(control);
+    int sent = 0;
+    control->addTarget(
+        std::weak_ptr<void>(), [&] { ++sent; }, UIControlEventTouchUpInside);
+
+    ASSERT_TRUE(UIApplicationDriver::tapView(control));
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(single.count, 0);
+    RunLoop::main().runUntilIdle();
+
+    // Disabled, the button sends nothing and the tap goes to the recogniser.
+    control->setEnabled(false);
+    ASSERT_TRUE(UIApplicationDriver::tapView(control));
+    EXPECT_EQ(sent, 1);
+    EXPECT_EQ(single.count, 1);
+    RunLoop::main().runUntilIdle();
+
+    // A double-tap recogniser is not a button's gesture: it still wins.
+    control->setEnabled(true);
+    root->view()->removeGestureRecognizer(taps);
+    auto doubleTap = twice.attach(std::make_shared<UITapGestureRecognizer>());
+    doubleTap->setNumberOfTapsRequired(2);
+    root->view()->addGestureRecognizer(doubleTap);
+    ASSERT_TRUE(UIApplicationDriver::tapView(control, 2));
+    EXPECT_EQ(twice.count, 1);
 }
 
 TEST_F(GestureTest, AShortTapBeatsALongPressAndALongPressBeatsTheTap) {
