@@ -3,7 +3,13 @@
 #include <optional>
 
 #include "app/elements/UIImageTools.h"
+#include "app/inbox/GenericInboxTask.h"
+#include "app/inbox/InboxTaskViewController.h"
+#include "app/inbox/InboxViewState.h"
+#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -14,6 +20,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSURLRequest.h"
 #include "platform/uikit/CALayer.h"
+#include "platform/uikit/MorphingIconButton.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
 #include "platform/uikit/UIButton.h"
@@ -34,6 +41,9 @@ TALLYVANE_REGISTER_CLASS(InboxViewController);
 
 namespace {
 constexpr double kPodcastTimeout = 60;
+constexpr double kToggleAnimationDuration = 0.2;
+constexpr double kForcedOpeningDelay = 0.2;
+constexpr const char* kScanTaskID = "Capturely";
 constexpr const char* kShowHiddenTasksTitle = "Show Hidden Tasks";
 constexpr const char* kOfflineImageName = "inbox_offline_state_icon";
 constexpr const char* kUnvalidatedImageName = "inbox_invite";
@@ -72,6 +82,61 @@ std::shared_ptr<UIView> constrained(std::shared_ptr<UIView> view) {
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     return view;
 }
+
+// The task-type registry: the first row that handles a task picks its screen.
+std::vector<TaskViewDescriptor> makeTaskViewDescriptors() {
+    static const std::pair<const char*, const char*> rows[] = {
+        {"Welcome", "WelcomeInboxTaskViewController"},
+        {"ManagerWelcome", "ManagerWelcomeInboxTaskViewController"},
+        {"EnablePushNotifications", "EnablePushNotificationsInboxTaskViewController"},
+        {"Capturely", "CapturelyInboxTaskViewController"},
+        {"AddReceiptsAddress", "AddReceiptsAddressTaskViewController"},
+        {"ResubscribeToNewsletter", "ResubscribeToNewsletterTaskViewController"},
+        {"WhoElseSendsReceipts", "WhoElseSendsReceiptsTaskViewController"},
+        {"SetPassword", "SetPasswordInboxTaskViewController"},
+        {"WhoToSendReceiptsTo", "WhoToSendReceiptsToInboxTaskViewController"},
+        {"WhoToReceiveReceiptsFrom", "WhoToReceiveReceiptsFromInboxTaskViewController"},
+        {"StarredReports", "StarredReportsInboxTaskViewController"},
+        {"SetActivePolicy", "SetActivePolicyInboxTaskViewController"},
+        {"JoinExistingPolicies", "JoinExistingPoliciesInboxTaskViewController"},
+        {"AcceptPolicyJoinRequest", "AcceptPolicyJoinRequestInboxTaskViewController"},
+        {"AddressPossibleFraud", "AddressPossibleFraudInboxTaskViewController"},
+        {"EnableLocationServices", "EnableLocationServicesInboxTaskViewController"},
+        {"CollectPersonalDetails", "CollectPersonalDetailsInboxTaskViewController"},
+        {"CopySubmitPolicySettings", "CopySubmitPolicySettingsTaskViewController"},
+        {"AddDepositAccount", "AddDepositAccountTaskViewController"},
+        {"AddWithdrawalAccount", "AddWithdrawalAccountTaskViewController"},
+        {"ApplyForTallyvaneCard", "ApplyForTallyvaneCardTaskViewController"},
+        {"AddTallyvaneCardDetails", "AddTallyvaneCardDetailsInboxTaskViewController"},
+        {"TallyvaneCardReconciliationSetup", "CardReconciliationInboxTaskViewController"},
+        {"ValidateWithdrawalAccount", "ValidateWithdrawalAccountInboxTaskViewController"},
+        {"EnablePersonalOffsets", "EnablePersonalOffsetsInboxTaskViewController"},
+        {"AidwrightTravelIntro", "AidwrightTravelIntroTaskViewController"},
+        {"ValidateLogin", "ValidateLoginTaskViewController"},
+        {"ForwardToTallyvaneCash", "ForwardToTallyvaneCashTaskViewController"},
+        {"EnableCorporateOffsets", "EnableCorporateOffsetsTaskViewController"},
+        {"PromoteInvoices", "PromoteInvoicesTaskViewController"},
+        {"EnableCashBack", "EnableCashBackTaskViewController"},
+        {"AddToWallet", "AddToWalletTaskViewController"},
+        {"WelcomeFree", "WelcomeFreeTaskViewController"},
+        {"ActivateTallyvaneCard", "ActivateTallyvaneCardViewController"},
+        {"ValidateTallyvaneCardTokenRequest", "ValidateTallyvaneCardTokenRequestTaskViewController"},
+        {"ValidateTallyvaneCardUSPMTokenRequest", "ValidateTallyvaneCardTokenRequestTaskViewController"},
+        {"AcceptUSCardProgramTerms", "AcceptUSCardProgramTermsViewController"},
+        {"ConnectAccountingPackage", "ConnectAccountingPackageInboxTaskViewController"},
+        {"CompanySize", "CompanySizeInboxTaskViewController"},
+        {"PersonalHarvesting", "HarvestingTaskViewController"},
+        {"SetScheduledSubmit", "HarvestingTaskViewController"},
+        {"OneTextInput", "TextFieldInboxTaskViewController"},
+        {"OneTextArea", "TextViewInboxTaskViewController"},
+        {"SingleChoice", "SingleButtonInboxTaskViewController"},
+        {"MultipleChoice", "VerticalMultipleChoiceInboxTaskViewController"},
+    };
+    std::vector<TaskViewDescriptor> descriptors;
+    descriptors.reserve(std::size(rows));
+    for (const auto& [type, klass] : rows) descriptors.emplace_back(type, klass);
+    return descriptors;
+}
 }  // namespace
 
 template <class Action>
@@ -88,6 +153,7 @@ InboxViewController::InboxViewController()
       collapsedTaskVerticalMargin_(5),
       expandedTaskVerticalMargin_(15),
       topMarginFix_(5),
+      taskViewDescriptors_(makeTaskViewDescriptors()),
       inboxScrollView_(std::make_shared<UIScrollView>()),
       emptyStateView_(std::make_shared<UIView>()),
       emptyStateShowHiddenTasksButton_(std::make_shared<UIButton>()),
@@ -218,21 +284,312 @@ void InboxViewController::updateTasks(const Value& model) {
     }
     tasks_ = *tasks;
     if (auto force = boolFor(model, "shouldForceExpandFirstTask")) shouldForceExpandFirstTask_ = *force;
+    pruneTaskViewStates(tasks_);
+    buildTaskViews();
     setActivityIndicatorAnimating(false);
     if (auto show = boolFor(model, "shouldShowHiddenTasksButton")) showHiddenTasksView_->setHidden(!*show);
     emptyStateView_->setHidden(true);
 }
 
-// The task screens join the page with the card builder; until a screen holds the identifier,
-// these find no task and change nothing.
-void InboxViewController::updateTaskData(const Value&) {}
-void InboxViewController::startTaskLoadingSpinner(const Value&) {}
-void InboxViewController::stopTaskLoadingSpinner(const Value&) {}
-void InboxViewController::toggleTaskInteraction(const Value&) {}
+void InboxViewController::updateTaskData(const Value& model) {
+    auto taskID = stringFor(model, "taskID");
+    const Value* data = model.find("data");
+    if (!taskID || !data) return;
+    auto screen = taskViewController(taskID);
+    if (!screen) return;
+    if (auto task = screen->task(); task && task->isDictionary()) {
+        task->asDictionary().set("data", *data);
+        screen->setTask(std::move(task));
+    }
+    screen->setUpTaskView();
+}
+
+std::shared_ptr<InboxTaskViewController> InboxViewController::taskViewController(
+    const std::optional<std::string>& taskID) {
+    for (const auto& screen : inboxTaskViewControllers_) {
+        if (screen->taskID() == taskID) return screen;
+    }
+    return nullptr;
+}
+
+void InboxViewController::startTaskLoadingSpinner(const Value& arguments) {
+    if (auto screen = taskViewController(stringFor(arguments, "taskID"))) {
+        screen->genericInboxTask()->showLoadingSpinner();
+    }
+}
+
+void InboxViewController::stopTaskLoadingSpinner(const Value& arguments) {
+    if (auto screen = taskViewController(stringFor(arguments, "taskID"))) {
+        screen->genericInboxTask()->hideLoadingSpinner();
+    }
+}
+
+void InboxViewController::toggleTaskInteraction(const Value& arguments) {
+    auto enable = boolFor(arguments, "shouldEnableTask");
+    auto screen = taskViewController(stringFor(arguments, "taskID"));
+    if (screen && enable) screen->genericInboxTask()->setTaskEnabled(*enable);
+}
+
+// Task values, the card opening by identifier and the photo crop step come with the task
+// kinds that answer them.
 void InboxViewController::openInboxTask(const std::string&) {}
 void InboxViewController::openCropView(const std::string&) {}
-void InboxViewController::handleScrollViewTap(const std::shared_ptr<UIGestureRecognizer>&) {}
-void InboxViewController::rotated() {}
+
+void InboxViewController::invokeOnTaskDismiss(std::uint64_t taskIndex) {
+    VAVIVE::callFunction(onTaskDismiss_, {VAVIVE::jsValueWithUnsignedInteger(taskIndex).toWrappedValue()});
+}
+
+// Registry and cards
+
+std::shared_ptr<InboxTaskViewController> InboxViewController::makeTaskViewController(const Value& task) {
+    for (const auto& descriptor : taskViewDescriptors_) {
+        if (descriptor.canHandle(task)) return descriptor.makeTaskViewController();
+    }
+    return nullptr;
+}
+
+void InboxViewController::pruneTaskViewStates(const Value& tasks) {
+    std::map<std::int64_t, std::shared_ptr<InboxViewState>> kept;
+    for (const Value& task : tasks.asArray()) {
+        auto hash = DAVOUtils::hashValueForDictionary(task);
+        if (auto it = inboxTaskViewControllersState_.find(hash); it != inboxTaskViewControllersState_.end()) {
+            kept.insert(*it);
+        }
+    }
+    inboxTaskViewControllersState_ = std::move(kept);
+}
+
+std::shared_ptr<InboxViewState> InboxViewController::viewState(const Value& task) {
+    auto& state = inboxTaskViewControllersState_[DAVOUtils::hashValueForDictionary(task)];
+    if (!state) state = std::make_shared<InboxViewState>();
+    return state;
+}
+
+void InboxViewController::resetContentView() {
+    inboxTaskViewControllers_.clear();
+    taskTopMargins_.clear();
+    contentView_->removeFromSuperview();
+    contentView_ = std::make_shared<UIView>();
+    inboxScrollView_->addSubview(constrained(contentView_));
+    NSLayoutConstraint::activateConstraints({
+        contentView_->topAnchor().constraintEqualToAnchor(inboxScrollView_->topAnchor()),
+        contentView_->leftAnchor().constraintEqualToAnchor(inboxScrollView_->leftAnchor()),
+        contentView_->rightAnchor().constraintEqualToAnchor(inboxScrollView_->rightAnchor()),
+    });
+    // The button below the cards joins the scroll view when the page's view loads.
+    if (showHiddenTasksView_->superview() == inboxScrollView_) {
+        contentView_->bottomAnchor()
+            .constraintEqualToAnchor(showHiddenTasksView_->topAnchor(), -listPadding_)
+            ->setActive(true);
+    }
+    addContentTapRecognizer();
+    inboxScrollView_->layoutIfNeeded();
+}
+
+void InboxViewController::buildTaskViews() {
+    resetContentView();
+    auto self = sharedFromThis<InboxViewController>();
+    const Value::Array tasks = tasks_.asArray();
+
+    // A task that no row handles gets no card: the others keep their places in the scripts'
+    // list, and the stack closes after the last card that is built.
+    std::vector<std::pair<std::shared_ptr<InboxTaskViewController>, std::size_t>> screens;
+    for (std::size_t index = 0; index < tasks.size(); ++index) {
+        auto screen = makeTaskViewController(tasks[index]);
+        if (!screen) {
+            DAVOLogManager::logAlert("Unable to find InboxTaskViewController to handle task: '" +
+                                     tasks[index].description() + "'");
+            continue;
+        }
+        screens.emplace_back(std::move(screen), index);
+    }
+    screensInBuild_ = screens.size();
+
+    for (const auto& [screen, index] : screens) {
+        screen->setInboxViewController(self);
+        screen->setTask(tasks[index]);
+        screen->setViewState(viewState(tasks[index]));
+        screen->setTaskIndex(index);
+        contentView_->addSubview(constrained(screen->view()));
+        layOutTaskViewController(screen);
+        screen->setUpOpenCloseTapArea();
+    }
+    if (inboxTaskViewControllers_.empty()) return;
+
+    for (const auto& screen : std::vector(inboxTaskViewControllers_)) {
+        if (screen->viewState() && screen->viewState()->isExpanded()) {
+            updateTopMargin(screen, true);
+            updateNextTopMargin(screen, true);
+        }
+    }
+    if (shouldForceExpandFirstTask_) {
+        shouldForceExpandFirstTask_ = false;
+        expandFirstTask();
+    }
+}
+
+std::shared_ptr<NSLayoutConstraint> InboxViewController::constrainFirstTaskView(
+    const std::shared_ptr<UIView>& view) {
+    auto top =
+        view->topAnchor().constraintEqualToAnchor(contentView_->topAnchor(), listPadding_ + topMarginFix_);
+    NSLayoutConstraint::activateConstraints({
+        top,
+        view->leadingAnchor().constraintEqualToAnchor(contentView_->leadingAnchor(), listPadding_),
+        view->trailingAnchor().constraintEqualToAnchor(contentView_->trailingAnchor(), -listPadding_),
+    });
+    return top;
+}
+
+std::shared_ptr<NSLayoutConstraint> InboxViewController::constrainTaskView(
+    const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& previous) {
+    auto top =
+        view->topAnchor().constraintEqualToAnchor(previous->bottomAnchor(), collapsedTaskVerticalMargin_);
+    NSLayoutConstraint::activateConstraints({
+        top,
+        view->leadingAnchor().constraintEqualToAnchor(previous->leadingAnchor()),
+        view->trailingAnchor().constraintEqualToAnchor(previous->trailingAnchor()),
+        view->widthAnchor().constraintEqualToAnchor(previous->widthAnchor()),
+    });
+    return top;
+}
+
+void InboxViewController::layOutTaskViewController(
+    const std::shared_ptr<InboxTaskViewController>& controller) {
+    auto taskView = controller->view();
+    auto top = inboxTaskViewControllers_.empty()
+                   ? constrainFirstTaskView(taskView)
+                   : constrainTaskView(taskView, inboxTaskViewControllers_.back()->view());
+    taskTopMargins_.push_back(top);
+    inboxTaskViewControllers_.push_back(controller);
+    if (inboxTaskViewControllers_.size() == screensInBuild_) {
+        taskView->bottomAnchor()
+            .constraintEqualToAnchor(contentView_->bottomAnchor(), -listPadding_)
+            ->setActive(true);
+    }
+}
+
+std::shared_ptr<InboxTaskViewController> InboxViewController::taskViewController(CGPoint point) {
+    for (const auto& screen : inboxTaskViewControllers_) {
+        if (screen->view()->frame().contains(point)) return screen;
+    }
+    return nullptr;
+}
+
+void InboxViewController::handleScrollViewTap(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
+    auto screen = taskViewController(recognizer->locationInView(contentView_));
+    if (!screen) return;
+    if (screen->shouldToggleExpansion(recognizer->locationInView(screen->view())))
+        toggleTaskExpansion(screen);
+}
+
+void InboxViewController::expandFirstTask() {
+    if (tasks_.asArray().empty()) return;
+    std::weak_ptr<InboxViewController> weak = sharedFromThis<InboxViewController>();
+    DispatchQueue::main().async([weak] {
+        if (auto page = weak.lock()) page->inboxScrollView_->setContentOffset(CGPoint{0, 0}, true);
+    });
+    DispatchQueue::main().after(kForcedOpeningDelay, [weak] {
+        auto page = weak.lock();
+        if (!page || page->inboxTaskViewControllers_.empty()) return;
+        auto first = page->inboxTaskViewControllers_.front();
+        if (!first->genericInboxTask()->isExpanded()) page->toggleTaskExpansion(first);
+    });
+}
+
+void InboxViewController::toggleTaskExpansion(const std::shared_ptr<InboxTaskViewController>& controller) {
+    auto card = controller->genericInboxTask();
+    bool wasExpanded = card->isExpanded();
+    double offset = (wasExpanded ? card->headerLabelClosedStateTopConstraintValue()
+                                 : card->headerLabelOpenStateTopConstraintValue())
+                        .value_or(0);
+    card->toggleExpanded();
+    bool expanded = card->isExpanded();
+    updateTopMargin(controller, expanded);
+    updateNextTopMargin(controller, expanded);
+    card->titleCaretButton()->setIcon(MorphingIconButton::kCaretUp, true);
+    card->senderLabelTopConstraint()->setConstant(offset);
+    card->titleCaretButtonTopMarginConstraint()->setConstant(offset);
+
+    std::weak_ptr<GenericInboxTask> weakCard = card;
+    std::weak_ptr<InboxTaskViewController> weakController = controller;
+    UIView::animate(
+        kToggleAnimationDuration, 0, 0,
+        [&] {
+            card->updateShadow();
+            inboxScrollView_->layoutIfNeeded();
+            double y = controller->view()->frame().origin.y - listPadding_ - view()->safeAreaInsets().bottom;
+            card->titleLabel()->setAlpha(expanded ? 0 : 1);
+            card->titleCaretButton()->setAlpha(expanded ? 1 : 0);
+            CGRect frame = inboxScrollView_->frame();
+            inboxScrollView_->scrollRectToVisible(CGRect(0, y, frame.width(), frame.height()), false);
+        },
+        [weakCard, weakController](bool) {
+            UIView::animate(
+                kToggleAnimationDuration,
+                [weakCard] {
+                    if (auto card = weakCard.lock())
+                        card->taskContentView()->setAlpha(card->isExpanded() ? 1 : 0);
+                },
+                [weakController](bool) {
+                    if (auto controller = weakController.lock()) controller->didFinishToggleAnimation();
+                });
+        });
+}
+
+std::optional<std::size_t> InboxViewController::builtPosition(
+    const InboxTaskViewController& controller) const {
+    for (std::size_t position = 0; position < inboxTaskViewControllers_.size(); ++position) {
+        if (inboxTaskViewControllers_[position].get() == &controller) return position;
+    }
+    return std::nullopt;
+}
+
+bool InboxViewController::isBuiltCardExpanded(std::size_t position) const {
+    return inboxTaskViewControllers_[position]->genericInboxTask()->isExpanded();
+}
+
+// Gaps go by the card's place among the built cards, which is its task index unless a task
+// before it has no card.
+void InboxViewController::updateTopMargin(const std::shared_ptr<InboxTaskViewController>& controller,
+                                          bool isExpanded) {
+    auto position = builtPosition(*controller);
+    if (!position || *position == 0 || *position >= taskTopMargins_.size()) return;
+    if (isExpanded) {
+        taskTopMargins_[*position]->setConstant(expandedTaskVerticalMargin_);
+    } else if (!isBuiltCardExpanded(*position - 1)) {
+        taskTopMargins_[*position]->setConstant(collapsedTaskVerticalMargin_);
+    }
+}
+
+void InboxViewController::updateNextTopMargin(const std::shared_ptr<InboxTaskViewController>& controller,
+                                              bool isExpanded) {
+    auto position = builtPosition(*controller);
+    if (!position || *position + 1 >= taskTopMargins_.size()) return;
+    std::size_t next = *position + 1;
+    if (isExpanded) {
+        taskTopMargins_[next]->setConstant(expandedTaskVerticalMargin_);
+    } else if (!isBuiltCardExpanded(next)) {
+        taskTopMargins_[next]->setConstant(collapsedTaskVerticalMargin_);
+    }
+}
+
+void InboxViewController::scrollViewDidScroll(UIScrollView& scrollView) {
+    auto scanTask = taskViewController(std::optional<std::string>(kScanTaskID));
+    if (!scanTask) return;
+    CGRect frame = scrollView.frame();
+    CGRect visible(0, scrollView.contentOffset().y, frame.width(), frame.height());
+    if (visible.intersects(scanTask->view()->frame())) return;
+    auto tabBar = ViewManager::getTabBarController();
+    auto& seam = PageTreeSeam::shared();
+    if (tabBar && seam.updateCapturelyFABVisibility) seam.updateCapturelyFABVisibility(*tabBar, true);
+}
+
+void InboxViewController::rotated() {
+    std::weak_ptr<InboxViewController> weak = sharedFromThis<InboxViewController>();
+    DispatchQueue::main().async([weak] {
+        if (auto page = weak.lock()) page->buildTaskViews();
+    });
+}
 
 ScriptValue InboxViewController::getTaskValue(const Value&) {
     return VAVIVE::jsValueWithDictionary(Value::Dictionary());

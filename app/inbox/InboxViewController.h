@@ -1,14 +1,23 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/inbox/ScrollViewBackupValues.h"
+#include "app/inbox/TaskViewDescriptor.h"
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
 #include "platform/foundation/Value.h"
+#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIScrollViewDelegate.h"
 
+class InboxTaskViewController;
+class InboxViewState;
+class NSLayoutConstraint;
 struct NSNotification;
 class UIActivityIndicatorView;
 class UIButton;
@@ -21,7 +30,8 @@ class UIView;
 class WKWebView;
 
 // The home Inbox (view name "InboxView"): a scrolling list of task cards under a pull-to-refresh
-// control, a state card for the empty, offline and unvalidated states, two "Show Hidden Tasks"
+// control, each card the view of a task screen that the task-type registry picks by the task's
+// type, a state card for the empty, offline and unvalidated states, two "Show Hidden Tasks"
 // buttons and a server-messages banner at the bottom. The scripts drive it with models
 // (setViewModel) and named operations (invokeViewMethod) and hear back through the five script
 // functions the models store.
@@ -48,6 +58,8 @@ public:
     double collapsedTaskVerticalMargin() const { return collapsedTaskVerticalMargin_; }
     double expandedTaskVerticalMargin() const { return expandedTaskVerticalMargin_; }
     double topMarginFix() const { return topMarginFix_; }
+    // The task-type registry, in the order it is searched.
+    const std::vector<TaskViewDescriptor>& taskViewDescriptors() const { return taskViewDescriptors_; }
 
     const std::shared_ptr<UIScrollView>& inboxScrollView() const { return inboxScrollView_; }
     const std::shared_ptr<UIView>& emptyStateView() const { return emptyStateView_; }
@@ -59,6 +71,17 @@ public:
     const std::shared_ptr<UIActivityIndicatorView>& activityIndicator() const { return activityIndicator_; }
     const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
     const std::shared_ptr<UIView>& contentView() const { return contentView_; }
+    // The task screens of the current build, in task order.
+    const std::vector<std::shared_ptr<InboxTaskViewController>>& inboxTaskViewControllers() const {
+        return inboxTaskViewControllers_;
+    }
+    // Each task's expansion state, under the hash of its dictionary.
+    const std::map<std::int64_t, std::shared_ptr<InboxViewState>>& inboxTaskViewControllersState() const {
+        return inboxTaskViewControllersState_;
+    }
+    // Entry i is the top constraint of card i: the offset from the content's top for the first,
+    // the gap to the card above for the others.
+    const std::vector<std::shared_ptr<NSLayoutConstraint>>& taskTopMargins() const { return taskTopMargins_; }
     // The last task list received (an array of dictionaries).
     const Value& tasks() const { return tasks_; }
 
@@ -91,6 +114,9 @@ public:
     virtual void setUpServerMessagesBanner();
     // The dismiss label's tap: the banner stays away for the life of the page.
     virtual void hideServerMessagesBanner();
+    // The first task screen whose task identifier equals the given one; two absent ones match.
+    virtual std::shared_ptr<InboxTaskViewController> taskViewController(
+        const std::optional<std::string>& taskID);
     // Task screens: each reads its task identifier from the arguments and acts on the first
     // task screen with that identifier.
     virtual void startTaskLoadingSpinner(const Value& arguments);
@@ -110,11 +136,41 @@ public:
     virtual void setUpView();
     // The refresh control's value-changed action.
     virtual void pulledToRefresh();
+    // A new task screen from the first registry row that handles the task; nullptr when none
+    // does or the row's class is not registered.
+    virtual std::shared_ptr<InboxTaskViewController> makeTaskViewController(const Value& task);
 
-    // Tap on the task cards' content.
+    // Cards: building, layout and expansion.
+    virtual void resetContentView();
+    // Keeps only the states of tasks in the list.
+    virtual void pruneTaskViewStates(const Value& tasks);
+    // The task's stored state; a new one is stored when there is none.
+    virtual std::shared_ptr<InboxViewState> viewState(const Value& task);
+    // Throws every task screen away and builds new ones from `tasks`.
+    virtual void buildTaskViews();
+    // Both answer the card's top constraint.
+    virtual std::shared_ptr<NSLayoutConstraint> constrainFirstTaskView(const std::shared_ptr<UIView>& view);
+    virtual std::shared_ptr<NSLayoutConstraint> constrainTaskView(const std::shared_ptr<UIView>& view,
+                                                                  const std::shared_ptr<UIView>& previous);
+    virtual void layOutTaskViewController(const std::shared_ptr<InboxTaskViewController>& controller);
+    // The first screen whose view contains the point of the content view.
+    virtual std::shared_ptr<InboxTaskViewController> taskViewController(CGPoint point);
+
+    // Tap on the task cards' content: expands or collapses the card under it.
     virtual void handleScrollViewTap(const std::shared_ptr<UIGestureRecognizer>& recognizer);
+    // Scrolls to the top on the next turn of the main queue; 0.2 s later opens the first card
+    // unless it is open.
+    virtual void expandFirstTask();
+    // Animated: gaps, header offsets, shadow and title, then the body fades.
+    virtual void toggleTaskExpansion(const std::shared_ptr<InboxTaskViewController>& controller);
+    // The gap above and the gap below the controller's card.
+    virtual void updateTopMargin(const std::shared_ptr<InboxTaskViewController>& controller, bool isExpanded);
+    virtual void updateNextTopMargin(const std::shared_ptr<InboxTaskViewController>& controller,
+                                     bool isExpanded);
     // Scroll view insets that keep the list clear of the keyboard.
     virtual void adjustForKeyboard(const NSNotification& notification);
+    // Calls onTaskDismiss with [index].
+    virtual void invokeOnTaskDismiss(std::uint64_t taskIndex);
     virtual void invokeOnShowHiddenTasksButtonTapped(const std::shared_ptr<UIGestureRecognizer>& recognizer);
     // The value of the task with "taskID", or an empty object.
     virtual ScriptValue getTaskValue(const Value& arguments);
@@ -122,19 +178,25 @@ public:
     virtual ScriptValue setTaskValue(const Value& arguments);
     virtual void openInboxTask(const std::string& taskID);
     virtual void openCropView(const std::string& filename);
-    // The device turned (tablets only).
+    // The device turned (tablets only): the cards are built again on the next turn.
     virtual void rotated();
+    // Shows the tab bar's scan button once the scan task's card is out of view.
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
 
 private:
     // A target action that runs while the page lives, with the page kept alive while it runs.
     template <class Action>
     auto whileAlive(Action action);
     void addShowHiddenTasksTapRecognizer(const std::shared_ptr<UIView>& button);
+    // The card's place among the built cards.
+    std::optional<std::size_t> builtPosition(const InboxTaskViewController& controller) const;
+    bool isBuiltCardExpanded(std::size_t position) const;
 
     double listPadding_;
     double collapsedTaskVerticalMargin_;
     double expandedTaskVerticalMargin_;
     double topMarginFix_;
+    std::vector<TaskViewDescriptor> taskViewDescriptors_;
     std::shared_ptr<UIScrollView> inboxScrollView_;
     std::shared_ptr<UIView> emptyStateView_;
     std::shared_ptr<UIButton> emptyStateShowHiddenTasksButton_;
@@ -142,6 +204,9 @@ private:
     std::shared_ptr<UIActivityIndicatorView> activityIndicator_;
     std::shared_ptr<UIRefreshControl> refreshControl_;
     std::shared_ptr<UIView> contentView_;
+    std::vector<std::shared_ptr<InboxTaskViewController>> inboxTaskViewControllers_;
+    std::map<std::int64_t, std::shared_ptr<InboxViewState>> inboxTaskViewControllersState_;
+    std::vector<std::shared_ptr<NSLayoutConstraint>> taskTopMargins_;
     Value tasks_;
     ScriptValue onTaskSubmit_;
     ScriptValue onTaskDismiss_;
@@ -159,6 +224,8 @@ private:
     std::shared_ptr<UILabel> serverMessagesLabel_;
     bool wasServerMessagesBannerDismissed_;
     bool shouldRefreshEmptyState_;
+    // Screens the current build lays out: the stack closes after the last of them.
+    std::size_t screensInBuild_ = 0;
 
     // Made before any shared pointer to the page exists; what must not outlive the page holds
     // this weakly.

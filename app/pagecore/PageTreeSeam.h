@@ -42,6 +42,8 @@ struct PageTreeSeam {
     std::function<void(const std::shared_ptr<UIViewController>& tabBarController,
                        const std::shared_ptr<BaseViewController>& page)>
         updateTabBarTitle;
+    // shell: shows (true) or hides the main tab bar's floating scan button.
+    std::function<void(TabBarController&, bool visible)> updateCapturelyFABVisibility;
     // shell: the navigation manager's dismissal of the topmost modal.
     std::function<void()> dismissModal;
     // lists: the list delegate registered under the class name; the list page around a delegate.

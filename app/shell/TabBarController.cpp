@@ -41,6 +41,9 @@ namespace {
         if (tabBar->parentViewController() && (!selected || selected == page->parentViewController()))
             tabBar->updateTitleWithBaseViewController(page);
     };
+    seam.updateCapturelyFABVisibility = [](TabBarController& tabBar, bool visible) {
+        tabBar.updateCapturelyFABVisibility(visible);
+    };
     return true;
 }();
 }  // namespace

@@ -1,0 +1,34 @@
+#include "app/inbox/TaskOrderedListItemView.h"
+
+#include "platform/uikit/NSLayoutAnchor.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
+#include "platform/uikit/UILabel.h"
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("TaskOrderedListItemView", &TaskOrderedListItemView::buildNib), true);
+}  // namespace
+
+UINib::Objects TaskOrderedListItemView::buildNib(const std::shared_ptr<NSObject>&) {
+    auto item = std::make_shared<TaskOrderedListItemView>(CGRect(0, 0, 300, 24));
+    auto number = std::make_shared<UILabel>(CGRect(0, 0, 20, 24));
+    auto content = std::make_shared<UILabel>(CGRect(28, 0, 272, 24));
+    content->setNumberOfLines(0);
+    for (const auto& label : {number, content}) {
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        item->addSubview(label);
+    }
+    NSLayoutConstraint::activateConstraints({
+        number->leadingAnchor().constraintEqualToAnchor(item->leadingAnchor()),
+        number->topAnchor().constraintEqualToAnchor(item->topAnchor()),
+        number->widthAnchor().constraintEqualToConstant(20),
+        content->leadingAnchor().constraintEqualToAnchor(number->trailingAnchor(), 8),
+        content->trailingAnchor().constraintEqualToAnchor(item->trailingAnchor()),
+        content->topAnchor().constraintEqualToAnchor(item->topAnchor()),
+        content->bottomAnchor().constraintEqualToAnchor(item->bottomAnchor()),
+    });
+    item->number_ = number;
+    item->content_ = content;
+    return {item};
+}
