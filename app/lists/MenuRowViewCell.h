@@ -3,20 +3,30 @@
 #include <memory>
 
 #include "app/uikit/ListBaseViewCell.h"
+#include "platform/uikit/UINib.h"
 
 class UIImageView;
 class UILabel;
 
-// The plain menu row of the settings and workspace pages. So far the outlets its card style
-// touches.
+// The plain menu row of the settings and workspace pages (nib "MenuRowViewCell"): a title, a
+// second line of text and a trailing icon in a card segment. The pages fill and style it.
 class MenuRowViewCell : public ListBaseViewCell {
 public:
+    static constexpr double kCardHeight = 56;
+
     std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
     void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
     std::shared_ptr<UILabel> secondaryTextLabel() const { return secondaryTextLabel_.lock(); }
     void setSecondaryTextLabel(const std::shared_ptr<UILabel>& outlet) { secondaryTextLabel_ = outlet; }
     std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
     void setIconImageView(const std::shared_ptr<UIImageView>& outlet) { iconImageView_ = outlet; }
+
+    CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+    // Lays the row's views out in the cell (of a menu row class) and connects them; answers
+    // the card, for rows that add views of their own.
+    static std::shared_ptr<UIShadowView> buildMenuRow(const std::shared_ptr<MenuRowViewCell>& cell);
 
 private:
     std::weak_ptr<UILabel> titleLabel_;

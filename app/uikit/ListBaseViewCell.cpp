@@ -64,3 +64,10 @@ std::shared_ptr<UIView> ListBaseViewCell::buildSeparator() {
     setSeparatorLineViewLeftInset(inset);
     return line;
 }
+
+CGSize ListBaseViewCell::cardRowSize(CGSize size, double cardHeight) const {
+    double height = cardHeight;
+    if (auto top = topMarginConstraint()) height += top->constant();
+    if (auto bottom = bottomMarginConstraint()) height += bottom->constant();
+    return {size.width, height};
+}

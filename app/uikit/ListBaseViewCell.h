@@ -63,6 +63,9 @@ public:
     // After buildCard: a one-point line along the card's bottom, connected as the separator,
     // its leading space (10 points) as separatorLineViewLeftInset.
     std::shared_ptr<UIView> buildSeparator();
+    // For rows whose card keeps one height: that height plus the current top and bottom
+    // margins, so a card style's margins change the row's height.
+    CGSize cardRowSize(CGSize size, double cardHeight) const;
 
 private:
     std::weak_ptr<UIShadowView> mainView_;

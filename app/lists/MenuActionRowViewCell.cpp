@@ -1,0 +1,56 @@
+#include "app/lists/MenuActionRowViewCell.h"
+
+#include <string_view>
+
+#include "app/uikit/UIColorTallyvane.h"
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+
+TALLYVANE_REGISTER_CLASS(MenuActionRowViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("MenuActionRowViewCell", &MenuActionRowViewCell::buildNib), true);
+
+constexpr double kSide = 15;
+constexpr double kIconSide = 24;
+// The icons of actions that sign out, switch away or delete.
+constexpr std::string_view kDestructiveIcons[] = {"menu_sign_out", "settings_switch", "setting_trash_can"};
+}  // namespace
+
+UINib::Objects MenuActionRowViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<MenuActionRowViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
+    auto card = cell->buildCard(0, 10, 10, 0);
+    auto icon =
+        std::make_shared<UIImageView>(CGRect(kSide, (kCardHeight - kIconSide) / 2, kIconSide, kIconSide));
+    auto title = std::make_shared<UILabel>(CGRect(kSide + kIconSide + 12, 16, 280, 20));
+    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{icon, title}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(view);
+    }
+    NSLayoutConstraint::activateConstraints({
+        card->heightAnchor().constraintEqualToConstant(kCardHeight),
+        icon->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        icon->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        icon->widthAnchor().constraintEqualToConstant(kIconSide),
+        icon->heightAnchor().constraintEqualToConstant(kIconSide),
+        title->leadingAnchor().constraintEqualToAnchor(icon->trailingAnchor(), 12),
+        card->trailingAnchor().constraintGreaterThanOrEqualToAnchor(title->trailingAnchor(), kSide),
+        title->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+    });
+    cell->setIconImageView(icon);
+    cell->setTitleLabel(title);
+    return {cell};
+}
+
+void MenuActionRowViewCell::updateTitleColor(const std::string& iconName) {
+    auto title = titleLabel();
+    if (!title) return;
+    bool destructive = false;
+    for (std::string_view name : kDestructiveIcons) destructive = destructive || name == iconName;
+    title->setTextColor(destructive ? UIColorTallyvane::brandRed() : UIColorTallyvane::brandGreen());
+}

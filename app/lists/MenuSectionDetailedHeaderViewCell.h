@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "app/uikit/ListBaseViewCell.h"
+#include "platform/uikit/UINib.h"
+
+class UILabel;
+
+// The settings page's header with a description under its title (nib
+// "MenuSectionDetailedHeaderViewCell"). Its separator keeps the nib's look.
+class MenuSectionDetailedHeaderViewCell : public ListBaseViewCell {
+public:
+    static constexpr double kCardHeight = 66;
+
+    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
+    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
+    std::shared_ptr<UILabel> descriptionLabel() const { return descriptionLabel_.lock(); }
+    void setDescriptionLabel(const std::shared_ptr<UILabel>& outlet) { descriptionLabel_ = outlet; }
+
+    // Styles the two labels only: the base cell's separator look is not applied.
+    void awakeFromNib() override;
+
+    CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+
+private:
+    std::weak_ptr<UILabel> titleLabel_;
+    std::weak_ptr<UILabel> descriptionLabel_;
+};

@@ -1,0 +1,33 @@
+#include "app/lists/MenuSubIconRowViewCell.h"
+
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIImageView.h"
+
+TALLYVANE_REGISTER_CLASS(MenuSubIconRowViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("MenuSubIconRowViewCell", &MenuSubIconRowViewCell::buildNib), true);
+
+constexpr double kImageSide = 20;
+}  // namespace
+
+UINib::Objects MenuSubIconRowViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<MenuSubIconRowViewCell>();
+    auto card = buildMenuRow(cell);
+    auto icon = cell->iconImageView();
+    auto image = std::make_shared<UIImageView>(CGRect(
+        icon->frame().minX() - 8 - kImageSide, (kCardHeight - kImageSide) / 2, kImageSide, kImageSide));
+    image->setTranslatesAutoresizingMaskIntoConstraints(false);
+    card->addSubview(image);
+    NSLayoutConstraint::activateConstraints({
+        icon->leadingAnchor().constraintEqualToAnchor(image->trailingAnchor(), 8),
+        image->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        image->widthAnchor().constraintEqualToConstant(kImageSide),
+        image->heightAnchor().constraintEqualToConstant(kImageSide),
+    });
+    cell->setSecondaryImageView(image);
+    return {cell};
+}
