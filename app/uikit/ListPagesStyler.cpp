@@ -696,10 +696,10 @@ void ListPagesStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>
     styleLabel(title, regular(12), UIColorTallyvane::textSupporting());
 }
 
-void ListPagesStyler::styleContactCell(const std::shared_ptr<ListBaseViewCell>& cell) {
-    if (!cell) return;
+void ListPagesStyler::styleContact(const std::shared_ptr<UITableViewCell>& cell,
+                                   const std::shared_ptr<UIView>& mainView) {
     setContentBackground(*cell, UIColor::whiteColor());
-    setMainViewBackground(*cell, UIColor::whiteColor());
+    if (mainView) mainView->setBackgroundColor(UIColor::whiteColor());
 }
 
 void ListPagesStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,

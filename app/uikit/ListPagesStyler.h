@@ -202,8 +202,12 @@ public:
         if (!cell) return;
         styleReportHistory(cell, cell->titleLabel(), cell->loadingSpinner());
     }
-    // White content and card.
-    static void styleContactCell(const std::shared_ptr<ListBaseViewCell>& cell);
+    // White content and main view (mainView), on a plain table cell.
+    template <class ContactCell>
+    static void styleContactCell(const std::shared_ptr<ContactCell>& cell) {
+        if (!cell) return;
+        styleContact(cell, cell->mainView());
+    }
     // The trips list footer, a plain table cell (titleLabel, subtitleLabel).
     template <class TripsFooterCell>
     static void styleTripsFooterCell(const std::shared_ptr<TripsFooterCell>& cell) {
@@ -256,6 +260,8 @@ private:
     static void styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
                                    const std::shared_ptr<UILabel>& title,
                                    const std::shared_ptr<TallyvaneLoadingSpinner>& spinner);
+    static void styleContact(const std::shared_ptr<UITableViewCell>& cell,
+                             const std::shared_ptr<UIView>& mainView);
     static void styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
                                  const std::shared_ptr<UILabel>& title,
                                  const std::shared_ptr<UILabel>& subtitle);
