@@ -3,15 +3,14 @@
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
-#include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
+#include "app/uikit/UIUtils.h"
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIToolbar.h"
@@ -32,7 +31,6 @@ constexpr double kMessageBottom = 8;
 // What the row needs beside its text view and message.
 constexpr double kFixedHeight = kTitleTop + kTitleHeight + kTextTop + kMessageTop + kMessageBottom;
 constexpr double kMarkSide = 6;
-constexpr double kToolbarHeight = 50;
 }  // namespace
 
 UINib::Objects GenericMultilineInputFieldViewCell::buildNib(const std::shared_ptr<NSObject>&) {
@@ -190,16 +188,11 @@ void GenericMultilineInputFieldViewCell::updateRequiredFieldView() {
 }
 
 std::shared_ptr<UIToolbar> GenericMultilineInputFieldViewCell::makeDoneToolbar() {
-    auto toolbar =
-        std::make_shared<UIToolbar>(CGRect(0, 0, UIScreen::mainScreen().bounds().width(), kToolbarHeight));
-    toolbar->setTintColor(UIColorTallyvane::brandGreen());
-    toolbar->setBarStyle(UIBarStyle::Default);
     auto done = std::make_shared<UIBarButtonItem>("Done", UIBarButtonItemStyle::Done);
     done->setTarget(sharedFromThis<GenericMultilineInputFieldViewCell>(),
                     &GenericMultilineInputFieldViewCell::closeKeyboard);
-    toolbar->setItems({std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::FlexibleSpace), done}, false);
-    toolbar->sizeToFit();
-    return toolbar;
+    return UIUtils::makeKeyboardToolbar(
+        {std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::FlexibleSpace), done});
 }
 
 void GenericMultilineInputFieldViewCell::closeKeyboard(const std::shared_ptr<UIBarButtonItem>&) {

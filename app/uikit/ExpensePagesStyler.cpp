@@ -195,6 +195,11 @@ void ExpensePagesStyler::styleTwoValueLabels(const std::shared_ptr<UITextField>&
     styleLargeValueLabel(first);
     styleLargeValueLabel(second);
 }
+void ExpensePagesStyler::styleTwoValueLabels(const std::shared_ptr<UITextField>& first,
+                                             const std::shared_ptr<UILabel>& second) {
+    styleLargeValueLabel(first);
+    styleLargeValueLabel(second);
+}
 void ExpensePagesStyler::styleValueLabel(const std::shared_ptr<UILabel>& label) {
     styleText(label, regular(16), UIColorTallyvane::textSupporting());
 }

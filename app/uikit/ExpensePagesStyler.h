@@ -56,6 +56,9 @@ public:
                                     const std::shared_ptr<UILabel>& second);
     static void styleTwoValueLabels(const std::shared_ptr<UITextField>& first,
                                     const std::shared_ptr<UITextField>& second);
+    // An amount and its currency prefix.
+    static void styleTwoValueLabels(const std::shared_ptr<UITextField>& first,
+                                    const std::shared_ptr<UILabel>& second);
     static void styleValueLabel(const std::shared_ptr<UILabel>& label);
     static void styleSmallValueLabel(const std::shared_ptr<UILabel>& label);
     static void styleCaptionLabel(const std::shared_ptr<UILabel>& label);

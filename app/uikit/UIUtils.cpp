@@ -12,11 +12,14 @@
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/TextLayout.h"
+#include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationBarAppearance.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIViewController.h"
 
 namespace {
@@ -141,4 +144,15 @@ void UIUtils::setAnchorPoint(CGPoint anchorPoint, const std::shared_ptr<UIView>&
     position.y += newPoint.y - oldPoint.y;
     layer->setPosition(position);
     layer->setAnchorPoint(anchorPoint);
+}
+
+std::shared_ptr<UIToolbar> UIUtils::makeKeyboardToolbar(std::vector<std::shared_ptr<UIBarButtonItem>> items) {
+    constexpr double kToolbarHeight = 50;
+    auto toolbar =
+        std::make_shared<UIToolbar>(CGRect(0, 0, UIScreen::mainScreen().bounds().width(), kToolbarHeight));
+    toolbar->setTintColor(UIColorTallyvane::brandGreen());
+    toolbar->setBarStyle(UIBarStyle::Default);
+    toolbar->setItems(std::move(items), false);
+    toolbar->sizeToFit();
+    return toolbar;
 }

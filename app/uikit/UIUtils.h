@@ -3,17 +3,24 @@
 #include <any>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIView.h"
 
+class UIBarButtonItem;
 class UINavigationBar;
+class UIToolbar;
 class UIViewController;
 
-// Navigation-bar styling, text measuring in the app fonts, bold markup, subview search and
+// Navigation-bar styling, keyboard toolbars, text measuring in the app fonts, bold markup, subview search and
 // sizing a child page to its parent. Stateless; main thread only.
 class UIUtils {
 public:
+    // The bar above the keyboard of the list rows' inputs: screen-wide, 50 high, tinted
+    // `brandGreen`, default style, holding the items; sized to fit.
+    static std::shared_ptr<UIToolbar> makeKeyboardToolbar(
+        std::vector<std::shared_ptr<UIBarButtonItem>> items);
     // Sets one title text attribute of the bar (keeping the others; an empty value removes it)
     // and restyles every navigation bar through the appearance proxy: no background or shadow
     // image, and one opaque appearance in the palette's background colour carrying those title
