@@ -45,7 +45,8 @@ std::shared_ptr<UIShadowView> ListBaseViewCell::buildCard(double top, double lef
     return card;
 }
 
-std::shared_ptr<UIView> ListBaseViewCell::buildSeparator() {
+std::shared_ptr<UIView> ListBaseViewCell::buildSeparator(std::shared_ptr<NSLayoutConstraint>* trailing,
+                                                         std::shared_ptr<NSLayoutConstraint>* bottom) {
     auto card = mainView();
     if (!card) return nullptr;
     CGSize size = card->bounds().size;
@@ -54,12 +55,12 @@ std::shared_ptr<UIView> ListBaseViewCell::buildSeparator() {
     line->setTranslatesAutoresizingMaskIntoConstraints(false);
     card->addSubview(line);
     auto inset = line->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSeparatorLeftInset);
-    NSLayoutConstraint::activateConstraints({
-        inset,
-        line->trailingAnchor().constraintEqualToAnchor(card->trailingAnchor()),
-        line->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor()),
-        line->heightAnchor().constraintEqualToConstant(1),
-    });
+    auto trailingSpace = card->trailingAnchor().constraintEqualToAnchor(line->trailingAnchor());
+    auto bottomSpace = card->bottomAnchor().constraintEqualToAnchor(line->bottomAnchor());
+    NSLayoutConstraint::activateConstraints(
+        {inset, trailingSpace, bottomSpace, line->heightAnchor().constraintEqualToConstant(1)});
+    if (trailing) *trailing = trailingSpace;
+    if (bottom) *bottom = bottomSpace;
     setSeparatorLineView(line);
     setSeparatorLineViewLeftInset(inset);
     return line;

@@ -61,8 +61,10 @@ public:
     // held by four margin constraints, connected as mainView and the margin outlets.
     std::shared_ptr<UIShadowView> buildCard(double top, double left, double right, double bottom);
     // After buildCard: a one-point line along the card's bottom, connected as the separator,
-    // its leading space (10 points) as separatorLineViewLeftInset.
-    std::shared_ptr<UIView> buildSeparator();
+    // its leading space (10 points) as separatorLineViewLeftInset. Rows whose layout moves the
+    // line's trailing or bottom edge ask for those constraints.
+    std::shared_ptr<UIView> buildSeparator(std::shared_ptr<NSLayoutConstraint>* trailing = nullptr,
+                                           std::shared_ptr<NSLayoutConstraint>* bottom = nullptr);
     // For rows whose card keeps one height: that height plus the current top and bottom
     // margins, so a card style's margins change the row's height.
     CGSize cardRowSize(CGSize size, double cardHeight) const;

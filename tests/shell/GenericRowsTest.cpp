@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/lists/GenericAmountInputReceiptButtonViewCell.h"
+#include "app/lists/GenericInputFieldReceiptButtonViewCell.h"
 #include "app/lists/GenericLabelViewCell.h"
 #include "app/lists/GenericMultilineInputFieldViewCell.h"
 #include "app/lists/GenericPickerViewCell.h"
@@ -8,14 +10,17 @@
 #include "app/lists/ListViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOCommandHandler.h"
+#include "app/runtime/DownloadManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/ActionSheetStringPicker.h"
+#include "platform/uikit/AlignedImageView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -25,6 +30,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
 #include "tests/shell/PageFixture.h"
@@ -295,4 +301,203 @@ TEST_F(GenericRowsTest, LabelAndSingleLineRowsShowTheirTexts) {
     EXPECT_EQ(hidden->label()->text(), "Add card");
     EXPECT_TRUE(hidden->separatorLineView()->isHidden());
     EXPECT_FALSE(cell<GenericSingleTextFieldViewCell>(3)->separatorLineView()->isHidden());
+}
+
+namespace {
+const char* kInputRow =
+    "row('generic.input_field', 'i', {title: 'Merchant', text: '', hasViolation: false, "
+    "onFocusChangedCallback: '_function#0', onTextChangedCallback: '_function#1'})";
+const char* kAmountRow =
+    "row('generic.amount.input', 'a', {title: 'Amount', text: '0.00', currencySymbol: '$', isEditable: true, "
+    "decimalPlaces: 2, allowNegativeValues: true, onFocusChangedCallback: '_function#2', "
+    "onTextChangedCallback: '_function#3'})";
+
+std::shared_ptr<UIToolbar> toolbarOf(const std::shared_ptr<UITextField>& field) {
+    return std::dynamic_pointer_cast<UIToolbar>(field->inputAccessoryView());
+}
+}  // namespace
+
+TEST_F(GenericRowsTest, InputAndAmountRowsReportFocusAndEditsToTheScripts) {
+    setRows(std::string("[") + kInputRow + ", " + kAmountRow + "]",
+            "[record('focus'), record('text'), record('amountFocus'), record('amount')]");
+    auto input = cell<GenericInputFieldViewCell>(0);
+    auto amount = cell<GenericAmountInputFieldViewCell>(1);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(amount, nullptr);
+    EXPECT_EQ(events(), "");  // binding calls nothing
+    EXPECT_EQ(input->titleLabel()->text(), "Merchant");
+    EXPECT_EQ(amount->amountFieldComponent()->prefixLabel()->text(), "$");
+    EXPECT_EQ(amount->amountFieldComponent()->textField()->text(), "0.00");
+
+    auto field = input->textField();
+    ASSERT_TRUE(UIApplicationDriver::tapView(field));
+    EXPECT_EQ(input->activeInputField(), field);
+    EXPECT_TRUE(UITextInputDriver::typeText("a"));
+    EXPECT_TRUE(UITextInputDriver::typeText("b"));
+    EXPECT_TRUE(toolbarOf(field)->items().back()->fire());
+    EXPECT_EQ(input->activeInputField(), nullptr);
+    EXPECT_EQ(events(), "focus:true| text:a text:ab focus:false|ab");
+    clearEvents();
+
+    auto amountField = amount->amountFieldComponent()->textField();
+    ASSERT_TRUE(UIApplicationDriver::tapView(amountField));
+    EXPECT_EQ(amountField->text(), "");
+    EXPECT_EQ(amount->activeInputField(), amountField);
+    for (const char* key : {"1", "2", ".", "5", "0", "7"}) EXPECT_TRUE(UITextInputDriver::typeText(key));
+    EXPECT_EQ(amountField->text(), "12.50");
+    EXPECT_EQ(amountField->selectedRange().location, 5u);
+    EXPECT_EQ(events(),
+              "amountFocus:true| amount:1 amount:12 amount:12. amount:12.5 amount:12.50 amount:12.50");
+    clearEvents();
+    EXPECT_TRUE(toolbarOf(amountField)->items().back()->fire());
+    EXPECT_EQ(amount->activeInputField(), nullptr);
+    EXPECT_EQ(events(), "amountFocus:false|12.50");
+}
+
+TEST_F(GenericRowsTest, InputRowKeyboardViolationReadonlyAndBackgroundTap) {
+    struct Case {
+        const char* keyboard;
+        UIKeyboardType expected;
+    };
+    for (const Case& c :
+         {Case{"'number'", UIKeyboardType::NumberPad}, Case{"'decimal'", UIKeyboardType::DecimalPad},
+          Case{"'Number'", UIKeyboardType::Default}, Case{"undefined", UIKeyboardType::Default}}) {
+        SCOPED_TRACE(c.keyboard);
+        setRows(std::string("[row('generic.input_field', 'k', {title: 'T', text: 'x', hasViolation: true, "
+                            "keyboardType: ") +
+                c.keyboard + "})]");
+        auto input = cell<GenericInputFieldViewCell>(0);
+        ASSERT_NE(input, nullptr);
+        EXPECT_EQ(input->textField()->keyboardType(), c.expected);
+        EXPECT_EQ(input->separatorLineView()->backgroundColor(), UIColorTallyvane::brandRed());
+    }
+    setRows("[row('generic.input_field', 'k', {title: 'T', text: 'fixed', hasViolation: false}, true)]");
+    auto readonly = cell<GenericInputFieldViewCell>(0);
+    EXPECT_EQ(readonly->separatorLineView()->backgroundColor(), UIColorTallyvane::border());
+    EXPECT_FALSE(readonly->textField()->isEnabled());
+    EXPECT_EQ(readonly->textField()->font()->fontName(),
+              UIFontTallyvane::appFontRegularOfSize(18)->fontName());
+    EXPECT_EQ(readonly->textField()->font()->pointSize(), 18);
+    EXPECT_EQ(readonly->textField()->textColor(), UIColorTallyvane::textBody());
+
+    setRows("[row('generic.input_field', 'k', {title: 'T', text: '', hasViolation: false})]");
+    auto editable = cell<GenericInputFieldViewCell>(0);
+    ASSERT_TRUE(UIApplicationDriver::tapView(editable->titleLabel()));
+    EXPECT_TRUE(editable->textField()->isFirstResponder());
+    EXPECT_EQ(editable->textField()->autocapitalizationType(), UITextAutocapitalizationType::Sentences);
+}
+
+TEST_F(GenericRowsTest, InputReceiptRowAppliesItsFlagsOnAssignment) {
+    auto fresh = std::dynamic_pointer_cast<GenericInputFieldReceiptButtonViewCell>(
+        UINib::loadNibNamed("GenericInputFieldReceiptButtonViewCell", nullptr).front());
+    ASSERT_NE(fresh, nullptr);
+    fresh->awakeFromNib();
+    EXPECT_EQ(fresh->titleTopMarginConstraint()->constant(), 10);
+    EXPECT_EQ(fresh->receiptButtonTopMarginConstraint()->constant(), 10);
+    EXPECT_EQ(fresh->separatorViewTrailingConstraint()->constant(), 65);
+    EXPECT_FALSE(fresh->receiptThumbnailImageView()->isHidden());
+
+    struct Case {
+        bool top, show, violation;
+        double title, button, trailing;
+        const char* icon;
+    };
+    for (const Case& c : {Case{false, false, true, 10, 0, 0, "empty-missing-receipt"},
+                          Case{true, true, false, 20, 10, 65, "icon-add-receipt"}}) {
+        SCOPED_TRACE(c.icon);
+        auto flag = [](bool value) { return value ? std::string("true") : std::string("false"); };
+        setRows(
+            "[row('generic.input_receipt', 'r', {title: 'T', text: '', hasViolation: false, "
+            "onReceiptButtonTappedCallback: '_function#0', hasExtraTopPadding: " +
+                flag(c.top) + ", shouldShowReceiptButton: " + flag(c.show) +
+                ", hasReceiptViolation: " + flag(c.violation) + "}, true)]",
+            "[record('tap')]");
+        auto receipt = cell<GenericInputFieldReceiptButtonViewCell>(0);
+        ASSERT_NE(receipt, nullptr);
+        EXPECT_EQ(receipt->titleTopMarginConstraint()->constant(), c.title);
+        EXPECT_EQ(receipt->receiptButtonTopMarginConstraint()->constant(), c.button);
+        EXPECT_EQ(receipt->separatorViewTrailingConstraint()->constant(), c.trailing);
+        EXPECT_EQ(receipt->receiptThumbnailImageView()->isHidden(), !c.show);
+        EXPECT_EQ(receipt->emptyReceiptThumbnailImageView()->isHidden(), !c.show);
+        EXPECT_EQ(receipt->emptyReceiptThumbnailImageView()->image(), UIImage::imageNamed(c.icon));
+        EXPECT_FALSE(receipt->textField()->isEnabled());
+    }
+    auto receipt = cell<GenericInputFieldReceiptButtonViewCell>(0);
+    receipt->receiptThumbnailImageView()->setImage(UIImage::imageWithBitmap(ImageBitmap(2, 2)));
+    receipt->setHasReceiptViolation(true);
+    EXPECT_EQ(receipt->receiptThumbnailImageView()->image(), nullptr);
+    clearEvents();
+    ASSERT_TRUE(UIApplicationDriver::tapView(receipt->receiptThumbnailImageView()));
+    EXPECT_EQ(events(), "tap");
+}
+
+TEST_F(GenericRowsTest, AmountRowEditingStatePrefixAndReceiptThumbnail) {
+    struct Case {
+        const char* data;
+        bool readonly;
+        bool enabled;
+        const char* prefix;
+    };
+    for (const Case& c : {Case{"isEditable: true, currencySymbol: '$'", false, true, "$"},
+                          Case{"isEditable: true, currencySymbol: '$'", true, false, "$"},
+                          Case{"isEditable: false", false, false, ""}}) {
+        SCOPED_TRACE(c.data);
+        setRows(std::string("[row('generic.amount.input', 'a', {title: 'T', text: '5', decimalPlaces: 2, "
+                            "allowNegativeValues: false, ") +
+                c.data + "}, " + (c.readonly ? "true" : "false") + ")]");
+        auto field = cell<GenericAmountInputFieldViewCell>(0)->amountFieldComponent();
+        EXPECT_EQ(field->isEnabled(), c.enabled);
+        EXPECT_EQ(field->textField()->isEnabled(), c.enabled);
+        EXPECT_EQ(field->prefixLabel()->text(), c.prefix);
+        EXPECT_EQ(field->prefixLabel()->font()->fontName(),
+                  UIFontTallyvane::appFontRegularOfSize(18)->fontName());
+        EXPECT_EQ(field->prefixLabel()->font()->pointSize(), 18);
+        EXPECT_EQ(field->textField()->textColor(), UIColorTallyvane::textBody());
+    }
+
+    // A remote receipt shows the placeholder until its download succeeds; a later row without an
+    // image on the same cell never shows it, even when that download completes afterwards.
+    writeDocument("receipt.png", *UIImagePNGRepresentation(UIImage::imageWithBitmap(ImageBitmap(8, 8))));
+    const std::string receiptRow =
+        "row('generic.amount.input_receipt', 'r', {title: 'T', text: '5', decimalPlaces: 2, "
+        "allowNegativeValues: true, isEditable: true, onReceiptButtonTappedCallback: '_function#0', "
+        "shouldShowReceiptButton: true, hasExtraTopPadding: false, hasExtraBottomPadding: ";
+    auto complete = [](const std::string& url) {
+        Value::Dictionary message;
+        message.set("url", url);
+        message.set("success", true);
+        message.set("filename", "receipt.png");
+        DownloadManager::shared().onDownloadComplete(Value(message));
+    };
+    setRows("[" + receiptRow +
+                "true, displayImageInButton: true, imageFilePath: 'https://img.example.com/a.png'})]",
+            "[record('tap')]");
+    auto receipt = cell<GenericAmountInputReceiptButtonViewCell>(0);
+    ASSERT_NE(receipt, nullptr);
+    EXPECT_EQ(receipt->separatorViewBottomMarginConstraint()->constant(), 10);
+    EXPECT_EQ(receipt->receiptButtonBottomMarginConstraint()->constant(), 10);
+    EXPECT_EQ(receipt->titleTopMarginConstraint()->constant(), 10);
+    EXPECT_FALSE(receipt->hasImage());
+    EXPECT_FALSE(receipt->emptyReceiptThumbnailImageView()->isHidden());
+    complete("https://img.example.com/a.png");
+    EXPECT_TRUE(receipt->hasImage());
+    EXPECT_TRUE(receipt->emptyReceiptThumbnailImageView()->isHidden());
+    EXPECT_NE(receipt->receiptThumbnailImageView()->image(), nullptr);
+
+    setRows("[" + receiptRow +
+                "true, displayImageInButton: true, imageFilePath: 'https://img.example.com/b.png'})]",
+            "[record('tap')]");
+    setRows("[" + receiptRow + "false, displayImageInButton: false, imageFilePath: 'ignored.png'})]",
+            "[record('tap')]");
+    ASSERT_EQ(cell<GenericAmountInputReceiptButtonViewCell>(0), receipt);
+    EXPECT_EQ(receipt->separatorViewBottomMarginConstraint()->constant(), 0);
+    EXPECT_EQ(receipt->receiptButtonBottomMarginConstraint()->constant(), 0);
+    complete("https://img.example.com/b.png");
+    EXPECT_FALSE(receipt->hasImage());
+    EXPECT_EQ(receipt->receiptThumbnailImageView()->image(), nullptr);
+    EXPECT_FALSE(receipt->emptyReceiptThumbnailImageView()->isHidden());
+
+    clearEvents();
+    ASSERT_TRUE(UIApplicationDriver::tapView(receipt->receiptThumbnailImageView()));
+    EXPECT_EQ(events(), "tap");
 }

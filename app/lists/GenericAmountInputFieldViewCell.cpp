@@ -1,0 +1,124 @@
+#include "app/lists/GenericAmountInputFieldViewCell.h"
+
+#include "app/runtime/AppUtils.h"
+#include "app/runtime/VAVIVE.h"
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UIAmountTextField.h"
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITextField.h"
+
+TALLYVANE_REGISTER_CLASS(GenericAmountInputFieldViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("GenericAmountInputFieldViewCell", &GenericAmountInputFieldViewCell::buildNib), true);
+
+constexpr double kSide = 15;
+constexpr double kTitleTop = 10;
+constexpr double kTitleHeight = 15;
+constexpr double kAmountTop = 4;
+constexpr double kAmountHeight = 24;
+}  // namespace
+
+std::shared_ptr<NSLayoutConstraint> GenericAmountInputFieldViewCell::buildFields(
+    const std::shared_ptr<GenericAmountInputFieldViewCell>& cell, double height, double trailingSpace,
+    std::shared_ptr<NSLayoutConstraint>* separatorTrailing,
+    std::shared_ptr<NSLayoutConstraint>* separatorBottom) {
+    cell->setFrame(CGRect(0, 0, 390, height));
+    auto card = cell->buildCard(0, 10, 10, 0);
+    double width = card->bounds().width() - kSide - trailingSpace;
+    auto title = std::make_shared<UILabel>(CGRect(kSide, kTitleTop, width, kTitleHeight));
+    auto amount =
+        std::make_shared<UIView>(CGRect(kSide, kTitleTop + kTitleHeight + kAmountTop, width, kAmountHeight));
+    for (const std::shared_ptr<UIView>& view :
+         std::initializer_list<std::shared_ptr<UIView>>{title, amount}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(view);
+    }
+    auto titleTop = title->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTitleTop);
+    NSLayoutConstraint::activateConstraints({
+        titleTop,
+        title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), trailingSpace),
+        title->heightAnchor().constraintEqualToConstant(kTitleHeight),
+        amount->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), kAmountTop),
+        amount->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        card->trailingAnchor().constraintEqualToAnchor(amount->trailingAnchor(), trailingSpace),
+        amount->heightAnchor().constraintEqualToConstant(kAmountHeight),
+    });
+    cell->buildSeparator(separatorTrailing, separatorBottom);
+    cell->setTitleLabel(title);
+    cell->setAmountView(amount);
+    return titleTop;
+}
+
+UINib::Objects GenericAmountInputFieldViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<GenericAmountInputFieldViewCell>();
+    buildFields(cell, 58, kSide);
+    return {cell};
+}
+
+void GenericAmountInputFieldViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    setupAmountField();
+    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GenericAmountInputFieldViewCell>());
+    ListPagesStyler::styleFieldTitleLabel(titleLabel());
+}
+
+void GenericAmountInputFieldViewCell::setupAmountField() {
+    amountFieldComponent_ =
+        std::dynamic_pointer_cast<UIAmountTextField>(AppUtils::loadViewFromNib("UIAmountTextField"));
+    auto field = amountFieldComponent_;
+    if (!field) return;
+    if (auto container = amountView()) {
+        field->setTranslatesAutoresizingMaskIntoConstraints(false);
+        field->setFrame(container->bounds());
+        container->addSubview(field);
+        NSLayoutConstraint::activateConstraints({
+            field->topAnchor().constraintEqualToAnchor(container->topAnchor()),
+            field->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()),
+            container->trailingAnchor().constraintEqualToAnchor(field->trailingAnchor()),
+            container->bottomAnchor().constraintEqualToAnchor(field->bottomAnchor()),
+        });
+    }
+    field->setupTextField();
+    // The cell owns the field: its reports hold the cell weakly.
+    std::weak_ptr<GenericAmountInputFieldViewCell> weak = sharedFromThis<GenericAmountInputFieldViewCell>();
+    field->setOnFocusChangedCallback([weak](const std::string& text, bool isFocused) {
+        if (auto cell = weak.lock()) cell->amountFocusChanged(text, isFocused);
+    });
+    field->setOnTextChangedCallback([weak](const std::string& text) {
+        if (auto cell = weak.lock()) cell->amountTextChanged(text);
+    });
+}
+
+std::shared_ptr<UIView> GenericAmountInputFieldViewCell::componentTextField() const {
+    return amountFieldComponent_ ? amountFieldComponent_->textField() : nullptr;
+}
+
+void GenericAmountInputFieldViewCell::amountFocusChanged(const std::string& text, bool isFocused) {
+    if (onFocusChangedCallback_.isCallable())
+        VAVIVE::callFunction(onFocusChangedCallback_, {Value(isFocused), Value(text)});
+    auto field = componentTextField();
+    if (isFocused) {
+        setActiveInputField(field);
+    } else if (auto active = activeInputField(); !active || active == field) {
+        setActiveInputField(nullptr);
+    }
+}
+
+void GenericAmountInputFieldViewCell::amountTextChanged(const std::string& text) {
+    if (onTextChangedCallback_.isCallable()) VAVIVE::callFunction(onTextChangedCallback_, {Value(text)});
+    setActiveInputField(componentTextField());
+}
+
+void GenericAmountInputFieldViewCell::setEditingState(bool isReadonly, bool isEditable) {
+    auto field = amountFieldComponent_;
+    if (!field) return;
+    ExpensePagesStyler::styleTwoValueLabels(field->textField(), field->prefixLabel());
+    field->setEnabled(isEditable && !isReadonly);
+}
