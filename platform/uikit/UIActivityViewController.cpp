@@ -13,11 +13,6 @@ Value UIActivityViewController::valueForKey(const std::string& key) const {
     return value ? *value : Value();
 }
 
-std::shared_ptr<UIPopoverPresentationController> UIActivityViewController::popoverPresentationController()
-    const {
-    return modalPresentationStyle() == UIModalPresentationStyle::Popover ? popover_ : nullptr;
-}
-
 bool UIActivityViewController::performActivity(const std::string& activityType) {
     return finish(activityType, true);
 }

@@ -33,9 +33,6 @@ public:
     void setValueForKey(const Value& value, const std::string& key) { values_.set(key, value); }
     Value valueForKey(const std::string& key) const;
 
-    // Present when the controller is shown as a popover (the tablet idiom).
-    std::shared_ptr<UIPopoverPresentationController> popoverPresentationController() const;
-
     // The user shares through an activity of that type, or cancels. False when the sheet is not
     // presented.
     bool performActivity(const std::string& activityType);
@@ -47,6 +44,4 @@ private:
     std::vector<ActivityItem> activityItems_;
     CompletionWithItemsHandler completion_;
     Value::Dictionary values_;
-    std::shared_ptr<UIPopoverPresentationController> popover_ =
-        std::make_shared<UIPopoverPresentationController>();
 };

@@ -28,6 +28,8 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UIPopoverPresentationController.h"
+#include "platform/uikit/UIPopoverPresentationControllerDelegate.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewAnimator.h"
@@ -355,6 +357,60 @@ bool UIApplicationDriver::pressView(const std::shared_ptr<UIView>& view, double 
     sendTouch(window, touch, UITouchPhase::Began);
     RunLoop::main().after(duration, [window, touch] { sendTouch(window, touch, UITouchPhase::Ended); });
     return true;
+}
+
+std::shared_ptr<UITouch> UIApplicationDriver::touchDown(const std::shared_ptr<UIView>& view) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return nullptr;
+    CGRect bounds = view->bounds();
+    CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
+    auto touch = std::make_shared<UITouch>(window, point, 1, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Began);
+    return touch;
+}
+
+void UIApplicationDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = touch ? touch->window() : nullptr;
+    if (window) sendTouch(window, touch, UITouchPhase::Ended);
+}
+
+void UIApplicationDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = touch ? touch->window() : nullptr;
+    if (!window) return;
+    touch->moveTo(locationInWindow, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Moved);
+    sendTouch(window, touch, UITouchPhase::Ended);
+}
+
+void UIApplicationDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = touch ? touch->window() : nullptr;
+    if (window) sendTouch(window, touch, UITouchPhase::Cancelled);
+}
+
+bool UIApplicationDriver::tapOutsidePopover() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    for (const auto& window : shownWindowsFrontFirst()) {
+        std::shared_ptr<UIViewController> popover;
+        for (auto top = window->rootViewController(); top;) {
+            auto presented = top->presentedViewController();
+            if (!presented || presented == top) break;
+            if (presented->popoverPresentationController() && !presented->isBeingDismissed())
+                popover = presented;
+            top = presented;
+        }
+        if (!popover) continue;
+        auto controller = popover->popoverPresentationController();
+        popover->dismissViewControllerAnimated(true, [controller] {
+            if (auto delegate = controller->delegate())
+                delegate->popoverPresentationControllerDidDismissPopover(*controller);
+        });
+        return true;
+    }
+    return false;
 }
 
 // Keyboard

@@ -18,6 +18,7 @@ class NSUserActivity;
 class UIApplicationDelegate;
 class UIApplicationShortcutItem;
 class UIBarButtonItem;
+class UITouch;
 class UIView;
 class UIWindow;
 
@@ -78,6 +79,16 @@ public:
     static bool tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window = nullptr, unsigned tapCount = 1);
     // A touch down now that lifts after `duration` on the run loop's clock.
     static bool pressView(const std::shared_ptr<UIView>& view, double duration);
+    // A finger put down at the view's centre and held; nothing when the view is not shown.
+    static std::shared_ptr<UITouch> touchDown(const std::shared_ptr<UIView>& view);
+    // That finger lifts where it is, or after moving to a point in its window's coordinates.
+    static void liftTouch(const std::shared_ptr<UITouch>& touch);
+    static void liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow);
+    // The system takes the finger away (a call comes in, for example).
+    static void cancelTouch(const std::shared_ptr<UITouch>& touch);
+    // The user taps outside the front-most popover: it is dismissed with animation and, when
+    // that has ended, its delegate hears of it. False when no popover is shown.
+    static bool tapOutsidePopover();
 
     // Keyboard: will-change-frame and will-show (or will-hide) at once, the did- notifications
     // after the keyboard's animation. Frames are in screen coordinates.

@@ -1,5 +1,9 @@
 #include "platform/uikit/UIButton.h"
 
+#include <algorithm>
+
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
@@ -31,6 +35,26 @@ std::shared_ptr<UILabel> UIButton::titleLabel() const {
     return titleLabel_;
 }
 
+std::shared_ptr<UIImageView> UIButton::imageView() const {
+    if (!imageView_) imageView_ = std::make_shared<UIImageView>();
+    imageView_->setImage(currentImage());
+    return imageView_;
+}
+
+void UIButton::layoutSubviews() {
+    CGRect content = contentEdgeInsets_.inset(bounds());
+    auto image = currentImage();
+    if (!image) {
+        titleLabel()->setFrame(content);
+        return;
+    }
+    double imageWidth = std::min(image->size().width, std::max(content.width(), 0.0));
+    imageView()->setFrame(
+        imageEdgeInsets_.inset(CGRect(content.minX(), content.minY(), imageWidth, content.height())));
+    titleLabel()->setFrame(
+        CGRect(content.minX() + imageWidth, content.minY(), content.width() - imageWidth, content.height()));
+}
+
 std::string UIButton::titleForState(UIControlState state) const {
     return forState(titles_, state);
 }
@@ -58,9 +82,11 @@ void UIButton::touchesEnded(const Touches& touches, const UIEvent*) {
     auto self = sharedFromThis<UIView>();
     bool inside =
         !touches.empty() && touches.front() && pointInside(touches.front()->locationInView(self), nullptr);
-    if (inside) sendActionsForControlEvents(UIControlEventTouchUpInside);
+    sendActionsForControlEvents(inside ? UIControlEventTouchUpInside : UIControlEventTouchUpOutside);
 }
 
 void UIButton::touchesCancelled(const Touches&, const UIEvent*) {
-    if (isHighlighted()) setHighlighted(false);
+    if (!isHighlighted()) return;
+    setHighlighted(false);
+    sendActionsForControlEvents(UIControlEventTouchCancel);
 }

@@ -9,9 +9,11 @@
 
 class UIColor;
 class UIImage;
+class UIImageView;
 class UILabel;
 
-// A push button: title, title colour, image and background image per control state.
+// A push button: title, title colour, image and background image per control state. The image
+// view shows the image of the state the button is in.
 class UIButton : public UIControl {
 public:
     using UIControl::UIControl;
@@ -28,7 +30,13 @@ public:
     std::shared_ptr<UILabel> titleLabel() const;
     // The image for the state, else the normal state's.
     std::shared_ptr<UIImage> imageForState(UIControlState state) const;
-    void setImage(std::shared_ptr<UIImage> image, UIControlState state) { images_[state] = std::move(image); }
+    virtual void setImage(std::shared_ptr<UIImage> image, UIControlState state) {
+        images_[state] = std::move(image);
+    }
+    // The image of the current state, else the normal state's.
+    std::shared_ptr<UIImage> currentImage() const { return imageForState(state()); }
+    // Shows currentImage(); made on first use.
+    std::shared_ptr<UIImageView> imageView() const;
     // The background image for the state, else the normal state's.
     std::shared_ptr<UIImage> backgroundImageForState(UIControlState state) const;
     void setBackgroundImage(std::shared_ptr<UIImage> image, UIControlState state) {
@@ -45,7 +53,12 @@ public:
     // An enabled button keeps single taps from the tap recognisers of the views around it.
     bool keepsTouchFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const override;
 
-    // Touch tracking: highlighted while the finger is down; lifting inside sends touch-up-inside.
+    // The title fills the content rectangle (the bounds less the content insets); with an image,
+    // the image takes its own width at the left of it and the title the rest.
+    void layoutSubviews() override;
+
+    // Touch tracking: highlighted while the finger is down; lifting inside sends touch-up-inside,
+    // lifting elsewhere touch-up-outside, and a cancelled touch touch-cancel.
     void touchesBegan(const Touches& touches, const UIEvent* event) override;
     void touchesEnded(const Touches& touches, const UIEvent* event) override;
     void touchesCancelled(const Touches& touches, const UIEvent* event) override;
@@ -56,6 +69,7 @@ private:
     std::map<unsigned, std::shared_ptr<UIImage>> images_;
     std::map<unsigned, std::shared_ptr<UIImage>> backgroundImages_;
     mutable std::shared_ptr<UILabel> titleLabel_;
+    mutable std::shared_ptr<UIImageView> imageView_;
     UIEdgeInsets contentEdgeInsets_;
     UIEdgeInsets imageEdgeInsets_;
     UIEdgeInsets titleEdgeInsets_;

@@ -18,6 +18,12 @@ public:
     virtual void setSelected(bool selected) { selected_ = selected; }
     bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
+    // The state the control shows now: disabled before highlighted before selected.
+    UIControlState state() const {
+        if (!enabled_) return UIControlStateDisabled;
+        if (highlighted_) return UIControlStateHighlighted;
+        return selected_ ? UIControlStateSelected : UIControlStateNormal;
+    }
 
     bool viewTreeDumpEnabled() const override { return enabled_; }
 

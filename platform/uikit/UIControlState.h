@@ -10,6 +10,8 @@ enum UIControlState : unsigned {
 enum UIControlEvents : unsigned {
     UIControlEventTouchDown = 1 << 0,
     UIControlEventTouchUpInside = 1 << 6,
+    UIControlEventTouchUpOutside = 1 << 7,
+    UIControlEventTouchCancel = 1 << 8,
     UIControlEventValueChanged = 1 << 12,
     UIControlEventEditingDidBegin = 1 << 16,
     UIControlEventEditingChanged = 1 << 17,

@@ -37,10 +37,8 @@ Face faceNamed(const std::string& name, std::string file) {
 
 const std::vector<Face>& systemFaces() {
     static const std::vector<Face> faces = {
-        faceNamed("System-Regular", ""),
-        faceNamed("System-Bold", ""),
-        faceNamed("System-Italic", ""),
-        faceNamed("System-BoldItalic", ""),
+        faceNamed("System-Regular", ""),    faceNamed("System-Bold", ""),  faceNamed("System-Italic", ""),
+        faceNamed("System-BoldItalic", ""), faceNamed("System-Light", ""),
     };
     return faces;
 }
@@ -157,6 +155,18 @@ std::shared_ptr<UIFont> UIFont::boldSystemFontOfSize(double pointSize) {
 
 std::shared_ptr<UIFont> UIFont::italicSystemFontOfSize(double pointSize) {
     return makeFont(systemFaces()[2], pointSize);
+}
+
+std::shared_ptr<UIFont> UIFont::systemFontOfSize(double pointSize, UIFontWeight weight) {
+    switch (weight) {
+        case UIFontWeight::Light:
+            return makeFont(systemFaces()[4], pointSize);
+        case UIFontWeight::Bold:
+            return boldSystemFontOfSize(pointSize);
+        case UIFontWeight::Regular:
+            break;
+    }
+    return systemFontOfSize(pointSize);
 }
 
 std::shared_ptr<UIFont> UIFont::fontWithDescriptor(const UIFontDescriptor& descriptor, double pointSize) {

@@ -11,6 +11,9 @@ enum UIFontDescriptorSymbolicTraits : std::uint32_t {
     UIFontDescriptorTraitBold = 1u << 1,
 };
 
+// Weights of the system font beyond its regular and bold faces.
+enum class UIFontWeight { Light, Regular, Bold };
+
 // Names a face of a family by its traits; fonts are made from it at a size.
 class UIFontDescriptor {
 public:
@@ -52,6 +55,8 @@ public:
     static std::shared_ptr<UIFont> systemFontOfSize(double pointSize);
     static std::shared_ptr<UIFont> boldSystemFontOfSize(double pointSize);
     static std::shared_ptr<UIFont> italicSystemFontOfSize(double pointSize);
+    // The system font's face of that weight ("System-Light" for the light one).
+    static std::shared_ptr<UIFont> systemFontOfSize(double pointSize, UIFontWeight weight);
     static std::shared_ptr<UIFont> fontWithDescriptor(const UIFontDescriptor& descriptor, double pointSize);
 
     // Names of the faces available now, sorted.

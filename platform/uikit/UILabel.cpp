@@ -1,5 +1,6 @@
 #include "platform/uikit/UILabel.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "platform/uikit/CGContext.h"
@@ -7,12 +8,24 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 
+std::shared_ptr<UIFont> UILabel::defaultFont() {
+    return UIFont::systemFontOfSize(17);
+}
+
 CGSize UILabel::intrinsicContentSize() const {
     if (text_.empty()) return CGSizeZero;
-    std::shared_ptr<UIFont> font = font_ ? font_ : UIFont::systemFontOfSize(17);
+    std::shared_ptr<UIFont> font = font_ ? font_ : defaultFont();
     return TextLayout()
         .boundingRect(text_, *font, std::numeric_limits<double>::infinity(), numberOfLines_)
         .size;
+}
+
+CGRect UILabel::textRectForBounds(const CGRect& bounds, int numberOfLines) const {
+    if (text_.empty()) return CGRect(bounds.origin, CGSizeZero);
+    std::shared_ptr<UIFont> font = font_ ? font_ : defaultFont();
+    CGRect used = TextLayout().boundingRect(text_, *font, bounds.width(), numberOfLines);
+    return CGRect(bounds.minX(), bounds.minY(), std::min(used.width(), bounds.width()),
+                  std::min(used.height(), bounds.height()));
 }
 
 void UILabel::drawTextInRect(const CGRect& rect) {

@@ -17,6 +17,9 @@ class UILabel : public UIView {
 public:
     using UIView::UIView;
 
+    // The font a label shows while it has none of its own: the 17-point system font.
+    static std::shared_ptr<UIFont> defaultFont();
+
     const std::string& text() const { return text_; }
     void setText(std::string text) {
         text_ = std::move(text);
@@ -33,6 +36,9 @@ public:
     void setNumberOfLines(int lines) { numberOfLines_ = lines; }
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
+    // Whether a text too wide for one line is drawn in a smaller size instead of being cut.
+    bool adjustsFontSizeToFitWidth() const { return adjustsFontSizeToFitWidth_; }
+    void setAdjustsFontSizeToFitWidth(bool adjusts) { adjustsFontSizeToFitWidth_ = adjusts; }
     // Setting attributed text sets the plain text to its characters.
     const std::optional<NSMutableAttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(NSMutableAttributedString text) {
@@ -43,6 +49,10 @@ public:
     // The text's size laid out on unbounded width (numberOfLines still limits it), in the font
     // (the 17-point system font when none is set); zero for no text.
     CGSize intrinsicContentSize() const override;
+    // The rectangle the text takes inside the bounds when it may use at most that many lines
+    // (0: no limit): at the bounds' origin, as wide and high as the laid-out lines, no higher
+    // than the bounds. Zero-sized for no text.
+    CGRect textRectForBounds(const CGRect& bounds, int numberOfLines) const;
     // Draws the text into the current graphics context within the rectangle; drawRect draws it
     // into the bounds.
     virtual void drawTextInRect(const CGRect& rect);
@@ -57,5 +67,6 @@ private:
     NSTextAlignment textAlignment_ = NSTextAlignment::Natural;
     int numberOfLines_ = 1;
     NSLineBreakMode lineBreakMode_ = NSLineBreakMode::ByTruncatingTail;
+    bool adjustsFontSizeToFitWidth_ = false;
     std::optional<NSMutableAttributedString> attributedText_;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/uikit/CGGeometry.h"
 
+class UIPopoverPresentationControllerDelegate;
 class UIView;
 
 enum UIPopoverArrowDirection : unsigned {
@@ -15,7 +16,7 @@ enum UIPopoverArrowDirection : unsigned {
 };
 
 // Where a controller presented as a popover points: its anchor view and rectangle, and the
-// arrow directions allowed (none: no arrow).
+// arrow directions allowed (none: no arrow). The delegate is weak.
 class UIPopoverPresentationController {
 public:
     std::shared_ptr<UIView> sourceView() const { return sourceView_.lock(); }
@@ -24,9 +25,14 @@ public:
     void setSourceRect(const CGRect& rect) { sourceRect_ = rect; }
     unsigned permittedArrowDirections() const { return permittedArrowDirections_; }
     void setPermittedArrowDirections(unsigned directions) { permittedArrowDirections_ = directions; }
+    std::shared_ptr<UIPopoverPresentationControllerDelegate> delegate() const { return delegate_.lock(); }
+    void setDelegate(const std::shared_ptr<UIPopoverPresentationControllerDelegate>& delegate) {
+        delegate_ = delegate;
+    }
 
 private:
     std::weak_ptr<UIView> sourceView_;
     CGRect sourceRect_;
     unsigned permittedArrowDirections_ = UIPopoverArrowDirectionAny;
+    std::weak_ptr<UIPopoverPresentationControllerDelegate> delegate_;
 };

@@ -22,10 +22,13 @@ public:
     }
     UIBarStyle barStyle() const { return barStyle_; }
     void setBarStyle(UIBarStyle style) { barStyle_ = style; }
+    bool isTranslucent() const { return translucent_; }
+    void setTranslucent(bool translucent) { translucent_ = translucent; }
     // The width it has, at the bar height.
     CGSize sizeThatFits(CGSize size) const override { return {bounds().size.width, UIToolbarDefaultHeight}; }
 
 private:
     std::vector<std::shared_ptr<UIBarButtonItem>> items_;
     UIBarStyle barStyle_ = UIBarStyle::Default;
+    bool translucent_ = true;
 };

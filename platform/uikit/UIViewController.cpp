@@ -8,6 +8,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UINib.h"
+#include "platform/uikit/UIPopoverPresentationController.h"
 #include "platform/uikit/UIPresentationTransition.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UISplitViewController.h"
@@ -243,6 +244,12 @@ std::shared_ptr<UIViewController> UIViewController::presentedViewController() co
         if (controller->presented_) return controller->presented_;
     }
     return nullptr;
+}
+
+std::shared_ptr<UIPopoverPresentationController> UIViewController::popoverPresentationController() const {
+    if (modalPresentationStyle_ != UIModalPresentationStyle::Popover) return nullptr;
+    if (!popover_) popover_ = std::make_shared<UIPopoverPresentationController>();
+    return popover_;
 }
 
 std::shared_ptr<UIViewController> UIViewController::presentingViewController() const {

@@ -13,6 +13,7 @@
 class NSExtensionContext;
 class UINavigationController;
 class UINavigationItem;
+class UIPopoverPresentationController;
 class UISplitViewController;
 class UIStoryboard;
 class UITabBarController;
@@ -103,8 +104,8 @@ public:
     virtual void traitCollectionDidChange(const UITraitCollection& previous) {}
     // The view is about to take a new size (the device turns). The base passes it on to the
     // children and to what this controller presents.
-    virtual void viewWillTransitionToSize(CGSize size,
-                                          const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator);
+    virtual void viewWillTransitionToSize(
+        CGSize size, const std::shared_ptr<UIViewControllerTransitionCoordinator>& coordinator);
     virtual void willMoveToParentViewController(const std::shared_ptr<UIViewController>& parent) {}
     virtual void didMoveToParentViewController(const std::shared_ptr<UIViewController>& parent) {}
 
@@ -157,6 +158,8 @@ public:
     void setModalPresentationStyle(UIModalPresentationStyle style) { modalPresentationStyle_ = style; }
     UIModalTransitionStyle modalTransitionStyle() const { return modalTransitionStyle_; }
     void setModalTransitionStyle(UIModalTransitionStyle style) { modalTransitionStyle_ = style; }
+    // Where the controller points while it is presented as a popover; nothing in any other style.
+    std::shared_ptr<UIPopoverPresentationController> popoverPresentationController() const;
     bool isModalInPresentation() const { return modalInPresentation_; }
     void setModalInPresentation(bool modal) { modalInPresentation_ = modal; }
     std::shared_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate() const {
@@ -231,6 +234,7 @@ private:
     UIModalPresentationStyle modalPresentationStyle_ = UIModalPresentationStyle::Automatic;
     UIModalTransitionStyle modalTransitionStyle_ = UIModalTransitionStyle::CoverVertical;
     bool modalInPresentation_ = false;
+    mutable std::shared_ptr<UIPopoverPresentationController> popover_;
     std::weak_ptr<UIViewControllerTransitioningDelegate> transitioningDelegate_;
 
     UIEdgeInsets additionalSafeAreaInsets_;

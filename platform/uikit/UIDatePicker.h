@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/foundation/NSDate.h"
+#include "platform/uikit/UIControl.h"
+
+enum class UIDatePickerMode { Time, Date, DateAndTime, CountDownTimer };
+
+// Size a new date picker takes, in points.
+inline constexpr CGSize UIDatePickerDefaultSize{320, 216};
+
+// The platform's wheel of dates. Setting the date from code sends nothing; the user's choice
+// (selectDateAsUser, the driver's side) sends value-changed.
+class UIDatePicker : public UIControl {
+public:
+    UIDatePicker() : UIControl(CGRect(CGPointZero, UIDatePickerDefaultSize)) {}
+
+    UIDatePickerMode datePickerMode() const { return mode_; }
+    void setDatePickerMode(UIDatePickerMode mode) { mode_ = mode; }
+    NSDate date() const { return date_; }
+    void setDate(const NSDate& date, bool animated) { date_ = date; }
+
+    void selectDateAsUser(const NSDate& date) {
+        date_ = date;
+        sendActionsForControlEvents(UIControlEventValueChanged);
+    }
+
+private:
+    UIDatePickerMode mode_ = UIDatePickerMode::DateAndTime;
+    NSDate date_ = NSDate::date();
+};

@@ -1,0 +1,47 @@
+#include "platform/uikit/UIPickerView.h"
+
+#include "platform/uikit/UIPickerViewDataSource.h"
+#include "platform/uikit/UIPickerViewDelegate.h"
+
+long UIPickerView::numberOfComponents() {
+    auto source = dataSource();
+    return source ? source->numberOfComponentsInPickerView(*this) : 0;
+}
+
+long UIPickerView::numberOfRowsInComponent(long component) {
+    auto source = dataSource();
+    if (!source || component < 0 || component >= numberOfComponents()) return 0;
+    return source->numberOfRowsInComponent(*this, component);
+}
+
+CGSize UIPickerView::rowSizeForComponent(long component) {
+    long components = numberOfComponents();
+    double width = components > 0 ? bounds().width() / static_cast<double>(components) : bounds().width();
+    return {width, UIPickerViewRowHeight};
+}
+
+long UIPickerView::selectedRowInComponent(long component) {
+    long rows = numberOfRowsInComponent(component);
+    if (rows == 0) return -1;
+    auto found = selectedRows_.find(component);
+    return found == selectedRows_.end() || found->second >= rows ? 0 : found->second;
+}
+
+void UIPickerView::selectRow(long row, long component, bool animated) {
+    if (row < 0 || row >= numberOfRowsInComponent(component)) return;
+    selectedRows_[component] = row;
+}
+
+void UIPickerView::selectRowAsUser(long row, long component) {
+    if (row < 0 || row >= numberOfRowsInComponent(component)) return;
+    selectedRows_[component] = row;
+    if (auto target = delegate()) target->didSelectRow(*this, row, component);
+}
+
+std::shared_ptr<UIView> UIPickerView::viewForRow(long row, long component) {
+    auto target = delegate();
+    if (!target || row < 0 || row >= numberOfRowsInComponent(component)) return nullptr;
+    auto& shown = rowViews_[{row, component}];
+    shown = target->viewForRow(*this, row, component, shown);
+    return shown;
+}
