@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "app/elements/DAVOContainer.h"
+#include "app/elements/DAVODialog.h"
 #include "app/elements/DAVOElement.h"
 #include "app/elements/DAVOTable.h"
 #include "app/elements/DAVOTableViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UITableView.h"
 
 namespace {
@@ -73,7 +73,7 @@ std::shared_ptr<DAVOElement> makeElement(const Kind& kind) {
 
 // Dialogs float above their page and outlive the emptying of its container.
 bool isDialog(const DAVOElement& element) {
-    return NSStringFromClassOf(element) == "DAVODialog";
+    return dynamic_cast<const DAVODialog*>(&element) != nullptr;
 }
 }  // namespace
 

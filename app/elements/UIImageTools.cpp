@@ -7,6 +7,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/uikit/CIColorControls.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 
@@ -94,4 +95,21 @@ std::shared_ptr<UIImage> UIImageTools::imageWithAlpha(const std::shared_ptr<UIIm
     for (std::size_t i = 3; i < bitmap->rgba.size(); i += 4)
         bitmap->rgba[i] = static_cast<std::uint8_t>(std::lround(bitmap->rgba[i] * factor));
     return UIImage::imageWithBitmap(std::move(*bitmap));
+}
+
+std::shared_ptr<UIImage> UIImageTools::imageByNormalizingOrientation(const std::shared_ptr<UIImage>& image) {
+    if (!image) return nullptr;
+    if (image->imageOrientation() == UIImageOrientation::Up) return image;
+    std::optional<ImageBitmap> upright = image->bitmap();
+    if (!upright) return nullptr;
+    return UIImage::imageWithBitmap(std::move(*upright));
+}
+
+std::shared_ptr<UIImage> UIImageTools::grayscaleImage(const std::shared_ptr<UIImage>& image) {
+    if (!image) return nullptr;
+    std::optional<ImageBitmap> bitmap = image->bitmap();
+    if (!bitmap) return nullptr;
+    CIColorControls noSaturation;
+    noSaturation.inputSaturation = 0;
+    return UIImage::imageWithBitmap(noSaturation.outputImage(*bitmap));
 }

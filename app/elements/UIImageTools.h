@@ -8,8 +8,8 @@ class UIColor;
 class UIImage;
 
 // Image operations the app adds to the platform's image: a one-pixel colour image, stacking two
-// images, a copy with an alpha, and saving JPEG files under unique names in the documents
-// folder. No shared state; callable from any thread.
+// images, a copy with an alpha, an upright copy, a grey copy, and saving JPEG files under unique names in the
+// documents folder. No shared state; callable from any thread.
 class UIImageTools {
 public:
     // A 1 x 1 image filled with the colour (a plain background image); nothing without a colour.
@@ -31,4 +31,11 @@ public:
     // every pixel's alpha is multiplied by it. Nothing for a missing image or one that cannot be
     // decoded.
     static std::shared_ptr<UIImage> imageWithAlpha(const std::shared_ptr<UIImage>& image, double alpha);
+    // The image itself when it is stored upright; otherwise a copy of its upright pixels (the
+    // stored size with width and height swapped by a quarter turn). Nothing for a missing image
+    // or one that cannot be decoded.
+    static std::shared_ptr<UIImage> imageByNormalizingOrientation(const std::shared_ptr<UIImage>& image);
+    // A grey copy at scale 1, alpha kept: the colour-controls filter at saturation 0 (each pixel
+    // its luminance in all three channels). Nothing for a missing or damaged image.
+    static std::shared_ptr<UIImage> grayscaleImage(const std::shared_ptr<UIImage>& image);
 };

@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "app/elements/ElementPageSeam.h"
 #include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/BlockableViewController.h"
 #include "app/pagecore/EmptyDetailViewController.h"
 #include "app/pagecore/ModalNavigationController.h"
 #include "app/pagecore/PageTreeSeam.h"
@@ -69,6 +71,20 @@ namespace {
         return ViewManager::getRootViewController();
     };
     seam.activeViewController = [] { return ViewManager::getActiveViewController(); };
+    return true;
+}();
+
+// Elements lay their overlays over the controllers that take them.
+[[maybe_unused]] const bool kElementPageSeamFilled = [] {
+    auto& seam = ElementPageSeam::shared();
+    seam.answersBlockWithView = [](const std::shared_ptr<UIViewController>& controller) {
+        return std::dynamic_pointer_cast<BlockableViewController>(controller) != nullptr;
+    };
+    seam.blockWithView = [](const std::shared_ptr<UIViewController>& controller,
+                            const std::shared_ptr<UIView>& view) {
+        if (auto blockable = std::dynamic_pointer_cast<BlockableViewController>(controller))
+            blockable->blockWithView(view);
+    };
     return true;
 }();
 }  // namespace

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 
+#include "app/runtime/BottomPanelSeam.h"
 #include "app/runtime/DAVOFileCache.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
@@ -41,7 +43,8 @@ std::size_t nameSlotIndex(const void* name) {
 constexpr double kExitDelayAfterException = 0.1;
 
 // Marks the one name that is answered without a command object.
-DAVOCommandHandler* const kGetPhotoMarker = reinterpret_cast<DAVOCommandHandler*>(alignof(DAVOCommandHandler));
+DAVOCommandHandler* const kGetPhotoMarker =
+    reinterpret_cast<DAVOCommandHandler*>(alignof(DAVOCommandHandler));
 }  // namespace
 
 DAVO& DAVO::instance() {
@@ -63,9 +66,10 @@ void DAVO::load() {
     handlersByNameValue_.assign(kNameSlots, {});
     cachedNameValues_.clear();
     commandHandlers_.clear();
-    for (ScriptValue* callback : {&backgroundCallback_, &becomeActiveCallback_, &quickActionCallback_, &dismissModal_,
-                                  &logJavascriptStackTraceCallback_, &capturelyCallback_, &gpsCallback_,
-                                  &safariCompletionCallback_, &safariFailureCallback_, &extensionCallback_}) {
+    for (ScriptValue* callback :
+         {&backgroundCallback_, &becomeActiveCallback_, &quickActionCallback_, &dismissModal_,
+          &logJavascriptStackTraceCallback_, &capturelyCallback_, &gpsCallback_, &safariCompletionCallback_,
+          &safariFailureCallback_, &extensionCallback_}) {
         *callback = ScriptValue();
     }
     exitScheduled_ = false;
@@ -87,7 +91,8 @@ void DAVO::load() {
 void DAVO::initJSEngine() {
     ctx_ = ScriptContext::create();
     ctx_->setExceptionHandler([this](const ScriptValue& exception) { logException(exception); });
-    ctx_->defineGlobalFunction("davoCall", [this](const ScriptArguments& arguments) { return davoCall(arguments); });
+    ctx_->defineGlobalFunction("davoCall",
+                               [this](const ScriptArguments& arguments) { return davoCall(arguments); });
     loadScriptAtPath("app/vendor/underscore-min.js");
     loadScriptAtPath("app/davo/Davo.js");
     loadScriptAtPath("app/main.js");
@@ -134,8 +139,8 @@ ScriptValue DAVO::davoCall(const ScriptArguments& arguments) {
     DAVOCommandHandler* handler = handlerForName(arguments[0]);
     if (handler == kGetPhotoMarker) return VAVIVE::jsNull();
     if (!handler) {
-        DAVOLogManager::logAlert(
-            DAVOLogManager::logMessage("WARNING: Command '%@' is not recognized.", {arguments[0].toString()}));
+        DAVOLogManager::logAlert(DAVOLogManager::logMessage("WARNING: Command '%@' is not recognized.",
+                                                            {arguments[0].toString()}));
         return {};
     }
     try {
@@ -185,16 +190,22 @@ void DAVO::performEnteringBackgroundStateCallback() {
     VAVIVE::callFunction(backgroundCallback_);
 }
 
-void DAVO::performBecomeActiveStateCallback() { VAVIVE::callFunction(becomeActiveCallback_); }
+void DAVO::performBecomeActiveStateCallback() {
+    VAVIVE::callFunction(becomeActiveCallback_);
+}
 
-std::string DAVO::platformName() { return DAVOUtils::isIpad() ? "iPad" : "iPhone"; }
+std::string DAVO::platformName() {
+    return DAVOUtils::isIpad() ? "iPad" : "iPhone";
+}
 
 bool DAVO::landscapeMode() {
     const Value* orientation = NSBundle::mainBundle().objectForInfoDictionaryKey("UIInterfaceOrientation");
     return orientation && orientation->asString().rfind("UIInterfaceOrientationLandscape", 0) == 0;
 }
 
-void DAVO::logJavascriptStackTrace() { VAVIVE::callFunction(instance().logJavascriptStackTraceCallback_); }
+void DAVO::logJavascriptStackTrace() {
+    VAVIVE::callFunction(instance().logJavascriptStackTraceCallback_);
+}
 
 void DAVO::safariViewControllerDidFinish(const std::shared_ptr<SFSafariViewController>&) {
     VAVIVE::callFunction(safariFailureCallback_);
@@ -231,9 +242,11 @@ void DAVO::registerForKeyboardEvents() {
     endListening();
     auto& center = NSNotificationCenter::defaultCenter();
     keyboardObservers_.push_back(center.addObserverForName(
-        UIKeyboardDidShowNotification, [this](const NSNotification& notification) { keyboardDidShow(notification); }));
+        UIKeyboardDidShowNotification,
+        [this](const NSNotification& notification) { keyboardDidShow(notification); }));
     keyboardObservers_.push_back(center.addObserverForName(
-        UIKeyboardWillHideNotification, [this](const NSNotification& notification) { keyboardWillHide(notification); }));
+        UIKeyboardWillHideNotification,
+        [this](const NSNotification& notification) { keyboardWillHide(notification); }));
 }
 
 void DAVO::endListening() {
@@ -251,25 +264,39 @@ void DAVO::keyboardWillHide(const NSNotification& notification) {
     bottomPanelWillHide(firstResponderInActivePage());
 }
 
+namespace {
+// Where room is made for a panel: the target an element names for the view, else the scroll
+// view holding it, which is scrolled into sight and gets empty insets back.
+std::optional<BottomPanelSeam::Target> panelTargetFor(const std::shared_ptr<UIView>& view) {
+    if (!view) return std::nullopt;
+    if (auto target = BottomPanelSeam::shared().target(view)) return target;
+    auto scrollView = scrollViewHolding(view);
+    if (!scrollView) return std::nullopt;
+    return BottomPanelSeam::Target{scrollView, true, 0, UIEdgeInsets{}};
+}
+}  // namespace
+
 void DAVO::bottomPanelDidShow(CGSize size, const std::shared_ptr<UIView>& view) {
-    auto target = scrollViewHolding(view);
-    if (!target) return;
+    auto found = panelTargetFor(view);
+    if (!found || !found->scrollView) return;
+    const auto& target = found->scrollView;
     CGPoint origin = target->convertPointToView(target->bounds().origin, nullptr);
-    double overlap = origin.y + target->frame().height() - (UIScreen::mainScreen().bounds().height() - size.height);
+    double overlap =
+        origin.y + target->frame().height() - (UIScreen::mainScreen().bounds().height() - size.height);
     UIEdgeInsets current = target->contentInset();
     UIEdgeInsets insets{current.top, current.left, overlap, current.right};
     target->setContentInset(insets);
     target->setScrollIndicatorInsets(insets);
+    if (!found->scrollsIntoSight) return;
     CGPoint viewOrigin = view->convertPointToView(view->bounds().origin, target);
     CGRect frame = view->frame();
-    target->scrollRectToVisible(
-        CGRect(viewOrigin.x, viewOrigin.y, frame.width(), std::min(frame.height(), kMaximumVisibleHeightAboveKeyboard)),
-        true);
+    double height = std::min(frame.height(), kMaximumVisibleHeightAboveKeyboard) + found->marginFromKeyboard;
+    target->scrollRectToVisible(CGRect(viewOrigin.x, viewOrigin.y, frame.width(), height), true);
 }
 
 void DAVO::bottomPanelWillHide(const std::shared_ptr<UIView>& view) {
-    auto target = scrollViewHolding(view);
-    if (!target) return;
-    target->setContentInset(UIEdgeInsets{});
-    target->setScrollIndicatorInsets(UIEdgeInsets{});
+    auto found = panelTargetFor(view);
+    if (!found || !found->scrollView) return;
+    found->scrollView->setContentInset(found->insetsWhenHidden);
+    found->scrollView->setScrollIndicatorInsets(found->insetsWhenHidden);
 }

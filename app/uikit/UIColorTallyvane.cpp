@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/elements/DAVOElementStateColors.h"
+#include "app/elements/ElementStyleSeam.h"
 #include "app/runtime/RuntimePaletteSeam.h"
 
 namespace {
@@ -11,6 +12,15 @@ namespace {
     (DAVOElementStateColors::install(&UIColorTallyvane::enabledElementColor,
                                      &UIColorTallyvane::disabledElementColor),
      true);
+
+// The element kinds take the palette colours they are drawn in from here.
+[[maybe_unused]] const bool kElementPaletteFilled = [] {
+    auto& seam = ElementStyleSeam::shared();
+    seam.styledButtonGreyColor = [] { return UIColorTallyvane::styledButtonGray(); };
+    seam.disabledGrayColor = [] { return UIColorTallyvane::disabledGray(); };
+    seam.brandGreenColor = [] { return UIColorTallyvane::brandGreen(); };
+    return true;
+}();
 }  // namespace
 
 std::shared_ptr<UIColor> UIColorTallyvane::colorWithHex(std::uint32_t hex, int alpha) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "app/elements/DAVOLabel.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScrollView.h"
 #include "tests/elements/ElementsFixture.h"
 
@@ -17,7 +19,7 @@ protected:
             var L = davoCall('davoCreateElement', C, 'label');
         )");
         plain = element<DAVOContainer>(1);
-        label = element<doubles::DAVOLabel>(2);
+        label = element<DAVOLabel>(2);
     }
 
     struct Case {
@@ -39,7 +41,7 @@ protected:
     }
 
     std::shared_ptr<DAVOContainer> plain;
-    std::shared_ptr<doubles::DAVOLabel> label;
+    std::shared_ptr<DAVOLabel> label;
 };
 
 TEST_F(ElementCommandsTest, TheFrameChecksCountIdentifierAndCapabilityInThatOrder) {
@@ -84,9 +86,7 @@ TEST_F(ElementCommandsTest, TheFrameChecksCountIdentifierAndCapabilityInThatOrde
         {"davoCall('davoSetElementBorderRadii', C, 1, 2, 3, 4)",
          "false",
          {"davoSetElementBorderRadii not supported on type 'DAVOContainer'"}},
-        {"davoCall('davoSetElementBorderRadius', L, 4)",
-         "undefined",
-         {"davoSetElementBorderRadius not supported on type 'DAVOLabel'"}},
+        {"davoCall('davoSetElementBorderRadius', C, 4)", "true", {}},
         {"davoCall('davoSetElementOnClickBackgroundColor', C, 1, 1)",
          "undefined",
          {"davoSetElementOnClickBackgroundColor does not work with elements of type 'DAVOContainer'."}},
@@ -111,9 +111,12 @@ TEST_F(ElementCommandsTest, TheFrameChecksCountIdentifierAndCapabilityInThatOrde
         {"davoCall('davoSetElementFontStyle', C, 'bold')",
          "false",
          {"davoSetElementFontStyle does not work on elements of type 'DAVOContainer'!"}},
+        {"davoCall('davoSetElementFontWeight', C, 'light')",
+         "false",
+         {"davoSetElementFontWeight does not work on elements of type 'DAVOContainer'!"}},
         {"davoCall('davoSetElementFontWeight', L, 'heavy')",
          "false",
-         {"davoSetElementFontWeight does not work on elements of type 'DAVOLabel'!"}},
+         {"davoSetElementFontWeight does not recognize font style 'heavy'!"}},
         {"davoCall('davoSetElementMaxLines', C, 2)",
          "undefined",
          {"davoSetElementMaxLines does not work with elements of type 'DAVOContainer'."}},
@@ -130,8 +133,8 @@ TEST_F(ElementCommandsTest, TheFrameChecksCountIdentifierAndCapabilityInThatOrde
         {"davoCall('davoSetElementOnClick', 77, function () {})", "true", {}},
     });
     EXPECT_EQ(plain->view()->frame(), CGRect(1, 2, 3, 4));
-    EXPECT_EQ(label->view()->frame(), CGRect(0, 0, 100, 20));
-    EXPECT_EQ(label->fontStyle, 0);
+    EXPECT_EQ(label->view()->frame(), CGRect());
+    EXPECT_EQ(label->fontStyle(), 1);
 }
 
 TEST_F(ElementCommandsTest, ValuesReachTheElementsConverted) {
@@ -169,9 +172,10 @@ TEST_F(ElementCommandsTest, ValuesReachTheElementsConverted) {
     EXPECT_EQ(plain->view()->layer()->borderWidth(), 2.5);
     EXPECT_FALSE(plain->contentView()->isUserInteractionEnabled());
     EXPECT_EQ(plain->view()->alpha(), 0.25);
-    EXPECT_EQ(label->text, "12");
-    EXPECT_DOUBLE_EQ(label->fontColor->alpha(), 0.75);
-    EXPECT_EQ(label->alignments, (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(label->label()->text(), "12");
+    EXPECT_DOUBLE_EQ(label->label()->textColor()->alpha(), 0.75);
+    EXPECT_EQ(label->horizontalTextAlignment(), 6);
+    EXPECT_EQ(label->verticalTextAlignment(), 5);
 }
 
 TEST_F(ElementCommandsTest, AnElementMadeInsideAnotherElementSharesItsRootContainer) {

@@ -81,7 +81,7 @@ TEST_F(ElementRegistryTest, ElementsAreFoundByTheirOwnViewOnly) {
 }
 
 TEST_F(ElementRegistryTest, TheBaseLayoutRoundsDownInSinglePrecisionAndTheTestNameIsTheAccessibilityLabel) {
-    auto label = manager().createElement("label", std::nullopt);
+    auto label = manager().createElement("button", std::nullopt);
     label->setLayoutWithX(10.7, 20.2, 100.9, 40.5);
     EXPECT_EQ(label->view()->frame(), CGRect(10, 20, 100, 40));
     label->setLayoutWithX(-0.5, 0.99999999, 16777217.0, 3);  // 0.99999999 is 1 in single precision

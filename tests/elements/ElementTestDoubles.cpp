@@ -19,28 +19,6 @@ void DAVOTextInput::pageHasNewFirstResponder(const std::shared_ptr<DAVOElement>&
     heard.push_back(element ? element->elementID() : 0);
 }
 
-bool DAVODialog::init() {
-    setView(std::make_shared<UIView>(CGRect(0, 0, 200, 100)));
-    return true;
-}
-
-bool DAVOLabel::init() {
-    setView(std::make_shared<UIView>(CGRect(0, 0, 100, 20)));
-    return true;
-}
-
-bool DAVOLabel::answers(DAVOElementOperation operation) const {
-    switch (operation) {
-        case DAVOElementOperation::SetText:
-        case DAVOElementOperation::GetValue:
-        case DAVOElementOperation::SetFontColor:
-        case DAVOElementOperation::SetFontSize:
-            return true;
-        default:
-            return DAVOElement::answers(operation);
-    }
-}
-
 }  // namespace doubles
 
 ScopedClassRegistration::ScopedClassRegistration(std::string name, ClassRegistry::Factory factory)

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "app/elements/DAVOElement.h"
-#include "app/elements/EditableFont.h"
-#include "app/elements/EditableTextAlignment.h"
 #include "platform/foundation/ClassRegistry.h"
 
 // Element kinds of later work, as far as these tests need them. Each class prints as the kind it
@@ -27,31 +25,6 @@ public:
     bool focusable = true;
     int focusCount = 0;
     std::vector<std::uint64_t> heard;  // 0 for "nobody"
-};
-
-// Survives the emptying of its container.
-class DAVODialog : public DAVOElement {
-public:
-    bool init() override;
-};
-
-// Text with a font and alignment; its value is its text.
-class DAVOLabel : public DAVOElement, public EditableFont, public EditableTextAlignment {
-public:
-    bool init() override;
-    bool answers(DAVOElementOperation operation) const override;
-    void setText(const std::string& text) override { this->text = text; }
-    Value getValue() override { return Value(text); }
-    void setFontColor(std::shared_ptr<UIColor> color) override { fontColor = std::move(color); }
-    void setFontSize(double size) override { fontSize = size; }
-    void setFontStyle(int style) override { fontStyle = style; }
-    void setTextAlignment(int alignment) override { alignments.push_back(alignment); }
-
-    std::string text;
-    std::shared_ptr<UIColor> fontColor;
-    double fontSize = 0;
-    int fontStyle = 0;
-    std::vector<int> alignments;
 };
 
 }  // namespace doubles

@@ -6,8 +6,6 @@ void ElementsFixture::SetUp() {
     manager().reset();
     doubles_.push_back(ScopedClassRegistration::of<doubles::DAVOTextInput>("DAVOTextInput"));
     doubles_.push_back(ScopedClassRegistration::of<doubles::DAVOTextInput>("DAVOTextView"));
-    doubles_.push_back(ScopedClassRegistration::of<doubles::DAVODialog>("DAVODialog"));
-    doubles_.push_back(ScopedClassRegistration::of<doubles::DAVOLabel>("DAVOLabel"));
     eval(R"(
         var show = function (v) { return typeof v === 'object' && v !== null ? JSON.stringify(v) : String(v); };
     )");

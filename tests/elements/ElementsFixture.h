@@ -10,7 +10,7 @@
 #include "tests/support/ScriptFixture.h"
 
 // The runtime loaded, a fresh element registry, and the doubles of the kinds not built yet
-// standing in under their class names ("input", "textview", "dialog", "label").
+// standing in under their class names ("input", "textview").
 class ElementsFixture : public ScriptFixture {
 protected:
     void SetUp() override;

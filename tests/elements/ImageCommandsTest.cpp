@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "app/elements/UIImageTools.h"
+#include "app/runtime/DAVOFileOperations.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -243,4 +246,79 @@ TEST_F(ImageCommandsTest, CombineStacksTheImagesCentredOnAnOpaqueCanvas) {
 
     EXPECT_EQ(evalString("davoCall('davoImageCombine', 'a.png', 'b.png')"), "false");
     EXPECT_TRUE(logged("[davoImageCombine] Not enough arguments (4 required, 3 provided)"));
+}
+
+// The image tools the commands and the elements share.
+
+TEST_F(ImageCommandsTest, ToolsMakeUprightGreyAndOnePixelImages) {
+    auto upright = UIImage::imageWithBitmap(halves(40, 20, kRed, kBlue));
+    EXPECT_EQ(UIImageTools::imageByNormalizingOrientation(upright), upright);  // the same object
+
+    auto sideways = UIImage::imageWithData(withExifOrientation(jpegOf(halves(40, 20, kRed, kBlue)), 6));
+    ASSERT_NE(sideways, nullptr);
+    ASSERT_EQ(sideways->imageOrientation(), UIImageOrientation::Right);
+    auto turned = UIImageTools::imageByNormalizingOrientation(sideways);
+    ASSERT_NE(turned, nullptr);
+    EXPECT_NE(turned, sideways);
+    EXPECT_EQ(turned->imageOrientation(), UIImageOrientation::Up);
+    EXPECT_EQ(turned->size(), (CGSize{20, 40}));
+    auto pixels = turned->bitmap();
+    ASSERT_TRUE(pixels.has_value());
+    EXPECT_TRUE(near(pixels->row(5) + 10 * 4, kRed));  // the left half is now on top
+    EXPECT_TRUE(near(pixels->row(35) + 10 * 4, kBlue));
+
+    auto grey = UIImageTools::grayscaleImage(UIImage::imageWithBitmap(halves(8, 4, kRed, kGreen)));
+    ASSERT_NE(grey, nullptr);
+    auto greyPixels = grey->bitmap();
+    ASSERT_TRUE(greyPixels.has_value());
+    for (std::size_t i = 0; i < greyPixels->rgba.size(); i += 4) {
+        EXPECT_EQ(greyPixels->rgba[i], greyPixels->rgba[i + 1]);
+        EXPECT_EQ(greyPixels->rgba[i], greyPixels->rgba[i + 2]);
+        EXPECT_EQ(greyPixels->rgba[i + 3], 255);
+    }
+    EXPECT_NE(greyPixels->row(0)[0], greyPixels->row(0)[7 * 4]);  // the two colours keep their lightness
+
+    auto dot = UIImageTools::imageWithColor(UIColor::colorWithRed(1, 0, 0, 0.5));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(dot->size(), (CGSize{1, 1}));
+    EXPECT_EQ(dot->bitmap()->rgba, (std::vector<std::uint8_t>{255, 0, 0, 128}));
+    EXPECT_EQ(UIImageTools::grayscaleImage(nullptr), nullptr);
+    EXPECT_EQ(UIImageTools::imageByNormalizingOrientation(nullptr), nullptr);
+}
+
+TEST_F(ImageCommandsTest, AnOddWidthDifferenceCentresTheNarrowerImageRoundedDownToTheLeft) {
+    auto top = UIImage::imageWithBitmap(filled(100, 50, kRed));
+    auto bottom = UIImage::imageWithBitmap(filled(61, 30, kBlue));
+    auto combined = UIImageTools::combineVerticallyWithImage(top, bottom);
+    ASSERT_NE(combined, nullptr);
+    EXPECT_EQ(combined->size(), (CGSize{100, 80}));
+    auto pixels = *combined->bitmap();
+    EXPECT_TRUE(near(pixels.row(60) + 18 * 4, kBlack));  // (100 - 61) / 2 = 19.5 -> 19
+    EXPECT_TRUE(near(pixels.row(60) + 19 * 4, kBlue));
+    EXPECT_TRUE(near(pixels.row(60) + 79 * 4, kBlue));
+    EXPECT_TRUE(near(pixels.row(60) + 80 * 4, kBlack));
+}
+
+TEST_F(ImageCommandsTest, SavesGetUniqueNamesAndAFailedSaveAnswersNoPath) {
+    auto image = UIImage::imageWithBitmap(filled(4, 4, kGreen));
+    auto first = UIImageTools::saveToPhotosDirectory(image);
+    auto second = UIImageTools::saveToPhotosDirectory(image);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(second.has_value());
+    EXPECT_NE(*first, *second);
+    std::string folder = DAVOFileOperations::documentsDirectory() + "/";
+    for (const auto& path : {*first, *second}) {
+        EXPECT_EQ(path.rfind(folder, 0), 0u) << path;
+        EXPECT_EQ(path.size(), folder.size() + 36 + 4) << path;  // a UUID and ".jpg"
+        EXPECT_EQ(path.substr(path.size() - 4), ".jpg");
+        EXPECT_TRUE(FileSystem::exists(path));
+    }
+    EXPECT_TRUE(logged("Photo saved successfully"));
+
+    // A documents folder that is a file takes no new files.
+    std::string documents = DAVOFileOperations::documentsDirectory();
+    ASSERT_TRUE(FileSystem::removeItem(documents));
+    ASSERT_TRUE(FileSystem::writeAtomically(documents, "not a folder"));
+    EXPECT_EQ(UIImageTools::saveToPhotosDirectory(image), std::nullopt);
+    EXPECT_TRUE(logged("Couldn't save image: "));
 }

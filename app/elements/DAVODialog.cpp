@@ -1,0 +1,51 @@
+#include "app/elements/DAVODialog.h"
+
+#include "app/elements/ElementPageSeam.h"
+#include "app/elements/ElementStyleSeam.h"
+#include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/PageControllerSeam.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/ProgressOverlayView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIViewController.h"
+
+TALLYVANE_REGISTER_CLASS(DAVODialog);
+
+namespace {
+constexpr double kTitleFontSize = 16;
+}  // namespace
+
+bool DAVODialog::init() {
+    if (!DAVOElement::init()) return false;
+    if (ElementPageSeam::shared().canBlock(PageControllerSeam::shared().active())) {
+        setupModal();
+    } else {
+        DAVOLogManager::logWarning(
+            "Error presenting the dialog because main view controller cannot present it");
+    }
+    return true;
+}
+
+void DAVODialog::setupModal() {
+    auto& style = ElementStyleSeam::shared();
+    progressModal_ = std::make_shared<ProgressOverlayView>();
+    progressModal_->setMode(ProgressOverlayMode::SmallIndeterminateWithTitle);
+    progressModal_->titleLabel()->setFont(style.appFontRegularOfSize(kTitleFontSize));
+    progressModal_->setTintColor(style.brandGreen());
+    ElementPageSeam::shared().block(PageControllerSeam::shared().active(), progressModal_);
+    progressModal_->showAnimated(true);
+}
+
+bool DAVODialog::answers(DAVOElementOperation operation) const {
+    return operation == DAVOElementOperation::SetText || DAVOElement::answers(operation);
+}
+
+void DAVODialog::setText(const std::string& text) {
+    if (progressModal_) progressModal_->setTitleText(text);
+}
+
+void DAVODialog::destroy() {
+    if (progressModal_) progressModal_->dismissAnimated(true);
+    progressModal_.reset();
+    DAVOElement::destroy();
+}
