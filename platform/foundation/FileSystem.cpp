@@ -238,8 +238,17 @@ bool FileSystem::moveItem(const std::string& from, const std::string& to, std::s
     return true;
 }
 
+bool FileSystem::copyItem(const std::string& from, const std::string& to, std::string* error) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(from, ec))) return fail(error, "The file " + from + " doesn't exist.");
+    if (fs::exists(fs::symlink_status(to, ec))) return fail(error, "The file " + to + " already exists.");
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, ec);
+    if (ec) return fail(error, ec.message());
+    return true;
+}
+
 std::optional<std::vector<std::string>> FileSystem::contentsOfDirectory(const std::string& path,
-                                                                         std::string* error) {
+                                                                        std::string* error) {
     std::error_code ec;
     fs::directory_iterator it(path, ec);
     if (ec) {

@@ -17,7 +17,8 @@ inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 // file or the new one, never a torn one.
 class FileSystem {
 public:
-    static bool writeAtomically(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    static bool writeAtomically(const std::string& path, const std::string& bytes,
+                                std::string* error = nullptr);
     // A fresh name, beside the path, for the temporary file of an atomic write by this process.
     static std::string temporaryPathForAtomicWrite(const std::string& path);
     // A whole-file write with data-writing options: atomic (as writeAtomically) or in place,
@@ -38,10 +39,13 @@ public:
     // Removes a file or a folder with its contents.
     static bool removeItem(const std::string& path, std::string* error = nullptr);
     static bool moveItem(const std::string& from, const std::string& to, std::string* error = nullptr);
+    // Copies a file, or a folder with everything below it, to a path that must not exist yet;
+    // symbolic links are copied as links.
+    static bool copyItem(const std::string& from, const std::string& to, std::string* error = nullptr);
     // Names of the entries at the top level of a folder, without the temporary files of atomic
     // writes; nullopt when it cannot be listed.
     static std::optional<std::vector<std::string>> contentsOfDirectory(const std::string& path,
-                                                                        std::string* error = nullptr);
+                                                                       std::string* error = nullptr);
     // The path with "." and ".." resolved and every symbolic link that exists followed.
     static std::string resolvedPath(const std::string& path);
     // True when `path`, resolved, is `folder` or lies below it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/uikit/CAKeyframeAnimation.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewAnimator.h"
 
@@ -102,6 +103,24 @@ void CALayer::removeFromSuperlayer() {
     std::erase_if(parent->sublayers_, [this](const auto& sublayer) { return sublayer.get() == this; });
 }
 
+void CALayer::addAnimation(std::shared_ptr<CAKeyframeAnimation> animation, const std::string& key) {
+    if (!animation) return;
+    animations_[key] = std::move(animation);
+}
+
+std::shared_ptr<CAKeyframeAnimation> CALayer::animationForKey(const std::string& key) const {
+    auto found = animations_.find(key);
+    return found == animations_.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> CALayer::animationKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(animations_.size());
+    for (const auto& entry : animations_) keys.push_back(entry.first);
+    return keys;
+}
+
 void CALayer::removeAllAnimations() {
+    animations_.clear();
     if (view_) UIViewAnimator::shared().removeAllAnimations(*view_);
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/CGGeometry.h"
 
+class CAKeyframeAnimation;
 class UIColor;
 class UIView;
 
@@ -78,7 +80,18 @@ public:
     void insertSublayerAtIndex(const std::shared_ptr<CALayer>& layer, std::size_t index);
     void removeFromSuperlayer();
 
-    // A view's layer interrupts the view's running animations.
+    // Recorded only: whether edges not on pixel boundaries are smoothed.
+    bool allowsEdgeAntialiasing() const { return allowsEdgeAntialiasing_; }
+    void setAllowsEdgeAntialiasing(bool allows) { allowsEdgeAntialiasing_ = allows; }
+
+    // Key-frame animations by key; adding under a key replaces the animation there. Recorded:
+    // nothing plays them, drivers and tests read them back.
+    void addAnimation(std::shared_ptr<CAKeyframeAnimation> animation, const std::string& key);
+    std::shared_ptr<CAKeyframeAnimation> animationForKey(const std::string& key) const;
+    std::vector<std::string> animationKeys() const;
+    void removeAnimationForKey(const std::string& key) { animations_.erase(key); }
+    // Drops the key-frame animations; a view's layer also interrupts the view's running
+    // animations.
     void removeAllAnimations();
 
 private:
@@ -102,6 +115,8 @@ private:
     double rasterizationScale_ = 1;
     double zPosition_ = 0;
     std::shared_ptr<CALayer> mask_;
+    bool allowsEdgeAntialiasing_ = false;
+    std::map<std::string, std::shared_ptr<CAKeyframeAnimation>> animations_;
     std::weak_ptr<CALayer> superlayer_;
     std::vector<std::shared_ptr<CALayer>> sublayers_;
 };

@@ -5,7 +5,7 @@
 
 class UIImage;
 
-// The animated-GIF decoder (giflib): GIF bytes in, an animated image of every frame composed
+// The animated-GIF decoder (GIFImageSource): GIF bytes in, an animated image of every frame composed
 // as a viewer shows it (disposal and transparency applied), or nothing for bytes that are not a
 // readable GIF. A GIF of one frame gives an animated image of one frame. Thread-safe.
 class GIFDecoder {

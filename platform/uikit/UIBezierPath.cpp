@@ -27,6 +27,16 @@ UIBezierPath UIBezierPath::bezierPathWithRoundedRect(const CGRect& rect, unsigne
     return path;
 }
 
+UIBezierPath UIBezierPath::bezierPathWithRect(const CGRect& rect) {
+    UIBezierPath path;
+    path.moveToPoint({rect.minX(), rect.minY()});
+    path.addLineToPoint({rect.maxX(), rect.minY()});
+    path.addLineToPoint({rect.maxX(), rect.maxY()});
+    path.addLineToPoint({rect.minX(), rect.maxY()});
+    path.closePath();
+    return path;
+}
+
 CGRect UIBezierPath::bounds() const {
     const double pi = std::numbers::pi;
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
@@ -42,6 +52,10 @@ CGRect UIBezierPath::bounds() const {
             case ElementType::MoveTo:
             case ElementType::LineTo:
                 include(element.point);
+                break;
+            case ElementType::QuadCurveTo:
+                include(element.point);
+                include(element.controlPoint);
                 break;
             case ElementType::Arc: {
                 auto at = [&](double angle) {

@@ -16,6 +16,11 @@ std::shared_ptr<UIColor> UIColor::clearColor() {
     return color;
 }
 
+std::shared_ptr<UIColor> UIColor::lightGrayColor() {
+    static auto color = colorWithWhite(2.0 / 3.0, 1);
+    return color;
+}
+
 std::shared_ptr<UIColor> UIColor::whiteColor() {
     static auto color = colorWithRed(1, 1, 1, 1);
     return color;

@@ -12,8 +12,11 @@ public:
     static std::shared_ptr<UIColor> clearColor();
     static std::shared_ptr<UIColor> whiteColor();
     static std::shared_ptr<UIColor> blackColor();
+    // White 2/3, opaque.
+    static std::shared_ptr<UIColor> lightGrayColor();
 
-    UIColor(double red, double green, double blue, double alpha) : red_(red), green_(green), blue_(blue), alpha_(alpha) {}
+    UIColor(double red, double green, double blue, double alpha)
+        : red_(red), green_(green), blue_(blue), alpha_(alpha) {}
 
     double red() const { return red_; }
     double green() const { return green_; }

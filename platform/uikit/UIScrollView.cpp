@@ -76,3 +76,12 @@ void UIScrollView::endDragging() {
     dragging_ = false;
     if (auto delegate = delegate_.lock()) delegate->scrollViewDidEndDragging(*this, false);
 }
+
+void UIScrollView::setZoomScale(double scale) {
+    zoomScale_ = std::clamp(scale, std::min(minimumZoomScale_, maximumZoomScale_), maximumZoomScale_);
+}
+
+std::shared_ptr<UIView> UIScrollView::viewForZooming() {
+    auto zoomDelegate = delegate();
+    return zoomDelegate ? zoomDelegate->viewForZoomingInScrollView(*this) : nullptr;
+}

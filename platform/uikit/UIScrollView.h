@@ -52,6 +52,11 @@ public:
     // Nothing is drawn; the flashes are counted for drivers and tests.
     void flashScrollIndicators() { ++flashScrollIndicatorsCount_; }
     int flashScrollIndicatorsCount() const { return flashScrollIndicatorsCount_; }
+    bool showsHorizontalScrollIndicator() const { return showsHorizontalScrollIndicator_; }
+    void setShowsHorizontalScrollIndicator(bool shows) { showsHorizontalScrollIndicator_ = shows; }
+    // Recorded only: a drag does not snap to pages.
+    bool isPagingEnabled() const { return pagingEnabled_; }
+    void setPagingEnabled(bool enabled) { pagingEnabled_ = enabled; }
     bool isScrollEnabled() const { return scrollEnabled_; }
     bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
     void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
@@ -59,6 +64,17 @@ public:
     // Recorded only: a drag that starts along one axis stays on it.
     bool isDirectionalLockEnabled() const { return directionalLockEnabled_; }
     void setDirectionalLockEnabled(bool enabled) { directionalLockEnabled_ = enabled; }
+
+    // Zooming: the scale stays within the minimum and maximum (both 1 at first). Recorded only:
+    // the delegate's view for zooming is not transformed.
+    double minimumZoomScale() const { return minimumZoomScale_; }
+    void setMinimumZoomScale(double scale) { minimumZoomScale_ = scale; }
+    double maximumZoomScale() const { return maximumZoomScale_; }
+    void setMaximumZoomScale(double scale) { maximumZoomScale_ = scale; }
+    double zoomScale() const { return zoomScale_; }
+    void setZoomScale(double scale);
+    // The view the delegate zooms, if any.
+    std::shared_ptr<UIView> viewForZooming();
 
     // Recorded only: how the keyboard follows a drag.
     UIScrollViewKeyboardDismissMode keyboardDismissMode() const { return keyboardDismissMode_; }
@@ -104,6 +120,11 @@ private:
     bool scrollsToTop_ = true;
     int flashScrollIndicatorsCount_ = 0;
     bool showsVerticalScrollIndicator_ = true;
+    bool showsHorizontalScrollIndicator_ = true;
+    bool pagingEnabled_ = false;
+    double minimumZoomScale_ = 1;
+    double maximumZoomScale_ = 1;
+    double zoomScale_ = 1;
     bool directionalLockEnabled_ = false;
     bool tracking_ = false;
     bool dragging_ = false;

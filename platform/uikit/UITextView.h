@@ -6,6 +6,7 @@
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLineBreakMode.h"
+#include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIKeyInput.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextEditingState.h"
@@ -41,6 +42,8 @@ public:
     virtual void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
     std::shared_ptr<UIFont> font() const { return font_; }
     void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    NSTextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
     bool isEditable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
     UIEdgeInsets textContainerInset() const { return textContainerInset_; }
@@ -108,6 +111,7 @@ private:
     std::optional<NSMutableAttributedString> attributedText_;
     std::shared_ptr<UIColor> textColor_;
     std::shared_ptr<UIFont> font_;
+    NSTextAlignment textAlignment_ = NSTextAlignment::Natural;
     UIEdgeInsets textContainerInset_{8, 0, 8, 0};
     double lineFragmentPadding_ = 5;
     int maximumNumberOfLines_ = 0;

@@ -55,10 +55,14 @@ UIView::~UIView() {
 
 std::shared_ptr<CALayer> UIView::layer() const {
     if (!layer_) {
-        layer_ = std::make_shared<CALayer>();
+        layer_ = makeBackingLayer();
         layer_->view_ = const_cast<UIView*>(this);
     }
     return layer_;
+}
+
+std::shared_ptr<CALayer> UIView::makeBackingLayer() const {
+    return std::make_shared<CALayer>();
 }
 
 CGPoint UIView::anchor() const {

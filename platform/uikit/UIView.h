@@ -115,6 +115,9 @@ public:
     void setAlpha(double alpha);
     bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
     void setUserInteractionEnabled(bool enabled) { userInteractionEnabled_ = enabled; }
+    // Recorded only: whether the view promises to paint every pixel of its bounds.
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
     bool clipsToBounds() const { return clipsToBounds_; }
     void setClipsToBounds(bool clips) { clipsToBounds_ = clips; }
     long tag() const { return tag_; }
@@ -244,6 +247,9 @@ public:
 
 protected:
     std::shared_ptr<UIWindow> responderWindow() const override { return window(); }
+    // The backing layer's class: a view drawn by a special kind of layer answers a new one of
+    // that kind. Asked once, when the layer is first needed.
+    virtual std::shared_ptr<CALayer> makeBackingLayer() const;
     // What the view inherits before controllers add theirs: the superview's safe area.
     virtual UIEdgeInsets baseSafeAreaInsets() const;
 
@@ -281,6 +287,7 @@ private:
     double alpha_ = 1;
     bool userInteractionEnabled_ = true;
     bool clipsToBounds_ = false;
+    bool opaque_ = true;
     long tag_ = 0;
     std::shared_ptr<UIColor> backgroundColor_;
     std::shared_ptr<UIColor> tintColor_;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class UIImage;
+
+// The frames of a GIF file as stored (giflib): each frame composed as a viewer shows it
+// (disposal and transparency applied), its delay in seconds exactly as written (none when the
+// frame has no graphics control block) and the file's loop count (none when the file has no
+// looping extension; 0 means forever). Nothing for bytes that are not a readable GIF.
+// Immutable once made; thread-safe.
+class GIFImageSource {
+public:
+    static std::shared_ptr<GIFImageSource> create(std::string_view data);
+
+    std::size_t frameCount() const { return frames_.size(); }
+    std::shared_ptr<UIImage> frameAtIndex(std::size_t index) const;
+    std::optional<double> delayAtIndex(std::size_t index) const;
+    std::optional<int> loopCount() const { return loopCount_; }
+
+private:
+    std::vector<std::shared_ptr<UIImage>> frames_;
+    std::vector<std::optional<double>> delays_;
+    std::optional<int> loopCount_;
+};
