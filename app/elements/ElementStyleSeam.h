@@ -15,6 +15,8 @@ struct ElementStyleSeam {
     std::function<std::shared_ptr<UIColor>()> styledButtonGreyColor;
     std::function<std::shared_ptr<UIColor>()> disabledGrayColor;
     std::function<std::shared_ptr<UIColor>()> brandGreenColor;
+    // The palette colour `rulerGray`.
+    std::function<std::shared_ptr<UIColor>()> rulerGrayColor;
     // The app's regular and bold fonts of a size.
     std::function<std::shared_ptr<UIFont>(double size)> appFontRegular;
     std::function<std::shared_ptr<UIFont>(double size)> appFontBold;
@@ -26,6 +28,7 @@ struct ElementStyleSeam {
         return disabledGrayColor ? disabledGrayColor() : nullptr;
     }
     std::shared_ptr<UIColor> brandGreen() const { return brandGreenColor ? brandGreenColor() : nullptr; }
+    std::shared_ptr<UIColor> rulerGray() const { return rulerGrayColor ? rulerGrayColor() : nullptr; }
     std::shared_ptr<UIFont> appFontRegularOfSize(double size) const {
         return appFontRegular ? appFontRegular(size) : nullptr;
     }

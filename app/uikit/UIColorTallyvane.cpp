@@ -414,9 +414,10 @@ std::shared_ptr<UIColor> UIColorTallyvane::topBarLightBlue() {
 }
 
 namespace {
-// The runtime's view helpers draw in the palette.
+// The runtime's view helpers and the elements draw in the palette.
 [[maybe_unused]] const bool kRuntimePaletteFilled = [] {
     RuntimePaletteSeam::shared().separatorColor = [] { return UIColorTallyvane::separator(); };
+    ElementStyleSeam::shared().rulerGrayColor = [] { return UIColorTallyvane::rulerGray(); };
     return true;
 }();
 }  // namespace

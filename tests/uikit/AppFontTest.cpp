@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/elements/ElementStyleSeam.h"
+#include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/UIFont.h"
 #include "tests/support/ScriptFixture.h"
@@ -29,6 +31,15 @@ TEST_F(AppFontTest, AppFontsComeFromTheBundleWithoutAnAlert) {
     EXPECT_EQ(bold->fontName(), "TallyvaneNeue-Bold");
     EXPECT_EQ(bold->pointSize(), 15);
     EXPECT_FALSE(logged("Unable to load"));
+}
+
+// The elements below the UI kit reach the app fonts and the ruler's grey through their seam.
+TEST_F(AppFontTest, TheElementsGetTheAppFontsAndTheRulerGrey) {
+    const auto& seam = ElementStyleSeam::shared();
+    EXPECT_EQ(seam.appFontRegularOfSize(13)->fontName(), "TallyvaneNeue-Regular");
+    EXPECT_EQ(seam.appFontBoldOfSize(15)->fontName(), "TallyvaneNeue-Bold");
+    EXPECT_EQ(seam.appFontBoldOfSize(15)->pointSize(), 15);
+    EXPECT_EQ(seam.rulerGray(), UIColorTallyvane::rulerGray());
 }
 
 TEST_F(AppFontTest, MissingBoldFaceAlertsOnEveryCallAndFallsBackToTheBoldSystemFont) {
