@@ -15,8 +15,8 @@ CGRect DAVOElement::drawableFrame() const {
 
 void DAVOElement::setLayoutWithX(double x, double y, double width, double height) {
     if (!view_) return;
-    auto floored = [](double value) { return static_cast<double>(std::floor(toSinglePrecision(value))); };
-    view_->setFrame(CGRect(floored(x), floored(y), floored(width), floored(height)));
+    view_->setFrame(CGRect(flooredSinglePrecision(x), flooredSinglePrecision(y),
+                           flooredSinglePrecision(width), flooredSinglePrecision(height)));
     if (auto container = rootContainer()) container->propagateContentViewFrameUpdate();
 }
 

@@ -11,3 +11,8 @@ inline float toSinglePrecision(double value) {
     }
     return static_cast<float>(value);
 }
+
+// The value in single precision, rounded down: how element layouts place views on whole points.
+inline double flooredSinglePrecision(double value) {
+    return static_cast<double>(std::floor(toSinglePrecision(value)));
+}
