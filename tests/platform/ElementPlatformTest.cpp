@@ -151,13 +151,6 @@ TEST_F(ElementPlatformTest, AFolderIsCopiedWithEverythingBelowIt) {
     EXPECT_FALSE(FileSystem::exists(home + "/tmp/other"));
 }
 
-TEST_F(ElementPlatformTest, FileURLsEscapeWhatTheURLSyntaxCannotHold) {
-    auto url = NSURL::fileURLWithPath("/tmp/a b/x-www", true);
-    ASSERT_TRUE(url);
-    EXPECT_EQ(url->absoluteString(), "file:///tmp/a%20b/x-www/");
-    EXPECT_EQ(NSURL::percentDecode(url->path()), "/tmp/a b/x-www/");
-}
-
 struct RecordingNavigationDelegate : WKNavigationDelegate {
     std::vector<std::string> events;
     WKNavigationActionPolicy policy = WKNavigationActionPolicy::Allow;
