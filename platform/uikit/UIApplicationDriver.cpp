@@ -9,6 +9,7 @@
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/ActionSheetStringPicker.h"
 #include "platform/uikit/AlertController.h"
+#include "platform/uikit/DateSelectionViewController.h"
 #include "platform/uikit/NSValueGeometry.h"
 #include "platform/uikit/SideMenuSettings.h"
 #include "platform/uikit/UIActivityViewController.h"
@@ -313,6 +314,8 @@ bool UIApplicationDriver::tapAction(const std::string& title) {
             return alert->tapAction(alert->actionWithTitle(title));
         if (auto alert = std::dynamic_pointer_cast<AlertController>(top))
             return alert->tapAction(alert->actionWithTitle(title));
+        if (auto sheet = std::dynamic_pointer_cast<DateSelectionViewController>(top))
+            return sheet->tapAction(sheet->actionWithTitle(title));
         if (auto browser = std::dynamic_pointer_cast<SFSafariViewController>(top))
             return title == "Done" && browser->tapDone();
         if (auto sheet = std::dynamic_pointer_cast<UIActivityViewController>(top))

@@ -69,9 +69,10 @@ public:
     // Taps the view found by identifier or label, else such a bar button (a navigation bar's
     // back button by its title). False when there is nothing to tap.
     static bool tap(const std::string& identifierOrLabel);
-    // The user taps the button of that title on the front-most presented alert (either kind),
-    // Done in the in-app browser, or an activity (or Cancel) in the share sheet; the controller
-    // dismisses itself and then runs the handler. False when nothing takes the title.
+    // The user taps the button of that title on the front-most presented alert (either kind) or
+    // date-selection sheet, Done in the in-app browser, or an activity (or Cancel) in the share
+    // sheet; the controller dismisses itself and runs the handler. False when nothing takes the
+    // title.
     static bool tapAction(const std::string& title);
     // A touch down and up at the view's centre, which may land on a view in front of it.
     static bool tapView(const std::shared_ptr<UIView>& view, unsigned tapCount = 1);

@@ -5,7 +5,6 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
 
 namespace {
@@ -66,8 +65,7 @@ std::optional<std::string> UIButton::viewTreeDumpText() const {
 }
 
 bool UIButton::keepsTouchFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const {
-    auto tap = dynamic_cast<const UITapGestureRecognizer*>(&recognizer);
-    return isEnabled() && tap && tap->numberOfTapsRequired() == 1 && recognizer.view().get() != this;
+    return keepsSingleTapFromAncestorRecognizer(recognizer);
 }
 
 void UIButton::touchesBegan(const Touches&, const UIEvent*) {

@@ -43,6 +43,11 @@ public:
         }
     }
 
+protected:
+    // While enabled, a single tap is the control's own: a single-tap recogniser of another view
+    // (an ancestor's) does not begin on it. For controls that answer single taps themselves.
+    bool keepsSingleTapFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const;
+
 private:
     struct TargetAction {
         std::weak_ptr<void> target;

@@ -4,6 +4,9 @@
 #include "platform/uikit/UIControl.h"
 
 enum class UIDatePickerMode { Time, Date, DateAndTime, CountDownTimer };
+// How the picker shows itself: the system's choice, turning wheels, a compact field or a
+// calendar in place.
+enum class UIDatePickerStyle { Automatic, Wheels, Compact, Inline };
 
 // Size a new date picker takes, in points.
 inline constexpr CGSize UIDatePickerDefaultSize{320, 216};
@@ -18,6 +21,8 @@ public:
     void setDatePickerMode(UIDatePickerMode mode) { mode_ = mode; }
     NSDate date() const { return date_; }
     void setDate(const NSDate& date, bool animated) { date_ = date; }
+    UIDatePickerStyle preferredDatePickerStyle() const { return preferredStyle_; }
+    void setPreferredDatePickerStyle(UIDatePickerStyle style) { preferredStyle_ = style; }
 
     void selectDateAsUser(const NSDate& date) {
         date_ = date;
@@ -27,4 +32,5 @@ public:
 private:
     UIDatePickerMode mode_ = UIDatePickerMode::DateAndTime;
     NSDate date_ = NSDate::date();
+    UIDatePickerStyle preferredStyle_ = UIDatePickerStyle::Automatic;
 };

@@ -130,7 +130,8 @@ TEST_F(RulerCheckboxImageTest, ACheckboxSitsRightOfItsPlaceAndReportsOnlyTheUser
     auto checkbox = named<DAVOCheckbox>("checkbox", "box");
     ASSERT_TRUE(checkbox);
     EXPECT_EQ(checkbox->label()->frame(), CGRect(0, 13, 200, 25));
-    EXPECT_EQ(checkbox->switchView()->frame(), CGRect(210, 13, 100, 25));
+    // A switch keeps its own size whatever frame it is made with.
+    EXPECT_EQ(checkbox->switchView()->frame(), CGRect(CGPoint(210, 13), UISwitchDefaultSize));
     eval("davoCall('davoSetElementLayout', box, 10, 5.7, 150, 40)");
     EXPECT_EQ(checkbox->view()->frame(), CGRect(32, 5, 150, 40));
     EXPECT_EQ(checkbox->label()->frame(), CGRect(0, 13, 0, 25));
@@ -141,7 +142,7 @@ TEST_F(RulerCheckboxImageTest, ACheckboxSitsRightOfItsPlaceAndReportsOnlyTheUser
     EXPECT_TRUE(checkbox->switchView()->isOn());
     EXPECT_EQ(evalString("davoCall('davoGetElementValue', box)"), "true");
     EXPECT_EQ(calls(), "");
-    EXPECT_TRUE(checkbox->switchView()->userToggle());
+    EXPECT_TRUE(checkbox->switchView()->toggleAsUser());
     EXPECT_EQ(evalString("davoCall('davoGetElementValue', box)"), "false");
     EXPECT_EQ(calls(), "click()");
 
@@ -168,7 +169,7 @@ TEST_F(RulerCheckboxImageTest, ACheckboxSitsRightOfItsPlaceAndReportsOnlyTheUser
 
     eval("davoCall('davoSetElementEnabled', box, false)");
     EXPECT_EQ(checkbox->view()->alpha(), 0.5);
-    EXPECT_FALSE(checkbox->switchView()->userToggle());
+    EXPECT_FALSE(checkbox->switchView()->toggleAsUser());
     eval("davoCall('davoSetElementEnabled', box, true); davoCall('davoSetElementText', box, 'Billable')");
     EXPECT_EQ(checkbox->view()->alpha(), 1);
     EXPECT_EQ(checkbox->label()->text(), "Billable");

@@ -81,11 +81,11 @@ TEST_F(ElementPlatformTest, ASwitchSendsOnlyForTheUsersFlip) {
     toggle->setOn(true, true);
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(changes, 0);
-    EXPECT_TRUE(toggle->userToggle());
+    EXPECT_TRUE(toggle->toggleAsUser());
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(changes, 1);
     toggle->setEnabled(false);
-    EXPECT_FALSE(toggle->userToggle());
+    EXPECT_FALSE(toggle->toggleAsUser());
     EXPECT_FALSE(toggle->isOn());
     EXPECT_EQ(changes, 1);
 }

@@ -1,6 +1,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
+#include "platform/uikit/UISwitch.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIView.h"
@@ -234,3 +235,37 @@ TEST_F(GestureTest, TheDriverFindsOnlyShownViews) {
     EXPECT_FALSE(UIApplicationDriver::tap("nothing by that name"));
 }
 }  // namespace
+
+TEST_F(GestureTest, ASingleTapOnAnEnabledSwitchIsTheSwitchsNotItsAncestorsTap) {
+    Actions ancestor, own;
+    root->view()->addGestureRecognizer(ancestor.attach(std::make_shared<UITapGestureRecognizer>()));
+    auto toggle = std::make_shared<UISwitch>(CGRect(20, 300, 0, 0));
+    root->view()->addSubview(toggle);
+    std::vector<bool> changes;
+    toggle->addTarget(
+        std::weak_ptr<void>(), [&] { changes.push_back(toggle->isOn()); }, UIControlEventValueChanged);
+
+    toggle->setOn(true, false);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
+    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
+    EXPECT_EQ(changes, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ancestor.count, 0);
+
+    // Disabled, it neither moves nor keeps the tap from the ancestor.
+    toggle->setEnabled(false);
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
+    EXPECT_FALSE(toggle->toggleAsUser());
+    EXPECT_TRUE(toggle->isOn());
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(ancestor.count, 1);
+
+    // A recogniser on the switch itself still wins.
+    toggle->setEnabled(true);
+    toggle->addGestureRecognizer(own.attach(std::make_shared<UITapGestureRecognizer>()));
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
+    EXPECT_EQ(own.count, 1);
+    EXPECT_EQ(ancestor.count, 1);
+}
