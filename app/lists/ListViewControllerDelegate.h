@@ -7,6 +7,8 @@
 #include "platform/foundation/Value.h"
 
 class BaseListItem;
+class LoadingListItem;
+class LoadingListItemViewCell;
 class UITableView;
 class UITableViewCell;
 class UIView;
@@ -40,4 +42,9 @@ public:
     virtual void updateChatCommentInput(const Value& model) {}
     virtual void setLinkClickedCallback(const Value& callback) {}
     virtual void setAttachmentTappedCallback(const Value& callback) {}
+
+    // Every delegate's filling of a loading row: its text as the title, then the section-header
+    // look (main view on `background`, no margins). The cell's spinner turns by itself.
+    void configureLoadingCell(const std::shared_ptr<LoadingListItemViewCell>& cell,
+                              const std::shared_ptr<LoadingListItem>& item);
 };

@@ -1,5 +1,6 @@
 #include "tests/shell/SectionRowsListViewControllerDelegate.h"
 
+#include "app/lists/LoadingListItem.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/LoadingListItemViewCell.h"
@@ -20,6 +21,7 @@ void SectionRowsListViewControllerDelegate::registerCells(const std::shared_ptr<
 std::shared_ptr<BaseListItem> SectionRowsListViewControllerDelegate::makeListItem(const Value& model) {
     const Value* type = model.find("type");
     if (type && type->asString() == "sectionHeader") return std::make_shared<SectionHeaderListItem>(model);
+    if (type && type->asString() == "loadingMore") return std::make_shared<LoadingListItem>(model);
     return std::make_shared<TestListItem>(model);
 }
 
@@ -30,8 +32,6 @@ void SectionRowsListViewControllerDelegate::configure(const std::shared_ptr<UITa
         ListPagesStyler::styleSectionHeaderCell(header);
         ListPagesStyler::styleFieldTitleLabel(header->titleLabel());
     } else if (auto loading = std::dynamic_pointer_cast<LoadingListItemViewCell>(cell)) {
-        const Value* text = item->model().find("data") ? item->model().find("data")->find("text") : nullptr;
-        loading->titleLabel()->setText(text ? text->asString() : "");
-        ListPagesStyler::styleSectionHeaderCell(loading);
+        configureLoadingCell(loading, std::static_pointer_cast<LoadingListItem>(item));
     }
 }

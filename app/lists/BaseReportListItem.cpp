@@ -1,0 +1,25 @@
+#include "app/lists/BaseReportListItem.h"
+
+#include "platform/foundation/NSDateFormatter.h"
+
+namespace {
+std::shared_ptr<NSDateFormatter>& isoFormatter() {
+    static std::shared_ptr<NSDateFormatter> formatter;
+    return formatter;
+}
+}  // namespace
+
+std::shared_ptr<NSDateFormatter> BaseReportListItem::isoDateTimeFormatter() {
+    auto& formatter = isoFormatter();
+    if (!formatter) {
+        formatter = std::make_shared<NSDateFormatter>();
+        formatter->setDateFormat("yyyy-MM-dd'T'HH:mm:ss.SSS'Z'");
+        formatter->setLocale(NSLocale("en_US"));
+        formatter->setTimeZone(NSTimeZone::timeZoneForSecondsFromGMT(0));
+    }
+    return formatter;
+}
+
+void BaseReportListItem::setIsoDateTimeFormatter(std::shared_ptr<NSDateFormatter> formatter) {
+    isoFormatter() = std::move(formatter);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+
+#include "app/lists/BaseListItem.h"
+
+class NSDateFormatter;
+
+// The row model of a report row, and the date formatters that the report, expense and list
+// pages share.
+class BaseReportListItem : public BaseListItem {
+public:
+    explicit BaseReportListItem(Value model) : model_(std::move(model)) {}
+
+    const Value& model() const override { return model_; }
+
+    // Moments as the scripts exchange them: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'", "en_US", GMT, so
+    // always in UTC. Made on first use; a replacement set here serves every later reader. Main
+    // thread only, like the formatter itself.
+    static std::shared_ptr<NSDateFormatter> isoDateTimeFormatter();
+    static void setIsoDateTimeFormatter(std::shared_ptr<NSDateFormatter> formatter);
+
+private:
+    Value model_;
+};

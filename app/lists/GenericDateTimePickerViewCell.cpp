@@ -1,0 +1,113 @@
+#include "app/lists/GenericDateTimePickerViewCell.h"
+
+#include "app/lists/BaseReportListItem.h"
+#include "app/lists/DateSelectionViewControllerTallyvane.h"
+#include "app/pagecore/ViewManager.h"
+#include "app/runtime/VAVIVE.h"
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UIColorTallyvane.h"
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSDateFormatter.h"
+#include "platform/uikit/DateSelectionAction.h"
+#include "platform/uikit/DateSelectionViewController.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UIViewController.h"
+
+TALLYVANE_REGISTER_CLASS(GenericDateTimePickerViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("GenericDateTimePickerViewCell", &GenericDateTimePickerViewCell::buildNib), true);
+
+constexpr double kSide = 15;
+
+void colourTitle(const std::shared_ptr<DateSelectionAction>& action, const std::shared_ptr<UIColor>& colour) {
+    if (auto button = std::dynamic_pointer_cast<UIButton>(action->view()))
+        button->setTitleColor(colour, UIControlStateNormal);
+}
+}  // namespace
+
+// Two columns, date on the left and time on the right, each a caption over its value.
+UINib::Objects GenericDateTimePickerViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<GenericDateTimePickerViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, 70));
+    auto card = cell->buildCard(0, 10, 10, 0);
+    double column = (card->bounds().size.width - 3 * kSide) / 2;
+    auto dateLabel = std::make_shared<UILabel>(CGRect(kSide, 10, column, 18));
+    auto dateDisplay = std::make_shared<UILabel>(CGRect(kSide, 32, column, 24));
+    auto timeLabel = std::make_shared<UILabel>(CGRect(2 * kSide + column, 10, column, 18));
+    auto timeDisplay = std::make_shared<UILabel>(CGRect(2 * kSide + column, 32, column, 24));
+    for (const auto& label : {dateLabel, dateDisplay, timeLabel, timeDisplay}) {
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(label);
+    }
+    NSLayoutConstraint::activateConstraints({
+        dateLabel->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
+        dateLabel->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        dateDisplay->topAnchor().constraintEqualToAnchor(dateLabel->bottomAnchor(), 4),
+        dateDisplay->leadingAnchor().constraintEqualToAnchor(dateLabel->leadingAnchor()),
+        dateDisplay->trailingAnchor().constraintEqualToAnchor(dateLabel->trailingAnchor()),
+        timeLabel->topAnchor().constraintEqualToAnchor(dateLabel->topAnchor()),
+        timeLabel->leadingAnchor().constraintEqualToAnchor(dateLabel->trailingAnchor(), kSide),
+        timeLabel->widthAnchor().constraintEqualToAnchor(dateLabel->widthAnchor()),
+        card->trailingAnchor().constraintEqualToAnchor(timeLabel->trailingAnchor(), kSide),
+        timeDisplay->topAnchor().constraintEqualToAnchor(timeLabel->bottomAnchor(), 4),
+        timeDisplay->leadingAnchor().constraintEqualToAnchor(timeLabel->leadingAnchor()),
+        timeDisplay->trailingAnchor().constraintEqualToAnchor(timeLabel->trailingAnchor()),
+    });
+    cell->setDateLabel(dateLabel);
+    cell->setTimeLabel(timeLabel);
+    cell->setDateDisplay(dateDisplay);
+    cell->setTimeDisplay(timeDisplay);
+    return {cell};
+}
+
+void GenericDateTimePickerViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    setUpViews();
+    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GenericDateTimePickerViewCell>());
+}
+
+void GenericDateTimePickerViewCell::setUpViews() {
+    auto tap = std::make_shared<UITapGestureRecognizer>();
+    tap->addTarget(sharedFromThis<GenericDateTimePickerViewCell>(),
+                   &GenericDateTimePickerViewCell::openDatePicker);
+    mainView()->addGestureRecognizer(tap);
+    ListPagesStyler::styleFieldTitleLabel(dateLabel());
+    ListPagesStyler::styleFieldTitleLabel(timeLabel());
+    ExpensePagesStyler::styleLargeValueLabel(dateDisplay());
+    ExpensePagesStyler::styleLargeValueLabel(timeDisplay());
+}
+
+void GenericDateTimePickerViewCell::openDatePicker(const std::shared_ptr<UIGestureRecognizer>&) {
+    std::weak_ptr<GenericDateTimePickerViewCell> weak = sharedFromThis<GenericDateTimePickerViewCell>();
+    auto select = std::make_shared<DateSelectionAction>(
+        "Select", DateSelectionActionStyle::Done,
+        [weak](const std::shared_ptr<DateSelectionViewController>& sheet) {
+            if (auto cell = weak.lock()) cell->dateSelected(sheet);
+        });
+    colourTitle(select, UIColorTallyvane::brandGreen());
+    auto cancel =
+        std::make_shared<DateSelectionAction>("Cancel", DateSelectionActionStyle::Cancel,
+                                              [](const std::shared_ptr<DateSelectionViewController>&) {});
+    colourTitle(cancel, UIColorTallyvane::brandRed());
+    NSDate start =
+        BaseReportListItem::isoDateTimeFormatter()->dateFromString(dateTime_).value_or(NSDate::date());
+    auto sheet = DateSelectionViewControllerTallyvane::makeDateSelectionSheet(select, cancel, start,
+                                                                              UIDatePickerMode::DateAndTime);
+    auto page = ViewManager::getActiveViewController();
+    if (page && sheet) page->presentViewController(sheet, true, nullptr);
+}
+
+// The labels and dateTime stay: the scripts answer with new row data.
+void GenericDateTimePickerViewCell::dateSelected(const std::shared_ptr<DateSelectionViewController>& sheet) {
+    auto picker = std::dynamic_pointer_cast<UIDatePicker>(sheet->contentView());
+    if (!picker) return;
+    VAVIVE::callFunction(onDateChangedCallback_,
+                         {Value(BaseReportListItem::isoDateTimeFormatter()->stringFromDate(picker->date()))});
+}

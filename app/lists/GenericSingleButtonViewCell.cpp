@@ -1,0 +1,49 @@
+#include "app/lists/GenericSingleButtonViewCell.h"
+
+#include "app/runtime/VAVIVE.h"
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIButton.h"
+
+TALLYVANE_REGISTER_CLASS(GenericSingleButtonViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("GenericSingleButtonViewCell", &GenericSingleButtonViewCell::buildNib), true);
+
+constexpr double kButtonHeight = 40;
+constexpr double kInset = 15;
+}  // namespace
+
+UINib::Objects GenericSingleButtonViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<GenericSingleButtonViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, 60));
+    auto card = cell->buildCard(0, 10, 10, 0);
+    auto button =
+        std::make_shared<UIButton>(CGRect(kInset, 10, card->bounds().size.width - 2 * kInset, kButtonHeight));
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    card->addSubview(button);
+    NSLayoutConstraint::activateConstraints({
+        button->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kInset),
+        card->trailingAnchor().constraintEqualToAnchor(button->trailingAnchor(), kInset),
+        button->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        button->heightAnchor().constraintEqualToConstant(kButtonHeight),
+    });
+    cell->setButton(button);
+    return {cell};
+}
+
+void GenericSingleButtonViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    auto self = sharedFromThis<GenericSingleButtonViewCell>();
+    ExpensePagesStyler::styleMiddleCard(self);
+    ListPagesStyler::styleOutlineButton(button());
+    std::weak_ptr<GenericSingleButtonViewCell> weak = self;
+    UIViewTallyvane::addTouchUpInsideAction(button(), [weak] {
+        if (auto cell = weak.lock()) VAVIVE::callFunction(cell->onButtonPressedCallback_);
+    });
+}

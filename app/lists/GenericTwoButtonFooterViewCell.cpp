@@ -1,0 +1,101 @@
+#include "app/lists/GenericTwoButtonFooterViewCell.h"
+
+#include "app/runtime/VAVIVE.h"
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIButton.h"
+
+TALLYVANE_REGISTER_CLASS(GenericTwoButtonFooterViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("GenericTwoButtonFooterViewCell", &GenericTwoButtonFooterViewCell::buildNib), true);
+
+constexpr double kRowHeight = 50;
+constexpr UILayoutPriority kWins = 999;
+// Below kWins, so that a full-width or collapsed constraint at kWins breaks the shared layout.
+constexpr UILayoutPriority kShared = 750;
+constexpr UILayoutPriority kNormalHeight = 500;
+
+std::shared_ptr<NSLayoutConstraint> withPriority(std::shared_ptr<NSLayoutConstraint> constraint,
+                                                 UILayoutPriority priority) {
+    constraint->setPriority(priority);
+    return constraint;
+}
+}  // namespace
+
+// Buttons and line fill the card's height; both buttons take equal widths around the line.
+UINib::Objects GenericTwoButtonFooterViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<GenericTwoButtonFooterViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, kRowHeight + 15));
+    auto card = cell->buildCard(0, 10, 10, 15);
+    double half = (card->bounds().size.width - 1) / 2;
+    auto left = std::make_shared<UIButton>(CGRect(0, 0, half, kRowHeight));
+    auto line = std::make_shared<UIView>(CGRect(half, 10, 1, kRowHeight - 20));
+    auto right = std::make_shared<UIButton>(CGRect(half + 1, 0, half, kRowHeight));
+    for (const std::shared_ptr<UIView>& view :
+         {std::static_pointer_cast<UIView>(left), line, std::static_pointer_cast<UIView>(right)}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(view);
+    }
+    auto leftFullscreen = withPriority(left->trailingAnchor().constraintEqualToAnchor(card->trailingAnchor()),
+                                       UILayoutPriorityDefaultLow);
+    auto rightFullscreen = withPriority(right->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor()),
+                                        UILayoutPriorityDefaultLow);
+    auto collapsed =
+        withPriority(card->heightAnchor().constraintEqualToConstant(0), UILayoutPriorityDefaultLow);
+    NSLayoutConstraint::activateConstraints({
+        left->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor()),
+        left->topAnchor().constraintEqualToAnchor(card->topAnchor()),
+        left->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor()),
+        right->trailingAnchor().constraintEqualToAnchor(card->trailingAnchor()),
+        right->topAnchor().constraintEqualToAnchor(card->topAnchor()),
+        right->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor()),
+        withPriority(line->leadingAnchor().constraintEqualToAnchor(left->trailingAnchor()), kShared),
+        withPriority(right->leadingAnchor().constraintEqualToAnchor(line->trailingAnchor()), kShared),
+        withPriority(left->widthAnchor().constraintEqualToAnchor(right->widthAnchor()), kShared),
+        line->widthAnchor().constraintEqualToConstant(1),
+        line->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        line->heightAnchor().constraintEqualToConstant(kRowHeight - 20),
+        withPriority(card->heightAnchor().constraintEqualToConstant(kRowHeight), kNormalHeight),
+        leftFullscreen,
+        rightFullscreen,
+        collapsed,
+    });
+    cell->setLeftButton(left);
+    cell->setRightButton(right);
+    cell->setButtonSeparatorLineView(line);
+    cell->setLeftButtonConstraintFullscreenConstraint(leftFullscreen);
+    cell->setRightButtonConstraintFullscreenConstraint(rightFullscreen);
+    cell->setMainContentCollapsedConstraint(collapsed);
+    return {cell};
+}
+
+void GenericTwoButtonFooterViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    setUpButtonActions();
+    ExpensePagesStyler::styleLastCard(sharedFromThis<GenericTwoButtonFooterViewCell>());
+    ExpensePagesStyler::styleSeparator(buttonSeparatorLineView());
+}
+
+void GenericTwoButtonFooterViewCell::setUpButtonActions() {
+    std::weak_ptr<GenericTwoButtonFooterViewCell> weak = sharedFromThis<GenericTwoButtonFooterViewCell>();
+    UIViewTallyvane::addTouchUpInsideAction(leftButton(), [weak] {
+        if (auto cell = weak.lock()) VAVIVE::callFunction(cell->onLeftButtonTapCallback_);
+    });
+    UIViewTallyvane::addTouchUpInsideAction(rightButton(), [weak] {
+        if (auto cell = weak.lock()) VAVIVE::callFunction(cell->onRightButtonTapCallback_);
+    });
+}
+
+void GenericTwoButtonFooterViewCell::setButtonsVisible(bool left, bool right) {
+    leftButtonConstraintFullscreenConstraint()->setPriority(right ? UILayoutPriorityDefaultLow : kWins);
+    leftButton()->setHidden(!left);
+    rightButtonConstraintFullscreenConstraint()->setPriority(left ? UILayoutPriorityDefaultLow : kWins);
+    rightButton()->setHidden(!right);
+    buttonSeparatorLineView()->setHidden(!(left && right));
+    mainContentCollapsedConstraint()->setPriority(left || right ? UILayoutPriorityDefaultLow : kWins);
+}
