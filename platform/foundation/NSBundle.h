@@ -24,7 +24,13 @@ public:
     // "<resources>/<name>.<type>" when such a file exists.
     std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
 
+    // Where the system keeps the store receipt of the installed build: a setting of the install,
+    // none by default.
+    const std::optional<std::string>& appStoreReceiptPath() const { return appStoreReceiptPath_; }
+    void setAppStoreReceiptPath(std::optional<std::string> path) { appStoreReceiptPath_ = std::move(path); }
+
 private:
     std::string resourcePath_;
+    std::optional<std::string> appStoreReceiptPath_;
     Value info_ = Value::Dictionary();
 };

@@ -1,6 +1,9 @@
 #include "platform/foundation/UTType.h"
 
+#include <gio/gio.h>
+
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -87,4 +90,24 @@ bool UTType::conforms(const std::string& identifier, const std::string& toIdenti
         if (conforms(parent, toIdentifier)) return true;
     }
     return false;
+}
+
+namespace {
+constexpr const char* kUnknownType = "application/octet-stream";
+
+struct GFreeDeleter {
+    void operator()(gchar* text) const { g_free(text); }
+};
+using GText = std::unique_ptr<gchar, GFreeDeleter>;
+}  // namespace
+
+std::optional<std::string> UTType::preferredMIMETypeForFilenameExtension(const std::string& extension) {
+    if (extension.empty()) return std::nullopt;
+    // Guessed from the name alone: the type an extension stands for, as the database maps it.
+    std::string name = "file." + extension;
+    GText contentType(g_content_type_guess(name.c_str(), nullptr, 0, nullptr));
+    if (!contentType || g_content_type_is_unknown(contentType.get())) return std::nullopt;
+    GText mimeType(g_content_type_get_mime_type(contentType.get()));
+    if (!mimeType || std::string(mimeType.get()) == kUnknownType) return std::nullopt;
+    return std::string(mimeType.get());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Uniform type identifiers and how they conform to one another: a file URL is a URL, a PNG an
@@ -24,6 +25,11 @@ public:
     bool conformsToType(const UTType& other) const { return conforms(identifier_, other.identifier_); }
     // For identifiers as item providers hold them; an unknown identifier conforms only to itself.
     static bool conforms(const std::string& identifier, const std::string& toIdentifier);
+
+    // The preferred MIME type of the type a file name extension stands for, as the system's
+    // shared MIME database (GLib's content types) maps it; none when the extension is empty or
+    // names no known type.
+    static std::optional<std::string> preferredMIMETypeForFilenameExtension(const std::string& extension);
 
     explicit UTType(std::string identifier) : identifier_(std::move(identifier)) {}
 

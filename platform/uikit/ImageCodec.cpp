@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -70,7 +72,8 @@ int exifOrientation(const jpeg_decompress_struct& info) {
     return 1;
 }
 
-bool readJPEGInfo(std::string_view data, ImageInfo& out) {
+// Reads the markers up to the first scan from whatever source `attach` gives the codec.
+bool readJPEGHeader(const std::function<void(jpeg_decompress_struct&)>& attach, ImageInfo& out) {
     jpeg_decompress_struct info;
     JPEGError error;
     std::memset(&info, 0, sizeof info);
@@ -81,7 +84,7 @@ bool readJPEGInfo(std::string_view data, ImageInfo& out) {
         return false;
     }
     jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    attach(info);
     jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
     jpeg_read_header(&info, TRUE);
     out.format = ImageFormat::JPEG;
@@ -90,6 +93,14 @@ bool readJPEGInfo(std::string_view data, ImageInfo& out) {
     out.exifOrientation = exifOrientation(info);
     jpeg_destroy_decompress(&info);
     return out.width > 0 && out.height > 0;
+}
+
+bool readJPEGInfo(std::string_view data, ImageInfo& out) {
+    return readJPEGHeader(
+        [data](jpeg_decompress_struct& info) {
+            jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+        },
+        out);
 }
 
 // What a decode fills; owned by the caller of the function that sets the jump.
@@ -189,8 +200,8 @@ int pngToRGBA(png_structp png, png_infop info) {
     return passes;
 }
 
-bool readPNGInfo(std::string_view data, ImageInfo& out) {
-    PNGSource source{data, 0};
+// Reads the chunks up to the first image data from whatever source `attach` gives the codec.
+bool readPNGHeader(const std::function<void(png_structp)>& attach, ImageInfo& out) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -198,7 +209,7 @@ bool readPNGInfo(std::string_view data, ImageInfo& out) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    png_set_read_fn(png, &source, pngRead);
+    attach(png);
     png_read_info(png, info);
     out.format = ImageFormat::PNG;
     out.width = static_cast<int>(png_get_image_width(png, info));
@@ -206,6 +217,11 @@ bool readPNGInfo(std::string_view data, ImageInfo& out) {
     out.exifOrientation = 1;
     png_destroy_read_struct(&png, &info, nullptr);
     return out.width > 0 && out.height > 0;
+}
+
+bool readPNGInfo(std::string_view data, ImageInfo& out) {
+    PNGSource source{data, 0};
+    return readPNGHeader([&source](png_structp png) { png_set_read_fn(png, &source, pngRead); }, out);
 }
 
 bool decodePNG(std::string_view data, int width, int height, DecodeState& state) {
@@ -328,6 +344,23 @@ std::optional<ImageInfo> ImageCodec::readInfo(std::string_view data) {
     ImageInfo info;
     if (isJPEG(data) && readJPEGInfo(data, info)) return info;
     if (isPNG(data) && readPNGInfo(data, info)) return info;
+    return std::nullopt;
+}
+
+std::optional<ImageInfo> ImageCodec::readInfoFromFile(const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    char signature[8] = {};
+    std::size_t read = std::fread(signature, 1, sizeof signature, file.get());
+    std::string_view start(signature, read);
+    std::rewind(file.get());
+    ImageInfo info;
+    if (isJPEG(start) &&
+        readJPEGHeader([&file](jpeg_decompress_struct& decoder) { jpeg_stdio_src(&decoder, file.get()); },
+                       info))
+        return info;
+    if (isPNG(start) && readPNGHeader([&file](png_structp png) { png_init_io(png, file.get()); }, info))
+        return info;
     return std::nullopt;
 }
 

@@ -24,6 +24,8 @@ struct ImageInfo {
 class ImageCodec {
 public:
     static std::optional<ImageInfo> readInfo(std::string_view data);
+    // The same from a file, reading no further than the header (a huge picture is never loaded).
+    static std::optional<ImageInfo> readInfoFromFile(const std::string& path);
 
     // The stored pixels (orientation not applied), shrunk to width × height, which must not
     // exceed the stored size. Nothing when the data cannot be decoded.

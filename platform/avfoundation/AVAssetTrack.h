@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/uikit/CGAffineTransform.h"
+#include "platform/uikit/CGGeometry.h"
+
+// A track of a media file: its stored frame size and the transform that shows it upright.
+struct AVAssetTrack {
+    CGSize naturalSize;
+    CGAffineTransform preferredTransform;
+};
