@@ -3,11 +3,18 @@
 #include <deque>
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/Timer.h"
+#include "platform/jshost/RCTHost.h"
+#include "platform/jshost/RCTModuleRegistry.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIWindow.h"
+
+TALLYVANE_REGISTER_MODULE(RCTBootSplash, "");
 
 namespace {
 // Hides a splash that no one hid, once the new app's first hide requests are waiting.
@@ -19,13 +26,60 @@ struct BootSplashState {
     std::shared_ptr<UIView> splashView;
     std::deque<RCTBootSplash::Resolve> pendingResolutions;
     bool fade = false;
+    std::vector<NSNotificationCenter::Token> bundleObservers;
 };
 
 BootSplashState& state() {
     static BootSplashState splash;
     return splash;
 }
+
+void stopObservingBundle() {
+    for (auto token : state().bundleObservers) NSNotificationCenter::defaultCenter().removeObserver(token);
+    state().bundleObservers.clear();
+}
+
+void observeBundle() {
+    stopObservingBundle();
+    auto& center = NSNotificationCenter::defaultCenter();
+    state().bundleObservers = {
+        center.addObserverForName(RCTJavaScriptDidLoadNotification,
+                                  [](const NSNotification&) { RCTBootSplash::onJavaScriptDidLoad(); }),
+        center.addObserverForName(RCTJavaScriptDidFailToLoadNotification,
+                                  [](const NSNotification&) { RCTBootSplash::onJavaScriptDidFailToLoad(); }),
+    };
+}
 }  // namespace
+
+std::vector<RCTMethod> RCTBootSplash::methodsToExport() {
+    return {RCTMethod::of<RCTBootSplash>("hide", 0, RCTMethodKind::Promise, &RCTBootSplash::hide)};
+}
+
+DispatchQueue* RCTBootSplash::methodQueue() const {
+    return &DispatchQueue::main();
+}
+
+Value RCTBootSplash::constantsToExport() {
+    bool darkModeEnabled = false;
+    DispatchQueue::main().sync([&darkModeEnabled] {
+        auto window = UIApplication::sharedApplication().keyWindow();
+        darkModeEnabled =
+            window && window->traitCollection().userInterfaceStyle == UIUserInterfaceStyle::Dark;
+    });
+    Value::Dictionary constants;
+    constants.set("darkModeEnabled", darkModeEnabled);
+    return Value(std::move(constants));
+}
+
+Value RCTBootSplash::hide(const RCTMethodCall& call) {
+    hideImpl(false, call.resolve);
+    return Value();
+}
+
+void RCTBootSplash::hideImpl(bool fade, Resolve resolve) {
+    state().pendingResolutions.push_back(std::move(resolve));
+    hide(fade);
+}
 
 void RCTBootSplash::initWithStoryboard(const std::string& storyboardName,
                                        const std::shared_ptr<UIView>& rootView) {
@@ -50,8 +104,19 @@ void RCTBootSplash::initWithStoryboard(const std::string& storyboardName,
     view->setHidden(false);
     splash.splashView = view;
     rootView->addSubview(view);
-    // The host's loading-view hooks and its script-loaded notifications belong to the new app's
-    // host, which this root view is not part of.
+    // Our host's root view has no loading indicator or loading view of its own to hand over.
+    observeBundle();
+}
+
+void RCTBootSplash::onJavaScriptDidLoad() {
+    // The splash stays until the new app hides it.
+    stopObservingBundle();
+}
+
+void RCTBootSplash::onJavaScriptDidFailToLoad() {
+    // The failure must not stay hidden behind the splash.
+    hideAndClearPromiseQueue();
+    stopObservingBundle();
 }
 
 void RCTBootSplash::hide(bool fade) {
@@ -107,6 +172,11 @@ void RCTBootSplash::bringSubviewToFrontIfInitialized() {
 
 bool RCTBootSplash::isInitialized() {
     return state().rootView && state().splashView;
+}
+
+bool RCTBootSplash::hasResolveQueue() {
+    // The list is made when the program loads.
+    return true;
 }
 
 bool RCTBootSplash::isLoadingViewVisible() {

@@ -3,17 +3,28 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "platform/foundation/NSObject.h"
 #include "platform/foundation/Value.h"
+#include "platform/jshost/RCTBridgeModule.h"
 
 class UIView;
 
 // The boot splash: the launch picture over a root view until the application behind it is
-// ready. All state is class-level and lives for the process. Main thread only.
-class RCTBootSplash : public NSObject {
+// ready. All state is class-level and lives for the process. Main thread only. The new app
+// reaches it as the module "BootSplash", on the main queue.
+class RCTBootSplash : public RCTBridgeModule {
 public:
     using Resolve = std::function<void(const Value& result)>;
+
+    static std::vector<RCTMethod> methodsToExport();
+    DispatchQueue* methodQueue() const override;
+    // "darkModeEnabled": the key window's interface style, read on the main thread.
+    Value constantsToExport() override;
+
+    // Script method hide(): resolves true once the splash is gone; never rejects.
+    Value hide(const RCTMethodCall& call);
+    void hideImpl(bool fade, Resolve resolve);
 
     // Shows the initial scene of the named storyboard over the root view. Does nothing while a
     // splash is shown; without a root view only the safety timer is started.
@@ -30,7 +41,12 @@ public:
     // Keeps the splash in front of views added to the root view later.
     static void bringSubviewToFrontIfInitialized();
 
+    // The host's bundle notifications, observed from a start until the first of them.
+    static void onJavaScriptDidLoad();
+    static void onJavaScriptDidFailToLoad();
+
     static bool isInitialized();
     static bool isLoadingViewVisible();
+    static bool hasResolveQueue();
     static std::shared_ptr<UIView> splashView();
 };

@@ -38,9 +38,11 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationBarAppearance.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
+#include "platform/uikit/UIViewController.h"
 
 namespace {
 // The page core finds the root through the application delegate, which sits above it.
@@ -50,6 +52,21 @@ namespace {
             std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
         return delegate ? delegate->rootViewController() : nullptr;
     };
+    return true;
+}();
+
+// The launch picture: the initial scene of the storyboard "BootSplash", shown by the boot splash
+// over the window at launch and over the new app's root view while it starts.
+[[maybe_unused]] const bool kBootSplashSceneRegistered = [] {
+    UIStoryboard::registerScene(
+        "BootSplash", "BootSplash",
+        [] {
+            auto controller = std::make_shared<UIViewController>();
+            controller->view()->setBackgroundColor(UIColorTallyvane::warmer());
+            controller->view()->setAccessibilityIdentifier("BootSplash");
+            return controller;
+        },
+        true);
     return true;
 }();
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/hybrid/RCTBootSplash.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/shell/TallyvaneAppDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -34,6 +35,7 @@ protected:
     std::shared_ptr<TallyvaneRootViewController> launchApp() {
         UIApplicationDriver::launch(std::make_shared<TallyvaneAppDelegate>());
         RunLoop::main().runUntilIdle();
+        RCTBootSplash::hide(false);  // as the scripts do after their first page
         auto delegate =
             std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
         return delegate ? delegate->rootViewController() : nullptr;

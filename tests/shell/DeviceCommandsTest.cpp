@@ -39,13 +39,13 @@ protected:
         UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
         SystemControl::setStringValueForName("hw.machine", std::nullopt);
         TextLayout::setDefaultBackend(TextLayout::Backend::MetricModel);
-        UIStoryboard::unregisterStoryboard("BootSplash");
         ScriptFixture::TearDown();
     }
     // The app launched as on a device; the scripts run in its runtime.
     std::shared_ptr<TallyvaneRootViewController> launchApp() {
         UIApplicationDriver::launch(std::make_shared<TallyvaneAppDelegate>());
         RunLoop::main().runUntilIdle();
+        RCTBootSplash::hide(false);  // as the scripts do after their first page
         auto delegate =
             std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
         return delegate ? delegate->rootViewController() : nullptr;
@@ -150,8 +150,6 @@ TEST_F(DeviceCommandsTest, SettingsAndOtherAppsOpenOnlyWhenTheSystemCanOpenThem)
 }
 
 TEST_F(DeviceCommandsTest, OneShotActionsReachThePlatform) {
-    UIStoryboard::registerScene(
-        "BootSplash", "splash", [] { return std::make_shared<UIViewController>(); }, true);
     auto root = launchApp();
     ASSERT_TRUE(root);
 
@@ -167,6 +165,7 @@ TEST_F(DeviceCommandsTest, OneShotActionsReachThePlatform) {
     EXPECT_EQ(SKStoreReviewController::requestCount(), before + 1);
 
     // Without fade the splash goes at once; with fade it cross-dissolves out.
+    RCTBootSplash::initWithStoryboard("BootSplash", root->view());
     ASSERT_TRUE(RCTBootSplash::isLoadingViewVisible());
     EXPECT_EQ(call("'davoHideBootSplash', false"), "true");
     EXPECT_FALSE(RCTBootSplash::isLoadingViewVisible());

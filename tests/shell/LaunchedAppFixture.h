@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/hybrid/RCTBootSplash.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/runtime/DAVO.h"
 #include "app/shell/TallyvaneAppDelegate.h"
@@ -34,6 +35,7 @@ protected:
         MessageBannerPresenter::shared().reset();
         UIApplicationDriver::launch(TallyvaneMain::prepare());
         RunLoop::main().runUntilIdle();
+        RCTBootSplash::hide(false);  // as the scripts do after their first page
         eval("var calls = []; function record() { calls.push(Array.prototype.slice.call(arguments)); }");
     }
 

@@ -1,5 +1,6 @@
 #include "tests/shell/ModalDialogFixture.h"
 
+#include "app/hybrid/RCTBootSplash.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/NavigationManager.h"
 #include "app/shell/TallyvaneMain.h"
@@ -51,6 +52,7 @@ void ModalDialogTest::SetUp() {
     writeResource("app/main.js", kDialogScripts);
     UIApplicationDriver::launch(TallyvaneMain::prepare());
     RunLoop::main().runUntilIdle();
+    RCTBootSplash::hide(false);  // as the scripts do after their first page
 }
 
 void ModalDialogTest::TearDown() {

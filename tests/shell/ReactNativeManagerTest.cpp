@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "app/hybrid/RCTBootSplash.h"
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/VAVIVE.h"
@@ -83,6 +84,7 @@ TEST_F(ReactNativeManagerTest, TheNewAppStaysOverTheClassicPagesItTakesDown) {
     RunLoop::main().advance(1);
     EXPECT_EQ(ViewManager::getSlidingMenuViewController(), nullptr);
     EXPECT_EQ(manager().vc()->presentingViewController(), root());
+    RCTBootSplash::hide(false);  // as the new app does once it is ready
     std::string dump = UIViewTreeDumper::dumpApplication();
     std::string last = dump.substr(dump.rfind('\n', dump.size() - 2) + 1);
     EXPECT_NE(last.find("RCTRootView #NewTallyvane"), std::string::npos) << dump;

@@ -1,5 +1,6 @@
 #include "tests/shell/ShellAppFixture.h"
 
+#include "app/hybrid/RCTBootSplash.h"
 #include "app/shell/TallyvaneMain.h"
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
@@ -25,9 +26,10 @@ void ShellAppFixture::TearDown() {
     ScriptFixture::TearDown();
 }
 
-void ShellAppFixture::launchApp() {
+void ShellAppFixture::launchApp(bool keepBootSplash) {
     UIApplicationDriver::launch(TallyvaneMain::prepare());
     RunLoop::main().runUntilIdle();
+    if (!keepBootSplash) RCTBootSplash::hide(false);  // as the scripts do after their first page
 }
 
 std::shared_ptr<TallyvaneAppDelegate> ShellAppFixture::delegate() const {

@@ -16,8 +16,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Program entry, launch and becoming active; then the run loop settles.
-    void launchApp();
+    // Program entry, launch and becoming active; then the run loop settles and, unless kept,
+    // the launch splash is hidden as the scripts hide it after their first page.
+    void launchApp(bool keepBootSplash = false);
     std::shared_ptr<TallyvaneAppDelegate> delegate() const;
     std::shared_ptr<TallyvaneRootViewController> root() const;
 

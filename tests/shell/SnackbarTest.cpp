@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hybrid/RCTBootSplash.h"
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/runtime/ServiceLocator.h"
 #include "app/shell/TallyvaneMain.h"
@@ -57,6 +58,7 @@ protected:
         writeResource("app/main.js", kScripts);
         UIApplicationDriver::launch(TallyvaneMain::prepare());
         RunLoop::main().runUntilIdle();
+        RCTBootSplash::hide(false);  // as the scripts do after their first page
     }
 
     void TearDown() override {

@@ -44,6 +44,8 @@ var main = function () {
         onCreate: function (viewHostID) {
             showMenuModel(viewHostID, {setEmail: 'classic@example.com'});
             davo.log('info', 'Signed in: the side menu holds the tabs');
+            // The first page is up: the launch picture can go.
+            davoCall('davoHideBootSplash', false);
         }
     });
 };

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "app/hybrid/RCTBootSplash.h"
+#include "app/runtime/VAVIVE.h"
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/jshost/RCTHost.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIWindow.h"
+#include "tests/shell/HybridFixture.h"
+
+// The launch splash over the window, hidden by the classic command or by the new app's module.
+class BootSplashTest : public HybridFixture {
+protected:
+    void SetUp() override {
+        HybridFixture::SetUp();
+        launchApp(true);
+    }
+    void TearDown() override {
+        RCTBootSplash::hide(false);
+        RunLoop::main().advance(1);
+        HybridFixture::TearDown();
+    }
+    std::string call(const std::string& script) { return VAVIVE::evaluateScript(script, "test").toString(); }
+    static std::shared_ptr<UIView> splash() { return RCTBootSplash::splashView(); }
+};
+
+TEST_F(BootSplashTest, TheLaunchSceneCoversTheWindowUntilTheScriptsHideIt) {
+    auto window = UIApplication::sharedApplication().keyWindow();
+    ASSERT_TRUE(RCTBootSplash::isLoadingViewVisible());
+    EXPECT_EQ(splash()->accessibilityIdentifier(), "BootSplash");
+    EXPECT_EQ(splash()->superview(), window);
+    EXPECT_EQ(splash()->frame(), window->bounds());
+    // A later view stays behind it.
+    window->addSubview(std::make_shared<UIView>());
+    EXPECT_EQ(window->subviews().back(), splash());
+    // A second start changes nothing.
+    auto shown = splash();
+    RCTBootSplash::initWithStoryboard("BootSplash", window);
+    EXPECT_EQ(splash(), shown);
+    EXPECT_FALSE(RCTBootSplash().constantsToExport().find("darkModeEnabled")->asBool());
+
+    // With fade the view stays for the 0.25 s cross-dissolve, and a hide() meanwhile resolves at once.
+    EXPECT_EQ(call("davoCall('davoHideBootSplash', true)"), "true");
+    RunLoop::main().advance(0.1);
+    EXPECT_EQ(shown->superview(), window);
+    bool resolved = false;
+    RCTBootSplash().hideImpl(false, [&](const Value& result) { resolved = result.asBool(); });
+    EXPECT_TRUE(resolved);
+    RunLoop::main().advance(0.2);
+    EXPECT_EQ(shown->superview(), nullptr);
+    EXPECT_FALSE(RCTBootSplash::isInitialized());
+}
+
+TEST_F(BootSplashTest, TheNewAppHidesItThroughTheModule) {
+    writeBundle(R"(var B = NativeModules.BootSplash, P = NativeModules.ProbeModule;
+        P.record("dark " + B.darkModeEnabled);
+        B.hide().then(function (r) { P.record("first " + r); return B.hide(); })
+                .then(function (r) { P.record("second " + r); });)");
+    auto window = UIApplication::sharedApplication().keyWindow();
+    auto shown = splash();
+    call("davoCall('davoOpenNewApp', null, 'S', false)");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("second true"); }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_TRUE(ProbeLog::has("first true"));
+    EXPECT_TRUE(ProbeLog::has("dark false"));
+    EXPECT_EQ(shown->superview(), nullptr);
+}
+
+TEST_F(BootSplashTest, ABundleThatFailsToLoadTakesTheSplashAway) {
+    writeBundle("throw new Error('broken');");
+    auto shown = splash();
+    call("davoCall('davoOpenNewApp', null, 'S', false)");
+    EXPECT_TRUE(waitFor([&] { return shown->superview() == nullptr; }));
+    EXPECT_FALSE(RCTBootSplash::isLoadingViewVisible());
+}
