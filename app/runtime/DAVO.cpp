@@ -42,9 +42,17 @@ std::size_t nameSlotIndex(const void* name) {
 }
 constexpr double kExitDelayAfterException = 0.1;
 
-// Marks the one name that is answered without a command object.
-DAVOCommandHandler* const kGetPhotoMarker =
-    reinterpret_cast<DAVOCommandHandler*>(alignof(DAVOCommandHandler));
+// Stands for the one name that is answered without a command object, so that the name cache
+// can hold it like any handler. Never called.
+class GetPhotoMarker final : public DAVOCommandHandler {
+public:
+    ScriptValue handleWithArguments(const ScriptArguments&) override { return VAVIVE::jsNull(); }
+};
+
+DAVOCommandHandler* getPhotoMarker() {
+    static GetPhotoMarker marker;
+    return &marker;
+}
 }  // namespace
 
 DAVO& DAVO::instance() {
@@ -114,7 +122,7 @@ DAVOCommandHandler* DAVO::handlerForName(const ScriptValue& nameValue) {
     std::string name = nameValue.toString();
     DAVOCommandHandler* handler = nullptr;
     if (name == "davoGetPhoto") {
-        handler = kGetPhotoMarker;
+        handler = getPhotoMarker();
     } else if (auto cached = commandHandlers_.find(name); cached != commandHandlers_.end()) {
         handler = cached->second.get();
     } else {
@@ -137,7 +145,7 @@ ScriptValue DAVO::davoCall(const ScriptArguments& arguments) {
         return {};
     }
     DAVOCommandHandler* handler = handlerForName(arguments[0]);
-    if (handler == kGetPhotoMarker) return VAVIVE::jsNull();
+    if (handler == getPhotoMarker()) return VAVIVE::jsNull();
     if (!handler) {
         DAVOLogManager::logAlert(DAVOLogManager::logMessage("WARNING: Command '%@' is not recognized.",
                                                             {arguments[0].toString()}));

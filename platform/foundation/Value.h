@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     Value(Dictionary d);
     Value(Data d) : storage_(std::move(d)) {}
     Value(std::shared_ptr<ScriptObject> script) : storage_(std::move(script)) {}
+    // Any other pointer would silently become a Boolean: say what the value is instead.
+    template <typename T>
+    requires(!std::is_same_v<std::remove_cv_t<T>, char>) Value(T*)
+    = delete;
 
     Kind kind() const;
     bool isNull() const { return kind() == Kind::Null; }
@@ -63,9 +68,9 @@ public:
     // A number that was written without fraction or exponent (or was made from an integer).
     bool isInteger() const;
 
-    bool asBool() const;             // false unless a Boolean true
-    double asDouble() const;         // 0 unless a number
-    std::int64_t asInt64() const;    // 0 unless a number; fractions cut toward zero
+    bool asBool() const;                  // false unless a Boolean true
+    double asDouble() const;              // 0 unless a number
+    std::int64_t asInt64() const;         // 0 unless a number; fractions cut toward zero
     const std::string& asString() const;  // empty unless text
     const Data& asData() const;
     const Array& asArray() const;
@@ -132,6 +137,8 @@ public:
 private:
     friend class Value;
     // Appends without looking for the key; the parser calls it once it knows keys are unique.
-    void appendUnique(std::string key, Value value) { entries_.emplace_back(std::move(key), std::move(value)); }
+    void appendUnique(std::string key, Value value) {
+        entries_.emplace_back(std::move(key), std::move(value));
+    }
     std::vector<Entry> entries_;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/foundation/Value.h"
@@ -37,3 +38,10 @@ TEST(ValueTest, WideIntegersAreReadAsDoublesAndBrokenTextsStayRefused) {
         EXPECT_FALSE(error.empty());
     }
 }
+
+// A pointer must say what value it stands for; it never turns into a Boolean.
+static_assert(!std::is_constructible_v<Value, int*>);
+static_assert(!std::is_constructible_v<Value, const Value*>);
+static_assert(!std::is_constructible_v<Value, void (*)()>);
+static_assert(std::is_constructible_v<Value, const char*>);
+static_assert(std::is_constructible_v<Value, char*>);
