@@ -9,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/shell/AppEventScript.h"
@@ -16,6 +17,7 @@
 #include "app/shell/TallyvaneMain.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIApplicationDriver.h"
 
@@ -30,6 +32,18 @@ void usage() {
                  "                    foreground, open-url <url>, activity <url>, shortcut <type>,\n"
                  "                    wait <seconds>, dump\n"
                  "  --exit-when-idle  stop when nothing is pending\n");
+}
+
+// The home made for this run when none was given; it goes when the process ends, however it
+// ends.
+std::string& freshHome() {
+    static std::string path;
+    return path;
+}
+
+void removeFreshHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(freshHome(), ec);
 }
 
 bool readAll(const std::string& source, std::string& text) {
@@ -90,6 +104,14 @@ int main(int argc, char** argv) {
             return 1;
         }
         home = pattern;
+        freshHome() = pattern;
+        std::atexit(removeFreshHome);
+        // An exit the scripts ask for skips the exit handlers; it removes the home itself.
+        ProcessExit::setHandler([](int status) {
+            removeFreshHome();
+            std::fflush(nullptr);
+            std::_Exit(status);
+        });
     }
     RunLoop::main().adoptCurrentThread();
     AppContainer::configure(home);

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/storage/ObjectStore.h"
+#include "tests/support/TestTemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +21,7 @@ ObjectSchema noteSchema(bool withPriority) {
 class ObjectStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tallyvane-store.XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
+        folder = TestTemporaryFolder::make("store");
         configuration.path = folder + "/notes.sqlite";
         configuration.schemaVersion = 1;
         ASSERT_TRUE(ObjectStore::registerObjectSchema(noteSchema(false)));

@@ -8,15 +8,15 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/TestTemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
 void AppHomeFixture::SetUp() {
     RunLoop::main().useVirtualClock();
-    std::string pattern = (fs::temp_directory_path() / "tallyvane-test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    home = pattern + "/home";
-    bundle = pattern + "/bundle";
+    std::string folder = TestTemporaryFolder::make("test");
+    home = folder + "/home";
+    bundle = folder + "/bundle";
     fs::create_directories(bundle);
     AppContainer::configure(home);
     NSBundle::mainBundle().setResourcePath(bundle);
