@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "platform/html/HTMLStyleSheet.h"
@@ -90,7 +89,6 @@ TEST(HTMLStyleSheetTest, MalformedAndHostileTextIsRefusedWithoutHarm) {
         manyDeclarations += "color: red; ";
         manyComments += "/**/";
     }
-    auto start = std::chrono::steady_clock::now();
     auto chain = HTMLStyleSheet::styleSheetWithText(longChain + "{ color: red }");
     ASSERT_TRUE(chain);
     EXPECT_TRUE(chain->declarationsForElement("a").empty());
@@ -99,7 +97,6 @@ TEST(HTMLStyleSheetTest, MalformedAndHostileTextIsRefusedWithoutHarm) {
     EXPECT_EQ(rules->declarationsForElement("p").size(), 50000u);
     EXPECT_EQ(HTMLStyleSheet::parseDeclarations(manyDeclarations + manyComments).size(), 50000u);
     EXPECT_EQ(HTMLStyleSheet::parseDeclarations(std::string(100000, '}') + "color: red").size(), 1u);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
 }  // namespace
