@@ -130,6 +130,9 @@ void ScriptContext::release() {
     if (!context_) return;
     {
         std::lock_guard lock(hostEntriesMutex);
+        // Handles may still point here, so the object stays, on a list that says it is kept.
+        static auto* released = new std::vector<ScriptContext*>();
+        released->push_back(this);
         std::erase_if(hostEntries(), [this](const auto& item) { return item.second->context == this; });
         hostEntriesGeneration.fetch_add(1, std::memory_order_acq_rel);
     }

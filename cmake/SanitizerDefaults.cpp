@@ -1,0 +1,19 @@
+// The sanitizers' default options, built into every program of the sanitizer builds so that the
+// tests, the fuzz targets and the app all run alike however they are started. Options in the
+// environment (ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS) still win.
+extern "C" {
+// Fake stacks for use-after-return stay off: the script engine's collector scans the real
+// machine stack for its roots. Allocation stacks are kept 8 frames deep: the engine's own leaks
+// are excused by the engine's frames in them (tests/lsan.supp), and a deeper stack would reach
+// back through the engine from our code that scripts call and excuse its leaks too.
+const char* __asan_default_options() {
+    return "detect_stack_use_after_return=0:detect_leaks=1:malloc_context_size=8";
+}
+// The few leaks of the script engine and font configuration, named in tests/lsan.supp.
+const char* __lsan_default_options() {
+    return "suppressions=" TALLYVANE_LSAN_SUPPRESSIONS ":print_suppressions=0";
+}
+const char* __ubsan_default_options() {
+    return "print_stacktrace=1:halt_on_error=1";
+}
+}

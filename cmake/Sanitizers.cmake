@@ -1,0 +1,21 @@
+# Linker and sanitizer settings shared by every preset.
+
+# lld links the large test programs several times faster than the default linker.
+find_program(TALLYVANE_LLD ld.lld)
+if(TALLYVANE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+option(TALLYVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(TALLYVANE_SANITIZE)
+  # vptr checks misfire on the engine's own objects, which are not built with the sanitizers.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize=vptr)
+  # Every program made from here on carries the options it runs with (programs only: a library
+  # that held them would give a whole-archive link two copies).
+  add_library(tv_sanitizer_defaults OBJECT ${CMAKE_SOURCE_DIR}/cmake/SanitizerDefaults.cpp)
+  target_compile_definitions(tv_sanitizer_defaults PRIVATE
+                             TALLYVANE_LSAN_SUPPRESSIONS="${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  link_libraries("$<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:tv_sanitizer_defaults>")
+endif()
+
