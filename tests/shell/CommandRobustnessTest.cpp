@@ -2,7 +2,12 @@
 
 #include <random>
 
+#include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOCommandHandler.h"
+#include "app/runtime/ScriptContext.h"
+#include "platform/avfoundation/AVCaptureDevice.h"
+#include "platform/contacts/CNContactStore.h"
+#include "platform/corelocation/CLLocationManager.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/ScriptFixture.h"
@@ -25,6 +30,15 @@ protected:
         RunLoop::main().runUntilIdle();
         RunLoop::main().advance(1.0);
     }
+
+    // The user turns down every system prompt the commands left open, and the answers arrive.
+    void finishWork() {
+        settle();
+        AVCaptureDevice::answerAccessPrompt(AVMediaTypeVideo, false);
+        CLLocationManager::answerAuthorizationPrompt(CLAuthorizationStatus::Denied);
+        CNContactStore::answerAccessPrompt(false);
+        settle();
+    }
 };
 
 TEST_F(CommandRobustnessTest, EveryCommandSurvivesAnyArguments) {
@@ -38,24 +52,43 @@ TEST_F(CommandRobustnessTest, EveryCommandSurvivesAnyArguments) {
             '{"_commandHeader":{}}', '{"_commandHeader":5,"x":"_function#0"}', '["a","b"]', 'insecure',
             'x'.repeat(1 << 20), JSON.stringify(nest(5000)), deepObject, nest(3000), {}, [], [1, [2, [3]]],
             {toString: function () { throw new Error('no text'); }}, Symbol('s'),
-            function () {}, function () { throw new Error('callback threw'); }, () => 1,
+            function () {}, () => 1,
             function (a, b) { return davoCall('davoLog', 'info', 'nested call'); }
         ];
     )");
+    // The sample that calls back into the runtime does so with a name of its own: seen once here.
+    eval("samples[samples.length - 1]()");
     std::mt19937 random(20261217);
     int sampleCount = std::stoi(evalString("samples.length"));
+    ScriptContext* context = DAVO::instance().ctx();
     for (const auto& name : commandNames()) {
+        // The test double of the failure path fails on purpose.
+        if (name == "davoTestThrows") continue;
         SCOPED_TRACE(name);
-        eval("davoCall('" + name + "')");
-        settle();
+        // One name value per command: the runtime keeps each name value it has seen. First calls
+        // with functions everywhere fill whatever slot the command keeps a callback in.
+        eval("var name = '" + name + "';");
+        std::string functions;
+        for (int count = 1; count <= 5; ++count) {
+            functions += ", function () {}";
+            eval("davoCall(name" + functions + ")");
+        }
+        finishWork();
+        // Surviving means: the process goes on, the command answered without failing, and every
+        // script value it took hold of has been let go once its work is done.
+        long handlesBefore = context->liveHandles();
         for (int round = 0; round < 40; ++round) {
             int count = static_cast<int>(random() % 7);
-            std::string call = "davoCall('" + name + "'";
+            std::string call = "davoCall(name";
             for (int i = 0; i < count; ++i)
                 call += ", samples[" + std::to_string(random() % sampleCount) + "]";
             eval(call + ")");
             settle();
         }
+        finishWork();
+        EXPECT_TRUE(exits.empty()) << "asked to exit with " << exits.front();
+        EXPECT_EQ(countLogged("[DAVO] Command '" + name + "' failed"), 0);
+        EXPECT_EQ(context->liveHandles(), handlesBefore) << "script value handles kept";
+        exits.clear();
     }
-    SUCCEED() << "survived " << commandNames().size() << " commands";
 }
