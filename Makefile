@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench bootstrap configure clean
+.PHONY: run test build bench fuzz bootstrap configure clean
 
 bootstrap:
 	@./scripts/bootstrap
@@ -29,6 +29,14 @@ test: build
 
 bench: build
 	$(BUILD_DIR)/bench/tallyvane_bench --benchmark_min_time=0.2 --benchmark_counters_tabular=true
+
+# Every fuzz target for FUZZ_SECONDS each (FUZZ_TARGETS picks some: FUZZ_TARGETS="json url").
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+fuzz: bootstrap
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	@./scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

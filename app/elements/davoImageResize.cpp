@@ -61,7 +61,7 @@ private:
             DAVOLogManager::logInfo("Couldn't create an image with the given data");
             return "";
         }
-        auto resized = image->resizedImageToFitInSize(CGSize(maxWidth_, maxHeight_));
+        auto resized = image->resizedImageToFitInSize(CGSize{maxWidth_, maxHeight_});
         if (!resized) {
             DAVOLogManager::logInfo("Couldn't resize the image");
             return "";

@@ -9,7 +9,8 @@
 #include "platform/uikit/UIImage.h"
 
 namespace {
-// Frames and canvases past this are refused rather than allocated.
+// Canvases past this are refused rather than allocated; so are files whose frames together
+// (each a full canvas) would pass it: a few hundred bytes can declare thousands of frames.
 constexpr long kMaxCanvasPixels = 64L * 1024 * 1024;
 
 struct Reader {
@@ -58,6 +59,7 @@ std::shared_ptr<GIFImageSource> GIFImageSource::create(std::string_view data) {
     const int width = gif->SWidth;
     const int height = gif->SHeight;
     if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxCanvasPixels) return nullptr;
+    if (static_cast<long>(width) * height * gif->ImageCount > kMaxCanvasPixels) return nullptr;
 
     auto source = std::make_shared<GIFImageSource>();
     source->loopCount_ = loopCountIn(gif->ExtensionBlocks, gif->ExtensionBlockCount);

@@ -62,7 +62,7 @@ void MessageView::configureTheme(std::shared_ptr<UIColor> backgroundColor,
 }
 
 void MessageView::configureDropShadow() {
-    shadow_ = Shadow{UIColor::blackColor(), CGSize(0, 2), 6, 0.4};
+    shadow_ = Shadow{UIColor::blackColor(), CGSize{0, 2}, 6, 0.4};
     setClipsToBounds(false);
 }
 

@@ -66,7 +66,7 @@ void SnackbarView::install() {
     // The label colour of the light interface style the app keeps.
     layer()->setShadowColor(UIColor::blackColor());
     layer()->setShadowRadius(2);
-    layer()->setShadowOffset(CGSize(0, 2));
+    layer()->setShadowOffset(CGSize{0, 2});
     addSubview(messageLabel_);
     addSubview(actionButton_);
     std::weak_ptr<SnackbarView> weak = sharedFromThis<SnackbarView>();

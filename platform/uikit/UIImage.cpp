@@ -87,7 +87,7 @@ CGSize UIImage::size() const {
     bool swap = ImageCodec::orientationSwapsAxes(state_->orientation());
     double w = state_->storedWidth();
     double h = state_->storedHeight();
-    return swap ? CGSize(h, w) : CGSize(w, h);
+    return swap ? CGSize{h, w} : CGSize{w, h};
 }
 
 UIImageOrientation UIImage::imageOrientation() const {
