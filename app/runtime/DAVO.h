@@ -76,8 +76,12 @@ public:
     void setSafariViewControllerCompletionCallback(const ScriptValue& v) { safariCompletionCallback_ = v; }
     const ScriptValue& safariViewControllerFailureCallback() const { return safariFailureCallback_; }
     void setSafariViewControllerFailureCallback(const ScriptValue& v) { safariFailureCallback_ = v; }
-    std::shared_ptr<SFSafariViewController> safariViewController() const { return safariViewController_.lock(); }
-    void setSafariViewController(const std::shared_ptr<SFSafariViewController>& v) { safariViewController_ = v; }
+    std::shared_ptr<SFSafariViewController> safariViewController() const {
+        return safariViewController_.lock();
+    }
+    void setSafariViewController(const std::shared_ptr<SFSafariViewController>& v) {
+        safariViewController_ = v;
+    }
     const ScriptValue& extensionCallback() const { return extensionCallback_; }
     bool isReadyToDisplayWhispers() const { return isReadyToDisplayWhispers_; }
     void setIsReadyToDisplayWhispers(bool v) { isReadyToDisplayWhispers_ = v; }

@@ -15,7 +15,7 @@
 // form "_function#<n>" stands for function argument n and is swapped for it before the
 // subclass sees the parcel. Subclasses override handle(). Main thread only.
 class DAVOEnhancedCommandHandler : public DAVOCommandHandler {
-  public:
+public:
     const std::string COMMAND_HEADER_FIELD;
     const std::size_t FIRST_CALLBACK_INDEX;
     const std::string FUNCTION_PREFIX;

@@ -38,6 +38,7 @@ private:
     mutable std::recursive_mutex mutex_;
     std::unordered_map<std::string, std::string> fileCache_;
     std::vector<std::string> keysToFlush_;
-    const std::vector<std::string> whitelist_{"savedState.json", "lastFiveCurrency.json", "lastFiveCategory.json",
-                                              "lastFiveTag.json", "lastFiveIndependentTags.json"};
+    const std::vector<std::string> whitelist_{"savedState.json", "lastFiveCurrency.json",
+                                              "lastFiveCategory.json", "lastFiveTag.json",
+                                              "lastFiveIndependentTags.json"};
 };

@@ -55,25 +55,38 @@ std::string timestampNow() {
 // A string as the dictionary text form writes it: plain words bare, others quoted.
 std::string quotedIfNeeded(const std::string& text) {
     bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '$' || c == '/' || c == ':' || c == '.' || c == '-' || c >= 0x80;
+        return std::isalnum(c) || c == '_' || c == '$' || c == '/' || c == ':' || c == '.' || c == '-' ||
+               c >= 0x80;
     });
     if (plain) return text;
     std::string out = "\"";
     for (char c : text) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
 }
 
 // Renders one dictionary; nullopt when a value of an unrenderable kind ends the rendering.
-std::optional<std::string> render(const Value::Dictionary& parameters, const std::set<std::string>& sensitive) {
+std::optional<std::string> render(const Value::Dictionary& parameters,
+                                  const std::set<std::string>& sensitive) {
     std::vector<std::pair<std::string, std::string>> rendered;
     for (const auto& [key, value] : parameters) {
         std::string text;
@@ -94,7 +107,8 @@ std::optional<std::string> render(const Value::Dictionary& parameters, const std
     }
     std::sort(rendered.begin(), rendered.end());
     std::string out = "{\n";
-    for (const auto& [key, text] : rendered) out += "    " + quotedIfNeeded(key) + " = " + quotedIfNeeded(text) + ";\n";
+    for (const auto& [key, text] : rendered)
+        out += "    " + quotedIfNeeded(key) + " = " + quotedIfNeeded(text) + ";\n";
     return out + "}";
 }
 }  // namespace
@@ -109,14 +123,39 @@ void DAVOLogManager::init() {
 }
 
 std::vector<std::string> DAVOLogManager::getDefaultSensitiveKeys() {
-    return {"accountNumber", "authToken", "csrfToken", "vortanel_authToken", "password", "oldPassword", "cookie",
-            "cardNumber", "cardCVV", "domainAuthToken", "question", "answer", "initialReferer", "validateCode",
-            "_stashedSupportLogin", "_supportPassword", "partnerUserSecret", "partnerPassword", "userPassword", "sso",
-            "token", "tallyvane_depositData", "tallyvane_ACHData", "quenbar_email_autocomplete", "emailCode",
-            "personalDetails", "confirm_password", "ssn", "idToken"};
+    return {"accountNumber",
+            "authToken",
+            "csrfToken",
+            "vortanel_authToken",
+            "password",
+            "oldPassword",
+            "cookie",
+            "cardNumber",
+            "cardCVV",
+            "domainAuthToken",
+            "question",
+            "answer",
+            "initialReferer",
+            "validateCode",
+            "_stashedSupportLogin",
+            "_supportPassword",
+            "partnerUserSecret",
+            "partnerPassword",
+            "userPassword",
+            "sso",
+            "token",
+            "tallyvane_depositData",
+            "tallyvane_ACHData",
+            "quenbar_email_autocomplete",
+            "emailCode",
+            "personalDetails",
+            "confirm_password",
+            "ssn",
+            "idToken"};
 }
 
-std::string DAVOLogManager::logMessage(std::string_view format, std::initializer_list<LogArgument> arguments) {
+std::string DAVOLogManager::logMessage(std::string_view format,
+                                       std::initializer_list<LogArgument> arguments) {
     std::string out;
     auto next = arguments.begin();
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -159,8 +198,9 @@ void DAVOLogManager::logInfoWithoutSyncingWithServer(const std::string& message)
     logWithLevel("info", message, std::nullopt, std::nullopt, false, false);
 }
 
-void DAVOLogManager::logWithLevel(const std::string& level, const std::string& message, const Parameters& parameters,
-                                  const Tags& tags, bool syncWithServer, bool isInsecure) {
+void DAVOLogManager::logWithLevel(const std::string& level, const std::string& message,
+                                  const Parameters& parameters, const Tags& tags, bool syncWithServer,
+                                  bool isInsecure) {
     std::string text = message;
     bool dropParameters = false;
     if (syncWithServer && !isInsecure) {
@@ -207,8 +247,9 @@ std::string DAVOLogManager::getSecureParamString(const Parameters& parameters) {
     return render(parameters->asDictionary(), sensitive ? *sensitive : none).value_or("");
 }
 
-void DAVOLogManager::commitLogLine(const std::string& line, const std::string& level, const std::string& message,
-                                   const Parameters&, const Tags& tags, bool syncWithServer) {
+void DAVOLogManager::commitLogLine(const std::string& line, const std::string& level,
+                                   const std::string& message, const Parameters&, const Tags& tags,
+                                   bool syncWithServer) {
     CrashReporter::shared().log(
         "+[DAVOLogManager commitLogLine:level:message:parameters:tags:syncWithServer:] line 206 $ " + line);
     std::string timestamp = timestampNow();

@@ -26,14 +26,19 @@ public:
     // text; "%%" is a percent sign.
     static std::string logMessage(std::string_view format, std::initializer_list<LogArgument> arguments = {});
 
-    static void logInfo(const std::string& message, Parameters parameters = std::nullopt, Tags tags = std::nullopt);
-    static void logWarning(const std::string& message, Parameters parameters = std::nullopt, Tags tags = std::nullopt);
-    static void logAlert(const std::string& message, Parameters parameters = std::nullopt, Tags tags = std::nullopt);
-    static void logHmmm(const std::string& message, Parameters parameters = std::nullopt, Tags tags = std::nullopt);
+    static void logInfo(const std::string& message, Parameters parameters = std::nullopt,
+                        Tags tags = std::nullopt);
+    static void logWarning(const std::string& message, Parameters parameters = std::nullopt,
+                           Tags tags = std::nullopt);
+    static void logAlert(const std::string& message, Parameters parameters = std::nullopt,
+                         Tags tags = std::nullopt);
+    static void logHmmm(const std::string& message, Parameters parameters = std::nullopt,
+                        Tags tags = std::nullopt);
     static void logInfoWithoutSyncingWithServer(const std::string& message);
 
-    static void logWithLevel(const std::string& level, const std::string& message, const Parameters& parameters,
-                             const Tags& tags, bool syncWithServer, bool isInsecure);
+    static void logWithLevel(const std::string& level, const std::string& message,
+                             const Parameters& parameters, const Tags& tags, bool syncWithServer,
+                             bool isInsecure);
     static std::string getSecureParamString(const Parameters& parameters);
     static void commitLogLine(const std::string& line, const std::string& level, const std::string& message,
                               const Parameters& parameters, const Tags& tags, bool syncWithServer);

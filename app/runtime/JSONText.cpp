@@ -1,6 +1,8 @@
 #include "app/runtime/JSONText.h"
 
-std::optional<Value> JSONText::kg_JSONObject(std::string_view text) { return readContainer(text, nullptr); }
+std::optional<Value> JSONText::kg_JSONObject(std::string_view text) {
+    return readContainer(text, nullptr);
+}
 
 std::optional<Value> JSONText::readContainer(std::string_view text, std::string* error) {
     std::optional<Value> parsed = Value::parseJSON(text, error);

@@ -53,8 +53,12 @@ std::vector<URLQueryStringPair> QueryPairs::flatten(const Value& dictionary) {
     return out;
 }
 
-Value QueryPairs::pairs(const Value& dictionary) { return pairsWithURLEncodeMode(dictionary, false); }
-Value QueryPairs::URLEncodedPairs(const Value& dictionary) { return pairsWithURLEncodeMode(dictionary, true); }
+Value QueryPairs::pairs(const Value& dictionary) {
+    return pairsWithURLEncodeMode(dictionary, false);
+}
+Value QueryPairs::URLEncodedPairs(const Value& dictionary) {
+    return pairsWithURLEncodeMode(dictionary, true);
+}
 
 Value QueryPairs::pairsWithURLEncodeMode(const Value& dictionary, bool encode) {
     Value::Dictionary result;

@@ -12,4 +12,6 @@ const ScriptValue& ScriptArguments::undefinedValue() const {
     return undefined_;
 }
 
-std::vector<ScriptValue> ScriptArguments::toVector() const { return std::vector<ScriptValue>(values_, values_ + count_); }
+std::vector<ScriptValue> ScriptArguments::toVector() const {
+    return std::vector<ScriptValue>(values_, values_ + count_);
+}

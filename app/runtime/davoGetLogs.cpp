@@ -19,7 +19,9 @@ ScriptValue davoGetLogs::handleWithArguments(const ScriptArguments& arguments) {
         for (auto& line : DAVOLogManager::logs()) lines.emplace_back(std::move(line));
         std::string text = JSONText::kg_JSONString(Value(std::move(lines))).value_or("[]");
         // Moved, so the last reference is always dropped on the main thread.
-        DispatchQueue::main().async([callback = std::move(callback), text = std::move(text)] { VAVIVE::callFunction(*callback, {Value(text)}); });
+        DispatchQueue::main().async([callback = std::move(callback), text = std::move(text)] {
+            VAVIVE::callFunction(*callback, {Value(text)});
+        });
     });
     return VAVIVE::jsTrue();
 }

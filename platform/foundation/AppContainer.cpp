@@ -23,21 +23,33 @@ void AppContainer::configure(const std::string& home) {
         std::lock_guard lock(groupsMutex);
         applicationGroups().clear();
     }
-    for (const auto& folder : {documentsDirectory(), libraryDirectory(), cachesDirectory(), temporaryDirectory(),
-                               applicationGroupsDirectory()}) {
+    for (const auto& folder : {documentsDirectory(), libraryDirectory(), cachesDirectory(),
+                               temporaryDirectory(), applicationGroupsDirectory()}) {
         FileSystem::createDirectories(folder);
     }
     // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
     FileSystem::removeAbandonedTemporaryFiles(homePath());
 }
 
-const std::string& AppContainer::home() { return homePath(); }
+const std::string& AppContainer::home() {
+    return homePath();
+}
 
-std::string AppContainer::documentsDirectory() { return homePath() + "/Documents"; }
-std::string AppContainer::libraryDirectory() { return homePath() + "/Library"; }
-std::string AppContainer::cachesDirectory() { return homePath() + "/Library/Caches"; }
-std::string AppContainer::temporaryDirectory() { return homePath() + "/tmp"; }
-std::string AppContainer::applicationGroupsDirectory() { return homePath() + "/AppGroups"; }
+std::string AppContainer::documentsDirectory() {
+    return homePath() + "/Documents";
+}
+std::string AppContainer::libraryDirectory() {
+    return homePath() + "/Library";
+}
+std::string AppContainer::cachesDirectory() {
+    return homePath() + "/Library/Caches";
+}
+std::string AppContainer::temporaryDirectory() {
+    return homePath() + "/tmp";
+}
+std::string AppContainer::applicationGroupsDirectory() {
+    return homePath() + "/AppGroups";
+}
 
 void AppContainer::setApplicationGroupIdentifiers(std::set<std::string> groupIdentifiers) {
     std::lock_guard lock(groupsMutex);

@@ -13,11 +13,11 @@ DispatchQueue& DispatchQueue::main() {
 }
 
 DispatchQueue& DispatchQueue::global(Priority priority) {
-    static auto* queues = new std::shared_ptr<DispatchQueue>[4]{
+    static auto* queues = new std::shared_ptr<DispatchQueue>[4] {
         std::make_shared<DispatchQueue>(Kind::Concurrent, "global.background"),
-        std::make_shared<DispatchQueue>(Kind::Concurrent, "global.utility"),
-        std::make_shared<DispatchQueue>(Kind::Concurrent, "global.default"),
-        std::make_shared<DispatchQueue>(Kind::Concurrent, "global.user-initiated"),
+            std::make_shared<DispatchQueue>(Kind::Concurrent, "global.utility"),
+            std::make_shared<DispatchQueue>(Kind::Concurrent, "global.default"),
+            std::make_shared<DispatchQueue>(Kind::Concurrent, "global.user-initiated"),
     };
     return *queues[static_cast<int>(priority)];
 }

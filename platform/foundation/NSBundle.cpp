@@ -21,7 +21,9 @@ std::string NSBundle::stringForInfoDictionaryKey(const std::string& key, const s
     return value && value->isString() && !value->asString().empty() ? value->asString() : fallback;
 }
 
-void NSBundle::setInfoValue(const std::string& key, Value value) { info_.asDictionary().set(key, std::move(value)); }
+void NSBundle::setInfoValue(const std::string& key, Value value) {
+    info_.asDictionary().set(key, std::move(value));
+}
 
 std::optional<std::string> NSBundle::pathForResource(const std::string& name, const std::string& type) const {
     std::string path = resourcePath_ + "/" + name + (type.empty() ? "" : "." + type);

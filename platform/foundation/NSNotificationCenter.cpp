@@ -7,8 +7,9 @@ NSNotificationCenter& NSNotificationCenter::defaultCenter() {
     return *center;
 }
 
-NSNotificationCenter::Token NSNotificationCenter::addObserver(std::weak_ptr<void> owner, const std::string& name,
-                                                              Block block, std::shared_ptr<void> sender) {
+NSNotificationCenter::Token NSNotificationCenter::addObserver(std::weak_ptr<void> owner,
+                                                              const std::string& name, Block block,
+                                                              std::shared_ptr<void> sender) {
     std::lock_guard lock(mutex_);
     Token token = nextToken_++;
     const void* address = owner.lock().get();

@@ -20,4 +20,6 @@ void ProcessExit::exit(int status) {
     std::_Exit(status);
 }
 
-void ProcessExit::setHandler(Handler h) { handler() = std::move(h); }
+void ProcessExit::setHandler(Handler h) {
+    handler() = std::move(h);
+}

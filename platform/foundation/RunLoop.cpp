@@ -187,7 +187,8 @@ void RunLoop::endBackgroundWork() {
 RunLoop::WorkToken RunLoop::holdBackgroundWork() {
     beginBackgroundWork();
     // Points at the loop (never owning it), so that a held token tests true.
-    return WorkToken(static_cast<void*>(this), [](void* loop) { static_cast<RunLoop*>(loop)->endBackgroundWork(); });
+    return WorkToken(static_cast<void*>(this),
+                     [](void* loop) { static_cast<RunLoop*>(loop)->endBackgroundWork(); });
 }
 
 std::size_t RunLoop::pendingCount() const {

@@ -29,7 +29,9 @@ Value::Value(unsigned long i) {
 Value::Value(Array a) : storage_(std::make_shared<Array>(std::move(a))) {}
 Value::Value(Dictionary d) : storage_(std::make_shared<Dictionary>(std::move(d))) {}
 
-Value::Kind Value::kind() const { return static_cast<Kind>(storage_.index()); }
+Value::Kind Value::kind() const {
+    return static_cast<Kind>(storage_.index());
+}
 
 bool Value::isInteger() const {
     auto* n = std::get_if<Number>(&storage_);
@@ -104,21 +106,30 @@ void Value::detach() {
     }
 }
 
-const Value* Value::find(std::string_view key) const { return asDictionary().find(key); }
+const Value* Value::find(std::string_view key) const {
+    return asDictionary().find(key);
+}
 
 bool operator==(const Value& a, const Value& b) {
     if (a.kind() != b.kind()) return false;
     switch (a.kind()) {
-        case Value::Kind::Null: return true;
-        case Value::Kind::Boolean: return a.asBool() == b.asBool();
+        case Value::Kind::Null:
+            return true;
+        case Value::Kind::Boolean:
+            return a.asBool() == b.asBool();
         case Value::Kind::Number:
             if (a.isInteger() && b.isInteger()) return a.asInt64() == b.asInt64();
             return a.asDouble() == b.asDouble();
-        case Value::Kind::String: return a.asString() == b.asString();
-        case Value::Kind::Data: return a.asData() == b.asData();
-        case Value::Kind::Array: return a.asArray() == b.asArray();
-        case Value::Kind::Dictionary: return a.asDictionary() == b.asDictionary();
-        case Value::Kind::Script: return a.asScript() == b.asScript();
+        case Value::Kind::String:
+            return a.asString() == b.asString();
+        case Value::Kind::Data:
+            return a.asData() == b.asData();
+        case Value::Kind::Array:
+            return a.asArray() == b.asArray();
+        case Value::Kind::Dictionary:
+            return a.asDictionary() == b.asDictionary();
+        case Value::Kind::Script:
+            return a.asScript() == b.asScript();
     }
     return false;
 }
@@ -136,12 +147,18 @@ std::string numberText(double d) {
 
 std::string Value::description() const {
     switch (kind()) {
-        case Kind::Null: return "<null>";
-        case Kind::Boolean: return asBool() ? "1" : "0";
-        case Kind::Number: return isInteger() ? std::to_string(asInt64()) : numberText(asDouble());
-        case Kind::String: return asString();
-        case Kind::Data: return "<data " + std::to_string(asData().size()) + " bytes>";
-        case Kind::Script: return "<script value>";
+        case Kind::Null:
+            return "<null>";
+        case Kind::Boolean:
+            return asBool() ? "1" : "0";
+        case Kind::Number:
+            return isInteger() ? std::to_string(asInt64()) : numberText(asDouble());
+        case Kind::String:
+            return asString();
+        case Kind::Data:
+            return "<data " + std::to_string(asData().size()) + " bytes>";
+        case Kind::Script:
+            return "<script value>";
         case Kind::Array:
         case Kind::Dictionary:
             try {
@@ -203,12 +220,18 @@ namespace {
 Value fromElement(simdjson::dom::element element) {
     using simdjson::dom::element_type;
     switch (element.type()) {
-        case element_type::NULL_VALUE: return Value();
-        case element_type::BOOL: return Value(bool(element.get_bool().value_unsafe()));
-        case element_type::INT64: return Value(static_cast<long long>(element.get_int64().value_unsafe()));
-        case element_type::UINT64: return Value(static_cast<unsigned long>(element.get_uint64().value_unsafe()));
-        case element_type::DOUBLE: return Value(element.get_double().value_unsafe());
-        case element_type::STRING: return Value(element.get_string().value_unsafe());
+        case element_type::NULL_VALUE:
+            return Value();
+        case element_type::BOOL:
+            return Value(bool(element.get_bool().value_unsafe()));
+        case element_type::INT64:
+            return Value(static_cast<long long>(element.get_int64().value_unsafe()));
+        case element_type::UINT64:
+            return Value(static_cast<unsigned long>(element.get_uint64().value_unsafe()));
+        case element_type::DOUBLE:
+            return Value(element.get_double().value_unsafe());
+        case element_type::STRING:
+            return Value(element.get_string().value_unsafe());
         case element_type::ARRAY: {
             simdjson::dom::array array = element.get_array().value_unsafe();
             Value::Array result;
@@ -245,12 +268,16 @@ Value fromElement(simdjson::dom::element element) {
 Value fromNlohmann(const nlohmann::ordered_json& json) {
     using nlohmann::ordered_json;
     switch (json.type()) {
-        case ordered_json::value_t::boolean: return Value(json.get<bool>());
-        case ordered_json::value_t::number_integer: return Value(static_cast<long long>(json.get<std::int64_t>()));
+        case ordered_json::value_t::boolean:
+            return Value(json.get<bool>());
+        case ordered_json::value_t::number_integer:
+            return Value(static_cast<long long>(json.get<std::int64_t>()));
         case ordered_json::value_t::number_unsigned:
             return Value(static_cast<unsigned long>(json.get<std::uint64_t>()));
-        case ordered_json::value_t::number_float: return Value(json.get<double>());
-        case ordered_json::value_t::string: return Value(json.get_ref<const std::string&>());
+        case ordered_json::value_t::number_float:
+            return Value(json.get<double>());
+        case ordered_json::value_t::string:
+            return Value(json.get_ref<const std::string&>());
         case ordered_json::value_t::array: {
             Value::Array result;
             result.reserve(json.size());
@@ -262,21 +289,25 @@ Value fromNlohmann(const nlohmann::ordered_json& json) {
             for (const auto& [key, child] : json.items()) result.set(key, fromNlohmann(child));
             return Value(std::move(result));
         }
-        default: return Value();
+        default:
+            return Value();
     }
 }
 
 nlohmann::ordered_json toNlohmann(const Value& value) {
     switch (value.kind()) {
-        case Value::Kind::Null: return nullptr;
-        case Value::Kind::Boolean: return value.asBool();
+        case Value::Kind::Null:
+            return nullptr;
+        case Value::Kind::Boolean:
+            return value.asBool();
         case Value::Kind::Number: {
             if (value.isInteger()) return value.asInt64();
             double d = value.asDouble();
             if (d == std::trunc(d) && std::fabs(d) < 9007199254740992.0) return static_cast<std::int64_t>(d);
             return d;
         }
-        case Value::Kind::String: return value.asString();
+        case Value::Kind::String:
+            return value.asString();
         case Value::Kind::Array: {
             auto result = nlohmann::ordered_json::array();
             for (const Value& element : value.asArray()) result.push_back(toNlohmann(element));
@@ -287,8 +318,10 @@ nlohmann::ordered_json toNlohmann(const Value& value) {
             for (const auto& [key, element] : value.asDictionary()) result[key] = toNlohmann(element);
             return result;
         }
-        case Value::Kind::Data: throw JSONWriteError("Invalid type in JSON write (data)");
-        case Value::Kind::Script: throw JSONWriteError("Invalid type in JSON write (script value)");
+        case Value::Kind::Data:
+            throw JSONWriteError("Invalid type in JSON write (data)");
+        case Value::Kind::Script:
+            throw JSONWriteError("Invalid type in JSON write (script value)");
     }
     return nullptr;
 }
@@ -323,5 +356,6 @@ std::optional<Value> Value::parseJSON(std::string_view text, std::string* error)
 }
 
 std::string Value::toJSON(bool pretty) const {
-    return toNlohmann(*this).dump(pretty ? 2 : -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return toNlohmann(*this).dump(pretty ? 2 : -1, ' ', false,
+                                  nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -22,6 +22,10 @@ std::string UIDevice::name() const {
     return host;
 }
 
-std::string UIDevice::systemName() const { return systemIdentity().sysname; }
+std::string UIDevice::systemName() const {
+    return systemIdentity().sysname;
+}
 
-std::string UIDevice::systemVersion() const { return systemIdentity().release; }
+std::string UIDevice::systemVersion() const {
+    return systemIdentity().release;
+}

@@ -41,7 +41,9 @@ public:
     }
     std::shared_ptr<UIImage> backIndicatorImage() const { return backIndicatorImage_; }
     void setBackIndicatorImage(std::shared_ptr<UIImage> image) { backIndicatorImage_ = std::move(image); }
-    std::shared_ptr<UIImage> backIndicatorTransitionMaskImage() const { return backIndicatorTransitionMaskImage_; }
+    std::shared_ptr<UIImage> backIndicatorTransitionMaskImage() const {
+        return backIndicatorTransitionMaskImage_;
+    }
     void setBackIndicatorTransitionMaskImage(std::shared_ptr<UIImage> image) {
         backIndicatorTransitionMaskImage_ = std::move(image);
     }

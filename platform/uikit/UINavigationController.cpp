@@ -149,8 +149,8 @@ void UINavigationController::collapseSecondaryViewControllerForSplitViewControll
     if (secondary) pushViewController(secondary, false);
 }
 
-std::shared_ptr<UIViewController> UINavigationController::separateSecondaryViewControllerForSplitViewController(
-    UISplitViewController&) {
+std::shared_ptr<UIViewController>
+UINavigationController::separateSecondaryViewControllerForSplitViewController(UISplitViewController&) {
     auto top = std::dynamic_pointer_cast<UINavigationController>(topViewController());
     if (!top || childViewControllers().size() < 2) return nullptr;
     popViewControllerAnimated(false);

@@ -53,7 +53,8 @@ public:
     // separating pops a navigation controller on top of the stack (a collapsed secondary
     // column) and answers it, else nothing.
     void collapseSecondaryViewControllerForSplitViewController(
-        const std::shared_ptr<UIViewController>& secondary, UISplitViewController& splitViewController) override;
+        const std::shared_ptr<UIViewController>& secondary,
+        UISplitViewController& splitViewController) override;
     std::shared_ptr<UIViewController> separateSecondaryViewControllerForSplitViewController(
         UISplitViewController& splitViewController) override;
 

@@ -28,7 +28,7 @@ bool UIResponder::isFirstResponder() const {
 }
 
 std::shared_ptr<UIResponder> UIResponder::targetForAction(const std::string& action,
-                                                         const std::shared_ptr<NSObject>& sender) {
+                                                          const std::shared_ptr<NSObject>& sender) {
     if (canPerformAction(action, sender)) return shared_from_this();
     auto next = nextResponder();
     return next ? next->targetForAction(action, sender) : nullptr;

@@ -12,7 +12,7 @@
 namespace {
 // Keeps what the parcel base hands over, so tests can look at it after the davoCall.
 class davoTestParcelRecorder : public DAVOEnhancedCommandHandler {
-  public:
+public:
     ScriptValue handle(const Value& header, const Value& parcel) override {
         ++calls;
         lastHeader = header;
@@ -30,7 +30,7 @@ constexpr const char* kRefused = "false";
 }  // namespace
 
 class DAVOEnhancedCommandHandlerTest : public ScriptFixture {
-  protected:
+protected:
     void SetUp() override {
         ScriptFixture::SetUp();
         davoTestParcelRecorder::calls = 0;

@@ -17,7 +17,8 @@ protected:
 TEST_F(DAVOLogManagerTest, LineFormatIsTimestampLevelMessageAndParameters) {
     DAVOLogManager::logInfo("hello", Value(Value::Dictionary{{"b", 2}, {"a", "two words"}}));
     std::string full = DAVOLogManager::logs().back();
-    EXPECT_TRUE(std::regex_match(full.substr(0, 20), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d )"))) << full;
+    EXPECT_TRUE(std::regex_match(full.substr(0, 20), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d )")))
+        << full;
     EXPECT_EQ(full.substr(20), "[info] hello [{\n    a = \"two words\";\n    b = 2;\n}]");
 
     DAVOLogManager::setLogPrefix("PFX");
@@ -49,7 +50,8 @@ TEST_F(DAVOLogManagerTest, ParametersAreMaskedByKeyAtEveryDepth) {
     const Case cases[] = {
         {R"({"Password":"p","n":5})", "[{\n    Password = \"<REDACTED>\";\n    n = 5;\n}]"},
         {R"({"TOKEN":{"a":1}})", "[{\n    TOKEN = \"<REDACTED>\";\n}]"},
-        {R"({"outer":{"authToken":"t","ok":"v"}})", "[{\n    outer = \"{    authToken = \"<REDACTED>\";    ok = v;}\";\n}]"},
+        {R"({"outer":{"authToken":"t","ok":"v"}})",
+         "[{\n    outer = \"{    authToken = \"<REDACTED>\";    ok = v;}\";\n}]"},
         {R"({"list":[1,2]})", "[]"},
         {R"({})", "[]"},
         {R"({"password":null})", "[{\n    password = \"<null>\";\n}]"},
@@ -67,7 +69,8 @@ TEST_F(DAVOLogManagerTest, ParametersAreMaskedByKeyAtEveryDepth) {
 }
 
 TEST_F(DAVOLogManagerTest, TheBufferKeepsTheLast5000Lines) {
-    for (int i = 0; i < 5001; ++i) DAVOLogManager::logInfoWithoutSyncingWithServer("line " + std::to_string(i));
+    for (int i = 0; i < 5001; ++i)
+        DAVOLogManager::logInfoWithoutSyncingWithServer("line " + std::to_string(i));
     auto lines = DAVOLogManager::logs();
     ASSERT_EQ(lines.size(), 5000u);
     EXPECT_EQ(lines.front().substr(20), "[info] line 1");

@@ -42,7 +42,8 @@ class DAVOTest : public ScriptFixture {};
 TEST_F(DAVOTest, MissingScriptIsLoggedAndTheOthersStillRun) {
     std::filesystem::remove(bundle + "/app/davo/Davo.js");
     writeResource("app/main.js",
-                  "var main = 1; var davo = { init: function (m) { davoCall('davoLog', 'info', 'init ran with ' + m); } };");
+                  "var main = 1; var davo = { init: function (m) { davoCall('davoLog', 'info', 'init ran "
+                  "with ' + m); } };");
     loadRuntime();
     EXPECT_TRUE(logged("[info] Can't load Script: app/davo/Davo.js"));
     EXPECT_TRUE(logged("init ran with 1"));
@@ -76,7 +77,8 @@ TEST_F(DAVOTest, OneCommandObjectPerExactName) {
     // Another call site, a name built at run time: the same object answers.
     EXPECT_EQ(evalString("davoCall(['davoTest', 'Counter'].join(''))"), "2");
     EXPECT_EQ(davoTestCounter::instances, before + 1);
-    auto handler = std::dynamic_pointer_cast<davoTestCounter>(DAVO::instance().commandHandlerForName("davoTestCounter"));
+    auto handler =
+        std::dynamic_pointer_cast<davoTestCounter>(DAVO::instance().commandHandlerForName("davoTestCounter"));
     ASSERT_TRUE(handler);
     EXPECT_EQ(handler->lastCount, 1u);
 
@@ -97,7 +99,8 @@ TEST_F(DAVOTest, NumberNamesAreLookedUpByTheirText) {
 }
 
 TEST_F(DAVOTest, InitRunsUnderThePlatformScriptName) {
-    writeResource("app/main.js", "var main = function () { davoCall('davoLog', 'info', new Error('x').stack); };");
+    writeResource("app/main.js",
+                  "var main = function () { davoCall('davoLog', 'info', new Error('x').stack); };");
     loadRuntime();
     EXPECT_TRUE(logged("DAVO-Platform"));
 }

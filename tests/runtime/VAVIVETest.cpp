@@ -23,8 +23,8 @@ TEST_F(VAVIVETest, NumberConversionsFollowTheEngine) {
         double number;
     };
     const Case cases[] = {
-        {"-1", 4294967295u, -1}, {"3.9", 3, 3.9}, {"undefined", 0, NAN}, {"'12.5'", 12, 12.5},
-        {"null", 0, 0},          {"4294967301", 5, 4294967301.0},
+        {"-1", 4294967295u, -1}, {"3.9", 3, 3.9}, {"undefined", 0, NAN},
+        {"'12.5'", 12, 12.5},    {"null", 0, 0},  {"4294967301", 5, 4294967301.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.script);

@@ -28,15 +28,22 @@ void ScriptFixture::SetUp() {
     LogSyncerManager::shared();
     marker_ = "--- test " + std::to_string(getpid()) + "." + std::to_string(testCounter++) + " ---";
     DAVOLogManager::logInfoWithoutSyncingWithServer(marker_);
-    writeResource("app/davo/Davo.js", "var davo = { init: function (main) { if (typeof main === 'function') main(); } };");
+    writeResource("app/davo/Davo.js",
+                  "var davo = { init: function (main) { if (typeof main === 'function') main(); } };");
     writeResource("app/main.js", "var main = function () {};");
 }
 
-void ScriptFixture::loadRuntime() { DAVO::instance().load(); }
+void ScriptFixture::loadRuntime() {
+    DAVO::instance().load();
+}
 
-ScriptValue ScriptFixture::eval(const std::string& script) { return VAVIVE::evaluateScript(script, "test"); }
+ScriptValue ScriptFixture::eval(const std::string& script) {
+    return VAVIVE::evaluateScript(script, "test");
+}
 
-std::string ScriptFixture::evalString(const std::string& script) { return eval(script).toString(); }
+std::string ScriptFixture::evalString(const std::string& script) {
+    return eval(script).toString();
+}
 
 std::vector<std::string> ScriptFixture::logLines() const {
     auto all = DAVOLogManager::logs();
@@ -53,7 +60,9 @@ std::vector<std::string> ScriptFixture::logLines() const {
     return lines;
 }
 
-bool ScriptFixture::logged(const std::string& text) const { return countLogged(text) > 0; }
+bool ScriptFixture::logged(const std::string& text) const {
+    return countLogged(text) > 0;
+}
 
 int ScriptFixture::countLogged(const std::string& text) const {
     int count = 0;
