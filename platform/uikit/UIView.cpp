@@ -472,10 +472,12 @@ void UIView::addGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& re
 }
 
 void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
-    auto it = std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), recognizer);
+    // Held here: the caller's reference may be the very element erased below.
+    std::shared_ptr<UIGestureRecognizer> removed = recognizer;
+    auto it = std::find(gestureRecognizers_.begin(), gestureRecognizers_.end(), removed);
     if (it == gestureRecognizers_.end()) return;
     gestureRecognizers_.erase(it);
-    recognizer->setView(nullptr);
+    removed->setView(nullptr);
 }
 
 // Safe area
