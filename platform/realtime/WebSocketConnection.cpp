@@ -25,16 +25,19 @@ namespace ssl = net::ssl;
 using tcp = net::ip::tcp;
 
 namespace {
-// One network thread for every realtime socket of the process; it lives as long as the process.
+// One network thread for every realtime socket of the process; it lives as long as the process,
+// held from a static so that it stays reachable.
 net::io_context& networkContext() {
-    static net::io_context* context = [] {
-        auto* io = new net::io_context(1);
-        auto* work = new net::executor_work_guard<net::io_context::executor_type>(io->get_executor());
-        (void)work;
-        std::thread([io] { io->run(); }).detach();
-        return io;
+    struct Network {
+        net::io_context io{1};
+        net::executor_work_guard<net::io_context::executor_type> work{io.get_executor()};
+    };
+    static Network* network = [] {
+        auto* made = new Network();
+        std::thread([made] { made->io.run(); }).detach();
+        return made;
     }();
-    return *context;
+    return network->io;
 }
 
 std::string reasonOf(const char* stage, const beast::error_code& error) {
