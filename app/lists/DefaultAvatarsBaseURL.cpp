@@ -1,15 +1,9 @@
 #include "app/lists/DefaultAvatarsBaseURL.h"
 
-#include "platform/foundation/NSBundle.h"
-
-namespace {
-constexpr const char* kAvatarsHostKey = "AVATARS_HOST";
-constexpr const char* kAvatarsHost = "avatars.newtallyvane.com";
-}  // namespace
+#include "platform/foundation/BuildEnvironment.h"
 
 std::string defaultAvatarsBaseURL() {
     static const std::string url =
-        "https://" + NSBundle::mainBundle().stringForInfoDictionaryKey(kAvatarsHostKey, kAvatarsHost) +
-        "/images/avatars/";
+        "https://" + BuildEnvironment::valueForKey("AVATARS_HOST") + "/images/avatars/";
     return url;
 }

@@ -4,6 +4,5 @@
 
 // The base address of the avatar service's default pictures: "https://<host>/images/avatars/".
 // An avatar whose address starts with it is a default picture, not one the user uploaded. The
-// host is the information dictionary's "AVATARS_HOST" when set, else the service's own host;
-// read once, on first use (thread-safe).
+// host is the build's configuration value "AVATARS_HOST", read once, on first use (thread-safe).
 std::string defaultAvatarsBaseURL();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "app/lists/DefaultAvatarsBaseURL.h"
 #include "app/lists/GenericAvatarSelectorListItem.h"
 #include "app/lists/MenuActionRowListItem.h"
@@ -81,10 +83,11 @@ TEST_F(MenuAndAvatarRowsTest, RowModelsReadTheirKeysAndNeverFadeIn) {
         EXPECT_FALSE(item->shouldFadeInOnFirstLoad());
 }
 
-TEST_F(MenuAndAvatarRowsTest, DefaultAvatarsLiveUnderTheServicesSecureImagesPath) {
+TEST_F(MenuAndAvatarRowsTest, DefaultAvatarsLiveUnderTheConfiguredHostsSecureImagesPath) {
+    // Read once per process: each test runs in a process of its own.
+    setenv("AVATARS_HOST", "avatars.example.test", 1);
     std::string base = defaultAvatarsBaseURL();
-    EXPECT_TRUE(base.starts_with("https://"));
-    EXPECT_TRUE(base.ends_with("/images/avatars/"));
-    EXPECT_GT(base.size(), std::string("https:///images/avatars/").size());
+    unsetenv("AVATARS_HOST");
+    EXPECT_EQ(base, "https://avatars.example.test/images/avatars/");
     EXPECT_EQ(defaultAvatarsBaseURL(), base);
 }
