@@ -4,7 +4,7 @@
 
 #include "app/elements/DAVOContainer.h"
 #include "app/elements/DAVOElementManager.h"
-#include "app/elements/DAVOElementStateColors.h"
+#include "app/elements/ElementStyleSeam.h"
 #include "app/elements/SinglePrecision.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/uikit/UIColor.h"
@@ -67,8 +67,7 @@ void DAVOElement::setControlEnabledColor(const std::shared_ptr<UIView>& view, bo
     if (!view) return;
     auto color = isEnabled ? enabledBackgroundColor_ : disabledBackgroundColor_;
     if (!color) {
-        color = isEnabled ? DAVOElementStateColors::enabledElementColor()
-                          : DAVOElementStateColors::disabledElementColor();
+        color = ElementStyleSeam::shared().stateColor(isEnabled);
     }
     view->setBackgroundColor(color);
 }

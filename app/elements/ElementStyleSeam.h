@@ -17,6 +17,9 @@ struct ElementStyleSeam {
     std::function<std::shared_ptr<UIColor>()> brandGreenColor;
     // The palette colour `rulerGray`.
     std::function<std::shared_ptr<UIColor>()> rulerGrayColor;
+    // The palette's `enabledElementColor` and `disabledElementColor`, an element's state colours.
+    std::function<std::shared_ptr<UIColor>()> enabledElementColor;
+    std::function<std::shared_ptr<UIColor>()> disabledElementColor;
     // The app's regular and bold fonts of a size.
     std::function<std::shared_ptr<UIFont>(double size)> appFontRegular;
     std::function<std::shared_ptr<UIFont>(double size)> appFontBold;
@@ -29,6 +32,10 @@ struct ElementStyleSeam {
     }
     std::shared_ptr<UIColor> brandGreen() const { return brandGreenColor ? brandGreenColor() : nullptr; }
     std::shared_ptr<UIColor> rulerGray() const { return rulerGrayColor ? rulerGrayColor() : nullptr; }
+    std::shared_ptr<UIColor> stateColor(bool isEnabled) const {
+        const auto& color = isEnabled ? enabledElementColor : disabledElementColor;
+        return color ? color() : nullptr;
+    }
     std::shared_ptr<UIFont> appFontRegularOfSize(double size) const {
         return appFontRegular ? appFontRegular(size) : nullptr;
     }

@@ -2,23 +2,19 @@
 
 #include <cstdlib>
 
-#include "app/elements/DAVOElementStateColors.h"
 #include "app/elements/ElementStyleSeam.h"
 #include "app/runtime/RuntimePaletteSeam.h"
 
 namespace {
-// The elements sit below the UI kit and take their two state colours from here.
-[[maybe_unused]] const bool kElementStateColorsInstalled =
-    (DAVOElementStateColors::install(&UIColorTallyvane::enabledElementColor,
-                                     &UIColorTallyvane::disabledElementColor),
-     true);
-
 // The element kinds take the palette colours they are drawn in from here.
 [[maybe_unused]] const bool kElementPaletteFilled = [] {
     auto& seam = ElementStyleSeam::shared();
     seam.styledButtonGreyColor = [] { return UIColorTallyvane::styledButtonGray(); };
     seam.disabledGrayColor = [] { return UIColorTallyvane::disabledGray(); };
     seam.brandGreenColor = [] { return UIColorTallyvane::brandGreen(); };
+    seam.rulerGrayColor = [] { return UIColorTallyvane::rulerGray(); };
+    seam.enabledElementColor = [] { return UIColorTallyvane::enabledElementColor(); };
+    seam.disabledElementColor = [] { return UIColorTallyvane::disabledElementColor(); };
     return true;
 }();
 }  // namespace
@@ -417,7 +413,6 @@ namespace {
 // The runtime's view helpers and the elements draw in the palette.
 [[maybe_unused]] const bool kRuntimePaletteFilled = [] {
     RuntimePaletteSeam::shared().separatorColor = [] { return UIColorTallyvane::separator(); };
-    ElementStyleSeam::shared().rulerGrayColor = [] { return UIColorTallyvane::rulerGray(); };
     return true;
 }();
 }  // namespace
