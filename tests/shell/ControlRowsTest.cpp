@@ -31,7 +31,7 @@
 #include "platform/uikit/UISwitch.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIWindow.h"
-#include "tests/shell/PageFixture.h"
+#include "tests/shell/ListPageFixture.h"
 
 namespace {
 void expectFont(const std::shared_ptr<UIFont>& font, const std::shared_ptr<UIFont>& expected) {
@@ -41,7 +41,7 @@ void expectFont(const std::shared_ptr<UIFont>& font, const std::shared_ptr<UIFon
 }
 }  // namespace
 
-class ControlRowsTest : public PageFixture {
+class ControlRowsTest : public ListPageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
@@ -55,15 +55,7 @@ protected:
             "nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {});"
             "nav('pushPageForSlidingMenu', page('InboxController'), {});");
         settle();
-        EXPECT_EQ(evalString("nav('pushView', {viewName: 'ListView', name: 'ControlRowsController'}, "
-                             "lifecycle('L'))"),
-                  "true");
-        settle();
-        clearEvents();
-        screen =
-            std::dynamic_pointer_cast<ListViewController>(ViewManager::sharedInstance().viewControllerWithId(
-                static_cast<std::uint64_t>(eval("ids.L").toDouble())));
-        ASSERT_NE(screen, nullptr);
+        pushListPage("ControlRowsController");
     }
 
     void TearDown() override {
@@ -71,17 +63,6 @@ protected:
         PageFixture::TearDown();
     }
 
-    // Sends the rows (a script array) with the functions for their "_function#n" slots.
-    void setRows(const std::string& rows, const std::string& functions = "[]") {
-        ASSERT_EQ(evalString("bridge({viewHostID: ids.L}, {setListItems: " + rows + "}, " + functions + ")"),
-                  "true");
-        settle();
-    }
-    template <class Cell>
-    std::shared_ptr<Cell> cell(std::size_t section) {
-        return std::dynamic_pointer_cast<Cell>(
-            screen->tableView()->cellForRowAtIndexPath(NSIndexPath{section, 0}));
-    }
     // The date-selection sheet the active page presents, if any.
     static std::shared_ptr<DateSelectionViewController> shownSheet() {
         auto top = UIApplication::sharedApplication().keyWindow()->rootViewController();
@@ -89,8 +70,6 @@ protected:
             top = top->presentedViewController();
         return std::dynamic_pointer_cast<DateSelectionViewController>(top);
     }
-
-    std::shared_ptr<ListViewController> screen;
 };
 
 TEST_F(ControlRowsTest, ToggleRowsReportTheUsersChangesAndRowTapsInTheirPagesFillOrder) {

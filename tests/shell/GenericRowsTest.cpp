@@ -33,7 +33,7 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
-#include "tests/shell/PageFixture.h"
+#include "tests/shell/ListPageFixture.h"
 
 namespace {
 std::weak_ptr<GenericPickerViewCell>& watchedPicker() {
@@ -52,7 +52,7 @@ public:
 };
 TALLYVANE_REGISTER_CLASS(davoTestPickerText);
 
-class GenericRowsTest : public PageFixture {
+class GenericRowsTest : public ListPageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
@@ -63,33 +63,12 @@ protected:
             return {type: type, controllerID: id, isSelectable: false, isDeletable: false,
                     isReadonly: !!readonly, data: data};
         };)");
-        EXPECT_EQ(evalString("nav('pushView', {viewName: 'ListView', name: 'GenericRowsController'}, "
-                             "lifecycle('L'))"),
-                  "true");
-        settle();
-        clearEvents();
-        screen =
-            std::dynamic_pointer_cast<ListViewController>(ViewManager::sharedInstance().viewControllerWithId(
-                static_cast<std::uint64_t>(eval("ids.L").toDouble())));
-        ASSERT_NE(screen, nullptr);
+        pushListPage("GenericRowsController");
     }
 
-    // Sends the rows (a script array) with the functions for their "_function#n" slots.
-    void setRows(const std::string& rows, const std::string& functions = "[]") {
-        ASSERT_EQ(evalString("bridge({viewHostID: ids.L}, {setListItems: " + rows + "}, " + functions + ")"),
-                  "true");
-        settle();
-    }
-    template <class Cell>
-    std::shared_ptr<Cell> cell(std::size_t section) {
-        return std::dynamic_pointer_cast<Cell>(
-            screen->tableView()->cellForRowAtIndexPath(NSIndexPath{section, 0}));
-    }
     double rowHeight(std::size_t section) {
         return screen->tableView()->rectForRowAtIndexPath(NSIndexPath{section, 0}).height();
     }
-
-    std::shared_ptr<ListViewController> screen;
 };
 
 TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowingIt) {

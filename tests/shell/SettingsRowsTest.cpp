@@ -32,7 +32,7 @@
 #include "platform/uikit/UIRectCorner.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIWindow.h"
-#include "tests/shell/PageFixture.h"
+#include "tests/shell/ListPageFixture.h"
 
 namespace {
 std::weak_ptr<GenericAvatarSelectorViewCell>& watchedAvatarRow() {
@@ -61,7 +61,7 @@ public:
 };
 TALLYVANE_REGISTER_CLASS(davoTestAvatarRowState);
 
-class SettingsRowsTest : public PageFixture {
+class SettingsRowsTest : public ListPageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
@@ -86,27 +86,11 @@ protected:
             return davoCall('davoDownloadManagerBridge', 'onDownloadComplete',
                             JSON.stringify({url: url, success: ok, filename: file || ''}));
         };)");
-        EXPECT_EQ(evalString("nav('pushView', {viewName: 'ListView', name: 'SettingsRowsController'}, "
-                             "lifecycle('L'))"),
-                  "true");
-        settle();
-        clearEvents();
-        screen =
-            std::dynamic_pointer_cast<ListViewController>(ViewManager::sharedInstance().viewControllerWithId(
-                static_cast<std::uint64_t>(eval("ids.L").toDouble())));
-        ASSERT_NE(screen, nullptr);
+        pushListPage("SettingsRowsController");
+        if (HasFatalFailure()) return;
         table = screen->tableView();
     }
 
-    void setRows(const std::string& rows, const std::string& functions = "[]") {
-        ASSERT_EQ(evalString("bridge({viewHostID: ids.L}, {setListItems: " + rows + "}, " + functions + ")"),
-                  "true");
-        settle();
-    }
-    template <class Cell>
-    std::shared_ptr<Cell> cell(std::size_t section) {
-        return std::dynamic_pointer_cast<Cell>(table->cellForRowAtIndexPath(NSIndexPath{section, 0}));
-    }
     // A tap at a point of the row's cell, in the cell's coordinates.
     void tapCellAt(const std::shared_ptr<UIView>& view, CGPoint point) {
         auto window = UIApplication::sharedApplication().keyWindow();
@@ -120,7 +104,6 @@ protected:
         return view->image() ? view->image()->size().width : 0;
     }
 
-    std::shared_ptr<ListViewController> screen;
     std::shared_ptr<UITableView> table;
 };
 
