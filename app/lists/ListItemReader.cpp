@@ -47,6 +47,13 @@ std::optional<double> ListItemReader::optionalNumber(const Value& dictionary, st
     return value->asDouble();
 }
 
+std::optional<std::size_t> ListItemReader::optionalIndex(const Value& dictionary, std::string_view key) {
+    auto number = optionalNumber(dictionary, key);
+    if (!number || *number < 0 || *number != static_cast<double>(static_cast<std::int64_t>(*number)))
+        return std::nullopt;
+    return static_cast<std::size_t>(*number);
+}
+
 Value ListItemReader::function(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     return value && isFunction(*value) ? *value : Value();

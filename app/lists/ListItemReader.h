@@ -24,6 +24,8 @@ public:
     static std::optional<std::string> optionalString(const Value& dictionary, std::string_view key);
     static std::optional<bool> optionalBool(const Value& dictionary, std::string_view key);
     static std::optional<double> optionalNumber(const Value& dictionary, std::string_view key);
+    // A whole number at or above 0 (a row index), else no value.
+    static std::optional<std::size_t> optionalIndex(const Value& dictionary, std::string_view key);
 
     // A script function, or null when the key holds none (required and optional alike).
     static Value function(const Value& dictionary, std::string_view key);

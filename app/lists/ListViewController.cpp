@@ -6,6 +6,7 @@
 #include "app/lists/AnimationUtils.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListPageLayout.h"
 #include "app/pagecore/PageTreeSeam.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/ScriptValue.h"
@@ -19,10 +20,8 @@
 #include "platform/uikit/CATransaction.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSValueGeometry.h"
-#include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIControlState.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
-#include "platform/uikit/UILayoutGuide.h"
 #include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
@@ -51,15 +50,7 @@ void call(const Value& function, const std::vector<Value>& arguments = {}) {
         VAVIVE::callFunction(ScriptValue::fromWrappedValue(function), arguments);
 }
 
-// The argument of an operation: present with the stated type, else nothing.
-std::optional<std::size_t> indexArgument(const Value& arguments, const char* key) {
-    const Value* value = arguments.find(key);
-    if (!value || !value->isNumber()) return std::nullopt;
-    double number = value->asDouble();
-    if (number < 0 || number != static_cast<double>(static_cast<std::int64_t>(number))) return std::nullopt;
-    return static_cast<std::size_t>(number);
-}
-
+// The arguments of an operation: present with the stated type, else nothing.
 std::optional<bool> boolArgument(const Value& arguments, const char* key) {
     return ListItemReader::optionalBool(arguments, key);
 }
@@ -169,19 +160,19 @@ ScriptValue ListViewController::invokeViewMethod(const std::string& methodName, 
     }
     if (methodName == "completeDeleteAnimation") {
         auto shouldDelete = boolArgument(model, "shouldDelete");
-        auto index = indexArgument(model, "index");
+        auto index = ListItemReader::optionalIndex(model, "index");
         auto header = boolArgument(model, "shouldDeleteSectionHeader");
         if (!shouldDelete || !index || !header) return refuse();
         return answer(completeDeleteAnimation(*shouldDelete, *index, *header));
     }
     if (methodName == "scrollToIndex") {
-        auto index = indexArgument(model, "index");
+        auto index = ListItemReader::optionalIndex(model, "index");
         auto animated = boolArgument(model, "animated");
         if (!index || !animated) return refuse();
         return answer(scrollToIndex(*index, *animated));
     }
     if (methodName == "addRowsAnimated") {
-        auto start = indexArgument(model, "startIndex");
+        auto start = ListItemReader::optionalIndex(model, "startIndex");
         const Value* item = dictionaryArgument(model, "items");
         const Value* callback = functionArgument(model, "callback");
         if (!start || !item || !callback) return refuse();
@@ -189,13 +180,13 @@ ScriptValue ListViewController::invokeViewMethod(const std::string& methodName, 
         return answer(addRowsAnimated(*start, *item, *callback, toHeader));
     }
     if (methodName == "removeRowsAnimated") {
-        auto start = indexArgument(model, "startIndex");
+        auto start = ListItemReader::optionalIndex(model, "startIndex");
         const Value* callback = functionArgument(model, "callback");
         if (!start || !callback) return refuse();
         return answer(removeRowsAnimated(*start, *callback));
     }
     if (methodName == "replaceRowsAnimated") {
-        auto start = indexArgument(model, "startIndex");
+        auto start = ListItemReader::optionalIndex(model, "startIndex");
         const Value* callback = functionArgument(model, "callback");
         const Value* item = dictionaryArgument(model, "newItems");
         if (!start || !callback || !item) return refuse();
@@ -393,9 +384,7 @@ void ListViewController::reloadVisibleCellsIfNeeded() {
 }
 
 bool ListViewController::markFirstUse(const std::shared_ptr<UIView>& view) {
-    if (view->tag() != 0) return false;
-    view->setTag(1);
-    return true;
+    return ListPageLayout::markFirstUse(view);
 }
 
 // Pull to refresh
@@ -423,25 +412,12 @@ void ListViewController::onPullToRefresh() {
 // Accessories
 
 void ListViewController::layoutControlBanner() {
-    controlBannerView_->setBackgroundColor(UIColorTallyvane::background());
-    controlBannerView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    view()->addSubview(controlBannerView_);
-    controlBannerViewHeightContraint_ = controlBannerView_->heightAnchor().constraintEqualToConstant(0);
-    NSLayoutConstraint::activateConstraints({
-        controlBannerView_->topAnchor().constraintEqualToAnchor(view()->safeAreaLayoutGuide()->topAnchor()),
-        controlBannerView_->leftAnchor().constraintEqualToAnchor(view()->leftAnchor()),
-        controlBannerView_->rightAnchor().constraintEqualToAnchor(view()->rightAnchor()),
-        controlBannerViewHeightContraint_,
-    });
+    controlBannerViewHeightContraint_ = ListPageLayout::layoutControlBanner(view(), controlBannerView_);
 }
 
 void ListViewController::setupControlBanner(const Value& model) {
-    if (!controlBannerView_->subviews().empty()) {
-        DAVOLogManager::logInfo("Can't setup the Control Banner twice");
-        return;
-    }
-    int height = delegate_->setupControlBanner(controlBannerView_, model);
-    if (controlBannerViewHeightContraint_) controlBannerViewHeightContraint_->setConstant(height);
+    ListPageLayout::setupControlBanner(*delegate_, controlBannerView_, controlBannerViewHeightContraint_,
+                                       model);
 }
 
 void ListViewController::setUpTableView() {
@@ -450,17 +426,8 @@ void ListViewController::setUpTableView() {
     tableView_->setDelegate(std::static_pointer_cast<UITableViewDelegate>(self));
     tableView_->setDataSource(std::static_pointer_cast<UITableViewDataSource>(self));
     tableView_->setTableFooterView(std::make_shared<UIView>(CGRect(0, 0, 10, spacing)));
-    tableView_->setRowHeight(UITableViewAutomaticDimension);
     tableView_->setSectionHeaderHeight(UITableViewAutomaticDimension);
-    ListPagesStyler::styleTableView(tableView_);
-    tableView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    view()->addSubview(tableView_);
-    NSLayoutConstraint::activateConstraints({
-        tableView_->topAnchor().constraintEqualToAnchor(controlBannerView_->bottomAnchor()),
-        tableView_->leftAnchor().constraintEqualToAnchor(view()->leftAnchor()),
-        tableView_->rightAnchor().constraintEqualToAnchor(view()->rightAnchor()),
-        tableView_->bottomAnchor().constraintEqualToAnchor(view()->bottomAnchor()),
-    });
+    ListPageLayout::layoutTable(view(), controlBannerView_, tableView_);
     delegate_->didCreateTableView(tableView_);
 }
 
@@ -493,15 +460,15 @@ void ListViewController::addKeyboardObservers() {
 
 void ListViewController::observeWillEnterForeground() {
     std::weak_ptr<ListViewController> weak = sharedFromThis<ListViewController>();
-    observers_.push_back(NSNotificationCenter::defaultCenter().addObserver(
-        weak, UIApplicationWillEnterForegroundNotification, [weak](const NSNotification&) {
-            if (auto self = weak.lock()) self->reloadVisibleCellsIfNeeded();
-        }));
+    foregroundObserver_.observe(weak, [weak] {
+        if (auto self = weak.lock()) self->reloadVisibleCellsIfNeeded();
+    });
 }
 
 void ListViewController::removeObservers() {
     for (auto token : observers_) NSNotificationCenter::defaultCenter().removeObserver(token);
     observers_.clear();
+    foregroundObserver_.stop();
 }
 
 void ListViewController::keyboardDidShowWithNotification(const NSNotification& notification) {

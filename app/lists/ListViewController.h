@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/lists/ListViewControllerDelegate.h"
+#include "app/lists/WillEnterForegroundObserver.h"
 #include "app/pagecore/BaseViewController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UITableViewDataSource.h"
@@ -160,4 +161,5 @@ private:
     bool isChat_ = false;
     bool needToWaitForFullKeyboard_ = false;
     std::vector<NSNotificationCenter::Token> observers_;
+    WillEnterForegroundObserver foregroundObserver_;
 };
