@@ -1,0 +1,351 @@
+#include "app/expense/page/ExpenseListViewControllerDelegate.h"
+
+#include <functional>
+
+#include "app/expense/page/InertListItem.h"
+#include "app/lists/GenericAmountInputFieldListItem.h"
+#include "app/lists/GenericAmountInputFieldViewCell.h"
+#include "app/lists/GenericAmountInputReceiptButtonListItem.h"
+#include "app/lists/GenericAmountInputReceiptButtonViewCell.h"
+#include "app/lists/GenericDateTimePickerListItem.h"
+#include "app/lists/GenericDateTimePickerViewCell.h"
+#include "app/lists/GenericInputFieldListItem.h"
+#include "app/lists/GenericInputFieldReceiptButtonListItem.h"
+#include "app/lists/GenericInputFieldReceiptButtonViewCell.h"
+#include "app/lists/GenericInputFieldViewCell.h"
+#include "app/lists/GenericLabelListItem.h"
+#include "app/lists/GenericLabelViewCell.h"
+#include "app/lists/GenericMultilineInputFieldListItem.h"
+#include "app/lists/GenericMultilineInputFieldViewCell.h"
+#include "app/lists/GenericPickerListItem.h"
+#include "app/lists/GenericPickerViewCell.h"
+#include "app/lists/GenericSelectorListItem.h"
+#include "app/lists/GenericSelectorViewCell.h"
+#include "app/lists/GenericSingleButtonListItem.h"
+#include "app/lists/GenericSingleButtonViewCell.h"
+#include "app/lists/GenericSingleTextFieldListItem.h"
+#include "app/lists/GenericSingleTextFieldViewCell.h"
+#include "app/lists/GenericToggleListItem.h"
+#include "app/lists/GenericToggleViewCell.h"
+#include "app/lists/GenericTwoButtonFooterListItem.h"
+#include "app/lists/GenericTwoButtonFooterViewCell.h"
+#include "app/runtime/DAVOLogManager.h"
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/UIAmountTextField.h"
+#include "app/uikit/UITextViewEnhanced.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
+
+TALLYVANE_REGISTER_CLASS(ExpenseListViewControllerDelegate);
+
+namespace {
+using Self = ExpenseListViewControllerDelegate;
+using Items = Self::ITEMS;
+using MakeItem = std::function<std::shared_ptr<BaseListItem>(const Value&)>;
+// False when the cell or the model is not of the row kind's classes.
+using Fill =
+    std::function<bool(Self&, const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&)>;
+
+// One row kind. A kind whose cell and model are not part of the app yet has only its type and
+// height: its rows are inert until its row code adds the cell class, the model and the fill.
+struct RowKind {
+    const std::string& type;
+    int estimatedHeight;
+    const char* cellClass = nullptr;  // also the nib's name
+    MakeItem makeItem;
+    Fill fill;
+};
+
+template <class Item>
+MakeItem make() {
+    return [](const Value& model) -> std::shared_ptr<BaseListItem> { return std::make_shared<Item>(model); };
+}
+
+// Casts for the kind's own fill, which the caller names with `Self::` so that it is the base's.
+template <class Cell, class Item>
+Fill fill(std::function<void(Self&, const std::shared_ptr<Cell>&, const std::shared_ptr<Item>&)> own) {
+    return [own = std::move(own)](Self& self, const std::shared_ptr<UITableViewCell>& cell,
+                                  const std::shared_ptr<BaseListItem>& item) {
+        auto typedCell = std::dynamic_pointer_cast<Cell>(cell);
+        auto typedItem = std::dynamic_pointer_cast<Item>(item);
+        if (!typedCell || !typedItem) return false;
+        own(self, typedCell, typedItem);
+        return true;
+    };
+}
+
+// In the order every dispatch tests them.
+const std::vector<RowKind>& rowKinds() {
+    static const std::vector<RowKind> kinds = {
+        {Items::EXPENSE::state, 100},
+        {Items::EXPENSE::violations, 50},
+        {Items::EXPENSE::nonFieldViolation, 20},
+        {Items::EXPENSE::nextSteps, 50},
+        {Items::EXPENSE::header, 42},
+        {Items::EXPENSE::receipt, 365},
+        {Items::EXPENSE::capturely, 66},
+        {Items::GENERIC::inputField, 58, "GenericInputFieldViewCell", make<GenericInputFieldListItem>(),
+         fill<GenericInputFieldViewCell, GenericInputFieldListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureInputFieldCell(cell, item); })},
+        {Items::GENERIC::multilineInputField, 58, "GenericMultilineInputFieldViewCell",
+         make<GenericMultilineInputFieldListItem>(),
+         fill<GenericMultilineInputFieldViewCell, GenericMultilineInputFieldListItem>(
+             [](Self& self, auto& cell, auto& item) {
+                 self.Self::configureMultilineInputFieldCell(cell, item);
+             })},
+        {Items::GENERIC::labelField, 58, "GenericLabelViewCell", make<GenericLabelListItem>(),
+         fill<GenericLabelViewCell, GenericLabelListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureLabelCell(cell, item); })},
+        {Items::GENERIC::selector, 58, "GenericSelectorViewCell", make<GenericSelectorListItem>(),
+         fill<GenericSelectorViewCell, GenericSelectorListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureSelectorCell(cell, item); })},
+        {Items::GENERIC::picker, 58, "GenericPickerViewCell", make<GenericPickerListItem>(),
+         fill<GenericPickerViewCell, GenericPickerListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configurePickerCell(cell, item); })},
+        {Items::EXPENSE::mainDetails, 116},
+        {Items::GENERIC::toggle, 58, "GenericToggleViewCell", make<GenericToggleListItem>(),
+         fill<GenericToggleViewCell, GenericToggleListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureToggleCell(cell, item); })},
+        {Items::GENERIC::singleTextField, 58, "GenericSingleTextFieldViewCell",
+         make<GenericSingleTextFieldListItem>(),
+         fill<GenericSingleTextFieldViewCell, GenericSingleTextFieldListItem>(
+             [](Self& self, auto& cell, auto& item) {
+                 self.Self::configureSingleTextFieldCell(cell, item);
+             })},
+        {Items::EXPENSE::attendee, 58},
+        {Items::GENERIC::twoButtonFooter, 58, "GenericTwoButtonFooterViewCell",
+         make<GenericTwoButtonFooterListItem>(),
+         fill<GenericTwoButtonFooterViewCell, GenericTwoButtonFooterListItem>(
+             [](Self& self, auto& cell, auto& item) {
+                 self.Self::configureTwoButtonFooterCell(cell, item);
+             })},
+        {Items::GENERIC::amountInput, 58, "GenericAmountInputFieldViewCell",
+         make<GenericAmountInputFieldListItem>(),
+         fill<GenericAmountInputFieldViewCell, GenericAmountInputFieldListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureAmountInputCell(cell, item); })},
+        {Items::GENERIC::inputReceipt, 70, "GenericInputFieldReceiptButtonViewCell",
+         make<GenericInputFieldReceiptButtonListItem>(),
+         fill<GenericInputFieldReceiptButtonViewCell, GenericInputFieldReceiptButtonListItem>(
+             [](Self& self, auto& cell, auto& item) {
+                 self.Self::configureInputFieldReceiptButtonCell(cell, item);
+             })},
+        {Items::GENERIC::amountInputReceipt, 70, "GenericAmountInputReceiptButtonViewCell",
+         make<GenericAmountInputReceiptButtonListItem>(),
+         fill<GenericAmountInputReceiptButtonViewCell, GenericAmountInputReceiptButtonListItem>(
+             [](Self& self, auto& cell, auto& item) {
+                 self.Self::configureAmountInputReceiptButtonCell(cell, item);
+             })},
+        {Items::GENERIC::dateTimePicker, 58, "GenericDateTimePickerViewCell",
+         make<GenericDateTimePickerListItem>(),
+         fill<GenericDateTimePickerViewCell, GenericDateTimePickerListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureDateTimePickerCell(cell, item); })},
+        {Items::PERDIEM::summary, 58},
+        {Items::PERDIEM::subRateSelector, 70},
+        {Items::GENERIC::singleButton, 58, "GenericSingleButtonViewCell", make<GenericSingleButtonListItem>(),
+         fill<GenericSingleButtonViewCell, GenericSingleButtonListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureSingleButtonCell(cell, item); })},
+    };
+    return kinds;
+}
+
+const RowKind* rowKind(const std::string& type) {
+    for (const auto& kind : rowKinds()) {
+        if (kind.type == type) return &kind;
+    }
+    return nullptr;
+}
+
+void logUnhandled(const std::string& type) {
+    DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
+}
+
+ScriptValue callback(const Value& function) {
+    return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
+}
+}  // namespace
+
+int ExpenseListViewControllerDelegate::sectionSpacing() {
+    return 0;
+}
+
+int ExpenseListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
+    return 0;
+}
+
+int ExpenseListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
+    return 0;
+}
+
+void ExpenseListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
+    for (const auto& kind : rowKinds()) {
+        if (kind.cellClass) tableView->registerNib(UINib::nibWithNibName(kind.cellClass), kind.type);
+    }
+}
+
+std::shared_ptr<BaseListItem> ExpenseListViewControllerDelegate::makeListItem(const Value& model) {
+    const Value* typeValue = model.find("type");
+    std::string type = typeValue && typeValue->isString() ? typeValue->asString() : "";
+    const RowKind* kind = rowKind(type);
+    if (kind && kind->makeItem) return kind->makeItem(model);
+    logUnhandled(type);
+    return std::make_shared<InertListItem>(model);
+}
+
+int ExpenseListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
+    if (const RowKind* kind = rowKind(type)) return kind->estimatedHeight;
+    DAVOLogManager::logHmmm("Unable to get height for cell of type '" + type + "'");
+    return 0;
+}
+
+void ExpenseListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
+                                                  const std::shared_ptr<BaseListItem>& item, bool) {
+    std::string type = item ? item->type() : "";
+    const RowKind* kind = rowKind(type);
+    if (kind && kind->fill && kind->fill(*this, cell, item)) return;
+    logUnhandled(type);
+}
+
+// Generic rows
+
+void ExpenseListViewControllerDelegate::configureSingleTextFieldCell(
+    const std::shared_ptr<GenericSingleTextFieldViewCell>& cell,
+    const std::shared_ptr<GenericSingleTextFieldListItem>& item) {
+    cell->label()->setText(item->title());
+    cell->setSeparatorLineVisibility(item->shouldShowSeparator());
+}
+
+void ExpenseListViewControllerDelegate::configureInputFieldCell(
+    const std::shared_ptr<GenericInputFieldViewCell>& cell,
+    const std::shared_ptr<GenericInputFieldListItem>& item) {
+    if (auto title = cell->titleLabel()) title->setText(item->title());
+    if (auto field = cell->textField()) field->setText(item->text());
+    cell->setOnFocusChangedCallback(callback(item->onFocusChangedCallback()));
+    cell->setOnTextChangedCallback(callback(item->onTextChangedCallback()));
+    cell->setHasViolation(item->hasViolation());
+    cell->setKeyboardType(item->keyboardType());
+    cell->setReadonly(item->isReadonly());
+}
+
+void ExpenseListViewControllerDelegate::configureMultilineInputFieldCell(
+    const std::shared_ptr<GenericMultilineInputFieldViewCell>& cell,
+    const std::shared_ptr<GenericMultilineInputFieldListItem>& item) {
+    if (auto title = cell->titleLabel()) title->setText(item->title().value_or(""));
+    if (auto textView = cell->textView()) {
+        textView->setText(item->text().value_or(""));
+        // After the text, so that an empty text shows the placeholder at once.
+        textView->setPlaceholder(item->placeholder());
+    }
+    cell->setOnFocusChangedCallback(callback(item->onFocusChangedCallback()));
+    cell->setOnTextChangedCallback(callback(item->onTextChangedCallback()));
+    // The read-only state first: a read-only row shows no required marker.
+    cell->setReadonly(item->isReadonly());
+    cell->setIsRequired(item->isRequired());
+    cell->setHasViolation(item->hasViolation());
+    cell->setViolationMessage(cell->hasViolation() ? item->violationMessage().value_or("") : "");
+}
+
+void ExpenseListViewControllerDelegate::configureLabelCell(
+    const std::shared_ptr<GenericLabelViewCell>& cell, const std::shared_ptr<GenericLabelListItem>& item) {
+    cell->titleLabel()->setText(item->title());
+    cell->contentLabel()->setText(item->text());
+}
+
+void ExpenseListViewControllerDelegate::configureSelectorCell(
+    const std::shared_ptr<GenericSelectorViewCell>& cell,
+    const std::shared_ptr<GenericSelectorListItem>& item) {
+    cell->titleLabel()->setText(item->title().value_or(""));
+    if (auto content = cell->contentLabel()) content->setText(item->text().value_or(""));
+    cell->setIsReadonly(item->isReadonly());
+    cell->setIsRequired(item->isRequired());
+    cell->setHasViolation(item->hasViolation());
+    cell->setViolationMessage(item->violationMessage().value_or(""));
+    cell->setBonusMessage(item->bonusMessage().value_or(""));
+}
+
+void ExpenseListViewControllerDelegate::configurePickerCell(
+    const std::shared_ptr<GenericPickerViewCell>& cell, const std::shared_ptr<GenericPickerListItem>& item) {
+    if (auto title = cell->titleLabel()) title->setText(item->title());
+    cell->setOptions(item->options());
+    cell->setCurrentIndex(item->currentIndex());
+    cell->setOnOptionIndexChanged(callback(item->onItemChanged()));
+}
+
+void ExpenseListViewControllerDelegate::configureToggleCell(
+    const std::shared_ptr<GenericToggleViewCell>& cell, const std::shared_ptr<GenericToggleListItem>& item) {
+    cell->titleLabel()->setText(item->title().value_or(""));
+    cell->setOnToggleChangedCallback(callback(item->onToggleChangedCallback()));
+    cell->setHasViolation(item->hasViolation());
+    // Required on this page: without it the switch is off, never left as an earlier row had it.
+    cell->setToggleState(item->toggleState().value_or(false));
+    cell->setReadonly(item->isReadonly());
+    ExpensePagesStyler::styleMiddleCard(cell);
+}
+
+void ExpenseListViewControllerDelegate::configureTwoButtonFooterCell(
+    const std::shared_ptr<GenericTwoButtonFooterViewCell>& cell,
+    const std::shared_ptr<GenericTwoButtonFooterListItem>& item) {
+    cell->leftButton()->setTitle(item->leftButtonTitle().value_or(""), UIControlStateNormal);
+    cell->rightButton()->setTitle(item->rightButtonTitle().value_or(""), UIControlStateNormal);
+    cell->setOnLeftButtonTapCallback(callback(item->onLeftButtonTapCallback()));
+    cell->setOnRightButtonTapCallback(callback(item->onRightButtonTapCallback()));
+    cell->setButtonsVisible(!item->isLeftButtonHidden(), !item->isRightButtonHidden());
+    ExpensePagesStyler::styleSuccessTextButton(cell->leftButton());
+    ExpensePagesStyler::styleDangerTextButton(cell->rightButton());
+}
+
+void ExpenseListViewControllerDelegate::configureAmountInputCell(
+    const std::shared_ptr<GenericAmountInputFieldViewCell>& cell,
+    const std::shared_ptr<GenericAmountInputFieldListItem>& item) {
+    const auto& field = cell->amountFieldComponent();
+    field->setDecimalPlaces(static_cast<int>(item->decimalPlaces()));
+    if (auto title = cell->titleLabel()) title->setText(item->title());
+    field->setAmount(item->currencySymbol().value_or(""), item->text());
+    cell->setOnFocusChangedCallback(callback(item->onFocusChangedCallback()));
+    cell->setOnTextChangedCallback(callback(item->onTextChangedCallback()));
+    field->setAllowNegativeValues(item->allowNegativeValues());
+    cell->setEditingState(item->isReadonly(), item->isEditable());
+}
+
+void ExpenseListViewControllerDelegate::configureInputFieldReceiptButtonCell(
+    const std::shared_ptr<GenericInputFieldReceiptButtonViewCell>& cell,
+    const std::shared_ptr<GenericInputFieldReceiptButtonListItem>& item) {
+    Self::configureInputFieldCell(cell, item);
+    cell->setHasExtraTopPadding(item->hasExtraTopPadding());
+    cell->setOnReceiptButtonTappedCallback(callback(item->onReceiptButtonTappedCallback()));
+    cell->setShouldShowReceiptButton(item->shouldShowReceiptButton());
+    cell->setHasReceiptViolation(item->hasReceiptViolation());
+}
+
+void ExpenseListViewControllerDelegate::configureAmountInputReceiptButtonCell(
+    const std::shared_ptr<GenericAmountInputReceiptButtonViewCell>& cell,
+    const std::shared_ptr<GenericAmountInputReceiptButtonListItem>& item) {
+    Self::configureAmountInputCell(cell, item);
+    cell->setOnReceiptButtonTappedCallback(callback(item->onReceiptButtonTappedCallback()));
+    cell->setShouldShowReceiptButton(item->shouldShowReceiptButton());
+    cell->setHasExtraTopPadding(item->hasExtraTopPadding());
+    cell->setHasExtraBottomPadding(item->hasExtraBottomPadding());
+    // Without an image to show, the thumbnail drops what an earlier row of this cell showed.
+    cell->loadReceiptImage(item->displayImageInButton() ? item->imageFilePath() : std::nullopt);
+}
+
+void ExpenseListViewControllerDelegate::configureDateTimePickerCell(
+    const std::shared_ptr<GenericDateTimePickerViewCell>& cell,
+    const std::shared_ptr<GenericDateTimePickerListItem>& item) {
+    cell->setOnDateChangedCallback(callback(item->onDateChangedCallback()));
+    cell->dateLabel()->setText(item->dateLabel());
+    cell->timeLabel()->setText(item->timeLabel());
+    cell->dateDisplay()->setText(item->date());
+    cell->timeDisplay()->setText(item->time());
+    cell->setDateTime(item->dateTime());
+}
+
+void ExpenseListViewControllerDelegate::configureSingleButtonCell(
+    const std::shared_ptr<GenericSingleButtonViewCell>& cell,
+    const std::shared_ptr<GenericSingleButtonListItem>& item) {
+    cell->button()->setTitle(item->buttonLabel(), UIControlStateNormal);
+    cell->setOnButtonPressedCallback(callback(item->onButtonPressedCallback()));
+}

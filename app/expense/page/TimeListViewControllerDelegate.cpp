@@ -1,0 +1,5 @@
+#include "app/expense/page/TimeListViewControllerDelegate.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+TALLYVANE_REGISTER_CLASS(TimeListViewControllerDelegate);
