@@ -14,7 +14,8 @@ class UITabBarController;
 class UIViewController;
 
 // What the page core needs of classes that sit above it: the application delegate's root, the
-// side menu, the tab bar and the navigation manager (shell), and the list page (lists). The
+// side menu, the tab bar and the navigation manager (shell), the list page (lists) and the
+// expense page (expense). The
 // owning library fills its hooks when it loads; while a hook is empty the lookups that need it
 // answer nothing.
 struct PageTreeSeam {
@@ -50,4 +51,9 @@ struct PageTreeSeam {
     std::function<std::shared_ptr<ListViewControllerDelegate>(const std::string& className)> makeListDelegate;
     std::function<std::shared_ptr<BaseViewController>(std::shared_ptr<ListViewControllerDelegate>)>
         makeListPage;
+    // expense: the expense page around the row table of the page name, or nothing when that
+    // table may not serve an expense page of that name.
+    std::function<std::shared_ptr<BaseViewController>(std::shared_ptr<ListViewControllerDelegate>,
+                                                      const std::string& pageName)>
+        makeExpensePage;
 };

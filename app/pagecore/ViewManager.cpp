@@ -24,6 +24,8 @@
 namespace {
 const std::string kListView = "ListView";
 const std::string kListViewControllerClass = "ListViewController";
+// Made only around the row table of its page name, like the list page.
+const std::string kExpenseView = "ExpenseView";
 
 struct Colours {
     std::shared_ptr<UIColor> titleText = UIColorTallyvane::textHeading();
@@ -113,6 +115,19 @@ std::shared_ptr<BaseViewController> ViewManager::createViewFromProperties(const 
         auto& seam = PageTreeSeam::shared();
         page = seam.makeListPage ? seam.makeListPage(std::move(delegate)) : nullptr;
         if (!page) return nullptr;
+    } else if (descriptor->listType == kExpenseView) {
+        auto delegate = makeListDelegate(properties);
+        if (!delegate) return nullptr;
+        auto& seam = PageTreeSeam::shared();
+        const Value* name = properties.find("name");
+        std::string pageName = name && name->isString() ? name->asString() : "";
+        page = seam.makeExpensePage ? seam.makeExpensePage(std::move(delegate), pageName) : nullptr;
+        if (!page) {
+            // The name's table exists but is not one the expense page can show.
+            DAVOLogManager::logAlert("Unable to instantiate ListViewControllerDelegate for Controller '" +
+                                     pageName + "'");
+            return nullptr;
+        }
     } else {
         page = std::dynamic_pointer_cast<BaseViewController>(
             ClassRegistry::shared().create(descriptor->className));

@@ -53,7 +53,7 @@ TEST_F(ViewManagerTest, ADescriptionWithoutAPageClassIsRefusedAndTheRequestDropp
          "[alrt] Unable to instantiate ViewController for View 'NoSuchView'"},
         {"{name: 'X'}", "[alrt] Unable to instantiate ViewController for View ''"},
         {"{viewName: 'ExpenseView', name: 'X'}",
-         "[alrt] Unable to instantiate ViewController for View 'ExpenseView'"},
+         "[alrt] Unable to instantiate ListViewControllerDelegate for Controller 'X'"},
         {"{viewName: 'ListView', name: 'NopeController'}",
          "[alrt] Unable to instantiate ListViewControllerDelegate for Controller 'NopeController'"},
         {"{viewName: 'ListView', name: 'WrongController'}",
