@@ -179,6 +179,21 @@ TEST_F(ExpenseRowTableTest, RowsItCannotShowStayInertAndAreLoggedOnce) {
     EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'generic.toggle'"));
 }
 
+TEST_F(ExpenseRowTableTest, UnusableRequiredKeysAreLoggedOncePerRowAndReadAsEmpty) {
+    Value broken = row("generic.label_field", {{"title", "Merchant"}, {"text", 12}});
+    broken.asDictionary().set("controllerID", 3);
+    auto label = fill<GenericLabelViewCell>(broken);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->contentLabel()->text(), "");
+    delegate->configure(
+        label, delegate->makeListItem(row("generic.label_field", {{"title", "A"}, {"text", "B"}})), false);
+    EXPECT_EQ(
+        countLogged("[hmmm] Row of type 'generic.label_field' has no usable 'data.text'; it reads as empty"),
+        1);
+    EXPECT_EQ(countLogged("[hmmm] Row of type 'generic.label_field' has no usable 'controllerID'"), 1);
+    EXPECT_EQ(countLogged("has no usable"), 2);
+}
+
 TEST_F(ExpenseRowTableTest, TheGenericFillsWriteEveryValueOnEachFill) {
     // A toggle without its state is off on this page, and the middle card.
     auto toggle =

@@ -29,6 +29,7 @@
 #include "app/lists/GenericToggleViewCell.h"
 #include "app/lists/GenericTwoButtonFooterListItem.h"
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
+#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
@@ -50,14 +51,25 @@ using MakeItem = std::function<std::shared_ptr<BaseListItem>(const Value&)>;
 using Fill =
     std::function<bool(Self&, const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&)>;
 
+// A key a row kind needs in "data", and the kind of value it must hold.
+struct RequiredKey {
+    enum class Holds { Text, Flag, Integer, List, Function };
+    const char* key;
+    Holds holds;
+};
+using Required = std::vector<RequiredKey>;
+using Holds = RequiredKey::Holds;
+
 // One row kind. A kind whose cell and model are not part of the app yet has only its type and
-// height: its rows are inert until its row code adds the cell class, the model and the fill.
+// height: its rows are inert until its row code adds the cell class, the model, the fill and
+// the keys the model needs.
 struct RowKind {
     const std::string& type;
     int estimatedHeight;
     const char* cellClass = nullptr;  // also the nib's name
     MakeItem makeItem;
     Fill fill;
+    Required required;
 };
 
 template <class Item>
@@ -78,6 +90,33 @@ Fill fill(std::function<void(Self&, const std::shared_ptr<Cell>&, const std::sha
     };
 }
 
+const Required kInputKeys = {{"title", Holds::Text}, {"text", Holds::Text}, {"hasViolation", Holds::Flag}};
+const Required kAmountKeys = {{"title", Holds::Text},
+                              {"text", Holds::Text},
+                              {"isEditable", Holds::Flag},
+                              {"decimalPlaces", Holds::Integer},
+                              {"allowNegativeValues", Holds::Flag}};
+
+Required withKeys(Required keys, const Required& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+Required receiptInputKeys() {
+    return withKeys(kInputKeys, {{"onReceiptButtonTappedCallback", Holds::Function},
+                                 {"shouldShowReceiptButton", Holds::Flag},
+                                 {"hasExtraTopPadding", Holds::Flag},
+                                 {"hasReceiptViolation", Holds::Flag}});
+}
+
+Required receiptAmountKeys() {
+    return withKeys(kAmountKeys, {{"onReceiptButtonTappedCallback", Holds::Function},
+                                  {"shouldShowReceiptButton", Holds::Flag},
+                                  {"displayImageInButton", Holds::Flag},
+                                  {"hasExtraTopPadding", Holds::Flag},
+                                  {"hasExtraBottomPadding", Holds::Flag}});
+}
+
 // In the order every dispatch tests them.
 const std::vector<RowKind>& rowKinds() {
     static const std::vector<RowKind> kinds = {
@@ -90,64 +129,101 @@ const std::vector<RowKind>& rowKinds() {
         {Items::EXPENSE::capturely, 66},
         {Items::GENERIC::inputField, 58, "GenericInputFieldViewCell", make<GenericInputFieldListItem>(),
          fill<GenericInputFieldViewCell, GenericInputFieldListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureInputFieldCell(cell, item); })},
-        {Items::GENERIC::multilineInputField, 58, "GenericMultilineInputFieldViewCell",
+             [](Self& self, auto& cell, auto& item) { self.Self::configureInputFieldCell(cell, item); }),
+         kInputKeys},
+        {Items::GENERIC::multilineInputField,
+         58,
+         "GenericMultilineInputFieldViewCell",
          make<GenericMultilineInputFieldListItem>(),
          fill<GenericMultilineInputFieldViewCell, GenericMultilineInputFieldListItem>(
              [](Self& self, auto& cell, auto& item) {
                  self.Self::configureMultilineInputFieldCell(cell, item);
-             })},
-        {Items::GENERIC::labelField, 58, "GenericLabelViewCell", make<GenericLabelListItem>(),
+             }),
+         {{"hasViolation", Holds::Flag}, {"isRequired", Holds::Flag}}},
+        {Items::GENERIC::labelField,
+         58,
+         "GenericLabelViewCell",
+         make<GenericLabelListItem>(),
          fill<GenericLabelViewCell, GenericLabelListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureLabelCell(cell, item); })},
-        {Items::GENERIC::selector, 58, "GenericSelectorViewCell", make<GenericSelectorListItem>(),
+             [](Self& self, auto& cell, auto& item) { self.Self::configureLabelCell(cell, item); }),
+         {{"title", Holds::Text}, {"text", Holds::Text}}},
+        {Items::GENERIC::selector,
+         58,
+         "GenericSelectorViewCell",
+         make<GenericSelectorListItem>(),
          fill<GenericSelectorViewCell, GenericSelectorListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureSelectorCell(cell, item); })},
-        {Items::GENERIC::picker, 58, "GenericPickerViewCell", make<GenericPickerListItem>(),
+             [](Self& self, auto& cell, auto& item) { self.Self::configureSelectorCell(cell, item); }),
+         {{"hasViolation", Holds::Flag}, {"isRequired", Holds::Flag}}},
+        {Items::GENERIC::picker,
+         58,
+         "GenericPickerViewCell",
+         make<GenericPickerListItem>(),
          fill<GenericPickerViewCell, GenericPickerListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configurePickerCell(cell, item); })},
+             [](Self& self, auto& cell, auto& item) { self.Self::configurePickerCell(cell, item); }),
+         {{"title", Holds::Text}, {"options", Holds::List}, {"currentIndex", Holds::Integer}}},
         {Items::EXPENSE::mainDetails, 116},
-        {Items::GENERIC::toggle, 58, "GenericToggleViewCell", make<GenericToggleListItem>(),
+        {Items::GENERIC::toggle,
+         58,
+         "GenericToggleViewCell",
+         make<GenericToggleListItem>(),
          fill<GenericToggleViewCell, GenericToggleListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureToggleCell(cell, item); })},
-        {Items::GENERIC::singleTextField, 58, "GenericSingleTextFieldViewCell",
+             [](Self& self, auto& cell, auto& item) { self.Self::configureToggleCell(cell, item); }),
+         {{"hasViolation", Holds::Flag}, {"toggleState", Holds::Flag}}},
+        {Items::GENERIC::singleTextField,
+         58,
+         "GenericSingleTextFieldViewCell",
          make<GenericSingleTextFieldListItem>(),
          fill<GenericSingleTextFieldViewCell, GenericSingleTextFieldListItem>(
-             [](Self& self, auto& cell, auto& item) {
-                 self.Self::configureSingleTextFieldCell(cell, item);
-             })},
+             [](Self& self, auto& cell, auto& item) { self.Self::configureSingleTextFieldCell(cell, item); }),
+         {{"title", Holds::Text}, {"shouldShowSeparator", Holds::Flag}}},
         {Items::EXPENSE::attendee, 58},
-        {Items::GENERIC::twoButtonFooter, 58, "GenericTwoButtonFooterViewCell",
+        {Items::GENERIC::twoButtonFooter,
+         58,
+         "GenericTwoButtonFooterViewCell",
          make<GenericTwoButtonFooterListItem>(),
          fill<GenericTwoButtonFooterViewCell, GenericTwoButtonFooterListItem>(
-             [](Self& self, auto& cell, auto& item) {
-                 self.Self::configureTwoButtonFooterCell(cell, item);
-             })},
+             [](Self& self, auto& cell, auto& item) { self.Self::configureTwoButtonFooterCell(cell, item); }),
+         {{"isLeftButtonHidden", Holds::Flag}, {"isRightButtonHidden", Holds::Flag}}},
         {Items::GENERIC::amountInput, 58, "GenericAmountInputFieldViewCell",
          make<GenericAmountInputFieldListItem>(),
          fill<GenericAmountInputFieldViewCell, GenericAmountInputFieldListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureAmountInputCell(cell, item); })},
+             [](Self& self, auto& cell, auto& item) { self.Self::configureAmountInputCell(cell, item); }),
+         kAmountKeys},
         {Items::GENERIC::inputReceipt, 70, "GenericInputFieldReceiptButtonViewCell",
          make<GenericInputFieldReceiptButtonListItem>(),
          fill<GenericInputFieldReceiptButtonViewCell, GenericInputFieldReceiptButtonListItem>(
              [](Self& self, auto& cell, auto& item) {
                  self.Self::configureInputFieldReceiptButtonCell(cell, item);
-             })},
+             }),
+         receiptInputKeys()},
         {Items::GENERIC::amountInputReceipt, 70, "GenericAmountInputReceiptButtonViewCell",
          make<GenericAmountInputReceiptButtonListItem>(),
          fill<GenericAmountInputReceiptButtonViewCell, GenericAmountInputReceiptButtonListItem>(
              [](Self& self, auto& cell, auto& item) {
                  self.Self::configureAmountInputReceiptButtonCell(cell, item);
-             })},
-        {Items::GENERIC::dateTimePicker, 58, "GenericDateTimePickerViewCell",
+             }),
+         receiptAmountKeys()},
+        {Items::GENERIC::dateTimePicker,
+         58,
+         "GenericDateTimePickerViewCell",
          make<GenericDateTimePickerListItem>(),
          fill<GenericDateTimePickerViewCell, GenericDateTimePickerListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureDateTimePickerCell(cell, item); })},
+             [](Self& self, auto& cell, auto& item) { self.Self::configureDateTimePickerCell(cell, item); }),
+         {{"onDateChangedCallback", Holds::Function},
+          {"dateLabel", Holds::Text},
+          {"timeLabel", Holds::Text},
+          {"date", Holds::Text},
+          {"time", Holds::Text},
+          {"dateTime", Holds::Text}}},
         {Items::PERDIEM::summary, 58},
         {Items::PERDIEM::subRateSelector, 70},
-        {Items::GENERIC::singleButton, 58, "GenericSingleButtonViewCell", make<GenericSingleButtonListItem>(),
+        {Items::GENERIC::singleButton,
+         58,
+         "GenericSingleButtonViewCell",
+         make<GenericSingleButtonListItem>(),
          fill<GenericSingleButtonViewCell, GenericSingleButtonListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureSingleButtonCell(cell, item); })},
+             [](Self& self, auto& cell, auto& item) { self.Self::configureSingleButtonCell(cell, item); }),
+         {{"buttonLabel", Holds::Text}}},
     };
     return kinds;
 }
@@ -157,6 +233,46 @@ const RowKind* rowKind(const std::string& type) {
         if (kind.type == type) return &kind;
     }
     return nullptr;
+}
+
+bool holds(const Value* value, Holds kind) {
+    if (!value) return false;
+    switch (kind) {
+        case Holds::Text:
+            return value->isString();
+        case Holds::Flag:
+            return value->isBool();
+        case Holds::Integer:
+            return value->isInteger();
+        case Holds::List:
+            return value->isArray();
+        case Holds::Function:
+            return ListItemReader::isFunction(*value);
+    }
+    return false;
+}
+
+// Once per row model: each required key that is missing or of another type, which the model
+// then reads as the empty value of its type.
+void reportUnusableKeys(const std::string& type, const Value& model, const Required& required) {
+    auto report = [&type](const std::string& key) {
+        DAVOLogManager::logHmmm("Row of type '" + type + "' has no usable '" + key + "'; it reads as empty");
+    };
+    static const RequiredKey kRowKeys[] = {{"controllerID", Holds::Text},
+                                           {"isSelectable", Holds::Flag},
+                                           {"isDeletable", Holds::Flag},
+                                           {"isReadonly", Holds::Flag}};
+    for (const auto& key : kRowKeys) {
+        if (!holds(model.find(key.key), key.holds)) report(key.key);
+    }
+    const Value* data = model.find("data");
+    if (!data || !data->isDictionary()) {
+        report("data");
+        return;
+    }
+    for (const auto& key : required) {
+        if (!holds(data->find(key.key), key.holds)) report(std::string("data.") + key.key);
+    }
 }
 
 void logUnhandled(const std::string& type) {
@@ -190,7 +306,10 @@ std::shared_ptr<BaseListItem> ExpenseListViewControllerDelegate::makeListItem(co
     const Value* typeValue = model.find("type");
     std::string type = typeValue && typeValue->isString() ? typeValue->asString() : "";
     const RowKind* kind = rowKind(type);
-    if (kind && kind->makeItem) return kind->makeItem(model);
+    if (kind && kind->makeItem) {
+        reportUnusableKeys(type, model, kind->required);
+        return kind->makeItem(model);
+    }
     logUnhandled(type);
     return std::make_shared<InertListItem>(model);
 }
