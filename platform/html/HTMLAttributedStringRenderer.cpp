@@ -16,6 +16,7 @@
 
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/html/HTMLStyleSheet.h"
+#include "platform/html/HTMLTextAttachment.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -48,6 +49,7 @@ struct Style {
     bool underline = false;
     bool strike = false;
     std::shared_ptr<const std::string> link;
+    std::shared_ptr<const std::string> linkIdentifier;
     NSTextAlignment alignment = NSTextAlignment::Left;
     bool preformatted = false;
     bool block = false;
@@ -61,6 +63,7 @@ struct Run {
     std::size_t length = 0;
     std::size_t style = 0;
     std::shared_ptr<UIImage> image;
+    std::shared_ptr<HTMLTextAttachment> attachment;
 };
 
 std::string lowercase(std::string text) {
@@ -279,6 +282,8 @@ private:
         if (name == "a") {
             if (auto href = attribute(node, "href")) {
                 style.link = std::make_shared<const std::string>(*href);
+                style.linkIdentifier =
+                    std::make_shared<const std::string>("link-" + std::to_string(++links_));
                 style.underline = true;
                 style.color = UIColor::colorWithRed(0, 0, 0.933, 1);
             }
@@ -384,7 +389,7 @@ private:
             pendingSpace_.reset();
             append(u"\n", frame.style);
         } else if (frame.name == "img") {
-            appendImage(frame.style);
+            appendImage(frame.style, node);
         }
     }
 
@@ -436,7 +441,7 @@ private:
         append(collapsed, styleIndex);
     }
 
-    void appendImage(std::size_t styleIndex) {
+    void appendImage(std::size_t styleIndex, xmlNode* node) {
         const Style& style = styles_[styleIndex];
         CGSize box = options_.maxImageSize;
         // Images are never loaded, so a side that the markup leaves open takes the box's.
@@ -453,6 +458,15 @@ private:
         flushPendingSpace();
         append(std::u16string(1, kAttachmentCharacter), styleIndex);
         runs_.back().image = UIImage::imageWithBitmap(ImageBitmap(pixelsWide, pixelsHigh));
+        auto attachment = std::make_shared<HTMLTextAttachment>();
+        attachment->tagName = "img";
+        attachment->displaySize = CGSize{double(pixelsWide), double(pixelsHigh)};
+        for (xmlAttr* property = node->properties; property; property = property->next) {
+            std::string name = lowercase(reinterpret_cast<const char*>(property->name));
+            if (auto value = attribute(node, name.c_str())) attachment->attributes.emplace(name, *value);
+        }
+        attachment->contentURL = attachment->attribute("src").value_or("");
+        runs_.back().attachment = std::move(attachment);
     }
 
     void flushPendingSpace() {
@@ -472,7 +486,7 @@ private:
             units[0] != kAttachmentCharacter) {
             runs_.back().length += units.size();
         } else {
-            runs_.push_back({text_.size(), units.size(), style, nullptr});
+            runs_.push_back({text_.size(), units.size(), style, nullptr, nullptr});
         }
         text_ += units;
     }
@@ -539,7 +553,10 @@ private:
                 result.addAttribute(NSStrikethroughStyleAttributeName, NSUnderlineStyleSingle, range);
             if (style.link && !style.link->empty())
                 result.addAttribute(NSLinkAttributeName, *style.link, range);
+            if (style.link && !style.link->empty() && style.linkIdentifier)
+                result.addAttribute(HTMLLinkIdentifierAttributeName, *style.linkIdentifier, range);
             if (run.image) result.addAttribute(NSAttachmentAttributeName, run.image, range);
+            if (run.attachment) result.addAttribute(HTMLTextAttachmentAttributeName, run.attachment, range);
         }
         return result;
     }
@@ -556,6 +573,7 @@ private:
     std::vector<Run> runs_;
     std::vector<List> lists_;
     std::optional<std::size_t> pendingSpace_;
+    std::size_t links_ = 0;
     const Families courier_ =
         std::make_shared<const std::vector<std::string>>(std::vector<std::string>{"Courier"});
     // Keyed by the shared family list itself: styles_ keeps every list alive while rendering.

@@ -4,8 +4,12 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
+#include <any>
 #include <cmath>
 #include <memory>
+
+#include "platform/uikit/UIImage.h"
 
 namespace {
 
@@ -15,6 +19,7 @@ struct Grapheme {
     int32_t start;
     double advance;
     bool blank;  // white space or a line break: hangs at the end of a line
+    double height = 0;
 };
 
 // Break iterators are costly to make and not thread-safe to share: one pair per thread.
@@ -45,73 +50,77 @@ Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, con
     if (eastAsianWidth == U_EA_WIDE || eastAsianWidth == U_EA_FULLWIDTH) wide = true;
 
     double size = font.pointSize();
+    double height = font.lineHeight();
     int8_t type = u_charType(first);
-    if (isLineBreak(first)) return {start, 0, true};
-    if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR) return {start, 0, false};
+    if (isLineBreak(first)) return {start, 0, true, height};
+    if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR) return {start, 0, false, height};
     double advance = wide ? size : size * (font.isBold() ? 0.55 : 0.5);
-    return {start, advance, static_cast<bool>(u_isUWhiteSpace(first))};
+    return {start, advance, static_cast<bool>(u_isUWhiteSpace(first)), height};
 }
 
+// Lines are as high as their highest grapheme (a line without any: the default height) and
+// stacked from the top.
 class LineBuilder {
 public:
-    LineBuilder(double lineHeight, int maxLines) : lineHeight_(lineHeight), maxLines_(maxLines) {}
+    LineBuilder(double defaultHeight, int maxLines) : defaultHeight_(defaultHeight), maxLines_(maxLines) {}
 
-    bool full() const { return maxLines_ > 0 && static_cast<int>(lines_.size()) >= maxLines_; }
+    bool full() const { return maxLines_ > 0 && static_cast<int>(result_.lines.size()) >= maxLines_; }
     bool lineIsEmpty() const { return empty_; }
     double pen() const { return pen_; }
 
-    void place(const Grapheme& g) {
+    void place(const Grapheme& g, int32_t end) {
+        pending_.push_back(TextGlyphBox{static_cast<std::size_t>(g.start),
+                                        static_cast<std::size_t>(end - g.start),
+                                        CGRect(pen_, 0, g.advance, 0)});
         pen_ += g.advance;
         if (!g.blank) used_ = pen_;
+        height_ = std::max(height_, g.height);
         empty_ = false;
     }
 
     void close(int32_t end) {
         if (full()) return;
-        double y = lineHeight_ * static_cast<double>(lines_.size());
-        lines_.push_back(TextLineFragment{static_cast<std::size_t>(start_),
-                                          static_cast<std::size_t>(end - start_),
-                                          CGRect(0, y, used_, lineHeight_)});
+        double height = height_ > 0 ? height_ : defaultHeight_;
+        result_.lines.push_back(TextLineFragment{static_cast<std::size_t>(start_),
+                                                 static_cast<std::size_t>(end - start_),
+                                                 CGRect(0, y_, used_, height)});
+        for (auto& glyph : pending_) {
+            glyph.rect.origin.y = y_;
+            glyph.rect.size.height = height;
+            result_.glyphs.push_back(glyph);
+        }
+        pending_.clear();
+        y_ += height;
         start_ = end;
-        pen_ = used_ = 0;
+        pen_ = used_ = height_ = 0;
         empty_ = true;
     }
 
     int32_t start() const { return start_; }
-    std::vector<TextLineFragment> take() { return std::move(lines_); }
+    AttributedTextLayout take() { return std::move(result_); }
 
 private:
-    double lineHeight_;
+    double defaultHeight_;
     int maxLines_;
-    std::vector<TextLineFragment> lines_;
+    AttributedTextLayout result_;
+    std::vector<TextGlyphBox> pending_;
     int32_t start_ = 0;
+    double y_ = 0;
     double pen_ = 0;
     double used_ = 0;
+    double height_ = 0;
     bool empty_ = true;
 };
 
-}  // namespace
-
-const MetricTextLayoutBackend& MetricTextLayoutBackend::shared() {
-    static const MetricTextLayoutBackend backend;
-    return backend;
-}
-
-std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string& utf8, const UIFont& font,
-                                                              double width, int maxLines) const {
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
-    if (text.isEmpty()) return {};
+// Breaks measured graphemes into lines: at the places Unicode allows, at hard breaks and
+// inside a word wider than the box.
+AttributedTextLayout breakLines(const icu::UnicodeString& text, const std::vector<Grapheme>& graphemes,
+                                double defaultHeight, double width, int maxLines) {
     const bool wraps = std::isfinite(width) && width > 0;
-
-    std::vector<Grapheme> graphemes;
-    auto& characters = iterator(false);
-    characters.setText(text);
-    for (int32_t start = characters.first(), end = characters.next(); end != icu::BreakIterator::DONE;
-         start = end, end = characters.next()) {
-        graphemes.push_back(measure(text, start, end, font));
-    }
-
-    LineBuilder lines(font.lineHeight(), maxLines);
+    auto graphemeEnd = [&](std::size_t i) {
+        return i + 1 < graphemes.size() ? graphemes[i + 1].start : text.length();
+    };
+    LineBuilder lines(defaultHeight, maxLines);
     auto& breaks = iterator(true);
     breaks.setText(text);
     std::size_t g = 0;
@@ -136,7 +145,7 @@ std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string&
             if (overlong && !lines.lineIsEmpty() && lines.pen() + graphemes[i].advance > width + kEpsilon) {
                 lines.close(graphemes[i].start);
             }
-            lines.place(graphemes[i]);
+            lines.place(graphemes[i], graphemeEnd(i));
         }
         if (hard) lines.close(end);
         endsWithHardBreak = hard && end == text.length();
@@ -144,4 +153,51 @@ std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string&
     // A text that ends with a line break has an empty last line; any other rest is a line too.
     if (lines.start() < text.length() || endsWithHardBreak) lines.close(text.length());
     return lines.take();
+}
+
+template <class Measure>
+std::vector<Grapheme> graphemesOf(const icu::UnicodeString& text, Measure measureOne) {
+    std::vector<Grapheme> graphemes;
+    auto& characters = iterator(false);
+    characters.setText(text);
+    for (int32_t start = characters.first(), end = characters.next(); end != icu::BreakIterator::DONE;
+         start = end, end = characters.next()) {
+        graphemes.push_back(measureOne(start, end));
+    }
+    return graphemes;
+}
+
+}  // namespace
+
+const MetricTextLayoutBackend& MetricTextLayoutBackend::shared() {
+    static const MetricTextLayoutBackend backend;
+    return backend;
+}
+
+std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string& utf8, const UIFont& font,
+                                                              double width, int maxLines) const {
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    if (text.isEmpty()) return {};
+    auto graphemes =
+        graphemesOf(text, [&](int32_t start, int32_t end) { return measure(text, start, end, font); });
+    return breakLines(text, graphemes, font.lineHeight(), width, maxLines).lines;
+}
+
+AttributedTextLayout MetricTextLayoutBackend::layoutAttributed(const NSMutableAttributedString& attributed,
+                                                               const UIFont& fallbackFont, double width,
+                                                               int maxLines) const {
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(attributed.string());
+    if (text.isEmpty()) return {};
+    auto graphemes = graphemesOf(text, [&](int32_t start, int32_t end) {
+        auto index = static_cast<std::size_t>(start);
+        std::any attachment = attributed.attributeAtIndex(NSAttachmentAttributeName, index);
+        if (auto* image = std::any_cast<std::shared_ptr<UIImage>>(&attachment); image && *image) {
+            CGSize size = (*image)->size();
+            return Grapheme{start, size.width, false, size.height};
+        }
+        std::any font = attributed.attributeAtIndex(NSFontAttributeName, index);
+        auto* own = std::any_cast<std::shared_ptr<UIFont>>(&font);
+        return measure(text, start, end, own && *own ? **own : fallbackFont);
+    });
+    return breakLines(text, graphemes, fallbackFont.lineHeight(), width, maxLines);
 }

@@ -10,4 +10,6 @@ public:
 
     std::vector<TextLineFragment> layout(const std::string& text, const UIFont& font, double width,
                                          int maxLines) const override;
+    AttributedTextLayout layoutAttributed(const NSMutableAttributedString& text, const UIFont& fallbackFont,
+                                          double width, int maxLines) const;
 };

@@ -48,3 +48,17 @@ std::any NSMutableAttributedString::attributeAtIndex(const std::string& key, std
 NSAttributes NSMutableAttributedString::attributesAtIndex(std::size_t index) const {
     return index < attributes_.size() ? attributes_[index] : NSAttributes();
 }
+
+void NSMutableAttributedString::appendAttributedString(const NSMutableAttributedString& other) {
+    text_ += other.text_;
+    attributes_.insert(attributes_.end(), other.attributes_.begin(), other.attributes_.end());
+}
+
+NSMutableAttributedString NSMutableAttributedString::attributedSubstringFromRange(NSRange range) const {
+    range = clamp(range);
+    NSMutableAttributedString part;
+    part.text_ = text_.substr(range.location, range.length);
+    part.attributes_.assign(attributes_.begin() + std::ptrdiff_t(range.location),
+                            attributes_.begin() + std::ptrdiff_t(range.end()));
+    return part;
+}

@@ -39,6 +39,10 @@ public:
     void addAttribute(const std::string& key, std::any value, NSRange range);
     void removeAttribute(const std::string& key, NSRange range);
     void deleteCharactersInRange(NSRange range);
+    // Text and attributes of the other string added at the end.
+    void appendAttributedString(const NSMutableAttributedString& other);
+    // The part in the range (cut at the end), with its attributes.
+    NSMutableAttributedString attributedSubstringFromRange(NSRange range) const;
 
     // Empty when the unit at that index has no such attribute or the index is past the end.
     std::any attributeAtIndex(const std::string& key, std::size_t index) const;

@@ -38,3 +38,31 @@ CGRect TextLayout::boundingRect(const std::string& text, const UIFont& font, dou
     }
     return CGRect(0, 0, std::ceil(right), std::ceil(bottom));
 }
+
+AttributedTextLayout TextLayout::layoutAttributedText(const NSMutableAttributedString& text,
+                                                      const UIFont& fallbackFont, double width,
+                                                      int maxLines) const {
+    return MetricTextLayoutBackend::shared().layoutAttributed(text, fallbackFont, width, maxLines);
+}
+
+std::optional<std::size_t> TextLayout::characterIndexAtPoint(const NSMutableAttributedString& text,
+                                                             const UIFont& fallbackFont, CGSize containerSize,
+                                                             NSLineBreakMode, int maxLines,
+                                                             CGPoint point) const {
+    AttributedTextLayout layout = layoutAttributedText(text, fallbackFont, containerSize.width, maxLines);
+    if (layout.lines.empty()) return std::nullopt;
+    const TextLineFragment* line = &layout.lines.back();
+    for (const auto& candidate : layout.lines) {
+        if (point.y < candidate.usedRect.maxY()) {
+            line = &candidate;
+            break;
+        }
+    }
+    const TextGlyphBox* nearest = nullptr;
+    for (const auto& glyph : layout.glyphs) {
+        if (glyph.location < line->location || glyph.location >= line->location + line->length) continue;
+        if (!nearest || point.x >= glyph.rect.minX()) nearest = &glyph;
+    }
+    if (!nearest) return line->location;
+    return nearest->location;
+}

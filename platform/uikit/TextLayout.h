@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLineBreakMode.h"
 #include "platform/uikit/UIFont.h"
 
 // One laid-out line: its range of the text in UTF-16 units (the hard line break that ends it
@@ -13,6 +16,20 @@ struct TextLineFragment {
     std::size_t location = 0;
     std::size_t length = 0;
     CGRect usedRect;
+};
+
+// One laid-out user-perceived character: its range in UTF-16 units and its box, as high as its
+// line, from the line fragment origin.
+struct TextGlyphBox {
+    std::size_t location = 0;
+    std::size_t length = 0;
+    CGRect rect;
+};
+
+// Attributed text laid out: its lines, and the boxes of the characters on them in text order.
+struct AttributedTextLayout {
+    std::vector<TextLineFragment> lines;
+    std::vector<TextGlyphBox> glyphs;
 };
 
 // Lays text out in a box of a given width with unbounded height: lines break at the places
@@ -39,6 +56,24 @@ public:
                                                 int maxLines = 0) const;
     // The union of the used rects from the origin, width and height rounded up.
     CGRect boundingRect(const std::string& text, const UIFont& font, double width, int maxLines = 0) const;
+
+    // Attributed text: each character in the font of its run (fallbackFont where it has none), an
+    // image attachment in its image's size, each line as high as its highest character. Laid
+    // out on the metric model by either backend, so that hit tests and attachment frames agree
+    // with what tests compute.
+    AttributedTextLayout layoutAttributedText(const NSMutableAttributedString& text,
+                                              const UIFont& fallbackFont, double width,
+                                              int maxLines = 0) const;
+
+    // The index (UTF-16) of the character nearest to the point in a container of that size
+    // with no line fragment padding: the line under the point (the first above the text, the
+    // last below it), then the character under it on that line (its first or last one beside
+    // the line, also in the blank after its last character). Every line break mode wraps at
+    // word boundaries; maxLines 0: no limit. Nothing for an empty text.
+    std::optional<std::size_t> characterIndexAtPoint(const NSMutableAttributedString& text,
+                                                     const UIFont& fallbackFont, CGSize containerSize,
+                                                     NSLineBreakMode lineBreakMode, int maxLines,
+                                                     CGPoint point) const;
 
 private:
     Backend backend_;

@@ -6,6 +6,7 @@
 
 #include "platform/html/HTMLAttributedStringRenderer.h"
 #include "platform/html/HTMLStyleSheet.h"
+#include "platform/html/HTMLTextAttachment.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -114,6 +115,36 @@ TEST(HTMLRendererTest, ImagesAreAttachmentsFittedIntoTheLargestSizeAndNeverLoade
         ASSERT_TRUE(image);
         EXPECT_EQ(image->size(), c.size);
     }
+}
+
+TEST(HTMLRendererTest, ImagesKeepTheirAddressAndAttributesAndLinkRunsTheirLinksIdentifier) {
+    HTMLRenderingOptions options;
+    options.maxImageSize = {100, 100};
+    auto text = HTMLAttributedStringRenderer::attributedStringWithHTMLData(
+        R"(<a href="https://x.invalid/1">o<b>n</b>e</a> <a href="https://x.invalid/1">two</a> )"
+        R"(<IMG SRC="https://x.invalid/p.png" Data-Tallyvane-Source="https://x.invalid/r/7" width="10" height="5">)",
+        options);
+    ASSERT_TRUE(text);
+    ASSERT_EQ(text->string(), "one two \xEF\xBF\xBC");
+    auto identifier = [&](std::size_t i) {
+        return attributeAt<std::string>(*text, HTMLLinkIdentifierAttributeName, i);
+    };
+    // One identifier per link element, across its runs; another element has another one.
+    EXPECT_FALSE(identifier(0).empty());
+    EXPECT_EQ(identifier(1), identifier(0));
+    EXPECT_EQ(identifier(2), identifier(0));
+    EXPECT_NE(identifier(4), identifier(0));
+    EXPECT_FALSE(text->attributeAtIndex(HTMLLinkIdentifierAttributeName, 3).has_value());
+
+    auto attachment =
+        attributeAt<std::shared_ptr<HTMLTextAttachment>>(*text, HTMLTextAttachmentAttributeName, 8);
+    ASSERT_TRUE(attachment);
+    EXPECT_EQ(attachment->tagName, "img");
+    EXPECT_EQ(attachment->contentURL, "https://x.invalid/p.png");
+    EXPECT_EQ(attachment->attribute("data-tallyvane-source"), "https://x.invalid/r/7");
+    EXPECT_EQ(attachment->attribute("alt"), std::nullopt);
+    EXPECT_EQ(attachment->displaySize, (CGSize{10, 5}));
+    EXPECT_TRUE(attributeAt<std::shared_ptr<UIImage>>(*text, NSAttachmentAttributeName, 8));
 }
 
 TEST(HTMLRendererTest, StyleSheetRulesApplyByElementAndInlineStylesWin) {

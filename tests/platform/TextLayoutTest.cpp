@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/ImageBitmap.h"
 #include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UITextView.h"
 
 namespace {
@@ -128,4 +130,70 @@ TEST(TextLayoutTest, ATextViewFitsItsShownLinesInsideItsInsetsAndPadding) {
         EXPECT_EQ(fitted.height, c.height) << c.text;
         EXPECT_EQ(fitted.width, 120) << c.text;
     }
+}
+
+namespace {
+// "ab" at 10 pt (5 wide, 12 high) then "CD" at 20 pt (10 wide, 24 high).
+NSMutableAttributedString twoSizes(const std::string& tail = "") {
+    NSMutableAttributedString text("abCD" + tail);
+    text.addAttribute(NSFontAttributeName, UIFont::systemFontOfSize(10), NSRange{0, 2});
+    text.addAttribute(NSFontAttributeName, UIFont::systemFontOfSize(20), NSRange{2, 2 + tail.size()});
+    return text;
+}
+}  // namespace
+
+TEST(TextLayoutTest, AttributedTextTakesEachRunsFontAndTheTallestCharacterOfALine) {
+    auto fallback = UIFont::systemFontOfSize(17);
+    TextLayout layout(TextLayout::Backend::MetricModel);
+    auto result = layout.layoutAttributedText(twoSizes(), *fallback, 1000);
+    ASSERT_EQ(result.lines.size(), 1u);
+    EXPECT_EQ(result.lines[0].usedRect, CGRect(0, 0, 30, 24));
+    ASSERT_EQ(result.glyphs.size(), 4u);
+    EXPECT_EQ(result.glyphs[1].rect, CGRect(5, 0, 5, 24));
+    EXPECT_EQ(result.glyphs[2].rect, CGRect(10, 0, 10, 24));
+
+    // Characters without a font take the fallback's; an image attachment its image's size.
+    NSMutableAttributedString withImage("a\uFFFCb");
+    withImage.addAttribute(NSAttachmentAttributeName, UIImage::imageWithBitmap(ImageBitmap(40, 30)),
+                           NSRange{1, 1});
+    result = layout.layoutAttributedText(withImage, *UIFont::systemFontOfSize(10), 1000);
+    ASSERT_EQ(result.glyphs.size(), 3u);
+    EXPECT_EQ(result.glyphs[1].rect, CGRect(5, 0, 40, 30));
+    EXPECT_EQ(result.glyphs[2].rect, CGRect(45, 0, 5, 30));
+}
+
+TEST(TextLayoutTest, CharacterIndexAtPointIsTheNearestCharacterOfTheLineUnderThePoint) {
+    auto fallback = UIFont::systemFontOfSize(10);
+    TextLayout layout(TextLayout::Backend::MetricModel);
+    // 10 pt "hello world" in a 30-wide box: "hello " on line 0 (y 0..12), "world" on line 1.
+    NSMutableAttributedString text("hello world");
+    struct Case {
+        CGPoint point;
+        std::size_t index;
+    } cases[] = {
+        {{0, 0}, 0},  {{4.9, 5}, 0}, {{5, 5}, 1},    {{24, 11}, 4},  {{27, 5}, 5},
+        {{29, 5}, 5}, {{0, 12}, 6},  {{24, 20}, 10}, {{29, 20}, 10},  // past the line's end
+        {{-5, 5}, 0}, {{2, -10}, 0}, {{2, 100}, 6},                   // outside the text
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(layout.characterIndexAtPoint(text, *fallback, CGSize{30, 24},
+                                               NSLineBreakMode::ByWordWrapping, 0, c.point),
+                  c.index)
+            << c.point.x << "," << c.point.y;
+    }
+    // A line limit leaves the rest out; an empty text has no characters.
+    EXPECT_EQ(layout.characterIndexAtPoint(text, *fallback, CGSize{30, 12}, NSLineBreakMode::ByTruncatingTail,
+                                           1, CGPoint{2, 20}),
+              0u);
+    EXPECT_EQ(layout.characterIndexAtPoint(NSMutableAttributedString(), *fallback, CGSize{30, 12},
+                                           NSLineBreakMode::ByWordWrapping, 0, CGPoint{0, 0}),
+              std::nullopt);
+    // Emoji count two UTF-16 units; the run fonts decide the positions.
+    NSMutableAttributedString emoji("👍ab");
+    EXPECT_EQ(layout.characterIndexAtPoint(emoji, *fallback, CGSize{100, 12}, NSLineBreakMode::ByWordWrapping,
+                                           0, CGPoint{11, 5}),
+              2u);
+    EXPECT_EQ(layout.characterIndexAtPoint(twoSizes(), *fallback, CGSize{100, 24},
+                                           NSLineBreakMode::ByWordWrapping, 0, CGPoint{21, 5}),
+              3u);
 }
