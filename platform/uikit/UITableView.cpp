@@ -322,6 +322,13 @@ std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() const 
     return cells;
 }
 
+std::optional<NSIndexPath> UITableView::indexPathForCell(const std::shared_ptr<UITableViewCell>& cell) const {
+    for (const auto& [indexPath, shown] : visible_) {
+        if (shown == cell) return indexPath;
+    }
+    return std::nullopt;
+}
+
 std::vector<NSIndexPath> UITableView::indexPathsForVisibleRows() const {
     std::vector<NSIndexPath> indexPaths;
     for (const auto& [indexPath, cell] : visible_) indexPaths.push_back(indexPath);

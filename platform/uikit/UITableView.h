@@ -97,6 +97,8 @@ public:
     // The cell shown for the row, or nothing when the row is not visible.
     std::shared_ptr<UITableViewCell> cellForRowAtIndexPath(const NSIndexPath& indexPath) const;
     std::vector<std::shared_ptr<UITableViewCell>> visibleCells() const;
+    // The row a shown cell stands for; nothing for a cell that shows no row.
+    std::optional<NSIndexPath> indexPathForCell(const std::shared_ptr<UITableViewCell>& cell) const;
     // In order.
     std::vector<NSIndexPath> indexPathsForVisibleRows() const;
     // The header view shown for the section, or nothing.

@@ -170,6 +170,7 @@ std::vector<UIViewAnimationRecord> UIViewAnimator::runningAnimations() const {
 
 void UIViewAnimator::reset() {
     enabled_ = true;
+    enabledChanges_.clear();
     stack_.clear();
     animations_.clear();
 }

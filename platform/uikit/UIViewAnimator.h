@@ -67,8 +67,13 @@ public:
                           Completion completion);
     void addKeyframe(double relativeStartTime, double relativeDuration, const Block& animations);
     void performWithoutAnimation(const Block& actions);
-    void setAnimationsEnabled(bool enabled) { enabled_ = enabled; }
+    void setAnimationsEnabled(bool enabled) {
+        enabled_ = enabled;
+        enabledChanges_.push_back(enabled);
+    }
     bool areAnimationsEnabled() const { return enabled_; }
+    // Every setAnimationsEnabled value since the last reset, oldest first.
+    const std::vector<bool>& animationsEnabledChanges() const { return enabledChanges_; }
 
     // Views' setters.
     bool isRecording() const;
@@ -107,6 +112,7 @@ private:
     void finish(std::uint64_t id);
 
     bool enabled_ = true;
+    std::vector<bool> enabledChanges_;
     std::vector<Context> stack_;
     std::map<std::uint64_t, Animation> animations_;
     std::uint64_t nextID_ = 1;
