@@ -1,6 +1,7 @@
 #include "app/uikit/StringTallyvane.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
 
@@ -124,6 +125,26 @@ std::string StringTallyvane::insertingSpaces(const std::string& text, int every)
     std::string spaced;
     result.toUTF8String(spaced);
     return spaced;
+}
+
+std::size_t StringTallyvane::characterCount(const std::string& text) {
+    if (text.empty()) return 0;
+    icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    auto characters = characterIterator();
+    if (!characters) return static_cast<std::size_t>(units.countChar32());
+    characters->setText(units);
+    std::size_t count = 0;
+    characters->first();
+    while (characters->next() != icu::BreakIterator::DONE) ++count;
+    return count;
+}
+
+bool StringTallyvane::isBlank(const std::string& text) {
+    icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
+    for (int32_t at = 0; at < units.length(); at = units.moveIndex32(at, 1)) {
+        if (!u_isUWhiteSpace(units.char32At(at))) return false;
+    }
+    return true;
 }
 
 NSMutableAttributedString StringTallyvane::htmlAttributedString(const std::string& text, const UIFont& font) {

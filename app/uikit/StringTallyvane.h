@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "platform/uikit/NSAttributedString.h"
@@ -21,6 +22,12 @@ public:
     // One space after every `every` user-perceived characters, never at the end: with 4,
     // "abcdefghi" becomes "abcd efgh i". A group size below 1 leaves the text unchanged.
     static std::string insertingSpaces(const std::string& text, int every);
+
+    // The number of user-perceived characters: an emoji sequence joined with zero-width joiners,
+    // or a letter with combining marks, counts once.
+    static std::size_t characterCount(const std::string& text);
+    // True when the text holds nothing but Unicode white space and line breaks (or nothing).
+    static bool isBlank(const std::string& text);
 
     // The HTML fragment rendered in the app's font family at the font's size, in the body text
     // colour, left-aligned, with images at 175 × 130 and the app's style for preformatted text
