@@ -3,15 +3,24 @@
 #include <memory>
 
 #include "app/lists/ListViewControllerDelegate.h"
+#include "app/report/ReportControllerCommentListItem.h"
 #include "platform/foundation/Value.h"
 
+class ChatReportCommentView;
+class ReportContollerTitleListItem;
+class ReportControllerCommentViewCell;
+class ReportControllerHeaderListItem;
+class ReportControllerHeaderViewCell;
 class ReportControllerHistoryCommentCell;
 class ReportControllerHistoryDetailCell;
 class ReportControllerHistoryListItem;
+class ReportControllerTitleViewCell;
 
 // The list delegate of the native report page. Each configure operation fills the whole cell
-// from its row on every call (new and reused cells alike). The history rows get the page's link
-// and attachment callbacks as they are when the row is configured.
+// from its row on every call (new and reused cells alike) and gives the row its place in the
+// page's cards: the header opens the card, the title and history rows are card body rows and the
+// comment entry closes it. The history rows get the page's link and attachment callbacks as they
+// are when the row is configured. The operations are overridable by the report page's variants.
 class ReportListViewControllerDelegate : public ListViewControllerDelegate {
 public:
     const Value& onLinkSelected() const { return onLinkSelected_; }
@@ -19,10 +28,22 @@ public:
     void setLinkClickedCallback(const Value& callback) override { onLinkSelected_ = callback; }
     void setAttachmentTappedCallback(const Value& callback) override { onAttachmentTapped_ = callback; }
 
+    virtual void configureHeaderCell(const std::shared_ptr<ReportControllerHeaderViewCell>& cell,
+                                     const std::shared_ptr<ReportControllerHeaderListItem>& item);
+    virtual void configureTitleCell(const std::shared_ptr<ReportControllerTitleViewCell>& cell,
+                                    const std::shared_ptr<ReportContollerTitleListItem>& item);
+    virtual void configureCommentEntryCell(const std::shared_ptr<ReportControllerCommentViewCell>& cell,
+                                           const std::shared_ptr<ReportControllerCommentListItem>& item);
     virtual void configureHistoryCell(const std::shared_ptr<ReportControllerHistoryDetailCell>& cell,
                                       const std::shared_ptr<ReportControllerHistoryListItem>& item);
     virtual void configureHistoryCommentCell(const std::shared_ptr<ReportControllerHistoryCommentCell>& cell,
                                              const std::shared_ptr<ReportControllerHistoryListItem>& item);
+    // The composer of the comment entry row and of the chat input bar, from one comment data
+    // dictionary. The text is checked against the character limit as typed text is, and the send
+    // action sends nothing while the send button is disabled (after a send, until the text
+    // changes or the composer is configured again).
+    virtual void configureCommentView(const std::shared_ptr<ChatReportCommentView>& commentView,
+                                      const ReportControllerCommentListItem::Data& data);
 
 private:
     Value onLinkSelected_;

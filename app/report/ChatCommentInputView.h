@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UIView.h"
+
+class ChatReportCommentView;
+
+// The chat report's input bar above the keyboard (nib "ChatCommentInputView"): a composer under
+// a separator line. Its height is the composer's text height, so the bar grows with the text.
+class ChatCommentInputView : public UIView {
+public:
+    using UIView::UIView;
+
+    std::shared_ptr<ChatReportCommentView> commentView() const { return commentView_.lock(); }
+    void setCommentView(const std::shared_ptr<ChatReportCommentView>& outlet) { commentView_ = outlet; }
+    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
+    void setSeparatorView(const std::shared_ptr<UIView>& outlet) { separatorView_ = outlet; }
+
+    void awakeFromNib() override;
+    // The bar's width by its composer's text height.
+    CGSize intrinsicContentSize() const override;
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+
+private:
+    std::weak_ptr<ChatReportCommentView> commentView_;
+    std::weak_ptr<UIView> separatorView_;
+};

@@ -1,0 +1,61 @@
+#include "app/report/ReportControllerCommentViewCell.h"
+
+#include "app/report/ChatReportCommentView.h"
+#include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UITableView.h"
+
+TALLYVANE_REGISTER_CLASS(ReportControllerCommentViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("ReportControllerCommentViewCell", &ReportControllerCommentViewCell::buildNib), true);
+
+// Space between the card's edges and the composer, above and below it.
+constexpr double kPadding = 12;
+}  // namespace
+
+UINib::Objects ReportControllerCommentViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<ReportControllerCommentViewCell>();
+    double height = 2 * kPadding + ChatReportCommentView::minTextHeight;
+    cell->setFrame(CGRect(0, 0, 390, height));
+    auto card = cell->buildCard(0, 10, 10, 0);
+    auto composer = ChatReportCommentView::loadFromCoder(
+        CGRect(0, kPadding, card->bounds().width(), ChatReportCommentView::minTextHeight));
+    composer->setTranslatesAutoresizingMaskIntoConstraints(false);
+    card->addSubview(composer);
+    NSLayoutConstraint::activateConstraints({
+        composer->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor()),
+        composer->topAnchor().constraintEqualToAnchor(card->topAnchor(), kPadding),
+        card->trailingAnchor().constraintEqualToAnchor(composer->trailingAnchor()),
+    });
+    cell->setCommentView(composer);
+    return {cell};
+}
+
+void ReportControllerCommentViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    if (auto composer = commentView())
+        composer->setDelegate(sharedFromThis<ReportControllerCommentViewCell>());
+}
+
+CGSize ReportControllerCommentViewCell::sizeThatFits(CGSize size) const {
+    auto composer = commentView();
+    double textHeight =
+        composer ? composer->intrinsicContentSize().height : ChatReportCommentView::minTextHeight;
+    return cardRowSize(size, 2 * kPadding + textHeight);
+}
+
+void ReportControllerCommentViewCell::commentViewHeightDidChange() {
+    auto table = UIViewTallyvane::enclosingTableView(sharedFromThis<UIView>());
+    if (!table) return;
+    UIView::setAnimationsEnabled(false);
+    // An empty update measures the rows again, so the row takes the composer's new height.
+    table->beginUpdates();
+    table->endUpdates();
+    if (auto indexPath = table->indexPathForCell(sharedFromThis<UITableViewCell>()))
+        table->scrollToRowAtIndexPath(*indexPath, UITableViewScrollPosition::Bottom, false);
+    UIView::setAnimationsEnabled(true);
+}
