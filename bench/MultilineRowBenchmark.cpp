@@ -4,7 +4,6 @@
 // it take the focus, in one run; the ratio is the row's cost over the bare view's.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,11 +12,11 @@
 #include "app/runtime/ScriptContext.h"
 #include "app/uikit/UITextViewEnhanced.h"
 #include "bench/BenchRuntime.h"
+#include "bench/BenchTyping.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewDataSource.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UITextViewDelegate.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -40,23 +39,6 @@ public:
         return table.dequeueReusableCellWithIdentifier("multi", indexPath);
     }
 };
-
-// Milliseconds for the keystrokes into the focused view: a character, then its deletion, so
-// the text keeps its length and lines.
-// Negative when a keystroke did not arrive.
-double typeInto(const std::shared_ptr<UITextView>& view) {
-    if (!view->becomeFirstResponder()) return -1;
-    bool arrived = true;
-    auto start = std::chrono::steady_clock::now();
-    for (int key = 0; key < kKeystrokes / 2; ++key) {
-        arrived = UITextInputDriver::typeText("x") && arrived;
-        arrived = UITextInputDriver::deleteBackward() && arrived;
-    }
-    double elapsed =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    view->resignFirstResponder();
-    return arrived ? elapsed : -1;
-}
 
 void BM_MultilineRowTyping(benchmark::State& state) {
     ScriptContext* context = BenchRuntime::shared().context();
@@ -94,8 +76,8 @@ void BM_MultilineRowTyping(benchmark::State& state) {
 
     double row = 0, reference = 0;
     for (auto _ : state) {
-        double rowTime = typeInto(cell->textView());
-        double bareTime = typeInto(bare);
+        double rowTime = benchTypeInto(cell->textView(), kKeystrokes);
+        double bareTime = benchTypeInto(bare, kKeystrokes);
         if (rowTime < 0 || bareTime < 0) {
             state.SkipWithError("a keystroke did not arrive");
             break;
