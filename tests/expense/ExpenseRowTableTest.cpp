@@ -162,16 +162,16 @@ TEST_F(ExpenseRowTableTest, EveryGenericRowGetsItsModelAndTheCellOfItsNib) {
 
 TEST_F(ExpenseRowTableTest, RowsItCannotShowStayInertAndAreLoggedOnce) {
     Value noType(Value::Dictionary{{"controllerID", "c"}, {"data", Value(Value::Dictionary{})}});
-    for (const Value& model : {row("generic.Toggle"), row("expense.header"), noType}) {
+    for (const Value& model : {row("generic.Toggle"), row("expense.main_details"), noType}) {
         auto item = delegate->makeListItem(model);
         EXPECT_NE(std::dynamic_pointer_cast<InertListItem>(item), nullptr);
         EXPECT_EQ(item->controllerID(), "c");
         EXPECT_EQ(table->dequeueReusableCellWithIdentifier(item->type(), NSIndexPath{}), nullptr);
     }
     EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'generic.Toggle'"));
-    EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'expense.header'"));
+    EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'expense.main_details'"));
     EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type ''"));
-    EXPECT_EQ(delegate->estimatedRowHeight("expense.header"), 42);
+    EXPECT_EQ(delegate->estimatedRowHeight("expense.main_details"), 116);
 
     // A cell and a model of different kinds are refused rather than taken for each other.
     auto label = table->dequeueReusableCellWithIdentifier("generic.label_field", NSIndexPath{});

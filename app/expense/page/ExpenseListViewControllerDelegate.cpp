@@ -3,6 +3,15 @@
 #include <functional>
 
 #include "app/expense/page/InertListItem.h"
+#include "app/expense/rows/ExpenseControllerHeaderListItem.h"
+#include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
+#include "app/expense/rows/ExpenseControllerStateListItem.h"
+#include "app/expense/rows/ExpenseControllerStateViewCell.h"
+#include "app/expense/rows/ExpenseControllerViolationsListItem.h"
+#include "app/expense/rows/ExpenseControllerViolationsViewCell.h"
+#include "app/expense/rows/NextStepsListItem.h"
+#include "app/expense/rows/PerDiemSummaryListItem.h"
+#include "app/expense/rows/PerDiemSummaryViewCell.h"
 #include "app/lists/GenericAmountInputFieldListItem.h"
 #include "app/lists/GenericAmountInputFieldViewCell.h"
 #include "app/lists/GenericAmountInputReceiptButtonListItem.h"
@@ -30,6 +39,7 @@
 #include "app/lists/GenericTwoButtonFooterListItem.h"
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/NextStepsViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
@@ -117,14 +127,44 @@ Required receiptAmountKeys() {
                                   {"hasExtraBottomPadding", Holds::Flag}});
 }
 
+const Required kNextStepsKeys = {{"nextStepsTitle", Holds::Text}, {"nextSteps", Holds::List}};
+
 // In the order every dispatch tests them.
 const std::vector<RowKind>& rowKinds() {
     static const std::vector<RowKind> kinds = {
-        {Items::EXPENSE::state, 100},
-        {Items::EXPENSE::violations, 50},
-        {Items::EXPENSE::nonFieldViolation, 20},
-        {Items::EXPENSE::nextSteps, 50},
-        {Items::EXPENSE::header, 42},
+        {Items::EXPENSE::state,
+         100,
+         "ExpenseControllerStateViewCell",
+         make<ExpenseControllerStateListItem>(),
+         fill<ExpenseControllerStateViewCell, ExpenseControllerStateListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureStateCell(cell, item); }),
+         {{"title", Holds::Text}, {"message", Holds::Text}}},
+        {Items::EXPENSE::violations,
+         50,
+         "ExpenseControllerViolationsViewCell",
+         make<ExpenseControllerViolationsListItem>(),
+         fill<ExpenseControllerViolationsViewCell, ExpenseControllerViolationsListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureViolationsCell(cell, item); }),
+         {{"violationTitle", Holds::Text},
+          {"violationSubTitle", Holds::Text},
+          {"resolvableMessage", Holds::Text},
+          {"onButtonTappedCallback", Holds::Function}}},
+        {Items::EXPENSE::nonFieldViolation, 20, "NextStepsViewCell", make<NextStepsListItem>(),
+         fill<NextStepsViewCell, NextStepsListItem>([](Self& self, auto& cell, auto& item) {
+             self.Self::configureNonFieldViolationCell(cell, item);
+         }),
+         kNextStepsKeys},
+        {Items::EXPENSE::nextSteps, 50, "NextStepsViewCell", make<NextStepsListItem>(),
+         fill<NextStepsViewCell, NextStepsListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureNextStepsCell(cell, item); }),
+         kNextStepsKeys},
+        {Items::EXPENSE::header,
+         42,
+         "ExpenseControllerHeaderViewCell",
+         make<ExpenseControllerHeaderListItem>(),
+         fill<ExpenseControllerHeaderViewCell, ExpenseControllerHeaderListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureHeaderCell(cell, item); }),
+         {{"title", Holds::Text}, {"expenseType", Holds::Text}}},
         {Items::EXPENSE::receipt, 365},
         {Items::EXPENSE::capturely, 66},
         {Items::GENERIC::inputField, 58, "GenericInputFieldViewCell", make<GenericInputFieldListItem>(),
@@ -215,7 +255,13 @@ const std::vector<RowKind>& rowKinds() {
           {"date", Holds::Text},
           {"time", Holds::Text},
           {"dateTime", Holds::Text}}},
-        {Items::PERDIEM::summary, 58},
+        {Items::PERDIEM::summary,
+         58,
+         "PerDiemSummaryViewCell",
+         make<PerDiemSummaryListItem>(),
+         fill<PerDiemSummaryViewCell, PerDiemSummaryListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configurePerDiemSummaryCell(cell, item); }),
+         {{"firstDayText", Holds::List}, {"tripText", Holds::List}, {"lastDayText", Holds::List}}},
         {Items::PERDIEM::subRateSelector, 70},
         {Items::GENERIC::singleButton,
          58,
@@ -467,4 +513,58 @@ void ExpenseListViewControllerDelegate::configureSingleButtonCell(
     const std::shared_ptr<GenericSingleButtonListItem>& item) {
     cell->button()->setTitle(item->buttonLabel(), UIControlStateNormal);
     cell->setOnButtonPressedCallback(callback(item->onButtonPressedCallback()));
+}
+
+// Expense rows
+
+void ExpenseListViewControllerDelegate::configureHeaderCell(
+    const std::shared_ptr<ExpenseControllerHeaderViewCell>& cell,
+    const std::shared_ptr<ExpenseControllerHeaderListItem>& item) {
+    cell->setAvatarFilePath(item->avatarFilePath());
+    cell->titleLabel()->setText(item->title());
+    cell->setExpenseType(item->expenseType());
+    cell->expenseTypeDetailsLabel()->setText(item->expenseTypeDetails().value_or(""));
+    cell->setStatus(item->status());
+    cell->pendingLabelContainer()->setHidden(!item->isPendingExpense());
+    cell->setOnStatusLabelTappedCallback(callback(item->onStatusTappedCallback()));
+}
+
+void ExpenseListViewControllerDelegate::configureStateCell(
+    const std::shared_ptr<ExpenseControllerStateViewCell>& cell,
+    const std::shared_ptr<ExpenseControllerStateListItem>& item) {
+    cell->titleLabel()->setText(item->title());
+    cell->messageLabel()->setText(item->message());
+}
+
+void ExpenseListViewControllerDelegate::configureViolationsCell(
+    const std::shared_ptr<ExpenseControllerViolationsViewCell>& cell,
+    const std::shared_ptr<ExpenseControllerViolationsListItem>& item) {
+    cell->configure(item->violationTitle(), item->violationSubTitle(), item->resolvableMessage(),
+                    callback(item->onButtonTappedCallback()));
+}
+
+namespace {
+void fillNextSteps(NextStepsViewCell& cell, const NextStepsListItem& item, bool isViolation) {
+    cell.titleLabel()->setText(item.nextStepsTitle());
+    cell.setIsDisplayingViolation(isViolation);
+    cell.setSubtitleFragments(item.nextSteps());
+}
+}  // namespace
+
+void ExpenseListViewControllerDelegate::configureNextStepsCell(
+    const std::shared_ptr<NextStepsViewCell>& cell, const std::shared_ptr<NextStepsListItem>& item) {
+    fillNextSteps(*cell, *item, false);
+}
+
+void ExpenseListViewControllerDelegate::configureNonFieldViolationCell(
+    const std::shared_ptr<NextStepsViewCell>& cell, const std::shared_ptr<NextStepsListItem>& item) {
+    fillNextSteps(*cell, *item, true);
+}
+
+void ExpenseListViewControllerDelegate::configurePerDiemSummaryCell(
+    const std::shared_ptr<PerDiemSummaryViewCell>& cell,
+    const std::shared_ptr<PerDiemSummaryListItem>& item) {
+    cell->setFirstDayText(item->firstDayText());
+    cell->setTripText(item->tripText());
+    cell->setLastDayText(item->lastDayText());
 }

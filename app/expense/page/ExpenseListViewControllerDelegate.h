@@ -5,6 +5,12 @@
 
 #include "app/lists/ListViewControllerDelegate.h"
 
+class ExpenseControllerHeaderListItem;
+class ExpenseControllerHeaderViewCell;
+class ExpenseControllerStateListItem;
+class ExpenseControllerStateViewCell;
+class ExpenseControllerViolationsListItem;
+class ExpenseControllerViolationsViewCell;
 class GenericAmountInputFieldListItem;
 class GenericAmountInputFieldViewCell;
 class GenericAmountInputReceiptButtonListItem;
@@ -31,6 +37,10 @@ class GenericToggleListItem;
 class GenericToggleViewCell;
 class GenericTwoButtonFooterListItem;
 class GenericTwoButtonFooterViewCell;
+class NextStepsListItem;
+class NextStepsViewCell;
+class PerDiemSummaryListItem;
+class PerDiemSummaryViewCell;
 
 // The row table of the expense page and the base of the other expense-like pages' tables. Each
 // row type names one cell class (registered from the nib of the class's name under the type),
@@ -124,4 +134,17 @@ public:
                                              const std::shared_ptr<GenericDateTimePickerListItem>& item);
     virtual void configureSingleButtonCell(const std::shared_ptr<GenericSingleButtonViewCell>& cell,
                                            const std::shared_ptr<GenericSingleButtonListItem>& item);
+    virtual void configureHeaderCell(const std::shared_ptr<ExpenseControllerHeaderViewCell>& cell,
+                                     const std::shared_ptr<ExpenseControllerHeaderListItem>& item);
+    virtual void configureStateCell(const std::shared_ptr<ExpenseControllerStateViewCell>& cell,
+                                    const std::shared_ptr<ExpenseControllerStateListItem>& item);
+    virtual void configureViolationsCell(const std::shared_ptr<ExpenseControllerViolationsViewCell>& cell,
+                                         const std::shared_ptr<ExpenseControllerViolationsListItem>& item);
+    // The same cell and model; only the violation flag differs.
+    virtual void configureNextStepsCell(const std::shared_ptr<NextStepsViewCell>& cell,
+                                        const std::shared_ptr<NextStepsListItem>& item);
+    virtual void configureNonFieldViolationCell(const std::shared_ptr<NextStepsViewCell>& cell,
+                                                const std::shared_ptr<NextStepsListItem>& item);
+    virtual void configurePerDiemSummaryCell(const std::shared_ptr<PerDiemSummaryViewCell>& cell,
+                                             const std::shared_ptr<PerDiemSummaryListItem>& item);
 };

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/runtime/ScriptValue.h"
+#include "app/uikit/ListBaseViewCell.h"
+#include "platform/uikit/UINib.h"
+
+class UIImageView;
+class UILabel;
+class UIView;
+
+// The first card of the expense page (nib "ExpenseControllerHeaderViewCell"): avatar, title,
+// the expense kind's icon and caption, a pending marker and a status pill that calls the
+// row's function when tapped. The GPS distance page fills the same cell from its own table.
+// Setting avatarFilePath, expenseType or status shows it at once, also for an equal value.
+class ExpenseControllerHeaderViewCell : public ListBaseViewCell {
+public:
+    std::shared_ptr<UILabel> pendingLabel() const { return pendingLabel_.lock(); }
+    void setPendingLabel(const std::shared_ptr<UILabel>& outlet) { pendingLabel_ = outlet; }
+    std::shared_ptr<UIImageView> avatarImageView() const { return avatarImageView_.lock(); }
+    void setAvatarImageView(const std::shared_ptr<UIImageView>& outlet) { avatarImageView_ = outlet; }
+    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
+    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
+    std::shared_ptr<UIImageView> expenseTypeIconImageView() const { return expenseTypeIconImageView_.lock(); }
+    void setExpenseTypeIconImageView(const std::shared_ptr<UIImageView>& outlet) {
+        expenseTypeIconImageView_ = outlet;
+    }
+    std::shared_ptr<UILabel> expenseTypeDetailsLabel() const { return expenseTypeDetailsLabel_.lock(); }
+    void setExpenseTypeDetailsLabel(const std::shared_ptr<UILabel>& outlet) {
+        expenseTypeDetailsLabel_ = outlet;
+    }
+    std::shared_ptr<UIView> pendingLabelContainer() const { return pendingLabelContainer_.lock(); }
+    void setPendingLabelContainer(const std::shared_ptr<UIView>& outlet) { pendingLabelContainer_ = outlet; }
+    std::shared_ptr<UILabel> statusLabel() const { return statusLabel_.lock(); }
+    void setStatusLabel(const std::shared_ptr<UILabel>& outlet) { statusLabel_ = outlet; }
+
+    // Read at the moment of each tap on the pill.
+    const ScriptValue& onStatusLabelTappedCallback() const { return onStatusLabelTappedCallback_; }
+    void setOnStatusLabelTappedCallback(ScriptValue callback) {
+        onStatusLabelTappedCallback_ = std::move(callback);
+    }
+
+    const std::optional<std::string>& avatarFilePath() const { return avatarFilePath_; }
+    // Loads the avatar; "avatar_default" while there is no readable image.
+    void setAvatarFilePath(std::optional<std::string> path);
+    const std::optional<std::string>& expenseType() const { return expenseType_; }
+    // The kind's icon, none for a kind the icon table does not list.
+    void setExpenseType(std::optional<std::string> type);
+    const std::string& status() const { return status_; }
+    // The pill's text and its look for that status.
+    void setStatus(std::string status);
+
+    void awakeFromNib() override;
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+
+private:
+    // Half the avatar's width from the nib, taken once.
+    void roundAvatar();
+    // One tap action for the cell's life, holding the cell weakly.
+    void makeStatusTappable();
+
+    std::weak_ptr<UILabel> pendingLabel_;
+    std::weak_ptr<UIImageView> avatarImageView_;
+    std::weak_ptr<UILabel> titleLabel_;
+    std::weak_ptr<UIImageView> expenseTypeIconImageView_;
+    std::weak_ptr<UILabel> expenseTypeDetailsLabel_;
+    std::weak_ptr<UIView> pendingLabelContainer_;
+    std::weak_ptr<UILabel> statusLabel_;
+    ScriptValue onStatusLabelTappedCallback_;
+    std::optional<std::string> avatarFilePath_;
+    std::optional<std::string> expenseType_;
+    std::string status_ = "Unreported";
+};

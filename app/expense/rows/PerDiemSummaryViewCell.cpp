@@ -1,0 +1,82 @@
+#include "app/expense/rows/PerDiemSummaryViewCell.h"
+
+#include <vector>
+
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UILabelPadding.h"
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UILabel.h"
+
+TALLYVANE_REGISTER_CLASS(PerDiemSummaryViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("PerDiemSummaryViewCell", &PerDiemSummaryViewCell::buildNib), true);
+
+constexpr double kSide = 15;
+constexpr double kPillHeight = 20;
+constexpr double kPillGap = 6;
+}  // namespace
+
+UINib::Objects PerDiemSummaryViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<PerDiemSummaryViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, 63));
+    auto card = cell->buildCard(0, 10, 10, 0);
+    auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 15));
+    title->setText("Summary");
+    title->setTranslatesAutoresizingMaskIntoConstraints(false);
+    card->addSubview(title);
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints = {
+        title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
+        title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), kSide),
+    };
+    std::shared_ptr<UILabelPadding> pills[3];
+    for (int i = 0; i < 3; ++i) {
+        pills[i] = std::make_shared<UILabelPadding>(CGRect(kSide + i * 110, 33, 100, kPillHeight));
+        pills[i]->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(pills[i]);
+        constraints.push_back(pills[i]->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 8));
+        constraints.push_back(pills[i]->heightAnchor().constraintEqualToConstant(kPillHeight));
+        constraints.push_back(
+            i == 0 ? pills[i]->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide)
+                   : pills[i]->leadingAnchor().constraintEqualToAnchor(pills[i - 1]->trailingAnchor(),
+                                                                       kPillGap));
+    }
+    constraints.push_back(
+        card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(pills[0]->bottomAnchor(), 10));
+    NSLayoutConstraint::activateConstraints(constraints);
+    cell->setTitleLabel(title);
+    cell->setFirstDayPillLabel(pills[0]);
+    cell->setTripPillLabel(pills[1]);
+    cell->setLastDayPillLabel(pills[2]);
+    return {cell};
+}
+
+void PerDiemSummaryViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    applyStyles();
+}
+
+void PerDiemSummaryViewCell::applyStyles() {
+    ListPagesStyler::styleFieldTitleLabel(titleLabel());
+    ListPagesStyler::styleDayPill(firstDayPillLabel());
+    ListPagesStyler::styleDayPill(tripPillLabel());
+    ListPagesStyler::styleDayPill(lastDayPillLabel());
+    ExpensePagesStyler::styleMiddleCard(sharedFromThis<PerDiemSummaryViewCell>());
+}
+
+void PerDiemSummaryViewCell::setFirstDayText(const Value::Array& fragments) {
+    ExpensePagesStyler::setStyledText(firstDayPillLabel(), fragments);
+}
+
+void PerDiemSummaryViewCell::setTripText(const Value::Array& fragments) {
+    ExpensePagesStyler::setStyledText(tripPillLabel(), fragments);
+}
+
+void PerDiemSummaryViewCell::setLastDayText(const Value::Array& fragments) {
+    ExpensePagesStyler::setStyledText(lastDayPillLabel(), fragments);
+}
