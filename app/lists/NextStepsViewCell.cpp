@@ -18,7 +18,7 @@ constexpr double kSide = 15;
 
 UINib::Objects NextStepsViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto cell = std::make_shared<NextStepsViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 65));
+    cell->setFrame(CGRect(0, 0, 390, 15 + kCardHeight));
     auto card = cell->buildCard(15, 10, 10, 0);
     auto separator = std::make_shared<UIView>(CGRect(0, 0, 370, 1));
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 13));

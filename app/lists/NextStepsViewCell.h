@@ -14,6 +14,9 @@ class UIView;
 // sits with the list rows because both pages show it.
 class NextStepsViewCell : public ListBaseViewCell {
 public:
+    // The card keeps this height; the row adds the card's margins.
+    static constexpr double kCardHeight = 50;
+
     std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
     void setSeparatorView(const std::shared_ptr<UIView>& outlet) { separatorView_ = outlet; }
     std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
@@ -28,6 +31,7 @@ public:
     // The subtitle shows the fragments ("text", optional "type") at its own point size.
     void setSubtitleFragments(const Value::Array& fragments);
 
+    CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
     void awakeFromNib() override;
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);

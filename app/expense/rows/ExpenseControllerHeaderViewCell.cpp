@@ -27,7 +27,7 @@ constexpr double kPillHeight = 20;
 
 UINib::Objects ExpenseControllerHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto cell = std::make_shared<ExpenseControllerHeaderViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 77));
+    cell->setFrame(CGRect(0, 0, 390, 15 + kCardHeight));
     auto card = cell->buildCard(15, 10, 10, 0);
     auto avatar = std::make_shared<UIImageView>(CGRect(kSide, 15, kAvatarSide, kAvatarSide));
     auto title = std::make_shared<UILabel>(CGRect(59, 13, 180, 15));

@@ -18,6 +18,9 @@ class UIView;
 // Setting avatarFilePath, expenseType or status shows it at once, also for an equal value.
 class ExpenseControllerHeaderViewCell : public ListBaseViewCell {
 public:
+    // The card keeps this height; the row adds the card's margins.
+    static constexpr double kCardHeight = 62;
+
     std::shared_ptr<UILabel> pendingLabel() const { return pendingLabel_.lock(); }
     void setPendingLabel(const std::shared_ptr<UILabel>& outlet) { pendingLabel_ = outlet; }
     std::shared_ptr<UIImageView> avatarImageView() const { return avatarImageView_.lock(); }
@@ -53,6 +56,7 @@ public:
     // The pill's text and its look for that status.
     void setStatus(std::string status);
 
+    CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
     void awakeFromNib() override;
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);

@@ -15,7 +15,7 @@ namespace {
 
 UINib::Objects ExpenseControllerStateViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto cell = std::make_shared<ExpenseControllerStateViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 100));
+    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
     auto [title, message] = GenericLabelViewCell::buildTitleAndValue(cell->buildCard(0, 10, 10, 0));
     title->setNumberOfLines(0);
     message->setNumberOfLines(0);

@@ -26,7 +26,7 @@ constexpr double kOtherWidth = 102;
 
 UINib::Objects ExpenseControllerViolationsViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto cell = std::make_shared<ExpenseControllerViolationsViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 56));
+    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
     auto card = cell->buildCard(0, 10, 10, 0);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 240, 15));
     auto subtitle = std::make_shared<UILabel>(CGRect(kSide, 28, 240, 15));

@@ -15,6 +15,9 @@ class UILabel;
 // subtitle beside a small rounded button that calls the row's function.
 class ExpenseControllerViolationsViewCell : public ListBaseViewCell {
 public:
+    // The card keeps this height; the row adds the card's margins.
+    static constexpr double kCardHeight = 56;
+
     std::shared_ptr<UILabel> mainLabel() const { return mainLabel_.lock(); }
     void setMainLabel(const std::shared_ptr<UILabel>& outlet) { mainLabel_ = outlet; }
     std::shared_ptr<UILabel> subtitleLabel() const { return subtitleLabel_.lock(); }
@@ -33,6 +36,7 @@ public:
     void configure(const std::string& title, const std::string& subtitle, const std::string& buttonTitle,
                    ScriptValue onButtonTappedCallback);
 
+    CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
     // Also installs the button's one tap action, which calls the function stored at that moment.
     void awakeFromNib() override;
 

@@ -23,7 +23,7 @@ constexpr double kPillGap = 6;
 
 UINib::Objects PerDiemSummaryViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto cell = std::make_shared<PerDiemSummaryViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 63));
+    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
     auto card = cell->buildCard(0, 10, 10, 0);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 15));
     title->setText("Summary");
@@ -33,6 +33,7 @@ UINib::Objects PerDiemSummaryViewCell::buildNib(const std::shared_ptr<NSObject>&
         title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
         title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
         card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), kSide),
+        title->heightAnchor().constraintEqualToConstant(15),
     };
     std::shared_ptr<UILabelPadding> pills[3];
     for (int i = 0; i < 3; ++i) {

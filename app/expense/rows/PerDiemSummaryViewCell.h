@@ -13,6 +13,9 @@ class UILabelPadding;
 // first day, the trip and the last day, each showing styled fragments at 10 points.
 class PerDiemSummaryViewCell : public ListBaseViewCell {
 public:
+    // The card keeps this height; the row adds the card's margins.
+    static constexpr double kCardHeight = 63;
+
     std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
     void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
     std::shared_ptr<UILabelPadding> firstDayPillLabel() const { return firstDayPillLabel_.lock(); }
@@ -27,6 +30,7 @@ public:
     void setTripText(const Value::Array& fragments);
     void setLastDayText(const Value::Array& fragments);
 
+    CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
     void awakeFromNib() override;
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
