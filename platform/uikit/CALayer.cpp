@@ -103,14 +103,9 @@ void CALayer::removeFromSuperlayer() {
     std::erase_if(parent->sublayers_, [this](const auto& sublayer) { return sublayer.get() == this; });
 }
 
-void CALayer::addAnimation(std::shared_ptr<CAKeyframeAnimation> animation, const std::string& key) {
+void CALayer::addAnimation(std::shared_ptr<CAAnimation> animation, const std::string& key) {
     if (!animation) return;
     animations_[key] = std::move(animation);
-}
-
-std::shared_ptr<CAKeyframeAnimation> CALayer::animationForKey(const std::string& key) const {
-    auto found = animations_.find(key);
-    return found == animations_.end() ? nullptr : found->second;
 }
 
 std::vector<std::string> CALayer::animationKeys() const {

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/CAAnimation.h"
+#include "platform/uikit/CATransform3D.h"
 #include "platform/uikit/CGGeometry.h"
 
-class CAKeyframeAnimation;
 class UIColor;
 class UIView;
 
@@ -84,13 +85,22 @@ public:
     bool allowsEdgeAntialiasing() const { return allowsEdgeAntialiasing_; }
     void setAllowsEdgeAntialiasing(bool allows) { allowsEdgeAntialiasing_ = allows; }
 
-    // Key-frame animations by key; adding under a key replaces the animation there. Recorded:
-    // nothing plays them, drivers and tests read them back.
-    void addAnimation(std::shared_ptr<CAKeyframeAnimation> animation, const std::string& key);
-    std::shared_ptr<CAKeyframeAnimation> animationForKey(const std::string& key) const;
+    // Recorded only: nothing is drawn through it.
+    const CATransform3D& transform() const { return transform_; }
+    void setTransform(const CATransform3D& transform) { transform_ = transform; }
+
+    // Animations (key-frame, transition) by key; adding under a key replaces the animation
+    // there. Recorded: nothing plays them, drivers and tests read them back, as the kind they
+    // expect (nothing when the animation under the key is of another kind).
+    void addAnimation(std::shared_ptr<CAAnimation> animation, const std::string& key);
+    template <class T = CAAnimation>
+    std::shared_ptr<T> animationForKey(const std::string& key) const {
+        auto found = animations_.find(key);
+        return found == animations_.end() ? nullptr : std::dynamic_pointer_cast<T>(found->second);
+    }
     std::vector<std::string> animationKeys() const;
     void removeAnimationForKey(const std::string& key) { animations_.erase(key); }
-    // Drops the key-frame animations; a view's layer also interrupts the view's running
+    // Drops the animations; a view's layer also interrupts the view's running
     // animations.
     void removeAllAnimations();
 
@@ -116,7 +126,8 @@ private:
     double zPosition_ = 0;
     std::shared_ptr<CALayer> mask_;
     bool allowsEdgeAntialiasing_ = false;
-    std::map<std::string, std::shared_ptr<CAKeyframeAnimation>> animations_;
+    CATransform3D transform_;
+    std::map<std::string, std::shared_ptr<CAAnimation>> animations_;
     std::weak_ptr<CALayer> superlayer_;
     std::vector<std::shared_ptr<CALayer>> sublayers_;
 };

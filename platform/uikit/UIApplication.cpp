@@ -78,6 +78,7 @@ void UIApplication::reset() {
     openableSchemes_.clear();
     openedURLs_.clear();
     statusBarFrame_.reset();
+    statusBarOrientation_ = UIInterfaceOrientation::Portrait;
     statusBarStyle_ = UIStatusBarStyle::Default;
     delegate_.reset();
     windows_.clear();

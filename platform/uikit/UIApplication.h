@@ -18,6 +18,14 @@ class UIWindow;
 
 enum class UIApplicationState { Active, Inactive, Background };
 enum class UIStatusBarStyle { Default, LightContent, DarkContent };
+// The interface's orientation by the platform's raw values (landscape right is 3).
+enum class UIInterfaceOrientation {
+    Unknown = 0,
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeRight = 3,
+    LandscapeLeft = 4,
+};
 
 // The address of the app's own page in the system Settings, which the system always opens.
 inline constexpr const char* UIApplicationOpenSettingsURLString = "app-settings:";
@@ -46,6 +54,9 @@ public:
     // The status bar: the strip above the screen's safe area unless the driver moves it.
     CGRect statusBarFrame() const;
     void setStatusBarFrame(const CGRect& frame) { statusBarFrame_ = frame; }
+    // The status bar's orientation: portrait unless the host or a test turns it.
+    UIInterfaceOrientation statusBarOrientation() const { return statusBarOrientation_; }
+    void setStatusBarOrientation(UIInterfaceOrientation orientation) { statusBarOrientation_ = orientation; }
     UIStatusBarStyle statusBarStyle() const { return statusBarStyle_; }
     void setStatusBarStyle(UIStatusBarStyle style) { statusBarStyle_ = style; }
 
@@ -80,6 +91,7 @@ private:
     UIApplicationState state_ = UIApplicationState::Inactive;
     std::vector<UIApplicationShortcutItem> shortcutItems_;
     std::optional<CGRect> statusBarFrame_;
+    UIInterfaceOrientation statusBarOrientation_ = UIInterfaceOrientation::Portrait;
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::Default;
     std::set<std::string> openableSchemes_;
     std::vector<std::string> openedURLs_;

@@ -22,6 +22,7 @@
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureEnvironment.h"
+#include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIMenuController.h"
@@ -192,6 +193,8 @@ void UIApplicationDriver::changeStatusBarFrame(const CGRect& frame) {
     CGRect old = application().statusBarFrame();
     application().setStatusBarFrame(frame);
     tellDelegate([&](UIApplicationDelegate& d) { d.applicationDidChangeStatusBarFrame(application(), old); });
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        UIApplicationDidChangeStatusBarFrameNotification);
 }
 
 void UIApplicationDriver::performShortcutItem(const UIApplicationShortcutItem& item,
@@ -521,4 +524,5 @@ void UIApplicationDriver::reset() {
     UIPasteboard::generalPasteboard().reset();
     UIMenuController::sharedMenuController().reset();
     ActionSheetStringPicker::reset();
+    UIImagePickerController::resetAvailability();
 }

@@ -47,7 +47,8 @@ public:
     // Becomes active afterwards.
     static void enterForeground();
     static void terminate();
-    // Moves the status bar; the delegate hears of it with the old frame.
+    // Moves the status bar; the delegate hears of it with the old frame, then
+    // UIApplicationDidChangeStatusBarFrameNotification is posted.
     static void changeStatusBarFrame(const CGRect& frame);
     static void performShortcutItem(const UIApplicationShortcutItem& item,
                                     std::function<void(bool succeeded)> completion = nullptr);

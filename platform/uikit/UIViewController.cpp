@@ -100,6 +100,17 @@ std::shared_ptr<UINavigationItem> UIViewController::navigationItem() {
 
 // Appearance
 
+namespace {
+UIViewController::WillAppearHook& willAppearHook() {
+    static UIViewController::WillAppearHook hook;
+    return hook;
+}
+}  // namespace
+
+void UIViewController::setWillAppearHook(WillAppearHook hook) {
+    willAppearHook() = std::move(hook);
+}
+
 std::vector<std::shared_ptr<UIViewController>> UIViewController::childViewControllersForAppearance() const {
     std::vector<std::shared_ptr<UIViewController>> shown;
     if (!view_) return shown;
@@ -118,6 +129,7 @@ void UIViewController::beginAppearanceTransition(bool isAppearing, bool animated
         appearanceByView_ = false;
         lastAppearanceAnimated_ = animated;
         viewWillAppear(animated);
+        if (const auto& hook = willAppearHook()) hook(*this, animated);
     } else {
         if (appearance_ == Appearance::Disappeared || appearance_ == Appearance::Disappearing) return;
         appearance_ = Appearance::Disappearing;

@@ -178,7 +178,9 @@ TEST_F(RulerCheckboxImageTest, ACheckboxSitsRightOfItsPlaceAndReportsOnlyTheUser
 TEST_F(RulerCheckboxImageTest, GifPathsPlayAsKeyFramesAndOtherPathsShowStill) {
     auto image = named<DAVOImage>("image", "img");
     ASSERT_TRUE(image);
-    auto contents = [&] { return image->imageView()->layer()->animationForKey("contents"); };
+    auto contents = [&] {
+        return image->imageView()->layer()->animationForKey<CAKeyframeAnimation>("contents");
+    };
 
     // ".GIF" is not ".gif": a still picture from the documents.
     writeDocument("pics/still.GIF", gifBytes({10}));

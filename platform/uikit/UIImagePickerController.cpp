@@ -1,0 +1,93 @@
+#include "platform/uikit/UIImagePickerController.h"
+
+#include <mutex>
+#include <set>
+
+#include "platform/uikit/UIImagePickerControllerDelegate.h"
+#include "platform/uikit/UIKitThread.h"
+
+namespace {
+struct Availability {
+    std::mutex mutex;
+    std::set<UIImagePickerControllerSourceType> missingSources;
+    std::set<UIImagePickerControllerCameraDevice> missingCameras;
+    std::set<UIImagePickerControllerCameraDevice> flashes{UIImagePickerControllerCameraDevice::Rear};
+};
+
+Availability& availability() {
+    static Availability a;
+    return a;
+}
+
+template <class T>
+void setMember(std::set<T>& set, T item, bool member) {
+    std::lock_guard lock(availability().mutex);
+    if (member)
+        set.insert(item);
+    else
+        set.erase(item);
+}
+
+template <class T>
+bool isMember(const std::set<T>& set, T item) {
+    std::lock_guard lock(availability().mutex);
+    return set.count(item) > 0;
+}
+}  // namespace
+
+bool UIImagePickerController::isSourceTypeAvailable(UIImagePickerControllerSourceType sourceType) {
+    return !isMember(availability().missingSources, sourceType);
+}
+
+bool UIImagePickerController::isCameraDeviceAvailable(UIImagePickerControllerCameraDevice cameraDevice) {
+    return !isMember(availability().missingCameras, cameraDevice);
+}
+
+bool UIImagePickerController::isFlashAvailableForCameraDevice(
+    UIImagePickerControllerCameraDevice cameraDevice) {
+    return isCameraDeviceAvailable(cameraDevice) && isMember(availability().flashes, cameraDevice);
+}
+
+void UIImagePickerController::setSourceTypeAvailable(UIImagePickerControllerSourceType sourceType,
+                                                     bool available) {
+    setMember(availability().missingSources, sourceType, !available);
+}
+
+void UIImagePickerController::setCameraDeviceAvailable(UIImagePickerControllerCameraDevice cameraDevice,
+                                                       bool available) {
+    setMember(availability().missingCameras, cameraDevice, !available);
+}
+
+void UIImagePickerController::setFlashAvailableForCameraDevice(
+    UIImagePickerControllerCameraDevice cameraDevice, bool available) {
+    setMember(availability().flashes, cameraDevice, available);
+}
+
+void UIImagePickerController::resetAvailability() {
+    std::lock_guard lock(availability().mutex);
+    availability().missingSources.clear();
+    availability().missingCameras.clear();
+    availability().flashes = {UIImagePickerControllerCameraDevice::Rear};
+}
+
+void UIImagePickerController::setDelegate(const std::shared_ptr<UIImagePickerControllerDelegate>& delegate) {
+    pickerDelegate_ = delegate;
+    UINavigationController::setDelegate(delegate);
+}
+
+bool UIImagePickerController::pickImage(const std::shared_ptr<UIImage>& image) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    if (!presentingViewController()) return false;
+    UIImagePickerMediaInfo info;
+    if (image) info[UIImagePickerControllerOriginalImage] = image;
+    if (auto delegate = pickerDelegate_.lock())
+        delegate->imagePickerControllerDidFinishPickingMediaWithInfo(*this, info);
+    return true;
+}
+
+bool UIImagePickerController::cancel() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    if (!presentingViewController()) return false;
+    if (auto delegate = pickerDelegate_.lock()) delegate->imagePickerControllerDidCancel(*this);
+    return true;
+}
