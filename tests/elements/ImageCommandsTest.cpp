@@ -9,6 +9,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
+#include "tests/support/ExifOrientation.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -44,29 +45,6 @@ ImageBitmap halves(int width, int height, RGB left, RGB right) {
 
 std::string jpegOf(ImageBitmap bitmap) {
     return *UIImageJPEGRepresentation(UIImage::imageWithBitmap(std::move(bitmap)), 0.9);
-}
-
-// An EXIF block (big-endian TIFF, IFD0 with only the orientation tag) right after the start
-// of image marker, as cameras write it.
-std::string withExifOrientation(const std::string& jpeg, int orientation) {
-    const unsigned char tiff[] = {'M',  'M',
-                                  0,    0x2A,
-                                  0,    0,
-                                  0,    8,  // header, IFD0 at offset 8
-                                  0,    1,  // one entry
-                                  0x01, 0x12,
-                                  0,    3,
-                                  0,    0,
-                                  0,    1,  // orientation, SHORT, count 1
-                                  0,    static_cast<unsigned char>(orientation),
-                                  0,    0,
-                                  0,    0,
-                                  0,    0};  // no next IFD
-    std::string payload("Exif\0\0", 6);
-    payload.append(reinterpret_cast<const char*>(tiff), sizeof tiff);
-    std::size_t length = payload.size() + 2;
-    std::string segment = {'\xFF', '\xE1', static_cast<char>(length >> 8), static_cast<char>(length & 0xFF)};
-    return jpeg.substr(0, 2) + segment + payload + jpeg.substr(2);
 }
 
 bool near(const std::uint8_t* pixel, RGB colour) {
