@@ -3,6 +3,11 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <memory>
+
+#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIFont.h"
 
 NSMutableAttributedString::NSMutableAttributedString(const std::string& text) {
     icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
@@ -61,4 +66,69 @@ NSMutableAttributedString NSMutableAttributedString::attributedSubstringFromRang
     part.attributes_.assign(attributes_.begin() + std::ptrdiff_t(range.location),
                             attributes_.begin() + std::ptrdiff_t(range.end()));
     return part;
+}
+
+void NSMutableAttributedString::setAttributes(const NSAttributes& attributes, NSRange range) {
+    range = clamp(range);
+    for (std::size_t i = range.location; i < range.end(); ++i) attributes_[i] = attributes;
+}
+
+namespace {
+template <class T>
+bool sameAs(const std::any& a, const std::any& b) {
+    return *std::any_cast<T>(&a) == *std::any_cast<T>(&b);
+}
+
+bool sameAttributeValue(const std::any& a, const std::any& b) {
+    if (!a.has_value() || !b.has_value()) return a.has_value() == b.has_value();
+    if (a.type() != b.type()) return false;
+    const std::type_info& type = a.type();
+    if (type == typeid(int)) return sameAs<int>(a, b);
+    if (type == typeid(double)) return sameAs<double>(a, b);
+    if (type == typeid(bool)) return sameAs<bool>(a, b);
+    if (type == typeid(std::string)) return sameAs<std::string>(a, b);
+    if (type == typeid(NSParagraphStyle)) return sameAs<NSParagraphStyle>(a, b);
+    if (type == typeid(std::shared_ptr<UIFont>)) return sameAs<std::shared_ptr<UIFont>>(a, b);
+    if (type == typeid(std::shared_ptr<UIColor>)) return sameAs<std::shared_ptr<UIColor>>(a, b);
+    return false;
+}
+
+const std::any& valueIn(const NSAttributes& attributes, const std::string& key) {
+    static const std::any none;
+    auto found = attributes.find(key);
+    return found == attributes.end() ? none : found->second;
+}
+}  // namespace
+
+void NSMutableAttributedString::enumerateAttribute(
+    const std::string& key, NSRange range, const std::function<void(const std::any&, NSRange)>& block) const {
+    range = clamp(range);
+    std::size_t start = range.location;
+    while (start < range.end()) {
+        const std::any& value = valueIn(attributes_[start], key);
+        std::size_t end = start + 1;
+        while (end < range.end() && sameAttributeValue(value, valueIn(attributes_[end], key))) ++end;
+        block(value, NSRange{start, end - start});
+        start = end;
+    }
+}
+
+void NSMutableAttributedString::enumerateLines(const std::function<void(NSRange, NSRange)>& block) const {
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text_.size()) {
+        char16_t unit = text_[i];
+        bool terminator =
+            unit == u'\n' || unit == u'\r' || unit == u'\u0085' || unit == u'\u2028' || unit == u'\u2029';
+        if (!terminator) {
+            ++i;
+            continue;
+        }
+        std::size_t after = i + 1;
+        if (unit == u'\r' && after < text_.size() && text_[after] == u'\n') ++after;
+        block(NSRange{start, i - start}, NSRange{start, after - start});
+        start = i = after;
+    }
+    if (start < text_.size())
+        block(NSRange{start, text_.size() - start}, NSRange{start, text_.size() - start});
 }

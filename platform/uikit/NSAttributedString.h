@@ -2,7 +2,9 @@
 
 #include <any>
 #include <cstddef>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,13 @@ public:
 
     std::string string() const;
     std::size_t length() const { return text_.size(); }
+    // The UTF-16 code unit at the index; 0 past the end.
+    char16_t characterAtIndex(std::size_t index) const { return index < text_.size() ? text_[index] : 0; }
 
     // Ranges reaching past the end are cut at the end.
     void addAttribute(const std::string& key, std::any value, NSRange range);
+    // Replaces every attribute of the range with these.
+    void setAttributes(const NSAttributes& attributes, NSRange range);
     void removeAttribute(const std::string& key, NSRange range);
     void deleteCharactersInRange(NSRange range);
     // Text and attributes of the other string added at the end.
@@ -48,9 +54,36 @@ public:
     std::any attributeAtIndex(const std::string& key, std::size_t index) const;
     NSAttributes attributesAtIndex(std::size_t index) const;
 
+    // Calls `block` for each run of the range over which the attribute keeps one value (empty
+    // where it is absent), in order. Values are the same when they are equal numbers, texts or
+    // paragraph styles, or the same object.
+    void enumerateAttribute(const std::string& key, NSRange range,
+                            const std::function<void(const std::any& value, NSRange run)>& block) const;
+
+    // Calls `block` for each line of the text: the line without its terminator and with it.
+    // Lines end at LF, CR, CR LF, U+0085, U+2028 and U+2029; a text ending in a terminator has
+    // no empty line after it.
+    void enumerateLines(const std::function<void(NSRange line, NSRange enclosing)>& block) const;
+
+    std::shared_ptr<NSMutableAttributedString> mutableCopy() const {
+        return std::make_shared<NSMutableAttributedString>(*this);
+    }
+
+    // An editing batch: changes inside it are one change to observers. Batches nest.
+    void beginEditing() { ++editingDepth_; }
+    void endEditing() {
+        if (editingDepth_ > 0) --editingDepth_;
+    }
+    bool isEditing() const { return editingDepth_ > 0; }
+    // Repairs attributes after changes (fonts for characters the font lacks, paragraph styles
+    // over whole paragraphs). Under the metric text model every font covers every character
+    // and paragraph styles apply per character, so nothing needs repair.
+    void fixAttributesInRange(NSRange) {}
+
 private:
     NSRange clamp(NSRange range) const;
 
     std::u16string text_;
     std::vector<NSAttributes> attributes_;  // one per code unit
+    int editingDepth_ = 0;
 };

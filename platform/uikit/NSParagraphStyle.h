@@ -14,4 +14,12 @@ struct NSParagraphStyle {
     double headIndent = 0;
     double lineSpacing = 0;
     double lineHeightMultiple = 0;
+    // Bounds of every line's height; zero leaves that side open.
+    double minimumLineHeight = 0;
+    double maximumLineHeight = 0;
+
+    // Copies are independent (the platform's mutableCopy).
+    NSParagraphStyle mutableCopy() const { return *this; }
+    static NSParagraphStyle defaultParagraphStyle() { return NSParagraphStyle(); }
+    bool operator==(const NSParagraphStyle&) const = default;
 };

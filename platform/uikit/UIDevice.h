@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <string>
 
 enum class UIUserInterfaceIdiom { Unspecified = -1, Phone = 0, Pad = 1 };
@@ -32,10 +33,19 @@ public:
     std::string systemName() const;
     std::string systemVersion() const;
 
+    // The platform version that availability checks compare against (16: the newer text
+    // system, 18: adaptive image glyphs). Settable, since this machine has no such version; any
+    // thread may read it.
+    static constexpr int kNewestSystemMajorVersion = 18;
+    int availabilityMajorVersion() const { return availabilityMajorVersion_.load(); }
+    void setAvailabilityMajorVersion(int version) { availabilityMajorVersion_.store(version); }
+    bool isSystemVersionAtLeast(int major) const { return availabilityMajorVersion() >= major; }
+
     UIDeviceOrientation orientation() const { return orientation_; }
     void setOrientation(UIDeviceOrientation orientation) { orientation_ = orientation; }
 
 private:
     UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiom::Phone;
     UIDeviceOrientation orientation_ = UIDeviceOrientation::Portrait;
+    std::atomic<int> availabilityMajorVersion_{kNewestSystemMajorVersion};
 };

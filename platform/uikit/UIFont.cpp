@@ -173,6 +173,17 @@ std::shared_ptr<UIFont> UIFont::fontWithDescriptor(const UIFontDescriptor& descr
     return fontWithName(descriptor.fontName(), pointSize);
 }
 
+std::shared_ptr<UIFont> UIFont::fontWithFamilyName(const std::string& familyName, std::uint32_t traits,
+                                                   double pointSize) {
+    for (const auto& face : systemFaces()) {
+        if (face.family == familyName && face.traits == traits) return makeFont(face, pointSize);
+    }
+    for (const auto& face : FontRegistry::shared().faces()) {
+        if (face.family == familyName && face.traits == traits) return makeFont(face, pointSize);
+    }
+    return nullptr;
+}
+
 std::vector<std::string> UIFont::availableFontNames() {
     std::vector<std::string> names;
     for (const auto& face : FontRegistry::shared().faces()) names.push_back(face.name);

@@ -58,6 +58,9 @@ public:
     // The system font's face of that weight ("System-Light" for the light one).
     static std::shared_ptr<UIFont> systemFontOfSize(double pointSize, UIFontWeight weight);
     static std::shared_ptr<UIFont> fontWithDescriptor(const UIFontDescriptor& descriptor, double pointSize);
+    // The available face of the family with exactly these traits, or nullptr when it has none.
+    static std::shared_ptr<UIFont> fontWithFamilyName(const std::string& familyName, std::uint32_t traits,
+                                                      double pointSize);
 
     // Names of the faces available now, sorted.
     static std::vector<std::string> availableFontNames();

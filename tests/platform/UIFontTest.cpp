@@ -104,3 +104,12 @@ TEST_F(UIFontTest, DescriptorFindsTheFaceWithExactlyTheTraits) {
 }
 
 }  // namespace
+
+TEST(UIFontFamilyTest, FacesAreFoundByFamilyAndExactTraits) {
+    EXPECT_EQ(UIFont::fontWithFamilyName("System", UIFontDescriptorTraitBold, 10)->fontName(), "System-Bold");
+    EXPECT_EQ(UIFont::fontWithFamilyName("System", 0, 10)->fontName(), "System-Regular");
+    EXPECT_EQ(UIFont::fontWithFamilyName("System", UIFontDescriptorTraitBold | UIFontDescriptorTraitItalic, 9)
+                  ->pointSize(),
+              9);
+    EXPECT_EQ(UIFont::fontWithFamilyName("Nowhere", 0, 10), nullptr);
+}
