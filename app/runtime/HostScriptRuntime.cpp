@@ -4,10 +4,14 @@
 
 namespace {
 [[maybe_unused]] const bool isHostRuntimeFactory =
-    (JSRuntime::setFactory([] { return std::unique_ptr<JSRuntime>(new HostScriptRuntime()); }), true);
+    (JSRuntime::setFactory([](JSRuntime::Threading threading) {
+         return std::unique_ptr<JSRuntime>(new HostScriptRuntime(threading));
+     }),
+     true);
 }  // namespace
 
-HostScriptRuntime::HostScriptRuntime() : context_(ScriptContext::createInOwnGroup()) {
+HostScriptRuntime::HostScriptRuntime(Threading threading)
+    : context_(ScriptContext::createInOwnGroup(threading == Threading::AnyThread)) {
     context_->setExceptionHandler([this](const ScriptValue& exception) {
         lastError_ = exception.toString();
         if (lastError_.empty()) lastError_ = "exception";
@@ -32,6 +36,14 @@ bool HostScriptRuntime::evaluate(const std::string& source, const std::string& s
     return false;
 }
 
+Value HostScriptRuntime::evaluateValue(const std::string& source, const std::string& sourceURL,
+                                       std::string* error) {
+    lastError_.clear();
+    ScriptValue result = context_->evaluate(source, sourceURL);
+    if (result.isAbsent() && error) *error = lastError_;
+    return result.toValue();
+}
+
 Value HostScriptRuntime::global(const std::string& name) {
     return context_->globalObject().property(name).toValue();
 }
@@ -48,18 +60,25 @@ void HostScriptRuntime::setProperty(const Value& object, const std::string& name
     ScriptValue::fromWrappedValue(object).setProperty(name, toScript(value));
 }
 
-Value HostScriptRuntime::makeFunction(const std::string& name, unsigned, HostFunction function) {
+Value HostScriptRuntime::makeFunction(const std::string& name, unsigned parameterCount,
+                                      HostFunction function) {
     ScriptContext* context = context_;
     return context_
-        ->makeFunction(name,
-                       [context, function = std::move(function)](const ScriptArguments& arguments) {
-                           std::vector<Value> converted;
-                           converted.reserve(arguments.size());
-                           for (std::size_t i = 0; i < arguments.size(); ++i)
-                               converted.push_back(arguments[i].toValue());
-                           return context->fromValue(function(converted));
-                       })
+        ->makeFunction(
+            name,
+            [context, function = std::move(function)](const ScriptArguments& arguments) {
+                std::vector<Value> converted;
+                converted.reserve(arguments.size());
+                for (std::size_t i = 0; i < arguments.size(); ++i)
+                    converted.push_back(arguments[i].toValue());
+                return context->fromValue(function(converted));
+            },
+            parameterCount)
         .toWrappedValue();
+}
+
+Value HostScriptRuntime::undefinedValue() {
+    return context_->undefinedValue().toWrappedValue();
 }
 
 Value HostScriptRuntime::makeError(const std::string& message) {
@@ -90,4 +109,14 @@ Value HostScriptRuntime::call(const Value& function, const std::vector<Value>& a
 
 bool HostScriptRuntime::isFunction(const Value& value) {
     return value.kind() == Value::Kind::Script && ScriptValue::fromWrappedValue(value).isCallable();
+}
+
+Value HostScriptRuntime::makeObject(std::shared_ptr<JSNativeState> state) {
+    return context_->makeObject(std::move(state)).toWrappedValue();
+}
+
+std::shared_ptr<JSNativeState> HostScriptRuntime::nativeState(const Value& value) {
+    if (value.kind() != Value::Kind::Script) return nullptr;
+    ScriptValue script = ScriptValue::fromWrappedValue(value);
+    return script.context() == context_ ? ScriptContext::nativeState(script) : nullptr;
 }

@@ -3,24 +3,28 @@
 #include "app/runtime/ScriptContext.h"
 #include "platform/jshost/JSRuntime.h"
 
-// The new app's script engine: a JavaScriptCore context in a group of its own, made on and
-// used only by the host's JS thread. It is handed to the host as its runtime factory at
-// program load.
+// The new app's script engines: a JavaScriptCore context in a group of its own, made on and
+// used only by the host's JS thread, or used from any thread by callers that take turns (a
+// worklet runtime). It is handed to the host as its runtime factory at program load.
 class HostScriptRuntime : public JSRuntime {
 public:
-    HostScriptRuntime();
+    explicit HostScriptRuntime(Threading threading = Threading::OwningThread);
     ~HostScriptRuntime() override;
 
     bool evaluate(const std::string& source, const std::string& sourceURL, std::string* error) override;
+    Value evaluateValue(const std::string& source, const std::string& sourceURL, std::string* error) override;
     Value global(const std::string& name) override;
     void setGlobal(const std::string& name, const Value& value) override;
     Value property(const Value& object, const std::string& name) override;
     void setProperty(const Value& object, const std::string& name, const Value& value) override;
     Value makeFunction(const std::string& name, unsigned parameterCount, HostFunction function) override;
+    Value undefinedValue() override;
     Value makeError(const std::string& message) override;
     Value makePromise(Value* resolve, Value* reject) override;
     Value call(const Value& function, const std::vector<Value>& arguments, std::string* error) override;
     bool isFunction(const Value& value) override;
+    Value makeObject(std::shared_ptr<JSNativeState> state) override;
+    std::shared_ptr<JSNativeState> nativeState(const Value& value) override;
 
     ScriptContext* context() const { return context_; }
 

@@ -52,6 +52,21 @@ HostEntry* hostEntryFor(const OpaqueJSValue* function) {
     return lastHostEntry;
 }
 
+// Objects owning native state hold a heap copy of the owning pointer as their private data.
+void finalizeNativeState(JSObjectRef object) {
+    delete static_cast<std::shared_ptr<JSNativeState>*>(JSObjectGetPrivate(object));
+}
+
+JSClassRef nativeStateClass() {
+    static JSClassRef made = [] {
+        JSClassDefinition definition = kJSClassDefinitionEmpty;
+        definition.className = "Object";
+        definition.finalize = finalizeNativeState;
+        return JSClassCreate(&definition);
+    }();
+    return made;
+}
+
 // Arguments up to this count are handed over without touching the heap.
 constexpr size_t kInlineArguments = 8;
 }  // namespace
@@ -113,8 +128,9 @@ ScriptContext* ScriptContext::create() {
     return context;
 }
 
-ScriptContext* ScriptContext::createInOwnGroup() {
+ScriptContext* ScriptContext::createInOwnGroup(bool anyThread) {
     auto* context = new ScriptContext();
+    context->anyThread_ = anyThread;
     JSContextGroupRef group = JSContextGroupCreate();
     context->group_ = group;
     context->context_ = JSGlobalContextCreateInGroup(group, nullptr);
@@ -123,6 +139,7 @@ ScriptContext* ScriptContext::createInOwnGroup() {
 }
 
 bool ScriptContext::isOwningThread() const {
+    if (anyThread_) return true;
     return owner_ ? std::this_thread::get_id() == *owner_ : RunLoop::main().isMainThread();
 }
 
@@ -180,15 +197,56 @@ void ScriptContext::defineGlobalFunction(const std::string& name, HostFunction f
     JSStringRelease(key);
 }
 
-ScriptValue ScriptContext::makeFunction(const std::string& name, HostFunction function) {
+ScriptValue ScriptContext::makeFunction(const std::string& name, HostFunction function,
+                                        unsigned parameterCount) {
     if (!context_) return {};
     JSStringRef functionName = ScriptStrings::create(name);
     JSObjectRef object = JSObjectMakeFunctionWithCallback(context_, functionName, callHost);
     JSStringRelease(functionName);
+    if (parameterCount > 0) {
+        // A function's own "length" is configurable but read-only: define it anew.
+        JSObjectRef global = JSContextGetGlobalObject(context_);
+        JSStringRef objectName = ScriptStrings::create("Object");
+        JSStringRef defineName = ScriptStrings::create("defineProperty");
+        JSStringRef valueName = ScriptStrings::create("value");
+        JSObjectRef objectConstructor =
+            JSValueToObject(context_, JSObjectGetProperty(context_, global, objectName, nullptr), nullptr);
+        JSValueRef define = objectConstructor
+                                ? JSObjectGetProperty(context_, objectConstructor, defineName, nullptr)
+                                : nullptr;
+        if (define && JSValueIsObject(context_, define)) {
+            JSObjectRef descriptor = JSObjectMake(context_, nullptr, nullptr);
+            JSObjectSetProperty(context_, descriptor, valueName, JSValueMakeNumber(context_, parameterCount),
+                                kJSPropertyAttributeNone, nullptr);
+            JSStringRef lengthName = ScriptStrings::create("length");
+            JSValueRef arguments[] = {object, JSValueMakeString(context_, lengthName), descriptor};
+            JSStringRelease(lengthName);
+            JSObjectCallAsFunction(context_, JSValueToObject(context_, define, nullptr), nullptr, 3,
+                                   arguments, nullptr);
+        }
+        JSStringRelease(objectName);
+        JSStringRelease(defineName);
+        JSStringRelease(valueName);
+    }
     ScriptValue handle(this, object);
     std::lock_guard lock(hostEntriesMutex);
     hostEntries()[object] = std::make_unique<HostEntry>(HostEntry{this, std::move(function)});
     return handle;
+}
+
+ScriptValue ScriptContext::makeObject(std::shared_ptr<JSNativeState> state) {
+    if (!context_) return {};
+    auto* owned = new std::shared_ptr<JSNativeState>(std::move(state));
+    return ScriptValue(this, JSObjectMake(context_, nativeStateClass(), owned));
+}
+
+std::shared_ptr<JSNativeState> ScriptContext::nativeState(const ScriptValue& value) {
+    if (value.isAbsent() || !value.context() || !value.context()->isAlive()) return nullptr;
+    JSContextRef ctx = value.context()->ref();
+    if (!JSValueIsObjectOfClass(ctx, value.ref(), nativeStateClass())) return nullptr;
+    auto* owned = static_cast<std::shared_ptr<JSNativeState>*>(
+        JSObjectGetPrivate(const_cast<JSObjectRef>(value.ref())));
+    return owned ? *owned : nullptr;
 }
 
 ScriptValue ScriptContext::globalObject() {

@@ -9,6 +9,7 @@
 
 #include "app/runtime/ScriptValue.h"
 #include "platform/foundation/Value.h"
+#include "platform/jshost/JSNativeState.h"
 
 struct OpaqueJSContext;
 struct OpaqueJSContextGroup;
@@ -28,8 +29,9 @@ public:
     // Contexts are never deleted: release() gives the engine context back, after which the
     // handles that still point here become inert instead of dangling.
     static ScriptContext* create();
-    // A context in a context group of its own, owned by the calling thread.
-    static ScriptContext* createInOwnGroup();
+    // A context in a context group of its own, owned by the calling thread, or usable from any
+    // thread when its users take turns (the engine locks each call; they lock whole tasks).
+    static ScriptContext* createInOwnGroup(bool anyThread = false);
     void release();
     bool isOwningThread() const;
     bool isAlive() const { return context_ != nullptr; }
@@ -48,7 +50,12 @@ public:
     void defineGlobalFunction(const std::string& name, HostFunction function);
     // A native function object. A JSError (platform/jshost/JSError.h) thrown by the function
     // becomes a script Error with its message, thrown at the caller.
-    ScriptValue makeFunction(const std::string& name, HostFunction function);
+    // Its "length" is the declared parameter count.
+    ScriptValue makeFunction(const std::string& name, HostFunction function, unsigned parameterCount = 0);
+    // A plain object owning the state until the collector takes the object.
+    ScriptValue makeObject(std::shared_ptr<JSNativeState> state);
+    // The state an object made by makeObject owns; nullptr for any other value.
+    static std::shared_ptr<JSNativeState> nativeState(const ScriptValue& value);
     ScriptValue globalObject();
     // new Error(message).
     ScriptValue makeError(const std::string& message);
@@ -76,6 +83,7 @@ private:
     OpaqueJSContext* context_ = nullptr;
     const OpaqueJSContextGroup* group_ = nullptr;  // owned when the context has a group of its own
     std::optional<std::thread::id> owner_;         // none: the main run loop's thread
+    bool anyThread_ = false;
     ExceptionHandler exceptionHandler_;
     long liveHandles_ = 0;
 };

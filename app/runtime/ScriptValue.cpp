@@ -260,6 +260,9 @@ Value convert(ScriptContext* context, JSContextRef ctx, JSValueRef value, int de
     JSObjectRef object = JSValueToObject(ctx, value, nullptr);
     if (!object) return Value();
     if (JSObjectIsFunction(ctx, object)) return ScriptValue(context, value).toWrappedValue();
+    // An object owning native state keeps its identity.
+    if (ScriptContext::nativeState(ScriptValue::borrow(context, value)))
+        return ScriptValue(context, value).toWrappedValue();
     if (depth <= 0 || std::find(path.begin(), path.end(), object) != path.end()) return Value();
     path.push_back(object);
     Value result;

@@ -15,11 +15,11 @@ void JSRuntime::setFactory(Factory made) {
     factory() = std::move(made);
 }
 
-std::unique_ptr<JSRuntime> JSRuntime::make() {
+std::unique_ptr<JSRuntime> JSRuntime::make(Threading threading) {
     Factory make;
     {
         std::lock_guard lock(factoryMutex);
         make = factory();
     }
-    return make ? make() : nullptr;
+    return make ? make(threading) : nullptr;
 }

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/foundation/Value.h"
+#include "platform/jshost/JSNativeState.h"
 
 // The host's script engine: one context in a group of its own, used only on the thread that
-// made it (the host's JS thread). The runtime layer implements it and hands a factory over at
-// start-up (setFactory), so the host never sees the engine itself.
+// made it (the host's JS thread), or, made for any thread, from any thread one at a time (the
+// caller serialises; worklet runtimes). The runtime layer implements it and hands a factory
+// over at start-up (setFactory), so the host never sees the engine itself.
 //
 // Values cross as `Value`: script objects become dictionaries, arrays arrays, undefined and
 // null null; functions, promises and errors stay script values carried inside a Value (kind
@@ -20,16 +22,22 @@ public:
     // Arguments as converted above; the answer goes back the same way. Throwing JSError throws
     // a script Error at the caller; any other exception is logged and answers undefined.
     using HostFunction = std::function<Value(const std::vector<Value>& arguments)>;
-    using Factory = std::function<std::unique_ptr<JSRuntime>()>;
+    enum class Threading { OwningThread, AnyThread };
+    using Factory = std::function<std::unique_ptr<JSRuntime>(Threading threading)>;
 
     virtual ~JSRuntime() = default;
 
     static void setFactory(Factory factory);
-    // A new runtime on the calling thread, or nullptr before a factory was set.
-    static std::unique_ptr<JSRuntime> make();
+    // A new runtime owned by the calling thread (or usable from any), or nullptr before a
+    // factory was set.
+    static std::unique_ptr<JSRuntime> make(Threading threading = Threading::OwningThread);
 
     // Runs script text; false when it threw, with the error's text in `error`.
     virtual bool evaluate(const std::string& source, const std::string& sourceURL, std::string* error) = 0;
+    // Runs script text and answers its completion value; null when it threw, with the error's
+    // text in `error`.
+    virtual Value evaluateValue(const std::string& source, const std::string& sourceURL,
+                                std::string* error) = 0;
 
     virtual Value global(const std::string& name) = 0;
     // Dictionaries become new objects (carried values inside them are themselves).
@@ -39,6 +47,9 @@ public:
 
     // A native function with this name and declared parameter count.
     virtual Value makeFunction(const std::string& name, unsigned parameterCount, HostFunction function) = 0;
+    // Script undefined, which a Value cannot hold (Value() is null): what a function answers
+    // that returns nothing.
+    virtual Value undefinedValue() = 0;
     // A script Error with the message.
     virtual Value makeError(const std::string& message) = 0;
     // A pending Promise; `resolve` and `reject` receive its two settling functions.
@@ -47,4 +58,10 @@ public:
     virtual Value call(const Value& function, const std::vector<Value>& arguments,
                        std::string* error = nullptr) = 0;
     virtual bool isFunction(const Value& value) = 0;
+
+    // A new plain object that owns the state; it converts to a carried script value, so it
+    // keeps its identity when it crosses as an argument or a result.
+    virtual Value makeObject(std::shared_ptr<JSNativeState> state) = 0;
+    // The state an object of this runtime owns, or nullptr for any other value.
+    virtual std::shared_ptr<JSNativeState> nativeState(const Value& value) = 0;
 };

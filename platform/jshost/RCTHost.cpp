@@ -11,6 +11,7 @@
 #include "platform/jshost/JSRuntime.h"
 #include "platform/jshost/RCTEventEmitter.h"
 #include "platform/jshost/RCTModuleRegistry.h"
+#include "platform/jshost/WorkletRuntime.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
@@ -181,6 +182,7 @@ void RCTHost::installModules() {
         return Value();
     }));
     runtime_->setGlobal("console", Value(std::move(console)));
+    WorkletRuntime::installHostFunctions(*runtime_);
 }
 
 Value RCTHost::keepCallbacks(const Value& value) {

@@ -28,8 +28,9 @@ inline constexpr const char* RCTJavaScriptDidFailToLoadNotification =
 // of every registered module and the new app's bundle. Made on the main thread; the bundle and
 // every script call run on the JS thread. The bundle reaches the modules through the global
 // object "NativeModules", keyed by module name (methods and constants as members), and logs
-// through `console.log`, whose lines go to the console. Dropping the last reference finishes
-// the JS thread's work and releases the runtime there.
+// through `console.log`, whose lines go to the console; it makes worklet runtimes and
+// serializables with the functions of WorkletRuntime::installHostFunctions. Dropping the last reference
+// finishes the JS thread's work and releases the runtime there.
 class RCTHost : public std::enable_shared_from_this<RCTHost> {
 public:
     // Makes the modules (main-queue ones here, the others on the JS thread) and runs the bundle
