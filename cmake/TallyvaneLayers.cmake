@@ -22,8 +22,9 @@ set(TALLYVANE_LAYERS
   "account: lists"
   "workspaces: lists"
   "hybrid: lists"
+  "hybrid/markdown: hybrid"
   "events: hybrid"
-  "shell: inbox inbox/tasks expense capture report account workspaces hybrid events"
+  "shell: inbox inbox/tasks expense capture report account workspaces hybrid hybrid/markdown events"
 )
 
 # tv_<folder>, with "/" as "_".

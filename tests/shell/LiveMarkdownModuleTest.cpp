@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "app/hybrid/markdown/MarkdownAttributeNames.h"
+#include "app/hybrid/markdown/MarkdownGlobal.h"
+#include "app/hybrid/markdown/RCTMarkdownStyle.h"
+#include "app/hybrid/markdown/RCTMarkdownUtils.h"
+#include "app/runtime/VAVIVE.h"
+#include "platform/uikit/UIFont.h"
+#include "tests/shell/HybridFixture.h"
+
+// The new app's bundle installs the markdown globals, registers its parser worklet and sets a
+// worklet runtime, as the real bundle does; the main thread then formats with that parser.
+class LiveMarkdownModuleTest : public HybridFixture {
+protected:
+    void TearDown() override {
+        tallyvane::livemarkdown::setMarkdownRuntime(nullptr);
+        HybridFixture::TearDown();
+    }
+};
+
+TEST_F(LiveMarkdownModuleTest, TheBundleInstallsTheGlobalsAndItsParserFormatsOnTheMainThread) {
+    launchApp();
+    writeBundle(R"(var P = NativeModules.ProbeModule, M = NativeModules.LiveMarkdownModule;
+        function failure(f) { try { f(); return 'none'; } catch (e) { return e.message; } }
+        P.record('install ' + M.install() + ' ' + M.install());
+        P.record('declared ' + jsi_setMarkdownRuntime.length + jsi_registerMarkdownWorklet.length +
+                 jsi_unregisterMarkdownWorklet.length);
+        var parser = function (text) { 'worklet'; return [{type: 'bold', start: 0, length: text.length}]; };
+        var worklet = __workletsMakeSerializable(parser);
+        var a = jsi_registerMarkdownWorklet(worklet), b = jsi_registerMarkdownWorklet(worklet);
+        jsi_unregisterMarkdownWorklet(a);
+        P.record('ids ' + a + ' ' + b + ' ' + jsi_registerMarkdownWorklet(worklet));
+        P.record('unregister ' + jsi_unregisterMarkdownWorklet(99));
+        P.record('incompatible ' + failure(function () {
+            jsi_registerMarkdownWorklet(__workletsMakeSerializable(5)); }));
+        P.record('not serializable ' + failure(function () { jsi_registerMarkdownWorklet(parser); }));
+        P.record('not a runtime ' + failure(function () { jsi_setMarkdownRuntime(5); }));
+        P.record("set " + jsi_setMarkdownRuntime(__workletsCreateRuntime("first")));
+        jsi_setMarkdownRuntime(__workletsCreateRuntime('markdown'));
+        P.record('done');)");
+    VAVIVE::evaluateScript("davoCall('davoOpenNewApp', null, 'S', true)", "test");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("done"); })) << ::testing::PrintToString(ProbeLog::lines());
+
+    EXPECT_TRUE(ProbeLog::has("install true true"));
+    EXPECT_TRUE(ProbeLog::has("declared 111"));
+    EXPECT_TRUE(ProbeLog::has("ids 1 2 3"));
+    EXPECT_TRUE(ProbeLog::has("unregister undefined"));
+    EXPECT_TRUE(ProbeLog::has("set undefined"));
+    EXPECT_TRUE(
+        ProbeLog::has("incompatible [Worklets] Provided serializable object is of an incompatible type."));
+    EXPECT_TRUE(
+        ProbeLog::has("not serializable [Worklets] Expecting the object to be of type Serializable."));
+    EXPECT_TRUE(ProbeLog::has("not a runtime [Worklets] Expecting the object to be of type WorkletRuntime."));
+
+    RCTMarkdownUtils utils;
+    utils.setMarkdownStyle(std::make_shared<RCTMarkdownStyle>());
+    utils.setParserId(3);
+    NSMutableAttributedString text("hello");
+    utils.applyMarkdownFormatting(text, {{NSFontAttributeName, UIFont::systemFontOfSize(15)}});
+    std::any font = text.attributeAtIndex(NSFontAttributeName, 4);
+    ASSERT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(&font));
+    EXPECT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(font)->isBold());
+}
