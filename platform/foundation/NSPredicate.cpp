@@ -44,21 +44,27 @@ NSPredicate::NSPredicate(std::string format, std::string keyPath, bool count, Op
       operator_(op),
       constant_(std::move(constant)) {}
 
-std::shared_ptr<NSPredicate> NSPredicate::predicateWithFormat(const std::string& format) {
+namespace {
+std::shared_ptr<NSPredicate> parse(const std::string& format, const Value* argument) {
     static const std::regex grammar(
-        R"re(^\s*([A-Za-z_][A-Za-z0-9_]*(?:\.[A-Za-z_][A-Za-z0-9_]*)*)(\.@count)?\s*(==|!=|>=|<=|>|<)\s*(?:(-?[0-9]+)|'([^']*)'|"([^"]*)")\s*$)re");
+        R"re(^\s*([A-Za-z_][A-Za-z0-9_]*(?:\.[A-Za-z_][A-Za-z0-9_]*)*)(\.@count)?\s*(==|!=|>=|<=|=|>|<)\s*(?:(-?[0-9]+)|'([^']*)'|"([^"]*)"|(%@))\s*$)re");
     std::smatch match;
     if (!std::regex_match(format, match, grammar)) return nullptr;
+    using Operator = NSPredicate::Operator;
     static const std::pair<const char*, Operator> operators[] = {
-        {"==", Operator::Equal},          {"!=", Operator::NotEqual}, {">", Operator::Greater},
-        {">=", Operator::GreaterOrEqual}, {"<", Operator::Less},      {"<=", Operator::LessOrEqual},
+        {"==", Operator::Equal},       {"=", Operator::Equal},           {"!=", Operator::NotEqual},
+        {">", Operator::Greater},      {">=", Operator::GreaterOrEqual}, {"<", Operator::Less},
+        {"<=", Operator::LessOrEqual},
     };
     Operator op = Operator::Equal;
     for (const auto& [text, candidate] : operators) {
         if (match[3] == text) op = candidate;
     }
     Value constant;
-    if (match[4].matched) {
+    if (match[7].matched) {
+        if (!argument) return nullptr;
+        constant = *argument;
+    } else if (match[4].matched) {
         constant = Value(static_cast<long long>(std::stoll(match[4].str())));
     } else {
         constant = Value(match[5].matched ? match[5].str() : match[6].str());
@@ -66,6 +72,17 @@ std::shared_ptr<NSPredicate> NSPredicate::predicateWithFormat(const std::string&
     bool count = match[2].matched;
     if (count && !constant.isNumber()) return nullptr;
     return std::make_shared<NSPredicate>(format, match[1].str(), count, op, std::move(constant));
+}
+}  // namespace
+
+std::shared_ptr<NSPredicate> NSPredicate::predicateWithFormat(const std::string& format) {
+    return parse(format, nullptr);
+}
+
+std::shared_ptr<NSPredicate> NSPredicate::predicateWithFormat(const std::string& format,
+                                                              const Value& argument) {
+    if (format.find("%@") == std::string::npos) return nullptr;
+    return parse(format, &argument);
 }
 
 bool NSPredicate::evaluateWithObject(const Value& object) const {
@@ -82,5 +99,7 @@ bool NSPredicate::evaluateWithObject(const Value& object) const {
     if (constant_.isNumber()) {
         return value->isNumber() && compare(value->asDouble(), constant_.asDouble(), operator_);
     }
+    // An argument of another kind (null, a list) matches nothing.
+    if (!constant_.isString()) return false;
     return value->isString() && compare(value->asString(), constant_.asString(), operator_);
 }

@@ -6,12 +6,16 @@
 #include "platform/foundation/Value.h"
 
 // A condition on an object, from the predicate format language. Supported: one comparison
-// (==, !=, >, >=, <, <=) of a key path, or of a key path's "@count", with a whole number or a
-// quoted text. Objects are dictionaries; a key path names nested keys joined by ".".
+// (== or =, !=, >, >=, <, <=) of a key path, or of a key path's "@count", with a whole number,
+// a quoted text or %@, which stands for the one argument given beside the format (its value is
+// compared as it is, never read as format text). Objects are dictionaries; a key path names
+// nested keys joined by ".".
 class NSPredicate {
 public:
     // Nothing when the format is outside what is supported.
     static std::shared_ptr<NSPredicate> predicateWithFormat(const std::string& format);
+    // The same with the value of %@; nothing when the format has no %@.
+    static std::shared_ptr<NSPredicate> predicateWithFormat(const std::string& format, const Value& argument);
 
     bool evaluateWithObject(const Value& object) const;
     const std::string& predicateFormat() const { return format_; }

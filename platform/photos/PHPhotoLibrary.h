@@ -1,6 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NSError.h"
 
 enum class PHAuthorizationStatus {
     NotDetermined = 0,
@@ -10,12 +15,45 @@ enum class PHAuthorizationStatus {
     Limited = 4
 };
 
-// The device's photo library: here its access status. The status is the device's, set by the
-// host or a test; the user's answer to the system prompt comes in through answerAuthorizationPrompt.
-// Thread-safe.
+// The device's photo library: its access status, its albums and photos. The status is the
+// device's, set by the host or a test; the user's answer to the system prompt comes in through
+// answerAuthorizationPrompt. Changes are made by change requests inside a change block and
+// applied together, or not at all. Thread-safe.
 class PHPhotoLibrary {
 public:
     using AuthorizationHandler = std::function<void(PHAuthorizationStatus status)>;
+    using ChangeBlock = std::function<void()>;
+    using CompletionHandler = std::function<void(bool success, const std::optional<NSError>& error)>;
+
+    // What the library holds, as fetches and change requests see it.
+    struct Album {
+        std::string localIdentifier;
+        std::string title;
+        bool acceptsAssets = true;
+        std::vector<std::string> assetIdentifiers;
+    };
+    struct Asset {
+        std::string localIdentifier;
+        std::string sourcePath;
+    };
+    struct Contents {
+        std::vector<Album> albums;
+        std::vector<Asset> assets;
+    };
+    // One edit of a change: a reason when it cannot be made, which fails the whole change.
+    using Edit = std::function<std::optional<std::string>(Contents& contents)>;
+
+    static PHPhotoLibrary& sharedPhotoLibrary();
+    // Runs the block on a background queue, then applies the change requests it made, when the
+    // library is authorized, and calls the handler on that queue.
+    void performChanges(ChangeBlock changes, CompletionHandler completion);
+
+    static Contents contents();
+    // For change requests: queues the edit on the change block running on this thread; false
+    // outside a change block.
+    static bool recordEdit(Edit edit);
+    static bool isInsideChangeBlock();
+    static std::string makeLocalIdentifier();
 
     static PHAuthorizationStatus authorizationStatus();
     // Decided: the handler gets the status. Undecided: the system prompt is shown (once, however
@@ -28,6 +66,10 @@ public:
     static bool isShowingAuthorizationPrompt();
     // Records the answer and hands it to every waiting request; false when no prompt shows.
     static bool answerAuthorizationPrompt(bool granted);
-    // Undecided, no prompt.
+    // A user album made outside the app (host, tests); answers its local identifier.
+    static std::string addAlbum(const std::string& title, bool acceptsAssets = true);
+    // The next change fails with the error and changes nothing.
+    static void failNextChange(NSError error);
+    // Undecided, no prompt, nothing in the library.
     static void reset();
 };

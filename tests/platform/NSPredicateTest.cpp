@@ -21,3 +21,17 @@ TEST(NSPredicateTest, CountsAndComparisonsOfKeyPaths) {
         EXPECT_EQ(NSPredicate::predicateWithFormat(unsupported), nullptr) << unsupported;
     }
 }
+
+TEST(NSPredicateTest, AnArgumentIsComparedAsAValueNeverReadAsFormat) {
+    Value album(Value::Dictionary{{"title", "Receipts"}, {"count", 3}});
+    auto title = [&](const char* text) {
+        return NSPredicate::predicateWithFormat("title = %@", Value(text))->evaluateWithObject(album);
+    };
+    EXPECT_TRUE(title("Receipts"));
+    EXPECT_FALSE(title("receipts"));
+    EXPECT_FALSE(title("x' OR title != 'x"));
+    EXPECT_TRUE(NSPredicate::predicateWithFormat("count >= %@", Value(3))->evaluateWithObject(album));
+    EXPECT_FALSE(NSPredicate::predicateWithFormat("title == %@", Value())->evaluateWithObject(album));
+    EXPECT_EQ(NSPredicate::predicateWithFormat("title = %@"), nullptr);
+    EXPECT_EQ(NSPredicate::predicateWithFormat("title = 'x'", Value("y")), nullptr);
+}
