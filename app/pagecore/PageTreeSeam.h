@@ -45,6 +45,8 @@ struct PageTreeSeam {
         updateTabBarTitle;
     // shell: shows (true) or hides the main tab bar's floating scan button.
     std::function<void(TabBarController&, bool visible)> updateCapturelyFABVisibility;
+    // shell: shows (true) or hides the main tab bar's GPS button.
+    std::function<void(TabBarController&, bool visible)> setGPSFABVisibility;
     // shell: the navigation manager's dismissal of the topmost modal.
     std::function<void()> dismissModal;
     // lists: the list delegate registered under the class name; the list page around a delegate.

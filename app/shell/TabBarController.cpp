@@ -44,6 +44,9 @@ namespace {
     seam.updateCapturelyFABVisibility = [](TabBarController& tabBar, bool visible) {
         tabBar.updateCapturelyFABVisibility(visible);
     };
+    seam.setGPSFABVisibility = [](TabBarController& tabBar, bool visible) {
+        tabBar.setGPSFABVisibility(visible);
+    };
     return true;
 }();
 }  // namespace
