@@ -10,12 +10,18 @@
 #include "platform/corelocation/CLLocationManager.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/photos/PHPhotoLibrary.h"
 #include "tests/support/ScriptFixture.h"
 
 // Every command reachable by name must survive any argument list the scripts can send.
 // New commands are picked up from the class registry without changes here.
 class CommandRobustnessTest : public ScriptFixture {
 protected:
+    void TearDown() override {
+        ScriptFixture::TearDown();
+        PHPhotoLibrary::reset();
+    }
+
     static std::vector<std::string> commandNames() {
         std::vector<std::string> names;
         for (const auto& name : ClassRegistry::shared().names()) {
@@ -37,6 +43,7 @@ protected:
         AVCaptureDevice::answerAccessPrompt(AVMediaTypeVideo, false);
         CLLocationManager::answerAuthorizationPrompt(CLAuthorizationStatus::Denied);
         CNContactStore::answerAccessPrompt(false);
+        PHPhotoLibrary::answerAuthorizationPrompt(false);
         settle();
     }
 };
