@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "platform/contacts/CNPostalAddressFormatter.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "tests/capture/LocationFixture.h"
@@ -18,8 +21,11 @@ TEST_F(LocationServiceTest, TheSubscriptionRecordsOnlyAccurateFixesTwoSecondsApa
 
     deliver(47.5, -122.25, 10);
     EXPECT_EQ(seen(), "pos:1:{\"latitude\":47.5,\"longitude\":-122.25}");
-    EXPECT_TRUE(logged("Location: 47.5 -122.25 Date: "));
-    EXPECT_TRUE(logged(" achievedAccuracy: 4 request# 1"));
+    const std::regex accepted(
+        R"(.*Location: 47\.5 -122\.25 Date: \d{4}-\d\d-\d\d \d\d:\d\d:\d\d achievedAccuracy: 4 request# 1$)");
+    EXPECT_EQ(std::ranges::count_if(
+                  logLines(), [&](const std::string& line) { return std::regex_match(line, accepted); }),
+              1);
 
     RunLoop::main().advance(1.5);
     deliver(47.6, -122.3, 10);
