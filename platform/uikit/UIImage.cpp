@@ -42,6 +42,12 @@ std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& pat
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     if (name.empty()) return nullptr;
     if (name.front() == '/') return imageWithContentsOfFile(name);
+    // A name that already ends in its type is looked up as it stands.
+    for (const char* type : {".png", ".jpg", ".jpeg"}) {
+        if (!name.ends_with(type)) continue;
+        if (auto path = NSBundle::mainBundle().pathForResource(name, ""))
+            return imageWithContentsOfFile(*path);
+    }
     for (const char* type : {"png", "jpg", "jpeg"}) {
         if (auto path = NSBundle::mainBundle().pathForResource(name, type)) {
             if (auto image = imageWithContentsOfFile(*path)) return image;

@@ -30,8 +30,9 @@ public:
     // first frame.
     static std::shared_ptr<UIImage> imageWithData(std::string data);
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
-    // The named-image lookup: a PNG or JPEG of that name among the main bundle's resources, else
-    // the animated image of such a GIF, or the file at that path. Nothing when there is none.
+    // The named-image lookup: a PNG or JPEG of that name (with its type or without) among the
+    // main bundle's resources, else the animated image of such a GIF, or the file at that path.
+    // Nothing when there is none.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
     // The animated image of the GIF resource of that name (every frame); nothing when there is
     // none or it cannot be read.

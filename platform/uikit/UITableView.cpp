@@ -7,10 +7,12 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CATransaction.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
+#include "platform/uikit/UITableViewHeaderFooterView.h"
 #include "platform/uikit/UITouch.h"
 
 namespace {
@@ -20,6 +22,12 @@ constexpr double kDefaultEstimatedRowHeight = 44;
 
 double fittingHeight(const UIView& view, double width) {
     return std::max(0.0, view.sizeThatFits(CGSize{width, 0}).height);
+}
+
+std::shared_ptr<UIView> titleBand(const std::optional<std::string>& title) {
+    auto band = std::make_shared<UITableViewHeaderFooterView>();
+    band->textLabel()->setText(title.value_or(""));
+    return band;
 }
 }  // namespace
 
@@ -112,6 +120,8 @@ void UITableView::reloadData() {
     visible_.clear();
     for (auto& [section, header] : visibleHeaders_) header->removeFromSuperview();
     visibleHeaders_.clear();
+    for (auto& [section, footer] : visibleFooters_) footer->removeFromSuperview();
+    visibleFooters_.clear();
     selectedRow_.reset();
     swipedRow_.reset();
     loadCounts();
@@ -148,7 +158,13 @@ double UITableView::estimatedRowHeightAt(const NSIndexPath& indexPath) const {
 UITableView::Section UITableView::freshSection(std::size_t section, std::size_t rows) const {
     auto& self = const_cast<UITableView&>(*this);
     auto delegate = delegate_.lock();
+    auto source = dataSource_.lock();
     Section fresh;
+    fresh.hasHeaderTitle = source && source->tableViewTitleForHeaderInSection(self, section).has_value();
+    fresh.hasFooterTitle = source && source->tableViewTitleForFooterInSection(self, section).has_value();
+    double footer =
+        delegate ? delegate->tableViewHeightForFooterInSection(self, section) : UITableViewAutomaticDimension;
+    fresh.footerHeight = footer >= 0 ? footer : fresh.hasFooterTitle ? UITableViewHeaderFooterTitleHeight : 0;
     double header =
         delegate ? delegate->tableViewHeightForHeaderInSection(self, section) : UITableViewAutomaticDimension;
     if (header < 0) header = sectionHeaderHeight_;
@@ -188,6 +204,8 @@ void UITableView::computeLayout() {
             section.rowTop[row] = y;
             y += section.rowHeight[row];
         }
+        section.footerTop = y;
+        y += section.footerHeight;
     }
     double width = bounds().width();
     if (tableFooterView_) {
@@ -213,17 +231,22 @@ void UITableView::updateVisibleRows() {
         double minY = bounds().minY(), maxY = bounds().maxY();
         std::vector<NSIndexPath> wantedRows;
         std::vector<std::size_t> wantedHeaders;
+        std::vector<std::size_t> wantedFooters;
         if (bounds().height() > 0) {
             for (std::size_t s = 0; s < sections_.size(); ++s) {
                 const Section& section = sections_[s];
                 if (section.headerTop > maxY) break;
-                if ((section.hasHeaderView || section.headerHeight > 0 || section.rowHeight.empty()) &&
+                if ((section.hasHeaderView || section.headerHeight > 0 || section.rowHeight.empty() ||
+                     section.hasHeaderTitle) &&
                     inWindow(section.headerTop, section.headerHeight, minY, maxY))
                     wantedHeaders.push_back(s);
                 for (std::size_t row = 0; row < section.rowHeight.size(); ++row) {
                     if (inWindow(section.rowTop[row], section.rowHeight[row], minY, maxY))
                         wantedRows.push_back({s, row});
                 }
+                if ((section.footerHeight > 0 || section.hasFooterTitle) &&
+                    inWindow(section.footerTop, section.footerHeight, minY, maxY))
+                    wantedFooters.push_back(s);
             }
         }
 
@@ -245,13 +268,25 @@ void UITableView::updateVisibleRows() {
             it->second->removeFromSuperview();
             it = visibleHeaders_.erase(it);
         }
+        std::set<std::size_t> wantedFooterSet(wantedFooters.begin(), wantedFooters.end());
+        for (auto it = visibleFooters_.begin(); it != visibleFooters_.end();) {
+            if (wantedFooterSet.count(it->first)) {
+                ++it;
+                continue;
+            }
+            it->second->removeFromSuperview();
+            it = visibleFooters_.erase(it);
+        }
 
         bool changed = false;
         for (std::size_t s : wantedHeaders) {
-            if (visibleHeaders_.count(s) || !delegate || s >= sections_.size()) continue;
-            auto header = delegate->tableViewViewForHeaderInSection(*this, s);
-            if (!header) continue;
+            if (visibleHeaders_.count(s) || s >= sections_.size()) continue;
             Section& section = sections_[s];
+            auto header = delegate ? delegate->tableViewViewForHeaderInSection(*this, s) : nullptr;
+            if (!header && (section.hasHeaderTitle || (section.headerMeasured && section.headerHeight > 0)))
+                header =
+                    titleBand(source ? source->tableViewTitleForHeaderInSection(*this, s) : std::nullopt);
+            if (!header) continue;
             if (!section.hasHeaderView) changed = true;
             section.hasHeaderView = true;
             if (!section.headerMeasured) {
@@ -262,6 +297,17 @@ void UITableView::updateVisibleRows() {
             }
             visibleHeaders_[s] = header;
             addSubview(header);
+            header->setFrame(CGRect(0, section.headerTop, width, section.headerHeight));
+            if (delegate) delegate->tableViewWillDisplayHeaderView(*this, header, s);
+        }
+        for (std::size_t s : wantedFooters) {
+            if (visibleFooters_.count(s) || s >= sections_.size()) continue;
+            auto footer =
+                titleBand(source ? source->tableViewTitleForFooterInSection(*this, s) : std::nullopt);
+            visibleFooters_[s] = footer;
+            addSubview(footer);
+            footer->setFrame(CGRect(0, sections_[s].footerTop, width, sections_[s].footerHeight));
+            if (delegate) delegate->tableViewWillDisplayFooterView(*this, footer, s);
         }
         for (const auto& indexPath : wantedRows) {
             if (visible_.count(indexPath) || !source || !hasRow(indexPath)) continue;
@@ -291,6 +337,10 @@ void UITableView::updateVisibleRows() {
     for (auto& [s, header] : visibleHeaders_) {
         if (s < sections_.size())
             header->setFrame(CGRect(0, sections_[s].headerTop, width, sections_[s].headerHeight));
+    }
+    for (auto& [s, footer] : visibleFooters_) {
+        if (s < sections_.size())
+            footer->setFrame(CGRect(0, sections_[s].footerTop, width, sections_[s].footerHeight));
     }
     updatingVisibleRows_ = false;
 }
@@ -340,6 +390,11 @@ std::shared_ptr<UIView> UITableView::headerViewForSection(std::size_t section) c
     return found == visibleHeaders_.end() ? nullptr : found->second;
 }
 
+std::shared_ptr<UIView> UITableView::footerViewForSection(std::size_t section) const {
+    auto found = visibleFooters_.find(section);
+    return found == visibleFooters_.end() ? nullptr : found->second;
+}
+
 CGRect UITableView::rectForRowAtIndexPath(const NSIndexPath& indexPath) const {
     if (!hasRow(indexPath)) return CGRect();
     const Section& section = sections_[indexPath.section];
@@ -349,6 +404,11 @@ CGRect UITableView::rectForRowAtIndexPath(const NSIndexPath& indexPath) const {
 CGRect UITableView::rectForHeaderInSection(std::size_t section) const {
     const Section* found = sectionAt(section);
     return found ? CGRect(0, found->headerTop, bounds().width(), found->headerHeight) : CGRect();
+}
+
+CGRect UITableView::rectForFooterInSection(std::size_t section) const {
+    const Section* found = sectionAt(section);
+    return found ? CGRect(0, found->footerTop, bounds().width(), found->footerHeight) : CGRect();
 }
 
 std::optional<NSIndexPath> UITableView::indexPathForRowAtPoint(CGPoint point) const {
@@ -671,6 +731,9 @@ void UITableView::applyChanges(std::vector<Change> changes) {
         movedHeaders[static_cast<std::size_t>(s)] = header;
     }
     visibleHeaders_ = std::move(movedHeaders);
+    // Footer bands hold only the data source's titles: the next pass makes them afresh.
+    for (auto& [section, footer] : visibleFooters_) footer->removeFromSuperview();
+    visibleFooters_.clear();
     unhighlight();
     selectedRow_.reset();
     swipedRow_.reset();

@@ -28,7 +28,8 @@ inline constexpr const char* UITableViewDefaultDeleteTitle = "Delete";
 // A scrolling list of rows in sections, made by its data source and sized by its delegate.
 //
 // Layout: sections are stacked from the top, each a header (with the header top padding above
-// it when the section has a header view) and its rows; the table footer view ends the content,
+// it when the section has a header view), its rows and its footer band; the table footer view
+// ends the content,
 // whose height is the sum of all. A row's height is the delegate's, else the table's rowHeight;
 // an automatic height is the cell's own fitting height once a cell has been made for the row,
 // and its estimate until then. Only the rows inside the bounds have cells in the view tree:
@@ -101,11 +102,15 @@ public:
     std::optional<NSIndexPath> indexPathForCell(const std::shared_ptr<UITableViewCell>& cell) const;
     // In order.
     std::vector<NSIndexPath> indexPathsForVisibleRows() const;
-    // The header view shown for the section, or nothing.
+    // The header view shown for the section, or nothing. A section with a title but no view of
+    // its own (or a fixed header height without either) shows a UITableViewHeaderFooterView.
     std::shared_ptr<UIView> headerViewForSection(std::size_t section) const;
+    // The footer band shown for the section (a UITableViewHeaderFooterView), or nothing.
+    std::shared_ptr<UIView> footerViewForSection(std::size_t section) const;
     // In the table's content coordinates.
     CGRect rectForRowAtIndexPath(const NSIndexPath& indexPath) const;
     CGRect rectForHeaderInSection(std::size_t section) const;
+    CGRect rectForFooterInSection(std::size_t section) const;
     std::optional<NSIndexPath> indexPathForRowAtPoint(CGPoint point) const;
     std::optional<NSIndexPath> indexPathForSelectedRow() const { return selectedRow_; }
     // In code: the delegate is not told.
@@ -153,6 +158,10 @@ private:
         double headerTop = 0;     // below the padding
         double headerHeight = 0;  // the measured or given height, or the estimate
         bool headerMeasured = false;
+        bool hasHeaderTitle = false;
+        double footerTop = 0;
+        double footerHeight = 0;  // fixed: the delegate's, or a title's band
+        bool hasFooterTitle = false;
         std::vector<double> rowTop;
         std::vector<double> rowHeight;
         std::vector<char> rowMeasured;
@@ -195,6 +204,7 @@ private:
     std::vector<Section> sections_;
     std::map<NSIndexPath, std::shared_ptr<UITableViewCell>> visible_;
     std::map<std::size_t, std::shared_ptr<UIView>> visibleHeaders_;
+    std::map<std::size_t, std::shared_ptr<UIView>> visibleFooters_;
     bool loaded_ = false;
     bool updatingVisibleRows_ = false;
     int updateDepth_ = 0;

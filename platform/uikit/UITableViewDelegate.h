@@ -36,6 +36,15 @@ public:
                                                                     std::size_t section) {
         return nullptr;
     }
+    // A fixed footer band height; an automatic one is a title's line, else nothing.
+    virtual double tableViewHeightForFooterInSection(UITableView& tableView, std::size_t section) {
+        return UITableViewAutomaticDimension;
+    }
+    // A section's header or footer view is about to enter the visible part of the table.
+    virtual void tableViewWillDisplayHeaderView(UITableView& tableView, const std::shared_ptr<UIView>& view,
+                                                std::size_t section) {}
+    virtual void tableViewWillDisplayFooterView(UITableView& tableView, const std::shared_ptr<UIView>& view,
+                                                std::size_t section) {}
     // A row's cell is about to enter the visible part of the table.
     virtual void tableViewWillDisplayCell(UITableView& tableView,
                                           const std::shared_ptr<UITableViewCell>& cell,

@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "platform/uikit/CATransaction.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UITableViewHeaderFooterView.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -28,6 +30,28 @@ public:
     int asked = 0;
     int drags = 0;
     std::vector<std::size_t> displayed;
+};
+
+// Sections with titles above and below some of them; the bands shown are recorded.
+class TitledSections : public Sections {
+public:
+    std::optional<std::string> tableViewTitleForHeaderInSection(UITableView&, std::size_t section) override {
+        return section < headers.size() ? headers[section] : std::nullopt;
+    }
+    std::optional<std::string> tableViewTitleForFooterInSection(UITableView&, std::size_t section) override {
+        return section < footers.size() ? footers[section] : std::nullopt;
+    }
+    void tableViewWillDisplayHeaderView(UITableView&, const std::shared_ptr<UIView>&,
+                                        std::size_t section) override {
+        bands.push_back("header " + std::to_string(section));
+    }
+    void tableViewWillDisplayFooterView(UITableView&, const std::shared_ptr<UIView>&,
+                                        std::size_t section) override {
+        bands.push_back("footer " + std::to_string(section));
+    }
+
+    std::vector<std::optional<std::string>> headers, footers;
+    std::vector<std::string> bands;
 };
 
 class TableViewUpdatesTest : public ViewLayerTest {
@@ -148,4 +172,35 @@ TEST_F(TableViewUpdatesTest, AnUpdatePassWithoutChangesMeasuresTheShownRowsAgain
     EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{1, 0}).origin.y, 80);
     EXPECT_EQ(table->contentSize().height, 10 * 50 + 30);
     EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0}), first) << "no row is reloaded";
+}
+
+TEST_F(TableViewUpdatesTest, TitledSectionsShowTitleBandsThatCountInTheContent) {
+    auto titled = std::make_shared<TitledSections>();
+    table->setDataSource(titled);
+    table->setDelegate(titled);
+    titled->count = 2;
+    titled->headers = {std::nullopt, "B"};
+    titled->footers = {std::nullopt, "b"};
+    table->reloadData();
+    EXPECT_DOUBLE_EQ(table->contentSize().height, 2 * 50 + 2 * UITableViewHeaderFooterTitleHeight);
+    EXPECT_EQ(table->headerViewForSection(0), nullptr);
+    auto title = [](const std::shared_ptr<UIView>& band) {
+        auto view = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(band);
+        return view ? view->textLabel()->text() : "none";
+    };
+    EXPECT_EQ(title(table->headerViewForSection(1)), "B");
+    EXPECT_EQ(title(table->footerViewForSection(1)), "b");
+    EXPECT_DOUBLE_EQ(table->rectForFooterInSection(1).minY(), 50 + 28 + 50);
+    EXPECT_EQ(titled->bands, (std::vector<std::string>{"header 1", "footer 1"}));
+
+    // A section inserted above moves the titled one down, bands included.
+    titled->count = 3;
+    titled->headers.insert(titled->headers.begin(), std::nullopt);
+    titled->footers.insert(titled->footers.begin(), std::nullopt);
+    table->insertSections({0}, UITableViewRowAnimation::None);
+    EXPECT_TRUE(table->inconsistencies().empty());
+    EXPECT_EQ(title(table->headerViewForSection(2)), "B");
+    EXPECT_EQ(title(table->footerViewForSection(2)), "b");
+    EXPECT_EQ(table->footerViewForSection(1), nullptr);
+    EXPECT_DOUBLE_EQ(table->contentSize().height, 3 * 50 + 2 * UITableViewHeaderFooterTitleHeight);
 }
