@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "app/expense/page/InertListItem.h"
+#include "app/expense/page/RowKeyCheck.h"
 #include "app/expense/rows/ExpenseControllerHeaderListItem.h"
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 #include "app/expense/rows/ExpenseControllerStateListItem.h"
@@ -38,7 +39,6 @@
 #include "app/lists/GenericToggleViewCell.h"
 #include "app/lists/GenericTwoButtonFooterListItem.h"
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/NextStepsViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ExpensePagesStyler.h"
@@ -61,14 +61,8 @@ using MakeItem = std::function<std::shared_ptr<BaseListItem>(const Value&)>;
 using Fill =
     std::function<bool(Self&, const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&)>;
 
-// A key a row kind needs in "data", and the kind of value it must hold.
-struct RequiredKey {
-    enum class Holds { Text, Flag, Integer, List, Function };
-    const char* key;
-    Holds holds;
-};
-using Required = std::vector<RequiredKey>;
-using Holds = RequiredKey::Holds;
+using Required = RowKeyCheck::Required;
+using Holds = RowKeyCheck::RequiredKey::Holds;
 
 // One row kind. A kind whose cell and model are not part of the app yet has only its type and
 // height: its rows are inert until its row code adds the cell class, the model, the fill and
@@ -281,46 +275,6 @@ const RowKind* rowKind(const std::string& type) {
     return nullptr;
 }
 
-bool holds(const Value* value, Holds kind) {
-    if (!value) return false;
-    switch (kind) {
-        case Holds::Text:
-            return value->isString();
-        case Holds::Flag:
-            return value->isBool();
-        case Holds::Integer:
-            return value->isInteger();
-        case Holds::List:
-            return value->isArray();
-        case Holds::Function:
-            return ListItemReader::isFunction(*value);
-    }
-    return false;
-}
-
-// Once per row model: each required key that is missing or of another type, which the model
-// then reads as the empty value of its type.
-void reportUnusableKeys(const std::string& type, const Value& model, const Required& required) {
-    auto report = [&type](const std::string& key) {
-        DAVOLogManager::logHmmm("Row of type '" + type + "' has no usable '" + key + "'; it reads as empty");
-    };
-    static const RequiredKey kRowKeys[] = {{"controllerID", Holds::Text},
-                                           {"isSelectable", Holds::Flag},
-                                           {"isDeletable", Holds::Flag},
-                                           {"isReadonly", Holds::Flag}};
-    for (const auto& key : kRowKeys) {
-        if (!holds(model.find(key.key), key.holds)) report(key.key);
-    }
-    const Value* data = model.find("data");
-    if (!data || !data->isDictionary()) {
-        report("data");
-        return;
-    }
-    for (const auto& key : required) {
-        if (!holds(data->find(key.key), key.holds)) report(std::string("data.") + key.key);
-    }
-}
-
 void logUnhandled(const std::string& type) {
     DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
 }
@@ -353,7 +307,7 @@ std::shared_ptr<BaseListItem> ExpenseListViewControllerDelegate::makeListItem(co
     std::string type = typeValue && typeValue->isString() ? typeValue->asString() : "";
     const RowKind* kind = rowKind(type);
     if (kind && kind->makeItem) {
-        reportUnusableKeys(type, model, kind->required);
+        RowKeyCheck::reportUnusableKeys(type, model, kind->required);
         return kind->makeItem(model);
     }
     logUnhandled(type);

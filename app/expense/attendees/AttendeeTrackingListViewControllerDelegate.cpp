@@ -1,0 +1,234 @@
+#include "app/expense/attendees/AttendeeTrackingListViewControllerDelegate.h"
+
+#include "app/expense/attendees/ContactListItem.h"
+#include "app/expense/page/InertListItem.h"
+#include "app/expense/page/RowKeyCheck.h"
+#include "app/lists/ContactViewCell.h"
+#include "app/lists/GenericSingleTextFieldListItem.h"
+#include "app/lists/GenericSingleTextFieldViewCell.h"
+#include "app/lists/ListItemReader.h"
+#include "app/lists/SectionHeaderListItem.h"
+#include "app/runtime/AppUtils.h"
+#include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/VAVIVE.h"
+#include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/SearchBarPanel.h"
+#include "app/uikit/SectionHeaderViewCell.h"
+#include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/Timer.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
+
+TALLYVANE_REGISTER_CLASS(AttendeeTrackingListViewControllerDelegate);
+
+namespace {
+using Self = AttendeeTrackingListViewControllerDelegate;
+using Holds = RowKeyCheck::RequiredKey::Holds;
+
+constexpr int kBannerHeight = 60;
+constexpr double kFilterDelay = 0.3;
+
+ScriptValue scriptFunction(const Value& function) {
+    return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
+}
+
+// A missing function calls nothing.
+void report(const ScriptValue& function, const std::string& text) {
+    if (!function.isAbsent()) VAVIVE::callFunction(function, {Value(text)});
+}
+
+void logUnhandled(const std::string& type) {
+    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
+}
+}  // namespace
+
+int AttendeeTrackingListViewControllerDelegate::sectionSpacing() {
+    return 0;
+}
+
+int AttendeeTrackingListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
+                                                                   const Value& model) {
+    searchFilterCallback_ = scriptFunction(ListItemReader::function(model, "callback"));
+    searchBarPanel_ = std::dynamic_pointer_cast<SearchBarPanel>(AppUtils::loadViewFromNib("SearchBarPanel"));
+    if (!searchBarPanel_) {
+        // The nib is part of the app; without it the page has no search but keeps its rows.
+        DAVOLogManager::logAlert("The nib 'SearchBarPanel' holds no SearchBarPanel");
+        return kBannerHeight;
+    }
+    auto panel = searchBarPanel_;
+    banner->addSubview(panel);
+    panel->setBackgroundColor(UIColor::whiteColor());
+    panel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activateConstraints({
+        panel->topAnchor().constraintEqualToAnchor(banner->topAnchor()),
+        panel->bottomAnchor().constraintEqualToAnchor(banner->bottomAnchor()),
+        panel->leadingAnchor().constraintEqualToAnchor(banner->leadingAnchor()),
+        panel->trailingAnchor().constraintEqualToAnchor(banner->trailingAnchor()),
+    });
+    ListPagesStyler::styleShadowCardView(panel->searchBarContainer());
+    searchBar_ = panel->searchBar();
+    if (searchBar_) {
+        searchBar_->setAutocapitalizationType(UITextAutocapitalizationType::None);
+        std::weak_ptr<Self> weak = shared_from_this();
+        searchBar_->addTarget(
+            weak,
+            [weak] {
+                if (auto self = weak.lock()) self->onQueryTextChange();
+            },
+            UIControlEventEditingChanged);
+        searchBar_->addTarget(
+            weak,
+            [weak] {
+                if (auto self = weak.lock()) self->onEditingDidEnd();
+            },
+            UIControlEventEditingDidEnd);
+    }
+    return kBannerHeight;
+}
+
+int AttendeeTrackingListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&,
+                                                                    const Value& model) {
+    const Value* filterText = model.find("filterText");
+    if (!filterText || !filterText->isString())
+        DAVOLogManager::logHmmm("Control banner model has no usable 'filterText'; it reads as empty");
+    // Setting the text raises no editing event, so nothing is reported.
+    if (searchBar_) searchBar_->setText(ListItemReader::requiredString(model, "filterText"));
+    return kBannerHeight;
+}
+
+void AttendeeTrackingListViewControllerDelegate::didCreateTableView(
+    const std::shared_ptr<UITableView>& tableView) {
+    tableView->setBackgroundColor(UIColor::whiteColor());
+}
+
+void AttendeeTrackingListViewControllerDelegate::registerCells(
+    const std::shared_ptr<UITableView>& tableView) {
+    tableView->registerNib(UINib::nibWithNibName("ContactViewCell"), CONTACT_CELL_ID);
+    auto singleTextField = UINib::nibWithNibName("GenericSingleTextFieldViewCell");
+    tableView->registerNib(singleTextField, ADD_CONTACT_CELL_ID);
+    tableView->registerNib(singleTextField, SINGLE_TEXT_FIELD);
+    tableView->registerNib(UINib::nibWithNibName("SectionHeaderViewCell"), SECTION_HEADER);
+}
+
+std::shared_ptr<BaseListItem> AttendeeTrackingListViewControllerDelegate::makeListItem(const Value& model) {
+    std::string type = ListItemReader::requiredString(model, "type");
+    if (type == CONTACT_CELL_ID) {
+        RowKeyCheck::reportUnusableKeys(type, model,
+                                        {{"displayName", Holds::Text},
+                                         {"gravatarThumbnailURL", Holds::Text},
+                                         {"isSelected", Holds::Flag},
+                                         {"hasExtraTopPadding", Holds::Flag}});
+        return std::make_shared<ContactListItem>(model);
+    }
+    if (type == ADD_CONTACT_CELL_ID) {
+        RowKeyCheck::reportUnusableKeys(type, model,
+                                        {{"title", Holds::Text}, {"titleTapCallback", Holds::Function}});
+        return std::make_shared<GenericSingleTextFieldListItem>(model);
+    }
+    if (type == SINGLE_TEXT_FIELD) {
+        RowKeyCheck::reportUnusableKeys(type, model, {{"title", Holds::Text}});
+        return std::make_shared<GenericSingleTextFieldListItem>(model);
+    }
+    if (type == SECTION_HEADER) {
+        RowKeyCheck::reportUnusableKeys(type, model, {{"title", Holds::Text}});
+        return std::make_shared<SectionHeaderListItem>(model);
+    }
+    // Kept, so that the rows after it keep the scripts' indexes.
+    logUnhandled(type);
+    return std::make_shared<InertListItem>(model);
+}
+
+int AttendeeTrackingListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
+    return type == CONTACT_CELL_ID ? 44 : 58;
+}
+
+void AttendeeTrackingListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
+                                                           const std::shared_ptr<BaseListItem>& item, bool) {
+    std::string type = item ? item->type() : "";
+    auto singleTextCell = std::dynamic_pointer_cast<GenericSingleTextFieldViewCell>(cell);
+    auto singleTextItem = std::dynamic_pointer_cast<GenericSingleTextFieldListItem>(item);
+    if (type == CONTACT_CELL_ID) {
+        auto contactCell = std::dynamic_pointer_cast<ContactViewCell>(cell);
+        auto contactItem = std::dynamic_pointer_cast<ContactListItem>(item);
+        if (contactCell && contactItem) return configureContactCell(contactCell, contactItem);
+    } else if (type == ADD_CONTACT_CELL_ID) {
+        if (singleTextCell && singleTextItem) return configureAddContactCell(singleTextCell, singleTextItem);
+    } else if (type == SINGLE_TEXT_FIELD) {
+        if (singleTextCell && singleTextItem)
+            return configureSingleTextFieldCell(singleTextCell, singleTextItem);
+    } else if (type == SECTION_HEADER) {
+        auto headerCell = std::dynamic_pointer_cast<SectionHeaderViewCell>(cell);
+        auto headerItem = std::dynamic_pointer_cast<SectionHeaderListItem>(item);
+        if (headerCell && headerItem) return configureSectionHeaderCell(headerCell, headerItem);
+    }
+    logUnhandled(type);
+}
+
+void AttendeeTrackingListViewControllerDelegate::configureContactCell(
+    const std::shared_ptr<ContactViewCell>& cell, const std::shared_ptr<ContactListItem>& item) {
+    cell->setAvatar(item->gravatarThumbnailURL());
+    if (auto name = cell->displayNameLabel()) name->setText(item->displayName());
+    cell->setSelected(item->isSelected());
+    cell->setHasExtraTopPadding(item->hasExtraTopPadding());
+}
+
+void AttendeeTrackingListViewControllerDelegate::configureAddContactCell(
+    const std::shared_ptr<GenericSingleTextFieldViewCell>& cell,
+    const std::shared_ptr<GenericSingleTextFieldListItem>& item) {
+    onAddManualAttendeeCallback_ = scriptFunction(item->titleTapCallback());
+    // One recogniser per cell however often the cell is filled; it runs the delegate's action.
+    std::weak_ptr<Self> weak = shared_from_this();
+    UIViewTallyvane::addTouchUpInsideAction(cell->mainView(), [weak] {
+        if (auto self = weak.lock()) self->onAddManualAttendee();
+    });
+    ListPagesStyler::styleViolationCardCell(cell);
+    ListPagesStyler::styleAddAttendeeLabel(cell->label(), item->title());
+}
+
+void AttendeeTrackingListViewControllerDelegate::configureSingleTextFieldCell(
+    const std::shared_ptr<GenericSingleTextFieldViewCell>& cell,
+    const std::shared_ptr<GenericSingleTextFieldListItem>& item) {
+    cell->label()->setText(item->title());
+    ListPagesStyler::styleShadowCardCell(cell);
+    ListPagesStyler::styleLabelRegular16SupportingLeftAligned(cell->label());
+}
+
+void AttendeeTrackingListViewControllerDelegate::configureSectionHeaderCell(
+    const std::shared_ptr<SectionHeaderViewCell>& cell, const std::shared_ptr<SectionHeaderListItem>& item) {
+    ListPagesStyler::styleSectionHeaderCell(cell);
+    ListPagesStyler::styleFieldTitleLabel(cell->titleLabel());
+    cell->titleLabel()->setText(item->title());
+}
+
+void AttendeeTrackingListViewControllerDelegate::onQueryTextChange() {
+    if (textChangedTimer_) textChangedTimer_->invalidate();
+    // The timer holds the delegate until it fires, as the platform holds a timer's target.
+    auto self = shared_from_this();
+    textChangedTimer_ = Timer::scheduledTimerWithTimeInterval(kFilterDelay, false,
+                                                              [self](Timer&) { self->runFilterCallback(); });
+}
+
+void AttendeeTrackingListViewControllerDelegate::runFilterCallback() {
+    report(searchFilterCallback_, searchText());
+}
+
+void AttendeeTrackingListViewControllerDelegate::onEditingDidEnd() {
+    if (searchBar_) searchBar_->setText("");
+    report(searchFilterCallback_, searchText());
+}
+
+void AttendeeTrackingListViewControllerDelegate::onAddManualAttendee() {
+    if (onAddManualAttendeeCallback_.isAbsent()) return;
+    VAVIVE::callFunction(onAddManualAttendeeCallback_);
+    if (searchBar_) searchBar_->setText("");
+}
+
+std::string AttendeeTrackingListViewControllerDelegate::searchText() const {
+    return searchBar_ ? searchBar_->text() : "";
+}

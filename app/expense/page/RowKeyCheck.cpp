@@ -1,0 +1,44 @@
+#include "app/expense/page/RowKeyCheck.h"
+
+#include "app/lists/ListItemReader.h"
+#include "app/runtime/DAVOLogManager.h"
+
+bool RowKeyCheck::holds(const Value* value, RequiredKey::Holds kind) {
+    using Holds = RequiredKey::Holds;
+    if (!value) return false;
+    switch (kind) {
+        case Holds::Text:
+            return value->isString();
+        case Holds::Flag:
+            return value->isBool();
+        case Holds::Integer:
+            return value->isInteger();
+        case Holds::List:
+            return value->isArray();
+        case Holds::Function:
+            return ListItemReader::isFunction(*value);
+    }
+    return false;
+}
+
+void RowKeyCheck::reportUnusableKeys(const std::string& type, const Value& model, const Required& required) {
+    using Holds = RequiredKey::Holds;
+    auto report = [&type](const std::string& key) {
+        DAVOLogManager::logHmmm("Row of type '" + type + "' has no usable '" + key + "'; it reads as empty");
+    };
+    static const RequiredKey kRowKeys[] = {{"controllerID", Holds::Text},
+                                           {"isSelectable", Holds::Flag},
+                                           {"isDeletable", Holds::Flag},
+                                           {"isReadonly", Holds::Flag}};
+    for (const auto& key : kRowKeys) {
+        if (!holds(model.find(key.key), key.holds)) report(key.key);
+    }
+    const Value* data = model.find("data");
+    if (!data || !data->isDictionary()) {
+        report("data");
+        return;
+    }
+    for (const auto& key : required) {
+        if (!holds(data->find(key.key), key.holds)) report(std::string("data.") + key.key);
+    }
+}
