@@ -129,7 +129,7 @@ TEST_F(AttendeePickerPageTest, BannerIsAWhiteSearchPanelAndAnUpdateBeforeItShows
     EXPECT_EQ(field->autocapitalizationType(), UITextAutocapitalizationType::None);
     EXPECT_TRUE(screen->tableView()->backgroundColor()->isEqual(*UIColor::whiteColor()));
 
-    // No callback: typing reports nothing.
+    // The page builds its banner once.
     EXPECT_EQ(evalString("op('setupControlBanner', {})"), "true");
     EXPECT_TRUE(logged("Can't setup the Control Banner twice"));
 }
@@ -179,12 +179,21 @@ TEST_F(AttendeePickerPageTest, RowsShowContactsHeadersTextsAndKeepAnUnknownTypeA
                                 {"nope", 58}})
         EXPECT_EQ(delegate->estimatedRowHeight(type), height) << type;
 
+    // Unusable required keys are logged once and read as empty.
+    setRows(
+        "[base('contact', {displayName: 5, gravatarThumbnailURL: 'a.png', hasExtraTopPadding: false}, "
+        "true)]");
+    EXPECT_TRUE(logged("Row of type 'contact' has no usable 'data.displayName'"));
+    EXPECT_TRUE(logged("Row of type 'contact' has no usable 'data.isSelected'"));
+    EXPECT_EQ(countLogged("Row of type 'contact' has no usable"), 2);
+    EXPECT_EQ(cell<ContactViewCell>(0)->displayNameLabel()->text(), "");
+
     // A tap on a contact is the list page's selection.
     EXPECT_EQ(
         evalString("bridge({viewHostID: ids.L}, {setOnItemSelected: '_function#0'}, [record('picked')])"),
         "true");
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell<ContactViewCell>(2)));
-    EXPECT_EQ(events(), "picked:2");
+    EXPECT_TRUE(UIApplicationDriver::tapView(cell<ContactViewCell>(0)));
+    EXPECT_EQ(events(), "picked:0");
 }
 
 TEST_F(AttendeePickerPageTest, AddRowOffersTheTypedNameAndItsTapRunsTheLastRowsFunctionOnce) {
