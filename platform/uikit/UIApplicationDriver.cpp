@@ -517,6 +517,7 @@ void UIApplicationDriver::reset() {
     UIScreen::mainScreen().reset();
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
     UIDevice::currentDevice().setOrientation(UIDeviceOrientation::Portrait);
+    UIDevice::currentDevice().setAvailabilityMajorVersion(UIDevice::kNewestSystemMajorVersion);
     SideMenuSettings::reset();
     UIViewAnimator::shared().reset();
     UIGestureEnvironment::shared().reset();

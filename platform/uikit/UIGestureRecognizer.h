@@ -60,6 +60,11 @@ public:
     void setEnabled(bool enabled);
     bool cancelsTouchesInView() const { return cancelsTouchesInView_; }
     void setCancelsTouchesInView(bool cancels) { cancelsTouchesInView_ = cancels; }
+    // Recorded only: touches reach the view as they come, whatever these say.
+    bool delaysTouchesBegan() const { return delaysTouchesBegan_; }
+    void setDelaysTouchesBegan(bool delays) { delaysTouchesBegan_ = delays; }
+    bool delaysTouchesEnded() const { return delaysTouchesEnded_; }
+    void setDelaysTouchesEnded(bool delays) { delaysTouchesEnded_ = delays; }
     std::shared_ptr<UIGestureRecognizerDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<UIGestureRecognizerDelegate>& delegate) { delegate_ = delegate; }
 
@@ -98,6 +103,8 @@ private:
     std::weak_ptr<UIView> view_;
     bool enabled_ = true;
     bool cancelsTouchesInView_ = true;
+    bool delaysTouchesBegan_ = false;
+    bool delaysTouchesEnded_ = true;
     std::weak_ptr<UIGestureRecognizerDelegate> delegate_;
     std::vector<Target> targets_;
     Touches touches_;

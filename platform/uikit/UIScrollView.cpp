@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UIScrollViewDelegate.h"
 
@@ -57,6 +58,11 @@ void UIScrollView::setRefreshControl(const std::shared_ptr<UIRefreshControl>& co
     if (refreshControl_ && refreshControl_->superview().get() == this) refreshControl_->removeFromSuperview();
     refreshControl_ = control;
     if (control) addSubview(control);
+}
+
+std::shared_ptr<UIGestureRecognizer> UIScrollView::panGestureRecognizer() const {
+    if (!panGestureRecognizer_) panGestureRecognizer_ = std::make_shared<UIGestureRecognizer>();
+    return panGestureRecognizer_;
 }
 
 void UIScrollView::beginDragging() {

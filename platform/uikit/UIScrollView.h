@@ -5,6 +5,7 @@
 
 #include "platform/uikit/UIView.h"
 
+class UIGestureRecognizer;
 class UIRefreshControl;
 class UIScrollViewDelegate;
 
@@ -61,6 +62,14 @@ public:
     bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
     void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
     void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    // Recorded only: touches on the content reach it at once and are never taken back.
+    bool delaysContentTouches() const { return delaysContentTouches_; }
+    void setDelaysContentTouches(bool delays) { delaysContentTouches_ = delays; }
+    bool canCancelContentTouches() const { return canCancelContentTouches_; }
+    void setCanCancelContentTouches(bool cancels) { canCancelContentTouches_ = cancels; }
+    // The recogniser of the user's drags, made on first use. Recorded only: it is not in the
+    // view's recognisers; the drag driver below stands for it.
+    std::shared_ptr<UIGestureRecognizer> panGestureRecognizer() const;
     // Recorded only: a drag that starts along one axis stays on it.
     bool isDirectionalLockEnabled() const { return directionalLockEnabled_; }
     void setDirectionalLockEnabled(bool enabled) { directionalLockEnabled_ = enabled; }
@@ -126,6 +135,9 @@ private:
     double maximumZoomScale_ = 1;
     double zoomScale_ = 1;
     bool directionalLockEnabled_ = false;
+    bool delaysContentTouches_ = true;
+    bool canCancelContentTouches_ = true;
+    mutable std::shared_ptr<UIGestureRecognizer> panGestureRecognizer_;
     bool tracking_ = false;
     bool dragging_ = false;
     UIScrollViewKeyboardDismissMode keyboardDismissMode_ = UIScrollViewKeyboardDismissMode::None;

@@ -697,17 +697,17 @@ bool UIView::endEditing(bool force) {
 // Animations
 
 void UIView::animate(double duration, const AnimationBlock& animations, AnimationCompletion completion) {
-    UIViewAnimator::shared().animate(duration, 0, 1, 0, animations, std::move(completion));
+    UIViewAnimator::shared().animate(duration, 0, 1, 0, 0, animations, std::move(completion));
 }
 
 void UIView::animate(double duration, double delay, unsigned options, const AnimationBlock& animations,
                      AnimationCompletion completion) {
-    UIViewAnimator::shared().animate(duration, delay, 1, options, animations, std::move(completion));
+    UIViewAnimator::shared().animate(duration, delay, 1, 0, options, animations, std::move(completion));
 }
 
-void UIView::animate(double duration, double delay, double dampingRatio, double, unsigned options,
-                     const AnimationBlock& animations, AnimationCompletion completion) {
-    UIViewAnimator::shared().animate(duration, delay, dampingRatio, options, animations,
+void UIView::animate(double duration, double delay, double dampingRatio, double initialVelocity,
+                     unsigned options, const AnimationBlock& animations, AnimationCompletion completion) {
+    UIViewAnimator::shared().animate(duration, delay, dampingRatio, initialVelocity, options, animations,
                                      std::move(completion));
 }
 

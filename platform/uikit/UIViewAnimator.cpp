@@ -14,8 +14,8 @@ bool UIViewAnimator::isRecording() const {
     return !stack_.empty() && !stack_.back().suppressed;
 }
 
-std::uint64_t UIViewAnimator::begin(double duration, double delay, double damping, unsigned options,
-                                    Completion completion) {
+std::uint64_t UIViewAnimator::begin(double duration, double delay, double damping, double initialVelocity,
+                                    unsigned options, Completion completion) {
     std::uint64_t id = nextID_++;
     Animation animation;
     animation.id = id;
@@ -27,6 +27,7 @@ std::uint64_t UIViewAnimator::begin(double duration, double delay, double dampin
     context.delay = std::max(0.0, delay);
     context.duration = std::max(0.0, duration);
     context.damping = damping;
+    context.initialVelocity = initialVelocity;
     context.options = options;
     context.suppressed = !enabled_ || duration <= 0 || (!stack_.empty() && stack_.back().suppressed);
     stack_.push_back(context);
@@ -65,10 +66,10 @@ void UIViewAnimator::interrupt(std::uint64_t id) {
     if (completion) RunLoop::main().async([completion] { completion(false); });
 }
 
-void UIViewAnimator::animate(double duration, double delay, double damping, unsigned options,
-                             const Block& animations, Completion completion) {
+void UIViewAnimator::animate(double duration, double delay, double damping, double initialVelocity,
+                             unsigned options, const Block& animations, Completion completion) {
     UIKIT_ASSERT_MAIN_THREAD();
-    std::uint64_t id = begin(duration, delay, damping, options, std::move(completion));
+    std::uint64_t id = begin(duration, delay, damping, initialVelocity, options, std::move(completion));
     if (animations) animations();
     stack_.pop_back();
     commit(id, std::max(0.0, delay) + std::max(0.0, duration));
@@ -77,7 +78,7 @@ void UIViewAnimator::animate(double duration, double delay, double damping, unsi
 void UIViewAnimator::transition(const std::shared_ptr<UIView>& view, double duration, unsigned options,
                                 const Block& animations, Completion completion) {
     UIKIT_ASSERT_MAIN_THREAD();
-    std::uint64_t id = begin(duration, 0, 1, options, std::move(completion));
+    std::uint64_t id = begin(duration, 0, 1, 0, options, std::move(completion));
     // The platform cross-fades a snapshot; the changes inside are not animated one by one.
     bool recording = isRecording();
     stack_.back().suppressed = true;
@@ -91,7 +92,7 @@ void UIViewAnimator::transition(const std::shared_ptr<UIView>& view, double dura
 void UIViewAnimator::animateKeyframes(double duration, double delay, unsigned options,
                                       const Block& animations, Completion completion) {
     UIKIT_ASSERT_MAIN_THREAD();
-    std::uint64_t id = begin(duration, delay, 1, options, std::move(completion));
+    std::uint64_t id = begin(duration, delay, 1, 0, options, std::move(completion));
     if (animations) animations();
     stack_.pop_back();
     commit(id, std::max(0.0, delay) + std::max(0.0, duration));
@@ -146,6 +147,7 @@ void UIViewAnimator::recordChange(UIView& view, const char* property, UIViewAnim
     record.duration = context.duration;
     record.options = context.options;
     record.damping = context.damping;
+    record.initialVelocity = context.initialVelocity;
     it->second.records.push_back(std::move(record));
 }
 

@@ -42,6 +42,7 @@ struct UIViewAnimationRecord {
     double duration = 0;
     unsigned options = 0;
     double damping = 1;  // spring animations
+    double initialVelocity = 0;
 };
 
 // Animations on the run loop's clock. The animation block runs at once, so the model always
@@ -59,8 +60,8 @@ public:
 
     static UIViewAnimator& shared();
 
-    void animate(double duration, double delay, double damping, unsigned options, const Block& animations,
-                 Completion completion);
+    void animate(double duration, double delay, double damping, double initialVelocity, unsigned options,
+                 const Block& animations, Completion completion);
     void transition(const std::shared_ptr<UIView>& view, double duration, unsigned options,
                     const Block& animations, Completion completion);
     void animateKeyframes(double duration, double delay, unsigned options, const Block& animations,
@@ -101,12 +102,13 @@ private:
         double delay = 0;
         double duration = 0;
         double damping = 1;
+        double initialVelocity = 0;
         unsigned options = 0;
         bool suppressed = false;
     };
 
-    std::uint64_t begin(double duration, double delay, double damping, unsigned options,
-                        Completion completion);
+    std::uint64_t begin(double duration, double delay, double damping, double initialVelocity,
+                        unsigned options, Completion completion);
     void commit(std::uint64_t id, double end);
     void interrupt(std::uint64_t id);
     void finish(std::uint64_t id);
