@@ -1,0 +1,32 @@
+#include "app/lists/DropDownMenuHeader.h"
+
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/UILabel.h"
+
+TALLYVANE_REGISTER_CLASS(DropDownMenuHeader);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("DropDownMenuHeaderViewCell", &DropDownMenuHeader::buildNib), true);
+
+constexpr double kRowWidth = 375;
+constexpr double kRowHeight = 32;
+constexpr double kSide = 15;
+constexpr double kCaptionTop = 12;
+constexpr double kCaptionHeight = 16;
+}  // namespace
+
+UINib::Objects DropDownMenuHeader::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<DropDownMenuHeader>();
+    cell->setFrame(CGRect(0, 0, kRowWidth, kRowHeight));
+    auto content = cell->contentView();
+    content->setFrame(cell->bounds());
+    double width = kRowWidth - 2 * kSide;
+    auto containing = std::make_shared<UIView>(CGRect(kSide, 0, width, kRowHeight));
+    auto caption = std::make_shared<UILabel>(CGRect(0, kCaptionTop, width, kCaptionHeight));
+    containing->addSubview(caption);
+    content->addSubview(containing);
+    cell->setRowHeaderLabel(caption);
+    cell->setContainingView(containing);
+    return {cell};
+}
