@@ -17,6 +17,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
+#include "app/shell/DropDownMenuViewController.h"
 #include "app/shell/GenericTabViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "app/shell/TabBarController.h"
@@ -340,6 +341,8 @@ bool NavigationManager::closeDropDownMenuIfOpen() {
     bool overFullPage = isOfClassNamed(dropDown->parentViewController(), "FullPageViewController");
     detach(dropDown);
     modalWithoutAnimation_ = nullptr;
+    if (auto menu = std::dynamic_pointer_cast<DropDownMenuViewController>(dropDown))
+        menu->resetNavigationBarItems();
     return overFullPage;
 }
 
