@@ -17,6 +17,7 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -207,6 +208,15 @@ TEST_F(DropDownMenuTest, OnlyEntriesReactAndATapOutsideClosesWithoutARow) {
     ASSERT_NE(menu, nullptr);
     eval("menuCall('openMenu')");
     settle();
+    // Touches reach the rows at once and are never taken back; the table never scrolls.
+    auto table = menu->tableView();
+    EXPECT_FALSE(table->delaysContentTouches() || table->canCancelContentTouches() ||
+                 table->isScrollEnabled());
+    EXPECT_FALSE(table->panGestureRecognizer()->delaysTouchesBegan() ||
+                 table->panGestureRecognizer()->delaysTouchesEnded());
+    ASSERT_EQ(menu->view()->gestureRecognizers().size(), 1u);
+    auto outside = menu->view()->gestureRecognizers().front();
+    EXPECT_FALSE(outside->delaysTouchesBegan() || outside->delaysTouchesEnded());
 
     // Captions and separators neither animate nor close the menu.
     for (std::size_t row : {0u, 4u}) {
