@@ -17,7 +17,7 @@ set(TALLYVANE_LAYERS
   "inbox: lists"
   "inbox/tasks: inbox"
   "expense: lists"
-  "capture: lists"
+  "capture: lists expense"
   "report: lists"
   "account: lists"
   "workspaces: lists"

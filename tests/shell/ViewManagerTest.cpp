@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/capture/distance/GPSListViewControllerDelegate.h"
 #include "app/lists/ListViewController.h"
 #include "app/lists/ListViewControllerDelegate.h"
 #include "app/pagecore/ViewManager.h"
@@ -10,13 +11,8 @@
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIView.h"
 #include "tests/shell/PageFixture.h"
-#include "tests/shell/TestPageListViewControllerDelegate.h"
 
 namespace {
-// Stands in for the distance page's delegate until that class is part of the program.
-class GPSTestListDelegate : public TestPageListViewControllerDelegate {};
-[[maybe_unused]] const bool gpsDelegateRegistered = ClassRegistry::shared().registerClass(
-    "GPSListViewControllerDelegate", [] { return std::make_shared<GPSTestListDelegate>(); });
 // A class of that name that is no list delegate.
 [[maybe_unused]] const bool wrongDelegateRegistered = ClassRegistry::shared().registerClass(
     "WrongListViewControllerDelegate", [] { return std::make_shared<NSObject>(); });
@@ -29,7 +25,7 @@ TEST_F(ViewManagerTest, AListPageGetsTheDelegateNamedAfterItsPage) {
     settle();
     auto list = std::dynamic_pointer_cast<ListViewController>(root()->presentedViewController());
     ASSERT_NE(list, nullptr);
-    EXPECT_NE(std::dynamic_pointer_cast<GPSTestListDelegate>(list->delegate()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<GPSListViewControllerDelegate>(list->delegate()), nullptr);
     EXPECT_EQ(list->name(), "GPSController");
     EXPECT_EQ(events(), "onCreate:GPS GPS.onEnter");
 

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
-#include "app/expense/page/GPSListViewControllerDelegate.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/ListItemReader.h"
 #include "app/lists/ListPageLayout.h"
@@ -28,13 +27,14 @@ namespace {
     "ExpenseViewController", [] { return std::shared_ptr<NSObject>(); });
 
 // The page manager's expense page: the GPS page's table for "GPSController", an expense row
-// table for every other page name; nothing for a table that may not serve the page.
+// table for every other page name; nothing for a table that may not serve the page. The GPS
+// table lives with the distance pages, above this library, so it is known by its class name.
 [[maybe_unused]] const bool kExpensePageHookFilled = [] {
     PageTreeSeam::shared().makeExpensePage =
         [](std::shared_ptr<ListViewControllerDelegate> delegate,
            const std::string& pageName) -> std::shared_ptr<BaseViewController> {
         bool serves = pageName == "GPSController"
-                          ? std::dynamic_pointer_cast<GPSListViewControllerDelegate>(delegate) != nullptr
+                          ? delegate && NSStringFromClassOf(*delegate) == "GPSListViewControllerDelegate"
                           : std::dynamic_pointer_cast<ExpenseListViewControllerDelegate>(delegate) != nullptr;
         if (!serves) return nullptr;
         return std::make_shared<ExpenseViewController>(std::move(delegate));
@@ -42,11 +42,11 @@ namespace {
     return true;
 }();
 
-// Footer rows carry their own look; the page leaves them unstyled.
+// Footer rows carry their own look; the page leaves them unstyled. "gps.footer" is the GPS
+// distance page's footer row.
 bool isFooterType(const std::string& type) {
     return type == ExpenseListViewControllerDelegate::ITEMS::GENERIC::twoButtonFooter ||
-           type == ExpenseListViewControllerDelegate::ITEMS::GENERIC::singleTextField ||
-           type == GPSListViewControllerDelegate::ITEMS::GPS::footer;
+           type == ExpenseListViewControllerDelegate::ITEMS::GENERIC::singleTextField || type == "gps.footer";
 }
 
 bool isArrayOfDictionaries(const Value& value) {

@@ -1,0 +1,48 @@
+#include "app/capture/distance/GPSControllerDistanceViewCell.h"
+
+#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UIShadowView.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UILabel.h"
+
+TALLYVANE_REGISTER_CLASS(GPSControllerDistanceViewCell);
+
+namespace {
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib("GPSControllerDistanceViewCell", &GPSControllerDistanceViewCell::buildNib), true);
+}  // namespace
+
+UINib::Objects GPSControllerDistanceViewCell::buildNib(const std::shared_ptr<NSObject>&) {
+    auto cell = std::make_shared<GPSControllerDistanceViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
+    auto card = cell->buildCard(0, 10, 10, 0);
+    auto value = std::make_shared<UILabel>(CGRect(15, 25, 240, 50));
+    auto unit = std::make_shared<UILabel>(CGRect(263, 52, 100, 20));
+    value->setTextAlignment(NSTextAlignment::Right);
+    for (const auto& label : {value, unit}) {
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(label);
+    }
+    NSLayoutConstraint::activateConstraints({
+        value->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), 15),
+        value->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        unit->leadingAnchor().constraintEqualToAnchor(value->trailingAnchor(), 8),
+        card->trailingAnchor().constraintEqualToAnchor(unit->trailingAnchor(), 15),
+        unit->lastBaselineAnchor().constraintEqualToAnchor(value->lastBaselineAnchor()),
+    });
+    cell->buildSeparator();
+    cell->setDistanceTraveled(value);
+    cell->setDistanceUnit(unit);
+    return {cell};
+}
+
+void GPSControllerDistanceViewCell::awakeFromNib() {
+    ListBaseViewCell::awakeFromNib();
+    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GPSControllerDistanceViewCell>());
+    ExpensePagesStyler::styleDistanceValueLabel(distanceTraveled());
+    ExpensePagesStyler::styleDistanceUnitLabel(distanceUnit());
+    ListPagesStyler::styleBackgroundView(mainView());
+    ExpensePagesStyler::styleSeparator(separatorLineView());
+}

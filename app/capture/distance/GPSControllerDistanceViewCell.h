@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+#include "app/uikit/ListBaseViewCell.h"
+#include "platform/uikit/UINib.h"
+
+class UILabel;
+
+// The GPS page's distance card (nib "GPSControllerDistanceViewCell"): the distance travelled
+// in large type with its unit beside it. The page fills both labels.
+class GPSControllerDistanceViewCell : public ListBaseViewCell {
+public:
+    // The card keeps this height; the row adds the card's margins.
+    static constexpr double kCardHeight = 110;
+
+    std::shared_ptr<UILabel> distanceTraveled() const { return distanceTraveled_.lock(); }
+    void setDistanceTraveled(const std::shared_ptr<UILabel>& outlet) { distanceTraveled_ = outlet; }
+    std::shared_ptr<UILabel> distanceUnit() const { return distanceUnit_.lock(); }
+    void setDistanceUnit(const std::shared_ptr<UILabel>& outlet) { distanceUnit_ = outlet; }
+
+    // A middle card on the page background, the value bold 42 and the unit bold 16.
+    void awakeFromNib() override;
+    CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+
+private:
+    std::weak_ptr<UILabel> distanceTraveled_;
+    std::weak_ptr<UILabel> distanceUnit_;
+};

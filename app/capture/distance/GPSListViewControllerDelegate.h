@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/lists/ListViewControllerDelegate.h"
+
+// The row table of the GPS distance page, shown on the expense page (page name
+// "GPSController"): the expense header card, the distance travelled, information and option
+// rows and the footer with the action button and the Use / Discard choice. Each type is also
+// its cell's reuse identifier. It keeps no state and logs only rows it cannot show: those
+// become inert rows of no height, so the rows keep the scripts' indexes.
+class GPSListViewControllerDelegate : public ListViewControllerDelegate {
+public:
+    struct ITEMS {
+        struct GPS {
+            static inline const std::string header = "expense.header";
+            static inline const std::string distance = "gps.distance";
+            static inline const std::string footer = "gps.footer";
+        };
+        struct GENERIC {
+            static inline const std::string labelField = "generic.label_field";
+            static inline const std::string picker = "generic.picker";
+        };
+    };
+
+    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
+    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
+    // 0: the rows sit flush, one card.
+    int sectionSpacing() override;
+    // 0 for a type the table does not list.
+    int estimatedRowHeight(const std::string& type) override;
+    // By the item's type; the first-use flag plays no part.
+    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
+                   bool isNewCell) override;
+    // The page has no control banner: nothing is added and the height is 0.
+    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
+    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
+};
