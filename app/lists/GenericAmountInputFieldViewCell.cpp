@@ -1,6 +1,5 @@
 #include "app/lists/GenericAmountInputFieldViewCell.h"
 
-#include "app/runtime/AppUtils.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -70,22 +69,9 @@ void GenericAmountInputFieldViewCell::awakeFromNib() {
 }
 
 void GenericAmountInputFieldViewCell::setupAmountField() {
-    amountFieldComponent_ =
-        std::dynamic_pointer_cast<UIAmountTextField>(AppUtils::loadViewFromNib("UIAmountTextField"));
+    amountFieldComponent_ = UIAmountTextField::embedIn(amountView());
     auto field = amountFieldComponent_;
     if (!field) return;
-    if (auto container = amountView()) {
-        field->setTranslatesAutoresizingMaskIntoConstraints(false);
-        field->setFrame(container->bounds());
-        container->addSubview(field);
-        NSLayoutConstraint::activateConstraints({
-            field->topAnchor().constraintEqualToAnchor(container->topAnchor()),
-            field->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()),
-            container->trailingAnchor().constraintEqualToAnchor(field->trailingAnchor()),
-            container->bottomAnchor().constraintEqualToAnchor(field->bottomAnchor()),
-        });
-    }
-    field->setupTextField();
     // The cell owns the field: its reports hold the cell weakly.
     std::weak_ptr<GenericAmountInputFieldViewCell> weak = sharedFromThis<GenericAmountInputFieldViewCell>();
     field->setOnFocusChangedCallback([weak](const std::string& text, bool isFocused) {

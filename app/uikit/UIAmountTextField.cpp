@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/runtime/AppUtils.h"
 #include "app/uikit/UIUtils.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -85,6 +86,24 @@ void UIAmountTextField::setEnabled(bool enabled) {
 void UIAmountTextField::setAllowNegativeValues(bool allow) {
     allowNegativeValues_ = allow;
     if (auto text = textField()) text->setInputAccessoryView(makeInputToolbar());
+}
+
+std::shared_ptr<UIAmountTextField> UIAmountTextField::embedIn(const std::shared_ptr<UIView>& container) {
+    auto field = std::dynamic_pointer_cast<UIAmountTextField>(AppUtils::loadViewFromNib("UIAmountTextField"));
+    if (!field) return nullptr;
+    if (container) {
+        field->setTranslatesAutoresizingMaskIntoConstraints(false);
+        field->setFrame(container->bounds());
+        container->addSubview(field);
+        NSLayoutConstraint::activateConstraints({
+            field->topAnchor().constraintEqualToAnchor(container->topAnchor()),
+            field->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()),
+            container->trailingAnchor().constraintEqualToAnchor(field->trailingAnchor()),
+            container->bottomAnchor().constraintEqualToAnchor(field->bottomAnchor()),
+        });
+    }
+    field->setupTextField();
+    return field;
 }
 
 void UIAmountTextField::setupTextField() {

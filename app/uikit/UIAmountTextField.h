@@ -45,6 +45,9 @@ public:
 
     // Once, after loading: delegate, keyboard, toolbar and the editing-changed action.
     void setupTextField();
+    // A field from the nib "UIAmountTextField", pinned to the container's four edges (when
+    // there is one) and set up; nothing when the nib yields no amount field.
+    static std::shared_ptr<UIAmountTextField> embedIn(const std::shared_ptr<UIView>& container);
     // Shows an amount from the scripts as it is; an empty amount changes nothing. Reports nothing.
     void setAmount(const std::string& prefix, const std::string& amount);
     // Cut after decimalPlaces characters behind the first "." (else ","); a negative count

@@ -1,0 +1,5 @@
+#include "app/capture/distance/DistanceListViewControllerDelegate.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+TALLYVANE_REGISTER_CLASS(DistanceListViewControllerDelegate);

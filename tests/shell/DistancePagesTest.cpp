@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "app/capture/distance/GPSControllerFooterViewCell.h"
+#include "app/capture/distance/GPSListViewControllerDelegate.h"
+#include "app/expense/page/ExpenseViewController.h"
+#include "app/lists/GenericPickerViewCell.h"
+#include "app/pagecore/ViewManager.h"
+#include "app/uikit/TallyvaneSubmitButton.h"
+#include "platform/foundation/NSStringFromClass.h"
+#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/uikit/UITableView.h"
+#include "tests/shell/PageFixture.h"
+
+namespace {
+constexpr const char* kRows = R"(
+var row = function (type, data) {
+    return {type: type, controllerID: 'gps', isSelectable: false, isDeletable: false, isReadonly: false,
+            data: data};
+};
+var gpsRows = function (footer) {
+    return [
+        row('expense.header', {title: 'Drive to the client', expenseType: 'distance'}),
+        row('gps.distance', {distanceTraveled: '3.2', distanceUnit: 'mi'}),
+        row('generic.label_field', {title: 'Tracking', text: 'Keep the app open while you drive'}),
+        row('generic.picker', {title: 'Rate', options: ['Car', 'Motorbike'], currentIndex: 0}),
+        row('gps.footer', footer)
+    ];
+};
+)";
+}  // namespace
+
+class DistancePagesTest : public PageFixture {
+protected:
+    std::shared_ptr<ExpenseViewController> push(const std::string& pageName, const std::string& id) {
+        eval("nav('pushView', {viewName: 'ExpenseView', name: '" + pageName + "'}, lifecycle('" + id + "'))");
+        settle();
+        return std::dynamic_pointer_cast<ExpenseViewController>(
+            ViewManager::sharedInstance().viewControllerWithId(
+                static_cast<std::uint64_t>(eval("ids." + id).toDouble())));
+    }
+};
+
+TEST_F(DistancePagesTest, ScriptsDriveTheGPSPageAndHearItsFooter) {
+    eval(kRows);
+    auto screen = push("GPSController", "G");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(NSStringFromClassOf(*screen->delegate()), "GPSListViewControllerDelegate");
+    ASSERT_EQ(
+        evalString("bridge({viewHostID: ids.G}, {setListItems: gpsRows({shouldShowSubmittingButtons: true, "
+                   "shouldShowStartButton: true, onStartTapCallback: '_function#0', "
+                   "onUseTapCallback: '_function#1'})}, [record('start'), record('use')])"),
+        "true");
+    settle();
+    clearEvents();
+    auto table = screen->tableView();
+    ASSERT_EQ(table->numberOfSections(), 1u);
+    ASSERT_EQ(table->numberOfRowsInSection(0), 5u);
+
+    auto footer = std::dynamic_pointer_cast<GPSControllerFooterViewCell>(
+        table->cellForRowAtIndexPath(NSIndexPath{0, 4}));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->actionButton()->titleForState(UIControlStateNormal), "Start");
+    EXPECT_TRUE(UIApplicationDriver::tapView(footer->actionButton()));
+    EXPECT_EQ(events(), "start");
+    // The footer keeps its own look: the page styles neither it nor the row above as the last card.
+    EXPECT_TRUE(footer->separatorLineVisibility());
+    auto picker =
+        std::dynamic_pointer_cast<GenericPickerViewCell>(table->cellForRowAtIndexPath(NSIndexPath{0, 3}));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->separatorLineHasLeftInset());
+    EXPECT_TRUE(picker->separatorLineVisibility());
+
+    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::size_t at = 0;
+    for (const char* expected :
+         {"ExpenseControllerHeaderViewCell", "\"Drive to the client\"", "\"Unreported\"",
+          "GPSControllerDistanceViewCell", "\"3.2\"", "\"mi\"", "GenericLabelViewCell", "\"Tracking\"",
+          "GenericPickerViewCell", "\"Rate\"", "\"Car\"", "GPSControllerFooterViewCell"}) {
+        std::size_t found = dump.find(expected, at);
+        ASSERT_NE(found, std::string::npos) << expected << " after " << at << "\n" << dump;
+        at = found + 1;
+    }
+
+    // A disabled Stop calls nothing, even through a real tap.
+    clearEvents();
+    ASSERT_EQ(
+        evalString("bridge({viewHostID: ids.G}, {setListItems: gpsRows({shouldShowSubmittingButtons: false, "
+                   "shouldShowStartButton: false, shouldShowStopButton: true, isStopButtonEnabled: false, "
+                   "onStopTapCallback: '_function#0'})}, [record('stop')])"),
+        "true");
+    settle();
+    footer = std::dynamic_pointer_cast<GPSControllerFooterViewCell>(
+        table->cellForRowAtIndexPath(NSIndexPath{0, 4}));
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(footer->actionButton()->titleForState(UIControlStateNormal), "Stop");
+    EXPECT_FALSE(footer->actionButton()->isEnabled());
+    UIApplicationDriver::tapView(footer->actionButton());
+    EXPECT_EQ(events(), "");
+}
+
+TEST_F(DistancePagesTest, DistancePagesGetTheirRowTablesByName) {
+    struct Case {
+        const char* pageName;
+        const char* delegateClass;
+    } cases[] = {
+        {"OdometerController", "OdometerListViewControllerDelegate"},
+        {"DistanceController", "DistanceListViewControllerDelegate"},
+        {"DistanceForGPSController", "DistanceForGPSListViewControllerDelegate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageName);
+        auto screen = std::dynamic_pointer_cast<ExpenseViewController>(
+            ViewManager::sharedInstance().createViewFromProperties(
+                Value(Value::Dictionary{{"viewName", "ExpenseView"}, {"name", c.pageName}}), Value()));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(NSStringFromClassOf(*screen->delegate()), c.delegateClass);
+    }
+}
