@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
-#include "app/expense/page/InertListItem.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/GenericAmountInputFieldViewCell.h"
 #include "app/lists/GenericAmountInputReceiptButtonViewCell.h"
@@ -11,6 +10,7 @@
 #include "app/lists/GenericSelectorViewCell.h"
 #include "app/lists/GenericToggleViewCell.h"
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
+#include "app/lists/InertListItem.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"

@@ -1,11 +1,11 @@
 #include "app/expense/attendees/AttendeeTrackingListViewControllerDelegate.h"
 
 #include "app/expense/attendees/ContactListItem.h"
-#include "app/expense/page/InertListItem.h"
 #include "app/expense/page/RowKeyCheck.h"
 #include "app/lists/ContactViewCell.h"
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
+#include "app/lists/InertListItem.h"
 #include "app/lists/ListItemReader.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/runtime/AppUtils.h"

@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "app/expense/page/InertListItem.h"
 #include "app/expense/page/RowKeyCheck.h"
 #include "app/expense/rows/ExpenseControllerHeaderListItem.h"
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
@@ -39,6 +38,7 @@
 #include "app/lists/GenericToggleViewCell.h"
 #include "app/lists/GenericTwoButtonFooterListItem.h"
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
+#include "app/lists/InertListItem.h"
 #include "app/lists/NextStepsViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ExpensePagesStyler.h"
