@@ -58,8 +58,8 @@ public:
     void applyFocusedStyle();
     void applyUnfocusedStyle();
 
-    // The inner text view's answer (hides the responder's own).
-    bool isFirstResponder() const;
+    // The inner text view's answer stands for the widget's.
+    bool isFirstResponder() const override;
 
     void textViewDidBeginEditing(UITextView& textView) override;
     void textViewDidEndEditing(UITextView& textView) override;

@@ -25,7 +25,7 @@ public:
     // responder of the window resigns first, synchronously.
     virtual bool becomeFirstResponder();
     virtual bool resignFirstResponder();
-    bool isFirstResponder() const;
+    virtual bool isFirstResponder() const;
     // The view the platform docks above the keyboard (or at the bottom of the screen) while
     // this object is first responder.
     virtual std::shared_ptr<UIView> inputAccessoryView() const { return nullptr; }

@@ -145,6 +145,9 @@ public:
     void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
     const std::string& accessibilityValue() const { return accessibilityValue_; }
     void setAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
+    // Whether assistive technologies see the view as one element (its subviews hidden).
+    bool isAccessibilityElement() const { return isAccessibilityElement_; }
+    void setIsAccessibilityElement(bool element) { isAccessibilityElement_ = element; }
 
     // Animations on the run loop's clock (UIViewAnimator): the block runs at once and the
     // completion runs later, after the duration or on the next turn, never synchronously.
@@ -298,6 +301,7 @@ private:
     std::string accessibilityIdentifier_;
     std::string accessibilityLabel_;
     std::string accessibilityValue_;
+    bool isAccessibilityElement_ = false;
 
     std::vector<std::shared_ptr<UIGestureRecognizer>> gestureRecognizers_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints_;
