@@ -60,6 +60,10 @@ std::optional<Value> InboxTaskViewController::taskData() const {
     return data && data->isDictionary() ? std::optional<Value>(*data) : std::nullopt;
 }
 
+std::optional<std::string> InboxTaskViewController::taskDataString(std::string_view key) const {
+    return taskText(taskData(), key);
+}
+
 std::optional<std::string> InboxTaskViewController::taskTitle() const {
     return taskText(task_, "title");
 }

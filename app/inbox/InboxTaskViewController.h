@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/foundation/Value.h"
 #include "platform/uikit/NSAttributedString.h"
@@ -44,6 +45,8 @@ public:
     void setViewState(std::shared_ptr<InboxViewState> state) { viewState_ = std::move(state); }
 
     std::optional<Value> taskData() const;
+    // A text of the task's data; a value of another type counts as absent.
+    std::optional<std::string> taskDataString(std::string_view key) const;
     std::optional<std::string> taskTitle() const;
     std::optional<std::string> taskMessage() const;
     std::optional<Value::Array> taskBulletPoints() const;

@@ -20,6 +20,8 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSURLRequest.h"
 #include "platform/uikit/CALayer.h"
+#include "platform/uikit/ImageCropViewController.h"
+#include "platform/uikit/ImageCropViewControllerDelegate.h"
 #include "platform/uikit/MorphingIconButton.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
@@ -330,13 +332,55 @@ void InboxViewController::toggleTaskInteraction(const Value& arguments) {
     if (screen && enable) screen->genericInboxTask()->setTaskEnabled(*enable);
 }
 
-// Task values, the card opening by identifier and the photo crop step come with the task
-// kinds that answer them.
-void InboxViewController::openInboxTask(const std::string&) {}
-void InboxViewController::openCropView(const std::string&) {}
+void InboxViewController::openInboxTask(const std::string& taskID) {
+    auto screen = taskViewController(std::optional<std::string>(taskID));
+    if (!screen) return;
+    // Collapsed at once, so the animated toggle below always ends expanded and scrolled to.
+    auto card = screen->genericInboxTask();
+    if (card->isExpanded()) card->toggleExpanded();
+    toggleTaskExpansion(screen);
+}
+
+void InboxViewController::openCropView(const std::string& filename) {
+    auto image = UIImage::imageNamed(filename);
+    if (!image) {
+        DAVOLogManager::logInfo("`openCropView` unable to load the image named: " + filename);
+        return;
+    }
+    auto crop = std::make_shared<ImageCropViewController>(ImageCropCroppingStyle::Circular, image);
+    crop->setAspectRatioPreset(ImageCropAspectRatioPreset::Square);
+    crop->setAspectRatioLockEnabled(true);
+    crop->setResetAspectRatioEnabled(false);
+    crop->setAspectRatioPickerButtonHidden(true);
+    crop->setDoneButtonTitle("Next");
+    crop->setDelegate(std::dynamic_pointer_cast<ImageCropViewControllerDelegate>(
+        taskViewController(std::optional<std::string>("CollectPersonalDetails"))));
+    presentViewController(crop, true, nullptr);
+}
+
+void InboxViewController::invokeOnTaskSubmitWithValue(std::uint64_t taskIndex, const Value& value) {
+    Value::Dictionary wrapped;
+    wrapped.set("value", value);
+    std::string json;
+    try {
+        json = Value(std::move(wrapped)).toJSON();
+    } catch (const JSONWriteError& error) {
+        DAVOLogManager::logInfo(
+            std::string("`invokeOnTaskSubmitWithValue` unable to convert the value to json: ") +
+            error.what());
+        return;
+    }
+    VAVIVE::callFunction(onTaskSubmit_, {VAVIVE::jsValueWithUnsignedInteger(taskIndex).toWrappedValue(),
+                                         Value(std::move(json))});
+}
 
 void InboxViewController::invokeOnTaskDismiss(std::uint64_t taskIndex) {
     VAVIVE::callFunction(onTaskDismiss_, {VAVIVE::jsValueWithUnsignedInteger(taskIndex).toWrappedValue()});
+}
+
+void InboxViewController::invokeOnTaskAddContactButtonTapped(std::uint64_t taskIndex) {
+    VAVIVE::callFunction(onTaskAddContactButtonTapped_,
+                         {VAVIVE::jsValueWithUnsignedInteger(taskIndex).toWrappedValue()});
 }
 
 // Registry and cards
@@ -591,12 +635,33 @@ void InboxViewController::rotated() {
     });
 }
 
-ScriptValue InboxViewController::getTaskValue(const Value&) {
-    return VAVIVE::jsValueWithDictionary(Value::Dictionary());
+ScriptValue InboxViewController::getTaskValue(const Value& arguments) {
+    auto taskID = stringFor(arguments, "taskID");
+    if (!taskID) {
+        DAVOLogManager::logInfo("`getTaskValue` invalid `taskID`");
+        return VAVIVE::jsValueWithDictionary(Value::Dictionary());
+    }
+    auto screen = taskViewController(taskID);
+    return VAVIVE::jsValueWithDictionary(screen ? screen->currentTaskValue() : Value(Value::Dictionary()));
 }
 
-ScriptValue InboxViewController::setTaskValue(const Value&) {
-    return VAVIVE::jsFalse();
+ScriptValue InboxViewController::setTaskValue(const Value& arguments) {
+    auto taskID = stringFor(arguments, "taskID");
+    if (!taskID) {
+        DAVOLogManager::logInfo("`setTaskValue` invalid `taskID`");
+        return VAVIVE::jsFalse();
+    }
+    const Value* taskValue = valueOfKind(arguments, "taskValue", &Value::isDictionary);
+    if (!taskValue) {
+        DAVOLogManager::logInfo("`setTaskValue` invalid `taskValue`");
+        return VAVIVE::jsFalse();
+    }
+    auto screen = taskViewController(taskID);
+    if (!screen) {
+        DAVOLogManager::logInfo("`setTaskValue` couldn't find task for `taskID`");
+        return VAVIVE::jsFalse();
+    }
+    return VAVIVE::jsValueWithBool(screen->applyTaskValue(*taskValue));
 }
 
 void InboxViewController::adjustForKeyboard(const NSNotification& notification) {

@@ -169,14 +169,22 @@ public:
                                      bool isExpanded);
     // Scroll view insets that keep the list clear of the keyboard.
     virtual void adjustForKeyboard(const NSNotification& notification);
+    // Calls onTaskSubmit with [index, the compact JSON text of {"value": value}]; a value JSON
+    // cannot hold is logged and sends nothing.
+    virtual void invokeOnTaskSubmitWithValue(std::uint64_t taskIndex, const Value& value);
     // Calls onTaskDismiss with [index].
     virtual void invokeOnTaskDismiss(std::uint64_t taskIndex);
+    // Calls onTaskAddContactButtonTapped with [index].
+    virtual void invokeOnTaskAddContactButtonTapped(std::uint64_t taskIndex);
     virtual void invokeOnShowHiddenTasksButtonTapped(const std::shared_ptr<UIGestureRecognizer>& recognizer);
     // The value of the task with "taskID", or an empty object.
     virtual ScriptValue getTaskValue(const Value& arguments);
     // Hands "taskValue" to the task with "taskID"; false (logged) when it cannot.
     virtual ScriptValue setTaskValue(const Value& arguments);
+    // The task's card ends expanded and scrolled to, whether it was open or not.
     virtual void openInboxTask(const std::string& taskID);
+    // Presents the circular crop screen for the named image, reporting to the personal-details
+    // task when one is shown; a name no image loads under is logged and shows nothing.
     virtual void openCropView(const std::string& filename);
     // The device turned (tablets only): the cards are built again on the next turn.
     virtual void rotated();

@@ -1,0 +1,50 @@
+#include "app/inbox/TextViewBottomView.h"
+
+#include "app/uikit/TallyvaneSubmitButton.h"
+#include "app/uikit/TallyvaneSubmitButtonConstants.h"
+#include "app/uikit/TextViewWithTitle.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutAnchor.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
+
+TALLYVANE_REGISTER_CLASS(TextViewBottomView);
+
+namespace {
+const std::string kNibName = "TextViewBottomView";
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib(kNibName, &TextViewBottomView::buildNib), true);
+
+constexpr double kWidth = 335;
+constexpr double kMargin = TallyvaneSubmitButtonConstants::sideMargin;
+constexpr double kButtonHeight = TallyvaneSubmitButtonConstants::height;
+constexpr double kInnerWidth = kWidth - 2 * kMargin;
+}  // namespace
+
+UINib::Objects TextViewBottomView::buildNib(const std::shared_ptr<NSObject>&) {
+    auto bottom = std::make_shared<TextViewBottomView>(CGRect(0, 0, kWidth, 175));
+    auto textView = TextViewWithTitle::make(CGRect(kMargin, 0, kInnerWidth, 85));
+    textView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    auto button = std::make_shared<TallyvaneSubmitButton>(CGRect(kMargin, 105, kInnerWidth, kButtonHeight));
+    button->setTranslatesAutoresizingMaskIntoConstraints(false);
+    bottom->addSubview(textView);
+    bottom->addSubview(button);
+    NSLayoutConstraint::activateConstraints({
+        textView->topAnchor().constraintEqualToAnchor(bottom->topAnchor()),
+        textView->leadingAnchor().constraintEqualToAnchor(bottom->leadingAnchor(), kMargin),
+        textView->trailingAnchor().constraintEqualToAnchor(bottom->trailingAnchor(), -kMargin),
+        button->topAnchor().constraintEqualToAnchor(textView->bottomAnchor(), kMargin),
+        button->leadingAnchor().constraintEqualToAnchor(bottom->leadingAnchor(), kMargin),
+        button->trailingAnchor().constraintEqualToAnchor(bottom->trailingAnchor(), -kMargin),
+        button->heightAnchor().constraintEqualToConstant(kButtonHeight),
+        bottom->bottomAnchor().constraintEqualToAnchor(button->bottomAnchor(), kMargin),
+    });
+    bottom->textView_ = textView;
+    bottom->button_ = button;
+    return {bottom};
+}
+
+void TextViewBottomView::awakeFromNib() {
+    UIView::awakeFromNib();
+    button()->applySubmitStyle();
+}
