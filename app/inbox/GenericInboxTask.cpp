@@ -153,7 +153,7 @@ UINib::Objects GenericInboxTask::buildNib(const std::shared_ptr<NSObject>&) {
     bubble->setRadius(8);
     auto message = make<UILabel>();
     message->setNumberOfLines(0);
-    auto bottom = make<UIView>();
+    auto bottom = make<UIView>(CGRect(0, kInset, kCardWidth, 0));
     auto skip = make<UIView>();
     auto divider = make<UIView>();
     divider->setBackgroundColor(UIColorTallyvane::border());
