@@ -56,6 +56,17 @@ TEST_F(InboxTextTasksTest, AScriptSetsReadsAndReceivesTheTextOfAOneLineTask) {
     ASSERT_TRUE(UITextInputDriver::pressReturn());
     EXPECT_FALSE(field->textField()->isFirstResponder());
     EXPECT_EQ(submits(), R"([[0,{"value":"say \"hi\"\nthen go"}]])");
+
+    // New data: the texts and keyboard follow it; the accessibility label and the typed text stay.
+    eval(
+        "model({updateTaskData: {taskID: 'T', data: {type: 'OneTextInput', buttonText: 'Go', placeholder: "
+        "'Name', inputType: 'number', imageName: 'mailbox'}}})");
+    EXPECT_EQ(field->staticPlaceholderLabel()->text(), "Name");
+    EXPECT_EQ(field->textField()->keyboardType(), UIKeyboardType::DecimalPad);
+    EXPECT_EQ(task->textFieldBottomView()->button()->titleForState(UIControlStateNormal), "Go");
+    EXPECT_EQ(field->accessibilityLabel(), "E-mail");
+    EXPECT_TRUE(task->textFieldBottomView()->imageView()->isHidden());
+    EXPECT_EQ(field->textField()->text(), "say \"hi\"\nthen go");
 }
 
 TEST_F(InboxTextTasksTest, SetTaskValueChecksTheIdentifierThenTheValueThenTheTask) {
