@@ -1,8 +1,7 @@
 #include "platform/foundation/NSDate.h"
 
-#include <chrono>
+#include "platform/foundation/RunLoop.h"
 
 NSDate NSDate::date() {
-    auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return NSDate(std::chrono::duration<double>(sinceEpoch).count());
+    return NSDate(RunLoop::main().wallDate());
 }

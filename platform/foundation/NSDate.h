@@ -8,7 +8,7 @@ public:
     NSDate() = default;
     explicit NSDate(double timeIntervalSince1970) : seconds_(timeIntervalSince1970) {}
 
-    // Now, from the system clock.
+    // Now: the main run loop's calendar date (the system's, or a test's virtual one).
     static NSDate date();
 
     double timeIntervalSince1970() const { return seconds_; }

@@ -8,6 +8,7 @@
 
 struct NSDateFormatter::Formatter {
     std::unique_ptr<icu::SimpleDateFormat> format;
+    std::string zone;
 };
 
 NSDateFormatter::NSDateFormatter() = default;
@@ -28,19 +29,21 @@ void NSDateFormatter::setTimeZone(std::optional<NSTimeZone> timeZone) {
     formatter_.reset();
 }
 
-// The device's locale and zone are read when the formatter is made, as the platform's
-// formatters read them when they are configured.
+// The device's locale is read when the formatter is made, as the platform's formatters read it
+// when they are configured. Without a zone of its own the formatter works in the device's
+// current zone: it is made again once that zone has changed.
 const NSDateFormatter::Formatter* NSDateFormatter::formatter() const {
-    if (formatter_) return formatter_.get();
+    std::string zone = timeZone_.value_or(NSTimeZone::localTimeZone()).name();
+    if (formatter_ && formatter_->zone == zone) return formatter_.get();
+    formatter_.reset();
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale(locale_.value_or(NSLocale::currentLocale()).localeIdentifier().c_str());
     auto format =
         std::make_unique<icu::SimpleDateFormat>(icu::UnicodeString::fromUTF8(dateFormat_), locale, status);
     if (U_FAILURE(status)) return nullptr;
-    std::string zone = timeZone_.value_or(NSTimeZone::localTimeZone()).name();
     format->adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));
     format->setLenient(false);
-    formatter_ = std::make_unique<Formatter>(Formatter{std::move(format)});
+    formatter_ = std::make_unique<Formatter>(Formatter{std::move(format), zone});
     return formatter_.get();
 }
 

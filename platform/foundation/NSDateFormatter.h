@@ -9,7 +9,8 @@
 #include "platform/foundation/NSTimeZone.h"
 
 // Turns moments into text and back by a date pattern ("yyyy-MM-dd"), in a locale (its calendar
-// and digits) and a time zone; the device's locale and zone unless set. Parsing is strict: the
+// and digits) and a time zone; the device's locale and zone unless set (the device's zone at
+// each use, the device's locale as when first used). Parsing is strict: the
 // text must match the pattern and name a real date ("2024-02-30" gives none). A date with no
 // time in the pattern parses to the start of that day in the formatter's zone.
 //
@@ -33,7 +34,8 @@ public:
 
 private:
     struct Formatter;
-    // Made on first use after a setting changes, with the settings of that moment.
+    // Made on first use after a setting or the device's zone (when it serves) changes, with the
+    // settings of that moment.
     const Formatter* formatter() const;
 
     std::string dateFormat_;

@@ -4,6 +4,10 @@
 #include <chrono>
 
 namespace {
+double systemDate() {
+    return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
 std::int64_t steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -25,6 +29,16 @@ double RunLoop::realNow() const {
 double RunLoop::now() const {
     std::lock_guard lock(mutex_);
     return virtual_ ? virtualNow_ : realNow();
+}
+
+double RunLoop::wallDate() const {
+    std::lock_guard lock(mutex_);
+    return virtual_ ? virtualEpoch_ + virtualNow_ : systemDate();
+}
+
+void RunLoop::setVirtualEpoch(double secondsSince1970) {
+    std::lock_guard lock(mutex_);
+    virtualEpoch_ = secondsSince1970;
 }
 
 void RunLoop::async(Task task) {
@@ -66,6 +80,7 @@ void RunLoop::useVirtualClock() {
     std::lock_guard lock(mutex_);
     virtual_ = true;
     virtualNow_ = 0;
+    virtualEpoch_ = systemDate();
     dropped.swap(queue_);
     timers_.clear();
     stopped_ = false;

@@ -32,6 +32,12 @@ public:
 
     // Tests: switch to a virtual clock that starts at 0 and drop everything pending.
     void useVirtualClock();
+    // The calendar date: seconds since 1970-01-01 UTC. The system's, or under a virtual clock
+    // the virtual epoch plus now(), so that "today" in a test moves only with advance().
+    double wallDate() const;
+    // Virtual clock: the calendar date at its second 0; the system's date when the virtual
+    // clock was switched on, until set.
+    void setVirtualEpoch(double secondsSince1970);
     bool isVirtualClock() const { return virtual_; }
     // Runs what is due now, including results that background work posts back, and waits
     // for background work still in flight.
@@ -80,6 +86,7 @@ private:
     TimerID nextTimer_ = 1;
     bool virtual_ = false;
     double virtualNow_ = 0;
+    double virtualEpoch_ = 0;
     bool stopped_ = false;
     int backgroundWork_ = 0;
     std::thread::id mainThread_;
