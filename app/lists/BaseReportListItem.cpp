@@ -7,6 +7,13 @@ std::shared_ptr<NSDateFormatter>& isoFormatter() {
     static std::shared_ptr<NSDateFormatter> formatter;
     return formatter;
 }
+
+std::shared_ptr<NSDateFormatter> makeEnglishFormatter(const char* pattern) {
+    auto formatter = std::make_shared<NSDateFormatter>();
+    formatter->setDateFormat(pattern);
+    formatter->setLocale(NSLocale("en_US"));
+    return formatter;
+}
 }  // namespace
 
 std::shared_ptr<NSDateFormatter> BaseReportListItem::isoDateTimeFormatter() {
@@ -22,4 +29,14 @@ std::shared_ptr<NSDateFormatter> BaseReportListItem::isoDateTimeFormatter() {
 
 void BaseReportListItem::setIsoDateTimeFormatter(std::shared_ptr<NSDateFormatter> formatter) {
     isoFormatter() = std::move(formatter);
+}
+
+std::shared_ptr<NSDateFormatter> BaseReportListItem::dayDateFormatter() {
+    static const std::shared_ptr<NSDateFormatter> formatter = makeEnglishFormatter("yyyy-MM-dd");
+    return formatter;
+}
+
+std::shared_ptr<NSDateFormatter> BaseReportListItem::mediumDateFormatter() {
+    static const std::shared_ptr<NSDateFormatter> formatter = makeEnglishFormatter("MMM d, yyyy");
+    return formatter;
 }

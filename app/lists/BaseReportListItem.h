@@ -19,6 +19,11 @@ public:
     // thread only, like the formatter itself.
     static std::shared_ptr<NSDateFormatter> isoDateTimeFormatter();
     static void setIsoDateTimeFormatter(std::shared_ptr<NSDateFormatter> formatter);
+    // Days as the scripts exchange them, "yyyy-MM-dd", and as the pages show them,
+    // "MMM d, yyyy"; both "en_US" in the device's current zone. One instance each for the
+    // process, made once even when two threads ask first; used on the main thread.
+    static std::shared_ptr<NSDateFormatter> dayDateFormatter();
+    static std::shared_ptr<NSDateFormatter> mediumDateFormatter();
 
 private:
     Value model_;

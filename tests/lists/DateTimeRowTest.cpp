@@ -7,6 +7,7 @@
 #include "app/lists/GenericDateTimePickerViewCell.h"
 #include "app/pagecore/ViewManager.h"
 #include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSTimeZone.h"
 #include "platform/uikit/DateSelectionAction.h"
 #include "platform/uikit/DateSelectionViewController.h"
@@ -17,6 +18,7 @@ class DateTimeRowTest : public ::testing::Test {
 protected:
     void TearDown() override {
         NSTimeZone::setLocalTimeZone("UTC");
+        NSLocale::setCurrentLocale("en_US");
         BaseReportListItem::setIsoDateTimeFormatter(nullptr);
     }
 };
@@ -36,6 +38,31 @@ TEST_F(DateTimeRowTest, TheExchangeFormatIsUtcWhateverTheDeviceZoneAndTheSharedF
     other->setDateFormat("yyyy");
     BaseReportListItem::setIsoDateTimeFormatter(other);
     EXPECT_EQ(BaseReportListItem::isoDateTimeFormatter(), other);
+}
+
+TEST_F(DateTimeRowTest, TheDayFormattersAreSharedEnglishAndWorkInTheDevicesCurrentZone) {
+    NSLocale::setCurrentLocale("fr_FR");
+    auto day = BaseReportListItem::dayDateFormatter();
+    auto medium = BaseReportListItem::mediumDateFormatter();
+    EXPECT_EQ(day, BaseReportListItem::dayDateFormatter());
+    EXPECT_EQ(medium, BaseReportListItem::mediumDateFormatter());
+    NSDate midnight(1706659200);  // 2024-01-31 00:00 UTC
+    struct Case {
+        const char* zone;
+        const char* day;
+        const char* medium;
+    } cases[] = {{"UTC", "2024-01-31", "Jan 31, 2024"}, {"America/New_York", "2024-01-30", "Jan 30, 2024"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        NSTimeZone::setLocalTimeZone(c.zone);
+        EXPECT_EQ(day->stringFromDate(midnight), c.day);
+        EXPECT_EQ(medium->stringFromDate(midnight), c.medium);
+        auto parsed = medium->dateFromString(c.medium);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(day->stringFromDate(*parsed), c.day);
+    }
+    EXPECT_FALSE(day->dateFromString("2024-02-30"));
+    EXPECT_FALSE(medium->dateFromString("2024-03-07"));
 }
 
 TEST_F(DateTimeRowTest, SheetsAreMadeOnlyWithASelectActionAndATapWithoutAPageShowsNothing) {
