@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/uikit/UIDatePicker.h"
@@ -20,4 +21,11 @@ public:
         const std::shared_ptr<DateSelectionAction>& selectAction,
         const std::shared_ptr<DateSelectionAction>& cancelAction, const NSDate& date,
         UIDatePickerMode mode = UIDatePickerMode::Date);
+
+    // The rows' date sheet, presented from the active page (nothing without one): "Select",
+    // titled in brandGreen, hands the sheet to `onSelect`; "Cancel", in brandRed, does nothing.
+    // Either closes the sheet.
+    static void showSelectOrCancelSheet(
+        std::function<void(const std::shared_ptr<DateSelectionViewController>& sheet)> onSelect,
+        const NSDate& date, UIDatePickerMode mode);
 };

@@ -2,21 +2,16 @@
 
 #include "app/lists/BaseReportListItem.h"
 #include "app/lists/DateSelectionViewControllerTallyvane.h"
-#include "app/pagecore/ViewManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
-#include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSDateFormatter.h"
-#include "platform/uikit/DateSelectionAction.h"
 #include "platform/uikit/DateSelectionViewController.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
-#include "platform/uikit/UIViewController.h"
 
 TALLYVANE_REGISTER_CLASS(GenericDateTimePickerViewCell);
 
@@ -25,11 +20,6 @@ namespace {
     (UINib::registerNib("GenericDateTimePickerViewCell", &GenericDateTimePickerViewCell::buildNib), true);
 
 constexpr double kSide = 15;
-
-void colourTitle(const std::shared_ptr<DateSelectionAction>& action, const std::shared_ptr<UIColor>& colour) {
-    if (auto button = std::dynamic_pointer_cast<UIButton>(action->view()))
-        button->setTitleColor(colour, UIControlStateNormal);
-}
 }  // namespace
 
 // Two columns, date on the left and time on the right, each a caption over its value.
@@ -86,22 +76,13 @@ void GenericDateTimePickerViewCell::setUpViews() {
 
 void GenericDateTimePickerViewCell::openDatePicker(const std::shared_ptr<UIGestureRecognizer>&) {
     std::weak_ptr<GenericDateTimePickerViewCell> weak = sharedFromThis<GenericDateTimePickerViewCell>();
-    auto select = std::make_shared<DateSelectionAction>(
-        "Select", DateSelectionActionStyle::Done,
-        [weak](const std::shared_ptr<DateSelectionViewController>& sheet) {
-            if (auto cell = weak.lock()) cell->dateSelected(sheet);
-        });
-    colourTitle(select, UIColorTallyvane::brandGreen());
-    auto cancel =
-        std::make_shared<DateSelectionAction>("Cancel", DateSelectionActionStyle::Cancel,
-                                              [](const std::shared_ptr<DateSelectionViewController>&) {});
-    colourTitle(cancel, UIColorTallyvane::brandRed());
     NSDate start =
         BaseReportListItem::isoDateTimeFormatter()->dateFromString(dateTime_).value_or(NSDate::date());
-    auto sheet = DateSelectionViewControllerTallyvane::makeDateSelectionSheet(select, cancel, start,
-                                                                              UIDatePickerMode::DateAndTime);
-    auto page = ViewManager::getActiveViewController();
-    if (page && sheet) page->presentViewController(sheet, true, nullptr);
+    DateSelectionViewControllerTallyvane::showSelectOrCancelSheet(
+        [weak](const std::shared_ptr<DateSelectionViewController>& sheet) {
+            if (auto cell = weak.lock()) cell->dateSelected(sheet);
+        },
+        start, UIDatePickerMode::DateAndTime);
 }
 
 // The labels and dateTime stay: the scripts answer with new row data.
