@@ -21,18 +21,10 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
+#include "tests/expense/ExpenseRowModel.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
-Value row(const std::string& type, Value::Dictionary data = {}, bool readonly = false) {
-    return Value(Value::Dictionary{{"type", type},
-                                   {"controllerID", "c"},
-                                   {"isSelectable", false},
-                                   {"isDeletable", false},
-                                   {"isReadonly", readonly},
-                                   {"data", Value(std::move(data))}});
-}
-
 // A row kind of the test's own, added by the table's extension rules.
 class ExtraRowListItem : public GenericLabelListItem {
 public:
@@ -162,16 +154,16 @@ TEST_F(ExpenseRowTableTest, EveryGenericRowGetsItsModelAndTheCellOfItsNib) {
 
 TEST_F(ExpenseRowTableTest, RowsItCannotShowStayInertAndAreLoggedOnce) {
     Value noType(Value::Dictionary{{"controllerID", "c"}, {"data", Value(Value::Dictionary{})}});
-    for (const Value& model : {row("generic.Toggle"), row("expense.main_details"), noType}) {
+    for (const Value& model : {row("generic.Toggle"), row("expense.attendee"), noType}) {
         auto item = delegate->makeListItem(model);
         EXPECT_NE(std::dynamic_pointer_cast<InertListItem>(item), nullptr);
         EXPECT_EQ(item->controllerID(), "c");
         EXPECT_EQ(table->dequeueReusableCellWithIdentifier(item->type(), NSIndexPath{}), nullptr);
     }
     EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'generic.Toggle'"));
-    EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'expense.main_details'"));
+    EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'expense.attendee'"));
     EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type ''"));
-    EXPECT_EQ(delegate->estimatedRowHeight("expense.main_details"), 116);
+    EXPECT_EQ(delegate->estimatedRowHeight("expense.attendee"), 58);
 
     // A cell and a model of different kinds are refused rather than taken for each other.
     auto label = table->dequeueReusableCellWithIdentifier("generic.label_field", NSIndexPath{});
@@ -287,7 +279,7 @@ TEST_F(ExpenseRowTableTest, ASubclassAddsARowKindAndKeepsEveryBaseKind) {
     ASSERT_NE(base, nullptr);
     EXPECT_EQ(base->titleLabel()->text(), "Category");
     EXPECT_EQ(NSStringFromClassOf(*extended.makeListItem(row("generic.toggle"))), "GenericToggleListItem");
-    EXPECT_EQ(extended.estimatedRowHeight("expense.main_details"), 116);
+    EXPECT_EQ(extended.estimatedRowHeight("expense.attendee"), 58);
 
     EXPECT_NE(std::dynamic_pointer_cast<InertListItem>(extended.makeListItem(row("test.other"))), nullptr);
     EXPECT_EQ(extended.estimatedRowHeight("test.other"), 0);

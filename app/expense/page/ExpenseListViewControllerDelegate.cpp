@@ -5,11 +5,15 @@
 #include "app/expense/page/RowKeyCheck.h"
 #include "app/expense/rows/ExpenseControllerHeaderListItem.h"
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
+#include "app/expense/rows/ExpenseControllerMainDetailsListItem.h"
+#include "app/expense/rows/ExpenseControllerMainDetailsViewCell.h"
 #include "app/expense/rows/ExpenseControllerStateListItem.h"
 #include "app/expense/rows/ExpenseControllerStateViewCell.h"
 #include "app/expense/rows/ExpenseControllerViolationsListItem.h"
 #include "app/expense/rows/ExpenseControllerViolationsViewCell.h"
 #include "app/expense/rows/NextStepsListItem.h"
+#include "app/expense/rows/PerDiemSubRateSelectorListItem.h"
+#include "app/expense/rows/PerDiemSubRateSelectorViewCell.h"
 #include "app/expense/rows/PerDiemSummaryListItem.h"
 #include "app/expense/rows/PerDiemSummaryViewCell.h"
 #include "app/lists/GenericAmountInputFieldListItem.h"
@@ -195,7 +199,31 @@ const std::vector<RowKind>& rowKinds() {
          fill<GenericPickerViewCell, GenericPickerListItem>(
              [](Self& self, auto& cell, auto& item) { self.Self::configurePickerCell(cell, item); }),
          {{"title", Holds::Text}, {"options", Holds::List}, {"currentIndex", Holds::Integer}}},
-        {Items::EXPENSE::mainDetails, 116},
+        {Items::EXPENSE::mainDetails,
+         116,
+         "ExpenseControllerMainDetailsViewCell",
+         make<ExpenseControllerMainDetailsListItem>(),
+         fill<ExpenseControllerMainDetailsViewCell, ExpenseControllerMainDetailsListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureMainDetailsCell(cell, item); }),
+         {{"dateTitle", Holds::Text},
+          {"date", Holds::Text},
+          {"onDateChangedCallback", Holds::Function},
+          {"hasDateViolation", Holds::Flag},
+          {"isDateReadOnly", Holds::Flag},
+          {"currencyTitle", Holds::Text},
+          {"currency", Holds::Text},
+          {"onCurrencySelectedCallback", Holds::Function},
+          {"isCurrencyVisible", Holds::Flag},
+          {"isCurrencyReadonly", Holds::Flag},
+          {"amountTitle", Holds::Text},
+          {"amount", Holds::Text},
+          {"amountCurrencyLabel", Holds::Text},
+          {"onAmountChangedCallback", Holds::Function},
+          {"isAmountReadonly", Holds::Flag},
+          {"isAmountEditable", Holds::Flag},
+          {"hasAmountViolation", Holds::Flag},
+          {"amountViolationMessage", Holds::Text, "hasAmountViolation"},
+          {"hasDuplicateExpenseViolation", Holds::Flag}}},
         {Items::GENERIC::toggle,
          58,
          "GenericToggleViewCell",
@@ -256,7 +284,19 @@ const std::vector<RowKind>& rowKinds() {
          fill<PerDiemSummaryViewCell, PerDiemSummaryListItem>(
              [](Self& self, auto& cell, auto& item) { self.Self::configurePerDiemSummaryCell(cell, item); }),
          {{"firstDayText", Holds::List}, {"tripText", Holds::List}, {"lastDayText", Holds::List}}},
-        {Items::PERDIEM::subRateSelector, 70},
+        {Items::PERDIEM::subRateSelector,
+         70,
+         "PerDiemSubRateSelectorViewCell",
+         make<PerDiemSubRateSelectorListItem>(),
+         fill<PerDiemSubRateSelectorViewCell, PerDiemSubRateSelectorListItem>(
+             [](Self& self, auto& cell, auto& item) {
+                 self.Self::configurePerDiemSubRateSelectorCell(cell, item);
+             }),
+         {{"selectorTitle", Holds::Text},
+          {"quantityTitle", Holds::Text},
+          {"subRateText", Holds::Text},
+          {"quantity", Holds::Integer},
+          {"showDeleteButton", Holds::Flag}}},
         {Items::GENERIC::singleButton,
          58,
          "GenericSingleButtonViewCell",
@@ -521,4 +561,49 @@ void ExpenseListViewControllerDelegate::configurePerDiemSummaryCell(
     cell->setFirstDayText(item->firstDayText());
     cell->setTripText(item->tripText());
     cell->setLastDayText(item->lastDayText());
+}
+
+void ExpenseListViewControllerDelegate::configureMainDetailsCell(
+    const std::shared_ptr<ExpenseControllerMainDetailsViewCell>& cell,
+    const std::shared_ptr<ExpenseControllerMainDetailsListItem>& item) {
+    if (auto title = cell->dateTitleLabel()) title->setText(item->dateTitle());
+    if (auto date = cell->dateTextLabel()) date->setText(item->date());
+    cell->setOnDateChangedCallback(callback(item->onDateChangedCallback()));
+    cell->setHasDateViolation(item->hasDateViolation());
+    if (auto message = cell->dateViolationMessageLabel())
+        message->setText(item->dateViolationMessage().value_or(""));
+    if (auto title = cell->currencyTitleLabel()) title->setText(item->currencyTitle());
+    if (auto currency = cell->currencyTextLabel()) currency->setText(item->currency());
+    cell->setOnCurrencySelectedCallback(callback(item->onCurrencySelectedCallback()));
+    cell->setCurrencyVisible(item->isCurrencyVisible());
+    if (const auto& field = cell->amountFieldComponent())
+        field->setAmount(item->amountCurrencyLabel(), item->amount());
+    cell->setAmountTitle(item->amountTitle());
+    cell->setOnAmountTextChangedCallback(callback(item->onAmountChangedCallback()));
+    cell->setOnAmountFocusChangedCallback(callback(item->onAmountFocusChangedCallback()));
+    bool hasAmountViolation = item->hasAmountViolation();
+    cell->setHasAmountViolation(hasAmountViolation);
+    // The message is the scripts' only while the violation stands; it is not read otherwise.
+    cell->setAmountViolationMessage(hasAmountViolation ? item->amountViolationMessage() : "");
+    cell->applyReadOnlyState(item->isReadonly(), item->isAmountReadonly(), item->isAmountEditable(),
+                             item->isCurrencyReadonly(), item->isDateReadOnly());
+    cell->setHasDuplicateExpenseViolation(item->hasDuplicateExpenseViolation());
+}
+
+// The row's read-only flag plays no part: the quantity and the taps stay live.
+void ExpenseListViewControllerDelegate::configurePerDiemSubRateSelectorCell(
+    const std::shared_ptr<PerDiemSubRateSelectorViewCell>& cell,
+    const std::shared_ptr<PerDiemSubRateSelectorListItem>& item) {
+    if (auto button = cell->deleteButton()) button->setHidden(!item->showDeleteButton());
+    if (auto title = cell->subRateSelectorTitleLabel()) title->setText(item->selectorTitle());
+    if (auto title = cell->subRateQuantityTitleLabel()) title->setText(item->quantityTitle());
+    if (auto content = cell->subRateSelectorContentLabel()) content->setText(item->subRateText());
+    // Assigned straight to the text field: no report and no amount formatting.
+    if (const auto& field = cell->quantityFieldComponent()) {
+        if (auto text = field->textField()) text->setText(std::to_string(item->quantity()));
+    }
+    cell->setOnDeleteTapCallback(callback(item->onDeleteTapCallback()));
+    cell->setOnQuantityFocusChangedCallback(callback(item->onQuantityFocusChangedCallback()));
+    cell->setOnQuantityTextChangedCallback(callback(item->onQuantityAmountChangedCallback()));
+    cell->setOnSubRateSelectorTapCallback(callback(item->onSubRateSelectorTapCallback()));
 }

@@ -11,6 +11,8 @@ class ExpenseControllerStateListItem;
 class ExpenseControllerStateViewCell;
 class ExpenseControllerViolationsListItem;
 class ExpenseControllerViolationsViewCell;
+class ExpenseControllerMainDetailsListItem;
+class ExpenseControllerMainDetailsViewCell;
 class GenericAmountInputFieldListItem;
 class GenericAmountInputFieldViewCell;
 class GenericAmountInputReceiptButtonListItem;
@@ -41,6 +43,8 @@ class NextStepsListItem;
 class NextStepsViewCell;
 class PerDiemSummaryListItem;
 class PerDiemSummaryViewCell;
+class PerDiemSubRateSelectorListItem;
+class PerDiemSubRateSelectorViewCell;
 
 // The row table of the expense page and the base of the other expense-like pages' tables. Each
 // row type names one cell class (registered from the nib of the class's name under the type),
@@ -147,4 +151,9 @@ public:
                                                 const std::shared_ptr<NextStepsListItem>& item);
     virtual void configurePerDiemSummaryCell(const std::shared_ptr<PerDiemSummaryViewCell>& cell,
                                              const std::shared_ptr<PerDiemSummaryListItem>& item);
+    virtual void configureMainDetailsCell(const std::shared_ptr<ExpenseControllerMainDetailsViewCell>& cell,
+                                          const std::shared_ptr<ExpenseControllerMainDetailsListItem>& item);
+    virtual void configurePerDiemSubRateSelectorCell(
+        const std::shared_ptr<PerDiemSubRateSelectorViewCell>& cell,
+        const std::shared_ptr<PerDiemSubRateSelectorListItem>& item);
 };

@@ -39,6 +39,10 @@ void RowKeyCheck::reportUnusableKeys(const std::string& type, const Value& model
         return;
     }
     for (const auto& key : required) {
+        if (key.onlyWhen) {
+            const Value* flag = data->find(key.onlyWhen);
+            if (!flag || !flag->isBool() || !flag->asBool()) continue;
+        }
         if (!holds(data->find(key.key), key.holds)) report(std::string("data.") + key.key);
     }
 }

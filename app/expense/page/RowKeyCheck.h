@@ -12,11 +12,13 @@ class RowKeyCheck {
 public:
     RowKeyCheck() = delete;
 
-    // A key a row kind needs in "data", and the kind of value it must hold.
+    // A key a row kind needs in "data", and the kind of value it must hold; with `onlyWhen`,
+    // only while that flag of "data" is true.
     struct RequiredKey {
         enum class Holds { Text, Flag, Integer, List, Function };
         const char* key;
         Holds holds;
+        const char* onlyWhen = nullptr;
     };
     using Required = std::vector<RequiredKey>;
 

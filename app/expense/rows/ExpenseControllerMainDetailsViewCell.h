@@ -1,0 +1,225 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/runtime/ScriptValue.h"
+#include "app/uikit/ListBaseViewCell.h"
+#include "platform/foundation/NSDate.h"
+#include "platform/uikit/UINib.h"
+
+class DateSelectionViewController;
+class NSDateFormatter;
+class NSLayoutConstraint;
+class UIAmountTextField;
+class UIGestureRecognizer;
+class UIImageView;
+class UILabel;
+
+// The main details row of the expense page (nib "ExpenseControllerMainDetailsViewCell"): the
+// date on top, the currency and the amount beside each other below it. Each column has a title,
+// its value and a highlight line; date and amount can show a violation message, which makes
+// their column 20 points taller, and a duplicate icon can mark the amount. A tap on the date
+// opens a date sheet, a tap on the currency calls the scripts, the amount is an amount field
+// whose edits and focus go to the scripts. The row never changes its own values: the scripts
+// answer with an updated row.
+class ExpenseControllerMainDetailsViewCell : public ListBaseViewCell {
+public:
+    // Outlets, connected by the nib and held weakly except amountTitleLabel.
+    std::shared_ptr<NSLayoutConstraint> mainViewHeightConstraint() const {
+        return mainViewHeightConstraint_.lock();
+    }
+    void setMainViewHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        mainViewHeightConstraint_ = c;
+    }
+    std::shared_ptr<UIView> dateFieldViewContainer() const { return dateFieldViewContainer_.lock(); }
+    void setDateFieldViewContainer(const std::shared_ptr<UIView>& v) { dateFieldViewContainer_ = v; }
+    std::shared_ptr<UILabel> dateTitleLabel() const { return dateTitleLabel_.lock(); }
+    void setDateTitleLabel(const std::shared_ptr<UILabel>& v) { dateTitleLabel_ = v; }
+    std::shared_ptr<UILabel> dateTextLabel() const { return dateTextLabel_.lock(); }
+    void setDateTextLabel(const std::shared_ptr<UILabel>& v) { dateTextLabel_ = v; }
+    std::shared_ptr<UIView> dateHighlightView() const { return dateHighlightView_.lock(); }
+    void setDateHighlightView(const std::shared_ptr<UIView>& v) { dateHighlightView_ = v; }
+    std::shared_ptr<UILabel> dateViolationMessageLabel() const { return dateViolationMessageLabel_.lock(); }
+    void setDateViolationMessageLabel(const std::shared_ptr<UILabel>& v) { dateViolationMessageLabel_ = v; }
+    std::shared_ptr<NSLayoutConstraint> dateViolationMessageLabelHeightConstraint() const {
+        return dateViolationMessageLabelHeightConstraint_.lock();
+    }
+    void setDateViolationMessageLabelHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        dateViolationMessageLabelHeightConstraint_ = c;
+    }
+    std::shared_ptr<NSLayoutConstraint> dateViewContainerHeightConstraint() const {
+        return dateViewContainerHeightConstraint_.lock();
+    }
+    void setDateViewContainerHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        dateViewContainerHeightConstraint_ = c;
+    }
+    std::shared_ptr<NSLayoutConstraint> currencyViewContainerHeightConstraint() const {
+        return currencyViewContainerHeightConstraint_.lock();
+    }
+    void setCurrencyViewContainerHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        currencyViewContainerHeightConstraint_ = c;
+    }
+    std::shared_ptr<UIView> currencyFieldViewContainer() const { return currencyFieldViewContainer_.lock(); }
+    void setCurrencyFieldViewContainer(const std::shared_ptr<UIView>& v) { currencyFieldViewContainer_ = v; }
+    std::shared_ptr<UILabel> currencyTitleLabel() const { return currencyTitleLabel_.lock(); }
+    void setCurrencyTitleLabel(const std::shared_ptr<UILabel>& v) { currencyTitleLabel_ = v; }
+    std::shared_ptr<UILabel> currencyTextLabel() const { return currencyTextLabel_.lock(); }
+    void setCurrencyTextLabel(const std::shared_ptr<UILabel>& v) { currencyTextLabel_ = v; }
+    std::shared_ptr<UIView> currencyHighlightView() const { return currencyHighlightView_.lock(); }
+    void setCurrencyHighlightView(const std::shared_ptr<UIView>& v) { currencyHighlightView_ = v; }
+    std::shared_ptr<NSLayoutConstraint> currencyFieldWidthConstraint() const {
+        return currencyFieldWidthConstraint_.lock();
+    }
+    void setCurrencyFieldWidthConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        currencyFieldWidthConstraint_ = c;
+    }
+    std::shared_ptr<UIView> amountViewContainer() const { return amountViewContainer_.lock(); }
+    void setAmountViewContainer(const std::shared_ptr<UIView>& v) { amountViewContainer_ = v; }
+    const std::shared_ptr<UILabel>& amountTitleLabel() const { return amountTitleLabel_; }
+    void setAmountTitleLabel(std::shared_ptr<UILabel> v) { amountTitleLabel_ = std::move(v); }
+    std::shared_ptr<UIView> amountView() const { return amountView_.lock(); }
+    void setAmountView(const std::shared_ptr<UIView>& v) { amountView_ = v; }
+    std::shared_ptr<NSLayoutConstraint> amountViewContainerHeightConstraint() const {
+        return amountViewContainerHeightConstraint_.lock();
+    }
+    void setAmountViewContainerHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        amountViewContainerHeightConstraint_ = c;
+    }
+    std::shared_ptr<UIImageView> duplicateExpenseViolationIcon() const {
+        return duplicateExpenseViolationIcon_.lock();
+    }
+    void setDuplicateExpenseViolationIcon(const std::shared_ptr<UIImageView>& v) {
+        duplicateExpenseViolationIcon_ = v;
+    }
+    std::shared_ptr<NSLayoutConstraint> amountContainerPadding() const {
+        return amountContainerPadding_.lock();
+    }
+    void setAmountContainerPadding(const std::shared_ptr<NSLayoutConstraint>& c) {
+        amountContainerPadding_ = c;
+    }
+    std::shared_ptr<UIView> amountHighlightView() const { return amountHighlightView_.lock(); }
+    void setAmountHighlightView(const std::shared_ptr<UIView>& v) { amountHighlightView_ = v; }
+    std::shared_ptr<UILabel> amountViolationMessageLabel() const {
+        return amountViolationMessageLabel_.lock();
+    }
+    void setAmountViolationMessageLabel(const std::shared_ptr<UILabel>& v) {
+        amountViolationMessageLabel_ = v;
+    }
+    std::shared_ptr<NSLayoutConstraint> amountViolationMessageLabelHeightConstraint() const {
+        return amountViolationMessageLabelHeightConstraint_.lock();
+    }
+    void setAmountViolationMessageLabelHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
+        amountViolationMessageLabelHeightConstraint_ = c;
+    }
+
+    // Owned: made once when the cell wakes.
+    const std::shared_ptr<UIAmountTextField>& amountFieldComponent() const { return amountFieldComponent_; }
+    void setAmountFieldComponent(std::shared_ptr<UIAmountTextField> field) {
+        amountFieldComponent_ = std::move(field);
+    }
+    // The nib's currency width, taken once at set-up.
+    double currencyFieldWidthOriginalValue() const { return currencyFieldWidthOriginalValue_; }
+    void setCurrencyFieldWidthOriginalValue(double width) { currencyFieldWidthOriginalValue_ = width; }
+
+    // The row's script functions, read at the moment of each call.
+    const ScriptValue& onDateChangedCallback() const { return onDateChangedCallback_; }
+    void setOnDateChangedCallback(ScriptValue f) { onDateChangedCallback_ = std::move(f); }
+    const ScriptValue& onCurrencySelectedCallback() const { return onCurrencySelectedCallback_; }
+    void setOnCurrencySelectedCallback(ScriptValue f) { onCurrencySelectedCallback_ = std::move(f); }
+    const ScriptValue& onAmountTextChangedCallback() const { return onAmountTextChangedCallback_; }
+    void setOnAmountTextChangedCallback(ScriptValue f) { onAmountTextChangedCallback_ = std::move(f); }
+    const ScriptValue& onAmountFocusChangedCallback() const { return onAmountFocusChangedCallback_; }
+    void setOnAmountFocusChangedCallback(ScriptValue f) { onAmountFocusChangedCallback_ = std::move(f); }
+
+    // Each setter below acts on every assignment, also of the value already held.
+    bool hasDateViolation() const { return hasDateViolation_; }
+    // Line colour, message colour and the date column's layout.
+    void setHasDateViolation(bool hasViolation);
+    bool hasAmountViolation() const { return hasAmountViolation_; }
+    void setHasAmountViolation(bool hasViolation);
+    bool hasDuplicateExpenseViolation() const { return hasDuplicateExpenseViolation_; }
+    void setHasDuplicateExpenseViolation(bool hasViolation);
+    const std::string& amountViolationMessage() const { return amountViolationMessage_; }
+    void setAmountViolationMessage(std::string message);
+    const std::optional<std::string>& amountTitle() const { return amountTitle_; }
+    void setAmountTitle(std::optional<std::string> title);
+
+    // The shared day formatters the date column reads and writes with.
+    static std::shared_ptr<NSDateFormatter> dateToStringFormatter();
+    static std::shared_ptr<NSDateFormatter> stringToDateFormatter();
+
+    // Base set-up, the three columns, the middle card.
+    void awakeFromNib() override;
+    // The card's height plus its margins.
+    CGSize sizeThatFits(CGSize size) const override;
+
+    // The row (or its date, currency or amount) read-only takes that column's touches away or
+    // disables the amount; the look stays.
+    virtual void applyReadOnlyState(bool isReadonly, bool isAmountReadonly, bool isAmountEditable,
+                                    bool isCurrencyReadonly, bool isDateReadOnly);
+    virtual void setupDateField();
+    virtual void setupCurrencyField();
+    // Collapses the currency column and the gap after it, or gives them back.
+    virtual void setCurrencyVisible(bool isVisible);
+    virtual void setupAmountField();
+    virtual void focusAmountField(const std::shared_ptr<UIGestureRecognizer>& sender);
+    virtual void amountFocusChanged(const std::string& text, bool isFocused);
+    virtual void amountTextChanged(const std::string& text);
+    // The shown date, else now.
+    virtual NSDate currentDate() const;
+    // The date sheet, presented from the active page; nothing without one.
+    virtual void openDatePicker(const std::shared_ptr<UIGestureRecognizer>& sender);
+    virtual void onCurrencySelected(const std::shared_ptr<UIGestureRecognizer>& sender);
+    // The first word in the regular weight, the rest from its space on in bold.
+    virtual void renderAmountTitle();
+    virtual void layoutAmountViolation();
+    virtual void layoutDateViolation();
+    // The sheet's "Select": the picked day goes to the scripts, the shown date stays.
+    void dateSelected(const std::shared_ptr<DateSelectionViewController>& sheet);
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+
+private:
+    void layoutViolation(bool hasViolation, const std::shared_ptr<UILabel>& label,
+                         const std::shared_ptr<NSLayoutConstraint>& labelHeight,
+                         const std::shared_ptr<NSLayoutConstraint>& columnHeight);
+    void layoutCard();
+    std::shared_ptr<UIView> amountTextField() const;
+
+    std::weak_ptr<NSLayoutConstraint> mainViewHeightConstraint_;
+    std::weak_ptr<UIView> dateFieldViewContainer_;
+    std::weak_ptr<UILabel> dateTitleLabel_;
+    std::weak_ptr<UILabel> dateTextLabel_;
+    std::weak_ptr<UIView> dateHighlightView_;
+    ScriptValue onDateChangedCallback_;
+    bool hasDateViolation_ = false;
+    std::weak_ptr<UILabel> dateViolationMessageLabel_;
+    std::weak_ptr<NSLayoutConstraint> dateViolationMessageLabelHeightConstraint_;
+    std::weak_ptr<NSLayoutConstraint> dateViewContainerHeightConstraint_;
+    std::weak_ptr<NSLayoutConstraint> currencyViewContainerHeightConstraint_;
+    std::weak_ptr<UIView> currencyFieldViewContainer_;
+    std::weak_ptr<UILabel> currencyTitleLabel_;
+    std::weak_ptr<UILabel> currencyTextLabel_;
+    std::weak_ptr<UIView> currencyHighlightView_;
+    std::weak_ptr<NSLayoutConstraint> currencyFieldWidthConstraint_;
+    double currencyFieldWidthOriginalValue_ = 0;
+    ScriptValue onCurrencySelectedCallback_;
+    std::weak_ptr<UIView> amountViewContainer_;
+    std::shared_ptr<UILabel> amountTitleLabel_;
+    std::weak_ptr<UIView> amountView_;
+    std::weak_ptr<NSLayoutConstraint> amountViewContainerHeightConstraint_;
+    std::shared_ptr<UIAmountTextField> amountFieldComponent_;
+    std::weak_ptr<UIImageView> duplicateExpenseViolationIcon_;
+    std::weak_ptr<NSLayoutConstraint> amountContainerPadding_;
+    std::weak_ptr<UIView> amountHighlightView_;
+    std::weak_ptr<UILabel> amountViolationMessageLabel_;
+    std::weak_ptr<NSLayoutConstraint> amountViolationMessageLabelHeightConstraint_;
+    ScriptValue onAmountTextChangedCallback_;
+    ScriptValue onAmountFocusChangedCallback_;
+    bool hasAmountViolation_ = false;
+    bool hasDuplicateExpenseViolation_ = false;
+    std::string amountViolationMessage_;
+    std::optional<std::string> amountTitle_;
+};
