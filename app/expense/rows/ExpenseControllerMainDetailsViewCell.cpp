@@ -2,7 +2,6 @@
 
 #include "app/lists/BaseReportListItem.h"
 #include "app/lists/DateSelectionViewControllerTallyvane.h"
-#include "app/runtime/AppUtils.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -214,8 +213,7 @@ void ExpenseControllerMainDetailsViewCell::setupCurrencyField() {
 }
 
 void ExpenseControllerMainDetailsViewCell::setupAmountField() {
-    amountFieldComponent_ =
-        std::dynamic_pointer_cast<UIAmountTextField>(AppUtils::loadViewFromNib("UIAmountTextField"));
+    amountFieldComponent_ = UIAmountTextField::embedIn(amountView());
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->addTarget(sharedFromThis<ExpenseControllerMainDetailsViewCell>(),
                    &ExpenseControllerMainDetailsViewCell::focusAmountField);
@@ -223,18 +221,6 @@ void ExpenseControllerMainDetailsViewCell::setupAmountField() {
     ListPagesStyler::styleFieldTitleLabel(amountTitleLabel_);
     auto field = amountFieldComponent_;
     if (!field) return;
-    if (auto host = amountView()) {
-        field->setTranslatesAutoresizingMaskIntoConstraints(false);
-        field->setFrame(host->bounds());
-        host->addSubview(field);
-        NSLayoutConstraint::activateConstraints({
-            field->topAnchor().constraintEqualToAnchor(host->topAnchor()),
-            field->leadingAnchor().constraintEqualToAnchor(host->leadingAnchor()),
-            host->trailingAnchor().constraintEqualToAnchor(field->trailingAnchor()),
-            host->bottomAnchor().constraintEqualToAnchor(field->bottomAnchor()),
-        });
-    }
-    field->setupTextField();
     field->setDecimalPlaces(2);
     // The cell owns the field: its reports hold the cell weakly.
     std::weak_ptr<ExpenseControllerMainDetailsViewCell> weak =

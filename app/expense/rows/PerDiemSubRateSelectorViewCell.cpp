@@ -1,6 +1,5 @@
 #include "app/expense/rows/PerDiemSubRateSelectorViewCell.h"
 
-#include "app/runtime/AppUtils.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -123,25 +122,10 @@ void PerDiemSubRateSelectorViewCell::setupViews() {
     }
     ExpensePagesStyler::styleBodyLabel(subRateSelectorContentLabel());
 
-    quantityFieldComponent_ =
-        std::dynamic_pointer_cast<UIAmountTextField>(AppUtils::loadViewFromNib("UIAmountTextField"));
+    quantityFieldComponent_ = UIAmountTextField::embedIn(subRateQuantityContentView());
     if (auto field = quantityFieldComponent_) {
-        auto host = subRateQuantityContentView();
-        if (host) {
-            field->setTranslatesAutoresizingMaskIntoConstraints(false);
-            field->setFrame(host->bounds());
-            host->addSubview(field);
-        }
+        // Whole, non-negative numbers: no sign button, and decimalPlaces stays 0 (number pad).
         field->setAllowNegativeValues(false);
-        field->setupTextField();
-        if (host) {
-            NSLayoutConstraint::activateConstraints({
-                field->topAnchor().constraintEqualToAnchor(host->topAnchor()),
-                field->leadingAnchor().constraintEqualToAnchor(host->leadingAnchor()),
-                host->trailingAnchor().constraintEqualToAnchor(field->trailingAnchor()),
-                host->bottomAnchor().constraintEqualToAnchor(field->bottomAnchor()),
-            });
-        }
         // The cell owns the field: its reports hold the cell weakly.
         field->setOnFocusChangedCallback([weak](const std::string& text, bool isFocused) {
             if (auto cell = weak.lock()) cell->quantityFocusChanged(text, isFocused);
