@@ -29,6 +29,17 @@ enum UIViewAnimationOptions : unsigned {
     UIViewAnimationOptionTransitionCrossDissolve = 5 << 20,
 };
 
+// Keyframe animations take the view options above plus how values between keyframes are
+// computed; the records of a keyframe animation carry it in their options.
+enum UIViewKeyframeAnimationOptions : unsigned {
+    UIViewKeyframeAnimationOptionCalculationModeLinear = 0 << 10,
+    UIViewKeyframeAnimationOptionCalculationModeDiscrete = 1 << 10,
+    UIViewKeyframeAnimationOptionCalculationModePaced = 2 << 10,
+    UIViewKeyframeAnimationOptionCalculationModeCubic = 3 << 10,
+    UIViewKeyframeAnimationOptionCalculationModeCubicPaced = 4 << 10,
+    UIViewKeyframeAnimationCalculationModeMask = 7 << 10,
+};
+
 using UIViewAnimationValue =
     std::variant<double, CGPoint, CGRect, CGAffineTransform, std::shared_ptr<UIColor>>;
 
