@@ -120,8 +120,8 @@ public:
                                 bool animated);
 
     // Batches of changes.
-    void beginUpdates();
-    void endUpdates();
+    virtual void beginUpdates();
+    virtual void endUpdates();
     void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion);
     void insertSections(const std::vector<std::size_t>& sections, UITableViewRowAnimation animation);
     void deleteSections(const std::vector<std::size_t>& sections, UITableViewRowAnimation animation);

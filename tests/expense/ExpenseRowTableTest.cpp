@@ -154,14 +154,14 @@ TEST_F(ExpenseRowTableTest, EveryGenericRowGetsItsModelAndTheCellOfItsNib) {
 
 TEST_F(ExpenseRowTableTest, RowsItCannotShowStayInertAndAreLoggedOnce) {
     Value noType(Value::Dictionary{{"controllerID", "c"}, {"data", Value(Value::Dictionary{})}});
-    for (const Value& model : {row("generic.Toggle"), row("expense.attendee"), noType}) {
+    for (const Value& model : {row("generic.Toggle"), row("expense.unknown"), noType}) {
         auto item = delegate->makeListItem(model);
         EXPECT_NE(std::dynamic_pointer_cast<InertListItem>(item), nullptr);
         EXPECT_EQ(item->controllerID(), "c");
         EXPECT_EQ(table->dequeueReusableCellWithIdentifier(item->type(), NSIndexPath{}), nullptr);
     }
     EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'generic.Toggle'"));
-    EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'expense.attendee'"));
+    EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type 'expense.unknown'"));
     EXPECT_TRUE(logged("[hmmm] Unable to find proper handled for cell of type ''"));
     EXPECT_EQ(delegate->estimatedRowHeight("expense.attendee"), 58);
 

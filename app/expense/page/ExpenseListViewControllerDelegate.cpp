@@ -3,10 +3,16 @@
 #include <functional>
 
 #include "app/expense/page/RowKeyCheck.h"
+#include "app/expense/rows/ExpenseControllerAttendeeTrackingListItem.h"
+#include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
+#include "app/expense/rows/ExpenseControllerCapturelyListItem.h"
+#include "app/expense/rows/ExpenseControllerCapturelyViewCell.h"
 #include "app/expense/rows/ExpenseControllerHeaderListItem.h"
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 #include "app/expense/rows/ExpenseControllerMainDetailsListItem.h"
 #include "app/expense/rows/ExpenseControllerMainDetailsViewCell.h"
+#include "app/expense/rows/ExpenseControllerReceiptListItem.h"
+#include "app/expense/rows/ExpenseControllerReceiptViewCell.h"
 #include "app/expense/rows/ExpenseControllerStateListItem.h"
 #include "app/expense/rows/ExpenseControllerStateViewCell.h"
 #include "app/expense/rows/ExpenseControllerViolationsListItem.h"
@@ -163,8 +169,22 @@ const std::vector<RowKind>& rowKinds() {
          fill<ExpenseControllerHeaderViewCell, ExpenseControllerHeaderListItem>(
              [](Self& self, auto& cell, auto& item) { self.Self::configureHeaderCell(cell, item); }),
          {{"title", Holds::Text}, {"expenseType", Holds::Text}}},
-        {Items::EXPENSE::receipt, 365},
-        {Items::EXPENSE::capturely, 66},
+        {Items::EXPENSE::receipt,
+         365,
+         "ExpenseControllerReceiptViewCell",
+         make<ExpenseControllerReceiptListItem>(),
+         fill<ExpenseControllerReceiptViewCell, ExpenseControllerReceiptListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureReceiptCell(cell, item); }),
+         {{"onReceiptSelectedCallback", Holds::Function},
+          {"expenseType", Holds::Text},
+          {"hasViolation", Holds::Flag}}},
+        {Items::EXPENSE::capturely,
+         66,
+         "ExpenseControllerCapturelyViewCell",
+         make<ExpenseControllerCapturelyListItem>(),
+         fill<ExpenseControllerCapturelyViewCell, ExpenseControllerCapturelyListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureCapturelyCell(cell, item); }),
+         {{"onManualEntryButtonTappedCallback", Holds::Function}}},
         {Items::GENERIC::inputField, 58, "GenericInputFieldViewCell", make<GenericInputFieldListItem>(),
          fill<GenericInputFieldViewCell, GenericInputFieldListItem>(
              [](Self& self, auto& cell, auto& item) { self.Self::configureInputFieldCell(cell, item); }),
@@ -238,7 +258,13 @@ const std::vector<RowKind>& rowKinds() {
          fill<GenericSingleTextFieldViewCell, GenericSingleTextFieldListItem>(
              [](Self& self, auto& cell, auto& item) { self.Self::configureSingleTextFieldCell(cell, item); }),
          {{"title", Holds::Text}, {"shouldShowSeparator", Holds::Flag}}},
-        {Items::EXPENSE::attendee, 58},
+        {Items::EXPENSE::attendee,
+         58,
+         "ExpenseControllerAttendeeTrackingViewCell",
+         make<ExpenseControllerAttendeeTrackingListItem>(),
+         fill<ExpenseControllerAttendeeTrackingViewCell, ExpenseControllerAttendeeTrackingListItem>(
+             [](Self& self, auto& cell, auto& item) { self.Self::configureAttendeeCell(cell, item); }),
+         {{"title", Holds::Text}, {"attendees", Holds::List}}},
         {Items::GENERIC::twoButtonFooter,
          58,
          "GenericTwoButtonFooterViewCell",
@@ -606,4 +632,28 @@ void ExpenseListViewControllerDelegate::configurePerDiemSubRateSelectorCell(
     cell->setOnQuantityFocusChangedCallback(callback(item->onQuantityFocusChangedCallback()));
     cell->setOnQuantityTextChangedCallback(callback(item->onQuantityAmountChangedCallback()));
     cell->setOnSubRateSelectorTapCallback(callback(item->onSubRateSelectorTapCallback()));
+}
+
+void ExpenseListViewControllerDelegate::configureReceiptCell(
+    const std::shared_ptr<ExpenseControllerReceiptViewCell>& cell,
+    const std::shared_ptr<ExpenseControllerReceiptListItem>& item) {
+    cell->setOnReceiptSelectedCallback(callback(item->onReceiptSelectedCallback()));
+    cell->configure(item->receiptFilePath(), item->expenseType(), item->hasViolation(), item->isReadonly());
+}
+
+void ExpenseListViewControllerDelegate::configureCapturelyCell(
+    const std::shared_ptr<ExpenseControllerCapturelyViewCell>& cell,
+    const std::shared_ptr<ExpenseControllerCapturelyListItem>& item) {
+    cell->setOnManualEntryButtonTappedCallback(callback(item->onManualEntryButtonTappedCallback()));
+    cell->setShouldAnimateCapturelyLabel(true);
+}
+
+void ExpenseListViewControllerDelegate::configureAttendeeCell(
+    const std::shared_ptr<ExpenseControllerAttendeeTrackingViewCell>& cell,
+    const std::shared_ptr<ExpenseControllerAttendeeTrackingListItem>& item) {
+    cell->setHasPillOverflowCallback(callback(item->hasPillOverflowCallback()));
+    if (auto title = cell->titleLabel()) title->setText(item->title());
+    cell->setIsReadonly(item->isReadonly());
+    cell->setAttendees(item->attendees());
+    cell->setCostPerAttendee(item->costPerAttendee());
 }

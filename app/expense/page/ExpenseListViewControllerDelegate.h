@@ -5,8 +5,14 @@
 
 #include "app/lists/ListViewControllerDelegate.h"
 
+class ExpenseControllerAttendeeTrackingListItem;
+class ExpenseControllerAttendeeTrackingViewCell;
+class ExpenseControllerCapturelyListItem;
+class ExpenseControllerCapturelyViewCell;
 class ExpenseControllerHeaderListItem;
 class ExpenseControllerHeaderViewCell;
+class ExpenseControllerReceiptListItem;
+class ExpenseControllerReceiptViewCell;
 class ExpenseControllerStateListItem;
 class ExpenseControllerStateViewCell;
 class ExpenseControllerViolationsListItem;
@@ -156,4 +162,11 @@ public:
     virtual void configurePerDiemSubRateSelectorCell(
         const std::shared_ptr<PerDiemSubRateSelectorViewCell>& cell,
         const std::shared_ptr<PerDiemSubRateSelectorListItem>& item);
+    virtual void configureReceiptCell(const std::shared_ptr<ExpenseControllerReceiptViewCell>& cell,
+                                      const std::shared_ptr<ExpenseControllerReceiptListItem>& item);
+    virtual void configureCapturelyCell(const std::shared_ptr<ExpenseControllerCapturelyViewCell>& cell,
+                                        const std::shared_ptr<ExpenseControllerCapturelyListItem>& item);
+    virtual void configureAttendeeCell(
+        const std::shared_ptr<ExpenseControllerAttendeeTrackingViewCell>& cell,
+        const std::shared_ptr<ExpenseControllerAttendeeTrackingListItem>& item);
 };
