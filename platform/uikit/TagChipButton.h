@@ -12,10 +12,14 @@ public:
     void setPaddingX(double padding) { paddingX_ = padding; }
     double imageSize() const { return imageSize_; }
     void setImageSize(double size) { imageSize_ = size; }
+    // The width its chip view measured for it; kept until the font or the measure changes.
+    double measuredWidth() const { return measuredWidth_; }
+    void setMeasuredWidth(double width) { measuredWidth_ = width; }
 
     void layoutSubviews() override;
 
 private:
     double paddingX_ = 10;
     double imageSize_ = 20;
+    double measuredWidth_ = 0;
 };

@@ -14,7 +14,7 @@
 void TagChipView::setTextFont(std::shared_ptr<UIFont> font) {
     textFont_ = std::move(font);
     for (const auto& chip : chips_) styleChip(*chip);
-    layoutChips();
+    remeasureChips();
 }
 
 void TagChipView::setTextColor(std::shared_ptr<UIColor> color) {
@@ -39,6 +39,12 @@ void TagChipView::setChipHeight(double height) {
 
 void TagChipView::setWidthMeasure(WidthMeasure measure) {
     widthMeasure_ = std::move(measure);
+    remeasureChips();
+}
+
+void TagChipView::remeasureChips() {
+    for (const auto& chip : chips_)
+        std::static_pointer_cast<TagChipButton>(chip)->setMeasuredWidth(measure(*chip));
     layoutChips();
 }
 
@@ -70,6 +76,7 @@ std::shared_ptr<UIButton> TagChipView::addChip(const std::string& title, std::sh
     chip->setTitle(title, UIControlStateNormal);
     if (image) chip->setImage(std::move(image), UIControlStateNormal);
     styleChip(*chip);
+    chip->setMeasuredWidth(measure(*chip));
     chip->layer()->setCornerRadius(chipHeight_ / 2);
     addSubview(chip);
     chips_.push_back(chip);
@@ -98,9 +105,11 @@ void TagChipView::layoutChips() {
     double width = bounds().width();
     double x = 0;
     double y = 0;
+    std::size_t oldRowCount = rowCount_;
     rowCount_ = chips_.empty() ? 0 : 1;
     for (const auto& chip : chips_) {
-        double chipWidth = measure(*chip);
+        // Measured once, when added: a relayout after each removal stays cheap.
+        double chipWidth = std::static_pointer_cast<TagChipButton>(chip)->measuredWidth();
         if (x > 0 && x + chipWidth > width) {
             x = 0;
             y += chipHeight_ + marginY_;
@@ -110,7 +119,9 @@ void TagChipView::layoutChips() {
         chip->layoutSubviews();
         x += chipWidth + marginX_;
     }
-    invalidateIntrinsicContentSize();
+    // Only a change of height concerns the views around; a layout pass lays the chips out
+    // again without asking for another.
+    if (rowCount_ != oldRowCount) invalidateIntrinsicContentSize();
 }
 
 CGSize TagChipView::intrinsicContentSize() const {

@@ -7,6 +7,7 @@
 
 #include "platform/uikit/UIView.h"
 
+class TagChipButton;
 class UIButton;
 class UIColor;
 class UIFont;
@@ -42,7 +43,7 @@ public:
 
     void setWidthMeasure(WidthMeasure measure);
 
-    // In display order.
+    // In display order; every chip is a TagChipButton.
     const std::vector<std::shared_ptr<UIButton>>& chips() const { return chips_; }
     void removeAllChips();
     // At the end; answers the new chip.
@@ -63,6 +64,7 @@ public:
 private:
     double measure(const UIButton& chip) const;
     void styleChip(UIButton& chip) const;
+    void remeasureChips();
     void layoutChips();
 
     std::shared_ptr<UIFont> textFont_;
