@@ -4,6 +4,8 @@
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
+#include "platform/passkit/PKAddPaymentPassViewController.h"
+#include "platform/passkit/PKPassLibrary.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplicationDriver.h"
@@ -17,4 +19,6 @@ void AppStateReset::resetForLaunch() {
     Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
     BGTaskScheduler::sharedScheduler().reset();
     PushMessaging::shared().reset();
+    PKPassLibrary::reset();
+    PKAddPaymentPassViewController::reset();
 }
