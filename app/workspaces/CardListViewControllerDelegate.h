@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/lists/ListViewControllerDelegate.h"
+
+class CardListItem;
+class CardViewCell;
+class GenericSingleTextFieldListItem;
+class GenericSingleTextFieldViewCell;
+
+// The company card list ("CardController" pages): card rows and plain text rows. Each card
+// configuration asks the wallet afresh whether the card can still be added. A row type the page
+// does not know is logged and kept as an empty row of no height, so the rows after it keep the
+// scripts' indexes.
+class CardListViewControllerDelegate : public ListViewControllerDelegate {
+public:
+    // The page's row types, also its cells' reuse identifiers.
+    struct ITEMS {
+        static const std::string& genericSingleTextField();
+        static const std::string& cardViewCell();
+    };
+
+    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
+    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
+    // 7 above every row and below the last.
+    int sectionSpacing() override;
+    // 100 for every type.
+    int estimatedRowHeight(const std::string& type) override;
+    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
+                   bool isNewCell) override;
+    // No control banner: height 0.
+    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
+    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
+
+    // Without an item: the empty text and no separator line.
+    void configureSingleTextFieldCell(const std::shared_ptr<GenericSingleTextFieldViewCell>& cell,
+                                      const std::shared_ptr<GenericSingleTextFieldListItem>& item);
+    // Sets every text, image, visibility, the wallet button's state, the action button's style
+    // and the three functions, so a reused cell keeps nothing of its previous card.
+    void configureCardCell(const std::shared_ptr<CardViewCell>& cell,
+                           const std::shared_ptr<CardListItem>& item);
+};
