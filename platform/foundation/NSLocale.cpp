@@ -1,5 +1,8 @@
 #include "platform/foundation/NSLocale.h"
 
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+
 #include <mutex>
 
 namespace {
@@ -21,4 +24,13 @@ NSLocale NSLocale::currentLocale() {
 void NSLocale::setCurrentLocale(const std::string& localeIdentifier) {
     std::lock_guard lock(localeMutex());
     deviceLocale() = localeIdentifier;
+}
+
+std::string NSLocale::decimalSeparator() const {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::DecimalFormatSymbols symbols(icu::Locale::createCanonical(identifier_.c_str()), status);
+    if (U_FAILURE(status)) return ".";
+    std::string separator;
+    symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(separator);
+    return separator.empty() ? "." : separator;
 }

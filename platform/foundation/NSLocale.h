@@ -13,6 +13,8 @@ public:
     static void setCurrentLocale(const std::string& localeIdentifier);
 
     const std::string& localeIdentifier() const { return identifier_; }
+    // The number format's decimal separator ("." for en_US, "," for de_DE), from the locale data.
+    std::string decimalSeparator() const;
 
 private:
     std::string identifier_;

@@ -1,5 +1,6 @@
 #include "platform/uikit/UIApplicationDriver.h"
 
+#include <cstdlib>
 #include <functional>
 
 #include "platform/foundation/ClassRegistry.h"
@@ -23,6 +24,8 @@
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/UIInputSetContainerView.h"
+#include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIMenuController.h"
@@ -30,6 +33,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UIPeripheralHost.h"
 #include "platform/uikit/UIPopoverPresentationController.h"
 #include "platform/uikit/UIPopoverPresentationControllerDelegate.h"
 #include "platform/uikit/UIScreen.h"
@@ -44,7 +48,33 @@ namespace {
 struct KeyboardState {
     bool shown = false;
     CGRect frame;
+    std::shared_ptr<UIWindow> window;
 };
+
+// Above every window of the app, as the system's keyboard window is; kept out of the app's
+// top-window search, which stops at the status bar's level.
+constexpr UIWindowLevel kKeyboardWindowLevel = 10000000;
+
+// The system's keyboard window: listed among the application's windows while the keyboard
+// shows, never key and never shown to the driver's touches and dumps. Its one subview is the
+// keyboard's host view of the reported system version.
+std::shared_ptr<UIWindow> makeKeyboardWindow(const CGRect& frame) {
+    auto window = std::make_shared<UIWindow>(frame);
+    window->setWindowLevel(kKeyboardWindowLevel);
+    CGRect bounds(0, 0, frame.width(), frame.height());
+    double version = std::strtod(UIDevice::currentDevice().systemVersion().c_str(), nullptr);
+    std::shared_ptr<UIView> host;
+    if (version >= 8) {
+        host = std::make_shared<UIInputSetContainerView>(bounds);
+    } else if (version >= 3.2) {
+        host = std::make_shared<UIPeripheralHost>(bounds);
+    } else {
+        host = std::make_shared<UIKeyboard>(bounds);
+    }
+    window->addSubview(host);
+    UIApplication::sharedApplication().registerWindow(window);
+    return window;
+}
 
 KeyboardState& keyboard() {
     static KeyboardState state;
@@ -429,6 +459,13 @@ void UIApplicationDriver::showKeyboard(double height) {
     CGRect end(0, screen.height() - height, screen.width(), height);
     state.shown = true;
     state.frame = end;
+    if (!state.window) {
+        state.window = makeKeyboardWindow(end);
+    } else {
+        state.window->setFrame(end);
+        for (const auto& host : state.window->subviews())
+            host->setFrame(CGRect(0, 0, end.width(), end.height()));
+    }
     keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
     keyboardNotification(UIKeyboardWillShowNotification, begin, end);
     RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {
@@ -446,6 +483,7 @@ void UIApplicationDriver::hideKeyboard() {
     CGRect end(0, screen.height(), screen.width(), begin.height());
     state.shown = false;
     state.frame = CGRect();
+    state.window.reset();  // leaves the application's windows
     keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
     keyboardNotification(UIKeyboardWillHideNotification, begin, end);
     RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {
@@ -518,6 +556,7 @@ void UIApplicationDriver::reset() {
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
     UIDevice::currentDevice().setOrientation(UIDeviceOrientation::Portrait);
     UIDevice::currentDevice().setAvailabilityMajorVersion(UIDevice::kNewestSystemMajorVersion);
+    UIDevice::currentDevice().setSystemVersion(std::nullopt);
     SideMenuSettings::reset();
     UIViewAnimator::shared().reset();
     UIGestureEnvironment::shared().reset();

@@ -93,7 +93,10 @@ public:
     static bool tapOutsidePopover();
 
     // Keyboard: will-change-frame and will-show (or will-hide) at once, the did- notifications
-    // after the keyboard's animation. Frames are in screen coordinates.
+    // after the keyboard's animation. Frames are in screen coordinates. While it shows, the
+    // keyboard's window (hidden to touches and dumps) follows the app's windows in
+    // UIApplication::windows(), holding the keyboard's host view of the system version:
+    // UIInputSetContainerView from 8, UIPeripheralHost from 3.2, UIKeyboard below.
     static void showKeyboard(double height = UIKeyboardDefaultHeight);
     static void hideKeyboard();
     static bool isKeyboardShown();

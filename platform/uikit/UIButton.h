@@ -42,6 +42,9 @@ public:
     void setBackgroundImage(std::shared_ptr<UIImage> image, UIControlState state) {
         backgroundImages_[state] = std::move(image);
     }
+    // Whether the image darkens while highlighted; recorded only.
+    bool adjustsImageWhenHighlighted() const { return adjustsImageWhenHighlighted_; }
+    void setAdjustsImageWhenHighlighted(bool adjusts) { adjustsImageWhenHighlighted_ = adjusts; }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
     void setContentEdgeInsets(const UIEdgeInsets& insets) { contentEdgeInsets_ = insets; }
     UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
@@ -73,4 +76,5 @@ private:
     UIEdgeInsets contentEdgeInsets_;
     UIEdgeInsets imageEdgeInsets_;
     UIEdgeInsets titleEdgeInsets_;
+    bool adjustsImageWhenHighlighted_ = true;
 };

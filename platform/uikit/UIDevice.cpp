@@ -27,5 +27,6 @@ std::string UIDevice::systemName() const {
 }
 
 std::string UIDevice::systemVersion() const {
+    if (systemVersion_) return *systemVersion_;
     return systemIdentity().release;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <optional>
 #include <string>
 
 enum class UIUserInterfaceIdiom { Unspecified = -1, Phone = 0, Pad = 1 };
@@ -31,7 +32,9 @@ public:
     // The machine's name, and the operating system's name and release.
     std::string name() const;
     std::string systemName() const;
+    // The host's release until set; a set version ("17.4") stands in for it.
     std::string systemVersion() const;
+    void setSystemVersion(std::optional<std::string> version) { systemVersion_ = std::move(version); }
 
     // The platform version that availability checks compare against (16: the newer text
     // system, 18: adaptive image glyphs). Settable, since this machine has no such version; any
@@ -46,6 +49,7 @@ public:
 
 private:
     UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiom::Phone;
+    std::optional<std::string> systemVersion_;
     UIDeviceOrientation orientation_ = UIDeviceOrientation::Portrait;
     std::atomic<int> availabilityMajorVersion_{kNewestSystemMajorVersion};
 };

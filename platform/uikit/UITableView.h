@@ -92,6 +92,9 @@ public:
                                                                        const NSIndexPath& indexPath);
 
     void reloadData();
+    // Whether the rows have been asked for yet (first layout or reload); changes before that
+    // only load the table.
+    bool hasLoadedData() const { return loaded_; }
     // The committed counts: those of the last reload or applied batch.
     std::size_t numberOfSections() const { return sections_.size(); }
     std::size_t numberOfRowsInSection(std::size_t section) const;

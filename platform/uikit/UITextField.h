@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIKeyInput.h"
 #include "platform/uikit/UITextEditingState.h"
@@ -12,6 +14,10 @@
 class UIColor;
 class UIFont;
 class UITextFieldDelegate;
+
+enum class UITextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
+enum class UITextBorderStyle { None, Line, Bezel, RoundedRect };
+enum class UIControlContentVerticalAlignment { Center, Top, Bottom, Fill };
 
 // A one-line text input that edits: text with selection and marked text, focus as first
 // responder with the delegate's should/did begin and end editing, typing through the
@@ -25,9 +31,38 @@ public:
     virtual std::string text() const { return editing_.text(); }
     virtual void setText(std::string text) { editing_.setText(std::move(text)); }
     const std::string& placeholder() const { return placeholder_; }
-    void setPlaceholder(std::string placeholder) { placeholder_ = std::move(placeholder); }
+    // Drops the attributed placeholder.
+    void setPlaceholder(std::string placeholder) {
+        placeholder_ = std::move(placeholder);
+        attributedPlaceholder_.reset();
+    }
+    // Setting it sets the plain placeholder to its characters.
+    const std::optional<NSMutableAttributedString>& attributedPlaceholder() const {
+        return attributedPlaceholder_;
+    }
+    void setAttributedPlaceholder(std::optional<NSMutableAttributedString> placeholder) {
+        placeholder_ = placeholder ? placeholder->string() : std::string();
+        attributedPlaceholder_ = std::move(placeholder);
+    }
+    UITextBorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(UITextBorderStyle style) { borderStyle_ = style; }
+    UIControlContentVerticalAlignment contentVerticalAlignment() const { return contentVerticalAlignment_; }
+    void setContentVerticalAlignment(UIControlContentVerticalAlignment alignment) {
+        contentVerticalAlignment_ = alignment;
+    }
+    // Views at the field's left and right ends, shown as their modes say; the text lies between.
+    std::shared_ptr<UIView> leftView() const { return leftView_; }
+    void setLeftView(std::shared_ptr<UIView> view) { leftView_ = std::move(view); }
+    UITextFieldViewMode leftViewMode() const { return leftViewMode_; }
+    void setLeftViewMode(UITextFieldViewMode mode) { leftViewMode_ = mode; }
+    std::shared_ptr<UIView> rightView() const { return rightView_; }
+    void setRightView(std::shared_ptr<UIView> view) { rightView_ = std::move(view); }
+    UITextFieldViewMode rightViewMode() const { return rightViewMode_; }
+    void setRightViewMode(UITextFieldViewMode mode) { rightViewMode_ = mode; }
     std::shared_ptr<UIFont> font() const { return font_; }
     void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    NSTextAlignment textAlignment() const { return textAlignment_; }
+    void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
     std::shared_ptr<UIColor> textColor() const { return textColor_; }
     void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
     bool isEditing() const { return editingNow_; }
@@ -73,8 +108,16 @@ private:
 
     UITextEditingState editing_;
     std::string placeholder_;
+    std::optional<NSMutableAttributedString> attributedPlaceholder_;
+    UITextBorderStyle borderStyle_ = UITextBorderStyle::None;
+    UIControlContentVerticalAlignment contentVerticalAlignment_ = UIControlContentVerticalAlignment::Center;
+    std::shared_ptr<UIView> leftView_;
+    UITextFieldViewMode leftViewMode_ = UITextFieldViewMode::Never;
+    std::shared_ptr<UIView> rightView_;
+    UITextFieldViewMode rightViewMode_ = UITextFieldViewMode::Never;
     std::shared_ptr<UIFont> font_;
     std::shared_ptr<UIColor> textColor_;
+    NSTextAlignment textAlignment_ = NSTextAlignment::Natural;
     bool editingNow_ = false;
     bool tracking_ = false;
     std::shared_ptr<UIView> inputAccessoryView_;

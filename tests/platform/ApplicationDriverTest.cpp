@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/NSValueGeometry.h"
 #include "platform/uikit/UIApplication.h"
@@ -14,6 +15,7 @@
 #include "platform/uikit/UIScrollViewDelegate.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextFieldDelegate.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -122,6 +124,40 @@ TEST_F(ApplicationDriverTest, TheKeyboardPostsItsFramesAndFinishesAfterItsAnimat
     EXPECT_EQ(*NSValueGeometry::CGRectValue(notifications[3].userInfo.find(UIKeyboardFrameEndUserInfoKey)),
               CGRect(0, 844, 390, 336));
     EXPECT_FALSE(UIApplicationDriver::isKeyboardShown());
+}
+
+TEST_F(ApplicationDriverTest, TheKeyboardsWindowFollowsTheAppsWindowsWhileItShows) {
+    auto appWindow = std::make_shared<UIWindow>();
+    appWindow->makeKeyAndVisible();
+    // The host view is named by the system version, as apps search for it.
+    const std::pair<const char*, const char*> versions[] = {
+        {"17.4", "<UIInputSetContainerView"}, {"7.1", "<UIPeripheralHost"}, {"3.1", "<UIKeyboard"}};
+    for (const auto& [version, host] : versions) {
+        SCOPED_TRACE(version);
+        UIDevice::currentDevice().setSystemVersion(version);
+        UIApplicationDriver::showKeyboard(300);
+        {
+            auto windows = UIApplication::sharedApplication().windows();
+            ASSERT_EQ(windows.size(), 2u);
+            EXPECT_EQ(windows[0], appWindow);
+            EXPECT_EQ(windows[1]->frame(), CGRect(0, 544, 390, 300));
+            ASSERT_EQ(windows[1]->subviews().size(), 1u);
+            EXPECT_EQ(windows[1]->subviews()[0]->description().rfind(host, 0), 0u);
+            EXPECT_EQ(windows[1]->subviews()[0]->frame(), CGRect(0, 0, 390, 300));
+            // Never in front of the app for touches and dumps.
+            EXPECT_TRUE(windows[1]->isHidden());
+        }
+        UIApplicationDriver::hideKeyboard();
+        EXPECT_EQ(UIApplication::sharedApplication().windows().size(), 1u);
+    }
+    UIDevice::currentDevice().setSystemVersion(std::nullopt);
+    EXPECT_FALSE(UIDevice::currentDevice().systemVersion().empty());
+}
+
+TEST_F(ApplicationDriverTest, TheLocalesDecimalSeparatorComesFromItsData) {
+    EXPECT_EQ(NSLocale("en_US").decimalSeparator(), ".");
+    EXPECT_EQ(NSLocale("de_DE").decimalSeparator(), ",");
+    EXPECT_EQ(NSLocale("fr_FR").decimalSeparator(), ",");
 }
 
 class EditingJournal : public UITextFieldDelegate {
