@@ -30,3 +30,23 @@ enum class DAVOElementOperation {
     SetAutocorrectionType,
     SetImageMode,
 };
+
+// What the text-entry kinds (text view, text input) answer besides the base's: text, value,
+// font, state, background, autocorrection and the keyboard focus.
+inline bool isTextEntryOperation(DAVOElementOperation operation) {
+    switch (operation) {
+        case DAVOElementOperation::SetText:
+        case DAVOElementOperation::SetFontColor:
+        case DAVOElementOperation::SetFontSize:
+        case DAVOElementOperation::GetValue:
+        case DAVOElementOperation::SetValue:
+        case DAVOElementOperation::SetEnabled:
+        case DAVOElementOperation::SetBackgroundColor:
+        case DAVOElementOperation::SetAutocorrectionType:
+        case DAVOElementOperation::CanSetAsFirstResponder:
+        case DAVOElementOperation::SetAsFirstResponder:
+            return true;
+        default:
+            return false;
+    }
+}

@@ -43,21 +43,7 @@ bool DAVOTextView::init() {
 }
 
 bool DAVOTextView::answers(DAVOElementOperation operation) const {
-    switch (operation) {
-        case DAVOElementOperation::SetText:
-        case DAVOElementOperation::SetFontColor:
-        case DAVOElementOperation::SetFontSize:
-        case DAVOElementOperation::GetValue:
-        case DAVOElementOperation::SetValue:
-        case DAVOElementOperation::SetEnabled:
-        case DAVOElementOperation::SetBackgroundColor:
-        case DAVOElementOperation::SetAutocorrectionType:
-        case DAVOElementOperation::CanSetAsFirstResponder:
-        case DAVOElementOperation::SetAsFirstResponder:
-            return true;
-        default:
-            return DAVOElement::answers(operation);
-    }
+    return isTextEntryOperation(operation) || DAVOElement::answers(operation);
 }
 
 void DAVOTextView::setText(const std::string& text) {

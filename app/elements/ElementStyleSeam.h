@@ -17,6 +17,8 @@ struct ElementStyleSeam {
     std::function<std::shared_ptr<UIColor>()> brandGreenColor;
     // The palette colour `rulerGray`.
     std::function<std::shared_ptr<UIColor>()> rulerGrayColor;
+    // The palette colour `textGray`.
+    std::function<std::shared_ptr<UIColor>()> textGrayColor;
     // The palette's `enabledElementColor` and `disabledElementColor`, an element's state colours.
     std::function<std::shared_ptr<UIColor>()> enabledElementColor;
     std::function<std::shared_ptr<UIColor>()> disabledElementColor;
@@ -32,6 +34,7 @@ struct ElementStyleSeam {
     }
     std::shared_ptr<UIColor> brandGreen() const { return brandGreenColor ? brandGreenColor() : nullptr; }
     std::shared_ptr<UIColor> rulerGray() const { return rulerGrayColor ? rulerGrayColor() : nullptr; }
+    std::shared_ptr<UIColor> textGray() const { return textGrayColor ? textGrayColor() : nullptr; }
     std::shared_ptr<UIColor> stateColor(bool isEnabled) const {
         const auto& color = isEnabled ? enabledElementColor : disabledElementColor;
         return color ? color() : nullptr;

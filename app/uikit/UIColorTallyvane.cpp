@@ -13,6 +13,7 @@ namespace {
     seam.disabledGrayColor = [] { return UIColorTallyvane::disabledGray(); };
     seam.brandGreenColor = [] { return UIColorTallyvane::brandGreen(); };
     seam.rulerGrayColor = [] { return UIColorTallyvane::rulerGray(); };
+    seam.textGrayColor = [] { return UIColorTallyvane::textGray(); };
     seam.enabledElementColor = [] { return UIColorTallyvane::enabledElementColor(); };
     seam.disabledElementColor = [] { return UIColorTallyvane::disabledElementColor(); };
     return true;

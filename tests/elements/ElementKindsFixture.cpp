@@ -1,5 +1,6 @@
 #include "tests/elements/ElementKindsFixture.h"
 
+#include "app/elements/DAVOTextInput.h"
 #include "app/elements/DAVOTextView.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIWindow.h"
@@ -7,6 +8,7 @@
 void ElementKindsFixture::SetUp() {
     ElementsFixture::SetUp();
     textView_ = ScopedClassRegistration::of<DAVOTextView>("DAVOTextView");
+    textInput_ = ScopedClassRegistration::of<DAVOTextInput>("DAVOTextInput");
     root = container(true, 320, 480);
     window = std::make_shared<UIWindow>(CGRect(0, 0, 320, 480));
     window->addSubview(root->view());
@@ -25,5 +27,6 @@ void ElementKindsFixture::TearDown() {
     root.reset();
     UIApplicationDriver::reset();
     textView_.reset();
+    textInput_.reset();
     ElementsFixture::TearDown();
 }

@@ -7,7 +7,7 @@
 
 class UIWindow;
 
-// The element fixture with the real text view, and a scrolling root container shown in a key
+// The element fixture with the real text view and text input, and a scrolling root container shown in a key
 // window, so that views can take the focus and be tapped. Script helpers:
 //   make(type, subtype)   a new element in the root container, laid out as given later
 //   calls                 what the recording functions from record(name) heard, as text
@@ -29,4 +29,5 @@ protected:
 
 private:
     std::unique_ptr<ScopedClassRegistration> textView_;
+    std::unique_ptr<ScopedClassRegistration> textInput_;
 };
