@@ -1,0 +1,5 @@
+#include "app/elements/davoTableSetSectionCountCallback.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+TALLYVANE_REGISTER_CLASS(davoTableSetSectionCountCallback);

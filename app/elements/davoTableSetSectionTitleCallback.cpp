@@ -1,0 +1,5 @@
+#include "app/elements/davoTableSetSectionTitleCallback.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+TALLYVANE_REGISTER_CLASS(davoTableSetSectionTitleCallback);
