@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+#include <openssl/evp.h>
+
+#include "app/inbox/GenericInboxTask.h"
+#include "app/inbox/tasks/CollectPersonalDetailsBottomView.h"
+#include "app/inbox/tasks/CollectPersonalDetailsInboxTaskViewController.h"
+#include "app/lists/DefaultAvatarsBaseURL.h"
+#include "app/uikit/TallyvaneSubmitButton.h"
+#include "app/uikit/TextFieldWithTitle.h"
+#include "app/uikit/UIColorTallyvane.h"
+#include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
+#include "platform/uikit/ImageCodec.h"
+#include "platform/uikit/ImageCropViewController.h"
+#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextInputDriver.h"
+#include "tests/shell/InboxTaskKindsFixture.h"
+
+namespace {
+std::string png(int side) {
+    return *ImageCodec::encodePNG(ImageBitmap(side, side));
+}
+}  // namespace
+
+class InboxFormTasksTest : public InboxTaskKindsFixture {
+protected:
+    void SetUp() override {
+        InboxTaskKindsFixture::SetUp();
+        writeResource("avatar_default.png", png(5));
+        writeDocument("me.png", png(30));
+        writeDocument("fallback.png", png(9));
+        writeDocument("photo.png", png(40));
+        writeResource("crop.png", png(40));
+        eval(R"(var calls = [];
+            var onTap = function () { calls.push('tap'); };
+            var onCropped = function (text) { calls.push(text); };
+            var downloaded = function (url, ok, file) {
+                return davoCall('davoDownloadManagerBridge', 'onDownloadComplete',
+                                JSON.stringify({url: url, success: ok, filename: file || ''}));
+            };)");
+    }
+
+    // One personal details task (ID "CollectPersonalDetails") with the data given as script
+    // text, its functions after it.
+    std::shared_ptr<CollectPersonalDetailsInboxTaskViewController> personalDetails(const std::string& data) {
+        eval("model({updateTasks: {tasks: [{taskID: 'CollectPersonalDetails', title: 'You', data: " + data +
+             "}]}}, [onTap, onCropped])");
+        settle();
+        return screen<CollectPersonalDetailsInboxTaskViewController>(0);
+    }
+    static void type(const std::shared_ptr<TextFieldWithTitle>& field, const std::string& text) {
+        ASSERT_TRUE(field->textField()->becomeFirstResponder());
+        ASSERT_TRUE(UITextInputDriver::typeText(text));
+    }
+    static std::string title(const std::shared_ptr<UIButton>& button) {
+        return button->titleForState(UIControlStateNormal);
+    }
+    static double width(const std::shared_ptr<UIImageView>& view) {
+        return view->image() ? view->image()->size().width : 0;
+    }
+    std::string calls() { return evalString("calls.join(' ')"); }
+};
+
+TEST_F(InboxFormTasksTest, ConfirmIsEnabledByANameBeyondBlanksOrAnOwnPhotoAndSubmitsTheNamesAsTyped) {
+    const std::string stock = defaultAvatarsBaseURL() + "stock-1.png";
+    const struct {
+        const char* first;
+        const char* last;
+        std::string avatar;  // data text
+        bool enabled;
+    } cases[] = {
+        {"", "", "'" + stock + "'", false},
+        {" \t", "", "undefined", false},
+        {" a ", "", "undefined", true},
+        {"", "", "'me.png'", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first + std::string("|") + c.avatar);
+        auto task = personalDetails("{type: 'CollectPersonalDetails', buttonText: 'Go', avatar: " + c.avatar +
+                                    ", onAvatarTapCallback: '_function#0'}");
+        ASSERT_NE(task, nullptr);
+        ASSERT_NE(task->bottomView(), nullptr);
+        evalString("downloaded('" + stock + "', true, 'me.png')");
+        auto form = task->bottomView();
+        if (*c.first) type(form->firstNameTextField(), c.first);
+        if (*c.last) type(form->lastNameTextField(), c.last);
+        EXPECT_EQ(form->button()->isUserInteractionEnabled(), c.enabled);
+        EXPECT_EQ(form->button()->alpha(), c.enabled ? 1.0 : 0.5);
+    }
+
+    // The last case pressed: the names as typed (no trimming) and the photo's location.
+    auto task = personalDetails("{type: 'CollectPersonalDetails'}");
+    type(task->bottomView()->firstNameTextField(), " a ");
+    task->customViewPressed(task->bottomView()->button());
+    EXPECT_EQ(submits(), R"([[0,{"value":{"firstName":" a ","lastName":"","avatar":""}}]])");
+    EXPECT_EQ(title(task->bottomView()->button()), "");
+}
+
+TEST_F(InboxFormTasksTest, PrefilledNamesEnableConfirmOnTheNextTurn) {
+    auto task = personalDetails(
+        "{type: 'CollectPersonalDetails', firstName: 'Ann', lastName: '', firstNameLabel: 'First', "
+        "lastNameLabel: 5}");
+    auto form = task->bottomView();
+    EXPECT_EQ(form->firstNameTextField()->staticPlaceholderLabel()->text(), "First");
+    EXPECT_EQ(form->lastNameTextField()->staticPlaceholderLabel()->text(), "");
+    EXPECT_EQ(form->firstNameTextField()->text(), "Ann");
+    EXPECT_TRUE(form->button()->isUserInteractionEnabled());
+    EXPECT_EQ(form->button()->alpha(), 1.0);
+}
+
+TEST_F(InboxFormTasksTest, TheAvatarStatesFollowLoadsRemovalsAndNewValues) {
+    const std::string stock = defaultAvatarsBaseURL() + "stock-1.png";
+    // A failed load: the default avatar, else the asset.
+    auto task = personalDetails(
+        "{type: 'CollectPersonalDetails', avatar: 'missing.png', defaultAvatar: 'fallback.png', "
+        "onAvatarTapCallback: '_function#0'}");
+    auto form = task->bottomView();
+    EXPECT_EQ(width(form->avatar()), 9);
+    EXPECT_EQ(title(form->uploadRemoveButton()), "Upload photo");
+    EXPECT_TRUE(form->avatar()->clipsToBounds());
+    task = personalDetails("{type: 'CollectPersonalDetails', avatar: 'missing.png'}");
+    form = task->bottomView();
+    expand(0);
+    EXPECT_EQ(width(form->avatar()), 5);
+    ASSERT_TRUE(UIApplicationDriver::tapView(form->uploadRemoveButton()));
+    ASSERT_TRUE(UIApplicationDriver::tapView(form->avatar()));
+    EXPECT_EQ(calls(), "");
+
+    // A default avatar of the service counts as none.
+    task = personalDetails("{type: 'CollectPersonalDetails', avatar: '" + stock +
+                           "', defaultAvatar: 'fallback.png', onAvatarTapCallback: '_function#0'}");
+    form = task->bottomView();
+    expand(0);
+    EXPECT_EQ(evalString("downloaded('" + stock + "', true, 'photo.png')"), "true");
+    EXPECT_EQ(width(form->avatar()), 40);
+    EXPECT_EQ(title(form->uploadRemoveButton()), "Upload photo");
+    EXPECT_EQ(task->avatarURL(), "");
+    ASSERT_TRUE(UIApplicationDriver::tapView(form->uploadRemoveButton()));
+    ASSERT_TRUE(UIApplicationDriver::tapView(form->avatar()));
+    EXPECT_EQ(calls(), "tap tap");
+
+    // The scripts' new avatar: refused unless text; an own photo offers its removal.
+    EXPECT_EQ(evalString("call('setTaskValue', {taskID: 'CollectPersonalDetails', taskValue: {avatar: 5}})"),
+              "false");
+    EXPECT_EQ(
+        evalString("call('setTaskValue', {taskID: 'CollectPersonalDetails', taskValue: {avatar: 'me.png'}})"),
+        "true");
+    settle();
+    EXPECT_EQ(width(form->avatar()), 30);
+    EXPECT_EQ(title(form->uploadRemoveButton()), "Remove photo");
+    EXPECT_EQ(task->avatarURL(), "me.png");
+    task->customViewPressed(form->button());
+    EXPECT_EQ(submits(), R"([[0,{"value":{"firstName":"","lastName":"","avatar":"me.png"}}]])");
+
+    // Removal: back to the default, Confirm off again, no script call.
+    evalString("calls = []");
+    ASSERT_TRUE(UIApplicationDriver::tapView(form->uploadRemoveButton()));
+    EXPECT_EQ(width(form->avatar()), 9);
+    EXPECT_EQ(title(form->uploadRemoveButton()), "Upload photo");
+    EXPECT_EQ(task->avatarURL(), "");
+    EXPECT_FALSE(form->button()->isUserInteractionEnabled());
+    EXPECT_EQ(calls(), "");
+}
+
+TEST_F(InboxFormTasksTest, TheCroppedPhotoReachesTheScriptsAsOneLineOfBase64JPEGAfterTheCropCloses) {
+    auto task = personalDetails("{type: 'CollectPersonalDetails', onImageCropped: '_function#1'}");
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(evalString("call('openCropView', {filename: 'crop.png'})"), "true");
+    settle();
+    auto crop = std::dynamic_pointer_cast<ImageCropViewController>(inbox->presentedViewController());
+    ASSERT_NE(crop, nullptr);
+    crop->done();
+    settle();
+    EXPECT_EQ(inbox->presentedViewController(), nullptr);
+    std::string text = calls();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find_first_of("\r\n "), std::string::npos);
+    unsigned char head[3] = {};
+    ASSERT_EQ(EVP_DecodeBlock(head, reinterpret_cast<const unsigned char*>(text.data()), 4), 3);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(head), 3), "\xFF\xD8\xFF");
+}
+
+TEST_F(InboxFormTasksTest, ThePersonalDetailsFieldsKeepTheirKeyboardOrder) {
+    auto task = personalDetails("{type: 'CollectPersonalDetails'}");
+    auto form = task->bottomView();
+    auto first = form->firstNameTextField();
+    auto last = form->lastNameTextField();
+    EXPECT_EQ(title(form->button()), "");  // "buttonText" wins over the nib's "Confirm"
+    EXPECT_EQ(first->textField()->autocapitalizationType(), UITextAutocapitalizationType::Words);
+    EXPECT_EQ(last->textField()->autocapitalizationType(), UITextAutocapitalizationType::Words);
+    EXPECT_EQ(first->returnKeyType(), TextFieldWithTitle::TextFieldReturnKeyType::next);
+    EXPECT_EQ(last->returnKeyType(), TextFieldWithTitle::TextFieldReturnKeyType::done);
+
+    expand(0);
+    first->toggle();
+    settle();
+    ASSERT_TRUE(first->isTextFieldFirstResponder());
+    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    settle();
+    EXPECT_TRUE(last->isTextFieldFirstResponder());
+    last->onBarButtonPreviousTextFieldTap();
+    settle();
+    EXPECT_TRUE(first->isTextFieldFirstResponder());
+    first->onBarButtonNextTextFieldTap();
+    settle();
+    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    settle();
+    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+
+    // One keystroke, one report.
+    struct Counter : CollectPersonalDetailsBottomViewDelegate {
+        int changes = 0;
+        void collectPersonalDetailsBottomViewDidChange(
+            const std::shared_ptr<CollectPersonalDetailsBottomView>&) override {
+            ++changes;
+        }
+    };
+    auto counter = std::make_shared<Counter>();
+    form->setDelegate(counter);
+    type(last, "x");
+    EXPECT_EQ(counter->changes, 1);
+}
+
+TEST_F(InboxFormTasksTest, TheConfirmTitleComesFromTheNibWithoutATask) {
+    auto objects = UINib::loadNibNamed("CollectPersonalDetailsBottomView", nullptr);
+    auto form = std::dynamic_pointer_cast<CollectPersonalDetailsBottomView>(objects.at(0));
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(title(form->button()), "Confirm");
+    UIViewTallyvane::onTouchUpInside(form->avatar());  // no callback yet: nothing
+}
