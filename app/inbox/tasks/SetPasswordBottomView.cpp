@@ -1,0 +1,162 @@
+#include "app/inbox/tasks/SetPasswordBottomView.h"
+
+#include <string>
+
+#include "app/inbox/tasks/InboxTaskFormFields.h"
+#include "app/uikit/TallyvaneSubmitButton.h"
+#include "app/uikit/TallyvaneSubmitButtonConstants.h"
+#include "app/uikit/TextFieldWithTitle.h"
+#include "app/uikit/UIColorTallyvane.h"
+#include "app/uikit/UIFontTallyvane.h"
+#include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/NSLayoutAnchor.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
+#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIStackView.h"
+
+TALLYVANE_REGISTER_CLASS(SetPasswordBottomView);
+
+namespace {
+const std::string kNibName = "SetPasswordBottomView";
+[[maybe_unused]] const bool kNibRegistered =
+    (UINib::registerNib(kNibName, &SetPasswordBottomView::buildNib), true);
+
+constexpr double kLabelHeight = 60;
+constexpr double kSpacing = 10;
+constexpr double kBodyFontSize = 16;
+
+std::string stringFor(const Value::Dictionary& data, std::string_view key, std::string fallback) {
+    const Value* value = data.find(key);
+    return value && value->isString() ? value->asString() : std::move(fallback);
+}
+
+// One "•︎ entry" line per text entry, no line break after the last one.
+std::string bulletedList(const Value::Dictionary& data) {
+    const Value* list = data.find("list");
+    if (!list || !list->isArray()) return {};
+    std::vector<std::string> lines;
+    for (const Value& entry : list->asArray()) {
+        if (entry.isString()) lines.push_back("\u2022\uFE0E " + entry.asString() + "\n");
+    }
+    if (lines.empty()) return {};
+    std::erase(lines.back(), '\n');
+    std::string text;
+    for (const auto& line : lines) text += line;
+    return text;
+}
+}  // namespace
+
+UINib::Objects SetPasswordBottomView::buildNib(const std::shared_ptr<NSObject>&) {
+    auto form = std::make_shared<SetPasswordBottomView>();
+    auto list = std::make_shared<UILabel>();
+    auto tips = std::make_shared<UILabel>();
+    list->setNumberOfLines(0);
+    tips->setNumberOfLines(0);
+    auto stack = std::make_shared<UIStackView>();
+    stack->setAxis(UILayoutConstraintAxis::Vertical);
+    stack->setSpacing(kSpacing);
+    auto password = std::make_shared<UIView>();
+    auto confirmation = std::make_shared<UIView>();
+    for (const auto& container : {password, confirmation}) {
+        container->setTranslatesAutoresizingMaskIntoConstraints(false);
+        container->heightAnchor()
+            .constraintEqualToConstant(InboxTaskFormFields::fieldHeight)
+            ->setActive(true);
+        stack->addArrangedSubview(container);
+    }
+    auto button = std::make_shared<TallyvaneSubmitButton>();
+    InboxTaskFormFields::layOutColumn(form,
+                                      {{list, kLabelHeight},
+                                       {tips, kLabelHeight},
+                                       {stack, 2 * InboxTaskFormFields::fieldHeight + kSpacing},
+                                       {button, TallyvaneSubmitButtonConstants::height}},
+                                      kSpacing);
+    stack->layoutIfNeeded();
+    form->listLabel_ = list;
+    form->passwordTipsLabel_ = tips;
+    form->passwordTextFieldContainer_ = password;
+    form->confirmationTextFieldContainer_ = confirmation;
+    form->passwordFieldsStackView_ = stack;
+    form->button_ = button;
+    return {form};
+}
+
+const std::shared_ptr<TextFieldWithTitle>& SetPasswordBottomView::passwordTextField() {
+    if (!passwordTextField_) passwordTextField_ = makeTextField(passwordTextFieldContainer());
+    return passwordTextField_;
+}
+
+const std::shared_ptr<TextFieldWithTitle>& SetPasswordBottomView::confirmationTextField() {
+    if (!confirmationTextField_) confirmationTextField_ = makeTextField(confirmationTextFieldContainer());
+    return confirmationTextField_;
+}
+
+std::vector<std::shared_ptr<UIView>> SetPasswordBottomView::textFieldContainers() const {
+    return {passwordTextFieldContainer(), confirmationTextFieldContainer()};
+}
+
+std::vector<std::shared_ptr<TextFieldWithTitle>> SetPasswordBottomView::textFields() {
+    return {passwordTextField(), confirmationTextField()};
+}
+
+std::shared_ptr<TextFieldWithTitle> SetPasswordBottomView::makeTextField(
+    const std::shared_ptr<UIView>& container) {
+    auto field = InboxTaskFormFields::makeTextField(container, sharedFromThis<SetPasswordBottomView>());
+    field->setIsSecureTextField(true);
+    field->setShowDoneButton(true);
+    return field;
+}
+
+void SetPasswordBottomView::awakeFromNib() {
+    UIView::awakeFromNib();
+    passwordTextField()->setNextTextField(confirmationTextField());
+    passwordTextField()->setReturnKeyType(TextFieldWithTitle::TextFieldReturnKeyType::next);
+    confirmationTextField()->setPreviousTextField(passwordTextField());
+    confirmationTextField()->setReturnKeyType(TextFieldWithTitle::TextFieldReturnKeyType::done);
+    button()->applySubmitStyle();
+}
+
+void SetPasswordBottomView::setTaskData(Value::Dictionary data) {
+    taskData_ = std::move(data);
+    applyTaskData();
+}
+
+void SetPasswordBottomView::applyTaskData() {
+    NSMutableAttributedString list(bulletedList(taskData_));
+    NSParagraphStyle style;
+    style.alignment = NSTextAlignment::Left;
+    style.lineSpacing = 6;
+    NSRange whole{0, list.length()};
+    list.addAttribute(NSParagraphStyleAttributeName, style, whole);
+    list.addAttribute(NSFontAttributeName, UIFontTallyvane::appFontRegularOfSize(kBodyFontSize), whole);
+    list.addAttribute(NSForegroundColorAttributeName, UIColorTallyvane::textBody(), whole);
+    listLabel()->setAttributedText(std::move(list));
+
+    auto tips = passwordTipsLabel();
+    tips->setText(stringFor(taskData_, "passwordTips", ""));
+    tips->setFont(UIFontTallyvane::appFontRegularOfSize(kBodyFontSize));
+    tips->setTextColor(UIColorTallyvane::textBody());
+
+    passwordTextField()->setTitle(stringFor(taskData_, "placeholder", ""));
+    confirmationTextField()->setTitle(stringFor(taskData_, "confirmPlaceholder", ""));
+    button()->setTitle(stringFor(taskData_, "buttonText", "Set Password"), UIControlStateNormal);
+}
+
+Value SetPasswordBottomView::passwordValues() {
+    Value::Dictionary values;
+    values.set("password", passwordTextField()->text().value_or(""));
+    values.set("passwordConfirmation", confirmationTextField()->text().value_or(""));
+    return values;
+}
+
+void SetPasswordBottomView::textFieldWithTitleShouldReturn(const std::shared_ptr<TextFieldWithTitle>& field) {
+    if (field == passwordTextField()) {
+        InboxTaskFormFields::focusNextTextField(field, confirmationTextField(), sharedFromThis<UIView>());
+        return;
+    }
+    field->toggle();
+    endEditing(true);
+}
