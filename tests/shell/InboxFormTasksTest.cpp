@@ -4,7 +4,12 @@
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/tasks/CollectPersonalDetailsBottomView.h"
 #include "app/inbox/tasks/CollectPersonalDetailsInboxTaskViewController.h"
+#include "app/inbox/tasks/SetPasswordBottomView.h"
+#include "app/inbox/tasks/SetPasswordInboxTaskViewController.h"
+#include "app/inbox/tasks/ValidateWithdrawalAccountBottomView.h"
+#include "app/inbox/tasks/ValidateWithdrawalAccountInboxTaskViewController.h"
 #include "app/lists/DefaultAvatarsBaseURL.h"
+#include "app/uikit/RoundedView.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TextFieldWithTitle.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -19,11 +24,17 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/InboxTaskKindsFixture.h"
 
 namespace {
+template <class T>
+T attributeAt(const UILabel& label, const std::string& key, std::size_t index) {
+    return std::any_cast<T>(label.attributedText()->attributeAtIndex(key, index));
+}
+
 std::string png(int side) {
     return *ImageCodec::encodePNG(ImageBitmap(side, side));
 }
@@ -234,4 +245,193 @@ TEST_F(InboxFormTasksTest, TheConfirmTitleComesFromTheNibWithoutATask) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(title(form->button()), "Confirm");
     UIViewTallyvane::onTouchUpInside(form->avatar());  // no callback yet: nothing
+}
+
+TEST_F(InboxFormTasksTest, SetPasswordShowsItsTextsAndSubmitsBothEntriesAsTyped) {
+    updateTasks(
+        "[{taskID: 'P', message: 'Sent to x@y.test today', data: {type: 'SetPassword', list: ['a', 'b'], "
+        "passwordTips: 'Long is good', placeholder: 'New', confirmPlaceholder: 'Again'}}]");
+    auto task = screen<SetPasswordInboxTaskViewController>(0);
+    ASSERT_NE(task, nullptr);
+    auto form = task->bottomView();
+    ASSERT_NE(form, nullptr);
+    auto list = form->listLabel();
+    EXPECT_EQ(list->text(), "\u2022\uFE0E a\n\u2022\uFE0E b");
+    auto style = attributeAt<NSParagraphStyle>(*list, NSParagraphStyleAttributeName, 0);
+    EXPECT_EQ(style.alignment, NSTextAlignment::Left);
+    EXPECT_EQ(style.lineSpacing, 6);
+    EXPECT_TRUE(attributeAt<std::shared_ptr<UIFont>>(*list, NSFontAttributeName, 5)
+                    ->isEqual(*UIFontTallyvane::appFontRegularOfSize(16)));
+    EXPECT_EQ(attributeAt<std::shared_ptr<UIColor>>(*list, NSForegroundColorAttributeName, 5),
+              UIColorTallyvane::textBody());
+    EXPECT_EQ(form->passwordTipsLabel()->text(), "Long is good");
+    EXPECT_EQ(form->passwordTextField()->staticPlaceholderLabel()->text(), "New");
+    EXPECT_EQ(form->confirmationTextField()->staticPlaceholderLabel()->text(), "Again");
+    EXPECT_EQ(title(form->button()), "Set Password");
+    EXPECT_TRUE(form->passwordTextField()->textField()->isSecureTextEntry());
+    EXPECT_TRUE(form->confirmationTextField()->showDoneButton());
+
+    // The headline: the message with its address in bold; no agent bubble.
+    auto card = task->genericInboxTask();
+    auto headline = card->topTitleLabel();
+    EXPECT_EQ(headline->text(), "Sent to x@y.test today");
+    EXPECT_FALSE(headline->isHidden());
+    EXPECT_TRUE(attributeAt<std::shared_ptr<UIFont>>(*headline, NSFontAttributeName, 9)->isBold());
+    EXPECT_TRUE(card->aidwrightMessageContainer()->isHidden());
+
+    // A second assignment replaces every text.
+    Value::Dictionary other;
+    other.set("buttonText", "Save");
+    form->setTaskData(other);
+    EXPECT_EQ(list->text(), "");
+    EXPECT_EQ(form->passwordTipsLabel()->text(), "");
+    EXPECT_EQ(form->passwordTextField()->staticPlaceholderLabel()->text(), "");
+    EXPECT_EQ(title(form->button()), "Save");
+
+    // Both empty: both keys as "".
+    task->customViewPressed(form->button());
+    EXPECT_EQ(submits(), R"([[0,{"value":{"password":"","passwordConfirmation":""}}]])");
+
+    // Return in the password field moves on; in the confirmation field it closes and submits.
+    eval("submits = []");
+    expand(0);
+    type(form->passwordTextField(), "a");
+    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    settle();
+    EXPECT_EQ(submits(), "[]");
+    EXPECT_TRUE(form->confirmationTextField()->isTextFieldFirstResponder());
+    ASSERT_TRUE(UITextInputDriver::typeText("b"));
+    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(submits(), R"([[0,{"value":{"password":"a","passwordConfirmation":"b"}}]])");
+}
+
+TEST_F(InboxFormTasksTest, WithdrawalAmountsAreSentAsTypedAndOnlyTheLastReturnSubmits) {
+    updateTasks(
+        "[{taskID: 'V', title: 'Bank', message: 'Check', data: {type: 'ValidateWithdrawalAccount', "
+        "messageTop: 'Type the amounts', field1: 'One', field3: 'Three', buttonTitle: 'Validate'}}]");
+    auto task = screen<ValidateWithdrawalAccountInboxTaskViewController>(0);
+    ASSERT_NE(task, nullptr);
+    auto form = task->bottomView();
+    ASSERT_NE(form, nullptr);
+    auto fields = form->textFields();
+    EXPECT_EQ(fields[0]->staticPlaceholderLabel()->text(), "One");
+    EXPECT_EQ(fields[1]->staticPlaceholderLabel()->text(), "");
+    EXPECT_EQ(fields[2]->staticPlaceholderLabel()->text(), "Three");
+    for (const auto& field : fields) {
+        EXPECT_EQ(field->textField()->keyboardType(), UIKeyboardType::DecimalPad);
+        EXPECT_TRUE(field->showDoneButton());
+    }
+    EXPECT_EQ(title(form->button()), "Validate");
+    auto message = form->taskMessageLabel();
+    EXPECT_EQ(message->text(), "Type the amounts");
+    EXPECT_TRUE(message->font()->isEqual(*UIFontTallyvane::appFontBoldOfSize(16)));
+    EXPECT_EQ(message->textColor(), UIColorTallyvane::textHeading());
+
+    task->customViewPressed(form->button());
+    EXPECT_EQ(submits(),
+              R"([[0,{"value":{"firstTransaction":"","secondTransaction":"","thirdTransaction":""}}]])");
+
+    eval("submits = []");
+    expand(0);
+    type(fields[0], "007,50");
+    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    settle();
+    EXPECT_TRUE(fields[1]->isTextFieldFirstResponder());
+    ASSERT_TRUE(UITextInputDriver::typeText("0.1"));
+    fields[1]->onBarButtonDoneTap();  // Done never submits
+    settle();
+    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+    fields[1]->toggle();
+    settle();
+    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    settle();
+    EXPECT_TRUE(fields[2]->isTextFieldFirstResponder());
+    EXPECT_EQ(submits(), "[]");
+    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    settle();
+    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(
+        submits(),
+        R"([[0,{"value":{"firstTransaction":"007,50","secondTransaction":"0.1","thirdTransaction":""}}]])");
+
+    // New data retitles the card only.
+    eval(
+        "model({updateTaskData: {taskID: 'V', title: 'Bank 2', data: {type: 'ValidateWithdrawalAccount', "
+        "messageTop: 'Other', field1: 'Uno', buttonTitle: 'Go'}}})");
+    settle();
+    EXPECT_EQ(message->text(), "Type the amounts");
+    EXPECT_EQ(fields[0]->staticPlaceholderLabel()->text(), "One");
+    EXPECT_EQ(title(form->button()), "Validate");
+}
+
+TEST_F(InboxFormTasksTest, TapsOnAnOpenFormEditTheFieldTheyLandIn) {
+    updateTasks(
+        "[{taskID: 'CollectPersonalDetails', title: 'You', data: {type: 'CollectPersonalDetails'}},"
+        " {taskID: 'P', title: 'Password', data: {type: 'SetPassword'}},"
+        " {taskID: 'V', title: 'Bank', data: {type: 'ValidateWithdrawalAccount'}}]");
+    struct Form {
+        std::shared_ptr<UIView> space;
+        std::vector<std::shared_ptr<UIView>> containers;
+        std::vector<std::shared_ptr<TextFieldWithTitle>> fields;
+        std::shared_ptr<UIView> button;
+    };
+    auto details = screen<CollectPersonalDetailsInboxTaskViewController>(0)->bottomView();
+    auto password = screen<SetPasswordInboxTaskViewController>(1)->bottomView();
+    auto withdrawal = screen<ValidateWithdrawalAccountInboxTaskViewController>(2)->bottomView();
+    ASSERT_TRUE(details && password && withdrawal);
+    const Form forms[] = {
+        {details, details->textFieldContainers(), details->textFields(), details->button()},
+        {password->passwordFieldsStackView(), password->textFieldContainers(), password->textFields(),
+         password->button()},
+        {withdrawal, withdrawal->textFieldContainers(), withdrawal->textFields(), withdrawal->button()},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto task = screen(i);
+        auto& form = forms[i];
+        auto centre = [&](const std::shared_ptr<UIView>& view) {
+            CGRect frame = view->convertRectToView(view->bounds(), task->view());
+            return CGPoint{frame.midX(), frame.midY()};
+        };
+        EXPECT_TRUE(task->shouldToggleExpansion(centre(form.containers[1])));
+        expand(i);
+        for (std::size_t f = 0; f < form.fields.size(); ++f) {
+            EXPECT_FALSE(task->shouldToggleExpansion(centre(form.containers[f])));
+            settle();
+            EXPECT_TRUE(form.fields[f]->isTextFieldFirstResponder());
+            for (std::size_t other = 0; other < form.fields.size(); ++other)
+                if (other != f) EXPECT_FALSE(form.fields[other]->isTextFieldFirstResponder());
+        }
+        // Elsewhere: editing ends and the header decides.
+        EXPECT_FALSE(task->shouldToggleExpansion(centre(form.button)));
+        settle();
+        EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+        EXPECT_TRUE(task->shouldToggleExpansion(centre(task->openCloseTapAreaView())));
+        inbox->toggleTaskExpansion(task);
+        settle();
+    }
+}
+
+TEST_F(InboxFormTasksTest, ANibWithoutItsFormLeavesTheCardUntouchedByTaps) {
+    const char* nibs[] = {"CollectPersonalDetailsBottomView", "SetPasswordBottomView",
+                          "ValidateWithdrawalAccountBottomView"};
+    for (const char* nib : nibs)
+        UINib::registerNib(
+            nib, [](const std::shared_ptr<NSObject>&) { return UINib::Objects{std::make_shared<UIView>()}; });
+    updateTasks(
+        "[{taskID: 'CollectPersonalDetails', data: {type: 'CollectPersonalDetails'}},"
+        " {taskID: 'P', data: {type: 'SetPassword'}}, {taskID: 'V', data: {type: "
+        "'ValidateWithdrawalAccount'}}]");
+    UINib::registerNib(nibs[0], &CollectPersonalDetailsBottomView::buildNib);
+    UINib::registerNib(nibs[1], &SetPasswordBottomView::buildNib);
+    UINib::registerNib(nibs[2], &ValidateWithdrawalAccountBottomView::buildNib);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto task = screen(i);
+        ASSERT_NE(task, nullptr);
+        EXPECT_FALSE(task->shouldToggleExpansion(CGPoint{1, 1}));
+        std::dynamic_pointer_cast<CustomOnPressViewDelegate>(task)->customViewPressed(nullptr);
+    }
+    EXPECT_EQ(submits(), "[]");
 }
