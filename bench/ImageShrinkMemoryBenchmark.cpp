@@ -8,26 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "bench/PeakResidentSize.h"
 #include "platform/uikit/ImageCodec.h"
 
 namespace {
-std::optional<long> statusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    }
-    return std::nullopt;
-}
-
-// Resets the peak resident size to the current one; false where the kernel does not allow it.
-bool resetPeakResidentSize() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.close();
-    return clear.good();
-}
-
 void BM_ShrinkPhotoPeakMemory(benchmark::State& state) {
     constexpr int kWidth = 3000, kHeight = 4000;
     std::string jpeg;
@@ -40,14 +24,14 @@ void BM_ShrinkPhotoPeakMemory(benchmark::State& state) {
     double peakKiB = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        if (!resetPeakResidentSize()) {
+        if (!PeakResidentSize::reset()) {
             state.SkipWithError("the kernel does not let the peak resident size be reset");
             return;
         }
-        long before = statusKilobytes("VmRSS").value_or(0);
+        long before = PeakResidentSize::statusKilobytes("VmRSS").value_or(0);
         auto bitmap = ImageCodec::decode(jpeg, 750, 1000);
         benchmark::DoNotOptimize(bitmap);
-        peakKiB = std::max(peakKiB, double(statusKilobytes("VmHWM").value_or(0) - before));
+        peakKiB = std::max(peakKiB, double(PeakResidentSize::statusKilobytes("VmHWM").value_or(0) - before));
     }
     state.counters["peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = fullPixelsKiB;

@@ -14,6 +14,7 @@
 
 #include "app/capture/Camera.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PeakResidentSize.h"
 #include "platform/avfoundation/AVCaptureDevice.h"
 #include "platform/avfoundation/AVCapturePhoto.h"
 #include "platform/avfoundation/AVCapturePhotoOutput.h"
@@ -28,22 +29,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr int kWidth = 4000, kHeight = 3000;
 constexpr double kReceiptQuality = 0.85;
-
-std::optional<long> statusKilobytes(const std::string& key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key + ":", 0) == 0) return std::stol(line.substr(key.size() + 1));
-    }
-    return std::nullopt;
-}
-
-bool resetPeakResidentSize() {
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.close();
-    return clear.good();
-}
 
 template <class Work>
 double secondsOnAnotherThread(Work work) {
@@ -71,12 +56,14 @@ void BM_ReceiptPhotoResultVsPlainEncode(benchmark::State& state) {
     double photoSeconds = 0, encodeSeconds = 0, peakKiB = 0;
     for (auto _ : state) {
         malloc_trim(0);
-        bool peakKnown = resetPeakResidentSize();
-        long before = statusKilobytes("VmRSS").value_or(0);
+        bool peakKnown = PeakResidentSize::reset();
+        long before = PeakResidentSize::statusKilobytes("VmRSS").value_or(0);
         photoSeconds += secondsOnAnotherThread([&] {
             camera->captureOutputDidFinishProcessingPhoto(*camera->capturePhotoOutput(), photo, nullptr);
         });
-        if (peakKnown) peakKiB = std::max(peakKiB, double(statusKilobytes("VmHWM").value_or(0) - before));
+        if (peakKnown)
+            peakKiB =
+                std::max(peakKiB, double(PeakResidentSize::statusKilobytes("VmHWM").value_or(0) - before));
         RunLoop::main().runUntilIdle();
         if (path.empty()) {
             state.SkipWithError("the photo was not saved");
