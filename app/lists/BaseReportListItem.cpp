@@ -1,5 +1,6 @@
 #include "app/lists/BaseReportListItem.h"
 
+#include "app/lists/ListItemReader.h"
 #include "platform/foundation/NSDateFormatter.h"
 
 namespace {
@@ -39,4 +40,24 @@ std::shared_ptr<NSDateFormatter> BaseReportListItem::dayDateFormatter() {
 std::shared_ptr<NSDateFormatter> BaseReportListItem::mediumDateFormatter() {
     static const std::shared_ptr<NSDateFormatter> formatter = makeEnglishFormatter("MMM d, yyyy");
     return formatter;
+}
+
+std::string BaseReportListItem::title() const {
+    return ListItemReader::requiredString(data(), "title");
+}
+
+std::string BaseReportListItem::amount() const {
+    return ListItemReader::requiredString(data(), "amount");
+}
+
+std::string BaseReportListItem::status() const {
+    return ListItemReader::requiredString(data(), "status");
+}
+
+std::string BaseReportListItem::policyName() const {
+    return ListItemReader::requiredString(data(), "policyName");
+}
+
+std::string BaseReportListItem::numberOfExpenses() const {
+    return ListItemReader::requiredString(data(), "numberOfExpenses");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/lists/BaseListItem.h"
 
@@ -13,6 +14,14 @@ public:
     explicit BaseReportListItem(Value model) : model_(std::move(model)) {}
 
     const Value& model() const override { return model_; }
+
+    // "data" keys; the scripts word and format all of them.
+    std::string title() const;
+    std::string amount() const;
+    // Shown capitalised; chooses the pill's colours.
+    std::string status() const;
+    std::string policyName() const;
+    std::string numberOfExpenses() const;
 
     // Moments as the scripts exchange them: "yyyy-MM-dd'T'HH:mm:ss.SSS'Z'", "en_US", GMT, so
     // always in UTC. Made on first use; a replacement set here serves every later reader. Main

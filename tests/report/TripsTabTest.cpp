@@ -23,35 +23,12 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
-#include "tests/support/AppHomeFixture.h"
+#include "tests/report/TabRowsFixture.h"
 
-namespace {
-Value row(const std::string& type, const std::string& data) {
-    return *Value::parseJSON(R"({"type": ")" + type +
-                             R"(", "controllerID": "trips", "isSelectable": true, "isDeletable": false,
-                          "isReadonly": false, "data": )" +
-                             data + "}");
-}
-
-template <class Cell>
-std::shared_ptr<Cell> loadCell(const std::string& nib) {
-    auto objects = UINib::loadNibNamed(nib, nullptr);
-    return objects.empty() ? nullptr : std::dynamic_pointer_cast<Cell>(objects.front());
-}
-
-double width(const std::shared_ptr<UIImageView>& view) {
-    return view && view->image() ? view->image()->size().width : 0;
-}
-
-bool same(const std::shared_ptr<UIColor>& a, const std::shared_ptr<UIColor>& b) {
-    return a && b && a->isEqual(*b);
-}
-}  // namespace
-
-class TripsTabTest : public AppHomeFixture {
+class TripsTabTest : public TabRowsFixture {
 protected:
     void SetUp() override {
-        AppHomeFixture::SetUp();
+        TabRowsFixture::SetUp();
         // Widths tell the pictures apart.
         writeResource("icon_reservation_hotel.png", *ImageCodec::encodePNG(ImageBitmap(3, 3)));
         writeResource("thumbnail_reservation_hotel.png", *ImageCodec::encodePNG(ImageBitmap(4, 4)));
