@@ -1,6 +1,7 @@
 #include "platform/uikit/UIViewAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIView.h"
@@ -148,6 +149,7 @@ void UIViewAnimator::recordChange(UIView& view, const char* property, UIViewAnim
     record.options = context.options;
     record.damping = context.damping;
     record.initialVelocity = context.initialVelocity;
+    record.startTime = RunLoop::main().now();
     it->second.records.push_back(std::move(record));
 }
 
@@ -175,4 +177,75 @@ void UIViewAnimator::reset() {
     enabledChanges_.clear();
     stack_.clear();
     animations_.clear();
+}
+
+namespace {
+// The progress of a cubic timing curve from (0, 0) to (1, 1) with control points (x1, y1) and
+// (x2, y2) at time fraction x.
+double cubicTiming(double x, double x1, double y1, double x2, double y2) {
+    auto bezier = [](double t, double p1, double p2) {
+        double u = 1 - t;
+        return 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t;
+    };
+    double lo = 0, hi = 1, t = x;
+    for (int i = 0; i < 60; ++i) {
+        t = (lo + hi) / 2;
+        if (bezier(t, x1, x2) < x)
+            lo = t;
+        else
+            hi = t;
+    }
+    return bezier(t, y1, y2);
+}
+
+double curveProgress(unsigned options, double x) {
+    switch (options & (3u << 16)) {
+        case UIViewAnimationOptionCurveLinear:
+            return x;
+        case UIViewAnimationOptionCurveEaseIn:
+            return cubicTiming(x, 0.42, 0, 1, 1);
+        case UIViewAnimationOptionCurveEaseOut:
+            return cubicTiming(x, 0, 0, 0.58, 1);
+        default:
+            return cubicTiming(x, 0.42, 0, 0.58, 1);
+    }
+}
+
+double mix(double a, double b, double f) {
+    return a + (b - a) * f;
+}
+
+UIViewAnimationValue interpolate(const UIViewAnimationValue& from, const UIViewAnimationValue& to, double f) {
+    if (from.index() != to.index()) return f < 1 ? from : to;
+    if (auto* a = std::get_if<double>(&from)) return mix(*a, std::get<double>(to), f);
+    if (auto* a = std::get_if<CGPoint>(&from)) {
+        const auto& b = std::get<CGPoint>(to);
+        return CGPoint{mix(a->x, b.x, f), mix(a->y, b.y, f)};
+    }
+    if (auto* a = std::get_if<CGRect>(&from)) {
+        const auto& b = std::get<CGRect>(to);
+        return CGRect(mix(a->origin.x, b.origin.x, f), mix(a->origin.y, b.origin.y, f),
+                      mix(a->size.width, b.size.width, f), mix(a->size.height, b.size.height, f));
+    }
+    return f < 0.5 ? from : to;
+}
+}  // namespace
+
+std::optional<UIViewAnimationValue> UIViewAnimator::presentationValue(const UIView& view,
+                                                                      const std::string& property) const {
+    const UIViewAnimationRecord* latest = nullptr;
+    for (const auto& [id, animation] : animations_) {
+        for (const auto& record : animation.records) {
+            if (record.property == property && record.view.lock().get() == &view) latest = &record;
+        }
+    }
+    if (!latest) return std::nullopt;
+    double elapsed = RunLoop::main().now() - latest->startTime - latest->delay;
+    if (elapsed <= 0) return latest->from;
+    if (latest->duration <= 0) return latest->to;
+    if (latest->options & UIViewAnimationOptionRepeat)
+        elapsed = std::fmod(elapsed, latest->duration);
+    else if (elapsed >= latest->duration)
+        return latest->to;
+    return interpolate(latest->from, latest->to, curveProgress(latest->options, elapsed / latest->duration));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,6 +55,7 @@ struct UIViewAnimationRecord {
     unsigned options = 0;
     double damping = 1;  // spring animations
     double initialVelocity = 0;
+    double startTime = 0;  // the run loop's clock when the animation was made
 };
 
 // Animations on the run loop's clock. The animation block runs at once, so the model always
@@ -96,6 +98,12 @@ public:
 
     // Running (not yet completed) animation records, oldest first.
     std::vector<UIViewAnimationRecord> runningAnimations() const;
+    // What the property shows now, as drawn: the from-value until the record's delay ends, the
+    // to-value after delay + duration, the record's curve in between (repeating records cycle).
+    // Of overlapping running records the latest decides. Nothing when none runs (the model
+    // value shows). Colours and transforms switch at the midpoint.
+    std::optional<UIViewAnimationValue> presentationValue(const UIView& view,
+                                                          const std::string& property) const;
     // Forgets everything (tests; the run loop has been reset).
     void reset();
 

@@ -122,4 +122,43 @@ TEST_F(AnimatorTest, KeyframesAndCrossDissolvesCompleteAfterTheirWholeDuration) 
     RunLoop::main().advance(0.75);
     EXPECT_EQ(finished, (std::vector<bool>{true, true}));
 }
+TEST_F(AnimatorTest, PresentationValuesFollowTheRunningRecordsOnTheClock) {
+    auto& animator = UIViewAnimator::shared();
+    auto alpha = [&] {
+        auto value = animator.presentationValue(*view, "alpha");
+        return value ? std::get<double>(*value) : -1;
+    };
+    EXPECT_FALSE(animator.presentationValue(*view, "alpha"));
+    UIView::animate(
+        4, 2, UIViewAnimationOptionCurveLinear, [&] { view->setAlpha(0); }, nullptr);
+    UIView::animate(
+        1, 0, UIViewAnimationOptionCurveEaseOut,
+        [&] {
+            view->setCenter(CGPoint{0, 0});
+        },
+        nullptr);
+    EXPECT_EQ(alpha(), 1);
+    RunLoop::main().advance(1.9);
+    EXPECT_EQ(alpha(), 1);
+    RunLoop::main().advance(1.1);  // a quarter of the linear fade
+    EXPECT_DOUBLE_EQ(alpha(), 0.75);
+    // A later record of the same property decides while both run: its from-value during its delay.
+    view->setAlpha(1);
+    UIView::animate(
+        1, 1, UIViewAnimationOptionCurveLinear, [&] { view->setAlpha(0.5); }, nullptr);
+    EXPECT_EQ(alpha(), 1);
+    RunLoop::main().advance(1.5);
+    EXPECT_DOUBLE_EQ(alpha(), 0.75);
+    RunLoop::main().advance(3);
+    EXPECT_FALSE(animator.presentationValue(*view, "alpha"));
+    EXPECT_FALSE(animator.presentationValue(*view, "center"));
+
+    // An ease-out curve runs ahead of a linear one.
+    UIView::animate(
+        1, 0, UIViewAnimationOptionCurveEaseOut, [&] { view->setAlpha(0); }, nullptr);
+    RunLoop::main().advance(0.5);
+    EXPECT_LT(alpha(), 0.5);
+    EXPECT_GT(alpha(), 0);
+}
+
 }  // namespace
