@@ -3,19 +3,29 @@
 #include <memory>
 
 #include "app/uikit/ListBaseViewCell.h"
+#include "platform/uikit/UINib.h"
 
 class TallyvaneLoadingSpinner;
 class UILabel;
 
-// The report page's loading row. So far the outlets its style touches.
+// The report page's loading row (nib "ReportControllerLoadingViewCell"): the card closing the
+// page's bottom, a spinner that turns from the moment the nib is loaded until the cell is freed,
+// and a caption under it.
 class ReportControllerLoadingViewCell : public ListBaseViewCell {
 public:
+    using ListBaseViewCell::ListBaseViewCell;
+
     std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
     void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
     std::shared_ptr<TallyvaneLoadingSpinner> loadingSpinner() const { return loadingSpinner_.lock(); }
     void setLoadingSpinner(const std::shared_ptr<TallyvaneLoadingSpinner>& outlet) {
         loadingSpinner_ = outlet;
     }
+
+    void awakeFromNib() override;
+    CGSize sizeThatFits(CGSize size) const override;
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
     std::weak_ptr<UILabel> titleLabel_;

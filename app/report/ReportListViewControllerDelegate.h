@@ -9,6 +9,14 @@
 class ChatReportCommentView;
 class ReportContollerTitleListItem;
 class ReportControllerCommentViewCell;
+class ReportControllerExpenseListItem;
+class ReportControllerExpenseViewCell;
+class ReportControllerLoadingListItem;
+class ReportControllerLoadingViewCell;
+class ReportControllerTotalListItem;
+class ReportControllerTotalViewCell;
+class ReportControllerUnreadIndicatorListItem;
+class ReportControllerUnreadIndicatorViewCell;
 class ReportControllerHeaderListItem;
 class ReportControllerHeaderViewCell;
 class ReportControllerHistoryCommentCell;
@@ -32,6 +40,17 @@ public:
                                      const std::shared_ptr<ReportControllerHeaderListItem>& item);
     virtual void configureTitleCell(const std::shared_ptr<ReportControllerTitleViewCell>& cell,
                                     const std::shared_ptr<ReportContollerTitleListItem>& item);
+    virtual void configureExpenseCell(const std::shared_ptr<ReportControllerExpenseViewCell>& cell,
+                                      const std::shared_ptr<ReportControllerExpenseListItem>& item);
+    virtual void configureTotalCell(const std::shared_ptr<ReportControllerTotalViewCell>& cell,
+                                    const std::shared_ptr<ReportControllerTotalListItem>& item);
+    // The report's own loading card, beside every list's loading row.
+    using ListViewControllerDelegate::configureLoadingCell;
+    virtual void configureLoadingCell(const std::shared_ptr<ReportControllerLoadingViewCell>& cell,
+                                      const std::shared_ptr<ReportControllerLoadingListItem>& item);
+    virtual void configureUnreadIndicatorCell(
+        const std::shared_ptr<ReportControllerUnreadIndicatorViewCell>& cell,
+        const std::shared_ptr<ReportControllerUnreadIndicatorListItem>& item);
     virtual void configureCommentEntryCell(const std::shared_ptr<ReportControllerCommentViewCell>& cell,
                                            const std::shared_ptr<ReportControllerCommentListItem>& item);
     virtual void configureHistoryCell(const std::shared_ptr<ReportControllerHistoryDetailCell>& cell,
