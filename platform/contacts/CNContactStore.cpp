@@ -18,7 +18,9 @@ struct State {
     std::vector<CNContact> contacts;
     unsigned long nextIdentifier = 1;
     bool failsReading = false;
+    std::optional<std::size_t> failsReadingAfter;
     bool failsWriting = false;
+    std::function<void()> readGate;
 };
 
 State& state() {
@@ -47,16 +49,21 @@ CNContact withKeys(const CNContact& contact, const std::vector<std::string>& key
     if (wants(CNContactGivenNameKey)) fetched.givenName = contact.givenName;
     if (wants(CNContactFamilyNameKey)) fetched.familyName = contact.familyName;
     if (wants(CNContactEmailAddressesKey)) fetched.emailAddresses = contact.emailAddresses;
+    if (wants(CNContactPhoneNumbersKey)) fetched.phoneNumbers = contact.phoneNumbers;
     if (wants(CNContactImageDataKey)) fetched.imageData = contact.imageData;
     return fetched;
 }
 
 // Caller holds the lock.
-CNContact storeLocked(CNContact contact) {
+CNContact storeLocked(CNContact contact, bool keepIdentifier = false) {
     State& s = state();
-    contact.identifier = "contact-" + std::to_string(s.nextIdentifier++);
+    if (!keepIdentifier || contact.identifier.empty())
+        contact.identifier = "contact-" + std::to_string(s.nextIdentifier++);
     for (auto& email : contact.emailAddresses) {
         if (email.identifier.empty()) email.identifier = "email-" + std::to_string(s.nextIdentifier++);
+    }
+    for (auto& phone : contact.phoneNumbers) {
+        if (phone.identifier.empty()) phone.identifier = "phone-" + std::to_string(s.nextIdentifier++);
     }
     s.contacts.push_back(contact);
     return contact;
@@ -83,19 +90,33 @@ void CNContactStore::requestAccessForEntityType(CNEntityType, AccessHandler hand
 bool CNContactStore::enumerateContactsWithFetchRequest(
     const CNContactFetchRequest& request, const std::function<void(const CNContact&, bool&)>& block,
     std::shared_ptr<NSError>* error) {
+    std::function<void()> gate;
+    {
+        std::lock_guard lock(state().mutex);
+        gate = state().readGate;
+    }
+    if (gate) gate();
     std::vector<CNContact> contacts;
+    std::optional<std::size_t> failsAfter;
     {
         std::lock_guard lock(state().mutex);
         if (!hasAccess(state().status)) return fail(error, kAuthorizationDenied, "Access Denied");
         if (state().failsReading) return fail(error, kCommunicationError, "Communication Error");
+        failsAfter = state().failsReadingAfter;
         for (const auto& contact : state().contacts)
             contacts.push_back(withKeys(contact, request.keysToFetch));
     }
     bool stop = false;
+    std::size_t handed = 0;
     for (const auto& contact : contacts) {
+        if (failsAfter && handed == *failsAfter)
+            return fail(error, kCommunicationError, "Communication Error");
         block(contact, stop);
+        ++handed;
         if (stop) break;
     }
+    if (failsAfter && handed == *failsAfter && !stop)
+        return fail(error, kCommunicationError, "Communication Error");
     return true;
 }
 
@@ -138,12 +159,22 @@ std::vector<CNContact> CNContactStore::allContacts() {
 
 CNContact CNContactStore::addContact(CNContact contact) {
     std::lock_guard lock(state().mutex);
-    return storeLocked(std::move(contact));
+    return storeLocked(std::move(contact), true);
 }
 
 void CNContactStore::setFailsReading(bool fails) {
     std::lock_guard lock(state().mutex);
     state().failsReading = fails;
+}
+
+void CNContactStore::setFailsReadingAfter(std::optional<std::size_t> count) {
+    std::lock_guard lock(state().mutex);
+    state().failsReadingAfter = count;
+}
+
+void CNContactStore::setReadGate(std::function<void()> gate) {
+    std::lock_guard lock(state().mutex);
+    state().readGate = std::move(gate);
 }
 
 void CNContactStore::setFailsWriting(bool fails) {
@@ -158,5 +189,7 @@ void CNContactStore::reset() {
     state().prompting = false;
     state().contacts.clear();
     state().failsReading = false;
+    state().failsReadingAfter.reset();
     state().failsWriting = false;
+    state().readGate = nullptr;
 }

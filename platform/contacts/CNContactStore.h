@@ -58,10 +58,16 @@ public:
     // False when no prompt shows.
     static bool answerAccessPrompt(bool granted);
     static std::vector<CNContact> allContacts();
-    // Adds a contact as the user would; answers it with its identifier.
+    // Adds a contact as the user would; answers it with its identifier, the one it carries
+    // when it has one (a test's choice), else a new one.
     static CNContact addContact(CNContact contact);
     static void setFailsReading(bool fails);
+    // Reads fail after handing over this many contacts (none: they do not).
+    static void setFailsReadingAfter(std::optional<std::size_t> count);
+    // Runs at the start of every read, on the reading thread, outside the store's lock: a test
+    // holds a read there.
+    static void setReadGate(std::function<void()> gate);
     static void setFailsWriting(bool fails);
-    // No contacts, undecided, no prompt, no failures.
+    // No contacts, undecided, no prompt, no failures, no gate.
     static void reset();
 };

@@ -53,7 +53,7 @@ bool CNContactPickerViewController::tapContact(const std::string& identifier) {
 bool CNContactPickerViewController::tapContactProperty(const std::string& key, std::size_t index) {
     if (!isOnScreen() || !shownContact_ || key != CNContactEmailAddressesKey) return false;
     if (index >= shownContact_->emailAddresses.size()) return false;
-    const CNLabeledValue& email = shownContact_->emailAddresses[index];
+    const CNLabeledValue<>& email = shownContact_->emailAddresses[index];
     CNContactProperty property{*shownContact_, key, email.value, email.identifier};
     Value object(Value::Dictionary{{"key", Value(key)}, {"value", Value(email.value)}});
     auto delegate = delegate_.lock();
