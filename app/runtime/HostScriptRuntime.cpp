@@ -8,6 +8,13 @@ namespace {
          return std::unique_ptr<JSRuntime>(new HostScriptRuntime(threading));
      }),
      true);
+
+std::vector<Value> convertArguments(const ScriptArguments& arguments) {
+    std::vector<Value> converted;
+    converted.reserve(arguments.size());
+    for (std::size_t i = 0; i < arguments.size(); ++i) converted.push_back(arguments[i].toValue());
+    return converted;
+}
 }  // namespace
 
 HostScriptRuntime::HostScriptRuntime(Threading threading)
@@ -60,21 +67,35 @@ void HostScriptRuntime::setProperty(const Value& object, const std::string& name
     ScriptValue::fromWrappedValue(object).setProperty(name, toScript(value));
 }
 
-Value HostScriptRuntime::makeFunction(const std::string& name, unsigned parameterCount,
-                                      HostFunction function) {
+Value HostScriptRuntime::makeHostFunction(const std::string& name, unsigned parameterCount,
+                                          std::function<Value(const ScriptArguments&)> body) {
     ScriptContext* context = context_;
     return context_
         ->makeFunction(
             name,
-            [context, function = std::move(function)](const ScriptArguments& arguments) {
-                std::vector<Value> converted;
-                converted.reserve(arguments.size());
-                for (std::size_t i = 0; i < arguments.size(); ++i)
-                    converted.push_back(arguments[i].toValue());
-                return context->fromValue(function(converted));
+            [context, body = std::move(body)](const ScriptArguments& arguments) {
+                return context->fromValue(body(arguments));
             },
             parameterCount)
         .toWrappedValue();
+}
+
+Value HostScriptRuntime::makeFunction(const std::string& name, unsigned parameterCount,
+                                      HostFunction function) {
+    return makeHostFunction(name, parameterCount,
+                            [function = std::move(function)](const ScriptArguments& arguments) {
+                                return function(convertArguments(arguments));
+                            });
+}
+
+Value HostScriptRuntime::makeMethod(const std::string& name, unsigned parameterCount,
+                                    MethodFunction function) {
+    return makeHostFunction(
+        name, parameterCount, [function = std::move(function)](const ScriptArguments& arguments) {
+            // `this` stays a carried value: it may be the whole global object.
+            Value self = arguments.thisValue().isAbsent() ? Value() : arguments.thisValue().toWrappedValue();
+            return function(self, convertArguments(arguments));
+        });
 }
 
 Value HostScriptRuntime::undefinedValue() {
@@ -93,18 +114,42 @@ Value HostScriptRuntime::makePromise(Value* resolve, Value* reject) {
     return promise.toWrappedValue();
 }
 
-Value HostScriptRuntime::call(const Value& function, const std::vector<Value>& arguments,
-                              std::string* error) {
+std::vector<ScriptValue> HostScriptRuntime::toScript(const std::vector<Value>& values) {
     std::vector<ScriptValue> converted;
-    converted.reserve(arguments.size());
-    for (const Value& argument : arguments) converted.push_back(toScript(argument));
-    lastError_.clear();
-    ScriptValue result = ScriptValue::fromWrappedValue(function).call(converted);
+    converted.reserve(values.size());
+    for (const Value& value : values) converted.push_back(toScript(value));
+    return converted;
+}
+
+// A result, or null with the exception's text when the engine answered nothing.
+Value HostScriptRuntime::answer(const ScriptValue& result, std::string* error, bool objectsCarried) {
     if (result.isAbsent()) {
-        if (error) *error = lastError_;
+        if (error) *error = lastError_.empty() ? "not callable" : lastError_;
         return Value();
     }
-    return result.toValue();
+    return objectsCarried && result.isObject() ? result.toWrappedValue() : result.toValue();
+}
+
+Value HostScriptRuntime::call(const Value& function, const std::vector<Value>& arguments,
+                              std::string* error) {
+    std::vector<ScriptValue> converted = toScript(arguments);
+    lastError_.clear();
+    return answer(ScriptValue::fromWrappedValue(function).call(converted), error);
+}
+
+Value HostScriptRuntime::callAsMethod(const Value& function, const Value& thisValue,
+                                      const std::vector<Value>& arguments, std::string* error) {
+    std::vector<ScriptValue> converted = toScript(arguments);
+    ScriptValue self = toScript(thisValue);
+    lastError_.clear();
+    return answer(ScriptValue::fromWrappedValue(function).callAsMethod(self, converted), error, true);
+}
+
+Value HostScriptRuntime::construct(const Value& constructor, const std::vector<Value>& arguments,
+                                   std::string* error) {
+    std::vector<ScriptValue> converted = toScript(arguments);
+    lastError_.clear();
+    return answer(ScriptValue::fromWrappedValue(constructor).construct(converted), error, true);
 }
 
 bool HostScriptRuntime::isFunction(const Value& value) {
@@ -113,6 +158,14 @@ bool HostScriptRuntime::isFunction(const Value& value) {
 
 Value HostScriptRuntime::makeObject(std::shared_ptr<JSNativeState> state) {
     return context_->makeObject(std::move(state)).toWrappedValue();
+}
+
+Value HostScriptRuntime::makeObject(std::shared_ptr<JSNativeState> state, const Value& prototype) {
+    return context_->makeObject(std::move(state), toScript(prototype)).toWrappedValue();
+}
+
+void HostScriptRuntime::reportExternalMemory(std::size_t bytes) {
+    context_->reportExtraMemory(bytes);
 }
 
 std::shared_ptr<JSNativeState> HostScriptRuntime::nativeState(const Value& value) {

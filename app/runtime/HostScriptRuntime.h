@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "app/runtime/ScriptContext.h"
 #include "platform/jshost/JSRuntime.h"
 
@@ -18,18 +20,29 @@ public:
     Value property(const Value& object, const std::string& name) override;
     void setProperty(const Value& object, const std::string& name, const Value& value) override;
     Value makeFunction(const std::string& name, unsigned parameterCount, HostFunction function) override;
+    Value makeMethod(const std::string& name, unsigned parameterCount, MethodFunction function) override;
     Value undefinedValue() override;
     Value makeError(const std::string& message) override;
     Value makePromise(Value* resolve, Value* reject) override;
     Value call(const Value& function, const std::vector<Value>& arguments, std::string* error) override;
+    Value callAsMethod(const Value& function, const Value& thisValue, const std::vector<Value>& arguments,
+                       std::string* error) override;
+    Value construct(const Value& constructor, const std::vector<Value>& arguments,
+                    std::string* error) override;
     bool isFunction(const Value& value) override;
     Value makeObject(std::shared_ptr<JSNativeState> state) override;
+    Value makeObject(std::shared_ptr<JSNativeState> state, const Value& prototype) override;
+    void reportExternalMemory(std::size_t bytes) override;
     std::shared_ptr<JSNativeState> nativeState(const Value& value) override;
 
     ScriptContext* context() const { return context_; }
 
 private:
     ScriptValue toScript(const Value& value);
+    Value makeHostFunction(const std::string& name, unsigned parameterCount,
+                           std::function<Value(const ScriptArguments&)> body);
+    std::vector<ScriptValue> toScript(const std::vector<Value>& values);
+    Value answer(const ScriptValue& result, std::string* error, bool objectsCarried = false);
 
     ScriptContext* context_;
     std::string lastError_;  // the text of the exception reported last

@@ -21,6 +21,11 @@ public:
     }
     ScriptContext* context() const { return context_; }
     std::vector<ScriptValue> toVector() const;
+    // The object the function was called on; absent for a call without one.
+    const ScriptValue& thisValue() const { return this_; }
+    void setThisBorrowed(ScriptContext* context, const OpaqueJSValue* value) {
+        this_.setBorrowed(context, value);
+    }
 
 private:
     const ScriptValue& undefinedValue() const;
@@ -29,4 +34,5 @@ private:
     const ScriptValue* values_;
     std::size_t count_;
     mutable ScriptValue undefined_;
+    ScriptValue this_;
 };

@@ -67,13 +67,16 @@ JSClassRef nativeStateClass() {
     return made;
 }
 
+// Exported by the engine's library without a public declaration.
+extern "C" void JSReportExtraMemoryCost(JSContextRef ctx, size_t size);
+
 // Arguments up to this count are handed over without touching the heap.
 constexpr size_t kInlineArguments = 8;
 }  // namespace
 
 // The engine calls this for every call of a native function. Nothing thrown here may
 // unwind through the engine.
-static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef, size_t argc,
+static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef thisObject, size_t argc,
                            const JSValueRef argv[], JSValueRef* exception) {
     HostEntry* entry = hostEntryFor(function);
     if (!entry || !entry->context->isAlive()) return JSValueMakeUndefined(ctx);
@@ -106,6 +109,7 @@ static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef, 
             values[i].setBorrowed(entry->context, argv[i]);
         }
         ScriptArguments arguments(entry->context, values, argc);
+        if (thisObject) arguments.setThisBorrowed(entry->context, thisObject);
         ScriptValue result = entry->function(arguments);
         // The engine takes the result before anything can collect it.
         return result.isAbsent() ? JSValueMakeUndefined(ctx) : result.ref();
@@ -238,6 +242,17 @@ ScriptValue ScriptContext::makeObject(std::shared_ptr<JSNativeState> state) {
     if (!context_) return {};
     auto* owned = new std::shared_ptr<JSNativeState>(std::move(state));
     return ScriptValue(this, JSObjectMake(context_, nativeStateClass(), owned));
+}
+
+ScriptValue ScriptContext::makeObject(std::shared_ptr<JSNativeState> state, const ScriptValue& prototype) {
+    ScriptValue object = makeObject(std::move(state));
+    if (!object.isAbsent() && !prototype.isAbsent())
+        JSObjectSetPrototype(context_, const_cast<JSObjectRef>(object.ref()), prototype.ref());
+    return object;
+}
+
+void ScriptContext::reportExtraMemory(std::size_t bytes) {
+    if (context_ && bytes > 0) JSReportExtraMemoryCost(context_, bytes);
 }
 
 std::shared_ptr<JSNativeState> ScriptContext::nativeState(const ScriptValue& value) {

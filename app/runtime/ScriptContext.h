@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,11 @@ public:
     ScriptValue makeFunction(const std::string& name, HostFunction function, unsigned parameterCount = 0);
     // A plain object owning the state until the collector takes the object.
     ScriptValue makeObject(std::shared_ptr<JSNativeState> state);
+    // The same, inheriting from the prototype.
+    ScriptValue makeObject(std::shared_ptr<JSNativeState> state, const ScriptValue& prototype);
+    // Tells the collector that native memory of this size hangs from the context's objects,
+    // so that it collects sooner.
+    void reportExtraMemory(std::size_t bytes);
     // The state an object made by makeObject owns; nullptr for any other value.
     static std::shared_ptr<JSNativeState> nativeState(const ScriptValue& value);
     ScriptValue globalObject();

@@ -198,15 +198,45 @@ std::optional<std::string> ScriptValue::stringProperty(const std::string& name) 
 }
 
 ScriptValue ScriptValue::call(const std::vector<ScriptValue>& arguments) const {
-    if (!isCallable()) return {};
-    JSContextRef ctx = context_->ref();
-    JSObjectRef function = JSValueToObject(ctx, value_, nullptr);
+    return callAsMethod(ScriptValue(), arguments);
+}
+
+namespace {
+std::vector<JSValueRef> argumentRefs(JSContextRef ctx, const std::vector<ScriptValue>& arguments) {
     std::vector<JSValueRef> refs;
     refs.reserve(arguments.size());
     for (const ScriptValue& a : arguments) refs.push_back(a.isAbsent() ? JSValueMakeUndefined(ctx) : a.ref());
+    return refs;
+}
+}  // namespace
+
+ScriptValue ScriptValue::callAsMethod(const ScriptValue& thisValue,
+                                      const std::vector<ScriptValue>& arguments) const {
+    if (!isCallable()) return {};
+    JSContextRef ctx = context_->ref();
+    JSObjectRef function = JSValueToObject(ctx, value_, nullptr);
+    JSObjectRef thisObject = thisValue.isObject() ? JSValueToObject(ctx, thisValue.ref(), nullptr) : nullptr;
+    std::vector<JSValueRef> refs = argumentRefs(ctx, arguments);
     JSValueRef exception = nullptr;
     ScriptContext* context = context_;  // `this` may be released by the call
-    JSValueRef result = JSObjectCallAsFunction(ctx, function, nullptr, refs.size(), refs.data(), &exception);
+    JSValueRef result =
+        JSObjectCallAsFunction(ctx, function, thisObject, refs.size(), refs.data(), &exception);
+    if (exception) {
+        context->reportException(exception);
+        return {};
+    }
+    return ScriptValue(context, result);
+}
+
+ScriptValue ScriptValue::construct(const std::vector<ScriptValue>& arguments) const {
+    if (!isObject()) return {};
+    JSContextRef ctx = context_->ref();
+    JSObjectRef constructor = JSValueToObject(ctx, value_, nullptr);
+    if (!constructor || !JSObjectIsConstructor(ctx, constructor)) return {};
+    std::vector<JSValueRef> refs = argumentRefs(ctx, arguments);
+    JSValueRef exception = nullptr;
+    ScriptContext* context = context_;
+    JSObjectRef result = JSObjectCallAsConstructor(ctx, constructor, refs.size(), refs.data(), &exception);
     if (exception) {
         context->reportException(exception);
         return {};

@@ -77,6 +77,11 @@ public:
     // Calls the value as a function with no `this`. An exception goes to the context's
     // exception handler and the answer is absent; so is calling a non-function.
     ScriptValue call(const std::vector<ScriptValue>& arguments) const;
+    // The same with `this` bound to an object (an absent or non-object one binds none).
+    ScriptValue callAsMethod(const ScriptValue& thisValue, const std::vector<ScriptValue>& arguments) const;
+    // `new` with the value as the constructor; absent, reported like a call, when it threw
+    // or is no constructor.
+    ScriptValue construct(const std::vector<ScriptValue>& arguments) const;
 
     // The script value carried inside a dynamic Value, and back.
     Value toWrappedValue() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ public:
     // Arguments as converted above; the answer goes back the same way. Throwing JSError throws
     // a script Error at the caller; any other exception is logged and answers undefined.
     using HostFunction = std::function<Value(const std::vector<Value>& arguments)>;
+    // The same, also given the object the function was called on, as a carried script value
+    // (null when none).
+    using MethodFunction = std::function<Value(const Value& thisValue, const std::vector<Value>& arguments)>;
     enum class Threading { OwningThread, AnyThread };
     using Factory = std::function<std::unique_ptr<JSRuntime>(Threading threading)>;
 
@@ -47,6 +51,7 @@ public:
 
     // A native function with this name and declared parameter count.
     virtual Value makeFunction(const std::string& name, unsigned parameterCount, HostFunction function) = 0;
+    virtual Value makeMethod(const std::string& name, unsigned parameterCount, MethodFunction function) = 0;
     // Script undefined, which a Value cannot hold (Value() is null): what a function answers
     // that returns nothing.
     virtual Value undefinedValue() = 0;
@@ -57,11 +62,22 @@ public:
     // Calls a function with no `this`; a throw answers null with the error's text in `error`.
     virtual Value call(const Value& function, const std::vector<Value>& arguments,
                        std::string* error = nullptr) = 0;
+    // Calls a function with `this` bound to the object. An object it answers stays a carried
+    // script value (a promise keeps its identity), as does what construct makes.
+    virtual Value callAsMethod(const Value& function, const Value& thisValue,
+                               const std::vector<Value>& arguments, std::string* error = nullptr) = 0;
+    // `new constructor(arguments...)`; a throw answers null with the error's text in `error`.
+    virtual Value construct(const Value& constructor, const std::vector<Value>& arguments,
+                            std::string* error = nullptr) = 0;
     virtual bool isFunction(const Value& value) = 0;
 
     // A new plain object that owns the state; it converts to a carried script value, so it
     // keeps its identity when it crosses as an argument or a result.
     virtual Value makeObject(std::shared_ptr<JSNativeState> state) = 0;
+    // The same, inheriting from the prototype (an object of this runtime).
+    virtual Value makeObject(std::shared_ptr<JSNativeState> state, const Value& prototype) = 0;
+    // Tells the engine's collector that native memory of this size hangs from its objects.
+    virtual void reportExternalMemory(std::size_t bytes) = 0;
     // The state an object of this runtime owns, or nullptr for any other value.
     virtual std::shared_ptr<JSNativeState> nativeState(const Value& value) = 0;
 };

@@ -7,6 +7,8 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoopThread.h"
+#include "platform/jshost/HybridObjectRuntime.h"
+#include "platform/jshost/JSDispatcher.h"
 #include "platform/jshost/JSError.h"
 #include "platform/jshost/JSRuntime.h"
 #include "platform/jshost/RCTEventEmitter.h"
@@ -48,7 +50,10 @@ std::shared_ptr<RCTResponseSender> RCTResponseSender::from(const Value& value) {
                : nullptr;
 }
 
-RCTHost::RCTHost() : jsThread_(std::make_unique<RunLoopThread>("host.js")) {}
+RCTHost::RCTHost()
+    : jsThread_(std::make_unique<RunLoopThread>("host.js")),
+      jsDispatcher_(std::make_shared<JSDispatcher>(
+          [thread = jsThread_.get()](JSDispatcher::Task task) { thread->async(std::move(task)); })) {}
 
 std::shared_ptr<RCTHost> RCTHost::start(std::optional<std::string> bundlePath) {
     std::shared_ptr<RCTHost> host(new RCTHost());
@@ -68,8 +73,10 @@ std::shared_ptr<RCTHost> RCTHost::start(std::optional<std::string> bundlePath) {
 }
 
 RCTHost::~RCTHost() {
+    jsDispatcher_->invalidate();
     // Script values belong to the JS thread and go there, before their runtime.
     auto release = [this] {
+        hybridObjects_.reset();
         promises_.clear();
         callbacks_.clear();
         listeners_.clear();
@@ -183,6 +190,7 @@ void RCTHost::installModules() {
     }));
     runtime_->setGlobal("console", Value(std::move(console)));
     WorkletRuntime::installHostFunctions(*runtime_);
+    hybridObjects_ = HybridObjectRuntime::install(*runtime_, jsDispatcher_);
 }
 
 Value RCTHost::keepCallbacks(const Value& value) {

@@ -13,6 +13,8 @@
 #include "platform/jshost/RCTBridgeModule.h"
 
 class DispatchQueue;
+class HybridObjectRuntime;
+class JSDispatcher;
 struct RCTModuleClass;
 class JSRuntime;
 class RunLoopThread;
@@ -29,7 +31,8 @@ inline constexpr const char* RCTJavaScriptDidFailToLoadNotification =
 // every script call run on the JS thread. The bundle reaches the modules through the global
 // object "NativeModules", keyed by module name (methods and constants as members), and logs
 // through `console.log`, whose lines go to the console; it makes worklet runtimes and
-// serializables with the functions of WorkletRuntime::installHostFunctions. Dropping the last reference
+// serializables with the functions of WorkletRuntime::installHostFunctions, and makes hybrid
+// objects by name through the global "HybridObjects" (HybridObjectRuntime). Dropping the last reference
 // finishes the JS thread's work and releases the runtime there.
 class RCTHost : public std::enable_shared_from_this<RCTHost> {
 public:
@@ -41,6 +44,8 @@ public:
     // Runs work on the JS thread, where runtime() may be used.
     void runOnJSThread(std::function<void()> task);
     bool isJSThread() const;
+    // Hands work to the JS thread until the host goes; then drops it. Any thread.
+    const std::shared_ptr<JSDispatcher>& jsDispatcher() const { return jsDispatcher_; }
     JSRuntime* runtime() const { return runtime_.get(); }  // JS thread only
     bool isBundleLoaded() const { return bundleLoaded_; }
 
@@ -87,6 +92,8 @@ private:
 
     std::unique_ptr<RunLoopThread> jsThread_;
     std::unique_ptr<JSRuntime> runtime_;
+    std::shared_ptr<JSDispatcher> jsDispatcher_;
+    std::shared_ptr<HybridObjectRuntime> hybridObjects_;  // JS thread only
     std::atomic<bool> bundleLoaded_{false};
 
     mutable std::mutex mutex_;  // guards modules_ and the listener counts
