@@ -23,8 +23,9 @@ set(TALLYVANE_LAYERS
   "workspaces: lists"
   "hybrid: lists"
   "hybrid/markdown: hybrid"
+  "hybrid/contacts: hybrid"
   "events: hybrid"
-  "shell: inbox inbox/tasks expense capture report account workspaces hybrid hybrid/markdown events"
+  "shell: inbox inbox/tasks expense capture report account workspaces hybrid hybrid/markdown hybrid/contacts events"
 )
 
 # tv_<folder>, with "/" as "_".
