@@ -30,7 +30,9 @@ Value holdersToScript(const std::vector<StringHolder>& holders) {
     return Value(std::move(array));
 }
 
-Value contactsToScript(JSRuntime& runtime, const std::vector<Contact>& contacts) {
+}  // namespace
+
+Value HybridContactsModuleSpec::contactsToScript(JSRuntime& runtime, const std::vector<Contact>& contacts) {
     Value undefined = runtime.undefinedValue();
     auto text = [&](const std::optional<std::string>& field) { return field ? Value(*field) : undefined; };
     auto list = [&](const std::optional<std::vector<StringHolder>>& field) {
@@ -49,7 +51,6 @@ Value contactsToScript(JSRuntime& runtime, const std::vector<Contact>& contacts)
     }
     return Value(std::move(array));
 }
-}  // namespace
 
 void HybridContactsModuleSpec::loadHybridMethods(HybridPrototype& prototype) {
     HybridObject::loadHybridMethods(prototype);

@@ -10,6 +10,7 @@
 #include "platform/jshost/HybridPromise.h"
 
 class HybridObjectRuntime;
+class JSRuntime;
 
 // The script face of "ContactsModule": the hybrid object with the method "getAll(keys)".
 class HybridContactsModuleSpec : public virtual HybridObject {
@@ -22,6 +23,10 @@ public:
         const std::vector<ContactFields>& keys) = 0;
 
     void loadHybridMethods(HybridPrototype& prototype) override;
+
+    // The script array of the records: objects with all five properties, in order, an absent
+    // field undefined.
+    static Value contactsToScript(JSRuntime& runtime, const std::vector<Contact>& contacts);
 
 private:
     // getAll called from the scripts: converts the keys, then the promise.
