@@ -48,6 +48,17 @@ struct CGRect {
     // The two share some area.
     bool intersects(const CGRect& other) const { return !intersection(other).isEmpty(); }
 
+    // The rectangle that stands for none (the union of nothing); a union with it is the other.
+    static CGRect null() { return CGRect(INFINITY, INFINITY, 0, 0); }
+    bool isNull() const { return std::isinf(origin.x) || std::isinf(origin.y); }
+    CGRect unionWith(const CGRect& other) const {
+        if (isNull()) return other;
+        if (other.isNull()) return *this;
+        double x0 = std::min(minX(), other.minX()), y0 = std::min(minY(), other.minY());
+        double x1 = std::max(maxX(), other.maxX()), y1 = std::max(maxY(), other.maxY());
+        return CGRect(x0, y0, x1 - x0, y1 - y0);
+    }
+
     bool operator==(const CGRect&) const = default;
 };
 

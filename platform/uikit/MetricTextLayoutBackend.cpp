@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <any>
 #include <cmath>
+#include <functional>
 #include <memory>
 
+#include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {
@@ -20,7 +22,16 @@ struct Grapheme {
     double advance;
     bool blank;  // white space or a line break: hangs at the end of a line
     double height = 0;
+    double ascent = 0;  // above the baseline, with any baseline offset
 };
+
+// What a line takes from the paragraph style at its start.
+struct LineStyle {
+    double indent = 0;
+    double minimumHeight = 0;
+    double maximumHeight = 0;
+};
+using LineStyleOf = std::function<LineStyle(int32_t lineStart)>;
 
 // Break iterators are costly to make and not thread-safe to share: one pair per thread.
 icu::BreakIterator& iterator(bool lines) {
@@ -52,17 +63,21 @@ Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, con
     double size = font.pointSize();
     double height = font.lineHeight();
     int8_t type = u_charType(first);
-    if (isLineBreak(first)) return {start, 0, true, height};
-    if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR) return {start, 0, false, height};
+    double ascent = font.ascender();
+    if (isLineBreak(first)) return {start, 0, true, height, ascent};
+    if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR) return {start, 0, false, height, ascent};
     double advance = wide ? size : size * (font.isBold() ? 0.55 : 0.5);
-    return {start, advance, static_cast<bool>(u_isUWhiteSpace(first)), height};
+    return {start, advance, static_cast<bool>(u_isUWhiteSpace(first)), height, ascent};
 }
 
 // Lines are as high as their highest grapheme (a line without any: the default height) and
 // stacked from the top.
 class LineBuilder {
 public:
-    LineBuilder(double defaultHeight, int maxLines) : defaultHeight_(defaultHeight), maxLines_(maxLines) {}
+    LineBuilder(double defaultHeight, int maxLines, LineStyleOf styleOf)
+        : defaultHeight_(defaultHeight), maxLines_(maxLines), styleOf_(std::move(styleOf)) {
+        begin();
+    }
 
     bool full() const { return maxLines_ > 0 && static_cast<int>(result_.lines.size()) >= maxLines_; }
     bool lineIsEmpty() const { return empty_; }
@@ -75,15 +90,18 @@ public:
         pen_ += g.advance;
         if (!g.blank) used_ = pen_;
         height_ = std::max(height_, g.height);
+        ascent_ = std::max(ascent_, g.ascent);
         empty_ = false;
     }
 
     void close(int32_t end) {
         if (full()) return;
         double height = height_ > 0 ? height_ : defaultHeight_;
-        result_.lines.push_back(TextLineFragment{static_cast<std::size_t>(start_),
-                                                 static_cast<std::size_t>(end - start_),
-                                                 CGRect(0, y_, used_, height)});
+        if (style_.minimumHeight > 0) height = std::max(height, style_.minimumHeight);
+        if (style_.maximumHeight > 0) height = std::min(height, style_.maximumHeight);
+        result_.lines.push_back(
+            TextLineFragment{static_cast<std::size_t>(start_), static_cast<std::size_t>(end - start_),
+                             CGRect(style_.indent, y_, used_ - style_.indent, height), ascent_});
         for (auto& glyph : pending_) {
             glyph.rect.origin.y = y_;
             glyph.rect.size.height = height;
@@ -92,16 +110,24 @@ public:
         pending_.clear();
         y_ += height;
         start_ = end;
-        pen_ = used_ = height_ = 0;
-        empty_ = true;
+        begin();
     }
 
     int32_t start() const { return start_; }
     AttributedTextLayout take() { return std::move(result_); }
 
 private:
+    void begin() {
+        style_ = styleOf_ ? styleOf_(start_) : LineStyle();
+        pen_ = used_ = style_.indent;
+        height_ = ascent_ = 0;
+        empty_ = true;
+    }
+
     double defaultHeight_;
     int maxLines_;
+    LineStyleOf styleOf_;
+    LineStyle style_;
     AttributedTextLayout result_;
     std::vector<TextGlyphBox> pending_;
     int32_t start_ = 0;
@@ -109,18 +135,19 @@ private:
     double pen_ = 0;
     double used_ = 0;
     double height_ = 0;
+    double ascent_ = 0;
     bool empty_ = true;
 };
 
 // Breaks measured graphemes into lines: at the places Unicode allows, at hard breaks and
 // inside a word wider than the box.
 AttributedTextLayout breakLines(const icu::UnicodeString& text, const std::vector<Grapheme>& graphemes,
-                                double defaultHeight, double width, int maxLines) {
+                                double defaultHeight, double width, int maxLines, LineStyleOf styleOf = {}) {
     const bool wraps = std::isfinite(width) && width > 0;
     auto graphemeEnd = [&](std::size_t i) {
         return i + 1 < graphemes.size() ? graphemes[i + 1].start : text.length();
     };
-    LineBuilder lines(defaultHeight, maxLines);
+    LineBuilder lines(defaultHeight, maxLines, std::move(styleOf));
     auto& breaks = iterator(true);
     breaks.setText(text);
     std::size_t g = 0;
@@ -197,7 +224,22 @@ AttributedTextLayout MetricTextLayoutBackend::layoutAttributed(const NSMutableAt
         }
         std::any font = attributed.attributeAtIndex(NSFontAttributeName, index);
         auto* own = std::any_cast<std::shared_ptr<UIFont>>(&font);
-        return measure(text, start, end, own && *own ? **own : fallbackFont);
+        Grapheme g = measure(text, start, end, own && *own ? **own : fallbackFont);
+        std::any offset = attributed.attributeAtIndex(NSBaselineOffsetAttributeName, index);
+        if (auto* raised = std::any_cast<double>(&offset)) g.ascent += *raised;
+        return g;
     });
-    return breakLines(text, graphemes, fallbackFont.lineHeight(), width, maxLines);
+    auto styleOf = [&](int32_t lineStart) {
+        LineStyle style;
+        auto index = static_cast<std::size_t>(lineStart);
+        std::any value = attributed.attributeAtIndex(NSParagraphStyleAttributeName, index);
+        auto* paragraph = std::any_cast<NSParagraphStyle>(&value);
+        if (!paragraph) return style;
+        bool firstOfParagraph = index == 0 || isLineBreak(attributed.characterAtIndex(index - 1));
+        style.indent = firstOfParagraph ? paragraph->firstLineHeadIndent : paragraph->headIndent;
+        style.minimumHeight = paragraph->minimumLineHeight;
+        style.maximumHeight = paragraph->maximumLineHeight;
+        return style;
+    };
+    return breakLines(text, graphemes, fallbackFont.lineHeight(), width, maxLines, styleOf);
 }

@@ -3,6 +3,7 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "platform/uikit/NSParagraphStyle.h"
@@ -19,6 +20,11 @@ std::string NSMutableAttributedString::string() const {
     std::string out;
     icu::UnicodeString(text_.data(), int32_t(text_.size())).toUTF8String(out);
     return out;
+}
+
+NSMutableAttributedString::NSMutableAttributedString(const std::string& text, const NSAttributes& attributes)
+    : NSMutableAttributedString(text) {
+    setAttributes(attributes, NSRange{0, length()});
 }
 
 NSRange NSMutableAttributedString::clamp(NSRange range) const {
@@ -42,6 +48,16 @@ void NSMutableAttributedString::deleteCharactersInRange(NSRange range) {
     text_.erase(range.location, range.length);
     attributes_.erase(attributes_.begin() + std::ptrdiff_t(range.location),
                       attributes_.begin() + std::ptrdiff_t(range.end()));
+}
+
+void NSMutableAttributedString::replaceCharactersInRange(NSRange range,
+                                                         const NSMutableAttributedString& replacement) {
+    range = clamp(range);
+    auto at = std::ptrdiff_t(range.location);
+    text_.replace(range.location, range.length, replacement.text_);
+    attributes_.erase(attributes_.begin() + at, attributes_.begin() + std::ptrdiff_t(range.end()));
+    attributes_.insert(attributes_.begin() + at, replacement.attributes_.begin(),
+                       replacement.attributes_.end());
 }
 
 std::any NSMutableAttributedString::attributeAtIndex(const std::string& key, std::size_t index) const {
@@ -85,6 +101,7 @@ bool sameAttributeValue(const std::any& a, const std::any& b) {
     const std::type_info& type = a.type();
     if (type == typeid(int)) return sameAs<int>(a, b);
     if (type == typeid(double)) return sameAs<double>(a, b);
+    if (type == typeid(std::uint64_t)) return sameAs<std::uint64_t>(a, b);
     if (type == typeid(bool)) return sameAs<bool>(a, b);
     if (type == typeid(std::string)) return sameAs<std::string>(a, b);
     if (type == typeid(NSParagraphStyle)) return sameAs<NSParagraphStyle>(a, b);
@@ -131,4 +148,24 @@ void NSMutableAttributedString::enumerateLines(const std::function<void(NSRange,
     }
     if (start < text_.size())
         block(NSRange{start, text_.size() - start}, NSRange{start, text_.size() - start});
+}
+
+bool NSAttributeValuesEqual(const std::any& a, const std::any& b) {
+    return sameAttributeValue(a, b);
+}
+
+bool NSAttributesEqual(const NSAttributes& a, const NSAttributes& b) {
+    if (a.size() != b.size()) return false;
+    for (auto left = a.begin(), right = b.begin(); left != a.end(); ++left, ++right) {
+        if (left->first != right->first || !sameAttributeValue(left->second, right->second)) return false;
+    }
+    return true;
+}
+
+bool NSMutableAttributedString::isEqualToAttributedString(const NSMutableAttributedString& other) const {
+    if (text_ != other.text_) return false;
+    for (std::size_t i = 0; i < attributes_.size(); ++i) {
+        if (!NSAttributesEqual(attributes_[i], other.attributes_[i])) return false;
+    }
+    return true;
 }

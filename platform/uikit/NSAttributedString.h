@@ -27,12 +27,19 @@ inline constexpr int NSUnderlineStyleSingle = 1;
 
 using NSAttributes = std::map<std::string, std::any>;
 
+// Attribute values are equal when they are equal numbers, texts or paragraph styles, or the
+// same object; dictionaries when they hold equal values under the same keys.
+bool NSAttributeValuesEqual(const std::any& a, const std::any& b);
+bool NSAttributesEqual(const NSAttributes& a, const NSAttributes& b);
+
 // Text with attributes on ranges of it. Ranges and lengths are in UTF-16 code units, as the
 // platform counts them; the text itself is read and written as UTF-8.
 class NSMutableAttributedString {
 public:
     NSMutableAttributedString() = default;
     explicit NSMutableAttributedString(const std::string& text);
+    // The text with these attributes over all of it.
+    NSMutableAttributedString(const std::string& text, const NSAttributes& attributes);
 
     std::string string() const;
     std::size_t length() const { return text_.size(); }
@@ -45,6 +52,8 @@ public:
     void setAttributes(const NSAttributes& attributes, NSRange range);
     void removeAttribute(const std::string& key, NSRange range);
     void deleteCharactersInRange(NSRange range);
+    // The range (cut at the end) replaced by the other string's text and attributes.
+    void replaceCharactersInRange(NSRange range, const NSMutableAttributedString& replacement);
     // Text and attributes of the other string added at the end.
     void appendAttributedString(const NSMutableAttributedString& other);
     // The part in the range (cut at the end), with its attributes.
@@ -64,6 +73,9 @@ public:
     // Lines end at LF, CR, CR LF, U+0085, U+2028 and U+2029; a text ending in a terminator has
     // no empty line after it.
     void enumerateLines(const std::function<void(NSRange line, NSRange enclosing)>& block) const;
+
+    // The same characters with equal attributes everywhere.
+    bool isEqualToAttributedString(const NSMutableAttributedString& other) const;
 
     std::shared_ptr<NSMutableAttributedString> mutableCopy() const {
         return std::make_shared<NSMutableAttributedString>(*this);

@@ -16,6 +16,9 @@ struct TextLineFragment {
     std::size_t location = 0;
     std::size_t length = 0;
     CGRect usedRect;
+    // Attributed layout: the baseline's distance from the line's top (the largest ascender on
+    // the line, raised by its largest baseline offset).
+    double baseline = 0;
 };
 
 // One laid-out user-perceived character: its range in UTF-16 units and its box, as high as its
@@ -58,7 +61,10 @@ public:
     CGRect boundingRect(const std::string& text, const UIFont& font, double width, int maxLines = 0) const;
 
     // Attributed text: each character in the font of its run (fallbackFont where it has none), an
-    // image attachment in its image's size, each line as high as its highest character. Laid
+    // image attachment in its image's size, each line as high as its highest character within
+    // the minimum and maximum line height of the paragraph style at its start, and indented by
+    // that style's first-line head indent (a paragraph's first line) or head indent (the
+    // others), its used rect starting at the indent. Laid
     // out on the metric model by either backend, so that hit tests and attachment frames agree
     // with what tests compute.
     AttributedTextLayout layoutAttributedText(const NSMutableAttributedString& text,
