@@ -140,6 +140,7 @@ void MarkdownTextInputDecoratorViewProps::fromRawValue(const Dynamic& value, Mar
 MarkdownTextInputDecoratorViewProps::MarkdownTextInputDecoratorViewProps(
     const MarkdownTextInputDecoratorViewProps& source, const Dynamic& rawProps)
     : MarkdownTextInputDecoratorViewProps(source) {
+    static_cast<ViewProps&>(*this) = ViewProps(source, rawProps);
     auto convert = [](const char* name, auto&& step) {
         try {
             step();

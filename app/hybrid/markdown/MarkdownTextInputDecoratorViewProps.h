@@ -4,13 +4,14 @@
 #include <string>
 
 #include "platform/jshost/Dynamic.h"
+#include "platform/jshost/ViewProps.h"
 #include "platform/uikit/UIColor.h"
 
 // The properties of the component "MarkdownTextInputDecoratorView" as the new app's scripts
 // pass them: the markdown style, group by group, and the parser id. Fields that no native code
 // reads are kept all the same. An absent number is 0, an absent text empty, an absent colour
 // null (no colour).
-struct MarkdownTextInputDecoratorViewProps {
+struct MarkdownTextInputDecoratorViewProps : ViewProps {
     using SharedColor = std::shared_ptr<UIColor>;
     struct Syntax {
         SharedColor color;

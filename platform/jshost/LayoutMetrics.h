@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/uikit/CGGeometry.h"
+
+// Where layout put a node: its frame inside its parent.
+struct LayoutMetrics {
+    CGRect frame;
+    bool operator==(const LayoutMetrics&) const = default;
+};
