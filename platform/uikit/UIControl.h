@@ -33,6 +33,15 @@ public:
         bool hasTarget = !target.expired();
         actions_.push_back({std::move(target), hasTarget, std::move(action), events});
     }
+    // Drops the target's actions for those events.
+    void removeTarget(const std::shared_ptr<void>& target, unsigned events) {
+        std::erase_if(actions_, [&](TargetAction& entry) {
+            bool same = !entry.target.owner_before(target) && !target.owner_before(entry.target);
+            if (!same || !(entry.events & events)) return false;
+            entry.events &= ~events;
+            return entry.events == 0;
+        });
+    }
     void sendActionsForControlEvents(unsigned events) {
         if (!enabled_) return;
         auto actions = actions_;

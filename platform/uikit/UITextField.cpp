@@ -1,9 +1,54 @@
 #include "platform/uikit/UITextField.h"
 
+#include "platform/uikit/NSTextContainer.h"
+#include "platform/uikit/NSTextLayoutManager.h"
+#include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIWindow.h"
+
+UITextField::UITextField() {
+    makeTextSystem();
+}
+
+UITextField::UITextField(const CGRect& frame) : UIControl(frame) {
+    makeTextSystem();
+}
+
+void UITextField::makeTextSystem() {
+    textStorage_ = std::make_shared<NSTextStorage>();
+    textContainer_ = std::make_shared<NSTextContainer>();
+    auto layoutManager = std::make_shared<NSTextLayoutManager>();
+    layoutManager->setTextStorage(textStorage_);
+    textContainer_->setTextLayoutManager(layoutManager);
+}
+
+void UITextField::setText(std::string text) {
+    editing_.setText(text);
+    textStorage_->setAttributedString(NSMutableAttributedString(text, defaultTextAttributes_));
+    observers_.notify("text");
+}
+
+NSMutableAttributedString UITextField::attributedText() const {
+    return *textStorage_;
+}
+
+void UITextField::setAttributedText(const NSMutableAttributedString& text) {
+    editing_.setText(text.string());
+    textStorage_->setAttributedString(text);
+    observers_.notify("attributedText");
+    observers_.notify("text");
+}
+
+void UITextField::setDefaultTextAttributes(NSAttributes attributes) {
+    if (NSAttributesEqual(attributes, defaultTextAttributes_)) return;
+    defaultTextAttributes_ = std::move(attributes);
+    textStorage_->setAttributes(defaultTextAttributes_, NSRange{0, textStorage_->length()});
+    if (auto font = defaultTextAttributes_.find(NSFontAttributeName); font != defaultTextAttributes_.end()) {
+        if (auto given = std::any_cast<std::shared_ptr<UIFont>>(&font->second)) font_ = *given;
+    }
+}
 
 // A hidden field still takes the focus, as on a device.
 bool UITextField::canBecomeFirstResponder() const {
@@ -38,12 +83,17 @@ void UITextField::selectAll(const std::shared_ptr<NSObject>&) {
     editing_.setSelectedRange(NSRange{0, editing_.length()});
 }
 
-bool UITextField::replace(NSRange range, const std::string& replacement) {
+bool UITextField::replace(NSRange range, const std::string& replacement,
+                          const std::function<void()>& beforeTelling) {
     range = editing_.clamp(range);
     auto delegate = delegate_.lock();
     if (delegate && !delegate->textFieldShouldChangeCharactersInRange(*this, range, replacement))
         return false;
     editing_.replace(range, replacement);
+    textStorage_->replaceCharactersInRange(
+        range, NSMutableAttributedString(
+                   replacement, typingAttributes_.empty() ? defaultTextAttributes_ : typingAttributes_));
+    if (beforeTelling) beforeTelling();
     sendActionsForControlEvents(UIControlEventEditingChanged);
     return true;
 }
@@ -66,7 +116,8 @@ void UITextField::deleteBackward() {
 
 void UITextField::setMarkedText(const std::string& markedText, NSRange selectedRange) {
     NSRange range = editing_.clamp(editing_.insertionRange());
-    if (replace(range, markedText)) editing_.markInsertedText(range.location, markedText, selectedRange);
+    // The text is marked before anyone is told of the change.
+    replace(range, markedText, [&] { editing_.markInsertedText(range.location, markedText, selectedRange); });
 }
 
 bool UITextField::canPerformAction(const std::string& action, const std::shared_ptr<NSObject>&) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/foundation/PropertyObservers.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIControl.h"
@@ -11,6 +13,8 @@
 #include "platform/uikit/UITextEditingState.h"
 #include "platform/uikit/UITextInputTraits.h"
 
+class NSTextContainer;
+class NSTextStorage;
 class UIColor;
 class UIFont;
 class UITextFieldDelegate;
@@ -25,11 +29,30 @@ enum class UIControlContentVerticalAlignment { Center, Top, Bottom, Fill };
 // edit actions on the general pasteboard, and a touch that sends touch-down and takes the focus.
 class UITextField : public UIControl, public UITextInputTraits, public UIKeyInput {
 public:
-    using UIControl::UIControl;
+    UITextField();
+    explicit UITextField(const CGRect& frame);
 
-    // Tells no one: no delegate call, no editing event.
+    // Tells no one: no delegate call, no editing event; only the observers of "text". The text
+    // takes the default text attributes.
     virtual std::string text() const { return editing_.text(); }
-    virtual void setText(std::string text) { editing_.setText(std::move(text)); }
+    virtual void setText(std::string text);
+    // The shown text with its attributes, kept in the field's text storage: typed text takes the
+    // typing attributes (the default ones while those are empty). Setting it puts the caret at
+    // the end and tells the observers of "attributedText" and "text".
+    NSMutableAttributedString attributedText() const;
+    virtual void setAttributedText(const NSMutableAttributedString& text);
+    const NSAttributes& defaultTextAttributes() const { return defaultTextAttributes_; }
+    // Attributes that differ from the held ones are applied to the whole text.
+    void setDefaultTextAttributes(NSAttributes attributes);
+    const NSAttributes& typingAttributes() const { return typingAttributes_; }
+    void setTypingAttributes(NSAttributes attributes) { typingAttributes_ = std::move(attributes); }
+    // Observers of "text" and "attributedText".
+    PropertyObservers& propertyObservers() { return observers_; }
+
+    // The field's own text system: its text container (whose text layout manager lays the
+    // text out) and its text storage.
+    const std::shared_ptr<NSTextContainer>& textContainer() const { return textContainer_; }
+    const std::shared_ptr<NSTextStorage>& textStorage() const { return textStorage_; }
     const std::string& placeholder() const { return placeholder_; }
     // Drops the attributed placeholder.
     void setPlaceholder(std::string placeholder) {
@@ -104,9 +127,17 @@ public:
 
 private:
     // Asks the delegate, applies, and sends editing-changed; false when refused.
-    bool replace(NSRange range, const std::string& replacement);
+    bool replace(NSRange range, const std::string& replacement,
+                 const std::function<void()>& beforeTelling = {});
+
+    void makeTextSystem();
 
     UITextEditingState editing_;
+    std::shared_ptr<NSTextStorage> textStorage_;
+    std::shared_ptr<NSTextContainer> textContainer_;
+    NSAttributes defaultTextAttributes_;
+    NSAttributes typingAttributes_;
+    PropertyObservers observers_;
     std::string placeholder_;
     std::optional<NSMutableAttributedString> attributedPlaceholder_;
     UITextBorderStyle borderStyle_ = UITextBorderStyle::None;

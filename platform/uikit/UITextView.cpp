@@ -3,12 +3,67 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/uikit/NSLayoutManager.h"
+#include "platform/uikit/NSTextContainer.h"
+#include "platform/uikit/NSTextLayoutManager.h"
+#include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextViewDelegate.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIWindow.h"
+
+UITextView::UITextView() {
+    makeTextSystem();
+}
+
+UITextView::UITextView(const CGRect& frame) : UIScrollView(frame) {
+    makeTextSystem();
+}
+
+void UITextView::makeTextSystem() {
+    textStorage_ = std::make_shared<NSTextStorage>();
+    layoutManager_ = std::make_shared<NSLayoutManager>();
+    layoutManager_->setTextStorage(textStorage_);
+    textContainer_ = std::make_shared<NSTextContainer>();
+    auto textLayoutManager = std::make_shared<NSTextLayoutManager>();
+    textLayoutManager->setTextStorage(textStorage_);
+    textContainer_->setTextLayoutManager(textLayoutManager);
+}
+
+std::shared_ptr<NSTextLayoutManager> UITextView::textLayoutManager() const {
+    return textContainer_->textLayoutManager();
+}
+
+void UITextView::setText(std::string text) {
+    editing_.setText(text);
+    hasAttributedText_ = false;
+    textStorage_->setAttributedString(NSMutableAttributedString(text, defaultTextAttributes_));
+}
+
+std::optional<NSMutableAttributedString> UITextView::attributedText() const {
+    if (!hasAttributedText_) return std::nullopt;
+    return NSMutableAttributedString(*textStorage_);
+}
+
+void UITextView::setAttributedText(const NSMutableAttributedString& text) {
+    editing_.setText(text.string());
+    hasAttributedText_ = true;
+    textStorage_->setAttributedString(text);
+}
+
+void UITextView::setDefaultTextAttributes(NSAttributes attributes) {
+    defaultTextAttributes_ = std::move(attributes);
+    observers_.notify("defaultTextAttributes");
+}
+
+void UITextView::setSelectedRange(NSRange range) {
+    editing_.setSelectedRange(range);
+    NSRange selected = editing_.selectedRange();
+    if (selected.location > 0 && selected.location <= textStorage_->length())
+        typingAttributes_ = textStorage_->attributesAtIndex(selected.location - 1);
+}
 
 void UITextView::selectAll(const std::shared_ptr<NSObject>&) {
     editing_.setSelectedRange(NSRange{0, editing_.length()});
@@ -52,13 +107,17 @@ bool UITextView::resignFirstResponder() {
     return true;
 }
 
-bool UITextView::replace(NSRange range, const std::string& replacement) {
+bool UITextView::replace(NSRange range, const std::string& replacement,
+                         const std::function<void()>& beforeTelling) {
     range = editing_.clamp(range);
     auto delegate = messageDelegate();
     if (delegate && !delegate->textViewShouldChangeTextInRange(*this, range, replacement).value_or(true))
         return false;
     editing_.replace(range, replacement);
-    attributedText_.reset();
+    textStorage_->replaceCharactersInRange(
+        range, NSMutableAttributedString(
+                   replacement, typingAttributes_.empty() ? defaultTextAttributes_ : typingAttributes_));
+    if (beforeTelling) beforeTelling();
     if (delegate) delegate->textViewDidChange(*this);
     return true;
 }
@@ -75,7 +134,8 @@ void UITextView::deleteBackward() {
 
 void UITextView::setMarkedText(const std::string& markedText, NSRange selectedRange) {
     NSRange range = editing_.clamp(editing_.insertionRange());
-    if (replace(range, markedText)) editing_.markInsertedText(range.location, markedText, selectedRange);
+    // The text is marked before anyone is told of the change.
+    replace(range, markedText, [&] { editing_.markInsertedText(range.location, markedText, selectedRange); });
 }
 
 bool UITextView::canPerformAction(const std::string& action, const std::shared_ptr<NSObject>&) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "platform/foundation/PropertyObservers.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLineBreakMode.h"
 #include "platform/uikit/NSTextAlignment.h"
@@ -13,6 +15,10 @@
 #include "platform/uikit/UITextInputTraits.h"
 #include "platform/uikit/UITextPosition.h"
 
+class NSLayoutManager;
+class NSTextContainer;
+class NSTextLayoutManager;
+class NSTextStorage;
 class UIColor;
 class UIFont;
 class UITextViewDelegate;
@@ -24,20 +30,31 @@ class UITextViewDelegate;
 // focus and places the caret.
 class UITextView : public UIScrollView, public UITextInputTraits, public UIKeyInput {
 public:
-    using UIScrollView::UIScrollView;
+    UITextView();
+    explicit UITextView(const CGRect& frame);
 
-    // Setting the text tells no one.
+    // Setting the text tells no one but the text storage's delegate; the text takes the default
+    // text attributes.
     virtual std::string text() const { return editing_.text(); }
-    virtual void setText(std::string text) {
-        editing_.setText(std::move(text));
-        attributedText_.reset();
-    }
-    // Setting attributed text sets the plain text to its characters.
-    const std::optional<NSMutableAttributedString>& attributedText() const { return attributedText_; }
-    void setAttributedText(NSMutableAttributedString text) {
-        editing_.setText(text.string());
-        attributedText_ = std::move(text);
-    }
+    virtual void setText(std::string text);
+    // The text storage's content once attributed text was set (none after setText). Setting it
+    // sets the plain text to its characters and the caret after them.
+    std::optional<NSMutableAttributedString> attributedText() const;
+    void setAttributedText(const NSMutableAttributedString& text);
+    const NSAttributes& defaultTextAttributes() const { return defaultTextAttributes_; }
+    // Tells the observers of "defaultTextAttributes".
+    void setDefaultTextAttributes(NSAttributes attributes);
+    // What typed text takes (the default attributes while empty).
+    const NSAttributes& typingAttributes() const { return typingAttributes_; }
+    void setTypingAttributes(NSAttributes attributes) { typingAttributes_ = std::move(attributes); }
+    PropertyObservers& propertyObservers() { return observers_; }
+
+    // The view's text system: typed and set text go through its text storage, which both layout
+    // managers lay out (the older one, and the newer one of its text container).
+    const std::shared_ptr<NSTextStorage>& textStorage() const { return textStorage_; }
+    const std::shared_ptr<NSLayoutManager>& layoutManager() const { return layoutManager_; }
+    const std::shared_ptr<NSTextContainer>& textContainer() const { return textContainer_; }
+    std::shared_ptr<NSTextLayoutManager> textLayoutManager() const;
     virtual std::shared_ptr<UIColor> textColor() const { return textColor_; }
     virtual void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
     std::shared_ptr<UIFont> font() const { return font_; }
@@ -62,7 +79,8 @@ public:
     CGSize sizeThatFits(CGSize size) const override;
 
     NSRange selectedRange() const { return editing_.selectedRange(); }
-    virtual void setSelectedRange(NSRange range) { editing_.setSelectedRange(range); }
+    // The typing attributes become those of the character before the caret.
+    virtual void setSelectedRange(NSRange range);
     std::optional<NSRange> markedTextRange() const { return editing_.markedRange(); }
     void selectAll(const std::shared_ptr<NSObject>& sender);
 
@@ -102,13 +120,22 @@ protected:
     // The object the text view's delegate messages go to; a view may answer itself.
     virtual std::shared_ptr<UITextViewDelegate> messageDelegate() const { return delegate_.lock(); }
     // Asks the delegate, applies, tells did-change; false when refused.
-    bool replace(NSRange range, const std::string& replacement);
+    bool replace(NSRange range, const std::string& replacement,
+                 const std::function<void()>& beforeTelling = {});
     UITextEditingState& editingState() { return editing_; }
 
 private:
+    void makeTextSystem();
+
     UITextEditingState editing_;
     bool editable_ = true;
-    std::optional<NSMutableAttributedString> attributedText_;
+    bool hasAttributedText_ = false;
+    std::shared_ptr<NSTextStorage> textStorage_;
+    std::shared_ptr<NSLayoutManager> layoutManager_;
+    std::shared_ptr<NSTextContainer> textContainer_;
+    NSAttributes defaultTextAttributes_;
+    NSAttributes typingAttributes_;
+    PropertyObservers observers_;
     std::shared_ptr<UIColor> textColor_;
     std::shared_ptr<UIFont> font_;
     NSTextAlignment textAlignment_ = NSTextAlignment::Natural;

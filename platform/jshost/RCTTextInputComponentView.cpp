@@ -1,0 +1,90 @@
+#include "platform/jshost/RCTTextInputComponentView.h"
+
+#include "platform/jshost/RCTComponentViewRegistry.h"
+#include "platform/jshost/RCTUITextView.h"
+#include "platform/jshost/TextInputProps.h"
+#include "platform/jshost/TextInputShadowNode.h"
+#include "platform/uikit/NSTextStorage.h"
+#include "platform/uikit/UITextField.h"
+
+RCTTextInputComponentView::TextComparison& RCTTextInputComponentView::textOfEquals() {
+    static TextComparison comparison = &RCTTextInputComponentView::hostTextOfEquals;
+    return comparison;
+}
+
+bool RCTTextInputComponentView::hostTextOfEquals(RCTTextInputComponentView&,
+                                                 const NSMutableAttributedString& newText,
+                                                 const NSMutableAttributedString& shownText) {
+    return newText.isEqualToAttributedString(shownText);
+}
+
+RCTTextInputComponentView::RCTTextInputComponentView() {
+    props_ = defaultProps();
+}
+
+void RCTTextInputComponentView::finishInitialization() {
+    makeBackedTextInputView(false);
+}
+
+RCTViewComponentView::SharedProps RCTTextInputComponentView::defaultProps() const {
+    return std::make_shared<const TextInputProps>();
+}
+
+void RCTTextInputComponentView::makeBackedTextInputView(bool multiline) {
+    if (backedTextInputView_) backedTextInputView_->removeFromSuperview();
+    multiline_ = multiline;
+    if (multiline) {
+        backedTextInputView_ = std::make_shared<RCTUITextView>();
+    } else {
+        backedTextInputView_ = std::make_shared<UITextField>();
+    }
+    addSubview(backedTextInputView_);
+}
+
+NSAttributes RCTTextInputComponentView::defaultTextAttributes() const {
+    if (auto field = std::dynamic_pointer_cast<UITextField>(backedTextInputView_))
+        return field->defaultTextAttributes();
+    if (auto view = std::dynamic_pointer_cast<UITextView>(backedTextInputView_))
+        return view->defaultTextAttributes();
+    return {};
+}
+
+NSMutableAttributedString RCTTextInputComponentView::shownAttributedText() const {
+    if (auto field = std::dynamic_pointer_cast<UITextField>(backedTextInputView_))
+        return field->attributedText();
+    if (auto view = std::dynamic_pointer_cast<UITextView>(backedTextInputView_))
+        return NSMutableAttributedString(*view->textStorage());
+    return {};
+}
+
+void RCTTextInputComponentView::setAttributedString(const NSMutableAttributedString& text) {
+    if (textOfEquals()(*this, text, shownAttributedText())) return;
+    if (auto field = std::dynamic_pointer_cast<UITextField>(backedTextInputView_)) {
+        field->setAttributedText(text);
+    } else if (auto view = std::dynamic_pointer_cast<UITextView>(backedTextInputView_)) {
+        view->setAttributedText(text);
+    }
+}
+
+void RCTTextInputComponentView::updateProps(const SharedProps& props, const SharedProps& oldProps) {
+    auto input = std::dynamic_pointer_cast<const TextInputProps>(props);
+    RCTViewComponentView::updateProps(props, oldProps);
+    if (!input) return;
+    const Value* multiline =
+        input->rawProps.isDictionary() ? input->rawProps.asDictionary().find("multiline") : nullptr;
+    bool wantsMultiline = multiline && multiline->isBool() && multiline->asBool();
+    if (wantsMultiline != multiline_ || !backedTextInputView_) makeBackedTextInputView(wantsMultiline);
+
+    NSAttributes attributes = RCTNSTextAttributesFromTextAttributes(input->getEffectiveTextAttributes(1.0));
+    if (auto field = std::dynamic_pointer_cast<UITextField>(backedTextInputView_)) {
+        field->setDefaultTextAttributes(attributes);
+    } else if (auto view = std::dynamic_pointer_cast<UITextView>(backedTextInputView_)) {
+        view->setDefaultTextAttributes(attributes);
+    }
+    // The text is set when it changes.
+    auto old = std::dynamic_pointer_cast<const TextInputProps>(oldProps);
+    if (old && old->text == input->text) return;
+    setAttributedString(NSMutableAttributedString(input->text, attributes));
+}
+
+TALLYVANE_REGISTER_COMPONENT_VIEW(RCTTextInputComponentView, TextInputShadowNode::kComponentName);

@@ -1,0 +1,58 @@
+#include "platform/jshost/RCTViewManagerRegistry.h"
+
+#include "platform/jshost/RCTViewManager.h"
+#include "platform/uikit/UIView.h"
+
+namespace {
+bool takes(RCTViewManagerProperty::Type type, const Value& value) {
+    using Type = RCTViewManagerProperty::Type;
+    switch (type) {
+        case Type::Boolean:
+            return value.isBool();
+        case Type::Number:
+        case Type::Color:
+            return value.isNumber();
+        case Type::String:
+            return value.isString();
+        case Type::Dictionary:
+            return value.isDictionary();
+        case Type::Array:
+            return value.isArray();
+    }
+    return false;
+}
+}  // namespace
+
+RCTViewManagerRegistry& RCTViewManagerRegistry::shared() {
+    static RCTViewManagerRegistry registry;
+    return registry;
+}
+
+bool RCTViewManagerRegistry::registerViewManager(Entry entry) {
+    std::lock_guard lock(mutex_);
+    entries_[entry.moduleName] = std::move(entry);
+    return true;
+}
+
+std::optional<RCTViewManagerRegistry::Entry> RCTViewManagerRegistry::find(
+    const std::string& moduleName) const {
+    std::lock_guard lock(mutex_);
+    auto found = entries_.find(moduleName);
+    if (found == entries_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::shared_ptr<UIView> RCTViewManagerRegistry::makeView(const std::string& moduleName,
+                                                         const Value& properties) const {
+    auto entry = find(moduleName);
+    if (!entry || !entry->make) return nullptr;
+    auto view = entry->make()->view();
+    if (!view || !properties.isDictionary()) return view;
+    for (const auto& [name, value] : properties.asDictionary()) {
+        for (const auto& property : entry->properties) {
+            if (property.name == name && property.set && takes(property.type, value))
+                property.set(*view, value);
+        }
+    }
+    return view;
+}
