@@ -1,6 +1,7 @@
 #include "platform/uikit/UIPasteboard.h"
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIKitThread.h"
 
 UIPasteboard& UIPasteboard::generalPasteboard() {
@@ -29,6 +30,27 @@ std::optional<std::string> UIPasteboard::string() const {
 void UIPasteboard::setString(const std::optional<std::string>& text) {
     std::vector<Item> items;
     if (text) items.push_back(Item{{UIPasteboardTypePlainText, *text}});
+    setItems(std::move(items));
+}
+
+std::shared_ptr<UIImage> UIPasteboard::image() const {
+    for (const auto& item : items()) {
+        auto png = item.find(UIPasteboardTypePNG);
+        if (png != item.end()) return UIImage::imageWithData(png->second);
+    }
+    return nullptr;
+}
+
+bool UIPasteboard::hasImages() const {
+    for (const auto& item : items()) {
+        if (item.count(UIPasteboardTypePNG)) return true;
+    }
+    return false;
+}
+
+void UIPasteboard::setImage(const std::shared_ptr<UIImage>& image) {
+    std::vector<Item> items;
+    if (auto png = UIImagePNGRepresentation(image)) items.push_back(Item{{UIPasteboardTypePNG, *png}});
     setItems(std::move(items));
 }
 

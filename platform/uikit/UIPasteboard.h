@@ -1,14 +1,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/UIPasteboardOptions.h"
 
-// Type identifier of plain text on the pasteboard.
+class UIImage;
+
+// Type identifiers of plain text and of a PNG image on the pasteboard.
 inline constexpr const char* UIPasteboardTypePlainText = "public.utf8-plain-text";
+inline constexpr const char* UIPasteboardTypePNG = "public.png";
 
 // The in-memory pasteboard the edit actions copy to and paste from. Main thread only.
 class UIPasteboard {
@@ -23,6 +27,11 @@ public:
     // Replaces every item with one plain-text item; none empties the pasteboard.
     void setString(const std::optional<std::string>& text);
     bool hasStrings() const { return string().has_value(); }
+    // The image of the first item that has a PNG one; none when there is none.
+    std::shared_ptr<UIImage> image() const;
+    // Replaces every item with one PNG item (an image that cannot be encoded empties it).
+    void setImage(const std::shared_ptr<UIImage>& image);
+    bool hasImages() const;
 
     std::vector<Item> items() const;
     void setItems(std::vector<Item> items, UIPasteboardOptions options = {});

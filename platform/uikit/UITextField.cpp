@@ -3,6 +3,7 @@
 #include "platform/uikit/NSTextContainer.h"
 #include "platform/uikit/NSTextLayoutManager.h"
 #include "platform/uikit/NSTextStorage.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UITouch.h"
@@ -124,7 +125,10 @@ bool UITextField::canPerformAction(const std::string& action, const std::shared_
     NSRange selection = editing_.selectedRange();
     if (action == "copy:") return selection.length > 0 && !isSecureTextEntry();
     if (action == "cut:") return selection.length > 0 && !isSecureTextEntry() && editingNow_;
-    if (action == "paste:") return editingNow_ && UIPasteboard::generalPasteboard().hasStrings();
+    if (action == "paste:") {
+        const auto& pasteboard = UIPasteboard::generalPasteboard();
+        return editingNow_ && (pasteboard.hasStrings() || pasteboard.hasImages());
+    }
     if (action == "select:" || action == "selectAll:")
         return hasText() && selection.length < editing_.length();
     return false;
@@ -139,8 +143,15 @@ bool UITextField::performAction(const std::string& action, const std::shared_ptr
         return true;
     }
     if (action == "paste:") {
-        if (auto pasted = UIPasteboard::generalPasteboard().string())
+        // Text first; an image goes in as an attachment character.
+        if (auto pasted = UIPasteboard::generalPasteboard().string()) {
             replace(editing_.insertionRange(), *pasted);
+        } else if (auto image = UIPasteboard::generalPasteboard().image()) {
+            NSRange range = editing_.clamp(editing_.insertionRange());
+            replace(range, "\uFFFC", [&] {
+                textStorage_->addAttribute(NSAttachmentAttributeName, image, NSRange{range.location, 1});
+            });
+        }
         return true;
     }
     if (action == "selectAll:") {
@@ -178,4 +189,22 @@ std::optional<std::string> UITextField::viewTreeDumpText() const {
     std::string bullets;
     for (std::size_t i = 0; i < editing_.length(); ++i) bullets += "\u2022";
     return bullets;
+}
+
+void UITextField::insertAdaptiveImageGlyph(const NSAdaptiveImageGlyph& glyph, NSRange replacementRange) {
+    if (auto& insertion = adaptiveImageGlyphInsertion()) insertion(*this, glyph, replacementRange);
+}
+
+NSAdaptiveImageGlyph::Insertion& UITextField::adaptiveImageGlyphInsertion() {
+    static NSAdaptiveImageGlyph::Insertion insertion = &UITextField::platformInsertAdaptiveImageGlyph;
+    return insertion;
+}
+
+void UITextField::platformInsertAdaptiveImageGlyph(UIView& input, const NSAdaptiveImageGlyph& glyph,
+                                                   NSRange replacementRange) {
+    auto& self = static_cast<UITextField&>(input);
+    NSRange range = self.editing_.clamp(replacementRange);
+    self.replace(range, "\uFFFC", [&] {
+        self.textStorage_->addAttribute(NSAdaptiveImageGlyphAttributeName, glyph, NSRange{range.location, 1});
+    });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/foundation/PropertyObservers.h"
+#include "platform/uikit/NSAdaptiveImageGlyph.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIControl.h"
@@ -102,6 +103,15 @@ public:
     std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<UITextFieldDelegate>& delegate) { delegate_ = delegate; }
 
+    // Adaptive image glyphs: whether the input takes them, and their insertion, which goes
+    // through the class's insertion (the platform's until replaced: the glyph as one character).
+    bool supportsAdaptiveImageGlyph() const { return supportsAdaptiveImageGlyph_; }
+    void setSupportsAdaptiveImageGlyph(bool supports) { supportsAdaptiveImageGlyph_ = supports; }
+    void insertAdaptiveImageGlyph(const NSAdaptiveImageGlyph& glyph, NSRange replacementRange);
+    static NSAdaptiveImageGlyph::Insertion& adaptiveImageGlyphInsertion();
+    static void platformInsertAdaptiveImageGlyph(UIView& input, const NSAdaptiveImageGlyph& glyph,
+                                                 NSRange replacementRange);
+
     bool canBecomeFirstResponder() const override;
     // Refused when disabled, outside a window, or when the delegate says no.
     bool becomeFirstResponder() override;
@@ -138,6 +148,7 @@ private:
     NSAttributes defaultTextAttributes_;
     NSAttributes typingAttributes_;
     PropertyObservers observers_;
+    bool supportsAdaptiveImageGlyph_ = false;
     std::string placeholder_;
     std::optional<NSMutableAttributedString> attributedPlaceholder_;
     UITextBorderStyle borderStyle_ = UITextBorderStyle::None;

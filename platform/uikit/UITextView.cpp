@@ -9,6 +9,7 @@
 #include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextViewDelegate.h"
 #include "platform/uikit/UITouch.h"
@@ -143,7 +144,10 @@ bool UITextView::canPerformAction(const std::string& action, const std::shared_p
     bool editing = isFirstResponder();
     if (action == "copy:") return selection.length > 0;
     if (action == "cut:") return selection.length > 0 && editable_ && editing;
-    if (action == "paste:") return editable_ && editing && UIPasteboard::generalPasteboard().hasStrings();
+    if (action == "paste:") {
+        const auto& pasteboard = UIPasteboard::generalPasteboard();
+        return editable_ && editing && (pasteboard.hasStrings() || pasteboard.hasImages());
+    }
     if (action == "select:" || action == "selectAll:")
         return hasText() && selection.length < editing_.length();
     return false;
@@ -158,8 +162,15 @@ bool UITextView::performAction(const std::string& action, const std::shared_ptr<
         return true;
     }
     if (action == "paste:") {
-        if (auto pasted = UIPasteboard::generalPasteboard().string())
+        // Text first; an image goes in as an attachment character.
+        if (auto pasted = UIPasteboard::generalPasteboard().string()) {
             replace(editing_.insertionRange(), *pasted);
+        } else if (auto image = UIPasteboard::generalPasteboard().image()) {
+            NSRange range = editing_.clamp(editing_.insertionRange());
+            replace(range, "\uFFFC", [&] {
+                textStorage_->addAttribute(NSAttachmentAttributeName, image, NSRange{range.location, 1});
+            });
+        }
         return true;
     }
     if (action == "select:" || action == "selectAll:") {
@@ -179,4 +190,22 @@ void UITextView::touchesEnded(const Touches& touches, const UIEvent*) {
 std::optional<std::string> UITextView::viewTreeDumpText() const {
     if (!editing_.text().empty()) return editing_.text();
     return std::nullopt;
+}
+
+void UITextView::insertAdaptiveImageGlyph(const NSAdaptiveImageGlyph& glyph, NSRange replacementRange) {
+    if (auto& insertion = adaptiveImageGlyphInsertion()) insertion(*this, glyph, replacementRange);
+}
+
+NSAdaptiveImageGlyph::Insertion& UITextView::adaptiveImageGlyphInsertion() {
+    static NSAdaptiveImageGlyph::Insertion insertion = &UITextView::platformInsertAdaptiveImageGlyph;
+    return insertion;
+}
+
+void UITextView::platformInsertAdaptiveImageGlyph(UIView& input, const NSAdaptiveImageGlyph& glyph,
+                                                  NSRange replacementRange) {
+    auto& self = static_cast<UITextView&>(input);
+    NSRange range = self.editing_.clamp(replacementRange);
+    self.replace(range, "\uFFFC", [&] {
+        self.textStorage_->addAttribute(NSAdaptiveImageGlyphAttributeName, glyph, NSRange{range.location, 1});
+    });
 }

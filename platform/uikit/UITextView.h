@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/foundation/PropertyObservers.h"
+#include "platform/uikit/NSAdaptiveImageGlyph.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLineBreakMode.h"
 #include "platform/uikit/NSTextAlignment.h"
@@ -96,6 +97,15 @@ public:
     virtual UITextPosition closestPositionToPoint(CGPoint point) const { return endOfDocument(); }
     virtual UITextPosition closestPositionToPointWithinRange(CGPoint point, NSRange range) const;
 
+    // Adaptive image glyphs: whether the input takes them, and their insertion, which goes
+    // through the class's insertion (the platform's until replaced: the glyph as one character).
+    bool supportsAdaptiveImageGlyph() const { return supportsAdaptiveImageGlyph_; }
+    void setSupportsAdaptiveImageGlyph(bool supports) { supportsAdaptiveImageGlyph_ = supports; }
+    void insertAdaptiveImageGlyph(const NSAdaptiveImageGlyph& glyph, NSRange replacementRange);
+    static NSAdaptiveImageGlyph::Insertion& adaptiveImageGlyphInsertion();
+    static void platformInsertAdaptiveImageGlyph(UIView& input, const NSAdaptiveImageGlyph& glyph,
+                                                 NSRange replacementRange);
+
     bool canBecomeFirstResponder() const override { return editable_ && !isHidden(); }
     // Refused outside a window or when the delegate says no.
     bool becomeFirstResponder() override;
@@ -136,6 +146,7 @@ private:
     NSAttributes defaultTextAttributes_;
     NSAttributes typingAttributes_;
     PropertyObservers observers_;
+    bool supportsAdaptiveImageGlyph_ = false;
     std::shared_ptr<UIColor> textColor_;
     std::shared_ptr<UIFont> font_;
     NSTextAlignment textAlignment_ = NSTextAlignment::Natural;

@@ -21,11 +21,17 @@
 #include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/UIControlState.h"
 #include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UIGraphicsImageContext.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 
 namespace {
 constexpr int kNewerTextSystemVersion = 16;
+constexpr int kAdaptiveImageGlyphVersion = 18;
+constexpr double kGlyphImageSide = 128;
 
 bool newerTextSystem() {
     return UIDevice::currentDevice().isSystemVersionAtLeast(kNewerTextSystemVersion);
@@ -36,6 +42,47 @@ const MarkdownTextInputDecoratorViewProps& decoratorProps(const RCTViewComponent
     auto typed = dynamic_cast<const MarkdownTextInputDecoratorViewProps*>(props.get());
     return typed ? *typed : defaults;
 }
+
+bool adaptiveImageGlyphs() {
+    return UIDevice::currentDevice().isSystemVersionAtLeast(kAdaptiveImageGlyphVersion);
+}
+
+// A pasted adaptive image glyph goes in as a plain 128-point square image, pasted through the
+// general pasteboard, whose items are put back afterwards.
+void liveMarkdownInsertAdaptiveImageGlyph(UIView& input, const NSAdaptiveImageGlyph& glyph, NSRange) {
+    const auto& content = glyph.imageContent();
+    if (!content) return;
+    auto image = UIImage::imageWithData(*content);
+    if (!image) return;
+    UIGraphicsImageContext context(CGSize{kGlyphImageSide, kGlyphImageSide}, false,
+                                   UIScreen::mainScreen().scale());
+    context.drawImage(*image, CGRect(0, 0, kGlyphImageSide, kGlyphImageSide));
+    auto png = UIImagePNGRepresentation(context.image());
+    if (!png) return;
+    auto square = UIImage::imageWithData(*png);
+    if (!square) return;
+    auto& pasteboard = UIPasteboard::generalPasteboard();
+    auto saved = pasteboard.items();
+    pasteboard.setImage(square);
+    if (input.canPerformAction("paste:", nullptr)) input.performAction("paste:", nullptr);
+    pasteboard.setItems(std::move(saved));
+}
+
+// Both input classes insert glyphs so from version 18 on; below it the platform's insertion runs.
+[[maybe_unused]] const bool kGlyphInsertionInstalled = [] {
+    for (auto* insertion :
+         {&UITextField::adaptiveImageGlyphInsertion(), &UITextView::adaptiveImageGlyphInsertion()}) {
+        *insertion = [platform = *insertion](UIView& input, const NSAdaptiveImageGlyph& glyph,
+                                             NSRange range) {
+            if (adaptiveImageGlyphs()) {
+                liveMarkdownInsertAdaptiveImageGlyph(input, glyph, range);
+            } else if (platform) {
+                platform(input, glyph, range);
+            }
+        };
+    }
+    return true;
+}();
 
 // A text that markdown formatted is compared with a new one by its characters only, so the host
 // does not put an unformatted copy of the same text in its place.
@@ -90,6 +137,7 @@ void MarkdownTextInputDecoratorComponentView::addTextInputObservers() {
 
     if (auto field = std::dynamic_pointer_cast<UITextField>(backed)) {
         textField_ = field;
+        if (adaptiveImageGlyphs()) field->setSupportsAdaptiveImageGlyph(true);
         auto observer = std::make_shared<MarkdownTextFieldObserver>(field, markdownUtils_);
         markdownTextFieldObserver_ = observer;
         std::weak_ptr<MarkdownTextFieldObserver> weak = observer;
@@ -122,6 +170,7 @@ void MarkdownTextInputDecoratorComponentView::addTextInputObservers() {
     auto view = std::dynamic_pointer_cast<UITextView>(backed);
     if (!view) return;
     textView_ = view;
+    if (adaptiveImageGlyphs()) view->setSupportsAdaptiveImageGlyph(true);
     markdownTextStorageDelegate_ = std::make_shared<MarkdownTextStorageDelegate>(view, markdownUtils_);
     view->textStorage()->setDelegate(markdownTextStorageDelegate_);
     auto observer = std::make_shared<MarkdownTextViewObserver>(view, markdownUtils_);
@@ -163,6 +212,7 @@ void MarkdownTextInputDecoratorComponentView::removeTextInputObservers() {
         }
         markdownBackedTextInputDelegate_.reset();
         view->propertyObservers().remove(markdownTextViewObserver_.get(), "defaultTextAttributes");
+        if (adaptiveImageGlyphs()) view->setSupportsAdaptiveImageGlyph(false);
         markdownTextViewObserver_.reset();
         markdownTextStorageDelegate_.reset();
         view->textStorage()->setDelegate(nullptr);
@@ -173,6 +223,7 @@ void MarkdownTextInputDecoratorComponentView::removeTextInputObservers() {
                             UIControlEventEditingChanged | UIControlEventEditingDidEnd);
         for (const char* key : {"text", "attributedText"})
             field->propertyObservers().remove(markdownTextFieldObserver_.get(), key);
+        if (adaptiveImageGlyphs()) field->setSupportsAdaptiveImageGlyph(false);
         markdownTextFieldObserver_.reset();
         textField_.reset();
     }

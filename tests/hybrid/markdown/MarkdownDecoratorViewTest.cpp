@@ -23,6 +23,9 @@
 #include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/hybrid/markdown/MarkdownWorkletFixture.h"
@@ -318,4 +321,38 @@ TEST(MarkdownDecoratorViewManagerTest, OlderRegistryKnowsTheDecoratorAndItsTyped
         RCTViewManagerRegistry::shared().makeView("MarkdownTextInputDecoratorView", Value(properties));
     ASSERT_TRUE(view);
     EXPECT_EQ(NSStringFromClassOf(*view), "UIView");
+}
+
+TEST_F(MarkdownDecoratorViewTest, PastedAdaptiveGlyphBecomesASquareImageAndThePasteboardIsKept) {
+    mount(false, 0);  // no parser: what is pasted stays as it went in
+    // The image context draws at the screen's scale; at 1 a point is a pixel.
+    double screenScale = UIScreen::mainScreen().scale();
+    UIScreen::mainScreen().setScale(1);
+    auto field = this->field();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_TRUE(field->supportsAdaptiveImageGlyph());
+    UIPasteboard::generalPasteboard().setString("earlier");
+    auto png = UIImagePNGRepresentation(UIImage::imageWithBitmap(ImageBitmap(10, 20)));
+    ASSERT_TRUE(png);
+
+    field->insertAdaptiveImageGlyph(NSAdaptiveImageGlyph(*png), NSRange{0, 0});
+    NSMutableAttributedString text = field->attributedText();
+    ASSERT_EQ(text.length(), 1u);
+    std::any attachment = text.attributeAtIndex(NSAttachmentAttributeName, 0);
+    ASSERT_TRUE(std::any_cast<std::shared_ptr<UIImage>>(&attachment));
+    EXPECT_EQ(std::any_cast<std::shared_ptr<UIImage>>(attachment)->size(), (CGSize{128, 128}));
+    EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "earlier");
+
+    // A glyph without image content inserts nothing.
+    field->insertAdaptiveImageGlyph(NSAdaptiveImageGlyph(), NSRange{1, 0});
+    EXPECT_EQ(field->attributedText().length(), 1u);
+
+    // Below version 18 the platform inserts the glyph itself.
+    UIDevice::currentDevice().setAvailabilityMajorVersion(17);
+    field->insertAdaptiveImageGlyph(NSAdaptiveImageGlyph(*png), NSRange{1, 0});
+    text = field->attributedText();
+    ASSERT_EQ(text.length(), 2u);
+    EXPECT_TRUE(text.attributeAtIndex(NSAdaptiveImageGlyphAttributeName, 1).has_value());
+    EXPECT_FALSE(text.attributeAtIndex(NSAttachmentAttributeName, 1).has_value());
+    UIScreen::mainScreen().setScale(screenScale);
 }
