@@ -13,6 +13,7 @@
 #include "platform/jshost/JSRuntime.h"
 #include "platform/jshost/RCTEventEmitter.h"
 #include "platform/jshost/RCTModuleRegistry.h"
+#include "platform/jshost/RCTMountingManager.h"
 #include "platform/jshost/WorkletRuntime.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIViewController.h"
@@ -51,7 +52,8 @@ std::shared_ptr<RCTResponseSender> RCTResponseSender::from(const Value& value) {
 }
 
 RCTHost::RCTHost()
-    : jsThread_(std::make_unique<RunLoopThread>("host.js")),
+    : mountingManager_(std::make_shared<RCTMountingManager>()),
+      jsThread_(std::make_unique<RunLoopThread>("host.js")),
       jsDispatcher_(std::make_shared<JSDispatcher>(
           [thread = jsThread_.get()](JSDispatcher::Task task) { thread->async(std::move(task)); })) {}
 
@@ -191,6 +193,11 @@ void RCTHost::installModules() {
     runtime_->setGlobal("console", Value(std::move(console)));
     WorkletRuntime::installHostFunctions(*runtime_);
     hybridObjects_ = HybridObjectRuntime::install(*runtime_, jsDispatcher_);
+    mountingManager_->install(*runtime_);
+}
+
+void RCTHost::setRootView(const std::shared_ptr<UIView>& rootView) {
+    mountingManager_->setRootView(rootView);
 }
 
 Value RCTHost::keepCallbacks(const Value& value) {

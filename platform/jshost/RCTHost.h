@@ -17,7 +17,9 @@ class HybridObjectRuntime;
 class JSDispatcher;
 struct RCTModuleClass;
 class JSRuntime;
+class RCTMountingManager;
 class RunLoopThread;
+class UIView;
 class UIViewController;
 
 // Posted on the main queue, object the host, when its bundle has run ("bundle loaded") or could
@@ -57,6 +59,10 @@ public:
     // Any thread: the number of the bundle's listeners of the module.
     int listenerCount(const std::string& moduleName) const;
 
+    // Main thread: the components the bundle mounts (RCTMountingManager) go into this view.
+    void setRootView(const std::shared_ptr<UIView>& rootView);
+    RCTMountingManager& mountingManager() { return *mountingManager_; }
+
     // The key window's root view controller followed through what it presents.
     static std::shared_ptr<UIViewController> presentedViewController();
 
@@ -90,6 +96,7 @@ private:
     void tellModule(const std::string& moduleName, bool observing);
     void postBundleNotification(bool loaded, const std::string& error);
 
+    std::shared_ptr<RCTMountingManager> mountingManager_;
     std::unique_ptr<RunLoopThread> jsThread_;
     std::unique_ptr<JSRuntime> runtime_;
     std::shared_ptr<JSDispatcher> jsDispatcher_;

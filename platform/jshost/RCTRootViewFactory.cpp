@@ -8,5 +8,7 @@ std::shared_ptr<UIView> RCTRootViewFactory::viewWithModuleName(const std::string
                                                                const Value& launchOptions) {
     requests_.push_back(Request{moduleName, initialProperties, launchOptions});
     if (!reactHost_) reactHost_ = RCTHost::start(bundleURL_ ? bundleURL_() : std::nullopt);
-    return std::make_shared<RCTRootView>(moduleName, initialProperties);
+    auto rootView = std::make_shared<RCTRootView>(moduleName, initialProperties);
+    reactHost_->setRootView(rootView);
+    return rootView;
 }

@@ -5,7 +5,11 @@
 #include "app/hybrid/markdown/RCTMarkdownStyle.h"
 #include "app/hybrid/markdown/RCTMarkdownUtils.h"
 #include "app/runtime/VAVIVE.h"
+#include "platform/jshost/RCTMountingManager.h"
+#include "platform/jshost/RCTTextInputComponentView.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/HybridFixture.h"
 
 // The new app's bundle installs the markdown globals, registers its parser worklet and sets a
@@ -58,6 +62,48 @@ TEST_F(LiveMarkdownModuleTest, TheBundleInstallsTheGlobalsAndItsParserFormatsOnT
     NSMutableAttributedString text("hello");
     utils.applyMarkdownFormatting(text, {{NSFontAttributeName, UIFont::systemFontOfSize(15)}});
     std::any font = text.attributeAtIndex(NSFontAttributeName, 4);
+    ASSERT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(&font));
+    EXPECT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(font)->isBold());
+}
+
+TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTyped) {
+    launchApp();
+    writeBundle(R"(var P = NativeModules.ProbeModule, M = NativeModules.LiveMarkdownModule;
+        M.install();
+        var parser = function (text) {
+            'worklet';
+            var ranges = [], bold = /\*\*([^*]+)\*\*/g, m;
+            while ((m = bold.exec(text)) !== null) {
+                ranges.push({type: 'syntax', start: m.index, length: 2});
+                ranges.push({type: 'bold', start: m.index + 2, length: m[1].length});
+                ranges.push({type: 'syntax', start: m.index + 2 + m[1].length, length: 2});
+            }
+            return ranges;
+        };
+        jsi_setMarkdownRuntime(__workletsCreateRuntime('markdown'));
+        var id = jsi_registerMarkdownWorklet(__workletsMakeSerializable(parser));
+        var input = __createComponent('TextInput', {fontSize: 15}, []);
+        var decorator = __createComponent('MarkdownTextInputDecoratorView',
+            {parserId: id, markdownStyle: {syntax: {color: 0xff888888}}}, [input]);
+        __setRootComponent(decorator);
+        P.record('mounted ' + input + ' ' + decorator);)");
+    VAVIVE::evaluateScript("davoCall('davoOpenNewApp', null, 'S', true)", "test");
+    std::shared_ptr<RCTTextInputComponentView> input;
+    ASSERT_TRUE(waitFor([&] {
+        if (!ProbeLog::has("mounted 1 2") || !host()) return false;
+        input = std::dynamic_pointer_cast<RCTTextInputComponentView>(host()->mountingManager().viewForTag(1));
+        // Mounted, and shown once the new app is presented.
+        return input && input->window();
+    })) << ::testing::PrintToString(ProbeLog::lines());
+    auto field = std::dynamic_pointer_cast<UITextField>(input->backedTextInputView());
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_TRUE(UITextInputDriver::typeText("**a**"));
+
+    NSMutableAttributedString shown = field->attributedText();
+    EXPECT_EQ(shown.string(), "**a**");
+    EXPECT_TRUE(shown.attributeAtIndex(RCTLiveMarkdownTextAttributeName, 0).has_value());
+    std::any font = shown.attributeAtIndex(NSFontAttributeName, 2);
     ASSERT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(&font));
     EXPECT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(font)->isBold());
 }
