@@ -70,7 +70,9 @@ MultipleChoiceOptionView::RowLayout MultipleChoiceOptionView::layOutAsRow(const 
         parts.imageView->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
         parts.imageView->heightAnchor().constraintEqualToAnchor(parts.imageView->widthAnchor()),
         container->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
-        container->trailingAnchor().constraintEqualToAnchor(parts.checkmark->leadingAnchor(), -10),
+        // Clear of the checkmark without depending on it: a row may move its checkmark.
+        container->trailingAnchor().constraintEqualToAnchor(card->trailingAnchor(),
+                                                            -(kRowInset + kCheckmarkSize + 10)),
         parts.label->topAnchor().constraintEqualToAnchor(container->topAnchor()),
         parts.label->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()),
         parts.label->trailingAnchor().constraintEqualToAnchor(container->trailingAnchor()),

@@ -10,7 +10,13 @@ namespace {
 struct Transaction {
     std::function<void()> completion;
     double longestAnimation = 0;
+    bool disableActions = false;
 };
+
+bool& lastCommitDisabled() {
+    static bool disabled = false;
+    return disabled;
+}
 
 std::vector<Transaction>& openTransactions() {
     static std::vector<Transaction> transactions;
@@ -32,6 +38,7 @@ void CATransaction::commit() {
     if (open.empty()) return;
     Transaction transaction = std::move(open.back());
     open.pop_back();
+    lastCommitDisabled() = transaction.disableActions;
     if (transaction.completion)
         RunLoop::main().after(transaction.longestAnimation, std::move(transaction.completion));
 }
@@ -39,4 +46,17 @@ void CATransaction::commit() {
 void CATransaction::noteAnimation(double duration) {
     for (auto& transaction : openTransactions())
         transaction.longestAnimation = std::max(transaction.longestAnimation, duration);
+}
+
+void CATransaction::setDisableActions(bool disable) {
+    if (openTransactions().empty()) return;
+    openTransactions().back().disableActions = disable;
+}
+
+bool CATransaction::disableActions() {
+    return !openTransactions().empty() && openTransactions().back().disableActions;
+}
+
+bool CATransaction::lastCommitDisabledActions() {
+    return lastCommitDisabled();
 }

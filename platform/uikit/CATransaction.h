@@ -11,6 +11,13 @@ public:
     static void setCompletionBlock(std::function<void()> completion);
     static void commit();
 
+    // Whether property changes inside the innermost open transaction skip their implicit
+    // animations (false outside any). Nothing animates implicitly here: the flag is recorded,
+    // and the last committed transaction's flag is kept for drivers and tests.
+    static void setDisableActions(bool disable);
+    static bool disableActions();
+    static bool lastCommitDisabledActions();
+
     // Animating views and tables say how long the animation they just started runs.
     static void noteAnimation(double duration);
 };

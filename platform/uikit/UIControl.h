@@ -7,6 +7,9 @@
 #include "platform/uikit/UIControlState.h"
 #include "platform/uikit/UIView.h"
 
+// Where a control places its content across its width.
+enum class UIControlContentHorizontalAlignment { Center, Left, Right, Fill, Leading, Trailing };
+
 // Base of the views the user operates. A disabled control takes no focus and sends nothing.
 class UIControl : public UIView {
 public:
@@ -16,6 +19,13 @@ public:
     virtual void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isSelected() const { return selected_; }
     virtual void setSelected(bool selected) { selected_ = selected; }
+    // Recorded only: a button's title label fills its content rectangle whatever the alignment.
+    UIControlContentHorizontalAlignment contentHorizontalAlignment() const {
+        return contentHorizontalAlignment_;
+    }
+    void setContentHorizontalAlignment(UIControlContentHorizontalAlignment alignment) {
+        contentHorizontalAlignment_ = alignment;
+    }
     bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
     // The state the control shows now: disabled before highlighted before selected.
@@ -68,4 +78,6 @@ private:
     bool enabled_ = true;
     bool selected_ = false;
     bool highlighted_ = false;
+    UIControlContentHorizontalAlignment contentHorizontalAlignment_ =
+        UIControlContentHorizontalAlignment::Center;
 };

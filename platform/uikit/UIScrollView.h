@@ -47,6 +47,9 @@ public:
     // Recorded only: the vertical rubber band is not simulated.
     bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
     void setAlwaysBounceVertical(bool bounces) { alwaysBounceVertical_ = bounces; }
+    // Recorded only: the horizontal rubber band is not simulated.
+    bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
+    void setAlwaysBounceHorizontal(bool bounces) { alwaysBounceHorizontal_ = bounces; }
     // Recorded only: a tap on the status bar does not scroll.
     bool scrollsToTop() const { return scrollsToTop_; }
     void setScrollsToTop(bool scrolls) { scrollsToTop_ = scrolls; }
@@ -126,6 +129,7 @@ private:
     bool scrollEnabled_ = true;
     bool bounces_ = true;
     bool alwaysBounceVertical_ = false;
+    bool alwaysBounceHorizontal_ = false;
     bool scrollsToTop_ = true;
     int flashScrollIndicatorsCount_ = 0;
     bool showsVerticalScrollIndicator_ = true;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "app/inbox/InboxTaskViewController.h"
+#include "platform/uikit/UITableViewDelegate.h"
+
+class CAGradientLayer;
+class NSLayoutConstraint;
+class UITableView;
+
+// Template of the tasks that list items in a table inside their card. The table's top and
+// bottom edges fade out over TABLE_VIEW_FADE_HEIGHT points while its rows scroll under them.
+// A subclass places the table, is its data source and delegate, and makes its cells.
+// Main thread only.
+class GenericInboxTableTaskViewController : public InboxTaskViewController, public UITableViewDelegate {
+public:
+    static constexpr double TABLE_VIEW_FADE_HEIGHT = 10;
+
+    GenericInboxTableTaskViewController();
+    explicit GenericInboxTableTaskViewController(std::string nibName);
+
+    const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
+    const std::shared_ptr<CAGradientLayer>& tableViewMaskLayer() const { return tableViewMaskLayer_; }
+    virtual std::shared_ptr<NSLayoutConstraint> tableViewHeightContraint() const {
+        return tableViewHeightContraint_;
+    }
+    virtual void setTableViewHeightContraint(std::shared_ptr<NSLayoutConstraint> constraint) {
+        tableViewHeightContraint_ = std::move(constraint);
+    }
+
+    // True on a view's first use (its tag 0, which becomes 1), false after.
+    virtual bool markFirstUse(UIView& view);
+    // Makes the fade mask the table's; once, after the table is placed.
+    virtual void setUpTableViewMask();
+    // Fits the mask to the table's current size.
+    virtual void updateTableViewMask();
+    // Keeps the mask over the visible part of the table.
+    void scrollViewDidScroll(UIScrollView& scrollView) override;
+
+    void viewDidLayoutSubviews() override;
+
+private:
+    std::shared_ptr<UITableView> tableView_;
+    std::shared_ptr<NSLayoutConstraint> tableViewHeightContraint_;
+    std::shared_ptr<CAGradientLayer> tableViewMaskLayer_;
+};
