@@ -144,6 +144,26 @@ TEST_F(InboxTaskTemplatesTest, CardsTallerThanTheMinimumGrowTheStripAndCardsWith
     EXPECT_EQ(second->subLabel()->text(), "A description");
     EXPECT_GT(second->subLabelHeightConstraint()->constant(), 0);
 
+    // Flexible spacing: the description keeps at least the gap below the title.
+    auto flexible = InboxHorizontalSliderView::make(CGRect(0, 0, 320, 144));
+    flexible->setUpOptions(list, std::nullopt, std::nullopt, true);
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto card = std::dynamic_pointer_cast<HorizontalSliderOptionView>(flexible->arrayOfViews()[i]);
+        auto fixedGap = card->labelToSubLabelConstraint();  // a weak outlet: gone once inactive
+        EXPECT_TRUE(!fixedGap || !fixedGap->isActive());
+        double gap = 0;
+        bool found = false;
+        for (const auto& constraint : card->constraints()) {
+            if (constraint->relation() != NSLayoutRelation::GreaterThanOrEqual) continue;
+            found = constraint->firstItem() == std::static_pointer_cast<NSLayoutItem>(card->subLabel()) &&
+                    constraint->secondItem() == std::static_pointer_cast<NSLayoutItem>(card->label());
+            gap = constraint->constant();
+        }
+        EXPECT_TRUE(found);
+        EXPECT_EQ(gap, i == 0 ? 0 : 4);
+        EXPECT_GE(card->subLabel()->frame().minY(), card->label()->frame().maxY() + gap);
+    }
+
     // A card that needs 180 points: the strip follows at the next layout pass.
     first->heightAnchor().constraintGreaterThanOrEqualToConstant(180)->setActive(true);
     holder->layoutIfNeeded();
