@@ -19,6 +19,7 @@ public:
     // Returns at once; every failure is a rejection.
     std::shared_ptr<HybridPromise<std::vector<Contact>>> getAll(
         const std::vector<ContactFields>& keys) override;
+    std::size_t instanceSize() const override { return sizeof(HybridContactsModule); }
     std::size_t memorySize() override { return 8; }
     void dispose() override {}
 

@@ -1,7 +1,5 @@
 #include "app/hybrid/contacts/HybridContactsModuleSpecBridge.h"
 
-#include <malloc.h>
-
 #include <stdexcept>
 
 #include "app/hybrid/contacts/HybridContactsModuleSpecAdapter.h"
@@ -21,9 +19,7 @@ std::shared_ptr<HybridContactsModuleSpec> HybridContactsModuleSpecBridge::getHyb
 }
 
 std::size_t HybridContactsModuleSpecBridge::getMemorySize() {
-    // The implementation was made with `new`: its most derived object starts the allocation.
-    std::size_t allocation = malloc_usable_size(dynamic_cast<void*>(implementation_.get()));
-    return allocation + implementation_->memorySize();
+    return implementation_->instanceSize() + implementation_->memorySize();
 }
 
 void HybridContactsModuleSpecBridge::dispose() {

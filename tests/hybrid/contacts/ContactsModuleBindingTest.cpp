@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <malloc.h>
 
 #include <condition_variable>
 #include <future>
@@ -25,6 +24,7 @@ public:
     std::shared_ptr<ContactsPromise> getAll(const std::vector<ContactFields>& keys) override {
         return answer(keys);
     }
+    std::size_t instanceSize() const override { return sizeof(FakeContacts); }
     std::size_t memorySize() override { return 100; }
     void dispose() override { ++disposed; }
 
@@ -99,8 +99,7 @@ TEST_F(ContactsModuleBindingTest, EachCreationMakesANewImplementationWithOneAdap
 
     put("first", first);
     EXPECT_EQ(first->reportedExternalMemory(), first->bridge()->getMemorySize());
-    EXPECT_EQ(first->reportedExternalMemory(), malloc_usable_size(module) + 8);
-    EXPECT_GE(first->reportedExternalMemory(), sizeof(HybridContactsModule) + 8);
+    EXPECT_EQ(first->reportedExternalMemory(), sizeof(HybridContactsModule) + 8);
 }
 
 TEST_F(ContactsModuleBindingTest, BaseMembersAnswerNameTextEqualityAndDispose) {
@@ -118,7 +117,7 @@ TEST_F(ContactsModuleBindingTest, BaseMembersAnswerNameTextEqualityAndDispose) {
         "true");
     EXPECT_EQ(evaluate("a.dispose(); typeof a.dispose()"), "undefined");
     EXPECT_EQ(fake->disposed, 2);
-    EXPECT_EQ(spec->reportedExternalMemory(), malloc_usable_size(fake.get()) + 100);
+    EXPECT_EQ(spec->reportedExternalMemory(), sizeof(FakeContacts) + 100);
 }
 
 TEST_F(ContactsModuleBindingTest, ImplementationFailuresReachTheScripts) {
