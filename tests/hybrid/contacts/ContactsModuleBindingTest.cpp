@@ -32,7 +32,7 @@ public:
     int disposed = 0;
 };
 
-std::shared_ptr<HybridContactsModuleSpec> specOf(
+std::shared_ptr<HybridContactsModuleSpec> hybridObjectOf(
     const std::shared_ptr<HybridContactsModuleSpec_base>& implementation) {
     return implementation->getBridge()->getHybridContactsModuleSpec();
 }
@@ -95,7 +95,8 @@ TEST_F(ContactsModuleBindingTest, EachCreationMakesANewImplementationWithOneAdap
     EXPECT_NE(implementation, second->bridge()->getHybridContactsModule());
     auto* module = dynamic_cast<HybridContactsModule*>(implementation.get());
     ASSERT_NE(module, nullptr);
-    EXPECT_EQ(specOf(std::dynamic_pointer_cast<HybridContactsModuleSpec_base>(implementation)), first);
+    EXPECT_EQ(hybridObjectOf(std::dynamic_pointer_cast<HybridContactsModuleSpec_base>(implementation)),
+              first);
 
     put("first", first);
     EXPECT_EQ(first->reportedExternalMemory(), first->bridge()->getMemorySize());
@@ -104,10 +105,10 @@ TEST_F(ContactsModuleBindingTest, EachCreationMakesANewImplementationWithOneAdap
 
 TEST_F(ContactsModuleBindingTest, BaseMembersAnswerNameTextEqualityAndDispose) {
     auto fake = std::make_shared<FakeContacts>();
-    auto spec = specOf(fake);
-    put("a", spec);
-    put("sameAgain", specOf(fake));
-    put("b", specOf(std::make_shared<FakeContacts>()));
+    auto contactsObject = hybridObjectOf(fake);
+    put("a", contactsObject);
+    put("sameAgain", hybridObjectOf(fake));
+    put("b", hybridObjectOf(std::make_shared<FakeContacts>()));
     EXPECT_EQ(
         evaluate(
             "[a.name, a.toString(), a.equals(a), a.equals(sameAgain), a.equals(b), a.equals({})].join()"),
@@ -117,12 +118,12 @@ TEST_F(ContactsModuleBindingTest, BaseMembersAnswerNameTextEqualityAndDispose) {
         "true");
     EXPECT_EQ(evaluate("a.dispose(); typeof a.dispose()"), "undefined");
     EXPECT_EQ(fake->disposed, 2);
-    EXPECT_EQ(spec->reportedExternalMemory(), sizeof(FakeContacts) + 100);
+    EXPECT_EQ(contactsObject->reportedExternalMemory(), sizeof(FakeContacts) + 100);
 }
 
 TEST_F(ContactsModuleBindingTest, ImplementationFailuresReachTheScripts) {
     auto fake = std::make_shared<FakeContacts>();
-    put("contacts", specOf(fake));
+    put("contacts", hybridObjectOf(fake));
     auto attempt = [&] {
         return evaluate("try { contacts.getAll([]); 'no error' } catch (e) { e.message }");
     };
@@ -175,13 +176,13 @@ TEST_F(ContactsModuleBindingTest, AReadKeepsItsModuleUntilItSettlesOnItsOwnThrea
         changed.notify_all();
         changed.wait(lock, [&] { return open; });
     });
-    auto spec = HybridObjectRegistry::createHybridObject("ContactsModule");
-    auto adapter = std::dynamic_pointer_cast<HybridContactsModuleSpecAdapter>(spec);
+    auto contactsObject = HybridObjectRegistry::createHybridObject("ContactsModule");
+    auto adapter = std::dynamic_pointer_cast<HybridContactsModuleSpecAdapter>(contactsObject);
     std::weak_ptr<HybridContactsModuleSpec_protocol> implementation =
         adapter->bridge()->getHybridContactsModule();
-    std::weak_ptr<HybridObject> weakSpec = spec;
-    put("contacts", spec);
-    spec.reset();
+    std::weak_ptr<HybridObject> weakObject = contactsObject;
+    put("contacts", contactsObject);
+    contactsObject.reset();
     adapter.reset();
     evaluate(
         R"(contacts.getAll(["FIRST_NAME"]).then(function (l) { rec(l[0].firstName); }); contacts = null;)");
@@ -192,7 +193,7 @@ TEST_F(ContactsModuleBindingTest, AReadKeepsItsModuleUntilItSettlesOnItsOwnThrea
     // The script objects go with their runtime; the read still holds the implementation.
     hybrids.reset();
     runtime.reset();
-    EXPECT_TRUE(weakSpec.expired());
+    EXPECT_TRUE(weakObject.expired());
     EXPECT_FALSE(implementation.expired());
     {
         std::lock_guard lock(mutex);
@@ -207,13 +208,13 @@ TEST_F(ContactsModuleBindingTest, TheNativePromiseSettlesOffTheJSThreadAndHandle
     CNContact ann;
     ann.givenName = "Ann";
     CNContactStore::addContact(ann);
-    auto spec = std::dynamic_pointer_cast<HybridContactsModuleSpec>(
+    auto contactsObject = std::dynamic_pointer_cast<HybridContactsModuleSpec>(
         HybridObjectRegistry::createHybridObject("ContactsModule"));
-    put("contacts", spec);
+    put("contacts", contactsObject);
     std::thread::id settledOn;
     std::promise<void> listening;
     CNContactStore::setReadGate([ready = listening.get_future().share()] { ready.wait(); });
-    auto promise = spec->getAll({ContactFields::FIRST_NAME});
+    auto promise = contactsObject->getAll({ContactFields::FIRST_NAME});
     std::atomic<bool> settled{false};
     promise->addOnResolvedListener([&](const std::vector<Contact>&) {
         settledOn = std::this_thread::get_id();
