@@ -25,7 +25,7 @@
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewAnimator.h"
-#include "tests/support/ScriptFixture.h"
+#include "tests/lists/RowTableFixture.h"
 
 namespace {
 Value row(const std::string& type, Value::Dictionary data) {
@@ -77,48 +77,22 @@ Value::Array fragments(std::initializer_list<std::pair<const char*, std::optiona
 }
 }  // namespace
 
-class ExpenseDisplayRowsTest : public ScriptFixture {
+class ExpenseDisplayRowsTest : public RowTableFixture<ExpenseListViewControllerDelegate> {
 protected:
     void SetUp() override {
-        ScriptFixture::SetUp();
-        loadRuntime();
+        RowTableFixture::SetUp();
         writeResource("avatar_default.png", png(7, 7));
         writeResource("icon-corporate-card.png", png(3, 3));
         writeResource("icon-card-unknown.png", png(4, 4));
         writeDocument("face.png", png(30, 20));
         writeDocument("broken.png", "not an image");
-        table = std::make_shared<UITableView>();
-        delegate.registerCells(table);
-        eval("var calls = [];");
     }
-
-    // Fills the cell given, or a new cell of the row's type.
-    template <class Cell>
-    std::shared_ptr<Cell> fill(const Value& model, std::shared_ptr<Cell> cell = nullptr) {
-        auto item = delegate.makeListItem(model);
-        if (!cell)
-            cell =
-                std::dynamic_pointer_cast<Cell>(table->dequeueReusableCellWithIdentifier(item->type(), {}));
-        if (cell) delegate.configure(cell, item, false);
-        return cell;
-    }
-
-    // A script function that records its name and arguments in `calls`.
-    Value recorder(const std::string& name) {
-        return eval("(function () { calls.push('" + name +
-                    "' + (arguments.length ? ':' + Array.prototype.join.call(arguments, '|') : '')); })")
-            .toWrappedValue();
-    }
-    std::string calls() { return evalString("calls.join(' ')"); }
 
     Value header(Value::Dictionary extra = {}) {
         Value::Dictionary data{{"title", "Lunch"}, {"expenseType", "managed-e-receipt"}};
         for (const auto& [key, value] : extra) data.set(key, value);
         return row("expense.header", std::move(data));
     }
-
-    ExpenseListViewControllerDelegate delegate;
-    std::shared_ptr<UITableView> table;
 };
 
 TEST_F(ExpenseDisplayRowsTest, HeaderShowsItsRowWithTheDefaultsOfOptionalKeys) {
