@@ -1,8 +1,11 @@
 #include "app/shell/AppEventScript.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <utility>
 
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
@@ -18,15 +21,29 @@ struct Verb {
     const char* name;
     bool takesArgument;
 };
-constexpr Verb kVerbs[] = {
-    {"tap", true},      {"type", true},     {"key", true},      {"background", false}, {"foreground", false},
-    {"open-url", true}, {"activity", true}, {"shortcut", true}, {"wait", true},        {"dump", false}};
+constexpr Verb kVerbs[] = {{"tap", true},      {"type", true},        {"key", true},
+                           {"keys", true},     {"background", false}, {"foreground", false},
+                           {"open-url", true}, {"activity", true},    {"shortcut", true},
+                           {"wait", true},     {"dump", false}};
 
 std::string trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r");
     if (first == std::string::npos) return "";
     auto last = text.find_last_not_of(" \t\r");
     return text.substr(first, last - first + 1);
+}
+
+// "keys <input> <modifier flags>": the input and the flags as a whole decimal number.
+std::optional<std::pair<std::string, std::int64_t>> keysOf(const std::string& argument) {
+    auto space = argument.rfind(' ');
+    if (space == std::string::npos) return std::nullopt;
+    std::string input = trimmed(argument.substr(0, space));
+    std::string flags = argument.substr(space + 1);
+    char* end = nullptr;
+    errno = 0;
+    long long value = std::strtoll(flags.c_str(), &end, 10);
+    if (input.empty() || end == flags.c_str() || *end != '\0' || errno != 0 || value < 0) return std::nullopt;
+    return std::make_pair(input, static_cast<std::int64_t>(value));
 }
 
 void playFrom(std::shared_ptr<std::vector<AppEventScript::Event>> events, std::size_t index,
@@ -61,6 +78,7 @@ std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const st
             if (event.verb == verb.name && event.argument.empty() != verb.takesArgument) known = true;
         }
         if (event.verb == "key" && event.argument != "return") known = false;
+        if (event.verb == "keys" && !keysOf(event.argument)) known = false;
         if (event.verb == "wait") {
             char* end = nullptr;
             double seconds = std::strtod(event.argument.c_str(), &end);
@@ -92,6 +110,10 @@ void AppEventScript::perform(const Event& event, const Output& output) {
             SystemLog::write("type: no text input has the focus");
     } else if (verb == "key") {
         if (!UITextInputDriver::pressReturn()) SystemLog::write("key: no text input has the focus");
+    } else if (verb == "keys") {
+        auto keys = keysOf(event.argument);
+        if (!keys || !UIApplicationDriver::pressKeys(keys->first, keys->second))
+            SystemLog::write("keys: no key command takes " + event.argument);
     } else if (verb == "background") {
         UIApplicationDriver::enterBackground();
     } else if (verb == "foreground") {

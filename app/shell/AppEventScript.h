@@ -7,7 +7,8 @@
 
 // Events from outside, one per line, played through UIApplicationDriver the way a device would
 // deliver them:
-//   tap <identifier or label>   type <text>   key return   background   foreground
+//   tap <identifier or label>   type <text>   key return   keys <input> <modifier flags>
+//   background   foreground
 //   open-url <url>   activity <url> (a universal link)   shortcut <type>   wait <seconds>   dump
 // Blank lines are skipped. Main thread only.
 class AppEventScript {

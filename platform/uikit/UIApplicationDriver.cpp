@@ -25,6 +25,7 @@
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UIInputSetContainerView.h"
+#include "platform/uikit/UIKeyCommand.h"
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
 #include "platform/uikit/UIKitThread.h"
@@ -498,6 +499,28 @@ bool UIApplicationDriver::isKeyboardShown() {
 
 CGRect UIApplicationDriver::keyboardFrame() {
     return keyboard().frame;
+}
+
+bool UIApplicationDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = UIApplication::sharedApplication().keyWindow();
+    if (!window) return false;
+    std::shared_ptr<UIResponder> responder = window->firstResponder();
+    if (!responder) {
+        auto controller = window->rootViewController();
+        while (controller && controller->presentedViewController())
+            controller = controller->presentedViewController();
+        responder = controller;
+    }
+    for (; responder; responder = responder->nextResponder()) {
+        for (const auto& command : responder->keyCommands()) {
+            if (!command || command->input() != input || command->modifierFlags() != modifierFlags) continue;
+            if (auto target = responder->targetForAction(command->action(), command))
+                target->performAction(command->action(), command);
+            return true;
+        }
+    }
+    return false;
 }
 
 // Environment

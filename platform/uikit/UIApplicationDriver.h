@@ -102,6 +102,12 @@ public:
     static bool isKeyboardShown();
     static CGRect keyboardFrame();
 
+    // A hardware key pressed with modifier flags (bits of UIKeyCommand.h). The responder chain
+    // is walked from the key window's first responder, or from the top-most presented
+    // controller when nothing is first responder; the first key command offered whose input and
+    // flags are equal to the press sends its action. False when no command matches.
+    static bool pressKeys(const std::string& input, std::int64_t modifierFlags);
+
     // The width size class; every controller on screen hears traitCollectionDidChange.
     static void setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass);
 

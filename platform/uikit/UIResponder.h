@@ -6,6 +6,7 @@
 
 #include "platform/foundation/NSObject.h"
 
+class UIKeyCommand;
 class UITouch;
 class UIView;
 class UIEvent;
@@ -48,6 +49,9 @@ public:
     virtual bool performAction(const std::string& action, const std::shared_ptr<NSObject>& sender) {
         return false;
     }
+
+    // Hardware-keyboard shortcuts this object offers while it is in the responder chain.
+    virtual std::vector<std::shared_ptr<UIKeyCommand>> keyCommands() const { return {}; }
 
     // Called on objects built by a nib or storyboard once all of them exist and are connected.
     virtual void awakeFromNib() {}

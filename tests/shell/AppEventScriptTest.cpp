@@ -78,15 +78,16 @@ protected:
 TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     auto events = AppEventScript::parse(
         "tap Save button\n\n  type hello world \nkey return\nbackground\nforeground\n"
-        "open-url newtallyvane://x\nactivity https://svc.test/r/chat\nshortcut a.StopGPS\nwait 0.5\ndump\n");
+        "open-url newtallyvane://x\nactivity https://svc.test/r/chat\nshortcut a.StopGPS\nwait 0.5\ndump\n"
+        "keys k 1048576\n");
     ASSERT_TRUE(events.has_value());
-    ASSERT_EQ(events->size(), 10u);
+    ASSERT_EQ(events->size(), 11u);
     EXPECT_EQ((*events)[0].verb, "tap");
     EXPECT_EQ((*events)[0].argument, "Save button");
     EXPECT_EQ((*events)[1].argument, "hello world");
 
-    for (const char* bad :
-         {"jump", "tap", "activity", "key escape", "wait soon", "wait -1", "dump now", "background 2"}) {
+    for (const char* bad : {"jump", "tap", "activity", "key escape", "wait soon", "wait -1", "dump now",
+                            "background 2", "keys k", "keys k cmd", "keys k -1", "keys 1048576"}) {
         std::string line;
         EXPECT_FALSE(AppEventScript::parse(std::string("dump\n") + bad + "\n", &line).has_value()) << bad;
         EXPECT_EQ(line, bad);
