@@ -2,6 +2,7 @@
 
 #include "app/hybrid/HybridShellSeam.h"
 #include "app/hybrid/RCTBootSplash.h"
+#include "app/hybrid/keycommands/HardwareShortcutsViewController.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
@@ -29,7 +30,7 @@ ReactNativeManager& ReactNativeManager::shared() {
     return *manager;
 }
 
-ReactNativeManager::ReactNativeManager() : vc_(std::make_shared<UIViewController>()) {}
+ReactNativeManager::ReactNativeManager() : vc_(std::make_shared<HardwareShortcutsViewController>()) {}
 
 bool ReactNativeManager::isNewHubListeningForURL() const {
     std::lock_guard lock(sharedFieldsMutex_);
@@ -172,7 +173,7 @@ void ReactNativeManager::reset() {
     setIsNewHubListeningForURL(false);
     setInitialURLValue(std::nullopt);
     setHybridAppSettings(std::nullopt);
-    vc_ = std::make_shared<UIViewController>();
+    vc_ = std::make_shared<HardwareShortcutsViewController>();
     for (ScriptValue* callback :
          {&displayClassicCallback_, &switchAccountCallback_, &shouldSetNVPCallback_,
           &completeOnboardingCallback_, &shouldUseStagingCallback_, &sendAuthTokenCallback_,

@@ -38,7 +38,7 @@ public:
     std::optional<std::string> hybridAppSettings() const;
     void setHybridAppSettings(std::optional<std::string> settings);
 
-    // A plain view controller made with the manager, never nothing.
+    // The page of the new app's root view (it offers the hardware shortcuts), never nothing.
     std::shared_ptr<UIViewController> vc() const { return vc_; }
     void setVc(std::shared_ptr<UIViewController> vc) { vc_ = std::move(vc); }
 

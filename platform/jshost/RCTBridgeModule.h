@@ -68,6 +68,7 @@ struct RCTMethod {
 // A class may hide these statics with its own:
 //   static std::vector<RCTMethod> methodsToExport();  // the method table (default: none)
 //   static bool requiresMainQueueSetup();              // made on the main thread (default: no)
+//   static std::shared_ptr<Class> sharedInstance();    // the one object every host gets
 class RCTBridgeModule : public NSObject {
 public:
     static std::vector<RCTMethod> methodsToExport() { return {}; }

@@ -30,7 +30,14 @@ public:
     bool registerModule(const std::string& className, const std::string& moduleName) {
         return registerModule(RCTModuleClass{
             className, moduleName,
-            [] { return std::static_pointer_cast<RCTBridgeModule>(std::make_shared<Module>()); },
+            [] {
+                // A class with a sharedInstance() has one object for every host.
+                if constexpr (requires { Module::sharedInstance(); }) {
+                    return std::static_pointer_cast<RCTBridgeModule>(Module::sharedInstance());
+                } else {
+                    return std::static_pointer_cast<RCTBridgeModule>(std::make_shared<Module>());
+                }
+            },
             Module::methodsToExport(), Module::requiresMainQueueSetup()});
     }
 
