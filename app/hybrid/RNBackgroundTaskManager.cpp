@@ -1,7 +1,5 @@
 #include "app/hybrid/RNBackgroundTaskManager.h"
 
-#include <vector>
-
 #include "platform/backgroundtasks/BGTask.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/foundation/NSBundle.h"
@@ -16,20 +14,34 @@ RNBackgroundTaskManager& RNBackgroundTaskManager::shared() {
     return *manager;
 }
 
-void RNBackgroundTaskManager::setup() {
+std::optional<std::vector<std::string>> RNBackgroundTaskManager::permittedIdentifiers() {
     const Value* identifiers = NSBundle::mainBundle().objectForInfoDictionaryKey(kPermittedIdentifiersKey);
-    if (!identifiers || !identifiers->isArray()) {
+    if (!identifiers || !identifiers->isArray()) return std::nullopt;
+    std::vector<std::string> result;
+    for (const Value& identifier : identifiers->asArray()) {
+        if (identifier.isString()) result.push_back(identifier.asString());
+    }
+    return result;
+}
+
+void RNBackgroundTaskManager::setup() {
+    auto identifiers = permittedIdentifiers();
+    if (!identifiers) {
         SystemLog::write("[ReactNativeBackgroundTask] No background identifiers found or invalid format");
         return;
     }
     shared();
-    for (const Value& identifier : identifiers->asArray()) {
-        if (!identifier.isString()) continue;
+    for (const std::string& identifier : *identifiers) {
         BGTaskScheduler::sharedScheduler().registerForTaskWithIdentifier(
-            identifier.asString(), nullptr, [](const std::shared_ptr<BGTask>& task) {
+            identifier, nullptr, [](const std::shared_ptr<BGTask>& task) {
                 SystemLog::write("[ReactNativeBackgroundTask] Executing background task: " +
                                  task->identifier());
-                if (auto handler = shared().handlerForIdentifier(task->identifier())) handler(task);
+                if (auto handler = shared().handlerForIdentifier(task->identifier())) {
+                    handler(task);
+                } else {
+                    // Nothing of the new app wants this run yet: give the time back at once.
+                    task->setTaskCompletedWithSuccess(false);
+                }
             });
     }
 }
@@ -44,4 +56,9 @@ RNBackgroundTaskManager::Handler RNBackgroundTaskManager::handlerForIdentifier(
     std::lock_guard lock(mutex_);
     auto found = handlers_.find(identifier);
     return found == handlers_.end() ? nullptr : found->second;
+}
+
+void RNBackgroundTaskManager::removeAllHandlers() {
+    std::lock_guard lock(mutex_);
+    handlers_.clear();
 }

@@ -4,7 +4,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/NSObject.h"
 
@@ -20,10 +22,17 @@ public:
 
     static RNBackgroundTaskManager& shared();
     // Registers a launch handler for every identifier of "BGTaskSchedulerPermittedIdentifiers".
+    // A task launched before its identifier has a handler completes without success.
     static void setup();
+    // The permitted identifiers of the app's configuration; nothing when they are missing or
+    // not an array.
+    static std::optional<std::vector<std::string>> permittedIdentifiers();
 
     void setHandlerForIdentifier(const std::string& identifier, Handler handler);
     Handler handlerForIdentifier(const std::string& identifier) const;
+
+    // Forgets every handler (tests).
+    void removeAllHandlers();
 
 private:
     RNBackgroundTaskManager() = default;
