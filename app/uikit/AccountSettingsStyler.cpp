@@ -1,5 +1,7 @@
 #include "app/uikit/AccountSettingsStyler.h"
 
+#include "app/uikit/HelpPageStyler.h"
+#include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -18,7 +20,29 @@ constexpr double kPlanButtonRadius = 18;
 constexpr double kHeaderExtraTopMargin = 10;
 constexpr double kFooterBottomMargin = 14;
 constexpr double kBottomMargin = 10;
+constexpr double kInviteCardRadius = 5;
 }  // namespace
+
+void AccountSettingsStyler::styleFormCell(const std::shared_ptr<ListBaseViewCell>& cell, bool isLast) {
+    if (!cell) return;
+    cell->contentView()->setBackgroundColor(UIColorTallyvane::tableBackground());
+    for (const auto& margin : {cell->topMarginConstraint(), cell->leftMarginConstraint(),
+                               cell->rightMarginConstraint(), cell->bottomMarginConstraint()}) {
+        if (margin) margin->setConstant(0);
+    }
+    if (auto card = cell->mainView()) card->setBackgroundColor(UIColor::whiteColor());
+    cell->setSeparatorLineVisibility(!isLast);
+}
+
+void AccountSettingsStyler::styleInviteCard(const std::shared_ptr<UIView>& view) {
+    if (!view) return;
+    HelpPageStyler::applyCardShadow(view);
+    view->layer()->setCornerRadius(kInviteCardRadius);
+}
+
+void AccountSettingsStyler::styleInviteSubheader(const std::shared_ptr<UILabel>& label) {
+    ListPagesStyler::styleLabelRegular13Body(label);
+}
 
 void AccountSettingsStyler::styleDetailedHeader(const std::shared_ptr<UILabel>& title,
                                                 const std::shared_ptr<UILabel>& detail) {

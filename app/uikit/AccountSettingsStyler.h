@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class ListBaseViewCell;
 class NSLayoutConstraint;
 class UIButton;
 class UILabel;
@@ -15,6 +16,13 @@ class AccountSettingsStyler {
 public:
     AccountSettingsStyler() = delete;
 
+    // A profile form row: no margins, a white card on `tableBackground`, and a separator on
+    // every row but the last (set both ways, since the form's cells are reused).
+    static void styleFormCell(const std::shared_ptr<ListBaseViewCell>& cell, bool isLast);
+    // The invite page's card: the help cards' shadow and corner radius 5.
+    static void styleInviteCard(const std::shared_ptr<UIView>& view);
+    // Regular 13 `textBody`.
+    static void styleInviteSubheader(const std::shared_ptr<UILabel>& label);
     // A title in regular 17 `textBody` over a detail in regular 14 `textSupporting`.
     static void styleDetailedHeader(const std::shared_ptr<UILabel>& title,
                                     const std::shared_ptr<UILabel>& detail);
