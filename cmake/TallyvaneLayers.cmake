@@ -19,7 +19,7 @@ set(TALLYVANE_LAYERS
   "expense: lists"
   "capture: lists expense"
   "report: lists"
-  "account: lists"
+  "account: lists workspaces"
   "workspaces: lists"
   "hybrid: lists"
   "hybrid/markdown: hybrid"
