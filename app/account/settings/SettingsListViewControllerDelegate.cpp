@@ -87,9 +87,9 @@ std::shared_ptr<BaseListItem> makeRow(const std::string& type, const Value& mode
         return std::make_shared<MenuRowListItem>(model);
     }
     if (type == ITEMS::TOGGLE_MENU_ITEM) {
-        if (!RequiredRowKeys::present(model, {{"hasViolation", Kind::Boolean},
-                                              {"isSectionHeader", Kind::Boolean},
-                                              {"isSectionFooter", Kind::Boolean}}))
+        // "hasViolation" is the expense page's; this page never reads it.
+        if (!RequiredRowKeys::present(
+                model, {{"isSectionHeader", Kind::Boolean}, {"isSectionFooter", Kind::Boolean}}))
             return nullptr;
         return std::make_shared<GenericToggleListItem>(model);
     }
