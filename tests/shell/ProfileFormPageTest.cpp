@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/account/settings/UserDetailsFormViewController.h"
+#include "app/lists/GenericAvatarSelectorViewCell.h"
+#include "app/lists/GenericInputFieldViewCell.h"
+#include "app/pagecore/ViewManager.h"
+#include "platform/uikit/ImageCodec.h"
+#include "platform/uikit/ImageCropViewController.h"
+#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextField.h"
+#include "tests/shell/PageFixture.h"
+
+class ProfileFormPageTest : public PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        writeResource("avatar_default.png", *ImageCodec::encodePNG(ImageBitmap(5, 5)));
+        writeDocument("photo.jpg", *ImageCodec::encodeJPEG(ImageBitmap(8, 6), 0.9));
+        eval(R"(var input = function (title, extra) {
+            var data = {title: title, text: title + ' text', hasViolation: false,
+                        onFocusChangedCallback: '_function#0'};
+            for (var key in (extra || {})) data[key] = extra[key];
+            return {type: 'generic.input_field', controllerID: title, isSelectable: true, isDeletable: false,
+                    isReadonly: false, data: data};
+        };
+        var avatar = function () {
+            return {type: 'generic.avatar_selector', controllerID: 'avatar', isSelectable: true, isDeletable: false,
+                    isReadonly: false, data: {avatar: 'photo.jpg', defaultAvatar: 'avatar_default'}};
+        };
+        var model = function (parcel, functions) { return bridge({viewHostID: ids.F}, parcel, functions); };
+        var call = function (method, args) {
+            return bridge({viewHostID: ids.F, isInvokeMethod: true, methodName: method}, args);
+        };
+        var focus = function () { events.push('focus:' + arguments[0]); };)");
+        ASSERT_EQ(
+            evalString("nav('pushView', {viewName: 'UserDetailsFormView', name: 'Profile'}, lifecycle('F'))"),
+            "true");
+        settle();
+        clearEvents();
+        form = std::dynamic_pointer_cast<UserDetailsFormViewController>(
+            ViewManager::sharedInstance().viewControllerWithId(
+                static_cast<std::uint64_t>(eval("ids.F").toDouble())));
+        ASSERT_NE(form, nullptr);
+    }
+
+    template <class Cell>
+    std::shared_ptr<Cell> cell(std::size_t row) {
+        return std::dynamic_pointer_cast<Cell>(form->tableView()->cellForRowAtIndexPath(NSIndexPath{0, row}));
+    }
+    std::shared_ptr<ImageCropViewController> crop() {
+        return std::dynamic_pointer_cast<ImageCropViewController>(form->presentedViewController());
+    }
+
+    std::shared_ptr<UserDetailsFormViewController> form;
+};
+
+TEST_F(ProfileFormPageTest, RowsShowWithNextAndDoneReturnKeysAndReturnMovesFocus) {
+    ASSERT_EQ(evalString("model({setListItems: [input('First'), input('Last'), avatar()]}, [focus])"),
+              "true");
+    settle();
+    EXPECT_EQ(form->tableView()->numberOfRowsInSection(0), 3u);
+    EXPECT_EQ(form->tableView()->rowHeight(), UITableViewAutomaticDimension);
+    EXPECT_EQ(form->tableViewEstimatedHeightForRowAtIndexPath(*form->tableView(), NSIndexPath{0, 2}), 100);
+    auto first = cell<GenericInputFieldViewCell>(0);
+    auto last = cell<GenericInputFieldViewCell>(1);
+    ASSERT_TRUE(first && last && cell<GenericAvatarSelectorViewCell>(2));
+    EXPECT_EQ(first->titleLabel()->text(), "First");
+    EXPECT_EQ(first->textField()->text(), "First text");
+    EXPECT_EQ(first->textField()->returnKeyType(), UIReturnKeyType::Next);
+    EXPECT_EQ(last->textField()->returnKeyType(), UIReturnKeyType::Done);
+
+    ASSERT_TRUE(first->textField()->becomeFirstResponder());
+    first->textField()->insertText("\n");
+    EXPECT_FALSE(first->textField()->isFirstResponder());
+    EXPECT_TRUE(last->textField()->isFirstResponder());
+    last->textField()->insertText("\n");
+    EXPECT_FALSE(last->textField()->isFirstResponder());
+    EXPECT_EQ(events(), "focus:true focus:false focus:true focus:false");
+}
+
+TEST_F(ProfileFormPageTest, ASecondListShowsOnlyItsRowsWithTheSeparatorOnEveryRowButTheLast) {
+    ASSERT_EQ(evalString("model({setListItems: [input('A'), input('B')]}, [focus])"), "true");
+    settle();
+    auto formerLast = cell<GenericInputFieldViewCell>(1);
+    ASSERT_NE(formerLast, nullptr);
+    EXPECT_FALSE(formerLast->separatorLineVisibility());
+
+    ASSERT_EQ(evalString("model({setListItems: [input('C'), input('D'), input('E')]}, [focus])"), "true");
+    settle();
+    ASSERT_EQ(form->tableView()->numberOfRowsInSection(0), 3u);
+    EXPECT_EQ(cell<GenericInputFieldViewCell>(0)->titleLabel()->text(), "C");
+    bool reusedFormerLast = false;
+    for (std::size_t row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        auto shown = cell<GenericInputFieldViewCell>(row);
+        reusedFormerLast = reusedFormerLast || (shown == formerLast && row < 2);
+        EXPECT_EQ(shown->separatorLineVisibility(), row != 2);
+        EXPECT_EQ(shown->topMarginConstraint()->constant(), 0);
+    }
+    EXPECT_TRUE(reusedFormerLast);
+}
+
+TEST_F(ProfileFormPageTest, UnknownOperationsAndRowsAreLoggedAndAnsweredFalseOrLeftOut) {
+    EXPECT_EQ(evalString("call('reload', {})"), "false");
+    EXPECT_TRUE(logged("[info] Unable to invoke method named: reload"));
+    EXPECT_EQ(evalString("model({nothing: 1})"), "false");
+    ASSERT_EQ(evalString(
+                  "model({setListItems: [{type: 'x', data: {}}, input('Kept'), "
+                  "{type: 'generic.input_field', data: {title: 'no text', hasViolation: false}}]}, [focus])"),
+              "true");
+    settle();
+    EXPECT_TRUE(logged("Unable to find proper handled for cell of type 'x'"));
+    EXPECT_TRUE(logged("Unable to find proper handled for cell of type 'generic.input_field'"));
+    ASSERT_EQ(form->tableView()->numberOfRowsInSection(0), 1u);
+    EXPECT_EQ(cell<GenericInputFieldViewCell>(0)->titleLabel()->text(), "Kept");
+}
+
+TEST_F(ProfileFormPageTest, CroppingHandsTheScriptsOneBase64JpegOnDoneAndNothingOnCancel) {
+    eval("var cropped = [];");
+    ASSERT_EQ(evalString("model({setOnImageCropped: '_function#0'}, [function () {"
+                         " cropped.push(arguments.length + ':' + typeof arguments[0] + ':' +"
+                         " arguments[0].slice(0, 4) + ':' + (arguments[0].indexOf('\\n') < 0)); }])"),
+              "true");
+    EXPECT_EQ(evalString("call('openCropView', {filename: '" + documentPath("photo.jpg") + "'})"), "true");
+    auto shown = crop();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isBeingPresented());
+    settle();
+    EXPECT_EQ(shown->croppingStyle(), ImageCropCroppingStyle::Circular);
+    EXPECT_EQ(shown->aspectRatioPreset(), ImageCropAspectRatioPreset::Square);
+    EXPECT_TRUE(shown->aspectRatioLockEnabled());
+    EXPECT_FALSE(shown->resetAspectRatioEnabled());
+    EXPECT_TRUE(shown->aspectRatioPickerButtonHidden());
+    EXPECT_EQ(shown->doneButtonTitle(), "Next");
+    shown->done();
+    // "/9j/" is the Base64 of FF D8 FF, the start of every JPEG.
+    EXPECT_EQ(evalString("cropped.join(' ')"), "1:string:/9j/:true");
+    settle();
+    EXPECT_EQ(form->presentedViewController(), nullptr);
+
+    EXPECT_EQ(evalString("call('openCropView', {filename: '" + documentPath("photo.jpg") + "'})"), "true");
+    settle();
+    ASSERT_NE(crop(), nullptr);
+    crop()->cancel();
+    settle();
+    EXPECT_EQ(form->presentedViewController(), nullptr);
+    EXPECT_EQ(evalString("cropped.length"), "1");
+}
+
+TEST_F(ProfileFormPageTest, CroppingWithoutACallbackCallsNothingAndABadPictureOpensNothing) {
+    EXPECT_EQ(evalString("call('openCropView', {filename: '" + documentPath("photo.jpg") + "'})"), "true");
+    settle();
+    ASSERT_NE(crop(), nullptr);
+    crop()->done();
+    settle();
+    EXPECT_EQ(form->presentedViewController(), nullptr);
+
+    const std::string outside = home + "/outside.jpg";
+    std::ofstream(outside, std::ios::binary) << *ImageCodec::encodeJPEG(ImageBitmap(8, 6), 0.9);
+    for (const std::string& arguments :
+         {std::string("{}"), "{filename: '" + outside + "'}", std::string("{filename: 'missing.jpg'}")}) {
+        SCOPED_TRACE(arguments);
+        EXPECT_EQ(evalString("call('openCropView', " + arguments + ")"), "true");
+        settle();
+        EXPECT_EQ(form->presentedViewController(), nullptr);
+    }
+    EXPECT_TRUE(logged("Refusing a file path outside the app's containers: " + outside));
+    EXPECT_TRUE(logged("`openCropView` unable to load the image named: missing.jpg"));
+}
