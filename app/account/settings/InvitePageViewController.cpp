@@ -65,6 +65,9 @@ UINib::Objects InvitePageViewController::buildNib(const std::shared_ptr<NSObject
         subheader->topAnchor().constraintEqualToAnchor(header->bottomAnchor(), 10),
         link->topAnchor().constraintEqualToAnchor(subheader->bottomAnchor(), 10),
         share->topAnchor().constraintEqualToAnchor(link->bottomAnchor(), kPadding),
+        header->heightAnchor().constraintEqualToConstant(22),
+        subheader->heightAnchor().constraintGreaterThanOrEqualToConstant(40),
+        link->heightAnchor().constraintEqualToConstant(20),
         share->heightAnchor().constraintEqualToConstant(kButtonHeight),
         card->bottomAnchor().constraintEqualToAnchor(share->bottomAnchor(), kPadding),
     });
