@@ -174,3 +174,18 @@ TEST_F(ProfileFormPageTest, CroppingWithoutACallbackCallsNothingAndABadPictureOp
     EXPECT_TRUE(logged("Refusing a file path outside the app's containers: " + outside));
     EXPECT_TRUE(logged("`openCropView` unable to load the image named: missing.jpg"));
 }
+
+TEST_F(ProfileFormPageTest, ReturnBeforeAnInputRowOffScreenOnlyClosesTheKeyboard) {
+    ASSERT_EQ(evalString("var rows = [input('First')]; for (var i = 0; i < 20; ++i) rows.push(avatar());"
+                         "rows.push(input('Far')); model({setListItems: rows}, [focus])"),
+              "true");
+    settle();
+    ASSERT_EQ(cell<GenericInputFieldViewCell>(21), nullptr);
+    auto first = cell<GenericInputFieldViewCell>(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->textField()->returnKeyType(), UIReturnKeyType::Next);
+    ASSERT_TRUE(first->textField()->becomeFirstResponder());
+    first->textField()->insertText("\n");
+    EXPECT_FALSE(first->textField()->isFirstResponder());
+    EXPECT_EQ(events(), "focus:true focus:false");
+}
