@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UITableViewCell.h"
+
+class AvatarBubblesView;
+class NSLayoutConstraint;
+class UILabel;
+
+// A workspace whose submit settings can be copied, as a card row (nib
+// "CopySubmitPolicySettingsTableViewCell"): the approver's avatar and text, the owners'
+// avatars with a "+n" bubble and the owners' text. The users fill it; the card's side margins
+// stay the nib's until `containerMargin` is set. Main thread only.
+class CopySubmitPolicySettingsTableViewCell : public UITableViewCell {
+public:
+    static constexpr double nibContainerMargin = 0;
+
+    static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+
+    std::shared_ptr<UIView> containerView() const { return containerView_.lock(); }
+    std::shared_ptr<AvatarBubblesView> approverAvatarBubblesView() const {
+        return approverAvatarBubblesView_.lock();
+    }
+    std::shared_ptr<UILabel> approverLabel() const { return approverLabel_.lock(); }
+    std::shared_ptr<UILabel> policyOwnersLabel() const { return policyOwnersLabel_.lock(); }
+    std::shared_ptr<AvatarBubblesView> policyOwnerAvatarBubblesView() const {
+        return policyOwnerAvatarBubblesView_.lock();
+    }
+    std::shared_ptr<NSLayoutConstraint> containerLeftMarginConstraint() const {
+        return containerLeftMarginConstraint_.lock();
+    }
+    std::shared_ptr<NSLayoutConstraint> containerRightMarginConstraint() const {
+        return containerRightMarginConstraint_.lock();
+    }
+
+    double containerMargin() const { return containerMargin_; }
+    // Both side margins of the card, laid out at once.
+    void setContainerMargin(double margin);
+
+    virtual void styleContainerView();
+    virtual void styleApproverLabel();
+    virtual void stylePolicyOwnersLabel();
+    virtual void setApproverAvatar(const std::optional<std::string>& url);
+    virtual void setPolicyOwnerAvatars(const std::vector<std::string>& urls, std::int64_t numberOfExtras);
+
+    void awakeFromNib() override;
+    CGSize sizeThatFits(CGSize size) const override;
+
+private:
+    std::weak_ptr<UIView> containerView_;
+    std::weak_ptr<AvatarBubblesView> approverAvatarBubblesView_;
+    std::weak_ptr<UILabel> approverLabel_;
+    std::weak_ptr<UILabel> policyOwnersLabel_;
+    std::weak_ptr<AvatarBubblesView> policyOwnerAvatarBubblesView_;
+    std::weak_ptr<NSLayoutConstraint> containerLeftMarginConstraint_;
+    std::weak_ptr<NSLayoutConstraint> containerRightMarginConstraint_;
+    double containerMargin_ = 5;
+};

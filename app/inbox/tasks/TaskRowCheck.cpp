@@ -1,0 +1,50 @@
+#include "app/inbox/tasks/TaskRowCheck.h"
+
+#include "app/lists/ListItemReader.h"
+#include "app/runtime/DAVOLogManager.h"
+
+bool TaskRowCheck::holds(const Value* value, Holds kind) {
+    if (!value) return false;
+    switch (kind) {
+        case Holds::Text:
+            return value->isString();
+        case Holds::Flag:
+            return value->isBool();
+        case Holds::Integer:
+            return value->isInteger();
+        case Holds::Texts:
+            if (!value->isArray()) return false;
+            for (const Value& entry : value->asArray()) {
+                if (!entry.isString()) return false;
+            }
+            return true;
+        case Holds::Dictionary:
+            return value->isDictionary();
+        case Holds::Function:
+            return ListItemReader::isFunction(*value);
+    }
+    return false;
+}
+
+bool TaskRowCheck::isUsable(const std::string& row, const Value& dictionary,
+                            std::initializer_list<Key> keys) {
+    for (const Key& key : keys) {
+        if (holds(dictionary.isDictionary() ? dictionary.find(key.key) : nullptr, key.holds)) continue;
+        DAVOLogManager::logInfo(row + " row is left out: no usable '" + key.key + "'");
+        return false;
+    }
+    return true;
+}
+
+bool TaskRowCheck::isUsableListRow(const std::string& row, const Value& model,
+                                   std::initializer_list<Key> dataKeys) {
+    if (!isUsable(row, model,
+                  {{"type", Holds::Text},
+                   {"controllerID", Holds::Text},
+                   {"isSelectable", Holds::Flag},
+                   {"isDeletable", Holds::Flag},
+                   {"isReadonly", Holds::Flag},
+                   {"data", Holds::Dictionary}}))
+        return false;
+    return isUsable(row, *model.find("data"), dataKeys);
+}

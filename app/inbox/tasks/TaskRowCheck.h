@@ -1,0 +1,28 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/foundation/Value.h"
+
+// How the starred-report and copy-settings rows treat a row dictionary that lacks what they
+// need: the first required key that is missing or of another kind is logged as an info line
+// and the row is left out, so a card or page never shows a half-filled row.
+class TaskRowCheck {
+public:
+    TaskRowCheck() = delete;
+
+    enum class Holds { Text, Flag, Integer, Texts, Dictionary, Function };
+    struct Key {
+        const char* key;
+        Holds holds;
+    };
+
+    static bool holds(const Value* value, Holds kind);
+    // True when every key holds its kind; else logs "<row> row is left out: no usable '<key>'".
+    static bool isUsable(const std::string& row, const Value& dictionary, std::initializer_list<Key> keys);
+    // The top-level keys every list row model reads ("type", "controllerID", the three flags and
+    // the "data" dictionary), then the keys of its "data".
+    static bool isUsableListRow(const std::string& row, const Value& model,
+                                std::initializer_list<Key> dataKeys);
+};
