@@ -26,7 +26,7 @@ constexpr double kNameToMessage = 4;
 constexpr double kMessageHeight = 40;
 constexpr double kMessageToButton = 10;
 constexpr double kButtonHeight = 32;
-constexpr double kBottomMargin = 11;
+constexpr double kBottomMargin = 14;
 // Everything below the avatar's top margin.
 constexpr double kContentHeight =
     kNameHeight + kNameToMessage + kMessageHeight + kMessageToButton + kButtonHeight + kBottomMargin;
