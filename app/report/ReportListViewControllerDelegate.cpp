@@ -2,8 +2,16 @@
 
 #include <string>
 
+#include "app/lists/GenericPlaceholderListItem.h"
+#include "app/lists/GenericPlaceholderViewCell.h"
+#include "app/lists/InertListItem.h"
+#include "app/lists/ListItemReader.h"
+#include "app/lists/NextStepsListItem.h"
+#include "app/lists/NextStepsViewCell.h"
+#include "app/report/ChatCommentInputView.h"
 #include "app/report/ChatReportCommentView.h"
 #include "app/report/ReportContollerTitleListItem.h"
+#include "app/report/ReportControllerCommentListItem.h"
 #include "app/report/ReportControllerCommentViewCell.h"
 #include "app/report/ReportControllerExpenseListItem.h"
 #include "app/report/ReportControllerExpenseViewCell.h"
@@ -19,25 +27,39 @@
 #include "app/report/ReportControllerTotalViewCell.h"
 #include "app/report/ReportControllerUnreadIndicatorListItem.h"
 #include "app/report/ReportControllerUnreadIndicatorViewCell.h"
+#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/ScrollButton.h"
 #include "app/uikit/StringTallyvane.h"
+#include "app/uikit/TwoChoicePanel.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewLoading.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
 #include "app/uikit/UIViewTallyvane.h"
+#include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringCapitalized.h"
 #include "platform/html/HTMLTextContentView.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINib.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIViewAutoLayout.h"
+
+TALLYVANE_REGISTER_CLASS(ReportListViewControllerDelegate);
 
 namespace {
+constexpr int kBannerHeight = 60;
+constexpr double kScrollButtonWidth = 160;
+constexpr double kScrollButtonHeight = 36;
 const char* const kMissingHistoryFields = "Found a history item with missing person and/or message field";
 constexpr double kFadeDuration = 0.5;
 
@@ -57,7 +79,274 @@ void showTotalLine(const std::optional<std::string>& amount, const std::shared_p
 ScriptValue scriptFunction(const Value& function) {
     return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
 }
+
+void logUnhandled(const std::string& type) {
+    DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
+}
+
+// A banner key that is absent or of another type: the banner is left as it is.
+std::optional<bool> bannerFlag(const Value& model, const char* key) {
+    auto flag = ListItemReader::optionalBool(model, key);
+    if (!flag)
+        DAVOLogManager::logHmmm(std::string("The report banner's model has no usable \"") + key + "\"");
+    return flag;
+}
+
+// The cell and model classes of one row type, and its configure operation.
+template <class Cell, class Item, class Fill>
+bool dispatch(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
+              const Fill& fill) {
+    auto typedCell = std::dynamic_pointer_cast<Cell>(cell);
+    auto typedItem = std::dynamic_pointer_cast<Item>(item);
+    if (!typedCell || !typedItem) return false;
+    fill(typedCell, typedItem);
+    return true;
+}
 }  // namespace
+
+int ReportListViewControllerDelegate::sectionSpacing() {
+    return 0;
+}
+
+// Rows
+
+void ReportListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
+    const std::pair<const char*, const std::string&> cells[] = {
+        {"ReportControllerHeaderViewCell", REPORT_HEADER_CELL_ID},
+        {"ReportControllerTitleViewCell", REPORT_TITLE_CELL_ID},
+        {"ReportControllerExpenseViewCell", EXPENSE_CELL_ID},
+        {"ReportControllerTotalViewCell", REPORT_TOTAL_CELL_ID},
+        {"GenericPlaceholderViewCell", PLACEHOLDER},
+        {"ReportControllerLoadingViewCell", LOADING_EXPENSES_CELL_ID},
+        {"NextStepsViewCell", NEXT_STEPS},
+        {"NextStepsViewCell", FIELD_VIOLATION},
+        {"ReportControllerCommentViewCell", COMMENT_ENTRY},
+        {"ReportControllerHistoryDetailCell", HISTORY},
+        {"ReportControllerHistoryCommentCell", HISTORY_COMMENT},
+        {"ReportControllerUnreadIndicatorViewCell", UNREAD_INDICATOR},
+    };
+    for (const auto& [nib, type] : cells) tableView->registerNib(UINib::nibWithNibName(nib), type);
+}
+
+std::shared_ptr<BaseListItem> ReportListViewControllerDelegate::makeListItem(const Value& model) {
+    std::string type = ListItemReader::requiredString(model, "type");
+    if (type == REPORT_HEADER_CELL_ID) return std::make_shared<ReportControllerHeaderListItem>(model);
+    if (type == REPORT_TITLE_CELL_ID) return std::make_shared<ReportContollerTitleListItem>(model);
+    if (type == EXPENSE_CELL_ID) return std::make_shared<ReportControllerExpenseListItem>(model);
+    if (type == REPORT_TOTAL_CELL_ID) return std::make_shared<ReportControllerTotalListItem>(model);
+    if (type == PLACEHOLDER) return std::make_shared<GenericPlaceholderListItem>(model);
+    if (type == LOADING_EXPENSES_CELL_ID) return std::make_shared<ReportControllerLoadingListItem>(model);
+    if (type == NEXT_STEPS || type == FIELD_VIOLATION) return std::make_shared<NextStepsListItem>(model);
+    if (type == COMMENT_ENTRY) return std::make_shared<ReportControllerCommentListItem>(model);
+    if (type == HISTORY || type == HISTORY_COMMENT)
+        return std::make_shared<ReportControllerHistoryListItem>(model);
+    if (type == UNREAD_INDICATOR) return std::make_shared<ReportControllerUnreadIndicatorListItem>(model);
+    logUnhandled(type);
+    return std::make_shared<InertListItem>(model);
+}
+
+int ReportListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
+    if (type == REPORT_HEADER_CELL_ID) return 120;
+    if (type == REPORT_TOTAL_CELL_ID) return 100;
+    if (type == PLACEHOLDER) return 350;
+    if (type == LOADING_EXPENSES_CELL_ID) return 400;
+    if (type == NEXT_STEPS) return 50;
+    if (type == FIELD_VIOLATION) return 20;
+    if (type == EXPENSE_CELL_ID) return 137;
+    return 100;
+}
+
+void ReportListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
+                                                 const std::shared_ptr<BaseListItem>& item, bool) {
+    std::string type = item ? item->type() : "";
+    bool done = false;
+    if (type == REPORT_HEADER_CELL_ID) {
+        done = dispatch<ReportControllerHeaderViewCell, ReportControllerHeaderListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureHeaderCell(c, i); });
+    } else if (type == REPORT_TITLE_CELL_ID) {
+        done = dispatch<ReportControllerTitleViewCell, ReportContollerTitleListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureTitleCell(c, i); });
+    } else if (type == EXPENSE_CELL_ID) {
+        done = dispatch<ReportControllerExpenseViewCell, ReportControllerExpenseListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureExpenseCell(c, i); });
+    } else if (type == REPORT_TOTAL_CELL_ID) {
+        done = dispatch<ReportControllerTotalViewCell, ReportControllerTotalListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureTotalCell(c, i); });
+    } else if (type == PLACEHOLDER) {
+        done = dispatch<GenericPlaceholderViewCell, GenericPlaceholderListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configurePlaceholderCell(c, i); });
+    } else if (type == LOADING_EXPENSES_CELL_ID) {
+        done = dispatch<ReportControllerLoadingViewCell, ReportControllerLoadingListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureLoadingCell(c, i); });
+    } else if (type == NEXT_STEPS) {
+        done = dispatch<NextStepsViewCell, NextStepsListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureNextStepsCell(c, i); });
+    } else if (type == FIELD_VIOLATION) {
+        done = dispatch<NextStepsViewCell, NextStepsListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureFieldViolationCell(c, i); });
+    } else if (type == COMMENT_ENTRY) {
+        done = dispatch<ReportControllerCommentViewCell, ReportControllerCommentListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureCommentEntryCell(c, i); });
+    } else if (type == HISTORY) {
+        done = dispatch<ReportControllerHistoryDetailCell, ReportControllerHistoryListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureHistoryCell(c, i); });
+    } else if (type == HISTORY_COMMENT) {
+        done = dispatch<ReportControllerHistoryCommentCell, ReportControllerHistoryListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureHistoryCommentCell(c, i); });
+    } else if (type == UNREAD_INDICATOR) {
+        done = dispatch<ReportControllerUnreadIndicatorViewCell, ReportControllerUnreadIndicatorListItem>(
+            cell, item, [this](const auto& c, const auto& i) { configureUnreadIndicatorCell(c, i); });
+    }
+    if (!done) logUnhandled(type);
+}
+
+// Control banner
+
+Value ReportListViewControllerDelegate::bannerCallback(const Value& model) {
+    Value callback = ListItemReader::function(model, "onButtonTapped");
+    if (callback.isNull())
+        DAVOLogManager::logHmmm("The report banner's model has no usable \"onButtonTapped\"");
+    return callback;
+}
+
+std::shared_ptr<TwoChoicePanel> ReportListViewControllerDelegate::addChoicePanel(
+    const std::shared_ptr<UIView>& banner, const Value& onButtonTapped, const std::string& leftChoice,
+    const std::string& rightChoice) {
+    auto panel = std::dynamic_pointer_cast<TwoChoicePanel>(AppUtils::loadViewFromNib("TwoChoicePanel"));
+    if (!banner || !panel || !panel->leftButton() || !panel->rightButton()) {
+        DAVOLogManager::logHmmm("The report banner has no \"TwoChoicePanel\" with two buttons");
+        return nullptr;
+    }
+    banner->addSubview(panel);
+    panel->setBackgroundColor(UIColor::clearColor());
+    UIViewAutoLayout::pinEdgesToSuperviewEdges(panel);
+    for (const auto& [button, choice] :
+         {std::pair(panel->leftButton(), leftChoice), std::pair(panel->rightButton(), rightChoice)}) {
+        std::weak_ptr<UIButton> weak = button;
+        UIViewTallyvane::addTouchUpInsideAction(button, [weak, onButtonTapped, choice] {
+            // The tap recogniser still fires on a disabled button: a disabled choice reports nothing.
+            auto tapped = weak.lock();
+            if (!tapped || !tapped->isEnabled()) return;
+            VAVIVE::callFunction(scriptFunction(onButtonTapped), {Value(choice)});
+        });
+    }
+    return panel;
+}
+
+int ReportListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
+                                                         const Value& model) {
+    Value onButtonTapped = bannerCallback(model);
+    if (onButtonTapped.isNull()) return 0;
+    auto panel = addChoicePanel(banner, onButtonTapped, "add", "submit");
+    if (!panel) return 0;
+    ListPagesStyler::styleAddExpenseButton(panel->leftButton());
+    auto right = panel->rightButton();
+    ListPagesStyler::styleSubmitReportButton(right, true, false);
+    right->setEnabled(true);
+    return kBannerHeight;
+}
+
+int ReportListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>& banner,
+                                                          const Value& model) {
+    auto isHidden = bannerFlag(model, "isHidden");
+    if (!isHidden) return 0;
+    if (*isHidden) return 0;
+    auto enabled = bannerFlag(model, "submitButtonEnabled");
+    if (!enabled) return 0;
+    auto hidden = bannerFlag(model, "submitButtonHidden");
+    if (!hidden) return 0;
+    auto panel = banner && !banner->subviews().empty()
+                     ? std::dynamic_pointer_cast<TwoChoicePanel>(banner->subviews().front())
+                     : nullptr;
+    if (!panel) {
+        DAVOLogManager::logHmmm(
+            "ReportListViewControllerDelegate attempted to updateControlBanner without TwoChoicePanel "
+            "subview");
+        return 0;
+    }
+    if (auto right = panel->rightButton()) {
+        ListPagesStyler::styleSubmitReportButton(right, *enabled, *hidden);
+        right->setEnabled(*enabled);
+        right->setHidden(*hidden);
+    }
+    return kBannerHeight;
+}
+
+// Scroll button
+
+std::shared_ptr<ScrollButton> ReportListViewControllerDelegate::scrollButton() {
+    if (!scrollButton_) {
+        scrollButton_ = std::make_shared<ScrollButton>(kScrollButtonWidth, kScrollButtonHeight);
+        if (auto self = weak_from_this().lock()) scrollButton_->setFabDelegate(self);
+        scrollButton_->setHidden(true);
+    }
+    return scrollButton_;
+}
+
+void ReportListViewControllerDelegate::setScrollButton(const std::shared_ptr<UITableView>& tableView,
+                                                       std::int64_t index, const std::string& buttonText,
+                                                       const Value& markAllCommentsAsReadCallback) {
+    std::weak_ptr<ReportListViewControllerDelegate> weakSelf = weak_from_this();
+    onScrollButtonTapped_ = [weakSelf, tableView, index, markAllCommentsAsReadCallback] {
+        std::size_t sections = tableView ? tableView->numberOfSections() : 0;
+        if (index >= 0 && static_cast<std::uint64_t>(index) < sections) {
+            tableView->scrollToRowAtIndexPath(NSIndexPath{static_cast<std::size_t>(index), 0},
+                                              UITableViewScrollPosition::Top, false);
+        } else {
+            DAVOLogManager::logHmmm("Attempted to access invalid section index. Targeted: " +
+                                    std::to_string(index) + " Max: " + std::to_string(sections));
+        }
+        VAVIVE::callFunction(scriptFunction(markAllCommentsAsReadCallback));
+        if (auto self = weakSelf.lock()) self->hideScrollButton();
+    };
+    auto button = scrollButton();
+    button->setButtonText(buttonText);
+    auto host = tableView ? tableView->superview() : nullptr;
+    if (host && button->superview() != host) button->add(host);
+}
+
+void ReportListViewControllerDelegate::scrollButtonTapped() {
+    // The closure may replace itself (a script calling "setScrollButton" from the callback).
+    auto tapped = onScrollButtonTapped_;
+    tapped();
+}
+
+void ReportListViewControllerDelegate::floatingActionButtonTapped(FloatingActionButton&) {
+    scrollButtonTapped();
+}
+
+void ReportListViewControllerDelegate::showScrollButton() {
+    scrollButton()->setHidden(false);
+}
+
+void ReportListViewControllerDelegate::hideScrollButton() {
+    scrollButton()->setHidden(true);
+}
+
+// Chat comment input
+
+std::shared_ptr<UIView> ReportListViewControllerDelegate::makeChatCommentInput(const Value& model) {
+    auto objects = UINib::loadNibNamed("ChatCommentInputView", weak_from_this().lock());
+    auto bar = objects.empty() ? nullptr : std::dynamic_pointer_cast<ChatCommentInputView>(objects.front());
+    if (!bar) return nullptr;
+    auto composer = bar->commentView();
+    if (!composer) {
+        DAVOLogManager::logHmmm("The chat comment input bar has no comment view");
+        return nullptr;
+    }
+    composer->setUp();
+    commentView_ = composer;
+    ListPagesStyler::styleBackgroundView(bar);
+    configureCommentView(composer, ReportControllerCommentListItem::Data(model));
+    return bar;
+}
+
+void ReportListViewControllerDelegate::updateChatCommentInput(const Value& model) {
+    if (!commentView_) return;
+    configureCommentView(commentView_, ReportControllerCommentListItem::Data(model));
+}
+
+// Row configuration
 
 void ReportListViewControllerDelegate::configureHeaderCell(
     const std::shared_ptr<ReportControllerHeaderViewCell>& cell,
@@ -147,6 +436,42 @@ void ReportListViewControllerDelegate::configureLoadingCell(
     if (auto title = cell->titleLabel()) title->setText(item->title());
     ListPagesStyler::styleCardBottomRowCell(cell);
     ListPagesStyler::styleReportHistoryCell(cell);
+}
+
+void ReportListViewControllerDelegate::configurePlaceholderCell(
+    const std::shared_ptr<GenericPlaceholderViewCell>& cell,
+    const std::shared_ptr<GenericPlaceholderListItem>& item) {
+    if (!cell || !item) return;
+    if (auto button = cell->addButton()) button->removeFromSuperview();
+    if (auto title = cell->title()) title->setText(item->title());
+    if (auto subtitle = cell->subtitle()) subtitle->setText(item->subtitle());
+    auto icon = cell->iconImageView();
+    if (icon) icon->setImage(UIImage::imageNamed("empty-add-expense"));
+    Value row = item->model();
+    UIViewTallyvane::addTouchUpInsideAction(icon, [row] {
+        GenericPlaceholderListItem tapped(row);
+        VAVIVE::callFunction(scriptFunction(tapped.onButtonTapCallback()));
+    });
+    ListPagesStyler::styleReportCommentCell(cell);
+}
+
+void ReportListViewControllerDelegate::fillNextSteps(const std::shared_ptr<NextStepsViewCell>& cell,
+                                                     const std::shared_ptr<NextStepsListItem>& item,
+                                                     bool isDisplayingViolation) {
+    if (!cell || !item) return;
+    if (auto title = cell->titleLabel()) title->setText(item->nextStepsTitle());
+    cell->setIsDisplayingViolation(isDisplayingViolation);
+    cell->setSubtitleFragments(item->nextSteps());
+}
+
+void ReportListViewControllerDelegate::configureNextStepsCell(
+    const std::shared_ptr<NextStepsViewCell>& cell, const std::shared_ptr<NextStepsListItem>& item) {
+    fillNextSteps(cell, item, false);
+}
+
+void ReportListViewControllerDelegate::configureFieldViolationCell(
+    const std::shared_ptr<NextStepsViewCell>& cell, const std::shared_ptr<NextStepsListItem>& item) {
+    fillNextSteps(cell, item, true);
 }
 
 void ReportListViewControllerDelegate::configureUnreadIndicatorCell(

@@ -29,19 +29,6 @@
 #include "tests/support/ScriptFixture.h"
 
 namespace {
-// Only the composer configuration of the report page is used here.
-class ComposerHost : public ReportListViewControllerDelegate {
-public:
-    void registerCells(const std::shared_ptr<UITableView>&) override {}
-    std::shared_ptr<BaseListItem> makeListItem(const Value&) override { return nullptr; }
-    int sectionSpacing() override { return 0; }
-    int estimatedRowHeight(const std::string&) override { return 100; }
-    void configure(const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&,
-                   bool) override {}
-    int setupControlBanner(const std::shared_ptr<UIView>&, const Value&) override { return 0; }
-    int updateControlBanner(const std::shared_ptr<UIView>&, const Value&) override { return 0; }
-};
-
 class HeightListener : public ChatReportCommentViewDelegate {
 public:
     void commentViewHeightDidChange() override { ++changes; }
@@ -114,7 +101,7 @@ protected:
         text->insertText(replacement);
     }
 
-    ComposerHost host;
+    ReportListViewControllerDelegate host;
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<ChatCommentInputView> bar;
     std::shared_ptr<ChatReportCommentView> composer;

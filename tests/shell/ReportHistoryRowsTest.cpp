@@ -24,7 +24,7 @@ TEST_F(ReportHistoryRowsTest, TapsOnAHistoryLinkAndALoadedCommentImageCallTheScr
     LocalHTTPServer server;
     server.reply("/p.png", LocalHTTPServer::Reply(200, *ImageCodec::encodePNG(ImageBitmap(80, 40))));
     const std::string image = server.url("/p.png");
-    pushListPage("ReportHistoryTestController");
+    pushListPage("ReportController");
     eval(R"(var got = [];
         var op = function (name, args, functions) {
             return bridge({viewHostID: ids.L, isInvokeMethod: true, methodName: name}, args, functions);

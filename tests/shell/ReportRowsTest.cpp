@@ -62,7 +62,7 @@ protected:
             return davoCall('davoDownloadManagerBridge', 'onDownloadComplete',
                             JSON.stringify({url: url, success: ok, filename: file || ''}));
         };)");
-        pushListPage("ReportRowsTestController");
+        pushListPage("ReportController");
     }
 
     std::shared_ptr<UITextView> titleText(std::size_t section) {

@@ -80,7 +80,7 @@ protected:
             return davoCall('davoDownloadManagerBridge', 'onDownloadComplete',
                             JSON.stringify({url: url, success: ok, filename: file || ''}));
         };)");
-        pushListPage("ReportSummaryRowsTestController");
+        pushListPage("ReportController");
     }
 
     std::string shown(const std::shared_ptr<UIImageView>& view) const {

@@ -1,4 +1,4 @@
-#include "app/expense/rows/NextStepsListItem.h"
+#include "app/lists/NextStepsListItem.h"
 
 #include "app/lists/ListItemReader.h"
 

@@ -1,0 +1,5 @@
+#include "app/report/ChatReportListViewControllerDelegate.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+TALLYVANE_REGISTER_CLASS(ChatReportListViewControllerDelegate);

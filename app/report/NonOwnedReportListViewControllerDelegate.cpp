@@ -1,0 +1,5 @@
+#include "app/report/NonOwnedReportListViewControllerDelegate.h"
+
+#include "platform/foundation/ClassRegistry.h"
+
+TALLYVANE_REGISTER_CLASS(NonOwnedReportListViewControllerDelegate);
