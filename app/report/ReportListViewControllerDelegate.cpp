@@ -222,11 +222,8 @@ std::shared_ptr<TwoChoicePanel> ReportListViewControllerDelegate::addChoicePanel
     UIViewAutoLayout::pinEdgesToSuperviewEdges(panel);
     for (const auto& [button, choice] :
          {std::pair(panel->leftButton(), leftChoice), std::pair(panel->rightButton(), rightChoice)}) {
-        std::weak_ptr<UIButton> weak = button;
-        UIViewTallyvane::addTouchUpInsideAction(button, [weak, onButtonTapped, choice] {
-            // The tap recogniser still fires on a disabled button: a disabled choice reports nothing.
-            auto tapped = weak.lock();
-            if (!tapped || !tapped->isEnabled()) return;
+        // A disabled button's tap action does not run (UIViewTallyvane), so it reports nothing.
+        UIViewTallyvane::addTouchUpInsideAction(button, [onButtonTapped, choice] {
             VAVIVE::callFunction(scriptFunction(onButtonTapped), {Value(choice)});
         });
     }

@@ -130,7 +130,7 @@ public:
 
 protected:
     // The "TwoChoicePanel" nib's panel added to the banner and pinned to its edges, its buttons
-    // calling `onButtonTapped` with their choice when tapped while enabled; nothing (logged) when
+    // calling `onButtonTapped` with their choice when tapped; nothing (logged) when
     // the nib gives no panel with both buttons.
     static std::shared_ptr<TwoChoicePanel> addChoicePanel(const std::shared_ptr<UIView>& banner,
                                                           const Value& onButtonTapped,

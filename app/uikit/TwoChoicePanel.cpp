@@ -33,14 +33,19 @@ UINib::Objects TwoChoicePanel::buildNib(const std::shared_ptr<NSObject>&) {
     }
     auto leftHeight = left->heightAnchor().constraintEqualToConstant(40);
     auto rightHeight = right->heightAnchor().constraintEqualToConstant(40);
+    // Just below required, so a host may pin the right button elsewhere once the left one is hidden.
+    auto spacing = right->leadingAnchor().constraintEqualToAnchor(left->trailingAnchor(), kMargin);
+    auto sharedWidth = right->widthAnchor().constraintEqualToAnchor(left->widthAnchor());
+    spacing->setPriority(UILayoutPriorityRequired - 1);
+    sharedWidth->setPriority(UILayoutPriorityRequired - 1);
     NSLayoutConstraint::activateConstraints({
         leftHeight,
         rightHeight,
         left->leadingAnchor().constraintEqualToAnchor(panel->leadingAnchor(), kMargin),
         left->centerYAnchor().constraintEqualToAnchor(panel->centerYAnchor()),
-        right->leadingAnchor().constraintEqualToAnchor(left->trailingAnchor(), kMargin),
+        spacing,
         right->centerYAnchor().constraintEqualToAnchor(panel->centerYAnchor()),
-        right->widthAnchor().constraintEqualToAnchor(left->widthAnchor()),
+        sharedWidth,
         panel->trailingAnchor().constraintEqualToAnchor(right->trailingAnchor(), kMargin),
     });
     panel->setLeftButton(left);
