@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +36,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIViewAnimator.h"
+#include "platform/uikit/UIViewTreeDumper.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ListPageFixture.h"
 #include "tests/uikit/StylerImageNames.h"
@@ -507,4 +510,50 @@ TEST_F(ReportPageTest, NonOwnedAndChatReportPagesAreReportPages) {
     }
     auto chat = ClassRegistry::shared().create("ChatReportListViewControllerDelegate");
     EXPECT_NE(std::dynamic_pointer_cast<ReportListViewControllerDelegate>(chat), nullptr);
+}
+
+// The scripts build a whole report page and hear the user's taps on it; the page's view tree is
+// kept beside the tests.
+TEST_F(ReportPageTest, AScriptBuildsTheWholeReportPageAndHearsItsTaps) {
+    push();
+    eval(R"(var heard = [];
+        var hear = function (prefix) { return function (x) { heard.push(prefix + (x === undefined ? '' : x)); }; };
+        var rows = allRows();
+        rows.splice(1, 0, rows.splice(9, 1)[0]);  // the history entry second, where it shows
+        bridge({viewHostID: ids.L}, {setListItems: rows},
+               [hear('saved:'), hear('placeholder'), hear('sent:')]);
+        op('setupControlBanner', {onButtonTapped: '_function#0'}, [hear('')]);
+        op('setScrollButton', {index: 2, buttonText: '3 new', markAllCommentsAsReadCallback: '_function#0'},
+           [hear('read')]);
+        op('showScrollButton', {});
+        op('setLinkClickedCallback', {linkClickedCallback: '_function#0'}, [hear('')]);)");
+    settle();
+    std::string page = UIViewTreeDumper::dump(screen->view());
+
+    auto submit = panel()->rightButton();
+    ASSERT_EQ(submit->titleForState(UIControlStateNormal), "Submit Report");
+    EXPECT_TRUE(UIApplicationDriver::tapView(submit));
+    EXPECT_TRUE(UIApplicationDriver::tapView(report->scrollButton()));
+    settle();
+    EXPECT_EQ(screen->tableView()->contentOffset().y,
+              screen->tableView()->rectForRowAtIndexPath(NSIndexPath{2, 0}).origin.y);
+    screen->tableView()->setContentOffset(CGPoint{0, 0});
+    settle();
+    auto history = cell<ReportControllerHistoryDetailCell>(1);
+    ASSERT_NE(history, nullptr);
+    UIApplicationDriver::tapAtPoint(
+        history->messageLabel()->convertPointToView(CGPoint{4 * 6 + 3, 5}, nullptr));
+    settle();
+
+    eval(R"(op('setupChatCommentInput', {commentText: 'Looks good', avatar: '',
+                                         onCommentSentCallback: '_function#0'}, [hear('comment:')]);)");
+    auto bar = screen->inputAccessoryView();
+    ASSERT_NE(bar, nullptr);
+    showAccessory(bar);
+    EXPECT_TRUE(UIApplicationDriver::tapView(report->commentView()->submitButton()));
+    EXPECT_EQ(evalString("heard.join(' ')"), "submit read h comment:Looks good");
+
+    std::ifstream golden(std::string(TALLYVANE_TEST_FIXTURES) + "/report-page.dump");
+    std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(page, expected);
 }
