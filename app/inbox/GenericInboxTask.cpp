@@ -193,8 +193,9 @@ UINib::Objects GenericInboxTask::buildNib(const std::shared_ptr<NSObject>&) {
         bottom->topAnchor().constraintEqualToAnchor(top->bottomAnchor(), kInset),
         bottom->leadingAnchor().constraintEqualToAnchor(body->leadingAnchor()),
         bottom->trailingAnchor().constraintEqualToAnchor(body->trailingAnchor()),
-        // An empty area takes no room; the task kind's views give it its height.
-        withPriority(bottom->heightAnchor().constraintEqualToConstant(0), UILayoutPriorityDefaultLow),
+        // An empty area takes no room; the task kind's views give it its height, also a table
+        // that asks for its rows' height at the low priority.
+        withPriority(bottom->heightAnchor().constraintEqualToConstant(0), UILayoutPriorityDefaultLow - 1),
         skipTop,
         skipHeight,
         skip->leadingAnchor().constraintEqualToAnchor(body->leadingAnchor()),
