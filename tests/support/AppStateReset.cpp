@@ -9,6 +9,7 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplicationDriver.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
 
 void AppStateReset::resetForLaunch() {
     UIApplicationDriver::reset();
@@ -19,6 +20,7 @@ void AppStateReset::resetForLaunch() {
     Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
     BGTaskScheduler::sharedScheduler().reset();
     PushMessaging::shared().reset();
+    UNUserNotificationCenter::currentNotificationCenter().reset();
     PKPassLibrary::reset();
     PKAddPaymentPassViewController::reset();
 }
