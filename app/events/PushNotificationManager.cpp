@@ -1,10 +1,19 @@
 #include "app/events/PushNotificationManager.h"
 
+#include <cstdio>
+#include <future>
+
+#include "app/hybrid/ReactNativeManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSError.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/push/PushMessaging.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
 
 namespace {
 // The registration error of a device without push support.
@@ -12,7 +21,12 @@ constexpr long kSimulatorNotSupportedErrorCode = 3010;
 }  // namespace
 
 PushNotificationManager& PushNotificationManager::sharedManager() {
-    static PushNotificationManager* manager = new PushNotificationManager();
+    // Held for the process; the centre keeps only a weak reference.
+    static PushNotificationManager* manager = [] {
+        static std::shared_ptr<PushNotificationManager> held(new PushNotificationManager());
+        UNUserNotificationCenter::currentNotificationCenter().setDelegate(held);
+        return held.get();
+    }();
     return *manager;
 }
 
@@ -38,9 +52,14 @@ void PushNotificationManager::didReceiveRemoteNotificationWithUserInfo(
     }
     DAVOLogManager::logInfo("[PushNotification] Starting background processing...");
     VAVIVE::callFunction(onNotificationReceived_, {Value(jsonString(formatRemoteNotification(userInfo)))});
-    std::lock_guard lock(backgroundMutex_);
-    backgroundFetchCompletionHandler_ = std::move(completionHandler);
-    backgroundFetchStartTime_ = RunLoop::main().now();
+    BackgroundFetchCompletionHandler replaced;
+    {
+        std::lock_guard lock(backgroundMutex_);
+        replaced = std::exchange(backgroundFetchCompletionHandler_, std::move(completionHandler));
+        backgroundFetchStartTime_ = RunLoop::main().now();
+    }
+    // The system waits for every completion it handed out: the replaced one ends here.
+    if (replaced) replaced(UIBackgroundFetchResult::NewData);
 }
 
 void PushNotificationManager::applicationDidBecomeActive() {
@@ -48,6 +67,162 @@ void PushNotificationManager::applicationDidBecomeActive() {
     PushMessaging::shared().resetBadge([](std::optional<NSError> error) {
         if (error) DAVOLogManager::logHmmm("Error resetting badge: " + error->description());
     });
+}
+
+void PushNotificationManager::userNotificationCenterWillPresentNotification(
+    UNUserNotificationCenter&, const UNNotification& notification,
+    std::function<void(UNNotificationPresentationOptions options)> completionHandler) {
+    const Value& userInfo = notification.request.content.userInfo;
+    if (!isRemoteNotification(userInfo)) {
+        if (completionHandler) {
+            completionHandler(static_cast<UNNotificationPresentationOptions>(
+                UNNotificationPresentationOptionList | UNNotificationPresentationOptionBanner));
+        }
+        return;
+    }
+    // The scripts' context belongs to the main thread; the centre calls on its own.
+    RunLoop::main().async([this, json = jsonString(formatRemoteNotification(userInfo)),
+                           completionHandler = std::move(completionHandler)] {
+        VAVIVE::callFunction(onNotificationReceived_, {Value(json)});
+        if (completionHandler) completionHandler(UNNotificationPresentationOptionNone);
+    });
+}
+
+void PushNotificationManager::userNotificationCenterDidReceiveNotificationResponse(
+    UNUserNotificationCenter&, const UNNotificationResponse& response,
+    std::function<void()> completionHandler) {
+    const Value& userInfo = response.notification.request.content.userInfo;
+    std::string json =
+        jsonString(isRemoteNotification(userInfo) ? formatRemoteNotification(userInfo) : userInfo);
+    RunLoop::main().async([this, json = std::move(json), completionHandler = std::move(completionHandler)] {
+        VAVIVE::callFunction(onNotificationSelected_, {Value(json)});
+        if (completionHandler) completionHandler();
+    });
+}
+
+void PushNotificationManager::registerOnStartupWith(const std::optional<std::string>& userID) {
+    if (!userID || userID->empty()) return;
+    PushMessaging::shared().identifyContact(*userID);
+    installForegroundPresentationOverride();
+    PushMessaging::shared().setUserNotificationsEnabled(true);
+}
+
+void PushNotificationManager::registerWith(const std::string& userID) {
+    PushMessaging& sdk = PushMessaging::shared();
+    sdk.identifyContact(userID);
+    sdk.setNotificationOptions(static_cast<UNAuthorizationOptions>(
+        UNAuthorizationOptionAlert | UNAuthorizationOptionBadge | UNAuthorizationOptionSound));
+    sdk.setUserNotificationsEnabled(true);
+    NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
+    defaults.setObject(showedAuthorizationPromptKey, Value(true));
+    defaults.synchronize();
+    installForegroundPresentationOverride();
+}
+
+void PushNotificationManager::installForegroundPresentationOverride() {
+    DispatchQueue::main().async([] {
+        PushMessaging::shared().setForegroundPresentationOverride(
+            [](const UNNotification&) -> std::optional<UNNotificationPresentationOptions> {
+                if (ReactNativeManager::shared().booted()) return std::nullopt;
+                return UNNotificationPresentationOptionNone;
+            });
+    });
+}
+
+void PushNotificationManager::deregisterWithCallback(const ScriptValue& callback) {
+    openNotificationSettings();
+    VAVIVE::callFunction(callback);
+}
+
+void PushNotificationManager::openNotificationSettings() {
+    auto url = NSURL::URLWithString(UIApplicationOpenSettingsURLString);
+    if (url) UIApplication::sharedApplication().openURL(url, Value::Dictionary(), nullptr);
+}
+
+void PushNotificationManager::logout() {
+    DispatchQueue::main().async(
+        [] { PushMessaging::shared().onReady([] { PushMessaging::shared().resetContact(); }); });
+}
+
+std::string PushNotificationManager::getChannelID() const {
+    return PushMessaging::shared().channelID().value_or("");
+}
+
+bool PushNotificationManager::hasAuthorizationPromptBeenShown() const {
+    return NSUserDefaults::standardUserDefaults().boolForKey(showedAuthorizationPromptKey);
+}
+
+bool PushNotificationManager::pushNotificationsAreEnabled() const {
+    // The centre answers on its own thread, so waiting here cannot starve it.
+    auto answer = std::make_shared<std::promise<UNAuthorizationStatus>>();
+    std::future<UNAuthorizationStatus> status = answer->get_future();
+    UNUserNotificationCenter::currentNotificationCenter().getNotificationSettings(
+        [answer](UNNotificationSettings settings) { answer->set_value(settings.authorizationStatus); });
+    return status.get() == UNAuthorizationStatus::Authorized;
+}
+
+void PushNotificationManager::setEnablePushNotificationsTaskIsHidden(bool hidden) {
+    NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
+    defaults.setObject(enablePushNotificationsTaskIsHiddenKey, Value(hidden));
+    defaults.synchronize();
+}
+
+bool PushNotificationManager::getEnablePushNotificationsTaskIsHidden() const {
+    return NSUserDefaults::standardUserDefaults().boolForKey(enablePushNotificationsTaskIsHiddenKey);
+}
+
+void PushNotificationManager::showLocalNotificationWithJsNotification(const Value& notification) {
+    auto text = [&notification](const char* key) {
+        const Value* value = notification.find(key);
+        return value && value->isString() ? value->asString() : std::string();
+    };
+    UNNotificationContent content;
+    content.title = text("title");
+    content.body = text("message");
+    Value userInfo = notification.isDictionary() ? notification : Value(Value::Dictionary());
+    userInfo.asDictionary().set("isLocalNotification", true);
+    content.userInfo = std::move(userInfo);
+
+    std::string identifier = "unknown";
+    const Value* payload = notification.find("payload");
+    const Value* type = payload && payload->isDictionary() ? payload->find("type") : nullptr;
+    if (type && type->isString()) identifier = type->asString();
+
+    UNUserNotificationCenter::currentNotificationCenter().addNotificationRequest(
+        UNNotificationRequest{identifier, std::move(content)}, [](std::optional<NSError> error) {
+            if (error)
+                DAVOLogManager::logAlert("Unable to display local notification: " + error->description());
+        });
+}
+
+void PushNotificationManager::finishBackgroundProcessing() {
+    BackgroundFetchCompletionHandler completion;
+    double startTime = 0;
+    {
+        std::lock_guard lock(backgroundMutex_);
+        if (!backgroundFetchCompletionHandler_) {
+            DAVOLogManager::logWarning(
+                "[PushNotification] backgroundFetchCompletionHandler is nil. Background processing may not "
+                "have "
+                "started correctly.");
+            return;
+        }
+        if (!backgroundFetchStartTime_) {
+            DAVOLogManager::logWarning(
+                "[PushNotification] backgroundFetchStartTime is nil. Background processing may not have "
+                "started "
+                "correctly.");
+            return;
+        }
+        completion = std::exchange(backgroundFetchCompletionHandler_, nullptr);
+        startTime = *std::exchange(backgroundFetchStartTime_, std::nullopt);
+    }
+    char elapsed[32];
+    std::snprintf(elapsed, sizeof elapsed, "%.2f", RunLoop::main().now() - startTime);
+    DAVOLogManager::logInfo(
+        std::string("[PushNotification] Finishing background processing. Time elapsed: ") + elapsed +
+        " seconds.");
+    completion(UIBackgroundFetchResult::NewData);
 }
 
 bool PushNotificationManager::isProcessingBackgroundPush() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,19 +12,29 @@
 #include "platform/foundation/NSObject.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/usernotifications/UNUserNotificationCenterDelegate.h"
 
 class NSError;
 
-// The one native object that deals with notifications. So far: what the application delegate
-// hands it (the device token, registration failures, background pushes and becoming active),
-// and the script function that receives the web service's pushes.
+// The one native object that deals with notifications: what the application delegate hands it
+// (the device token, registration failures, background pushes and becoming active), the
+// notification centre's deliveries, the scripts' registration, local notifications and two
+// flags in the standard user defaults, and the push SDK.
 //
-// The delegate's calls arrive on the main thread; the background-push fields are also read by
-// the new app's module on its own queue, so they are locked.
-class PushNotificationManager : public NSObject {
+// Threads: the scripts and the application delegate call on the main thread; the centre's
+// deliveries arrive on its own thread and are carried to the main thread before any script is
+// called; `finishBackgroundProcessing` comes on the new app's module queue, so the
+// background-push fields are locked.
+class PushNotificationManager : public NSObject, public UNUserNotificationCenterDelegate {
 public:
     using BackgroundFetchCompletionHandler = std::function<void(UIBackgroundFetchResult result)>;
 
+    static constexpr const char* showedAuthorizationPromptKey =
+        "DAVOShowedPushNotificationsAuthorizationPrompt";
+    static constexpr const char* enablePushNotificationsTaskIsHiddenKey =
+        "DAVOEnablePushNotificationsTaskIsHidden";
+
+    // Made once, on first use from any thread; making it makes it the centre's delegate.
     static PushNotificationManager& sharedManager();
     static PushNotificationManager& shared() { return sharedManager(); }
 
@@ -36,8 +47,47 @@ public:
     // Lets the SDK manage the badge and clears it.
     void applicationDidBecomeActive();
 
+    // In front, a web-service push goes to the scripts and is not shown; anything else is shown
+    // in the list and as a banner.
+    void userNotificationCenterWillPresentNotification(
+        UNUserNotificationCenter& center, const UNNotification& notification,
+        std::function<void(UNNotificationPresentationOptions options)> completionHandler) override;
+    // The scripts get the formatted web-service push, or any other notification's user info.
+    void userNotificationCenterDidReceiveNotificationResponse(
+        UNUserNotificationCenter& center, const UNNotificationResponse& response,
+        std::function<void()> completionHandler) override;
+
+    // Without an identifier (or an empty one) nothing happens; the permission flag is left alone.
+    void registerOnStartupWith(const std::optional<std::string>& userID);
+    // Ties the device to the user and asks for permission; the permission flag becomes true.
+    void registerWith(const std::string& userID);
+    // Opens this app's page in the settings, then calls the function at once.
+    void deregisterWithCallback(const ScriptValue& callback);
+    // Drops the named user once the SDK is ready.
+    void logout();
+    void setOnNotificationReceivedCallback(const ScriptValue& callback) {
+        onNotificationReceived_ = callback;
+    }
+    void setOnNotificationSelectedCallback(const ScriptValue& callback) {
+        onNotificationSelected_ = callback;
+    }
+    // The SDK's channel identifier; empty when it has none.
+    std::string getChannelID() const;
+    bool hasAuthorizationPromptBeenShown() const;
+    // Blocks until the centre answers; true only when authorized.
+    bool pushNotificationsAreEnabled() const;
+    void setEnablePushNotificationsTaskIsHidden(bool hidden);
+    bool getEnablePushNotificationsTaskIsHidden() const;
+    // Shows the scripts' notification at once: "title", "message", and "payload"."type" as the
+    // identifier ("unknown" without one).
+    void showLocalNotificationWithJsNotification(const Value& notification);
+    // Completes the background push being processed. Any thread.
+    void finishBackgroundProcessing();
+
     const ScriptValue& onNotificationReceived() const { return onNotificationReceived_; }
     void setOnNotificationReceived(const ScriptValue& callback) { onNotificationReceived_ = callback; }
+    const ScriptValue& onNotificationSelected() const { return onNotificationSelected_; }
+    void setOnNotificationSelected(const ScriptValue& callback) { onNotificationSelected_ = callback; }
     std::optional<std::vector<std::uint8_t>> deviceToken() const { return deviceToken_; }
     void setDeviceToken(std::optional<std::vector<std::uint8_t>> token) { deviceToken_ = std::move(token); }
     bool isProcessingBackgroundPush() const;
@@ -52,7 +102,14 @@ public:
 private:
     PushNotificationManager() = default;
 
+    // Sets the SDK's override in a later main-queue task: the SDK shows nothing of its own
+    // while the new app's host is down (the scripts get those pushes instead).
+    void installForegroundPresentationOverride();
+    void openNotificationSettings();
+
+    // Main thread only.
     ScriptValue onNotificationReceived_;
+    ScriptValue onNotificationSelected_;
     std::optional<std::vector<std::uint8_t>> deviceToken_;
 
     mutable std::mutex backgroundMutex_;

@@ -18,6 +18,7 @@
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/shell/ShellAppFixture.h"
 
 namespace {
@@ -221,5 +222,14 @@ TEST_F(AppEntryPointsTest, PushEntryPointsReachThePushNotificationManager) {
     EXPECT_FALSE(result.has_value());  // waits for the new app's processing
     EXPECT_TRUE(PushNotificationManager::sharedManager().isProcessingBackgroundPush());
     EXPECT_EQ(calls(), R"(push:{"title":"Tallyvane","message":"Report approved","payload":{"id":7}})");
+    PushNotificationManager::sharedManager().finishBackgroundProcessing();
+    EXPECT_EQ(result, UIBackgroundFetchResult::NewData);
     PushNotificationManager::sharedManager().setOnNotificationReceived(ScriptValue());
+}
+
+TEST_F(AppEntryPointsTest, AfterLaunchTheSharedPushManagerIsTheNotificationCentresDelegate) {
+    launchApp();
+    auto delegate = UNUserNotificationCenter::currentNotificationCenter().delegate();
+    EXPECT_EQ(dynamic_cast<PushNotificationManager*>(delegate.get()),
+              &PushNotificationManager::sharedManager());
 }
