@@ -62,3 +62,13 @@ Value ListItemReader::function(const Value& dictionary, std::string_view key) {
 bool ListItemReader::isFunction(const Value& value) {
     return value.isScript() && ScriptValue::fromWrappedValue(value).isCallable();
 }
+
+std::vector<std::optional<std::string>> ListItemReader::optionalStrings(const Value& dictionary,
+                                                                        std::string_view key) {
+    std::vector<std::optional<std::string>> strings;
+    const Value* list = dictionary.find(key);
+    if (!list || !list->isArray()) return strings;
+    for (const Value& entry : list->asArray())
+        strings.push_back(entry.isString() ? std::optional<std::string>(entry.asString()) : std::nullopt);
+    return strings;
+}

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Value.h"
 
@@ -26,6 +27,10 @@ public:
     static std::optional<double> optionalNumber(const Value& dictionary, std::string_view key);
     // A whole number at or above 0 (a row index), else no value.
     static std::optional<std::size_t> optionalIndex(const Value& dictionary, std::string_view key);
+    // An array of texts, one entry per element (an element that is no text is no value); empty
+    // when the key is absent or holds no array.
+    static std::vector<std::optional<std::string>> optionalStrings(const Value& dictionary,
+                                                                   std::string_view key);
 
     // A script function, or null when the key holds none (required and optional alike).
     static Value function(const Value& dictionary, std::string_view key);

@@ -7,8 +7,12 @@
 #include "platform/foundation/Value.h"
 
 class BaseListItem;
+class GenericPlaceholderListItem;
+class GenericPlaceholderViewCell;
 class LoadingListItem;
 class LoadingListItemViewCell;
+class SectionHeaderListItem;
+class SectionHeaderViewCell;
 class UITableView;
 class UITableViewCell;
 class UIView;
@@ -47,4 +51,13 @@ public:
     // look (main view on `background`, no margins). The cell's spinner turns by itself.
     void configureLoadingCell(const std::shared_ptr<LoadingListItemViewCell>& cell,
                               const std::shared_ptr<LoadingListItem>& item);
+    // The tabs' filling of a section header: the header look (no margins, `background`), the
+    // field-title font on the title, then the row's "title".
+    void configureTabSectionHeader(const std::shared_ptr<SectionHeaderViewCell>& cell,
+                                   const std::shared_ptr<SectionHeaderListItem>& item);
+    // The tabs' filling of a placeholder row: title, subtitle, the button's title (none without
+    // "buttonLabelText") and the row's button function (or none), then the named picture.
+    void configurePlaceholderWithButton(const std::shared_ptr<GenericPlaceholderViewCell>& cell,
+                                        const std::shared_ptr<GenericPlaceholderListItem>& item,
+                                        const std::string& imageName);
 };

@@ -35,14 +35,7 @@ std::optional<std::string> ReportControllerExpenseListItem::receiptThumbnailFile
 }
 
 std::vector<std::optional<std::string>> ReportControllerExpenseListItem::bubbleAttendeeImageURLs() const {
-    std::vector<std::optional<std::string>> urls;
-    Value values = data();
-    const Value* list = values.find("bubbleAttendeeImageURLs");
-    if (!list || !list->isArray()) return urls;
-    for (const Value& entry : list->asArray()) {
-        urls.push_back(entry.isString() ? std::optional<std::string>(entry.asString()) : std::nullopt);
-    }
-    return urls;
+    return ListItemReader::optionalStrings(data(), "bubbleAttendeeImageURLs");
 }
 
 std::int64_t ReportControllerExpenseListItem::extraAttendeeBubbleNumber() const {

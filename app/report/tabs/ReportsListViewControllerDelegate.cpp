@@ -9,15 +9,11 @@
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/report/tabs/ReportViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
-#include "app/runtime/ScriptValue.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/LoadingListItemViewCell.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringCapitalized.h"
-#include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
@@ -95,20 +91,11 @@ void ReportsListViewControllerDelegate::configureReportCell(const std::shared_pt
 
 void ReportsListViewControllerDelegate::configureSectionHeaderCell(
     const std::shared_ptr<SectionHeaderViewCell>& cell, const std::shared_ptr<SectionHeaderListItem>& item) {
-    if (auto title = cell->titleLabel()) title->setText(item->title());
-    ListPagesStyler::styleSectionHeaderCell(cell);
-    ListPagesStyler::styleFieldTitleLabel(cell->titleLabel());
+    configureTabSectionHeader(cell, item);
 }
 
 void ReportsListViewControllerDelegate::configurePlaceholderCell(
     const std::shared_ptr<GenericPlaceholderViewCell>& cell,
     const std::shared_ptr<GenericPlaceholderListItem>& item) {
-    if (auto title = cell->title()) title->setText(item->title());
-    if (auto subtitle = cell->subtitle()) subtitle->setText(item->subtitle());
-    if (auto button = cell->addButton())
-        button->setTitle(item->buttonLabelText().value_or(""), UIControlStateNormal);
-    Value callback = item->onButtonTapCallback();
-    cell->setOnButtonTapCallback(callback.isScript() ? ScriptValue::fromWrappedValue(callback)
-                                                     : ScriptValue());
-    if (auto icon = cell->iconImageView()) icon->setImage(UIImage::imageNamed("empty-report"));
+    configurePlaceholderWithButton(cell, item, "empty-report");
 }

@@ -117,9 +117,7 @@ void TripsListViewControllerDelegate::configureReservationCell(
 
 void TripsListViewControllerDelegate::configureSectionHeaderCell(
     const std::shared_ptr<SectionHeaderViewCell>& cell, const std::shared_ptr<SectionHeaderListItem>& item) {
-    if (auto title = cell->titleLabel()) title->setText(item->title());
-    ListPagesStyler::styleSectionHeaderCell(cell);
-    ListPagesStyler::styleFieldTitleLabel(cell->titleLabel());
+    configureTabSectionHeader(cell, item);
 }
 
 void TripsListViewControllerDelegate::configureFooterCell(const std::shared_ptr<TripsFooterViewCell>& cell,
