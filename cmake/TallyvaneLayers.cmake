@@ -16,7 +16,7 @@ set(TALLYVANE_LAYERS
   "lists: pagecore"
   "inbox: lists"
   "inbox/tasks: inbox"
-  "expense: lists"
+  "expense: lists report"
   "capture: lists expense"
   "report: lists"
   "account: lists workspaces"
@@ -56,7 +56,8 @@ function(tallyvane_layer_links out folder)
   set(result "")
   foreach(use ${uses})
     tallyvane_layer_target(target ${use})
-    if(TARGET ${target})
+    # Whether the use makes a library, wherever it stands in the table.
+    if(use IN_LIST TALLYVANE_FOLDERS_WITH_SOURCES)
       list(APPEND result ${target})
     else()
       tallyvane_layer_links(through ${use})
@@ -75,8 +76,9 @@ function(tallyvane_app_libraries)
     string(REGEX MATCH "^([^:]+):" matched "${entry}")
     list(APPEND folders ${CMAKE_MATCH_1})
   endforeach()
-  set(libraries "")
-  set(linked "")
+  # Which folders make a library is known before any library is linked, so that a use may
+  # stand below its user in the table.
+  set(TALLYVANE_FOLDERS_WITH_SOURCES "")
   foreach(folder ${folders})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/${folder}/*.cpp)
     foreach(other ${folders})
@@ -85,6 +87,15 @@ function(tallyvane_app_libraries)
         list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/app/${other}/")
       endif()
     endforeach()
+    set(sources_${folder} ${sources})
+    if(sources)
+      list(APPEND TALLYVANE_FOLDERS_WITH_SOURCES ${folder})
+    endif()
+  endforeach()
+  set(libraries "")
+  set(linked "")
+  foreach(folder ${folders})
+    set(sources ${sources_${folder}})
     if(sources)
       tallyvane_layer_target(target ${folder})
       add_library(${target} STATIC ${sources})

@@ -27,7 +27,6 @@
 #include "app/report/ReportControllerTotalViewCell.h"
 #include "app/report/ReportControllerUnreadIndicatorListItem.h"
 #include "app/report/ReportControllerUnreadIndicatorViewCell.h"
-#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -45,14 +44,12 @@
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextView.h"
-#include "platform/uikit/UIViewAutoLayout.h"
 
 TALLYVANE_REGISTER_CLASS(ReportListViewControllerDelegate);
 
@@ -212,21 +209,8 @@ Value ReportListViewControllerDelegate::bannerCallback(const Value& model) {
 std::shared_ptr<TwoChoicePanel> ReportListViewControllerDelegate::addChoicePanel(
     const std::shared_ptr<UIView>& banner, const Value& onButtonTapped, const std::string& leftChoice,
     const std::string& rightChoice) {
-    auto panel = std::dynamic_pointer_cast<TwoChoicePanel>(AppUtils::loadViewFromNib("TwoChoicePanel"));
-    if (!banner || !panel || !panel->leftButton() || !panel->rightButton()) {
-        DAVOLogManager::logHmmm("The report banner has no \"TwoChoicePanel\" with two buttons");
-        return nullptr;
-    }
-    banner->addSubview(panel);
-    panel->setBackgroundColor(UIColor::clearColor());
-    UIViewAutoLayout::pinEdgesToSuperviewEdges(panel);
-    for (const auto& [button, choice] :
-         {std::pair(panel->leftButton(), leftChoice), std::pair(panel->rightButton(), rightChoice)}) {
-        // A disabled button's tap action does not run (UIViewTallyvane), so it reports nothing.
-        UIViewTallyvane::addTouchUpInsideAction(button, [onButtonTapped, choice] {
-            VAVIVE::callFunction(scriptFunction(onButtonTapped), {Value(choice)});
-        });
-    }
+    auto panel = TwoChoicePanel::addChoicePanel(banner, onButtonTapped, leftChoice, rightChoice);
+    if (!panel) DAVOLogManager::logHmmm("The report banner has no \"TwoChoicePanel\" with two buttons");
     return panel;
 }
 

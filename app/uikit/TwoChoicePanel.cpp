@@ -1,9 +1,15 @@
 #include "app/uikit/TwoChoicePanel.h"
 
+#include "app/runtime/AppUtils.h"
+#include "app/runtime/ScriptValue.h"
+#include "app/runtime/VAVIVE.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIViewAutoLayout.h"
 
 TALLYVANE_REGISTER_CLASS(TwoChoicePanel);
 
@@ -59,4 +65,23 @@ void TwoChoicePanel::awakeFromNib() {
     UIView::awakeFromNib();
     setUpButton(leftButton(), leftButtonHeightConstraint());
     setUpButton(rightButton(), rightButtonHeightConstraint());
+}
+
+std::shared_ptr<TwoChoicePanel> TwoChoicePanel::addChoicePanel(const std::shared_ptr<UIView>& host,
+                                                               const Value& onButtonTapped,
+                                                               const std::string& leftChoice,
+                                                               const std::string& rightChoice) {
+    auto panel = std::dynamic_pointer_cast<TwoChoicePanel>(AppUtils::loadViewFromNib("TwoChoicePanel"));
+    if (!host || !panel || !panel->leftButton() || !panel->rightButton()) return nullptr;
+    host->addSubview(panel);
+    panel->setBackgroundColor(UIColor::clearColor());
+    UIViewAutoLayout::pinEdgesToSuperviewEdges(panel);
+    ScriptValue function =
+        onButtonTapped.isScript() ? ScriptValue::fromWrappedValue(onButtonTapped) : ScriptValue();
+    for (const auto& [button, choice] :
+         {std::pair(panel->leftButton(), leftChoice), std::pair(panel->rightButton(), rightChoice)}) {
+        UIViewTallyvane::addTouchUpInsideAction(
+            button, [function, choice] { VAVIVE::callFunction(function, {Value(choice)}); });
+    }
+    return panel;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "platform/foundation/Value.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIView.h"
 
@@ -34,6 +36,15 @@ public:
 
     // Each button, left then right: tail truncation, 5 points of inset at either side, 36 high.
     void awakeFromNib() override;
+
+    // A banner's two decisions: a panel from the nib "TwoChoicePanel" added to the host with a
+    // clear background, its four edges pinned to the host's, each button's tap handing
+    // onButtonTapped (a script function) its one word. Nothing when the nib holds no panel with
+    // two buttons. A disabled button's tap reports nothing.
+    static std::shared_ptr<TwoChoicePanel> addChoicePanel(const std::shared_ptr<UIView>& host,
+                                                          const Value& onButtonTapped,
+                                                          const std::string& leftChoice,
+                                                          const std::string& rightChoice);
 
     // The nib's builder: the two buttons sharing the width.
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
