@@ -83,6 +83,9 @@ public:
     void setRightView(std::shared_ptr<UIView> view) { rightView_ = std::move(view); }
     UITextFieldViewMode rightViewMode() const { return rightViewMode_; }
     void setRightViewMode(UITextFieldViewMode mode) { rightViewMode_ = mode; }
+    // When the button that empties the field shows; recorded only.
+    UITextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
+    void setClearButtonMode(UITextFieldViewMode mode) { clearButtonMode_ = mode; }
     std::shared_ptr<UIFont> font() const { return font_; }
     void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
     NSTextAlignment textAlignment() const { return textAlignment_; }
@@ -157,6 +160,7 @@ private:
     UITextFieldViewMode leftViewMode_ = UITextFieldViewMode::Never;
     std::shared_ptr<UIView> rightView_;
     UITextFieldViewMode rightViewMode_ = UITextFieldViewMode::Never;
+    UITextFieldViewMode clearButtonMode_ = UITextFieldViewMode::Never;
     std::shared_ptr<UIFont> font_;
     std::shared_ptr<UIColor> textColor_;
     NSTextAlignment textAlignment_ = NSTextAlignment::Natural;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/uikit/UIKeyboardType.h"
 
 enum class UIReturnKeyType {
@@ -38,6 +40,10 @@ public:
     void setSpellCheckingType(UITextSpellCheckingType type) { spellCheckingType_ = type; }
     bool isSecureTextEntry() const { return secureTextEntry_; }
     void setSecureTextEntry(bool secure) { secureTextEntry_ = secure; }
+    // What the text is (an address, a one-time code…), for the keyboard's suggestions; any
+    // string, kept as given. Empty: not said.
+    const std::string& textContentType() const { return textContentType_; }
+    void setTextContentType(std::string type) { textContentType_ = std::move(type); }
 
 private:
     UIKeyboardType keyboardType_ = UIKeyboardType::Default;
@@ -46,4 +52,5 @@ private:
     UITextAutocapitalizationType autocapitalizationType_ = UITextAutocapitalizationType::Sentences;
     UITextSpellCheckingType spellCheckingType_ = UITextSpellCheckingType::Default;
     bool secureTextEntry_ = false;
+    std::string textContentType_;
 };
