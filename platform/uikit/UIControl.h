@@ -9,6 +9,8 @@
 
 // Where a control places its content across its width.
 enum class UIControlContentHorizontalAlignment { Center, Left, Right, Fill, Leading, Trailing };
+// And across its height.
+enum class UIControlContentVerticalAlignment { Center, Top, Bottom, Fill };
 
 // Base of the views the user operates. A disabled control takes no focus and sends nothing.
 class UIControl : public UIView {
@@ -25,6 +27,10 @@ public:
     }
     void setContentHorizontalAlignment(UIControlContentHorizontalAlignment alignment) {
         contentHorizontalAlignment_ = alignment;
+    }
+    UIControlContentVerticalAlignment contentVerticalAlignment() const { return contentVerticalAlignment_; }
+    void setContentVerticalAlignment(UIControlContentVerticalAlignment alignment) {
+        contentVerticalAlignment_ = alignment;
     }
     bool isHighlighted() const { return highlighted_; }
     virtual void setHighlighted(bool highlighted) { highlighted_ = highlighted; }
@@ -80,4 +86,5 @@ private:
     bool highlighted_ = false;
     UIControlContentHorizontalAlignment contentHorizontalAlignment_ =
         UIControlContentHorizontalAlignment::Center;
+    UIControlContentVerticalAlignment contentVerticalAlignment_ = UIControlContentVerticalAlignment::Center;
 };

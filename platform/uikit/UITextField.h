@@ -22,7 +22,6 @@ class UITextFieldDelegate;
 
 enum class UITextFieldViewMode { Never, WhileEditing, UnlessEditing, Always };
 enum class UITextBorderStyle { None, Line, Bezel, RoundedRect };
-enum class UIControlContentVerticalAlignment { Center, Top, Bottom, Fill };
 
 // A one-line text input that edits: text with selection and marked text, focus as first
 // responder with the delegate's should/did begin and end editing, typing through the
@@ -70,10 +69,6 @@ public:
     }
     UITextBorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(UITextBorderStyle style) { borderStyle_ = style; }
-    UIControlContentVerticalAlignment contentVerticalAlignment() const { return contentVerticalAlignment_; }
-    void setContentVerticalAlignment(UIControlContentVerticalAlignment alignment) {
-        contentVerticalAlignment_ = alignment;
-    }
     // Views at the field's left and right ends, shown as their modes say; the text lies between.
     std::shared_ptr<UIView> leftView() const { return leftView_; }
     void setLeftView(std::shared_ptr<UIView> view) { leftView_ = std::move(view); }
@@ -155,7 +150,6 @@ private:
     std::string placeholder_;
     std::optional<NSMutableAttributedString> attributedPlaceholder_;
     UITextBorderStyle borderStyle_ = UITextBorderStyle::None;
-    UIControlContentVerticalAlignment contentVerticalAlignment_ = UIControlContentVerticalAlignment::Center;
     std::shared_ptr<UIView> leftView_;
     UITextFieldViewMode leftViewMode_ = UITextFieldViewMode::Never;
     std::shared_ptr<UIView> rightView_;
