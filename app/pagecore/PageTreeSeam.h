@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/uikit/CGGeometry.h"
+
 class BaseViewController;
 class GenericTabViewController;
 class ListViewControllerDelegate;
@@ -38,6 +40,8 @@ struct PageTreeSeam {
     std::function<std::shared_ptr<UITabBarController>(const std::shared_ptr<TabBarController>&)>
         tabBarControllerBase;
     std::function<std::shared_ptr<GenericTabViewController>(const TabBarController&)> selectedTabPage;
+    // shell: the name a tab page was given.
+    std::function<std::string(const GenericTabViewController&)> tabName;
     // shell: shows the page's title and buttons in the tab bar holding it, when that is the main
     // tab bar and the page's tab is selected.
     std::function<void(const std::shared_ptr<UIViewController>& tabBarController,
@@ -45,6 +49,11 @@ struct PageTreeSeam {
         updateTabBarTitle;
     // shell: shows (true) or hides the main tab bar's floating scan button.
     std::function<void(TabBarController&, bool visible)> updateCapturelyFABVisibility;
+    // shell: flies the floating scan button to the point over the duration, then hides it or
+    // not, puts its frame back or not, and runs the block.
+    std::function<void(TabBarController&, CGPoint point, double duration, bool shouldHideFAB,
+                       bool shouldResetFAB, std::function<void()> block)>
+        animateFABForCapturelyInboxTaskToPoint;
     // shell: shows (true) or hides the main tab bar's GPS button.
     std::function<void(TabBarController&, bool visible)> setGPSFABVisibility;
     // shell: the navigation manager's dismissal of the topmost modal.

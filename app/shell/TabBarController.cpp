@@ -41,8 +41,15 @@ namespace {
         if (tabBar->parentViewController() && (!selected || selected == page->parentViewController()))
             tabBar->updateTitleWithBaseViewController(page);
     };
+    seam.tabName = [](const GenericTabViewController& tab) { return tab.tabName(); };
     seam.updateCapturelyFABVisibility = [](TabBarController& tabBar, bool visible) {
         tabBar.updateCapturelyFABVisibility(visible);
+    };
+    seam.animateFABForCapturelyInboxTaskToPoint = [](TabBarController& tabBar, CGPoint point, double duration,
+                                                     bool shouldHideFAB, bool shouldResetFAB,
+                                                     std::function<void()> block) {
+        tabBar.animateFABForCapturelyInboxTaskToPoint(point, duration, shouldHideFAB, shouldResetFAB,
+                                                      std::move(block));
     };
     seam.setGPSFABVisibility = [](TabBarController& tabBar, bool visible) {
         tabBar.setGPSFABVisibility(visible);

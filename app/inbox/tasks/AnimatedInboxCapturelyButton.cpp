@@ -49,6 +49,8 @@ void AnimatedInboxCapturelyButton::setUpButton() {
 void AnimatedInboxCapturelyButton::setUpIconImageView() {
     iconImageView_ = std::make_shared<UIImageView>();
     iconImageView_->setImage(UIImage::imageNamed("capturely"));
+    // Taps pass through the icon and the label to the button beneath.
+    iconImageView_->setUserInteractionEnabled(false);
     iconImageView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(iconImageView_);
     iconImageViewLeftMarginToSuperviewConstraint_ = iconImageView_->leftAnchor().constraintEqualToAnchor(
@@ -66,6 +68,7 @@ void AnimatedInboxCapturelyButton::setUpTitleLabel() {
     titleLabel_->setText("Scan Receipt");
     titleLabel_->setTextColor(UIColor::whiteColor());
     titleLabel_->setHidden(true);
+    titleLabel_->setUserInteractionEnabled(false);
     titleLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(titleLabel_);
     titleLabelLeftMarginToIconConstraint_ = titleLabel_->leadingAnchor().constraintEqualToAnchor(
