@@ -7,6 +7,9 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutItem.h"
+#include "platform/uikit/TextLayout.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
@@ -28,6 +31,15 @@ double clean(double value) {
 // Each step of a hundred in priority weighs ten times more.
 double weight(UILayoutPriority priority) {
     return priority >= UILayoutPriorityRequired ? LayoutSolver::required : std::pow(10.0, priority / 100.0);
+}
+
+// A label of more than one line wraps its text at the width it is laid out at: the height of
+// the text at that width stands in for its intrinsic height (measured on an unbounded width).
+std::optional<double> wrappedHeight(const UIView& view, double width) {
+    const auto* label = dynamic_cast<const UILabel*>(&view);
+    if (!label || label->numberOfLines() == 1 || label->text().empty() || !(width > 0)) return std::nullopt;
+    std::shared_ptr<UIFont> font = label->font() ? label->font() : UILabel::defaultFont();
+    return TextLayout().boundingRect(label->text(), *font, width, label->numberOfLines()).height();
 }
 
 // A position gives way before a size.
@@ -70,8 +82,9 @@ void UILayoutEngine::solve(UIView& root) {
     if (!root.layoutEngine_) root.layoutEngine_ = std::make_unique<UILayoutEngine>(root);
     UILayoutEngine& engine = *root.layoutEngine_;
     UIView::isSolving_ = true;
-    // Safe areas follow the frames being solved; another round settles them.
-    for (int round = 0; round < 3; ++round) {
+    // Safe areas and the heights of wrapping text follow the frames being solved; another
+    // round settles them.
+    for (int round = 0; round < 4; ++round) {
         engine.update();
         if (!engine.writeBack()) break;
     }
@@ -179,6 +192,9 @@ bool UILayoutEngine::syncViews() {
 void UILayoutEngine::syncIntrinsic(ViewState& state) {
     UIView& view = *state.view;
     CGSize size = view.intrinsicContentSize();
+    if (state.solved) {
+        if (auto wrapped = wrappedHeight(view, state.last[2])) size.height = *wrapped;
+    }
     double intrinsic[2] = {size.width, size.height};
     for (int axis = 0; axis < 2; ++axis) {
         auto axisName = axis == 0 ? UILayoutConstraintAxis::Horizontal : UILayoutConstraintAxis::Vertical;
@@ -401,6 +417,7 @@ bool UILayoutEngine::guidesMoved(const ConstraintState& state) {
 }
 
 bool UILayoutEngine::writeBack() {
+    bool rewrapped = false;
     for (ViewState* state : order_) {
         UIView& view = *state->view;
         double values[4] = {clean(solver_.value(state->dx)), clean(solver_.value(state->dy)),
@@ -409,12 +426,16 @@ bool UILayoutEngine::writeBack() {
         std::copy(values, values + 4, state->last);
         state->solved = true;
         if (!changed || state->translates) continue;
+        if (!state->isRoot) {
+            auto wrapped = wrappedHeight(view, values[2]);
+            rewrapped = rewrapped || (wrapped && *wrapped != state->intrinsic[1]);
+        }
         double w = values[2], h = values[3];
         CGRect bounds = view.bounds();
         view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
         if (!state->isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
         state->known = untransformedFrame(view);
     }
-    return std::any_of(guided_.begin(), guided_.end(),
-                       [](const ConstraintState* state) { return guidesMoved(*state); });
+    return rewrapped || std::any_of(guided_.begin(), guided_.end(),
+                                    [](const ConstraintState* state) { return guidesMoved(*state); });
 }

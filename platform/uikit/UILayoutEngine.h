@@ -20,7 +20,9 @@ class UIView;
 // translates its autoresizing mask keeps its frame relative to its superview (required); every
 // other view keeps the frame it has as a weakest "stay", so a view its constraints do not fully
 // determine keeps what was set by hand (its position gives way before its size). Intrinsic
-// sizes add hugging and compression-resistance inequalities at the view's priorities.
+// sizes add hugging and compression-resistance inequalities at the view's priorities; a label
+// of more than one line counts the height of its text wrapped at its solved width, another
+// round following when that width changes.
 //
 // One engine lives on the root of each tree (the window) and is kept up to date as constraints
 // are activated, deactivated or change constant or priority and as views join and leave the
