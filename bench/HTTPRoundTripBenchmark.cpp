@@ -1,6 +1,6 @@
-// A request round trip to a server on 127.0.0.1: through HTTPClient, whose shared curl handle
-// keeps the connection, against a fresh plain libcurl easy handle for every request. The server
-// runs in this process and keeps connections open.
+// A request round trip to a server on 127.0.0.1: through HTTPClient, whose transfer thread keeps
+// the connection, against a plain libcurl easy handle kept for every request (a fresh handle for
+// every request is measured too). The server runs in this process and keeps connections open.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <httplib.h>
@@ -102,9 +102,8 @@ double secondsFor(Send send, bool& allOk) {
 }
 
 // The three ways take turns inside every iteration, so a change of machine load weighs on all
-// of them alike. A plain easy handle kept for all requests tells the client's own share (the
-// hop to its thread and back to the main loop) from what the kept connection saves.
-void BM_HTTPClientVsFreshCurlHandle(benchmark::State& state) {
+// of them alike.
+void BM_HTTPClientVsKeptCurlHandle(benchmark::State& state) {
     BenchRuntime::shared();  // the main loop belongs to this thread
     curl_global_init(CURL_GLOBAL_DEFAULT);
     KeepAliveServer server;
@@ -135,10 +134,11 @@ void BM_HTTPClientVsFreshCurlHandle(benchmark::State& state) {
     state.counters["HTTPClient_us"] = viaClient * 1e6 / requests;
     state.counters["fresh_easy_us"] = fresh * 1e6 / requests;
     state.counters["kept_easy_us"] = reused * 1e6 / requests;
-    state.counters["ratio"] = viaClient / fresh;
-    // Keeping the connection has to win back the hop between threads, and more.
-    state.counters["goal"] = 1.0;
+    // The client's own share: the hops to its thread and back to the main loop, and the set-up
+    // of each transfer.
+    state.counters["ratio"] = viaClient / reused;
+    state.counters["goal"] = 1.3;
 }
 }  // namespace
 
-BENCHMARK(BM_HTTPClientVsFreshCurlHandle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HTTPClientVsKeptCurlHandle)->Unit(benchmark::kMillisecond);

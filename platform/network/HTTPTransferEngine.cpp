@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kMaximumIdleHandles = 8;
 constexpr long kMaximumRedirects = 10;
 constexpr long kIdlePollMilliseconds = 60000;
+// How long the thread looks for new work before it sleeps once it has none: a request that
+// follows another's completion (the usual pattern) then starts without a wake-up.
+constexpr auto kIdleSpin = std::chrono::microseconds(50);
 
 using Error = HTTPClient::Error;
 
@@ -164,6 +167,7 @@ void HTTPTransferEngine::submit(std::shared_ptr<HTTPClient::Task> task, double t
         std::lock_guard lock(mutex_);
         submissions_.push_back({std::move(task), timeoutInterval, std::move(delivery)});
     }
+    pending_ = true;
     wake();
 }
 
@@ -172,6 +176,7 @@ void HTTPTransferEngine::cancel(std::uint64_t taskIdentifier) {
         std::lock_guard lock(mutex_);
         cancellations_.insert(taskIdentifier);
     }
+    pending_ = true;
     wake();
 }
 
@@ -182,6 +187,7 @@ void HTTPTransferEngine::run() {
         std::unordered_set<std::uint64_t> cancelled;
         {
             std::lock_guard lock(mutex_);
+            pending_ = false;
             incoming.swap(submissions_);
             cancelled.swap(cancellations_);
         }
@@ -203,8 +209,17 @@ void HTTPTransferEngine::run() {
             if (transfer) complete(transfer, message->data.result);
         }
         expireIdleTransfers();
+        if (transfers_.empty() && spinForWork()) continue;
         curl_multi_poll(multi, nullptr, 0, static_cast<int>(pollTimeoutMilliseconds()), nullptr);
     }
+}
+
+bool HTTPTransferEngine::spinForWork() const {
+    auto until = Clock::now() + kIdleSpin;
+    do {
+        if (pending_) return true;
+    } while (Clock::now() < until);
+    return false;
 }
 
 void HTTPTransferEngine::begin(Submission submission) {
@@ -280,16 +295,8 @@ void HTTPTransferEngine::begin(Submission submission) {
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    {
-        std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-        char* host = nullptr;
-        if (curl_url_set(parsed.get(), CURLUPART_URL, transfer->url.c_str(), 0) == CURLUE_OK &&
-            curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
-            // Loopback never goes through a proxy.
-            if (TransportSecurity::isLoopbackHost(host)) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-            curl_free(host);
-        }
-    }
+    // Loopback never goes through a proxy.
+    if (decision.loopback) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
 
     // Waiting for "100 Continue" only delays uploads.
     transfer->headers = curl_slist_append(transfer->headers, "Expect:");

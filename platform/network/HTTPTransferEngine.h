@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ private:
     HTTPTransferEngine();
     void run();
     void wake();
+    // True when work arrived while the thread looked for a short while.
+    bool spinForWork() const;
     void begin(Submission submission);
     void finish(Transfer* transfer, HTTPClient::Response response, std::optional<HTTPClient::Error> error);
     void complete(Transfer* transfer, int curlCode);
@@ -46,6 +49,7 @@ private:
     std::mutex mutex_;
     std::vector<Submission> submissions_;
     std::unordered_set<std::uint64_t> cancellations_;
+    std::atomic<bool> pending_{false};  // a submission or cancellation waits under mutex_
 
     // Engine thread only.
     void* multi_ = nullptr;

@@ -45,8 +45,8 @@ TransportSecurity::Decision TransportSecurity::evaluate(const std::string& text)
     std::string scheme = lowercased(part(url.get(), CURLUPART_SCHEME));
     std::string host = part(url.get(), CURLUPART_HOST);
     if (host.empty()) return {Verdict::Malformed, "The URL has no host."};
-    if (scheme == "https") return {Verdict::Allowed, {}};
-    if (scheme == "http" && isLoopbackHost(host)) return {Verdict::Allowed, {}};
+    bool loopback = isLoopbackHost(host);
+    if (scheme == "https" || (scheme == "http" && loopback)) return {Verdict::Allowed, {}, loopback};
     return {Verdict::Insecure, "The transport security policy requires a secure connection; refused " +
                                    scheme + "://" + host + " (plain http is allowed only to loopback)."};
 }

@@ -9,7 +9,8 @@ public:
     enum class Verdict { Allowed, Insecure, Malformed };
     struct Decision {
         Verdict verdict;
-        std::string reason;  // empty when allowed; names scheme and host, never the query
+        std::string reason;     // empty when allowed; names scheme and host, never the query
+        bool loopback = false;  // an allowed address whose host is a loopback host
     };
 
     static Decision evaluate(const std::string& url);
