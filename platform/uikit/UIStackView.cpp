@@ -1,6 +1,23 @@
 #include "platform/uikit/UIStackView.h"
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+// A required constant width or height the view holds for itself; it beats the intrinsic size,
+// as in the constraint solver.
+std::optional<double> fixedDimension(const UIView& view, NSLayoutAttribute dimension) {
+    for (const auto& constraint : view.constraints()) {
+        if (constraint->firstAttribute() != dimension || constraint->secondItem() ||
+            constraint->relation() != NSLayoutRelation::Equal ||
+            constraint->priority() != UILayoutPriorityRequired || constraint->firstItem().get() != &view) {
+            continue;
+        }
+        return constraint->constant();
+    }
+    return std::nullopt;
+}
+}  // namespace
 
 void UIStackView::addArrangedSubview(const std::shared_ptr<UIView>& view) {
     insertArrangedSubview(view, arrangedSubviews_.size());
@@ -32,9 +49,10 @@ void UIStackView::willRemoveSubview(const std::shared_ptr<UIView>& subview) {
 
 void UIStackView::layoutSubviews() {
     bool horizontal = axis_ == UILayoutConstraintAxis::Horizontal;
-    CGRect box = bounds();
+    CGRect box = layoutMarginsRelativeArrangement_ ? layoutMargins_.inset(bounds()) : bounds();
     double crossExtent = horizontal ? box.size.height : box.size.width;
-    double offset = 0;
+    double offset = horizontal ? box.minX() : box.minY();
+    double crossStart = horizontal ? box.minY() : box.minX();
     bool first = true;
     for (const auto& view : arrangedSubviews_) {
         if (view->isHidden()) continue;
@@ -42,12 +60,14 @@ void UIStackView::layoutSubviews() {
         CGSize intrinsic = view->intrinsicContentSize();
         if (intrinsic.width != UIViewNoIntrinsicMetric) size.width = intrinsic.width;
         if (intrinsic.height != UIViewNoIntrinsicMetric) size.height = intrinsic.height;
+        if (auto width = fixedDimension(*view, NSLayoutAttribute::Width)) size.width = *width;
+        if (auto height = fixedDimension(*view, NSLayoutAttribute::Height)) size.height = *height;
         double along = horizontal ? size.width : size.height;
         double across = horizontal ? size.height : size.width;
         if (alignment_ == UIStackViewAlignment::Fill) across = crossExtent;
-        double crossOrigin = 0;
-        if (alignment_ == UIStackViewAlignment::Center) crossOrigin = (crossExtent - across) / 2;
-        if (alignment_ == UIStackViewAlignment::Trailing) crossOrigin = crossExtent - across;
+        double crossOrigin = crossStart;
+        if (alignment_ == UIStackViewAlignment::Center) crossOrigin += (crossExtent - across) / 2;
+        if (alignment_ == UIStackViewAlignment::Trailing) crossOrigin += crossExtent - across;
         if (!first) offset += spacing_;
         first = false;
         CGRect frame = horizontal ? CGRect(offset, crossOrigin, along, across)

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/uikit/UIEdgeInsets.h"
 #include "platform/uikit/UIView.h"
 
 enum class UIStackViewAlignment {
@@ -19,10 +20,11 @@ enum class UIStackViewDistribution { Fill, FillEqually, FillProportionally, Equa
 
 // Lays its arranged subviews out in a row or a column, in arranged order, `spacing` apart
 // (negative spacing overlaps them). A hidden arranged subview stays arranged and takes no space.
-// Each view keeps its own size along the axis (its intrinsic size when it has one, else its
-// current size, which width and height constraints set); across the axis it is placed by the
-// alignment (Fill stretches it). Arranged subviews are subviews too; the arranged order is
-// independent of the subview order, which only decides what is drawn on top.
+// Each view keeps its own size along the axis (a required constant width or height it holds for
+// itself, else its intrinsic size when it has one, else its current size); across the axis it is placed by
+// the alignment (Fill stretches it). Arranged subviews are subviews too; the arranged order is independent of
+// the subview order, which only decides what is drawn on top. With `isLayoutMarginsRelativeArrangement` the
+// views are laid out inside the layout margins instead of the bounds.
 class UIStackView : public UIView {
 public:
     using UIView::UIView;
@@ -55,6 +57,17 @@ public:
         setNeedsLayout();
     }
 
+    UIEdgeInsets layoutMargins() const { return layoutMargins_; }
+    void setLayoutMargins(const UIEdgeInsets& margins) {
+        layoutMargins_ = margins;
+        setNeedsLayout();
+    }
+    bool isLayoutMarginsRelativeArrangement() const { return layoutMarginsRelativeArrangement_; }
+    void setLayoutMarginsRelativeArrangement(bool relative) {
+        layoutMarginsRelativeArrangement_ = relative;
+        setNeedsLayout();
+    }
+
     void layoutSubviews() override;
     void willRemoveSubview(const std::shared_ptr<UIView>& subview) override;
 
@@ -64,4 +77,6 @@ private:
     UIStackViewAlignment alignment_ = UIStackViewAlignment::Fill;
     UIStackViewDistribution distribution_ = UIStackViewDistribution::Fill;
     double spacing_ = 0;
+    UIEdgeInsets layoutMargins_{8, 8, 8, 8};
+    bool layoutMarginsRelativeArrangement_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/GIFDecoder.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIImage.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -50,6 +52,33 @@ TEST_F(LayerStackAndGifTest, AStackLaysOutItsArrangedViewsInOrderAndHiddenOnesTa
 
     views[1]->removeFromSuperview();
     EXPECT_EQ(stack->arrangedSubviews().size(), 2u);
+}
+
+TEST_F(LayerStackAndGifTest, AStackArrangedByItsMarginsKeepsItsViewsInsideThem) {
+    auto stack = std::make_shared<UIStackView>(CGRect(0, 0, 300, 200));
+    stack->setAxis(UILayoutConstraintAxis::Vertical);
+    stack->setSpacing(25);
+    stack->setLayoutMargins(UIEdgeInsets{5, 20, 0, 30});
+    auto first = std::make_shared<UIView>(CGRect(0, 0, 10, 35));
+    // A label's own required size beats its text's size.
+    auto second = std::make_shared<UILabel>(CGRect(0, 0, 10, 20));
+    second->setText("On the");
+    second->heightAnchor().constraintEqualToConstant(50)->setActive(true);
+    stack->addArrangedSubview(first);
+    stack->addArrangedSubview(second);
+    stack->layoutIfNeeded();
+    EXPECT_EQ(first->frame(), CGRect(0, 0, 300, 35));  // margins unused until asked for
+
+    stack->setLayoutMarginsRelativeArrangement(true);
+    stack->layoutIfNeeded();
+    EXPECT_EQ(first->frame(), CGRect(20, 5, 250, 35));
+    EXPECT_EQ(second->frame(), CGRect(20, 65, 250, 50));
+
+    stack->setAlignment(UIStackViewAlignment::Trailing);
+    stack->layoutIfNeeded();
+    EXPECT_EQ(second->frame().maxX(), 270);
+    EXPECT_EQ(second->frame().width(), second->intrinsicContentSize().width);
+    EXPECT_EQ(second->frame().height(), 50);
 }
 
 TEST_F(LayerStackAndGifTest, GifBytesBecomeFramesOrNothing) {
