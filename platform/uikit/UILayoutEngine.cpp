@@ -10,6 +10,7 @@
 #include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
@@ -200,6 +201,11 @@ void UILayoutEngine::syncIntrinsic(ViewState& state) {
         auto axisName = axis == 0 ? UILayoutConstraintAxis::Horizontal : UILayoutConstraintAxis::Vertical;
         UILayoutPriority compression = view.contentCompressionResistancePriorityForAxis(axisName);
         UILayoutPriority hugging = view.contentHuggingPriorityForAxis(axisName);
+        // A stack with a flexible view grows before any neighbour that hugs its content.
+        auto* stack = dynamic_cast<const UIStackView*>(&view);
+        if (stack && stack->axis() == axisName && stack->hasFlexibleArrangedSubview()) {
+            hugging = std::min(hugging, UILayoutPriorityFittingSizeLevel);
+        }
         bool samePriorities =
             state.priorities[2 * axis] == compression && state.priorities[2 * axis + 1] == hugging;
         if (intrinsic[axis] == state.intrinsic[axis] && samePriorities) continue;

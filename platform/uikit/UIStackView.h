@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/uikit/UIEdgeInsets.h"
@@ -22,9 +23,14 @@ enum class UIStackViewDistribution { Fill, FillEqually, FillProportionally, Equa
 // (negative spacing overlaps them). A hidden arranged subview stays arranged and takes no space.
 // Each view keeps its own size along the axis (a required constant width or height it holds for
 // itself, else its intrinsic size when it has one, else its current size); across the axis it is placed by
-// the alignment (Fill stretches it). Arranged subviews are subviews too; the arranged order is independent of
-// the subview order, which only decides what is drawn on top. With `isLayoutMarginsRelativeArrangement` the
-// views are laid out inside the layout margins instead of the bounds.
+// the alignment (Fill stretches it). An empty view with none of these sizes is flexible: in fill
+// distribution the room left along the axis is shared among the flexible views. The stack's
+// intrinsic size along the axis is its fitted size: the shown views' own sizes (flexible ones
+// count nothing) plus the spacing between them, so a view pinned around it takes that size;
+// with a flexible view it still may grow past it. Arranged subviews are subviews too; the arranged order is
+// independent of the subview order, which only decides what is drawn on top. With
+// `isLayoutMarginsRelativeArrangement` the views are laid out inside the layout margins instead of the
+// bounds.
 class UIStackView : public UIView {
 public:
     using UIView::UIView;
@@ -68,11 +74,20 @@ public:
         setNeedsLayout();
     }
 
+    CGSize intrinsicContentSize() const override;
+    // A shown arranged view is flexible: the stack may grow past its fitted size along the axis
+    // before a neighbour that hugs its content does.
+    bool hasFlexibleArrangedSubview() const;
     void layoutSubviews() override;
     void willRemoveSubview(const std::shared_ptr<UIView>& subview) override;
 
 private:
+    // The view's own size along the axis; nothing for a flexible view.
+    std::optional<double> ownLength(const UIView& view) const;
+
     std::vector<std::shared_ptr<UIView>> arrangedSubviews_;
+    // Flexible views this stack has sized: the size they have now is not their own.
+    std::vector<const UIView*> stretched_;
     UILayoutConstraintAxis axis_ = UILayoutConstraintAxis::Horizontal;
     UIStackViewAlignment alignment_ = UIStackViewAlignment::Fill;
     UIStackViewDistribution distribution_ = UIStackViewDistribution::Fill;

@@ -2,6 +2,8 @@
 
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/GIFDecoder.h"
+#include "platform/uikit/NSLayoutAnchor.h"
+#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
@@ -79,6 +81,47 @@ TEST_F(LayerStackAndGifTest, AStackArrangedByItsMarginsKeepsItsViewsInsideThem) 
     EXPECT_EQ(second->frame().maxX(), 270);
     EXPECT_EQ(second->frame().width(), second->intrinsicContentSize().width);
     EXPECT_EQ(second->frame().height(), 50);
+}
+
+TEST_F(LayerStackAndGifTest, AStackFitsItsShownViewsAndFillGivesTheRestToTheFlexibleView) {
+    auto host = std::make_shared<UIView>(CGRect(0, 0, 200, 400));
+    auto stack = std::make_shared<UIStackView>(CGRect());
+    stack->setAxis(UILayoutConstraintAxis::Vertical);
+    stack->setSpacing(5);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    host->addSubview(stack);
+    auto sized = [](double height) {
+        auto view = std::make_shared<UIView>(CGRect());
+        view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
+        return view;
+    };
+    auto top = sized(30), hidden = sized(100), bottom = sized(50);
+    auto flexible = std::make_shared<UIView>(CGRect());
+    for (const auto& view : {top, hidden, flexible, bottom}) stack->addArrangedSubview(view);
+    hidden->setHidden(true);
+    EXPECT_EQ(stack->intrinsicContentSize().height, 30 + 5 + 0 + 5 + 50);
+
+    // Pinned at its top and sides only, the stack takes its fitted height.
+    auto pins = std::vector<std::shared_ptr<NSLayoutConstraint>>{
+        stack->topAnchor().constraintEqualToAnchor(host->topAnchor(), 10),
+        stack->leadingAnchor().constraintEqualToAnchor(host->leadingAnchor()),
+        stack->trailingAnchor().constraintEqualToAnchor(host->trailingAnchor()),
+    };
+    NSLayoutConstraint::activateConstraints(pins);
+    host->layoutIfNeeded();
+    EXPECT_EQ(stack->frame(), CGRect(0, 10, 200, 90));
+    EXPECT_EQ(bottom->frame(), CGRect(0, 40, 200, 50));
+
+    // Pinned at its bottom too, the flexible view takes the room left, every time.
+    stack->bottomAnchor().constraintEqualToAnchor(host->bottomAnchor())->setActive(true);
+    host->layoutIfNeeded();
+    EXPECT_EQ(flexible->frame(), CGRect(0, 35, 200, 300));
+    EXPECT_EQ(bottom->frame(), CGRect(0, 340, 200, 50));
+    hidden->setHidden(false);
+    stack->setNeedsLayout();
+    host->layoutIfNeeded();
+    EXPECT_EQ(flexible->frame(), CGRect(0, 140, 200, 195));
+    EXPECT_EQ(bottom->frame(), CGRect(0, 340, 200, 50));
 }
 
 TEST_F(LayerStackAndGifTest, GifBytesBecomeFramesOrNothing) {
