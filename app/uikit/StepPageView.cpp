@@ -2,6 +2,7 @@
 
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/uikit/NSLayoutDimension.h"
+#include "platform/uikit/UIStackView.h"
 
 StepPageView::StepPageView(const CGRect& frame)
     : UIView(frame), submitButton_(std::make_shared<TallyvaneSubmitButton>()) {}
@@ -18,4 +19,14 @@ std::shared_ptr<UIView> StepPageView::makeSpacer(double height) {
     auto spacer = std::make_shared<UIView>(CGRect(0, 0, 0, height));
     spacer->heightAnchor().constraintEqualToConstant(height)->setActive(true);
     return spacer;
+}
+
+std::shared_ptr<UIStackView> StepPageView::addVerticalStack(
+    const std::vector<std::shared_ptr<UIView>>& arrangedViews, std::shared_ptr<UIStackView> stack) {
+    stack->setAxis(UILayoutConstraintAxis::Vertical);
+    stack->setDistribution(UIStackViewDistribution::Fill);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    addSubview(stack);
+    for (const auto& view : arrangedViews) stack->addArrangedSubview(view);
+    return stack;
 }

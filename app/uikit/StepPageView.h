@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "platform/uikit/UIView.h"
 
 class TallyvaneSubmitButton;
+class UIStackView;
 
 // Base of every step's view in a step page: it carries the step's submit button, 50 points
 // high; the concrete step view places it in its own layout. Made in code only: make<T>(...)
@@ -26,6 +28,10 @@ public:
 
     // A plain view of that height for the step's stacks.
     virtual std::shared_ptr<UIView> makeSpacer(double height);
+    // Adds the stack to the step as a vertical fill stack, placed by constraints, holding the
+    // views in order; answers it for the step's own constraints.
+    std::shared_ptr<UIStackView> addVerticalStack(const std::vector<std::shared_ptr<UIView>>& arrangedViews,
+                                                  std::shared_ptr<UIStackView> stack);
 
 private:
     void installSubmitButton();
