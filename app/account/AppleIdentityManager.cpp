@@ -13,8 +13,10 @@ ScriptValue& storedRedirectCallback() {
     return *callback;
 }
 
+// Only a function counts as registered: any other value the scripts set unregisters it, so
+// that the links it would have swallowed go on to the deep-link handling.
 bool isSet(const ScriptValue& callback) {
-    return !callback.isAbsent() && !callback.isUndefined() && !callback.isNull();
+    return !callback.isAbsent() && callback.isCallable();
 }
 }  // namespace
 

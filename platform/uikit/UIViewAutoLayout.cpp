@@ -6,10 +6,11 @@ namespace {
 using Constraint = std::shared_ptr<NSLayoutConstraint>;
 
 Constraint relate(const std::shared_ptr<UIView>& first, NSLayoutAttribute firstAttribute,
-                  const std::shared_ptr<UIView>& second, NSLayoutAttribute secondAttribute, double constant) {
+                  const std::shared_ptr<UIView>& second, NSLayoutAttribute secondAttribute, double constant,
+                  NSLayoutRelation relation = NSLayoutRelation::Equal) {
     first->setTranslatesAutoresizingMaskIntoConstraints(false);
-    auto constraint = NSLayoutConstraint::constraintWithItem(first, firstAttribute, NSLayoutRelation::Equal,
-                                                             second, secondAttribute, 1, constant);
+    auto constraint = NSLayoutConstraint::constraintWithItem(first, firstAttribute, relation, second,
+                                                             secondAttribute, 1, constant);
     constraint->setActive(true);
     return constraint;
 }
@@ -81,8 +82,9 @@ std::shared_ptr<NSLayoutConstraint> UIViewAutoLayout::pinEdgeToSuperviewEdge(
 }
 
 std::shared_ptr<NSLayoutConstraint> UIViewAutoLayout::setDimension(const std::shared_ptr<UIView>& view,
-                                                                   NSLayoutAttribute dimension, double size) {
-    return relate(view, dimension, nullptr, NSLayoutAttribute::NotAnAttribute, size);
+                                                                   NSLayoutAttribute dimension, double size,
+                                                                   NSLayoutRelation relation) {
+    return relate(view, dimension, nullptr, NSLayoutAttribute::NotAnAttribute, size, relation);
 }
 
 UIViewAutoLayout::Constraints UIViewAutoLayout::setDimensions(const std::shared_ptr<UIView>& view,

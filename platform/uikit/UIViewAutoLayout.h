@@ -39,8 +39,9 @@ public:
     static std::shared_ptr<NSLayoutConstraint> pinEdgeToSuperviewEdge(const std::shared_ptr<UIView>& view,
                                                                       NSLayoutAttribute edge,
                                                                       double inset = 0);
-    // A fixed Width or Height.
-    static std::shared_ptr<NSLayoutConstraint> setDimension(const std::shared_ptr<UIView>& view,
-                                                            NSLayoutAttribute dimension, double size);
+    // A fixed Width or Height, or a bound on it with another relation.
+    static std::shared_ptr<NSLayoutConstraint> setDimension(
+        const std::shared_ptr<UIView>& view, NSLayoutAttribute dimension, double size,
+        NSLayoutRelation relation = NSLayoutRelation::Equal);
     static Constraints setDimensions(const std::shared_ptr<UIView>& view, CGSize size);
 };

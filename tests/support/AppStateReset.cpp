@@ -4,6 +4,7 @@
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
+#include "platform/oauth/OAuthSignIn.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPassLibrary.h"
 #include "platform/push/PushMessaging.h"
@@ -23,4 +24,5 @@ void AppStateReset::resetForLaunch() {
     UNUserNotificationCenter::currentNotificationCenter().reset();
     PKPassLibrary::reset();
     PKAddPaymentPassViewController::reset();
+    OAuthSignIn::sharedInstance().reset();
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class UIViewController;
+
+// Plays the user's part in the package's sign-in interface: finishes the oldest pending
+// sign-in. Each call answers false when no sign-in is pending. Any thread.
+class OAuthSignInDriver {
+public:
+    static bool signInSucceeds(std::optional<std::string> idToken, std::optional<std::string> email);
+    // The user closes the interface: error code OAuthSignIn::errorCodeCanceled.
+    static bool userCancels();
+    static bool signInFails(long code, std::string localizedDescription);
+
+    static std::size_t pendingSignInCount();
+    // The controller the oldest pending sign-in is presented from; nullptr when none.
+    static std::shared_ptr<UIViewController> presentingViewController();
+};
