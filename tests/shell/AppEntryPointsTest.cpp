@@ -197,6 +197,27 @@ TEST_F(AppEntryPointsTest, UniversalLinksGoToTheRouterForSignedInUsersOnly) {
     DeepLinkManager::setCallback(DeepLinkManager::Slot::isUserSignedInCallback, ScriptValue());
 }
 
+TEST_F(AppEntryPointsTest, AnAppleRedirectFunctionTakesUniversalLinksUntilTheScriptsSetSomethingElse) {
+    launchApp();
+    eval("var chat = record('chat'); var isSignedIn = function () { return true; };");
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::chatUniversalLinkCallback, eval("chat"));
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::isUserSignedInCallback, eval("isSignedIn"));
+    auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
+    activity->setWebpageURL(NSURL::URLWithString("https://www.tallyvane.test/r/42/chat"));
+
+    EXPECT_EQ(
+        evalString("davoCall('davoAppleIdentityManagerBridge', 'setRedirectCallback', record('apple'))"),
+        "true");
+    EXPECT_TRUE(UIApplicationDriver::continueUserActivity(activity));
+    EXPECT_EQ(calls(), "apple:|||");
+    EXPECT_EQ(evalString("davoCall('davoAppleIdentityManagerBridge', 'setRedirectCallback', 0)"), "true");
+    EXPECT_TRUE(UIApplicationDriver::continueUserActivity(activity));
+    EXPECT_EQ(calls(), "apple:||| / chat:");
+    EXPECT_TRUE(logged("AppleIdentityManager cannot handle url"));
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::chatUniversalLinkCallback, ScriptValue());
+    DeepLinkManager::setCallback(DeepLinkManager::Slot::isUserSignedInCallback, ScriptValue());
+}
+
 TEST_F(AppEntryPointsTest, PushEntryPointsReachThePushNotificationManager) {
     launchApp();
     eval("var received = record('push');");
