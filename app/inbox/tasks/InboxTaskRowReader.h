@@ -32,6 +32,6 @@ private:
     void reject(std::string_view key);
 
     std::string taskType_;
-    const Value& row_;
+    Value row_;  // a copy (values share their contents): callers may pass a temporary
     bool malformed_ = false;
 };
