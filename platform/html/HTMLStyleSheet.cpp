@@ -1,119 +1,289 @@
 #include "platform/html/HTMLStyleSheet.h"
 
-#include <QtGui/private/qcssparser_p.h>
+#include <simdjson.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
+#include <string_view>
 
-// Tokens and grammar are Qt's CSS parser. Its own sheet reader recovers from bad declarations
-// and nested blocks and goes on; a sheet is refused whole here instead (the renderer then falls
-// back to its default), so rulesets are read with the parser's productions and no recovery.
+#include "platform/html/CSSTokenizer.h"
+
+// Tokens follow CSS Syntax Level 3. The grammar is only what the renderer applies: rulesets of
+// selectors and declarations. A sheet is refused whole when any of it does not read (the
+// renderer then falls back to its default) rather than recovering past the fault; a "style"
+// attribute drops a bad declaration through the next ";" outside brackets and goes on.
 
 namespace {
-std::string utf8(const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+using Type = CSSToken::Type;
+using Tokens = std::vector<CSSToken>;
+
+bool isText(std::string_view text) {
+    return text.find('\0') == std::string_view::npos && simdjson::validate_utf8(text.data(), text.size());
 }
 
-// Text past what a QString holds is cut; no style sheet comes near it.
-QString qtText(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<int>(std::min<std::size_t>(text.size(), INT32_MAX)));
+std::string asciiLowercase(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
 }
 
-std::string lowercase(const QString& text) {
-    return utf8(text.toLower());
+bool is(const Tokens& tokens, std::size_t i, Type type) {
+    return i < tokens.size() && tokens[i].type == type;
 }
 
-void skipSpaceAndMarkup(QCss::Parser& parser) {
-    while (parser.test(QCss::S) || parser.test(QCss::CDO) || parser.test(QCss::CDC)) {
+bool isDelim(const Tokens& tokens, std::size_t i, char c) {
+    return is(tokens, i, Type::Delim) && tokens[i].value[0] == c;
+}
+
+// Past whitespace; true when there was some.
+bool skipSpace(const Tokens& tokens, std::size_t& i) {
+    std::size_t start = i;
+    while (is(tokens, i, Type::Whitespace)) ++i;
+    return i > start;
+}
+
+// Tokens that never belong in a value or a selector.
+bool isMalformed(const CSSToken& token) {
+    switch (token.type) {
+        case Type::BadString:
+        case Type::BadURL:
+        case Type::CDO:
+        case Type::CDC:
+        case Type::AtKeyword:
+            return true;
+        default:
+            return false;
     }
 }
 
-// The value as written: the source from its first token to its last, without "!important".
-std::string valueText(const QCss::Parser& parser, int begin, int end, bool important) {
-    int first = begin;
-    while (first < end && parser.symbols.at(first).token != QCss::COLON) ++first;
-    ++first;
-    int last = end - 1;
-    if (important) {
-        while (last >= first && parser.symbols.at(last).token != QCss::EXCLAMATION_SYM) --last;
-        --last;
+// A function's arguments in a selector, after its "(" through the matching ")".
+bool readArguments(const Tokens& tokens, std::size_t& i) {
+    std::size_t parens = 1, brackets = 0;
+    for (; i < tokens.size(); ++i) {
+        const CSSToken& token = tokens[i];
+        if (isMalformed(token)) return false;
+        switch (token.type) {
+            case Type::Function:
+            case Type::LeftParen:
+                ++parens;
+                break;
+            case Type::RightParen:
+                if (--parens == 0) {
+                    ++i;
+                    return brackets == 0;
+                }
+                break;
+            case Type::LeftBracket:
+                ++brackets;
+                break;
+            case Type::RightBracket:
+                if (brackets-- == 0) return false;
+                break;
+            case Type::LeftBrace:
+            case Type::RightBrace:
+            case Type::Semicolon:
+                return false;
+            default:
+                break;
+        }
     }
-    while (first <= last && parser.symbols.at(first).token == QCss::S) ++first;
-    while (last >= first && parser.symbols.at(last).token == QCss::S) --last;
-    if (first > last) return std::string();
-    const QCss::Symbol& from = parser.symbols.at(first);
-    const QCss::Symbol& to = parser.symbols.at(last);
-    return utf8(from.text.mid(from.start, to.start + to.len - from.start));
+    return false;
 }
 
-// One declaration at the parser's position. False when none parses there; an empty name when the
-// position holds no declaration at all (the next token is not a property name).
-bool readDeclaration(QCss::Parser& parser, std::pair<std::string, std::string>& declaration) {
-    int begin = parser.index;
-    QCss::Declaration parsed;
-    if (!parser.parseNextDeclaration(&parsed)) return false;
-    declaration.first = parsed.isEmpty() ? std::string() : lowercase(parsed.d->property);
-    if (!declaration.first.empty())
-        declaration.second = valueText(parser, begin, parser.index, parsed.d->important);
-    return true;
+// "[name]", "[name=value]", "[name~=value i]" and the like, from its "[".
+bool readAttributeSelector(const Tokens& tokens, std::size_t& i) {
+    ++i;
+    skipSpace(tokens, i);
+    if (!is(tokens, i++, Type::Ident)) return false;
+    skipSpace(tokens, i);
+    if (is(tokens, i, Type::RightBracket)) return ++i, true;
+    if (is(tokens, i, Type::Delim) &&
+        std::string_view("~|^$*").find(tokens[i].value[0]) != std::string_view::npos)
+        ++i;
+    if (!isDelim(tokens, i++, '=')) return false;
+    skipSpace(tokens, i);
+    if (!is(tokens, i, Type::Ident) && !is(tokens, i, Type::String)) return false;
+    ++i;
+    skipSpace(tokens, i);
+    if (is(tokens, i, Type::Ident)) {
+        ++i;
+        skipSpace(tokens, i);
+    }
+    return is(tokens, i++, Type::RightBracket);
+}
+
+// A compound selector ("p", "p.x#y:hover", "*", "[a]"): at least one simple selector with no
+// space between them.
+bool readCompoundSelector(const Tokens& tokens, std::size_t& i) {
+    std::size_t start = i;
+    if (is(tokens, i, Type::Ident) || isDelim(tokens, i, '*')) ++i;
+    while (i < tokens.size()) {
+        if (is(tokens, i, Type::Hash) && tokens[i].identifierHash) {
+            ++i;
+        } else if (isDelim(tokens, i, '.') && is(tokens, i + 1, Type::Ident)) {
+            i += 2;
+        } else if (is(tokens, i, Type::LeftBracket)) {
+            if (!readAttributeSelector(tokens, i)) return false;
+        } else if (is(tokens, i, Type::Colon)) {
+            ++i;
+            if (is(tokens, i, Type::Colon)) ++i;
+            if (is(tokens, i, Type::Ident)) {
+                ++i;
+            } else if (is(tokens, i, Type::Function)) {
+                ++i;
+                if (!readArguments(tokens, i)) return false;
+            } else {
+                return false;
+            }
+        } else {
+            break;
+        }
+    }
+    return i > start;
+}
+
+// A selector list up to the "{" of its block. Each selector that is an element name alone gives
+// that name; the others are read and left out. Nothing when the list does not read.
+std::optional<std::vector<std::string>> readSelectors(const Tokens& tokens, std::size_t& i) {
+    std::vector<std::string> names;
+    while (true) {
+        skipSpace(tokens, i);
+        std::size_t first = i;
+        bool compound = true;
+        while (true) {
+            if (!readCompoundSelector(tokens, i)) return std::nullopt;
+            bool spaced = skipSpace(tokens, i);
+            if (is(tokens, i, Type::Comma) || is(tokens, i, Type::LeftBrace)) break;
+            compound = false;
+            if (isDelim(tokens, i, '>') || isDelim(tokens, i, '+') || isDelim(tokens, i, '~')) {
+                ++i;
+                skipSpace(tokens, i);
+            } else if (!spaced) {
+                return std::nullopt;
+            }
+        }
+        if (compound && is(tokens, first, Type::Ident) &&
+            (first + 1 == i || is(tokens, first + 1, Type::Whitespace)))
+            names.push_back(asciiLowercase(tokens[first].value));
+        if (is(tokens, i, Type::LeftBrace)) return names;
+        ++i;
+    }
+}
+
+// A declaration at a property name. On return `i` is at what ends it: ";", "}" or the end of the
+// tokens. Nothing when it does not read: no name, no colon, no value, a block of its own, a
+// bracket that does not close in it, or a "!" other than a final "!important".
+std::optional<std::pair<std::string, std::string>> readDeclaration(std::string_view source,
+                                                                   const Tokens& tokens, std::size_t& i) {
+    if (!is(tokens, i, Type::Ident)) return std::nullopt;
+    std::string name = asciiLowercase(tokens[i++].value);
+    skipSpace(tokens, i);
+    if (!is(tokens, i++, Type::Colon)) return std::nullopt;
+    std::size_t first = i, last = i;  // the value, before trimming
+    std::size_t parens = 0;
+    for (; i < tokens.size(); ++i) {
+        const CSSToken& token = tokens[i];
+        if (parens == 0 && (token.type == Type::Semicolon || token.type == Type::RightBrace)) break;
+        if (isMalformed(token)) return std::nullopt;
+        switch (token.type) {
+            case Type::Function:
+                ++parens;
+                break;
+            case Type::LeftParen:
+                if (parens == 0) return std::nullopt;
+                ++parens;
+                break;
+            case Type::RightParen:
+                if (parens == 0) return std::nullopt;
+                --parens;
+                break;
+            case Type::LeftBracket:
+            case Type::RightBracket:
+            case Type::LeftBrace:
+            case Type::RightBrace:
+            case Type::Semicolon:
+            case Type::Colon:
+                return std::nullopt;
+            default:
+                break;
+        }
+        if (token.type == Type::Delim && token.value[0] == '!') {
+            std::size_t next = i + 1;
+            skipSpace(tokens, next);
+            if (parens > 0 || !is(tokens, next, Type::Ident) ||
+                asciiLowercase(tokens[next].value) != "important")
+                return std::nullopt;
+            ++next;
+            skipSpace(tokens, next);
+            if (next < tokens.size() && !is(tokens, next, Type::Semicolon) &&
+                !is(tokens, next, Type::RightBrace))
+                return std::nullopt;
+            last = i;
+            i = next;
+            break;
+        }
+        last = i + 1;
+    }
+    if (parens > 0) return std::nullopt;
+    while (first < last && tokens[first].type == Type::Whitespace) ++first;
+    while (last > first && tokens[last - 1].type == Type::Whitespace) --last;
+    if (first == last) return std::nullopt;
+    std::size_t begin = tokens[first].begin;
+    return std::make_pair(std::move(name), std::string(source.substr(begin, tokens[last - 1].end - begin)));
 }
 
 // A ruleset's block, after its "{", through the closing "}".
-std::optional<HTMLStyleSheet::Declarations> readBlock(QCss::Parser& parser) {
+std::optional<HTMLStyleSheet::Declarations> readBlock(std::string_view source, const Tokens& tokens,
+                                                      std::size_t& i) {
     HTMLStyleSheet::Declarations result;
     while (true) {
-        parser.skipSpace();
-        if (parser.test(QCss::RBRACE)) return result;
-        if (parser.test(QCss::SEMICOLON)) continue;
-        std::pair<std::string, std::string> declaration;
-        if (!readDeclaration(parser, declaration) || declaration.first.empty()) return std::nullopt;
-        result.push_back(std::move(declaration));
-        parser.skipSpace();
-        if (parser.test(QCss::RBRACE)) return result;
-        if (!parser.test(QCss::SEMICOLON)) return std::nullopt;
+        skipSpace(tokens, i);
+        if (i == tokens.size()) return std::nullopt;
+        if (is(tokens, i, Type::RightBrace)) return ++i, result;
+        if (is(tokens, i, Type::Semicolon)) {
+            ++i;
+            continue;
+        }
+        auto declaration = readDeclaration(source, tokens, i);
+        if (!declaration || i == tokens.size()) return std::nullopt;
+        result.push_back(std::move(*declaration));
     }
 }
 
-// The element name a selector names alone ("p"), or nothing for any other selector.
-std::optional<std::string> elementName(const QCss::Selector& selector) {
-    if (selector.basicSelectors.size() != 1) return std::nullopt;
-    const QCss::BasicSelector& basic = selector.basicSelectors.first();
-    if (basic.elementName.isEmpty() || basic.elementName == QLatin1String("*") || !basic.ids.isEmpty() ||
-        !basic.pseudos.isEmpty() || !basic.attributeSelectors.isEmpty())
-        return std::nullopt;
-    return lowercase(basic.elementName);
+// Past a malformed declaration: through the next ";" outside brackets, or up to a closing
+// bracket that nothing in it opened, or to the end.
+void skipDeclaration(const Tokens& tokens, std::size_t& i) {
+    long braces = 0, brackets = 0, parens = 0;
+    while (i < tokens.size()) {
+        Type type = tokens[i++].type;
+        braces += type == Type::LeftBrace ? 1 : type == Type::RightBrace ? -1 : 0;
+        brackets += type == Type::LeftBracket ? 1 : type == Type::RightBracket ? -1 : 0;
+        parens += type == Type::LeftParen || type == Type::Function ? 1 : type == Type::RightParen ? -1 : 0;
+        if (type == Type::Semicolon && braces <= 0 && brackets <= 0 && parens <= 0) return;
+        if (braces < 0 || brackets < 0 || parens < 0) {
+            --i;
+            return;
+        }
+    }
 }
 }  // namespace
 
 std::shared_ptr<HTMLStyleSheet> HTMLStyleSheet::styleSheetWithText(const std::string& css) {
+    if (!isText(css)) return nullptr;
+    CSSTokenizer tokenizer(css);
+    Tokens tokens = tokenizer.tokenize();
+    if (tokenizer.unterminatedComment()) return nullptr;
     auto sheet = std::make_shared<HTMLStyleSheet>();
-    QCss::Parser parser(qtText(css));
-    skipSpaceAndMarkup(parser);
-    while (parser.hasNext()) {
-        if (!parser.testRuleset()) return nullptr;
-        Rule rule;
-        QCss::Selector selector;
-        if (!parser.parseSelector(&selector)) return nullptr;
-        std::vector<QCss::Selector> selectors{selector};
-        while (parser.test(QCss::COMMA)) {
-            parser.skipSpace();
-            QCss::Selector next;
-            if (!parser.parseNextSelector(&next)) return nullptr;
-            selectors.push_back(next);
-        }
-        parser.skipSpace();
-        if (!parser.next(QCss::LBRACE)) return nullptr;
-        auto declarations = readBlock(parser);
+    for (std::size_t i = 0;;) {
+        while (is(tokens, i, Type::Whitespace) || is(tokens, i, Type::CDO) || is(tokens, i, Type::CDC)) ++i;
+        if (i == tokens.size()) return sheet;
+        auto selectors = readSelectors(tokens, i);
+        if (!selectors) return nullptr;
+        ++i;
+        auto declarations = readBlock(css, tokens, i);
         if (!declarations) return nullptr;
-        for (const QCss::Selector& each : selectors)
-            if (auto name = elementName(each)) rule.selectors.push_back(std::move(*name));
-        rule.declarations = std::move(*declarations);
-        sheet->rules_.push_back(std::move(rule));
-        skipSpaceAndMarkup(parser);
+        sheet->rules_.push_back({std::move(*selectors), std::move(*declarations)});
     }
-    return sheet;
 }
 
 std::shared_ptr<HTMLStyleSheet> HTMLStyleSheet::defaultStyleSheet() {
@@ -123,22 +293,24 @@ std::shared_ptr<HTMLStyleSheet> HTMLStyleSheet::defaultStyleSheet() {
 
 HTMLStyleSheet::Declarations HTMLStyleSheet::parseDeclarations(const std::string& text) {
     Declarations result;
-    QCss::Parser parser(qtText(text));
-    while (true) {
-        parser.skipSpace();
-        if (!parser.hasNext()) return result;
-        if (parser.test(QCss::SEMICOLON)) continue;
-        int begin = parser.index;
-        std::pair<std::string, std::string> declaration;
-        bool read = readDeclaration(parser, declaration) && !declaration.first.empty();
-        parser.skipSpace();
-        if (read && (!parser.hasNext() || parser.test(QCss::SEMICOLON))) {
-            result.push_back(std::move(declaration));
+    if (!isText(text)) return result;
+    Tokens tokens = CSSTokenizer(text).tokenize();
+    for (std::size_t i = 0;;) {
+        skipSpace(tokens, i);
+        if (i == tokens.size()) return result;
+        if (is(tokens, i, Type::Semicolon)) {
+            ++i;
             continue;
         }
-        // A malformed declaration is dropped through the next ";" outside brackets.
-        parser.index = begin;
-        if (!parser.until(QCss::SEMICOLON) && parser.index <= begin) ++parser.index;
+        std::size_t begin = i;
+        auto declaration = readDeclaration(text, tokens, i);
+        if (declaration && (i == tokens.size() || is(tokens, i, Type::Semicolon))) {
+            result.push_back(std::move(*declaration));
+            continue;
+        }
+        i = begin;
+        skipDeclaration(tokens, i);
+        if (i <= begin) i = begin + 1;
     }
 }
 

@@ -53,6 +53,46 @@ TEST(HTMLStyleSheetTest, SheetsMatchElementNameSelectorsOnlyInSourceOrder) {
     EXPECT_TRUE(empty->declarationsForElement("p").empty());
 }
 
+// Escapes, strings, URLs and selectors read the way CSS tokenizes them, not by characters.
+TEST(HTMLStyleSheetTest, TokensFollowTheCSSSyntaxRules) {
+    struct Case {
+        std::string style;
+        Declarations expected;
+    };
+    const Case cases[] = {
+        {"c\\6F lor: red; \\77 idth: 1px", {{"color", "red"}, {"width", "1px"}}},
+        {"font-family: \"a;b}\", 'c:d'; color: blue",
+         {{"font-family", "\"a;b}\", 'c:d'"}, {"color", "blue"}}},
+        {"background: url(a;b.png); color: red ! IMPORTANT",
+         {{"background", "url(a;b.png)"}, {"color", "red"}}},
+        {"background: url( a b.png ); width: 1px", {{"width", "1px"}}},
+        {"background: url(\"a b.png\") ; width: calc(1px + (2px * 3))",
+         {{"background", "url(\"a b.png\")"}, {"width", "calc(1px + (2px * 3))"}}},
+        {"color: red /* why */ !important", {{"color", "red"}}},
+        {"color: red !important blue; width: [1px]; height: 2px", {{"height", "2px"}}},
+        {"content: \"a\nb; width: 1px", {{"width", "1px"}}},
+        {"a\xC3\xA9: b\xE2\x82\xAC", {{"a\xC3\xA9", "b\xE2\x82\xAC"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        EXPECT_EQ(HTMLStyleSheet::parseDeclarations(c.style), c.expected);
+    }
+
+    auto sheet = HTMLStyleSheet::styleSheetWithText(
+        "a[href=\"x\" i], h1 > em, ul li:not(.x, [y]), p::first-line, h\\31 { color: red }\n"
+        "H1 { color: blue } --> em{color:green}");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->declarationsForElement("h1"), (Declarations{{"color", "red"}, {"color", "blue"}}));
+    EXPECT_EQ(sheet->declarationsForElement("em"), (Declarations{{"color", "green"}}));
+
+    for (const char* refused : {"p ! { color: red }", "a > { color: red }", "> a { color: red }", "p..x { }",
+                                "p { color: \"a\n\" }", "p { background: url(a b) }", "p:not(q { }",
+                                "p { width: 1px ) }", "p { color: red }\xC3"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(HTMLStyleSheet::styleSheetWithText(refused));
+    }
+}
+
 // Sheets and styles come from the scripts: anything at all must be answered, not crash or hang.
 TEST(HTMLStyleSheetTest, MalformedAndHostileTextIsRefusedWithoutHarm) {
     const std::string broken[] = {
