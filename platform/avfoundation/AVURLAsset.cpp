@@ -2,11 +2,50 @@
 
 extern "C" {
 #include <libavformat/avformat.h>
+#include <libavutil/macros.h>
 }
+#include <dlfcn.h>
 
 #include <cstdint>
 
 namespace {
+// libavformat and the codecs behind it are well over a hundred libraries; most runs never
+// describe a video, so they are loaded the first time one is asked for instead of at every
+// start. The major version is the one the headers describe, so the structures read agree.
+struct MediaLibrary {
+    decltype(&av_log_set_level) logSetLevel = nullptr;
+    decltype(&avformat_open_input) openInput = nullptr;
+    decltype(&avformat_find_stream_info) findStreamInfo = nullptr;
+    decltype(&av_stream_get_side_data) streamSideData = nullptr;
+    decltype(&avformat_close_input) closeInput = nullptr;
+
+    bool loaded() const { return logSetLevel && openInput && findStreamInfo && streamSideData && closeInput; }
+};
+
+template <typename Function>
+void bind(void* library, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(library, name));
+}
+
+// Null when the library cannot be loaded; then no file has a video track to describe.
+const MediaLibrary* mediaLibrary() {
+    static const MediaLibrary* const media = []() -> const MediaLibrary* {
+        void* library =
+            dlopen("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        static MediaLibrary bound;
+        bind(library, "av_log_set_level", bound.logSetLevel);
+        bind(library, "avformat_open_input", bound.openInput);
+        bind(library, "avformat_find_stream_info", bound.findStreamInfo);
+        bind(library, "av_stream_get_side_data", bound.streamSideData);
+        bind(library, "avformat_close_input", bound.closeInput);
+        if (!bound.loaded()) return nullptr;
+        bound.logSetLevel(AV_LOG_QUIET);  // damaged shared files are answered, not reported
+        return &bound;
+    }();
+    return media;
+}
+
 // The display matrix holds a, b and c, d as 16.16 fixed point; tx, ty likewise.
 double fixed16(std::int32_t value) {
     return static_cast<double>(value) / 65536.0;
@@ -14,9 +53,10 @@ double fixed16(std::int32_t value) {
 }  // namespace
 
 std::optional<AVAssetTrack> AVURLAsset::firstVideoTrack(const std::string& path) {
-    av_log_set_level(AV_LOG_QUIET);  // damaged shared files are answered, not reported
+    const MediaLibrary* media = mediaLibrary();
+    if (!media) return std::nullopt;
     AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, path.c_str(), nullptr, nullptr) < 0) return std::nullopt;
+    if (media->openInput(&format, path.c_str(), nullptr, nullptr) < 0) return std::nullopt;
     // Most containers state each stream's size in their header; for the others the first
     // frames are probed.
     bool sized = true;
@@ -25,7 +65,7 @@ std::optional<AVAssetTrack> AVURLAsset::firstVideoTrack(const std::string& path)
         if (stream->codec_type == AVMEDIA_TYPE_VIDEO && (stream->width == 0 || stream->height == 0))
             sized = false;
     }
-    if (!sized) avformat_find_stream_info(format, nullptr);
+    if (!sized) media->findStreamInfo(format, nullptr);
     std::optional<AVAssetTrack> track;
     {
         for (unsigned i = 0; i < format->nb_streams; ++i) {
@@ -36,7 +76,7 @@ std::optional<AVAssetTrack> AVURLAsset::firstVideoTrack(const std::string& path)
                                  static_cast<double>(stream->codecpar->height)};
             std::size_t size = 0;
             const auto* matrix = reinterpret_cast<const std::int32_t*>(
-                av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, &size));
+                media->streamSideData(stream, AV_PKT_DATA_DISPLAYMATRIX, &size));
             if (matrix && size >= 9 * sizeof(std::int32_t)) {
                 found.preferredTransform = {fixed16(matrix[0]), fixed16(matrix[1]), fixed16(matrix[3]),
                                             fixed16(matrix[4]), fixed16(matrix[6]), fixed16(matrix[7])};
@@ -45,6 +85,6 @@ std::optional<AVAssetTrack> AVURLAsset::firstVideoTrack(const std::string& path)
             break;
         }
     }
-    avformat_close_input(&format);
+    media->closeInput(&format);
     return track;
 }
