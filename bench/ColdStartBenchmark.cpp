@@ -1,7 +1,10 @@
 // Cold start on examples/classic: the app as a child process, from the moment it is started to
 // its first view tree (asked for with a "dump" event) and on to its exit once idle, against a
 // child that only creates a bare engine context and evaluates the same three scripts. Both
-// start the same way (fork, then exec), so both pay for loading their program.
+// start the same way (fork, then exec), so both pay for loading their program. A second
+// benchmark compares their peak resident sizes and shows where the app's resident memory sits
+// when its first page is up (libraries, the program, fonts, heap and engine caches) against the
+// engine host's once it has evaluated the scripts.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -11,7 +14,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,7 +39,56 @@ struct ChildRun {
     double toExit = 0;                  // seconds
     std::optional<double> toFirstDump;  // seconds to the first line of the view tree
     std::vector<std::string> dump;      // the view tree's lines
+    std::string output;                 // everything it printed
+    std::string mapsAtFirstDump;        // its /proc/PID/smaps when the view tree came
     long maxRSSKilobytes = 0;
+};
+
+// Resident kilobytes of a process by what is mapped, from the text of its smaps.
+struct ResidentBreakdown {
+    std::map<std::string, double> kilobytes;  // "libraries", "program", "fonts", "heap", "other"
+    std::set<std::string> libraries;          // shared objects mapped
+
+    static ResidentBreakdown fromSmaps(const std::string& smaps, const std::string& program) {
+        ResidentBreakdown breakdown;
+        std::istringstream lines(smaps);
+        std::string line, category;
+        while (std::getline(lines, line)) {
+            if (line.starts_with("Rss:")) {
+                breakdown.kilobytes[category] += std::atof(line.c_str() + 4);
+                continue;
+            }
+            // A mapping's line: "start-end perms offset dev inode [path]"; field lines have a key.
+            std::istringstream fields(line);
+            std::string range, perms, offset, device, inode, path;
+            if (!(fields >> range >> perms >> offset >> device >> inode) ||
+                range.find('-') == std::string::npos || range.back() == ':')
+                continue;
+            std::getline(fields >> std::ws, path);
+            if (path == program) {
+                category = "program";
+            } else if (path.find("/fonts/") != std::string::npos ||
+                       path.find("fontconfig") != std::string::npos) {
+                category = "fonts";
+            } else if (path.find(".so") != std::string::npos) {
+                category = "libraries";
+                breakdown.libraries.insert(path);
+            } else if (path.empty() || path == "[heap]" || path.starts_with("[anon")) {
+                category = "heap";  // malloc, the engine's heap and JIT code, caches
+            } else {
+                category = "other";
+            }
+        }
+        return breakdown;
+    }
+
+    void report(benchmark::State& state, const std::string& prefix) const {
+        for (const char* each : {"libraries", "program", "fonts", "heap", "other"}) {
+            auto found = kilobytes.find(each);
+            state.counters[prefix + each + "_MB"] = found == kilobytes.end() ? 0 : found->second / 1024.0;
+        }
+        state.counters[prefix + "libraries_mapped"] = static_cast<double>(libraries.size());
+    }
 };
 
 // Runs the program to its end, reading its standard output as it comes.
@@ -70,6 +126,7 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
         }
         auto arrived = Clock::now();
         pending.append(chunk, static_cast<std::size_t>(n));
+        run.output.append(chunk, static_cast<std::size_t>(n));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             std::string line = pending.substr(0, end);
             // A tree line names a view and its frame; the log's lines start with their date.
@@ -77,6 +134,11 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
             if (treeLine && !run.toFirstDump) {
                 run.toFirstDump = std::chrono::duration<double>(arrived - start).count();
                 inDump = true;
+                // The child waits for its timers after the tree, so it is still there to read.
+                std::ifstream maps("/proc/" + std::to_string(pid) + "/smaps");
+                std::ostringstream text;
+                text << maps.rdbuf();
+                run.mapsAtFirstDump = text.str();
             } else if (!treeLine) {
                 inDump = false;
             }
@@ -100,9 +162,11 @@ bool showsPage(const std::vector<std::string>& dump) {
     return false;
 }
 
+enum class Measure { StartTime, ResidentMemory };
+
 // Each app run lasts until the example's own timers have fired, some seconds, so the count of
 // runs is fixed and small. The two children take turns.
-void BM_ColdStartVsBareContext(benchmark::State& state) {
+void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     std::string pattern = (fs::temp_directory_path() / "tallyvane-coldstart.XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         state.SkipWithError("cannot make a temporary folder");
@@ -110,15 +174,18 @@ void BM_ColdStartVsBareContext(benchmark::State& state) {
     }
     const std::string root = pattern;
     const std::string events = root + "/events";
-    FileSystem::writeAtomically(events, "dump\n");
+    // Memory is taken after `make run`'s scenario: the first page, a second, then its tree.
+    FileSystem::writeAtomically(events, measure == Measure::StartTime ? "dump\n" : "wait 1\ndump\n");
     std::vector<std::string> bare{TALLYVANE_BARE_SCRIPT_HOST};
+    if (measure == Measure::ResidentMemory) bare.push_back("--print-smaps");
     for (const char* script : kScripts) bare.push_back(kExample + "/" + script);
 
-    double appToDump = 0, appToExit = 0, bareToExit = 0;
+    // The fastest run of each: on a shared machine the others only measure what else ran then.
+    double appToDump = 1e9, appToExit = 1e9, bareToExit = 1e9;
     long appRSS = 0, bareRSS = 0;
     bool pageShown = true;
     int runs = 0;
-    std::string failure;
+    std::string failure, appMaps, bareMaps;
     for (auto _ : state) {
         // A fresh home every time: a cold start finds no saved state.
         std::string home = root + "/home" + std::to_string(runs++);
@@ -133,9 +200,11 @@ void BM_ColdStartVsBareContext(benchmark::State& state) {
             failure = "the bare engine host did not evaluate the three scripts";
             break;
         }
-        appToDump += *app.toFirstDump;
-        appToExit += app.toExit;
-        bareToExit += engine.toExit;
+        appToDump = std::min(appToDump, *app.toFirstDump);
+        appToExit = std::min(appToExit, app.toExit);
+        bareToExit = std::min(bareToExit, engine.toExit);
+        if (app.maxRSSKilobytes > appRSS) appMaps = app.mapsAtFirstDump;
+        if (engine.maxRSSKilobytes > bareRSS) bareMaps = engine.output;
         appRSS = std::max(appRSS, app.maxRSSKilobytes);
         bareRSS = std::max(bareRSS, engine.maxRSSKilobytes);
         pageShown = pageShown && showsPage(app.dump);
@@ -146,17 +215,36 @@ void BM_ColdStartVsBareContext(benchmark::State& state) {
         state.SkipWithError(failure.c_str());
         return;
     }
-    auto n = static_cast<double>(state.iterations());
-    state.counters["app_first_tree_ms"] = appToDump * 1e3 / n;
-    state.counters["app_exit_ms"] = appToExit * 1e3 / n;
-    state.counters["bare_exit_ms"] = bareToExit * 1e3 / n;
     state.counters["app_maxrss_MB"] = static_cast<double>(appRSS) / 1024.0;
     state.counters["bare_maxrss_MB"] = static_cast<double>(bareRSS) / 1024.0;
-    // 0 while the example's first tree holds no page beneath the root view.
-    state.counters["page_in_tree"] = pageShown ? 1 : 0;
-    state.counters["ratio"] = appToDump / bareToExit;
-    state.counters["goal"] = 4.0;
+    if (measure == Measure::StartTime) {
+        state.counters["app_first_tree_ms"] = appToDump * 1e3;
+        state.counters["app_exit_ms"] = appToExit * 1e3;
+        state.counters["bare_exit_ms"] = bareToExit * 1e3;
+        // 0 while the example's first tree holds no page beneath the root view.
+        state.counters["page_in_tree"] = pageShown ? 1 : 0;
+        state.counters["ratio"] = appToDump / bareToExit;
+        state.counters["goal"] = 1.5;
+        return;
+    }
+    // Where the difference sits: the app when its tree is printed, the host after the scripts.
+    ResidentBreakdown::fromSmaps(appMaps, fs::canonical(TALLYVANE_APP_BINARY, ec).string())
+        .report(state, "app_");
+    ResidentBreakdown::fromSmaps(bareMaps, fs::canonical(TALLYVANE_BARE_SCRIPT_HOST, ec).string())
+        .report(state, "bare_");
+    state.counters["ratio"] = static_cast<double>(appRSS) / static_cast<double>(bareRSS);
+    state.counters["goal"] = 1.3;
+}
+
+void BM_ColdStartVsBareContext(benchmark::State& state) {
+    measureAgainstBareContext(state, Measure::StartTime);
+}
+
+void BM_ResidentMemoryVsBareContext(benchmark::State& state) {
+    measureAgainstBareContext(state, Measure::ResidentMemory);
 }
 }  // namespace
 
-BENCHMARK(BM_ColdStartVsBareContext)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColdStartVsBareContext)->Iterations(5)->Unit(benchmark::kMillisecond);
+// Resident sizes hardly vary between runs.
+BENCHMARK(BM_ResidentMemoryVsBareContext)->Iterations(1)->Unit(benchmark::kMillisecond);

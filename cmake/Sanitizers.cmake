@@ -4,6 +4,9 @@
 find_program(TALLYVANE_LLD ld.lld)
 if(TALLYVANE_LLD)
   add_link_options(-fuse-ld=lld)
+  # Keeps the static initialisers (.text.startup) together, as the default linker does: every
+  # registration runs at start, and scattered they would page in most of the program's code.
+  add_link_options(LINKER:-z,keep-text-section-prefix)
 endif()
 
 option(TALLYVANE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)

@@ -1,16 +1,19 @@
 // The floor for a cold start: a process that creates a bare JavaScriptCore context and
 // evaluates the given script files in order, nothing else. The exit status is the number of
-// files that could not be read or threw while evaluating.
+// files that could not be read or threw while evaluating. With "--print-smaps" first, it prints
+// its own /proc/self/smaps once the scripts have run, for the memory benchmark.
 #include <JavaScriptCore/JavaScript.h>
 
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 
 int main(int argc, char** argv) {
+    bool printSmaps = argc > 1 && std::string(argv[1]) == "--print-smaps";
     JSGlobalContextRef ctx = JSGlobalContextCreate(nullptr);
     int failures = 0;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = printSmaps ? 2 : 1; i < argc; ++i) {
         std::ifstream file(argv[i], std::ios::binary);
         if (!file) {
             ++failures;
@@ -25,6 +28,10 @@ int main(int argc, char** argv) {
         if (exception) ++failures;
         JSStringRelease(url);
         JSStringRelease(source);
+    }
+    if (printSmaps) {
+        std::ifstream smaps("/proc/self/smaps");
+        std::cout << smaps.rdbuf() << std::flush;
     }
     JSGlobalContextRelease(ctx);
     return failures;
