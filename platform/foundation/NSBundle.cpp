@@ -30,3 +30,12 @@ std::optional<std::string> NSBundle::pathForResource(const std::string& name, co
     if (FileSystem::exists(path)) return path;
     return std::nullopt;
 }
+
+std::string NSBundle::localizedStringForKey(const std::string& key, const std::string& value,
+                                            const std::string&) const {
+    auto path = pathForResource("Localizable", "json");
+    auto text = path ? FileSystem::readFile(*path) : std::nullopt;
+    auto table = text ? Value::parseJSON(*text) : std::nullopt;
+    const Value* entry = table && table->isDictionary() ? table->find(key) : nullptr;
+    return entry && entry->isString() ? entry->asString() : value;
+}

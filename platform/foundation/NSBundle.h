@@ -21,6 +21,12 @@ public:
     // Overrides entries of the information dictionary (tests, and the host's build settings).
     void setInfoValue(const std::string& key, Value value);
 
+    // The text of `key` in the default string table, "Localizable.json" among the resources (an
+    // object of texts by key); `value` when the table or the key is absent. The comment is for
+    // translators only.
+    std::string localizedStringForKey(const std::string& key, const std::string& value,
+                                      const std::string& comment = "") const;
+
     // "<resources>/<name>.<type>" when such a file exists.
     std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // Base64 of bytes as data objects give it: the standard alphabet with "=" padding and no line
@@ -7,4 +8,7 @@
 class NSDataBase64 {
 public:
     static std::string base64EncodedString(const std::string& bytes);
+    // The bytes of Base64 text, skipping characters outside the alphabet (line breaks, spaces,
+    // stray marks); none when what remains is not valid padded Base64. "" gives empty data.
+    static std::optional<std::string> dataFromBase64IgnoringUnknownCharacters(const std::string& text);
 };
