@@ -7,11 +7,13 @@
 
 class UIView;
 
-// One property a view manager declares: its name, the kind of value it takes, and how a value
-// reaches the view (none: the view keeps nothing of it).
+// One property a view manager declares: its name, the kind of value it takes, how a value
+// reaches the view (none: the view keeps nothing of it) and the value a null sets (none: null is
+// skipped like a value of another kind).
 struct RCTViewManagerProperty {
     enum class Type { Boolean, Number, String, Dictionary, Array, Color };
     std::string name;
     Type type = Type::Number;
     std::function<void(UIView& view, const Value& value)> set;
+    Value defaultValue;
 };

@@ -50,8 +50,11 @@ std::shared_ptr<UIView> RCTViewManagerRegistry::makeView(const std::string& modu
     if (!view || !properties.isDictionary()) return view;
     for (const auto& [name, value] : properties.asDictionary()) {
         for (const auto& property : entry->properties) {
-            if (property.name == name && property.set && takes(property.type, value))
+            if (property.name != name || !property.set) continue;
+            if (takes(property.type, value))
                 property.set(*view, value);
+            else if (value.isNull() && !property.defaultValue.isNull())
+                property.set(*view, property.defaultValue);
         }
     }
     return view;

@@ -22,6 +22,7 @@ public:
         std::string moduleName;
         std::function<std::shared_ptr<RCTViewManager>()> make;
         std::vector<RCTViewManagerProperty> properties;
+        bool requiresMainQueueSetup = false;
     };
 
     static RCTViewManagerRegistry& shared();
@@ -32,13 +33,14 @@ public:
         return registerViewManager(
             Entry{className, moduleName,
                   [] { return std::static_pointer_cast<RCTViewManager>(std::make_shared<Manager>()); },
-                  Manager::propConfig()});
+                  Manager::propConfig(), Manager::requiresMainQueueSetup()});
     }
     // Nothing for an unknown name.
     std::optional<Entry> find(const std::string& moduleName) const;
 
     // A view of the named manager with the given properties set (unknown names and values of
-    // another kind are skipped); nullptr for an unknown manager.
+    // another kind are skipped, a null sets the property's default); nullptr for an unknown
+    // manager.
     std::shared_ptr<UIView> makeView(const std::string& moduleName, const Value& properties) const;
 
 private:

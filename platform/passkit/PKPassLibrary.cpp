@@ -1,7 +1,11 @@
 #include "platform/passkit/PKPassLibrary.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/passkit/PKPass.h"
 
 namespace {
 struct WalletState {
@@ -9,17 +13,38 @@ struct WalletState {
     std::map<std::string, bool> canAdd;
     int instancesMade = 0;
     std::vector<std::string> asked;
+    std::vector<std::shared_ptr<PKPass>> passes;
+    std::vector<PKPassLibrary*> living;
 };
 
 WalletState& wallet() {
     static WalletState state;
     return state;
 }
+
+Value passList(const std::vector<std::shared_ptr<PKPass>>& passes) {
+    Value::Array list;
+    for (const auto& pass : passes) {
+        Value::Dictionary entry;
+        entry.set("passTypeIdentifier", Value(pass->passTypeIdentifier));
+        entry.set("serialNumber", Value(pass->serialNumber));
+        list.push_back(Value(std::move(entry)));
+    }
+    return Value(std::move(list));
+}
 }  // namespace
 
 PKPassLibrary::PKPassLibrary() {
     std::lock_guard lock(wallet().mutex);
     ++wallet().instancesMade;
+    wallet().living.push_back(this);
+}
+
+PKPassLibrary::PKPassLibrary(const PKPassLibrary&) : PKPassLibrary() {}
+
+PKPassLibrary::~PKPassLibrary() {
+    std::lock_guard lock(wallet().mutex);
+    std::erase(wallet().living, this);
 }
 
 bool PKPassLibrary::canAddSecureElementPassWithPrimaryAccountIdentifier(
@@ -31,9 +56,49 @@ bool PKPassLibrary::canAddSecureElementPassWithPrimaryAccountIdentifier(
     return found == state.canAdd.end() || found->second;
 }
 
+std::vector<std::shared_ptr<PKPass>> PKPassLibrary::passesOfType(PKPassType type) const {
+    std::lock_guard lock(wallet().mutex);
+    std::vector<std::shared_ptr<PKPass>> passes;
+    for (const auto& pass : wallet().passes) {
+        bool secure = pass->secureElementPass != nullptr;
+        if (type == PKPassType::Any || secure == (type == PKPassType::SecureElement)) passes.push_back(pass);
+    }
+    return passes;
+}
+
+std::shared_ptr<PKPass> PKPassLibrary::passWithPassTypeIdentifier(const std::string& passTypeIdentifier,
+                                                                  const std::string& serialNumber) const {
+    std::lock_guard lock(wallet().mutex);
+    for (const auto& pass : wallet().passes)
+        if (pass->passTypeIdentifier == passTypeIdentifier && pass->serialNumber == serialNumber) return pass;
+    return nullptr;
+}
+
 void PKPassLibrary::setCanAddSecureElementPass(const std::string& primaryAccountIdentifier, bool canAdd) {
     std::lock_guard lock(wallet().mutex);
     wallet().canAdd[primaryAccountIdentifier] = canAdd;
+}
+
+void PKPassLibrary::setPasses(std::vector<std::shared_ptr<PKPass>> passes) {
+    std::lock_guard lock(wallet().mutex);
+    wallet().passes = std::move(passes);
+}
+
+void PKPassLibrary::postChange(const std::vector<std::shared_ptr<PKPass>>& added,
+                               const std::vector<std::shared_ptr<PKPass>>& replaced) {
+    Value::Dictionary userInfo;
+    if (!added.empty()) userInfo.set(PKPassLibraryAddedPassesUserInfoKey, passList(added));
+    if (!replaced.empty()) userInfo.set(PKPassLibraryReplacementPassesUserInfoKey, passList(replaced));
+    std::vector<PKPassLibrary*> living;
+    {
+        std::lock_guard lock(wallet().mutex);
+        living = wallet().living;
+    }
+    // The sender is compared by address only: the notification does not own the library.
+    for (PKPassLibrary* library : living)
+        NSNotificationCenter::defaultCenter().postNotificationName(
+            PKPassLibraryDidChangeNotification, std::shared_ptr<void>(std::shared_ptr<void>(), library),
+            Value(userInfo));
 }
 
 int PKPassLibrary::instancesMade() {
@@ -52,4 +117,5 @@ void PKPassLibrary::reset() {
     state.canAdd.clear();
     state.instancesMade = 0;
     state.asked.clear();
+    state.passes.clear();
 }

@@ -1,9 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
+
+class PKPass;
+
+enum class PKPassType { Barcode, SecureElement, Any };
+
+// Posted by every library when passes are added to the wallet or replaced in it; the sender is
+// the library. User info lists the passes under the two keys, each an array of dictionaries
+// {"passTypeIdentifier", "serialNumber"}; passWithPassTypeIdentifier gives the pass itself.
+inline constexpr const char* PKPassLibraryDidChangeNotification = "PKPassLibraryDidChangeNotification";
+inline constexpr const char* PKPassLibraryAddedPassesUserInfoKey = "PKPassLibraryAddedPassesUserInfoKey";
+inline constexpr const char* PKPassLibraryReplacementPassesUserInfoKey =
+    "PKPassLibraryReplacementPassesUserInfoKey";
 
 // The system wallet's library of passes, as far as the app asks it. Each instance asks the
 // same wallet: whether a payment card can still be added is answered per primary account
@@ -13,15 +26,29 @@
 class PKPassLibrary : public NSObject {
 public:
     PKPassLibrary();
+    PKPassLibrary(const PKPassLibrary&);
+    PKPassLibrary& operator=(const PKPassLibrary&) = delete;
+    ~PKPassLibrary() override;
 
     bool canAddSecureElementPassWithPrimaryAccountIdentifier(
         const std::string& primaryAccountIdentifier) const;
+    // The wallet's passes of the type, in the wallet's order (secure-element: those with a
+    // secure-element pass).
+    std::vector<std::shared_ptr<PKPass>> passesOfType(PKPassType type) const;
+    std::shared_ptr<PKPass> passWithPassTypeIdentifier(const std::string& passTypeIdentifier,
+                                                       const std::string& serialNumber) const;
 
     // The device's settings (drivers and tests).
     static void setCanAddSecureElementPass(const std::string& primaryAccountIdentifier, bool canAdd);
+    // The wallet's passes, in order.
+    static void setPasses(std::vector<std::shared_ptr<PKPass>> passes);
+    // Driver: the wallet took these passes; every living library posts the change notification
+    // on the calling thread (an empty list is left out of user info).
+    static void postChange(const std::vector<std::shared_ptr<PKPass>>& added,
+                           const std::vector<std::shared_ptr<PKPass>>& replaced);
     static int instancesMade();
     // In the order asked, repeats kept.
     static std::vector<std::string> askedIdentifiers();
-    // Every answer back to yes, the records cleared.
+    // Every answer back to yes, no passes, the records cleared.
     static void reset();
 };
