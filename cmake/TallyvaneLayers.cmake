@@ -24,8 +24,9 @@ set(TALLYVANE_LAYERS
   "hybrid: lists"
   "hybrid/markdown: hybrid"
   "hybrid/contacts: hybrid"
+  "hybrid/wallet: hybrid"
   "events: hybrid"
-  "shell: inbox inbox/tasks expense capture report account workspaces hybrid hybrid/markdown hybrid/contacts events"
+  "shell: inbox inbox/tasks expense capture report account workspaces hybrid hybrid/markdown hybrid/contacts hybrid/wallet events"
 )
 
 # tv_<folder>, with "/" as "_".
