@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/foundation/Value.h"
+
+// The payload of "addCardToWallet": what the add-card sheet shows. Every key reads as a string,
+// "" when absent or of another kind.
+struct RequestConfigurationnItem {
+    struct Keys {
+        static constexpr const char* network = "network";
+        static constexpr const char* userTitle = "userTitle";
+        static constexpr const char* userName = "userName";
+        static constexpr const char* suffix = "suffix";
+        static constexpr const char* messageToUser = "messageToUser";
+        static constexpr const char* descriptionToUser = "descriptionToUser";
+    };
+
+    Value::Dictionary data;
+
+    std::string network() const { return string(Keys::network); }
+    std::string userTitle() const { return string(Keys::userTitle); }
+    std::string userName() const { return string(Keys::userName); }
+    std::string suffix() const { return string(Keys::suffix); }
+    std::string messageToUser() const { return string(Keys::messageToUser); }
+    std::string descriptionToUser() const { return string(Keys::descriptionToUser); }
+
+private:
+    std::string string(const char* key) const;
+};
