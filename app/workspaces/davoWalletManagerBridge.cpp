@@ -14,8 +14,9 @@ namespace {
 constexpr const char* kName = "davoWalletManagerBridge";
 
 Value::Dictionary dictionaryOf(const ScriptValue& value) {
-    auto dictionary = VAVIVE::dictionaryWithJSValue(value);
-    return dictionary && dictionary->isDictionary() ? dictionary->asDictionary() : Value::Dictionary();
+    if (!value.isObject() || value.isArray() || value.isCallable()) return Value::Dictionary();
+    Value converted = value.toValue();
+    return converted.isDictionary() ? converted.asDictionary() : Value::Dictionary();
 }
 
 // The sub-commands in the order they are compared.

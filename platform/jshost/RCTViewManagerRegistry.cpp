@@ -29,6 +29,11 @@ RCTViewManagerRegistry& RCTViewManagerRegistry::shared() {
 }
 
 bool RCTViewManagerRegistry::registerViewManager(Entry entry) {
+    if (entry.moduleName.empty()) {
+        std::string name = entry.className.starts_with("RCT") ? entry.className.substr(3) : entry.className;
+        if (name.ends_with("Manager")) name.resize(name.size() - 7);
+        entry.moduleName = name;
+    }
     std::lock_guard lock(mutex_);
     entries_[entry.moduleName] = std::move(entry);
     return true;

@@ -27,6 +27,8 @@ public:
 
     static RCTViewManagerRegistry& shared();
 
+    // An empty name is the class name less a leading "RCT" and a trailing "Manager"
+    // ("RNAddToWalletButtonManager" is "RNAddToWalletButton").
     bool registerViewManager(Entry entry);
     template <class Manager>
     bool registerViewManager(const std::string& className, const std::string& moduleName) {
