@@ -2,20 +2,21 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <new>
 #include <nlohmann/json.hpp>
-#include <unordered_set>
 
 namespace {
 const std::string kEmptyString;
 const Value::Data kEmptyData;
 const Value::Array kEmptyArray;
 const Value::Dictionary kEmptyDictionary;
-
-// Objects with more keys than this are checked for repeated keys through a hash set.
-constexpr std::size_t kLinearKeyCheckLimit = 16;
 }  // namespace
 
 Value::Value(unsigned long i) {
@@ -27,7 +28,7 @@ Value::Value(unsigned long i) {
 }
 
 Value::Value(Array a) : storage_(std::make_shared<Array>(std::move(a))) {}
-Value::Value(Dictionary d) : storage_(std::make_shared<Dictionary>(std::move(d))) {}
+Value::Value(Dictionary d) : storage_(std::in_place_type<SharedDictionary>, std::move(d)) {}
 
 Value::Kind Value::kind() const {
     return static_cast<Kind>(storage_.index());
@@ -83,14 +84,14 @@ Value::Array& Value::asArray() {
 }
 
 const Value::Dictionary& Value::asDictionary() const {
-    auto* d = std::get_if<std::shared_ptr<Dictionary>>(&storage_);
-    return d ? **d : kEmptyDictionary;
+    auto* d = std::get_if<SharedDictionary>(&storage_);
+    return d ? d->dictionary : kEmptyDictionary;
 }
 
 Value::Dictionary& Value::asDictionary() {
-    if (!isDictionary()) storage_ = std::make_shared<Dictionary>();
+    if (!isDictionary()) storage_ = SharedDictionary();
     detach();
-    return *std::get<std::shared_ptr<Dictionary>>(storage_);
+    return std::get<SharedDictionary>(storage_).dictionary;
 }
 
 std::shared_ptr<ScriptObject> Value::asScript() const {
@@ -101,8 +102,11 @@ std::shared_ptr<ScriptObject> Value::asScript() const {
 void Value::detach() {
     if (auto* a = std::get_if<std::shared_ptr<Array>>(&storage_)) {
         if (a->use_count() > 1) *a = std::make_shared<Array>(**a);
-    } else if (auto* d = std::get_if<std::shared_ptr<Dictionary>>(&storage_)) {
-        if (d->use_count() > 1) *d = std::make_shared<Dictionary>(**d);
+    } else if (auto* d = std::get_if<SharedDictionary>(&storage_)) {
+        if (d->dictionary.isShared()) {
+            Dictionary copy(d->dictionary);
+            d->dictionary = std::move(copy);
+        }
     }
 }
 
@@ -172,52 +176,236 @@ std::string Value::description() const {
 
 // ---- Dictionary
 
+struct Value::Dictionary::Block {
+    std::atomic<std::uint32_t> references{1};
+    std::uint32_t size = 0;
+    std::uint32_t capacity = 0;
+    std::uint32_t slots = 0;         // of the index; none up to kIndexedDictionarySize entries
+    std::uint32_t* index = nullptr;  // slot: position + 1 of an entry, 0 when free
+
+    Entry* entries() { return reinterpret_cast<Entry*>(this + 1); }
+};
+
+namespace {
+// Dictionaries up to this size find keys by a scan; past it they keep a hash index.
+constexpr std::size_t kIndexedDictionarySize = 16;
+
+std::size_t keyHash(std::string_view key) {
+    return std::hash<std::string_view>{}(key);
+}
+}  // namespace
+
+static_assert(alignof(Value::Dictionary::Entry) <= alignof(std::uint32_t*) &&
+              sizeof(std::uint32_t*) % alignof(Value::Dictionary::Entry) == 0);
+
+Value::Dictionary::Block* Value::Dictionary::allocateBlock(std::size_t capacity) {
+    void* memory = ::operator new(sizeof(Block) + capacity * sizeof(Entry));
+    auto* block = new (memory) Block;
+    block->capacity = static_cast<std::uint32_t>(capacity);
+    return block;
+}
+
+void Value::Dictionary::destroyBlock(Block* block) {
+    std::destroy_n(block->entries(), block->size);
+    delete[] block->index;
+    block->~Block();
+    ::operator delete(block);
+}
+
 Value::Dictionary::Dictionary(std::initializer_list<Entry> entries) {
+    reserve(entries.size());
     for (const auto& [k, v] : entries) set(k, v);
 }
 
-const Value* Value::Dictionary::find(std::string_view key) const {
-    for (const auto& entry : entries_) {
-        if (entry.first == key) return &entry.second;
+Value::Dictionary::Dictionary(const Dictionary& other) {
+    if (other.empty()) return;
+    Block* source = other.block_;
+    Block* block = allocateBlock(source->size);
+    try {
+        for (; block->size < source->size; ++block->size) {
+            new (block->entries() + block->size) Entry(source->entries()[block->size]);
+        }
+        if (source->index) {
+            block->index = new std::uint32_t[source->slots];
+            block->slots = source->slots;
+            std::copy_n(source->index, source->slots, block->index);
+        }
+    } catch (...) {
+        destroyBlock(block);
+        throw;
     }
-    return nullptr;
+    block_ = block;
+}
+
+Value::Dictionary& Value::Dictionary::operator=(const Dictionary& other) {
+    if (this != &other) {
+        Dictionary copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Value::Dictionary& Value::Dictionary::operator=(Dictionary&& other) noexcept {
+    if (this != &other) {
+        Dictionary old(std::move(*this));
+        block_ = std::exchange(other.block_, nullptr);
+    }
+    return *this;
+}
+
+Value::Dictionary::~Dictionary() {
+    if (block_ && block_->references.fetch_sub(1, std::memory_order_acq_rel) == 1) destroyBlock(block_);
+}
+
+void Value::Dictionary::retain() const {
+    if (block_) block_->references.fetch_add(1, std::memory_order_relaxed);
+}
+
+bool Value::Dictionary::isShared() const {
+    return block_ && block_->references.load(std::memory_order_acquire) > 1;
+}
+
+std::size_t Value::Dictionary::size() const {
+    return block_ ? block_->size : 0;
+}
+
+void Value::Dictionary::reserve(std::size_t n) {
+    if (n > (block_ ? block_->capacity : 0)) grow(n);
+}
+
+const Value::Dictionary::Entry* Value::Dictionary::begin() const {
+    return block_ ? block_->entries() : nullptr;
+}
+
+Value::Dictionary::Entry* Value::Dictionary::begin() {
+    return block_ ? block_->entries() : nullptr;
+}
+
+void Value::Dictionary::grow(std::size_t capacity) {
+    Block* block = allocateBlock(capacity);
+    if (Block* old = block_) {
+        std::uninitialized_move_n(old->entries(), old->size, block->entries());
+        block->size = old->size;
+        block->slots = std::exchange(old->slots, 0);
+        block->index = std::exchange(old->index, nullptr);
+        destroyBlock(old);  // destroys the moved-from entries
+    }
+    block_ = block;
+}
+
+std::size_t Value::Dictionary::positionOf(std::string_view key) const {
+    if (!block_) return npos;
+    Entry* entries = block_->entries();
+    if (!block_->index) {
+        for (std::size_t i = 0; i < block_->size; ++i) {
+            if (entries[i].first == key) return i;
+        }
+        return npos;
+    }
+    std::size_t mask = block_->slots - 1;
+    for (std::size_t slot = keyHash(key) & mask;; slot = (slot + 1) & mask) {
+        std::uint32_t position = block_->index[slot];
+        if (position == 0) return npos;
+        if (entries[position - 1].first == key) return position - 1;
+    }
+}
+
+const Value* Value::Dictionary::find(std::string_view key) const {
+    std::size_t position = positionOf(key);
+    return position == npos ? nullptr : &block_->entries()[position].second;
 }
 
 Value* Value::Dictionary::find(std::string_view key) {
-    for (auto& entry : entries_) {
-        if (entry.first == key) return &entry.second;
-    }
-    return nullptr;
+    std::size_t position = positionOf(key);
+    return position == npos ? nullptr : &block_->entries()[position].second;
 }
 
 void Value::Dictionary::set(std::string key, Value value) {
     if (Value* existing = find(key)) {
         *existing = std::move(value);
     } else {
-        entries_.emplace_back(std::move(key), std::move(value));
+        appendUnique(std::move(key), std::move(value));
     }
 }
 
 bool Value::Dictionary::erase(std::string_view key) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (it->first == key) {
-            entries_.erase(it);
-            return true;
-        }
-    }
-    return false;
+    std::size_t position = positionOf(key);
+    if (position == npos) return false;
+    Entry* entries = block_->entries();
+    std::move(entries + position + 1, entries + block_->size, entries + position);
+    std::destroy_at(entries + block_->size - 1);
+    --block_->size;
+    // Later entries moved down one place.
+    if (block_->index) rebuildIndex();
+    return true;
 }
 
 Value& Value::Dictionary::operator[](std::string_view key) {
     if (Value* existing = find(key)) return *existing;
-    entries_.emplace_back(std::string(key), Value());
-    return entries_.back().second;
+    return appendUnique(std::string(key), Value());
+}
+
+Value& Value::Dictionary::appendUnique(std::string key, Value value) {
+    if (!block_ || block_->size == block_->capacity) grow(block_ ? block_->capacity * 2 : 4);
+    Entry* entry = new (block_->entries() + block_->size) Entry(std::move(key), std::move(value));
+    ++block_->size;
+    if (block_->size > kIndexedDictionarySize) {
+        // Half full at most, so probes stay short.
+        if (block_->slots < block_->size * 2) {
+            rebuildIndex();
+        } else {
+            indexPosition(block_->size);
+        }
+    }
+    return entry->second;
+}
+
+void Value::Dictionary::indexPosition(std::uint32_t position) {
+    std::size_t mask = block_->slots - 1;
+    std::size_t slot = keyHash(block_->entries()[position - 1].first) & mask;
+    while (block_->index[slot] != 0) slot = (slot + 1) & mask;
+    block_->index[slot] = position;
+}
+
+void Value::Dictionary::rebuildIndex() {
+    delete[] std::exchange(block_->index, nullptr);
+    block_->slots = 0;
+    if (block_->size <= kIndexedDictionarySize) return;
+    std::size_t slots = 64;
+    while (slots < std::size_t{block_->size} * 4) slots *= 2;
+    block_->index = new std::uint32_t[slots]();
+    block_->slots = static_cast<std::uint32_t>(slots);
+    for (std::uint32_t position = 1; position <= block_->size; ++position) indexPosition(position);
+}
+
+bool operator==(const Value::Dictionary& a, const Value::Dictionary& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
+Value::SharedDictionary::SharedDictionary(const SharedDictionary& other) noexcept {
+    dictionary.block_ = other.dictionary.block_;
+    dictionary.retain();
+}
+
+Value::SharedDictionary& Value::SharedDictionary::operator=(const SharedDictionary& other) noexcept {
+    if (this != &other) {
+        Dictionary old(std::move(dictionary));
+        dictionary.block_ = other.dictionary.block_;
+        dictionary.retain();
+    }
+    return *this;
 }
 
 // ---- JSON reading (simdjson) and writing (nlohmann-json)
 
-namespace {
-Value fromElement(simdjson::dom::element element) {
+// Builds values straight into containers; a friend of the dictionary so that it can append
+// keys it has checked.
+struct JSONReader {
+    static Value fromElement(simdjson::dom::element element);
+    static Value fromNlohmann(const nlohmann::ordered_json& json);
+};
+
+Value JSONReader::fromElement(simdjson::dom::element element) {
     using simdjson::dom::element_type;
     switch (element.type()) {
         case element_type::NULL_VALUE:
@@ -242,19 +430,13 @@ Value fromElement(simdjson::dom::element element) {
         case element_type::OBJECT: {
             simdjson::dom::object object = element.get_object().value_unsafe();
             Value::Dictionary result;
-            std::size_t count = object.size();
-            result.reserve(count);
-            if (count <= kLinearKeyCheckLimit) {
-                for (auto field : object) result.set(std::string(field.key), fromElement(field.value));
-            } else {
-                // Repeated keys: the last one wins, in the place of the first.
-                std::unordered_set<std::string_view> seen;
-                for (auto field : object) {
-                    if (seen.insert(field.key).second) {
-                        result.set(std::string(field.key), fromElement(field.value));
-                    } else {
-                        *result.find(field.key) = fromElement(field.value);
-                    }
+            result.reserve(object.size());
+            for (auto field : object) {
+                if (Value* existing = result.find(field.key)) {
+                    // Repeated keys: the last one wins, in the place of the first.
+                    *existing = fromElement(field.value);
+                } else {
+                    result.appendUnique(std::string(field.key), fromElement(field.value));
                 }
             }
             return Value(std::move(result));
@@ -265,7 +447,7 @@ Value fromElement(simdjson::dom::element element) {
 
 // Only for texts simdjson refuses for their numbers alone: integers wider than 64 bits are
 // valid JSON (JSON.stringify(1e20) writes one) and are read as the nearest double.
-Value fromNlohmann(const nlohmann::ordered_json& json) {
+Value JSONReader::fromNlohmann(const nlohmann::ordered_json& json) {
     using nlohmann::ordered_json;
     switch (json.type()) {
         case ordered_json::value_t::boolean:
@@ -286,6 +468,7 @@ Value fromNlohmann(const nlohmann::ordered_json& json) {
         }
         case ordered_json::value_t::object: {
             Value::Dictionary result;
+            result.reserve(json.size());
             for (const auto& [key, child] : json.items()) result.set(key, fromNlohmann(child));
             return Value(std::move(result));
         }
@@ -294,6 +477,7 @@ Value fromNlohmann(const nlohmann::ordered_json& json) {
     }
 }
 
+namespace {
 nlohmann::ordered_json toNlohmann(const Value& value) {
     switch (value.kind()) {
         case Value::Kind::Null:
@@ -314,8 +498,13 @@ nlohmann::ordered_json toNlohmann(const Value& value) {
             return result;
         }
         case Value::Kind::Dictionary: {
+            // Keys are unique already: append to the object's entries instead of looking each
+            // one up (the ordered object looks up by a scan).
             auto result = nlohmann::ordered_json::object();
-            for (const auto& [key, element] : value.asDictionary()) result[key] = toNlohmann(element);
+            auto& entries = result.get_ref<nlohmann::ordered_json::object_t&>();
+            entries.reserve(value.asDictionary().size());
+            for (const auto& [key, element] : value.asDictionary())
+                entries.emplace_back(key, toNlohmann(element));
             return result;
         }
         case Value::Kind::Data:
@@ -325,6 +514,68 @@ nlohmann::ordered_json toNlohmann(const Value& value) {
     }
     return nullptr;
 }
+
+// Compact text straight from the value: the library's serializer writes every text and
+// number, so escaping and number forms are those of the pretty writer, without a tree of the
+// library's own values in between.
+class CompactJSONWriter {
+public:
+    explicit CompactJSONWriter(std::string& text)
+        : text_(text),
+          serializer_(nlohmann::detail::output_adapter<char, std::string>(text), ' ',
+                      nlohmann::ordered_json::error_handler_t::replace) {}
+
+    void write(const Value& value) {
+        switch (value.kind()) {
+            case Value::Kind::Null:
+                text_ += "null";
+                return;
+            case Value::Kind::Boolean:
+                text_ += value.asBool() ? "true" : "false";
+                return;
+            case Value::Kind::Number:
+            case Value::Kind::Data:
+            case Value::Kind::Script:
+                serializer_.dump(toNlohmann(value), false, false, 0);
+                return;
+            case Value::Kind::String:
+                writeString(value.asString());
+                return;
+            case Value::Kind::Array: {
+                text_ += '[';
+                bool first = true;
+                for (const Value& element : value.asArray()) {
+                    if (!std::exchange(first, false)) text_ += ',';
+                    write(element);
+                }
+                text_ += ']';
+                return;
+            }
+            case Value::Kind::Dictionary: {
+                text_ += '{';
+                bool first = true;
+                for (const auto& [key, element] : value.asDictionary()) {
+                    if (!std::exchange(first, false)) text_ += ',';
+                    writeString(key);
+                    text_ += ':';
+                    write(element);
+                }
+                text_ += '}';
+                return;
+            }
+        }
+    }
+
+private:
+    void writeString(const std::string& string) {
+        scratch_.get_ref<std::string&>().assign(string);
+        serializer_.dump(scratch_, false, false, 0);
+    }
+
+    std::string& text_;
+    nlohmann::detail::serializer<nlohmann::ordered_json> serializer_;
+    nlohmann::ordered_json scratch_ = std::string();
+};
 }  // namespace
 
 std::optional<Value> Value::parseJSON(std::string_view text, std::string* error) {
@@ -346,16 +597,20 @@ std::optional<Value> Value::parseJSON(std::string_view text, std::string* error)
                 return !tooDeep;
             },
             false);
-        if (!json.is_discarded() && !tooDeep) return fromNlohmann(json);
+        if (!json.is_discarded() && !tooDeep) return JSONReader::fromNlohmann(json);
     }
     if (code) {
         if (error) *error = simdjson::error_message(code);
         return std::nullopt;
     }
-    return fromElement(root);
+    return JSONReader::fromElement(root);
 }
 
 std::string Value::toJSON(bool pretty) const {
-    return toNlohmann(*this).dump(pretty ? 2 : -1, ' ', false,
-                                  nlohmann::ordered_json::error_handler_t::replace);
+    if (pretty) {
+        return toNlohmann(*this).dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    }
+    std::string text;
+    CompactJSONWriter(text).write(*this);
+    return text;
 }

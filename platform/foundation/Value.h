@@ -31,7 +31,59 @@ class Value {
 public:
     enum class Kind { Null, Boolean, Number, String, Data, Array, Dictionary, Script };
 
-    class Dictionary;
+    // Dictionary with insertion order and unique keys. Its entries live in one block after a
+    // small header; wide dictionaries add a hash index of their keys.
+    class Dictionary {
+    public:
+        using Entry = std::pair<std::string, Value>;
+
+        Dictionary() = default;
+        Dictionary(std::initializer_list<Entry> entries);
+        Dictionary(const Dictionary& other);
+        Dictionary(Dictionary&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+        Dictionary& operator=(const Dictionary& other);
+        Dictionary& operator=(Dictionary&& other) noexcept;
+        ~Dictionary();
+
+        const Value* find(std::string_view key) const;
+        Value* find(std::string_view key);
+        bool contains(std::string_view key) const { return find(key) != nullptr; }
+        // Replaces the value of an existing key in place, else appends.
+        void set(std::string key, Value value);
+        bool erase(std::string_view key);
+        Value& operator[](std::string_view key);  // appends null when missing
+
+        std::size_t size() const;
+        bool empty() const { return size() == 0; }
+        void reserve(std::size_t n);
+        const Entry* begin() const;
+        const Entry* end() const { return begin() + size(); }
+        Entry* begin();
+        Entry* end() { return begin() + size(); }
+
+        friend bool operator==(const Dictionary& a, const Dictionary& b);
+
+    private:
+        friend class Value;
+        friend struct JSONReader;
+        struct Block;
+        static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+
+        std::size_t positionOf(std::string_view key) const;  // npos when missing
+        // Appends without looking for the key; callers know the key is new.
+        Value& appendUnique(std::string key, Value value);
+        static Block* allocateBlock(std::size_t capacity);
+        static void destroyBlock(Block* block);
+        void grow(std::size_t capacity);
+        void indexPosition(std::uint32_t position);
+        void rebuildIndex();
+        // Shared between the copies of a Value; copies of a dictionary itself are its own.
+        void retain() const;
+        bool isShared() const;
+
+        Block* block_ = nullptr;
+    };
+
     using Array = std::vector<Value>;
     using Data = std::vector<std::uint8_t>;
 
@@ -100,45 +152,21 @@ private:
     struct Number {
         std::variant<std::int64_t, double> n;
     };
-    std::variant<std::monostate, bool, Number, std::string, Data, std::shared_ptr<Array>,
-                 std::shared_ptr<Dictionary>, std::shared_ptr<ScriptObject>>
+    // A dictionary held by a value: copies of the value share its block.
+    struct SharedDictionary {
+        Dictionary dictionary;
+
+        SharedDictionary() = default;
+        explicit SharedDictionary(Dictionary d) noexcept : dictionary(std::move(d)) {}
+        SharedDictionary(const SharedDictionary& other) noexcept;
+        SharedDictionary(SharedDictionary&&) noexcept = default;
+        SharedDictionary& operator=(const SharedDictionary& other) noexcept;
+        SharedDictionary& operator=(SharedDictionary&&) noexcept = default;
+    };
+    std::variant<std::monostate, bool, Number, std::string, Data, std::shared_ptr<Array>, SharedDictionary,
+                 std::shared_ptr<ScriptObject>>
         storage_;
 
     // Containers are shared between copies and copied before a change.
     void detach();
-};
-
-// Dictionary with insertion order and unique keys.
-class Value::Dictionary {
-public:
-    using Entry = std::pair<std::string, Value>;
-
-    Dictionary() = default;
-    Dictionary(std::initializer_list<Entry> entries);
-
-    const Value* find(std::string_view key) const;
-    Value* find(std::string_view key);
-    bool contains(std::string_view key) const { return find(key) != nullptr; }
-    // Replaces the value of an existing key in place, else appends.
-    void set(std::string key, Value value);
-    bool erase(std::string_view key);
-    Value& operator[](std::string_view key);  // appends null when missing
-
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void reserve(std::size_t n) { entries_.reserve(n); }
-    auto begin() const { return entries_.begin(); }
-    auto end() const { return entries_.end(); }
-    auto begin() { return entries_.begin(); }
-    auto end() { return entries_.end(); }
-
-    friend bool operator==(const Dictionary& a, const Dictionary& b) { return a.entries_ == b.entries_; }
-
-private:
-    friend class Value;
-    // Appends without looking for the key; the parser calls it once it knows keys are unique.
-    void appendUnique(std::string key, Value value) {
-        entries_.emplace_back(std::move(key), std::move(value));
-    }
-    std::vector<Entry> entries_;
 };
