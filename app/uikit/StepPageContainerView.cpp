@@ -1,5 +1,6 @@
 #include "app/uikit/StepPageContainerView.h"
 
+#include "app/uikit/StepPageView.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/CALayer.h"
@@ -120,6 +121,14 @@ void StepPageContainerView::transition(const std::shared_ptr<UIView>& from, cons
             oldLeading = constraintOf(*holder, from, NSLayoutAttribute::Leading);
             oldTrailing = constraintOf(*holder, from, NSLayoutAttribute::Trailing);
         }
+    }
+
+    // A slide that has not ended yet leaves its view behind; only the leaving and the arriving
+    // step stay, so the page area never keeps a hidden step that would count as the current one.
+    auto held = pageHoldingView_->subviews();
+    for (const auto& view : held) {
+        if (view != from && view != to && std::dynamic_pointer_cast<StepPageView>(view))
+            view->removeFromSuperview();
     }
 
     to->setTranslatesAutoresizingMaskIntoConstraints(false);

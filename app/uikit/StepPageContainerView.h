@@ -28,7 +28,8 @@ public:
     virtual void configureProgressBar();
     virtual void setUpLayout();
     // Slides `to` in from the right while `from` (when given) leaves to the left, then removes
-    // `from`; the first step (index 0) shows at once.
+    // `from`; the first step (index 0) shows at once. Any other step view still in the page
+    // area (from a slide not yet ended) goes at once.
     virtual void transition(const std::shared_ptr<UIView>& from, const std::shared_ptr<UIView>& to,
                             int index);
 

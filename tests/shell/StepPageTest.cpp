@@ -238,9 +238,9 @@ TEST_F(StepPageTest, ALaterStepSlidesInAndThePreviousOneLeavesAndGoes) {
     EXPECT_EQ(bar->completedTillIndex(), 2);
 }
 
-// Two slides at once: the second one moves the view it was given, not the first step view that
-// the page area happens to list first.
-TEST_F(StepPageTest, AnOverlappingSlideMovesTheViewItWasGiven) {
+// Two slides at once: the second one moves the view it was given, and the step view the first
+// slide was still taking out goes at once instead of staying under the new one.
+TEST_F(StepPageTest, AnOverlappingSlideMovesTheViewItWasGivenAndDropsTheOlderOne) {
     auto page = openFlow();
     ASSERT_NE(page, nullptr);
     eval("step('A')");
@@ -253,7 +253,7 @@ TEST_F(StepPageTest, AnOverlappingSlideMovesTheViewItWasGiven) {
     page->stepPageView()->transition(b, c, 2);
 
     const double d = 360;
-    EXPECT_EQ(leadingOf(a)->constant(), -d);
+    EXPECT_EQ(a->superview(), nullptr);
     EXPECT_EQ(leadingOf(b)->constant(), -d);
     EXPECT_EQ(leadingOf(c)->constant(), 0);
     settle();
