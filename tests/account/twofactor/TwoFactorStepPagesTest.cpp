@@ -9,6 +9,7 @@
 #include "app/account/twofactor/RecoveryCodesPage.h"
 #include "app/account/twofactor/SetPasswordPage.h"
 #include "app/account/twofactor/Setup2FAPage.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UICopyOnlyTextField.h"
@@ -326,4 +327,13 @@ TEST_F(TwoFactorStepPagesTest, TheConfirmationStepKeepsItsPictureSquareAndAtMost
                                 {text, A::Top, R::Equal, title, A::Bottom, 25},
                                 {page->submitButton(), A::Bottom, R::Equal, page, A::Bottom, -20},
                             });
+}
+
+TEST_F(TwoFactorStepPagesTest, SavingWithNoPageToPresentFromStillEnablesTheStepButton) {
+    ASSERT_EQ(ViewManager::getActiveViewController(), nullptr);
+    auto page = RecoveryCodesPage::make(recoveryModel());
+    ASSERT_NE(page, nullptr);
+    page->shareSheetButton()->sendActionsForControlEvents(UIControlEventTouchUpInside);
+    EXPECT_EQ(page->submitButton()->alpha(), 1);
+    EXPECT_TRUE(page->submitButton()->isUserInteractionEnabled());
 }
