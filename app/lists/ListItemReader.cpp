@@ -72,3 +72,28 @@ std::vector<std::optional<std::string>> ListItemReader::optionalStrings(const Va
         strings.push_back(entry.isString() ? std::optional<std::string>(entry.asString()) : std::nullopt);
     return strings;
 }
+
+bool ListItemReader::holds(const Value* value, Kind kind) {
+    if (!value) return false;
+    switch (kind) {
+        case Kind::Text:
+            return value->isString();
+        case Kind::Flag:
+            return value->isBool();
+        case Kind::Integer:
+            return value->isInteger();
+        case Kind::List:
+            return value->isArray();
+        case Kind::Texts:
+            if (!value->isArray()) return false;
+            for (const Value& entry : value->asArray()) {
+                if (!entry.isString()) return false;
+            }
+            return true;
+        case Kind::Dictionary:
+            return value->isDictionary();
+        case Kind::Function:
+            return isFunction(*value);
+    }
+    return false;
+}

@@ -35,4 +35,9 @@ public:
     // A script function, or null when the key holds none (required and optional alike).
     static Value function(const Value& dictionary, std::string_view key);
     static bool isFunction(const Value& value);
+
+    // The kinds of value a row may require of a key; Texts is a list holding only texts.
+    enum class Kind { Text, Flag, Integer, List, Texts, Dictionary, Function };
+    // True when `value` is present and of that kind.
+    static bool holds(const Value* value, Kind kind);
 };

@@ -3,24 +3,6 @@
 #include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
 
-bool RowKeyCheck::holds(const Value* value, RequiredKey::Holds kind) {
-    using Holds = RequiredKey::Holds;
-    if (!value) return false;
-    switch (kind) {
-        case Holds::Text:
-            return value->isString();
-        case Holds::Flag:
-            return value->isBool();
-        case Holds::Integer:
-            return value->isInteger();
-        case Holds::List:
-            return value->isArray();
-        case Holds::Function:
-            return ListItemReader::isFunction(*value);
-    }
-    return false;
-}
-
 void RowKeyCheck::reportUnusableKeys(const std::string& type, const Value& model, const Required& required) {
     using Holds = RequiredKey::Holds;
     auto report = [&type](const std::string& key) {
@@ -31,7 +13,7 @@ void RowKeyCheck::reportUnusableKeys(const std::string& type, const Value& model
                                            {"isDeletable", Holds::Flag},
                                            {"isReadonly", Holds::Flag}};
     for (const auto& key : kRowKeys) {
-        if (!holds(model.find(key.key), key.holds)) report(key.key);
+        if (!ListItemReader::holds(model.find(key.key), key.holds)) report(key.key);
     }
     const Value* data = model.find("data");
     if (!data || !data->isDictionary()) {
@@ -43,6 +25,6 @@ void RowKeyCheck::reportUnusableKeys(const std::string& type, const Value& model
             const Value* flag = data->find(key.onlyWhen);
             if (!flag || !flag->isBool() || !flag->asBool()) continue;
         }
-        if (!holds(data->find(key.key), key.holds)) report(std::string("data.") + key.key);
+        if (!ListItemReader::holds(data->find(key.key), key.holds)) report(std::string("data.") + key.key);
     }
 }

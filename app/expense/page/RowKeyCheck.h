@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lists/ListItemReader.h"
 #include "platform/foundation/Value.h"
 
 // How the expense pages' row tables treat a row model that lacks what it needs: each required
@@ -15,7 +16,7 @@ public:
     // A key a row kind needs in "data", and the kind of value it must hold; with `onlyWhen`,
     // only while that flag of "data" is true.
     struct RequiredKey {
-        enum class Holds { Text, Flag, Integer, List, Function };
+        using Holds = ListItemReader::Kind;
         const char* key;
         Holds holds;
         const char* onlyWhen = nullptr;
@@ -24,5 +25,4 @@ public:
 
     // The four top-level keys besides "type", the "data" dictionary, then each of `required`.
     static void reportUnusableKeys(const std::string& type, const Value& model, const Required& required);
-    static bool holds(const Value* value, RequiredKey::Holds kind);
 };

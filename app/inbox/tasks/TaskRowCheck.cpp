@@ -3,33 +3,11 @@
 #include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
 
-bool TaskRowCheck::holds(const Value* value, Holds kind) {
-    if (!value) return false;
-    switch (kind) {
-        case Holds::Text:
-            return value->isString();
-        case Holds::Flag:
-            return value->isBool();
-        case Holds::Integer:
-            return value->isInteger();
-        case Holds::Texts:
-            if (!value->isArray()) return false;
-            for (const Value& entry : value->asArray()) {
-                if (!entry.isString()) return false;
-            }
-            return true;
-        case Holds::Dictionary:
-            return value->isDictionary();
-        case Holds::Function:
-            return ListItemReader::isFunction(*value);
-    }
-    return false;
-}
-
 bool TaskRowCheck::isUsable(const std::string& row, const Value& dictionary,
                             std::initializer_list<Key> keys) {
     for (const Key& key : keys) {
-        if (holds(dictionary.isDictionary() ? dictionary.find(key.key) : nullptr, key.holds)) continue;
+        if (ListItemReader::holds(dictionary.isDictionary() ? dictionary.find(key.key) : nullptr, key.holds))
+            continue;
         DAVOLogManager::logInfo(row + " row is left out: no usable '" + key.key + "'");
         return false;
     }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/lists/ListItemReader.h"
 #include "platform/foundation/Value.h"
 
 // How the starred-report and copy-settings rows treat a row dictionary that lacks what they
@@ -12,13 +13,12 @@ class TaskRowCheck {
 public:
     TaskRowCheck() = delete;
 
-    enum class Holds { Text, Flag, Integer, Texts, Dictionary, Function };
+    using Holds = ListItemReader::Kind;
     struct Key {
         const char* key;
         Holds holds;
     };
 
-    static bool holds(const Value* value, Holds kind);
     // True when every key holds its kind; else logs "<row> row is left out: no usable '<key>'".
     static bool isUsable(const std::string& row, const Value& dictionary, std::initializer_list<Key> keys);
     // The top-level keys every list row model reads ("type", "controllerID", the three flags and
