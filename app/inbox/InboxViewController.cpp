@@ -11,6 +11,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
+#include "app/uikit/AvatarCropViewControllerFactory.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIViewKeyboardHelpers.h"
@@ -347,15 +348,9 @@ void InboxViewController::openCropView(const std::string& filename) {
         DAVOLogManager::logInfo("`openCropView` unable to load the image named: " + filename);
         return;
     }
-    auto crop = std::make_shared<ImageCropViewController>(ImageCropCroppingStyle::Circular, image);
-    crop->setAspectRatioPreset(ImageCropAspectRatioPreset::Square);
-    crop->setAspectRatioLockEnabled(true);
-    crop->setResetAspectRatioEnabled(false);
-    crop->setAspectRatioPickerButtonHidden(true);
-    crop->setDoneButtonTitle("Next");
-    crop->setDelegate(std::dynamic_pointer_cast<ImageCropViewControllerDelegate>(
-        taskViewController(std::optional<std::string>("CollectPersonalDetails"))));
-    presentViewController(crop, true, nullptr);
+    auto delegate = std::dynamic_pointer_cast<ImageCropViewControllerDelegate>(
+        taskViewController(std::optional<std::string>("CollectPersonalDetails")));
+    presentViewController(AvatarCropViewControllerFactory::make(image, delegate), true, nullptr);
 }
 
 void InboxViewController::invokeOnTaskSubmitWithValue(std::uint64_t taskIndex, const Value& value) {

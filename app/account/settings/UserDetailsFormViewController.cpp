@@ -10,6 +10,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/AccountSettingsStyler.h"
+#include "app/uikit/AvatarCropViewControllerFactory.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -219,14 +220,9 @@ void UserDetailsFormViewController::openCropView(const std::string& filename) {
         DAVOLogManager::logInfo("`openCropView` unable to load the image named: " + filename);
         return;
     }
-    auto crop = std::make_shared<ImageCropViewController>(ImageCropCroppingStyle::Circular, image);
-    crop->setAspectRatioPreset(ImageCropAspectRatioPreset::Square);
-    crop->setAspectRatioLockEnabled(true);
-    crop->setResetAspectRatioEnabled(false);
-    crop->setAspectRatioPickerButtonHidden(true);
-    crop->setDoneButtonTitle("Next");
-    crop->setDelegate(sharedFromThis<UserDetailsFormViewController>());
-    presentViewController(crop, true, nullptr);
+    presentViewController(
+        AvatarCropViewControllerFactory::make(image, sharedFromThis<UserDetailsFormViewController>()), true,
+        nullptr);
 }
 
 void UserDetailsFormViewController::imageCropViewControllerDidCropImage(ImageCropViewController& controller,
