@@ -4,7 +4,6 @@
 // 1,000 rows should take at most 8.3 ms, and 10,000 rows at most 11 times that.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
@@ -12,45 +11,13 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/ScriptContext.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PageRowsPass.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/Value.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {
-struct Pass {
-    double page = 0;   // milliseconds through the bridge and the main loop
-    double parse = 0;  // milliseconds of the parse alone
-};
-
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-Pass timeSetListItems(ScriptContext* context, int rows) {
-    context->evaluate(
-        "var pageText = JSON.stringify({_commandHeader: {viewHostID: benchExpenseID}, "
-        "setListItems: benchExpenseRows(" +
-            std::to_string(rows) + ")});",
-        "bench");
-    std::string text = context->evaluate("pageText", "bench").toString();
-    // The rows of the previous pass go first, outside the measurement.
-    context->evaluate(
-        "davoCall('davoControllerToViewControllerBridge', JSON.stringify({_commandHeader: "
-        "{viewHostID: benchExpenseID}, setListItems: []}));",
-        "bench");
-    RunLoop::main().runUntilIdle();
-    Pass pass;
-    auto start = Clock::now();
-    context->evaluate("davoCall('davoControllerToViewControllerBridge', pageText);", "bench");
-    RunLoop::main().runUntilIdle();
-    pass.page = millisecondsSince(start);
-    start = Clock::now();
-    auto parsed = Value::parseJSON(text);
-    pass.parse = millisecondsSince(start);
-    benchmark::DoNotOptimize(parsed);
-    return pass;
+PageRowsPass timeSetListItems(ScriptContext* context, int rows) {
+    return PageRowsPass::measure(context, "benchExpenseID", "benchExpenseRows(" + std::to_string(rows) + ")");
 }
 
 void BM_ExpensePageSetListItems(benchmark::State& state) {
@@ -86,10 +53,10 @@ var benchExpenseRows = function (n) {
 };)",
                       "bench");
     timeSetListItems(context, 1000);  // warms the cell pools and the engine
-    Pass small, large;
+    PageRowsPass small, large;
     for (auto _ : state) {
-        Pass a = timeSetListItems(context, 1000);
-        Pass b = timeSetListItems(context, 10000);
+        PageRowsPass a = timeSetListItems(context, 1000);
+        PageRowsPass b = timeSetListItems(context, 10000);
         small.page += a.page;
         small.parse += a.parse;
         large.page += b.page;

@@ -4,7 +4,6 @@
 // into Value alone. The page should take at most 8.3 ms; the ratio is page over parse.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "app/lists/ListViewController.h"
@@ -12,17 +11,11 @@
 #include "app/report/ReportListViewControllerDelegate.h"
 #include "app/runtime/ScriptContext.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PageRowsPass.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/Value.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
 constexpr const char* kReportRows = R"(
 var benchReportRows = function (n) {
     var history = {shortCreated: 'Jan 2', createdFormatted: 'January 2', avatar: '', isGrouped: false,
@@ -64,33 +57,8 @@ var benchReportRows = function (n) {
 };
 )";
 
-struct Pass {
-    double page = 0;   // milliseconds through the bridge and the main loop
-    double parse = 0;  // milliseconds of the parse alone
-};
-
-Pass timeReport(ScriptContext* context) {
-    context->evaluate(
-        "var reportText = JSON.stringify({_commandHeader: {viewHostID: benchReportID}, "
-        "setListItems: benchReportRows(1000)});",
-        "bench");
-    std::string text = context->evaluate("reportText", "bench").toString();
-    // The rows of the previous pass go first, outside the measurement.
-    context->evaluate(
-        "davoCall('davoControllerToViewControllerBridge', JSON.stringify({_commandHeader: "
-        "{viewHostID: benchReportID}, setListItems: []}));",
-        "bench");
-    RunLoop::main().runUntilIdle();
-    Pass pass;
-    auto start = Clock::now();
-    context->evaluate("davoCall('davoControllerToViewControllerBridge', reportText);", "bench");
-    RunLoop::main().runUntilIdle();
-    pass.page = millisecondsSince(start);
-    start = Clock::now();
-    auto parsed = Value::parseJSON(text);
-    pass.parse = millisecondsSince(start);
-    benchmark::DoNotOptimize(parsed);
-    return pass;
+PageRowsPass timeReport(ScriptContext* context) {
+    return PageRowsPass::measure(context, "benchReportID", "benchReportRows(1000)");
 }
 
 void BM_ReportPageSetListItems(benchmark::State& state) {
@@ -104,9 +72,9 @@ void BM_ReportPageSetListItems(benchmark::State& state) {
     context->evaluate("var benchReportID = " + std::to_string(screen->uniqueID()) + ";", "bench");
     context->evaluate(kReportRows, "bench");
     timeReport(context);  // warms the cell pools and the engine
-    Pass total;
+    PageRowsPass total;
     for (auto _ : state) {
-        Pass pass = timeReport(context);
+        PageRowsPass pass = timeReport(context);
         total.page += pass.page;
         total.parse += pass.parse;
     }
