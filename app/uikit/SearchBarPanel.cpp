@@ -3,11 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/runtime/AppUtils.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/uikit/UIViewAutoLayout.h"
 
 namespace {
 const std::string kNibName = "SearchBarPanel";
@@ -77,4 +81,15 @@ void SearchBarPanel::showSearchIcon(bool show) {
 bool SearchBarPanel::textFieldShouldReturn(UITextField& textField) {
     textField.resignFirstResponder();
     return false;
+}
+
+std::shared_ptr<SearchBarPanel> SearchBarPanel::loadIntoBanner(const std::shared_ptr<UIView>& banner) {
+    auto panel = std::dynamic_pointer_cast<SearchBarPanel>(AppUtils::loadViewFromNib("SearchBarPanel"));
+    if (!panel) return nullptr;
+    banner->addSubview(panel);
+    panel->setBackgroundColor(UIColor::whiteColor());
+    UIViewAutoLayout::pinEdgesToSuperviewEdges(panel);
+    ListPagesStyler::styleShadowCardView(panel->searchBarContainer());
+    if (auto field = panel->searchBar()) field->setAutocapitalizationType(UITextAutocapitalizationType::None);
+    return panel;
 }

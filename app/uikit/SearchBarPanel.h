@@ -18,6 +18,9 @@ public:
 
     // The nib "SearchBarPanel": the panel with its container, icon and field.
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
+    // A panel from the nib filling a list page's banner: white, its container styled as a
+    // shadow card, its field without auto-capitalisation. Null when the nib holds no panel.
+    static std::shared_ptr<SearchBarPanel> loadIntoBanner(const std::shared_ptr<UIView>& banner);
 
     std::shared_ptr<UITextField> searchBar() const { return searchBar_.lock(); }
     void setSearchBar(const std::shared_ptr<UITextField>& field) { searchBar_ = field; }

@@ -8,7 +8,6 @@
 #include "app/lists/InertListItem.h"
 #include "app/lists/ListItemReader.h"
 #include "app/lists/SectionHeaderListItem.h"
-#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -18,7 +17,6 @@
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/Timer.h"
-#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
@@ -55,26 +53,14 @@ int AttendeeTrackingListViewControllerDelegate::sectionSpacing() {
 int AttendeeTrackingListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
                                                                    const Value& model) {
     searchFilterCallback_ = scriptFunction(ListItemReader::function(model, "callback"));
-    searchBarPanel_ = std::dynamic_pointer_cast<SearchBarPanel>(AppUtils::loadViewFromNib("SearchBarPanel"));
+    searchBarPanel_ = SearchBarPanel::loadIntoBanner(banner);
     if (!searchBarPanel_) {
         // The nib is part of the app; without it the page has no search but keeps its rows.
         DAVOLogManager::logAlert("The nib 'SearchBarPanel' holds no SearchBarPanel");
         return kBannerHeight;
     }
-    auto panel = searchBarPanel_;
-    banner->addSubview(panel);
-    panel->setBackgroundColor(UIColor::whiteColor());
-    panel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    NSLayoutConstraint::activateConstraints({
-        panel->topAnchor().constraintEqualToAnchor(banner->topAnchor()),
-        panel->bottomAnchor().constraintEqualToAnchor(banner->bottomAnchor()),
-        panel->leadingAnchor().constraintEqualToAnchor(banner->leadingAnchor()),
-        panel->trailingAnchor().constraintEqualToAnchor(banner->trailingAnchor()),
-    });
-    ListPagesStyler::styleShadowCardView(panel->searchBarContainer());
-    searchBar_ = panel->searchBar();
+    searchBar_ = searchBarPanel_->searchBar();
     if (searchBar_) {
-        searchBar_->setAutocapitalizationType(UITextAutocapitalizationType::None);
         std::weak_ptr<Self> weak = shared_from_this();
         searchBar_->addTarget(
             weak,

@@ -7,14 +7,12 @@
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
 #include "app/lists/ListItemReader.h"
-#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SearchBarPanel.h"
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
@@ -57,21 +55,9 @@ int StarredReportsListViewControllerDelegate::setupControlBanner(const std::shar
                                                                  const Value& model) {
     onFilterTextChangedCallback_ =
         ScriptValue::fromWrappedValue(ListItemReader::function(model, "onFilterTextChanged"));
-    searchBarPanel_ = std::dynamic_pointer_cast<SearchBarPanel>(AppUtils::loadViewFromNib("SearchBarPanel"));
-    auto panel = searchBarPanel_;
-    if (!panel) return kBannerHeight;
-    banner->addSubview(panel);
-    panel->setBackgroundColor(UIColor::whiteColor());
-    panel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    NSLayoutConstraint::activateConstraints({
-        panel->topAnchor().constraintEqualToAnchor(banner->topAnchor()),
-        panel->bottomAnchor().constraintEqualToAnchor(banner->bottomAnchor()),
-        panel->leadingAnchor().constraintEqualToAnchor(banner->leadingAnchor()),
-        panel->trailingAnchor().constraintEqualToAnchor(banner->trailingAnchor()),
-    });
-    ListPagesStyler::styleShadowCardView(panel->searchBarContainer());
-    if (auto field = panel->searchBar()) {
-        field->setAutocapitalizationType(UITextAutocapitalizationType::None);
+    searchBarPanel_ = SearchBarPanel::loadIntoBanner(banner);
+    if (!searchBarPanel_) return kBannerHeight;
+    if (auto field = searchBarPanel_->searchBar()) {
         std::weak_ptr<Self> weak = shared_from_this();
         std::weak_ptr<UITextField> weakField = field;
         field->addTarget(
