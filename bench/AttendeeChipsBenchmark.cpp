@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
+#include "platform/components/tagchips/TagChipView.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/TagChipView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UITableView.h"

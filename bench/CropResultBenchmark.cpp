@@ -12,8 +12,8 @@
 #include "app/runtime/VAVIVE.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PeakResidentSize.h"
-#include "platform/uikit/ImageCodec.h"
-#include "platform/uikit/ImageCropViewController.h"
+#include "platform/components/cropscreen/ImageCropViewController.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench/PeakResidentSize.h"
-#include "platform/uikit/ImageCodec.h"
+#include "platform/engines/imaging/ImageCodec.h"
 
 namespace {
 void BM_ShrinkPhotoPeakMemory(benchmark::State& state) {

@@ -13,10 +13,10 @@ extern "C" {
 
 #include "app/hybrid/RCTShareActionHandlerModule.h"
 #include "bench/BenchRuntime.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
-#include "platform/uikit/ImageCodec.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -4,8 +4,8 @@
 #include "app/elements/ElementStyleSeam.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/PageControllerSeam.h"
+#include "platform/components/progressoverlay/ProgressOverlayView.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/uikit/ProgressOverlayView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIViewController.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/elements/DAVOTextAlignment.h"
 #include "app/elements/ElementStyleSeam.h"
+#include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"

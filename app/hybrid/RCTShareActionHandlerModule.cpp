@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/avfoundation/AVURLAsset.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/Console.h"
 #include "platform/foundation/FileSystem.h"
@@ -17,7 +18,6 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/UTType.h"
 #include "platform/jshost/RCTModuleRegistry.h"
-#include "platform/uikit/ImageCodec.h"
 
 TALLYVANE_REGISTER_MODULE(RCTShareActionHandlerModule, "ShareActionHandler");
 

@@ -2,8 +2,8 @@
 
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
-#include "platform/uikit/DateSelectionAction.h"
-#include "platform/uikit/DateSelectionViewController.h"
+#include "platform/components/pickers/DateSelectionAction.h"
+#include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIViewController.h"
 

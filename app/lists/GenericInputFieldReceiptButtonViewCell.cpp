@@ -4,8 +4,8 @@
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"
+#include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/uikit/AlignedImageView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
-#include "platform/uikit/SteppedProgressBarDelegate.h"
+#include "platform/components/steppedprogressbar/SteppedProgressBarDelegate.h"
 
 struct NSNotification;
 class StepPageContainerView;

@@ -7,8 +7,8 @@
 
 #include "app/lists/ListViewControllerDelegate.h"
 #include "app/report/ReportControllerCommentListItem.h"
+#include "platform/components/floatingbutton/FloatingActionButtonDelegate.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/FloatingActionButtonDelegate.h"
 
 class ChatReportCommentView;
 class GenericPlaceholderListItem;

@@ -1,6 +1,6 @@
 #include "app/report/UITapGestureRecognizerTallyvane.h"
 
-#include "platform/uikit/TextLayout.h"
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITapGestureRecognizer.h"

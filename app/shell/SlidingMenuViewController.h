@@ -6,7 +6,7 @@
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
-#include "platform/uikit/SideMenuContainerDelegate.h"
+#include "platform/components/sidemenu/SideMenuContainerDelegate.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 
 class NavigationMenuViewController;

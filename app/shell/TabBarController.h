@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/components/floatingbutton/FloatingActionButtonDelegate.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/FloatingActionButtonDelegate.h"
 #include "platform/uikit/UITabBarController.h"
 #include "platform/uikit/UITabBarControllerDelegate.h"
 

@@ -6,7 +6,7 @@
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
-#include "platform/uikit/TopTabBarControllerDelegate.h"
+#include "platform/components/toptabbar/TopTabBarControllerDelegate.h"
 
 class TopAlignedTabBarController;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/TopTabBarIndicatorTemplate.h"
+#include "platform/components/toptabbar/TopTabBarIndicatorTemplate.h"
 
 // The selection indicator of the top tab bar page: a filled underline along the bottom of the
 // selected item, as wide as the item.

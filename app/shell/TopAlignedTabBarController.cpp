@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/uikit/TopTabBar.h"
-#include "platform/uikit/TopTabBarShadowView.h"
+#include "platform/components/toptabbar/TopTabBar.h"
+#include "platform/components/toptabbar/TopTabBarShadowView.h"
 #include "platform/uikit/UIView.h"
 
 std::optional<std::size_t> TopAlignedTabBarController::selectedIndex() {

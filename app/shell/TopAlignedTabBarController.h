@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/uikit/TopTabBarController.h"
+#include "platform/components/toptabbar/TopTabBarController.h"
 
 class UIView;
 

@@ -1,7 +1,7 @@
 #include "app/uikit/AvatarCropViewControllerFactory.h"
 
-#include "platform/uikit/ImageCropViewController.h"
-#include "platform/uikit/ImageCropViewControllerDelegate.h"
+#include "platform/components/cropscreen/ImageCropViewController.h"
+#include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
 
 std::shared_ptr<ImageCropViewController> AvatarCropViewControllerFactory::make(
     const std::shared_ptr<UIImage>& image, const std::shared_ptr<ImageCropViewControllerDelegate>& delegate) {

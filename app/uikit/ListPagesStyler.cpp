@@ -13,7 +13,7 @@
 #include "app/uikit/UIImageViewTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"
-#include "platform/uikit/AlignedImageView.h"
+#include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/uikit/FloatingActionButton.h"
+#include "platform/components/floatingbutton/FloatingActionButton.h"
 
 class CALayer;
 class UILabel;

@@ -3,10 +3,10 @@
 #include "app/uikit/StepPageView.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutDimension.h"
-#include "platform/uikit/SteppedProgressBar.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIScrollView.h"
 

@@ -5,7 +5,7 @@
 #include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DownloadManager.h"
-#include "platform/uikit/GIFDecoder.h"
+#include "platform/engines/imaging/GIFDecoder.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIViewAnimator.h"

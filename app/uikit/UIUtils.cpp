@@ -9,9 +9,9 @@
 
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"

@@ -7,13 +7,13 @@
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
-#include "platform/uikit/ActionSheetStringPicker.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIStackView.h"
-#include "platform/uikit/UnderlineInputController.h"
 
 namespace {
 long positionOf(const std::vector<std::string>& names, const std::string& name) {

@@ -7,7 +7,7 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UILabelTallyvane.h"
 #include "app/workspaces/CardReplacementChooseReasonStepDelegate.h"
-#include "platform/uikit/ActionSheetStringPicker.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"

@@ -7,12 +7,12 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UILabelTallyvane.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UnderlineInputController.h"
 
 namespace {
 constexpr const char* kRefused = "CardReplacementConfirmationStep missing required strings in model";

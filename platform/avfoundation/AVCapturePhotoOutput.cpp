@@ -4,8 +4,8 @@
 
 #include "platform/avfoundation/AVCapturePhoto.h"
 #include "platform/avfoundation/AVCapturePhotoCaptureDelegate.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/uikit/ImageCodec.h"
 
 namespace {
 // A 64 x 48 picture with a gradient, so that every pixel differs from its neighbours.

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIView.h"
 
 class HTMLTextContentViewDelegate;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/uikit/TextLayout.h"
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 
 YogaLayoutableShadowNode::Shared TextInputShadowNode::clone(SharedProps props,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/ImageBitmap.h"
+#include "platform/engines/imaging/ImageBitmap.h"
 
 // The colour-controls filter: saturation, then brightness, then contrast, applied per pixel in
 // linear light (the sRGB pixels are decoded first and encoded again after), on colours not

@@ -2,10 +2,10 @@
 
 #include <any>
 
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/CGContext.h"
 #include "platform/uikit/NSLayoutManagerSubclass.h"
 #include "platform/uikit/NSTextStorage.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 

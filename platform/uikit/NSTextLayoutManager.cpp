@@ -1,9 +1,9 @@
 #include "platform/uikit/NSTextLayoutManager.h"
 
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/NSTextLayoutFragment.h"
 #include "platform/uikit/NSTextLayoutManagerDelegate.h"
 #include "platform/uikit/NSTextStorage.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 
 NSRange NSTextLayoutManager::documentRange() const {

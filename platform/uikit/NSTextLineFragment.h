@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/TextLayout.h"
 
 // One laid-out line of a layout fragment. Its character range and character indexes are those
 // of the paragraph's text (attributedString); its typographic bounds lie in the layout

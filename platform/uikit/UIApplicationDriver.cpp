@@ -3,16 +3,16 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/components/alerts/AlertController.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/components/pickers/DateSelectionViewController.h"
+#include "platform/components/sidemenu/SideMenuSettings.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/safari/SFSafariViewController.h"
-#include "platform/uikit/ActionSheetStringPicker.h"
-#include "platform/uikit/AlertController.h"
-#include "platform/uikit/DateSelectionViewController.h"
 #include "platform/uikit/NSValueGeometry.h"
-#include "platform/uikit/SideMenuSettings.h"
 #include "platform/uikit/UIActivityViewController.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIApplication.h"

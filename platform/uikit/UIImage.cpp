@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "platform/engines/imaging/GIFDecoder.h"
+#include "platform/engines/imaging/ImageCodec.h"
+#include "platform/engines/imaging/ImageResampler.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
-#include "platform/uikit/GIFDecoder.h"
-#include "platform/uikit/ImageCodec.h"
-#include "platform/uikit/ImageResampler.h"
 
 struct UIImage::Private {
     // Either encoded data with its header facts, or upright pixels.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/uikit/CGGeometry.h"
-#include "platform/uikit/ImageBitmap.h"
 
 enum class UIImageOrientation {
     Up,

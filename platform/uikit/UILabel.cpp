@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/CGContext.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 

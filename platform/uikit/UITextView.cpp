@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/NSLayoutManager.h"
 #include "platform/uikit/NSTextContainer.h"
 #include "platform/uikit/NSTextLayoutManager.h"
 #include "platform/uikit/NSTextStorage.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIPasteboard.h"

@@ -8,10 +8,11 @@
 #include "app/account/signin/AuthenticationPickerFormViewHolder.h"
 #include "app/uikit/SubmitLoadingButton.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
-#include "platform/uikit/ImageBitmap.h"
-#include "platform/uikit/ImageCodec.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
@@ -19,7 +20,6 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITextInputDriver.h"
-#include "platform/uikit/UnderlineInputController.h"
 #include "tests/account/SignInFormFixture.h"
 
 class AuthenticationFormViewHolderTest : public SignInFormFixture {

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "app/runtime/DAVOFileOperations.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHAssetCollection.h"
 #include "platform/photos/PHPhotoLibrary.h"
-#include "platform/uikit/ImageBitmap.h"
-#include "platform/uikit/ImageCodec.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {

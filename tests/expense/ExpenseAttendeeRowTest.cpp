@@ -3,9 +3,9 @@
 #include <map>
 
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
+#include "platform/components/tagchips/TagChipView.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/ImageCodec.h"
-#include "platform/uikit/TagChipView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"

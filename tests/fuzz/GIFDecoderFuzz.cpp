@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/uikit/GIFDecoder.h"
+#include "platform/engines/imaging/GIFDecoder.h"
 #include "platform/uikit/UIImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

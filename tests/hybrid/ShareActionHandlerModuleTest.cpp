@@ -14,6 +14,7 @@ extern "C" {
 #include <memory>
 
 #include "app/hybrid/RCTShareActionHandlerModule.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/Console.h"
 #include "platform/foundation/FileSystem.h"
@@ -22,7 +23,6 @@ extern "C" {
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/jshost/RCTHost.h"
-#include "platform/uikit/ImageCodec.h"
 #include "tests/support/AppHomeFixture.h"
 #include "tests/support/ProbeLog.h"
 

@@ -6,11 +6,11 @@
 #include "app/lists/DateSelectionViewControllerTallyvane.h"
 #include "app/lists/GenericDateTimePickerViewCell.h"
 #include "app/pagecore/ViewManager.h"
+#include "platform/components/pickers/DateSelectionAction.h"
+#include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSTimeZone.h"
-#include "platform/uikit/DateSelectionAction.h"
-#include "platform/uikit/DateSelectionViewController.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UINib.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/ActionSheetStringPicker.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/uikit/UIView.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/uikit/AlignedImageView.h"
-#include "platform/uikit/ImageBitmap.h"
+#include "platform/components/alignedimageview/AlignedImageView.h"
+#include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/uikit/UIImage.h"
 
 TEST(AlignedImageViewTest, ScaledImageSitsAtTheTopOnlyWhenAligned) {

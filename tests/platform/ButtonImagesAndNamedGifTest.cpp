@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/uikit/ImageBitmap.h"
+#include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "tests/support/AppHomeFixture.h"

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/SideMenuContainerDelegate.h"
-#include "platform/uikit/SideMenuContainerViewController.h"
-#include "platform/uikit/TopTabBar.h"
-#include "platform/uikit/TopTabBarController.h"
-#include "platform/uikit/TopTabBarControllerDelegate.h"
-#include "platform/uikit/TopTabBarItem.h"
-#include "platform/uikit/TopTabBarShadowView.h"
+#include "platform/components/sidemenu/SideMenuContainerDelegate.h"
+#include "platform/components/sidemenu/SideMenuContainerViewController.h"
+#include "platform/components/toptabbar/TopTabBar.h"
+#include "platform/components/toptabbar/TopTabBarController.h"
+#include "platform/components/toptabbar/TopTabBarControllerDelegate.h"
+#include "platform/components/toptabbar/TopTabBarItem.h"
+#include "platform/components/toptabbar/TopTabBarShadowView.h"
 #include "platform/uikit/UIView.h"
 #include "tests/platform/ViewLayerFixture.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/DateSelectionAction.h"
-#include "platform/uikit/DateSelectionViewController.h"
+#include "platform/components/pickers/DateSelectionAction.h"
+#include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "tests/platform/ViewLayerFixture.h"

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/engines/imaging/GIFDecoder.h"
+#include "platform/engines/imaging/GIFImageSource.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSStringBoolValue.h"
 #include "platform/foundation/NSURL.h"
@@ -9,8 +11,6 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/network/UIImageViewNetworking.h"
 #include "platform/uikit/CAShapeLayer.h"
-#include "platform/uikit/GIFDecoder.h"
-#include "platform/uikit/GIFImageSource.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "platform/uikit/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UITextInputDriver.h"
-#include "platform/uikit/UnderlineInputController.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/ImageCodec.h"
-#include "platform/uikit/ImageResampler.h"
+#include "platform/engines/imaging/ImageCodec.h"
+#include "platform/engines/imaging/ImageResampler.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/engines/imaging/GIFDecoder.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/GIFDecoder.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"

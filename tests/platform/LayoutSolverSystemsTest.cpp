@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/uikit/LayoutSolver.h"
+#include "platform/engines/layout/LayoutSolver.h"
 
 namespace {
 using Relation = LayoutSolver::Relation;

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
@@ -11,8 +13,6 @@
 #include "platform/photos/PHAssetCollection.h"
 #include "platform/photos/PHAssetCollectionChangeRequest.h"
 #include "platform/photos/PHPhotoLibrary.h"
-#include "platform/uikit/ImageBitmap.h"
-#include "platform/uikit/ImageCodec.h"
 #include "tests/support/AppHomeFixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/html/HTMLAttributedStringRenderer.h"
@@ -13,7 +14,6 @@
 #include "platform/html/HTMLTextAttachment.h"
 #include "platform/html/HTMLTextContentView.h"
 #include "platform/html/HTMLTextContentViewDelegate.h"
-#include "platform/uikit/ImageCodec.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIWindow.h"

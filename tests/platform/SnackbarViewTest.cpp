@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/snackbar/SnackbarView.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/SnackbarView.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"

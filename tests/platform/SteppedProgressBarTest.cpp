@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "platform/uikit/SteppedProgressBar.h"
+#include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/tagchips/TagChipView.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/ImageBitmap.h"
-#include "platform/uikit/ImageCodec.h"
-#include "platform/uikit/TagChipView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"

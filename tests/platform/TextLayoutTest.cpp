@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/ImageBitmap.h"
-#include "platform/uikit/TextLayout.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UITextView.h"

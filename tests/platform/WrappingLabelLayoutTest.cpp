@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
-#include "platform/uikit/TextLayout.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "tests/support/AppHomeFixture.h"

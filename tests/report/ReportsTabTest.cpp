@@ -11,7 +11,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
-#include "platform/uikit/ImageCodec.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"

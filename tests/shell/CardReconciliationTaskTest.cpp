@@ -6,7 +6,7 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
-#include "platform/uikit/ActionSheetStringPicker.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UILabel.h"

@@ -12,14 +12,14 @@
 #include "app/workspaces/CardReplacementConfirmAddressStep.h"
 #include "app/workspaces/CardReplacementConfirmationStep.h"
 #include "app/workspaces/CardReplacementStepViewController.h"
-#include "platform/uikit/ActionSheetStringPicker.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
-#include "platform/uikit/SteppedProgressBar.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextInputDriver.h"
-#include "platform/uikit/UnderlineInputController.h"
 #include "tests/shell/ModalDialogFixture.h"
 
 namespace {

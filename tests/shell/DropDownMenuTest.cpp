@@ -12,7 +12,7 @@
 #include "app/shell/DropDownMenuViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
-#include "platform/uikit/ImageCodec.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIDevice.h"

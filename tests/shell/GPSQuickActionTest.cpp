@@ -2,7 +2,7 @@
 
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/TabBarController.h"
-#include "platform/uikit/FloatingActionButton.h"
+#include "platform/components/floatingbutton/FloatingActionButton.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/ImageBitmap.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"

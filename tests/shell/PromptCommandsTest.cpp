@@ -5,10 +5,10 @@
 
 #include "app/runtime/DAVO.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/components/alerts/AlertController.h"
+#include "platform/components/banners/MessageBannerPresenter.h"
+#include "platform/components/banners/MessageView.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/AlertController.h"
-#include "platform/uikit/MessageBannerPresenter.h"
-#include "platform/uikit/MessageView.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"

@@ -5,11 +5,11 @@
 
 #include "app/report/ReportControllerHistoryCommentCell.h"
 #include "app/report/ReportControllerHistoryDetailCell.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/html/HTMLLazyImageView.h"
 #include "platform/html/HTMLTextContentView.h"
-#include "platform/uikit/ImageBitmap.h"
-#include "platform/uikit/ImageCodec.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIWindow.h"

@@ -2,7 +2,7 @@
 
 #include "app/runtime/DownloadManager.h"
 #include "app/uikit/UIButtonImageLoading.h"
-#include "platform/uikit/ImageCodec.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"

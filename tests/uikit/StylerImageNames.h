@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/ImageBitmap.h"
-#include "platform/uikit/ImageCodec.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/UIImage.h"
 
 // Bundle images told apart by width, so a test can read back which name a lookup loaded.

@@ -6,7 +6,7 @@
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
-#include "platform/uikit/ImageCropViewControllerDelegate.h"
+#include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
 #include "platform/uikit/UITextFieldDelegate.h"

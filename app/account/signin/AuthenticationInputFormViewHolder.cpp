@@ -4,11 +4,11 @@
 #include "app/account/signin/AuthenticationInputFormModel.h"
 #include "app/account/signin/AuthenticationStyler.h"
 #include "app/uikit/SubmitLoadingButton.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UnderlineInputController.h"
 
 namespace {
 [[maybe_unused]] const bool kNibRegistered =

@@ -3,13 +3,13 @@
 #include "app/runtime/DAVOUtils.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UnderlineInputController.h"
 
 namespace {
 constexpr double kDetailsLineHeight = 21;

@@ -6,12 +6,12 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UILabelTallyvane.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextFieldDelegate.h"
-#include "platform/uikit/UnderlineInputController.h"
 
 namespace {
 std::optional<std::string> textOf(const UnderlineInputController& controller) {

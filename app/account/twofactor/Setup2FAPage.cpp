@@ -8,12 +8,12 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UILabelTallyvane.h"
 #include "app/uikit/UIViewKeyboardHelpers.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UnderlineInputController.h"
 
 std::shared_ptr<Setup2FAPage> Setup2FAPage::make(const Value& model,
                                                  const std::shared_ptr<UITextFieldDelegate>& delegate) {

@@ -10,9 +10,9 @@
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/StepPageContainerView.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
-#include "platform/uikit/SteppedProgressBar.h"
 #include "platform/uikit/UITextField.h"
 
 TALLYVANE_REGISTER_CLASS(TwoFactorAuthenticationSetupViewController);

@@ -4,11 +4,11 @@
 #include "app/uikit/UIButtonTallyvane.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UnderlineInputController.h"
 
 std::optional<TwoFactorStepStyler::Strings> TwoFactorStepStyler::requiredStrings(
     const Value& model, std::initializer_list<const char*> keys, const std::string& className) {

@@ -7,7 +7,7 @@
 #include "app/inbox/tasks/CollectPersonalDetailsBottomViewDelegate.h"
 #include "app/uikit/CustomOnPressViewDelegate.h"
 #include "app/uikit/UIImageViewLoadImageEvent.h"
-#include "platform/uikit/ImageCropViewControllerDelegate.h"
+#include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
 
 class CollectPersonalDetailsBottomView;
 

@@ -14,9 +14,10 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UICopyOnlyTextField.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/FloatingPlaceholderTextField.h"
-#include "platform/uikit/ImageCodec.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
@@ -25,7 +26,6 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIStackView.h"
-#include "platform/uikit/UnderlineInputController.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "app/inbox/tasks/CardReconciliationBottomView.h"
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
-#include "platform/uikit/ActionSheetStringPicker.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/uikit/UIColor.h"
 #include "tests/support/AppHomeFixture.h"
 

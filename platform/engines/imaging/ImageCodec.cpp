@@ -1,0 +1,449 @@
+#include "platform/engines/imaging/ImageCodec.h"
+
+#include <jpeglib.h>
+#include <libexif/exif-data.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/engines/imaging/ImageResampler.h"
+
+// The codecs report errors by longjmp. Every function that calls setjmp keeps only C state in
+// its own frame; what C++ objects the decoding fills belong to the caller, so no destructor is
+// ever skipped and no changed local is read after a jump.
+
+namespace {
+
+constexpr unsigned char kPNGSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+bool isPNG(std::string_view data) {
+    return data.size() >= 8 && std::memcmp(data.data(), kPNGSignature, 8) == 0;
+}
+
+bool isJPEG(std::string_view data) {
+    return data.size() >= 3 && static_cast<unsigned char>(data[0]) == 0xFF &&
+           static_cast<unsigned char>(data[1]) == 0xD8 && static_cast<unsigned char>(data[2]) == 0xFF;
+}
+
+// JPEG
+
+struct JPEGError {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+void jpegErrorExit(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JPEGError*>(info->err)->jump, 1);
+}
+
+void jpegQuiet(j_common_ptr) {}
+
+void installJPEGError(JPEGError& error) {
+    jpeg_std_error(&error.manager);
+    error.manager.error_exit = jpegErrorExit;
+    error.manager.output_message = jpegQuiet;
+}
+
+int exifOrientation(const jpeg_decompress_struct& info) {
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker; marker = marker->next) {
+        if (marker->marker != JPEG_APP0 + 1 || marker->data_length < 6 ||
+            std::memcmp(marker->data, "Exif\0\0", 6) != 0) {
+            continue;
+        }
+        ExifData* exif = exif_data_new_from_data(marker->data, marker->data_length);
+        if (!exif) continue;
+        int orientation = 1;
+        ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+        if (entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->data) {
+            orientation = exif_get_short(entry->data, exif_data_get_byte_order(exif));
+        }
+        exif_data_unref(exif);
+        return orientation >= 1 && orientation <= 8 ? orientation : 1;
+    }
+    return 1;
+}
+
+// Reads the markers up to the first scan from whatever source `attach` gives the codec.
+bool readJPEGHeader(const std::function<void(jpeg_decompress_struct&)>& attach, ImageInfo& out) {
+    jpeg_decompress_struct info;
+    JPEGError error;
+    std::memset(&info, 0, sizeof info);
+    installJPEGError(error);
+    info.err = &error.manager;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    attach(info);
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_read_header(&info, TRUE);
+    out.format = ImageFormat::JPEG;
+    out.width = static_cast<int>(info.image_width);
+    out.height = static_cast<int>(info.image_height);
+    out.exifOrientation = exifOrientation(info);
+    jpeg_destroy_decompress(&info);
+    return out.width > 0 && out.height > 0;
+}
+
+bool readJPEGInfo(std::string_view data, ImageInfo& out) {
+    return readJPEGHeader(
+        [data](jpeg_decompress_struct& info) {
+            jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+        },
+        out);
+}
+
+// What a decode fills; owned by the caller of the function that sets the jump.
+struct DecodeState {
+    std::vector<std::uint8_t> row;
+    std::vector<std::uint8_t> image;  // interlaced PNG only
+    std::vector<png_bytep> rows;
+    std::optional<ImageResampler> resampler;
+};
+
+// Adobe's CMYK JPEGs store the inks inverted.
+void invertedCMYKToRGBA(std::uint8_t* row, unsigned width) {
+    for (unsigned x = 0; x < width; ++x) {
+        std::uint8_t* p = row + x * 4;
+        unsigned k = p[3];
+        p[0] = static_cast<std::uint8_t>(p[0] * k / 255);
+        p[1] = static_cast<std::uint8_t>(p[1] * k / 255);
+        p[2] = static_cast<std::uint8_t>(p[2] * k / 255);
+        p[3] = 255;
+    }
+}
+
+bool decodeJPEG(std::string_view data, int width, int height, DecodeState& state) {
+    jpeg_decompress_struct info;
+    JPEGError error;
+    std::memset(&info, 0, sizeof info);
+    installJPEGError(error);
+    info.err = &error.manager;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+    jpeg_read_header(&info, TRUE);
+    bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    // The smallest DCT scale (in eighths) that still covers the wanted size.
+    for (unsigned eighths = 1; eighths <= 8; ++eighths) {
+        info.scale_num = eighths;
+        info.scale_denom = 8;
+        jpeg_calc_output_dimensions(&info);
+        if (info.output_width >= static_cast<unsigned>(width) &&
+            info.output_height >= static_cast<unsigned>(height)) {
+            break;
+        }
+    }
+    jpeg_start_decompress(&info);
+    if (info.output_components != 4 || info.output_width < static_cast<unsigned>(width) ||
+        info.output_height < static_cast<unsigned>(height)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    state.resampler.emplace(info.output_width, info.output_height, width, height);
+    state.row.resize(static_cast<std::size_t>(info.output_width) * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = state.row.data();
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
+        if (cmyk) invertedCMYKToRGBA(row, info.output_width);
+        state.resampler->pushRow(row);
+    }
+    jpeg_abort_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return state.resampler->isComplete();
+}
+
+// PNG
+
+struct PNGSource {
+    std::string_view data;
+    std::size_t offset;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t length) {
+    auto* source = static_cast<PNGSource*>(png_get_io_ptr(png));
+    if (length > source->data.size() - source->offset) png_error(png, "truncated");
+    std::memcpy(out, source->data.data() + source->offset, length);
+    source->offset += length;
+}
+
+void pngError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+// Sets up the transformations to 8-bit RGBA; answers the number of interlace passes.
+int pngToRGBA(png_structp png, png_infop info) {
+    png_byte type = png_get_color_type(png, info);
+    bool transparency = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    if (!transparency) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return passes;
+}
+
+// Reads the chunks up to the first image data from whatever source `attach` gives the codec.
+bool readPNGHeader(const std::function<void(png_structp)>& attach, ImageInfo& out) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    attach(png);
+    png_read_info(png, info);
+    out.format = ImageFormat::PNG;
+    out.width = static_cast<int>(png_get_image_width(png, info));
+    out.height = static_cast<int>(png_get_image_height(png, info));
+    out.exifOrientation = 1;
+    png_destroy_read_struct(&png, &info, nullptr);
+    return out.width > 0 && out.height > 0;
+}
+
+bool readPNGInfo(std::string_view data, ImageInfo& out) {
+    PNGSource source{data, 0};
+    return readPNGHeader([&source](png_structp png) { png_set_read_fn(png, &source, pngRead); }, out);
+}
+
+bool decodePNG(std::string_view data, int width, int height, DecodeState& state) {
+    PNGSource source{data, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, pngRead);
+    png_read_info(png, info);
+    int passes = pngToRGBA(png, info);
+    png_uint_32 sourceWidth = png_get_image_width(png, info);
+    png_uint_32 sourceHeight = png_get_image_height(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(sourceWidth) * 4 ||
+        sourceWidth < static_cast<png_uint_32>(width) || sourceHeight < static_cast<png_uint_32>(height)) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    state.resampler.emplace(sourceWidth, sourceHeight, width, height);
+    std::size_t stride = static_cast<std::size_t>(sourceWidth) * 4;
+    if (passes > 1) {
+        // Interlaced rows complete only after the last pass: this needs the whole image.
+        state.image.resize(stride * sourceHeight);
+        state.rows.resize(sourceHeight);
+        for (png_uint_32 y = 0; y < sourceHeight; ++y) state.rows[y] = state.image.data() + y * stride;
+        png_read_image(png, state.rows.data());
+        for (png_uint_32 y = 0; y < sourceHeight; ++y) state.resampler->pushRow(state.rows[y]);
+    } else {
+        state.row.resize(stride);
+        for (png_uint_32 y = 0; y < sourceHeight; ++y) {
+            png_read_row(png, state.row.data(), nullptr);
+            state.resampler->pushRow(state.row.data());
+        }
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    return state.resampler->isComplete();
+}
+
+// Encoding
+
+struct EncodeState {
+    std::vector<std::uint8_t> row;
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    std::string output;
+};
+
+// Transparent pixels are laid over black, as an opaque canvas shows them.
+void rowToRGB(const std::uint8_t* rgba, int width, std::uint8_t* rgb) {
+    for (int x = 0; x < width; ++x, rgba += 4, rgb += 3) {
+        unsigned a = rgba[3];
+        rgb[0] = static_cast<std::uint8_t>((rgba[0] * a + 127) / 255);
+        rgb[1] = static_cast<std::uint8_t>((rgba[1] * a + 127) / 255);
+        rgb[2] = static_cast<std::uint8_t>((rgba[2] * a + 127) / 255);
+    }
+}
+
+bool encodeJPEGInto(const ImageBitmap& bitmap, int quality, EncodeState& state) {
+    jpeg_compress_struct info;
+    JPEGError error;
+    std::memset(&info, 0, sizeof info);
+    installJPEGError(error);
+    info.err = &error.manager;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &state.buffer, &state.size);
+    info.image_width = static_cast<JDIMENSION>(bitmap.width);
+    info.image_height = static_cast<JDIMENSION>(bitmap.height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, quality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    state.row.resize(static_cast<std::size_t>(bitmap.width) * 3);
+    for (int y = 0; y < bitmap.height; ++y) {
+        rowToRGB(bitmap.row(y), bitmap.width, state.row.data());
+        JSAMPROW row = state.row.data();
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+void pngWrite(png_structp png, png_bytep bytes, png_size_t length) {
+    static_cast<EncodeState*>(png_get_io_ptr(png))
+        ->output.append(reinterpret_cast<const char*>(bytes), length);
+}
+
+void pngFlush(png_structp) {}
+
+bool encodePNGInto(const ImageBitmap& bitmap, EncodeState& state) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &state, pngWrite, pngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.width), static_cast<png_uint_32>(bitmap.height),
+                 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < bitmap.height; ++y) png_write_row(png, const_cast<png_bytep>(bitmap.row(y)));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
+std::optional<ImageInfo> ImageCodec::readInfo(std::string_view data) {
+    ImageInfo info;
+    if (isJPEG(data) && readJPEGInfo(data, info)) return info;
+    if (isPNG(data) && readPNGInfo(data, info)) return info;
+    return std::nullopt;
+}
+
+std::optional<ImageInfo> ImageCodec::readInfoFromFile(const std::string& path) {
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    char signature[8] = {};
+    std::size_t read = std::fread(signature, 1, sizeof signature, file.get());
+    std::string_view start(signature, read);
+    std::rewind(file.get());
+    ImageInfo info;
+    if (isJPEG(start) &&
+        readJPEGHeader([&file](jpeg_decompress_struct& decoder) { jpeg_stdio_src(&decoder, file.get()); },
+                       info))
+        return info;
+    if (isPNG(start) && readPNGHeader([&file](png_structp png) { png_init_io(png, file.get()); }, info))
+        return info;
+    return std::nullopt;
+}
+
+std::optional<ImageBitmap> ImageCodec::decode(std::string_view data, int width, int height) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    try {
+        DecodeState state;
+        bool decoded = (isJPEG(data) && decodeJPEG(data, width, height, state)) ||
+                       (isPNG(data) && decodePNG(data, width, height, state));
+        if (!decoded) return std::nullopt;
+        return state.resampler->takeResult();
+    } catch (const std::exception&) {  // an image too large for memory
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ImageCodec::encodeJPEG(const ImageBitmap& bitmap, double quality) {
+    if (bitmap.width <= 0 || bitmap.height <= 0 || !std::isfinite(quality)) return std::nullopt;
+    int libjpegQuality = static_cast<int>(std::clamp(std::lround(quality * 100), 1L, 100L));
+    try {
+        EncodeState state;
+        bool encoded = encodeJPEGInto(bitmap, libjpegQuality, state);
+        std::optional<std::string> bytes;
+        if (encoded && state.buffer) bytes.emplace(reinterpret_cast<const char*>(state.buffer), state.size);
+        std::free(state.buffer);
+        return bytes;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> ImageCodec::encodePNG(const ImageBitmap& bitmap) {
+    if (bitmap.width <= 0 || bitmap.height <= 0) return std::nullopt;
+    try {
+        EncodeState state;
+        if (!encodePNGInto(bitmap, state)) return std::nullopt;
+        return std::move(state.output);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+ImageBitmap ImageCodec::applyOrientation(const ImageBitmap& bitmap, int orientation) {
+    if (orientation < 2 || orientation > 8) return bitmap;
+    const int w = bitmap.width;
+    const int h = bitmap.height;
+    bool swap = orientationSwapsAxes(orientation);
+    ImageBitmap upright(swap ? h : w, swap ? w : h);
+    for (int Y = 0; Y < upright.height; ++Y) {
+        std::uint8_t* out = upright.row(Y);
+        for (int X = 0; X < upright.width; ++X, out += 4) {
+            int x = X;
+            int y = Y;
+            switch (orientation) {
+                case 2:
+                    x = w - 1 - X;
+                    break;
+                case 3:
+                    x = w - 1 - X;
+                    y = h - 1 - Y;
+                    break;
+                case 4:
+                    y = h - 1 - Y;
+                    break;
+                case 5:
+                    x = Y;
+                    y = X;
+                    break;
+                case 6:
+                    x = Y;
+                    y = h - 1 - X;
+                    break;
+                case 7:
+                    x = w - 1 - Y;
+                    y = h - 1 - X;
+                    break;
+                case 8:
+                    x = w - 1 - Y;
+                    y = X;
+                    break;
+            }
+            std::memcpy(out, bitmap.pixel(x, y), 4);
+        }
+    }
+    return upright;
+}

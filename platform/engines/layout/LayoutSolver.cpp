@@ -1,0 +1,520 @@
+#include "platform/engines/layout/LayoutSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+constexpr double epsilon = 1e-8;
+bool nearZero(double value) {
+    return std::fabs(value) < epsilon;
+}
+
+// Most columns hold a row or two; order does not matter.
+void eraseFrom(std::vector<LayoutSolver::Symbol>& column, LayoutSolver::Symbol owner) {
+    auto it = std::find(column.begin(), column.end(), owner);
+    if (it == column.end()) return;
+    *it = column.back();
+    column.pop_back();
+}
+}  // namespace
+
+double LayoutSolver::Row::coefficient(Symbol symbol) const {
+    for (const auto& [s, c] : cells) {
+        if (s == symbol) return c;
+    }
+    return 0;
+}
+
+// Σ c·s = 0 becomes subject = Σ (−c / c_subject)·s over the other symbols.
+void LayoutSolver::Row::solveFor(Symbol subject) {
+    double factor = coefficient(subject);
+    std::erase_if(cells, [&](const auto& cell) { return cell.first == subject; });
+    for (auto& cell : cells) cell.second = -cell.second / factor;
+}
+
+LayoutSolver::LayoutSolver() {
+    symbols_.push_back(SymbolData{Kind::Parameter});  // symbol 0 means none
+    constraints_.emplace_back();                      // and so does constraint 0
+}
+
+LayoutSolver::~LayoutSolver() = default;
+
+void LayoutSolver::reserve(std::size_t constraints) {
+    constraints_.reserve(constraints_.size() + constraints);
+    // A constraint brings its constant and at most two slack or error symbols.
+    symbols_.reserve(symbols_.size() + 3 * constraints);
+}
+
+LayoutSolver::Symbol LayoutSolver::newSymbol(Kind kind, double value) {
+    SymbolData data{kind};
+    data.value = value;
+    symbols_.push_back(std::move(data));
+    return Symbol(symbols_.size() - 1);
+}
+
+LayoutSolver::Symbol LayoutSolver::addVariable(double value, int preference) {
+    Symbol symbol = newSymbol(Kind::Variable, value);
+    symbols_[symbol].preference = preference;
+    return symbol;
+}
+
+LayoutSolver::Symbol LayoutSolver::addParameter(double value) {
+    return newSymbol(Kind::Parameter, value);
+}
+
+bool LayoutSolver::restricted(Symbol symbol) const {
+    Kind kind = symbols_[symbol].kind;
+    return kind == Kind::Slack || kind == Kind::Error;
+}
+
+double LayoutSolver::value(Symbol symbol) const {
+    const SymbolData& data = symbols_[symbol];
+    if (!data.row) return restricted(symbol) ? 0 : data.value;
+    if (data.memoEpoch != epoch_) {
+        data.memo = rowValue(*data.row);
+        data.memoEpoch = epoch_;
+    }
+    return data.memo;
+}
+
+double LayoutSolver::rowValue(const Row& row) const {
+    double sum = 0;
+    for (const auto& [s, c] : row.cells) sum += c * value(s);
+    return sum;
+}
+
+// Rows and the column index change together.
+void LayoutSolver::addCell(Symbol owner, Row& row, Symbol symbol, double coefficient) {
+    for (auto it = row.cells.begin(); it != row.cells.end(); ++it) {
+        if (it->first != symbol) continue;
+        it->second += coefficient;
+        if (nearZero(it->second)) {
+            *it = row.cells.back();
+            row.cells.pop_back();
+            if (owner) eraseFrom(symbols_[symbol].column, owner);
+        }
+        return;
+    }
+    if (nearZero(coefficient)) return;
+    row.cells.emplace_back(symbol, coefficient);
+    if (owner) symbols_[symbol].column.push_back(owner);
+}
+
+void LayoutSolver::addObjective(Symbol symbol, double coefficient) {
+    double& cell = objective_[symbol];
+    cell += coefficient;
+    if (nearZero(cell)) {
+        objective_.erase(symbol);
+        return;
+    }
+    bool improving = symbols_[symbol].kind == Kind::Variable ? true : restricted(symbol) && cell < 0;
+    if (improving) {
+        candidates_.push_back(symbol);
+        std::push_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+    }
+}
+
+void LayoutSolver::installRow(Symbol subject, std::unique_ptr<Row> row) {
+    for (const auto& [s, c] : row->cells) symbols_[s].column.push_back(subject);
+    symbols_[subject].row = std::move(row);
+    ++epoch_;
+}
+
+std::unique_ptr<LayoutSolver::Row> LayoutSolver::takeRow(Symbol subject) {
+    auto row = std::move(symbols_[subject].row);
+    for (const auto& [s, c] : row->cells) eraseFrom(symbols_[s].column, subject);
+    ++epoch_;
+    return row;
+}
+
+// Replaces every basic variable the row refers to by that variable's row, recursively.
+void LayoutSolver::expand(Row& row) const {
+    bool lazy = std::any_of(row.cells.begin(), row.cells.end(), [&](const auto& cell) {
+        return symbols_[cell.first].kind == Kind::Variable && basic(cell.first);
+    });
+    if (!lazy) return;
+    std::unordered_map<Symbol, double> sum;
+    std::vector<std::pair<Symbol, double>> stack(row.cells.rbegin(), row.cells.rend());
+    while (!stack.empty()) {
+        auto [s, c] = stack.back();
+        stack.pop_back();
+        const SymbolData& data = symbols_[s];
+        if (data.kind == Kind::Variable && data.row) {
+            for (const auto& [t, d] : data.row->cells) stack.emplace_back(t, c * d);
+        } else {
+            sum[s] += c;
+        }
+    }
+    row.cells.clear();
+    for (const auto& [s, c] : sum) {
+        if (!nearZero(c)) row.cells.emplace_back(s, c);
+    }
+    std::sort(row.cells.begin(), row.cells.end());
+}
+
+LayoutSolver::Row LayoutSolver::expanded(const Row& row) const {
+    Row result = row;
+    expand(result);
+    return result;
+}
+
+void LayoutSolver::queueInfeasible(Symbol symbol) {
+    if (restricted(symbol) && value(symbol) < -epsilon) infeasible_.push_back(symbol);
+}
+
+// Replaces a symbol that has just become basic in every row that holds it.
+void LayoutSolver::substitute(Symbol symbol, const Row& row) {
+    std::vector<Symbol> owners(symbols_[symbol].column.begin(), symbols_[symbol].column.end());
+    std::sort(owners.begin(), owners.end());
+    for (Symbol owner : owners) {
+        Row& target = *symbols_[owner].row;
+        double factor = target.coefficient(symbol);
+        addCell(owner, target, symbol, -factor);
+        for (const auto& [s, c] : row.cells) addCell(owner, target, s, factor * c);
+    }
+    ++epoch_;
+    for (Symbol owner : owners) queueInfeasible(owner);
+    auto it = objective_.find(symbol);
+    if (it != objective_.end()) {
+        double factor = it->second;
+        objective_.erase(it);
+        for (const auto& [s, c] : row.cells) addObjective(s, factor * c);
+    }
+    if (artificial_) {
+        double factor = artificial_->coefficient(symbol);
+        if (factor != 0) {
+            addCell(0, *artificial_, symbol, -factor);
+            for (const auto& [s, c] : row.cells) addCell(0, *artificial_, s, factor * c);
+        }
+    }
+}
+
+void LayoutSolver::pivot(Symbol entering, Symbol leaving) {
+    // A variable leaving the basis keeps the value it has.
+    if (symbols_[leaving].kind == Kind::Variable) symbols_[leaving].value = value(leaving);
+    auto row = takeRow(leaving);
+    expand(*row);
+    // leaving = Σ c·s, solved for the entering symbol.
+    row->cells.emplace_back(leaving, -1);
+    row->solveFor(entering);
+    installRow(entering, std::move(row));
+    // The entering symbol's own row holds neither it nor the rows substitute changes.
+    substitute(entering, *symbols_[entering].row);
+}
+
+bool LayoutSolver::optimize(Row* artificial) {
+    std::unordered_set<Symbol> unbounded;
+    for (;;) {
+        Symbol entering = 0;
+        double direction = 1;
+        if (artificial) {
+            for (const auto& [s, c] : artificial->cells) {
+                if (restricted(s) && c < -epsilon && (!entering || s < entering)) entering = s;
+            }
+        } else {
+            while (!candidates_.empty() && !entering) {
+                std::pop_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+                Symbol s = candidates_.back();
+                candidates_.pop_back();
+                auto it = objective_.find(s);
+                if (it == objective_.end() || basic(s) || unbounded.count(s)) continue;
+                if (symbols_[s].kind == Kind::Variable) {
+                    entering = s;
+                    direction = it->second > 0 ? -1 : 1;
+                } else if (restricted(s) && it->second < -epsilon) {
+                    entering = s;
+                }
+            }
+            // Several copies of one symbol may be queued; drop them.
+            while (!candidates_.empty() && candidates_.front() == entering) {
+                std::pop_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+                candidates_.pop_back();
+            }
+        }
+        if (!entering) return true;
+        Symbol leaving = 0;
+        double best = std::numeric_limits<double>::infinity();
+        for (Symbol owner : symbols_[entering].column) {
+            if (!restricted(owner)) continue;
+            double c = symbols_[owner].row->coefficient(entering) * direction;
+            if (c >= -epsilon) continue;
+            double ratio = std::max(0.0, value(owner)) / -c;
+            if (ratio < best - epsilon || (ratio < best + epsilon && owner < leaving)) {
+                best = ratio;
+                leaving = owner;
+            }
+        }
+        if (!leaving) {
+            // Only a free variable can move without bound; the objective does not depend on it.
+            unbounded.insert(entering);
+            if (artificial) return false;
+            continue;
+        }
+        pivot(entering, leaving);
+    }
+}
+
+bool LayoutSolver::dualOptimize() {
+    while (!infeasible_.empty()) {
+        Symbol leaving = infeasible_.back();
+        infeasible_.pop_back();
+        if (!basic(leaving) || value(leaving) >= -epsilon) continue;
+        const Row& row = *symbols_[leaving].row;
+        Symbol entering = 0;
+        double best = std::numeric_limits<double>::infinity();
+        for (const auto& [s, c] : row.cells) {
+            double ratio;
+            if (symbols_[s].kind == Kind::Variable && !nearZero(c)) {
+                auto it = objective_.find(s);
+                ratio = it == objective_.end() ? 0 : std::fabs(it->second / c);
+            } else if (restricted(s) && c > epsilon) {
+                auto it = objective_.find(s);
+                ratio = it == objective_.end() ? 0 : it->second / c;
+            } else {
+                continue;
+            }
+            if (ratio < best - epsilon || (ratio < best + epsilon && s < entering)) {
+                best = ratio;
+                entering = s;
+            }
+        }
+        if (!entering) {
+            infeasible_.clear();
+            return false;
+        }
+        pivot(entering, leaving);
+    }
+    return true;
+}
+
+// Kiwi-style choice: the constraint's own slack or error when it can take the row.
+LayoutSolver::Symbol LayoutSolver::chooseSubject(const Row& row, const Constraint& constraint) const {
+    for (Symbol s : {constraint.marker, constraint.other}) {
+        if (s && restricted(s) && row.coefficient(s) < 0) return s;
+    }
+    return 0;
+}
+
+bool LayoutSolver::addWithArtificialVariable(const Row& row) {
+    Symbol art = newSymbol(Kind::Slack);
+    installRow(art, std::make_unique<Row>(row));
+    Row objective = row;
+    artificial_ = &objective;
+    optimize(&objective);
+    artificial_ = nullptr;
+    bool success = nearZero(value(art));
+    if (basic(art) && !symbols_[art].row->cells.empty()) {
+        // Pivot the artificial symbol out through any slack or error of its row.
+        Symbol entering = 0;
+        for (const auto& [s, c] : symbols_[art].row->cells) {
+            if (restricted(s) && (!entering || s < entering)) entering = s;
+        }
+        if (entering) {
+            pivot(entering, art);
+        } else {
+            success = false;
+        }
+    }
+    if (basic(art)) takeRow(art);
+    // Drop the artificial symbol from every row (it is parametric at 0 now).
+    std::vector<Symbol> owners(symbols_[art].column.begin(), symbols_[art].column.end());
+    for (Symbol owner : owners) {
+        Row& target = *symbols_[owner].row;
+        addCell(owner, target, art, -target.coefficient(art));
+    }
+    objective_.erase(art);
+    ++epoch_;
+    return success;
+}
+
+std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std::vector<Term>& terms,
+                                                                      double constant, Relation relation,
+                                                                      double strength) {
+    Constraint constraint{terms, relation, strength};
+    bool isRequired = strength < 0;
+    double sign = relation == Relation::LessThanOrEqual ? -1 : 1;
+    constraint.sign = sign;
+    constraint.parameter = addParameter(constant);
+    auto row = std::make_unique<Row>();
+    row->cells.reserve(terms.size() + 3);
+    for (const Term& term : terms) addCell(0, *row, term.symbol, sign * term.coefficient);
+    addCell(0, *row, constraint.parameter, sign);
+    if (relation != Relation::Equal) {
+        constraint.marker = newSymbol(Kind::Slack);
+        addCell(0, *row, constraint.marker, -1);
+        if (!isRequired) {
+            constraint.other = newSymbol(Kind::Error);
+            addCell(0, *row, constraint.other, 1);
+            addObjective(constraint.other, strength);
+        }
+    } else if (isRequired) {
+        constraint.marker = constraint.parameter;
+    } else {
+        constraint.marker = newSymbol(Kind::Error);
+        constraint.other = newSymbol(Kind::Error);
+        addCell(0, *row, constraint.marker, -1);
+        addCell(0, *row, constraint.other, 1);
+        addObjective(constraint.marker, strength);
+        addObjective(constraint.other, strength);
+    }
+
+    // A free variable that no row holds yet can take the row as it is.
+    auto freeVariable = [&](const Row& r, bool fresh) {
+        Symbol best = 0;
+        for (const auto& [s, c] : r.cells) {
+            const SymbolData& data = symbols_[s];
+            if (data.kind != Kind::Variable || data.row) continue;
+            if (fresh && (!data.column.empty() || objective_.count(s))) continue;
+            if (!best || data.preference < symbols_[best].preference ||
+                (data.preference == symbols_[best].preference && s > best)) {
+                best = s;
+            }
+        }
+        return best;
+    };
+    Symbol subject = 0;
+    // An inequality that holds already leaves the variables where they are.
+    if (relation != Relation::Equal && rowValue(*row) >= -epsilon) {
+        expand(*row);
+        subject = constraint.marker;
+    }
+    if (!subject) subject = freeVariable(*row, true);
+    if (!subject) {
+        expand(*row);
+        subject = freeVariable(*row, false);
+    }
+    if (!subject) {
+        double v = rowValue(*row);
+        bool onlyParameters = std::all_of(row->cells.begin(), row->cells.end(), [&](const auto& cell) {
+            return symbols_[cell.first].kind == Kind::Parameter;
+        });
+        if (onlyParameters) {
+            if (!nearZero(v)) return std::nullopt;
+            constraint.redundant = true;
+        } else {
+            if (v < 0) {
+                for (auto& cell : row->cells) cell.second = -cell.second;
+            }
+            subject = chooseSubject(*row, constraint);
+            if (!subject) {
+                if (!addWithArtificialVariable(*row)) {
+                    removeObjectiveEffects(constraint.marker, strength);
+                    removeObjectiveEffects(constraint.other, strength);
+                    optimize(nullptr);
+                    return std::nullopt;
+                }
+            }
+        }
+    }
+    if (subject) {
+        row->solveFor(subject);
+        installRow(subject, std::move(row));
+        if (!symbols_[subject].column.empty() || objective_.count(subject))
+            substitute(subject, expanded(*symbols_[subject].row));
+    }
+    ConstraintID id = newConstraintID();
+    constraints_[id] = std::move(constraint);
+    optimize(nullptr);
+    return id;
+}
+
+LayoutSolver::ConstraintID LayoutSolver::newConstraintID() {
+    if (freeIDs_.empty()) {
+        constraints_.emplace_back();
+        return ConstraintID(constraints_.size() - 1);
+    }
+    ConstraintID id = freeIDs_.back();
+    freeIDs_.pop_back();
+    return id;
+}
+
+LayoutSolver::Constraint* LayoutSolver::findConstraint(ConstraintID id) {
+    return id < constraints_.size() && constraints_[id] ? &*constraints_[id] : nullptr;
+}
+
+void LayoutSolver::removeObjectiveEffects(Symbol symbol, double strength) {
+    if (!symbol || symbols_[symbol].kind != Kind::Error) return;
+    if (basic(symbol)) {
+        for (const auto& [s, c] : expanded(*symbols_[symbol].row).cells) addObjective(s, -strength * c);
+    } else {
+        addObjective(symbol, -strength);
+    }
+}
+
+void LayoutSolver::removeConstraint(ConstraintID id) {
+    Constraint* found = findConstraint(id);
+    if (!found) return;
+    Constraint constraint = std::move(*found);
+    constraints_[id].reset();
+    freeIDs_.push_back(id);
+    if (constraint.redundant) return;
+    removeObjectiveEffects(constraint.marker, constraint.strength);
+    removeObjectiveEffects(constraint.other, constraint.strength);
+    Symbol marker = constraint.marker;
+    if (!basic(marker)) {
+        // Pivot the marker in through a variable's row, which keeps every value where it is (the
+        // variable stays put), else through the row that keeps the others feasible.
+        Symbol first = 0, second = 0, third = 0;
+        double r1 = std::numeric_limits<double>::infinity(), r2 = r1;
+        std::vector<Symbol> owners(symbols_[marker].column.begin(), symbols_[marker].column.end());
+        std::sort(owners.begin(), owners.end());
+        for (Symbol owner : owners) {
+            double c = symbols_[owner].row->coefficient(marker);
+            if (c == 0) continue;
+            if (!restricted(owner)) {
+                if (!third) third = owner;
+            } else if (c < 0) {
+                double r = -value(owner) / c;
+                if (r < r1) r1 = r, first = owner;
+            } else {
+                double r = value(owner) / c;
+                if (r < r2) r2 = r, second = owner;
+            }
+        }
+        Symbol leaving = third ? third : first ? first : second;
+        if (leaving) pivot(marker, leaving);
+    }
+    if (basic(marker)) takeRow(marker);
+    optimize(nullptr);
+}
+
+bool LayoutSolver::setValue(Symbol symbol, double value) {
+    SymbolData& data = symbols_[symbol];
+    if (data.row || data.value == value) return true;
+    double old = data.value;
+    data.value = value;
+    ++epoch_;
+    auto queueColumn = [&] {
+        for (Symbol owner : symbols_[symbol].column) queueInfeasible(owner);
+    };
+    queueColumn();
+    if (dualOptimize()) return true;
+    symbols_[symbol].value = old;
+    ++epoch_;
+    queueColumn();
+    dualOptimize();
+    return false;
+}
+
+bool LayoutSolver::setConstant(ConstraintID id, double constant) {
+    Constraint* found = findConstraint(id);
+    if (!found) return false;
+    Constraint& constraint = *found;
+    if (constraint.redundant || basic(constraint.parameter)) {
+        Constraint copy = constraint;
+        removeConstraint(id);
+        auto added = addConstraint(copy.terms, constant, copy.relation, copy.strength);
+        if (!added) return false;
+        if (*added != id) {
+            constraints_[id] = std::move(constraints_[*added]);
+            constraints_[*added].reset();
+            freeIDs_.push_back(*added);
+        }
+        return true;
+    }
+    if (setValue(constraint.parameter, constant)) return true;
+    removeConstraint(id);
+    return false;
+}

@@ -1,0 +1,447 @@
+#include "platform/engines/layout/UILayoutEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "platform/engines/text/TextLayout.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutItem.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIStackView.h"
+#include "platform/uikit/UIView.h"
+
+namespace {
+using Relation = LayoutSolver::Relation;
+
+// The frame a view has before its transform, in its superview's coordinates.
+CGRect untransformedFrame(const UIView& view) {
+    CGRect bounds = view.bounds();
+    CGPoint center = view.center();
+    return CGRect(center.x - bounds.width() / 2, center.y - bounds.height() / 2, bounds.width(),
+                  bounds.height());
+}
+
+double clean(double value) {
+    double rounded = std::round(value * 1e6) / 1e6;
+    return rounded == 0 ? 0 : rounded;
+}
+
+// Each step of a hundred in priority weighs ten times more.
+double weight(UILayoutPriority priority) {
+    return priority >= UILayoutPriorityRequired ? LayoutSolver::required : std::pow(10.0, priority / 100.0);
+}
+
+// A label of more than one line wraps its text at the width it is laid out at: the height of
+// the text at that width stands in for its intrinsic height (measured on an unbounded width).
+std::optional<double> wrappedHeight(const UIView& view, double width) {
+    const auto* label = dynamic_cast<const UILabel*>(&view);
+    if (!label || label->numberOfLines() == 1 || label->text().empty() || !(width > 0)) return std::nullopt;
+    std::shared_ptr<UIFont> font = label->font() ? label->font() : UILabel::defaultFont();
+    return TextLayout().boundingRect(label->text(), *font, width, label->numberOfLines()).height();
+}
+
+// A position gives way before a size.
+constexpr int positionPreference = 0;
+constexpr int sizePreference = 1;
+}  // namespace
+
+struct UILayoutEngine::ViewState {
+    UIView* view;
+    bool isRoot;
+    bool translates;
+    Symbol dx, dy, w, h;  // relative to the superview; parameters while the frame is fixed
+    CGRect known;         // the frame last read or written
+    bool solved = false;
+    double last[4] = {0, 0, 0, 0};
+    double intrinsic[2] = {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
+    UILayoutPriority priorities[4] = {0, 0, 0, 0};  // compression, hugging per axis
+    std::optional<LayoutSolver::ConstraintID> intrinsicRows[4];
+    ViewState* parent;  // nullptr for the root
+    // The constraints naming this view, found again when it leaves the tree. The root never
+    // leaves its own tree and keeps none: it would hold nearly every constraint.
+    std::unordered_set<const NSLayoutConstraint*> users;
+};
+
+struct UILayoutEngine::ConstraintState {
+    std::shared_ptr<NSLayoutConstraint> constraint;
+    UIView* views[2] = {nullptr, nullptr};  // its items' views
+    std::optional<LayoutSolver::ConstraintID> id;
+    double constant = 0;  // of the solver's row
+    UILayoutPriority priority = 0;
+    // Safe-area guides whose insets the row holds, and those insets.
+    std::vector<std::pair<UIView*, UIEdgeInsets>> guides;
+};
+
+UILayoutEngine::UILayoutEngine(UIView& root) : root_(root) {}
+
+UILayoutEngine::~UILayoutEngine() = default;
+
+void UILayoutEngine::solve(UIView& root) {
+    if (!root.layoutEngine_) root.layoutEngine_ = std::make_unique<UILayoutEngine>(root);
+    UILayoutEngine& engine = *root.layoutEngine_;
+    UIView::isSolving_ = true;
+    // Safe areas and the heights of wrapping text follow the frames being solved; another
+    // round settles them.
+    for (int round = 0; round < 4; ++round) {
+        engine.update();
+        if (!engine.writeBack()) break;
+    }
+    UIView::isSolving_ = false;
+}
+
+void UILayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    if (built_) dirty_.push_back(constraint);
+}
+
+void UILayoutEngine::subtreeJoined(UIView& subtree) {
+    if (!built_) return;
+    std::vector<UIView*> stack{&subtree};
+    while (!stack.empty()) {
+        UIView* view = stack.back();
+        stack.pop_back();
+        for (const auto& constraint : view->constraints()) dirty_.push_back(constraint);
+        const auto& subviews = view->subviews();
+        for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+void UILayoutEngine::subtreeLeft(UIView& subtree) {
+    if (!built_) return;
+    std::vector<UIView*> stack{&subtree};
+    while (!stack.empty()) {
+        UIView* view = stack.back();
+        stack.pop_back();
+        forgetView(view);
+        for (const auto& subview : view->subviews()) stack.push_back(subview.get());
+    }
+}
+
+void UILayoutEngine::forgetView(UIView* view) {
+    auto found = views_.find(view);
+    if (found == views_.end()) return;
+    ViewState* state = &found->second;
+    std::vector<const NSLayoutConstraint*> users(state->users.begin(), state->users.end());
+    for (const NSLayoutConstraint* constraint : users) removeConstraint(constraint);
+    for (auto& row : state->intrinsicRows) {
+        if (row) solver_.removeConstraint(*row);
+    }
+    order_.erase(std::find(order_.begin(), order_.end(), state));
+    views_.erase(found);
+}
+
+void UILayoutEngine::rebuild() {
+    solver_ = LayoutSolver();
+    views_.clear();
+    order_.clear();
+    constraints_.clear();
+    guided_.clear();
+    dirty_.clear();
+    built_ = true;
+    subtreeJoined(root_);
+}
+
+void UILayoutEngine::update() {
+    if (!built_ || !syncViews()) {
+        rebuild();
+        syncViews();
+    }
+    // Constraints first activated, last deactivated: each settles to where it should be.
+    auto dirty = std::move(dirty_);
+    dirty_.clear();
+    // Grown once rather than step by step while a whole tree comes in.
+    constraints_.reserve(constraints_.size() + dirty.size());
+    solver_.reserve(dirty.size());
+    for (const auto& constraint : dirty) reconcile(constraint);
+    // Safe-area insets move with the frames around them.
+    std::vector<std::shared_ptr<NSLayoutConstraint>> moved;
+    for (const ConstraintState* state : guided_) {
+        if (guidesMoved(*state)) moved.push_back(state->constraint);
+    }
+    for (const auto& constraint : moved) reconcile(constraint);
+}
+
+// Reads what was set by hand since the last pass. Answers false when the engine must start over.
+bool UILayoutEngine::syncViews() {
+    for (ViewState* state : order_) {
+        UIView& view = *state->view;
+        bool translates = view.translatesAutoresizingMaskIntoConstraints();
+        if (translates != state->translates) return false;
+        CGRect frame = untransformedFrame(view);
+        if (frame != state->known) {
+            state->known = frame;
+            bool kept = true;
+            if (state->isRoot) {
+                kept =
+                    solver_.setValue(state->w, frame.width()) && solver_.setValue(state->h, frame.height());
+            } else {
+                kept =
+                    solver_.setValue(state->dx, frame.minX()) && solver_.setValue(state->dy, frame.minY()) &&
+                    solver_.setValue(state->w, frame.width()) && solver_.setValue(state->h, frame.height());
+            }
+            // A fixed frame that breaks a required constraint: solve again from scratch, where
+            // the frames come first and the constraint is dropped.
+            if (!kept) return false;
+        }
+        if (!state->isRoot && !state->translates) syncIntrinsic(*state);
+    }
+    return true;
+}
+
+void UILayoutEngine::syncIntrinsic(ViewState& state) {
+    UIView& view = *state.view;
+    CGSize size = view.intrinsicContentSize();
+    if (state.solved) {
+        if (auto wrapped = wrappedHeight(view, state.last[2])) size.height = *wrapped;
+    }
+    double intrinsic[2] = {size.width, size.height};
+    for (int axis = 0; axis < 2; ++axis) {
+        auto axisName = axis == 0 ? UILayoutConstraintAxis::Horizontal : UILayoutConstraintAxis::Vertical;
+        UILayoutPriority compression = view.contentCompressionResistancePriorityForAxis(axisName);
+        UILayoutPriority hugging = view.contentHuggingPriorityForAxis(axisName);
+        // A stack with a flexible view grows before any neighbour that hugs its content.
+        auto* stack = dynamic_cast<const UIStackView*>(&view);
+        if (stack && stack->axis() == axisName && stack->hasFlexibleArrangedSubview()) {
+            hugging = std::min(hugging, UILayoutPriorityFittingSizeLevel);
+        }
+        bool samePriorities =
+            state.priorities[2 * axis] == compression && state.priorities[2 * axis + 1] == hugging;
+        if (intrinsic[axis] == state.intrinsic[axis] && samePriorities) continue;
+        Symbol size = axis == 0 ? state.w : state.h;
+        auto& compressionRow = state.intrinsicRows[2 * axis];
+        auto& huggingRow = state.intrinsicRows[2 * axis + 1];
+        bool had = state.intrinsic[axis] >= 0;
+        bool has = intrinsic[axis] >= 0;
+        if (had && has && samePriorities && compressionRow && huggingRow &&
+            solver_.setConstant(*compressionRow, -intrinsic[axis]) &&
+            solver_.setConstant(*huggingRow, -intrinsic[axis])) {
+            state.intrinsic[axis] = intrinsic[axis];
+            continue;
+        }
+        for (auto* row : {&compressionRow, &huggingRow}) {
+            if (*row) solver_.removeConstraint(**row);
+            row->reset();
+        }
+        state.intrinsic[axis] = intrinsic[axis];
+        state.priorities[2 * axis] = compression;
+        state.priorities[2 * axis + 1] = hugging;
+        if (!has) continue;
+        compressionRow = solver_.addConstraint({{size, 1}}, -intrinsic[axis], Relation::GreaterThanOrEqual,
+                                               weight(std::min(compression, UILayoutPriorityRequired - 1)));
+        huggingRow = solver_.addConstraint({{size, 1}}, -intrinsic[axis], Relation::LessThanOrEqual,
+                                           weight(std::min(hugging, UILayoutPriorityRequired - 1)));
+    }
+}
+
+UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
+    auto found = views_.find(&view);
+    if (found != views_.end()) return found->second;
+    ViewState* parent = &view == &root_ ? nullptr : &involve(*view.superview());
+    ViewState* state = &views_[&view];
+    state->view = &view;
+    state->parent = parent;
+    state->isRoot = parent == nullptr;
+    state->translates = view.translatesAutoresizingMaskIntoConstraints();
+    CGRect frame = state->isRoot ? CGRect(CGPoint{0, 0}, view.bounds().size) : untransformedFrame(view);
+    state->known = untransformedFrame(view);
+    bool fixed = state->translates;
+    auto symbol = [&](double value, int preference) {
+        return fixed ? solver_.addParameter(value) : solver_.addVariable(value, preference);
+    };
+    if (state->isRoot) {
+        state->dx = solver_.addParameter(0);
+        state->dy = solver_.addParameter(0);
+    } else {
+        state->dx = symbol(frame.minX(), positionPreference);
+        state->dy = symbol(frame.minY(), positionPreference);
+    }
+    state->w = symbol(frame.width(), sizePreference);
+    state->h = symbol(frame.height(), sizePreference);
+    ViewState& result = *state;
+    order_.push_back(state);
+    if (!result.isRoot && !result.translates) syncIntrinsic(result);
+    return result;
+}
+
+bool UILayoutEngine::wanted(const NSLayoutConstraint& constraint) const {
+    auto holder = constraint.holder();
+    if (!holder || !holder->isDescendantOfView(&root_) || !constraint.hasLiveItems()) return false;
+    auto inTree = [&](const std::shared_ptr<NSLayoutItem>& item) {
+        auto view = item ? item->layoutOwningView() : nullptr;
+        return view && view->isDescendantOfView(&root_);
+    };
+    return inTree(constraint.firstItem()) && (!constraint.secondItem() || inTree(constraint.secondItem()));
+}
+
+double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, double scale,
+                                  std::vector<LayoutSolver::Term>* terms, ConstraintState& state) {
+    if (!item) return 0;
+    auto view = item->layoutOwningView();
+    UIEdgeInsets insets = item->layoutInsets();
+    if (item != std::static_pointer_cast<NSLayoutItem>(view)) state.guides.emplace_back(view.get(), insets);
+    ViewState& v = involve(*view);
+    state.views[state.views[0] ? 1 : 0] = view.get();
+    auto term = [&](Symbol symbol, double c) {
+        if (terms) terms->push_back({symbol, scale * c});
+    };
+    // A position is the sum of the offsets up to the root.
+    auto x = [&](double c) {
+        for (ViewState* s = &v; s; s = s->parent) term(s->dx, c);
+    };
+    auto y = [&](double c) {
+        for (ViewState* s = &v; s; s = s->parent) term(s->dy, c);
+    };
+    switch (NSLayoutAttribute(attribute)) {
+        case NSLayoutAttribute::Left:
+        case NSLayoutAttribute::Leading:
+            x(1);
+            return insets.left;
+        case NSLayoutAttribute::Right:
+        case NSLayoutAttribute::Trailing:
+            x(1);
+            term(v.w, 1);
+            return -insets.right;
+        case NSLayoutAttribute::Top:
+        case NSLayoutAttribute::FirstBaseline:
+            y(1);
+            return insets.top;
+        case NSLayoutAttribute::Bottom:
+        case NSLayoutAttribute::LastBaseline:
+            y(1);
+            term(v.h, 1);
+            return -insets.bottom;
+        case NSLayoutAttribute::Width:
+            term(v.w, 1);
+            return -insets.left - insets.right;
+        case NSLayoutAttribute::Height:
+            term(v.h, 1);
+            return -insets.top - insets.bottom;
+        case NSLayoutAttribute::CenterX:
+            x(1);
+            term(v.w, 0.5);
+            return (insets.left - insets.right) / 2;
+        case NSLayoutAttribute::CenterY:
+            y(1);
+            term(v.h, 0.5);
+            return (insets.top - insets.bottom) / 2;
+        case NSLayoutAttribute::NotAnAttribute:
+            break;
+    }
+    return 0;
+}
+
+// first (relation) multiplier × second + constant, as first − multiplier × second − constant.
+double UILayoutEngine::rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms) {
+    const NSLayoutConstraint& constraint = *state.constraint;
+    double first = expression(constraint.firstItem(), int(constraint.firstAttribute()), 1, terms, state);
+    double second = expression(constraint.secondItem(), int(constraint.secondAttribute()),
+                               -constraint.multiplier(), terms, state);
+    return first - constraint.multiplier() * second - constraint.constant();
+}
+
+void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
+    const NSLayoutConstraint& constraint = *state.constraint;
+    std::fill(std::begin(state.views), std::end(state.views), nullptr);
+    state.guides.clear();
+    terms_.clear();
+    state.constant = rowConstant(state, &terms_);
+    state.priority = constraint.priority();
+    Relation relation = constraint.relation() == NSLayoutRelation::Equal ? Relation::Equal
+                        : constraint.relation() == NSLayoutRelation::GreaterThanOrEqual
+                            ? Relation::GreaterThanOrEqual
+                            : Relation::LessThanOrEqual;
+    state.id = solver_.addConstraint(terms_, state.constant, relation, weight(state.priority));
+    for (UIView* view : state.views) {
+        if (view && view != &root_) views_.at(view).users.insert(&constraint);
+    }
+    if (!state.guides.empty() && std::find(guided_.begin(), guided_.end(), &state) == guided_.end())
+        guided_.push_back(&state);
+    if (!state.id && log) {
+        SystemLog::write(
+            "Unable to simultaneously satisfy constraints. Will attempt to recover by breaking " +
+            constraint.description());
+    }
+}
+
+void UILayoutEngine::removeConstraint(const NSLayoutConstraint* constraint) {
+    auto found = constraints_.find(constraint);
+    if (found == constraints_.end()) return;
+    ConstraintState& state = found->second;
+    if (state.id) solver_.removeConstraint(*state.id);
+    for (UIView* view : state.views) {
+        auto v = view && view != &root_ ? views_.find(view) : views_.end();
+        if (v != views_.end()) v->second.users.erase(constraint);
+    }
+    if (!state.guides.empty())
+        guided_.erase(std::remove(guided_.begin(), guided_.end(), &state), guided_.end());
+    constraints_.erase(found);
+}
+
+void UILayoutEngine::reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint) {
+    if (!wanted(*constraint)) {
+        removeConstraint(constraint.get());
+        return;
+    }
+    auto [found, added] = constraints_.try_emplace(constraint.get());
+    ConstraintState& state = found->second;
+    if (added) {
+        state.constraint = constraint;
+        addConstraint(state, true);
+        return;
+    }
+    double constant = state.constant;
+    bool samePriority = state.priority == constraint->priority();
+    // The row's constant, from the constraint and the guides' insets as they are now.
+    double now = constant;
+    {
+        ConstraintState probe;
+        probe.constraint = constraint;
+        now = rowConstant(probe, nullptr);
+        if (probe.guides != state.guides) state.guides = probe.guides;
+    }
+    if (samePriority && now == constant && state.id) return;
+    if (samePriority && state.id) {
+        state.constant = now;
+        if (!solver_.setConstant(*state.id, now)) {
+            state.id.reset();
+            SystemLog::write(
+                "Unable to simultaneously satisfy constraints. Will attempt to recover by breaking " +
+                constraint->description());
+        }
+        return;
+    }
+    if (state.id) solver_.removeConstraint(*state.id);
+    state.id.reset();
+    addConstraint(state, true);
+}
+
+bool UILayoutEngine::guidesMoved(const ConstraintState& state) {
+    return std::any_of(state.guides.begin(), state.guides.end(),
+                       [](const auto& guide) { return guide.first->safeAreaInsets() != guide.second; });
+}
+
+bool UILayoutEngine::writeBack() {
+    bool rewrapped = false;
+    for (ViewState* state : order_) {
+        UIView& view = *state->view;
+        double values[4] = {clean(solver_.value(state->dx)), clean(solver_.value(state->dy)),
+                            clean(solver_.value(state->w)), clean(solver_.value(state->h))};
+        bool changed = !state->solved || !std::equal(values, values + 4, state->last);
+        std::copy(values, values + 4, state->last);
+        state->solved = true;
+        if (!changed || state->translates) continue;
+        if (!state->isRoot) {
+            auto wrapped = wrappedHeight(view, values[2]);
+            rewrapped = rewrapped || (wrapped && *wrapped != state->intrinsic[1]);
+        }
+        double w = values[2], h = values[3];
+        CGRect bounds = view.bounds();
+        view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
+        if (!state->isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
+        state->known = untransformedFrame(view);
+    }
+    return rewrapped || std::any_of(guided_.begin(), guided_.end(),
+                                    [](const ConstraintState* state) { return guidesMoved(*state); });
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engines/layout/LayoutSolver.h"
+#include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/UIEdgeInsets.h"
+
+class NSLayoutConstraint;
+class NSLayoutItem;
+class UIView;
+
+// Solves the active constraints of a view tree into frames.
+//
+// Each view a constraint names (and each of its ancestors up to the root) has four unknowns:
+// its position in its superview, width and height. The root keeps its frame; a view that
+// translates its autoresizing mask keeps its frame relative to its superview (required); every
+// other view keeps the frame it has as a weakest "stay", so a view its constraints do not fully
+// determine keeps what was set by hand (its position gives way before its size). Intrinsic
+// sizes add hugging and compression-resistance inequalities at the view's priorities; a label
+// of more than one line counts the height of its text wrapped at its solved width, another
+// round following when that width changes.
+//
+// One engine lives on the root of each tree (the window) and is kept up to date as constraints
+// are activated, deactivated or change constant or priority and as views join and leave the
+// tree; a layout pass only feeds it what changed. Optional constraints weigh by priority. A
+// required constraint that conflicts with those before it is dropped with the system-log line
+// "Unable to simultaneously satisfy constraints." A view's frame is written only when its
+// solved values change, so a frame set by hand stays until the constraints it depends on change.
+// Nothing throws.
+class UILayoutEngine {
+public:
+    explicit UILayoutEngine(UIView& root);
+    ~UILayoutEngine();
+
+    static void solve(UIView& root);
+
+    // An installed constraint was added, removed, or changed constant or priority.
+    void constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    void subtreeJoined(UIView& subtree);
+    // Called once the subtree is out of the tree.
+    void subtreeLeft(UIView& subtree);
+
+private:
+    using Symbol = LayoutSolver::Symbol;
+    struct ViewState;
+    struct ConstraintState;
+
+    void update();
+    void rebuild();
+    bool syncViews();
+    void reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint);
+    bool wanted(const NSLayoutConstraint& constraint) const;
+    ViewState& involve(UIView& view);
+    // Appends scale × the item's attribute to terms (when given); answers the attribute's constant.
+    double expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, double scale,
+                      std::vector<LayoutSolver::Term>* terms, ConstraintState& state);
+    double rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms);
+    static bool guidesMoved(const ConstraintState& state);
+    void addConstraint(ConstraintState& state, bool log);
+    void removeConstraint(const NSLayoutConstraint* constraint);
+    void syncIntrinsic(ViewState& state);
+    void forgetView(UIView* view);
+    // Answers whether a safe area the solve used has moved since, so another round is due.
+    bool writeBack();
+
+    UIView& root_;
+    LayoutSolver solver_;
+    bool built_ = false;
+    // Node-based maps: states are referred to by address.
+    std::unordered_map<const UIView*, ViewState> views_;
+    std::vector<ViewState*> order_;  // in the order views joined, ancestors first
+    std::unordered_map<const NSLayoutConstraint*, ConstraintState> constraints_;
+    std::vector<ConstraintState*> guided_;   // those whose rows hold safe-area insets
+    std::vector<LayoutSolver::Term> terms_;  // scratch for the row being added
+    std::vector<std::shared_ptr<NSLayoutConstraint>> dirty_;
+};

@@ -1,0 +1,245 @@
+#include "platform/engines/text/MetricTextLayoutBackend.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <any>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "platform/uikit/NSParagraphStyle.h"
+#include "platform/uikit/UIImage.h"
+
+namespace {
+
+constexpr double kEpsilon = 1e-9;
+
+struct Grapheme {
+    int32_t start;
+    double advance;
+    bool blank;  // white space or a line break: hangs at the end of a line
+    double height = 0;
+    double ascent = 0;  // above the baseline, with any baseline offset
+};
+
+// What a line takes from the paragraph style at its start.
+struct LineStyle {
+    double indent = 0;
+    double minimumHeight = 0;
+    double maximumHeight = 0;
+};
+using LineStyleOf = std::function<LineStyle(int32_t lineStart)>;
+
+// Break iterators are costly to make and not thread-safe to share: one pair per thread.
+icu::BreakIterator& iterator(bool lines) {
+    thread_local std::unique_ptr<icu::BreakIterator> characters, lineBreaks;
+    auto& slot = lines ? lineBreaks : characters;
+    if (!slot) {
+        UErrorCode status = U_ZERO_ERROR;
+        slot.reset(lines ? icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status)
+                         : icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) slot.reset();
+    }
+    return *slot;
+}
+
+bool isLineBreak(UChar32 c) {
+    return c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, const UIFont& font) {
+    UChar32 first = text.char32At(start);
+    bool wide = false;
+    for (int32_t i = start; i < end; i = text.moveIndex32(i, 1)) {
+        UChar32 c = text.char32At(i);
+        if (c == 0xFE0F || u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION)) wide = true;
+    }
+    int eastAsianWidth = u_getIntPropertyValue(first, UCHAR_EAST_ASIAN_WIDTH);
+    if (eastAsianWidth == U_EA_WIDE || eastAsianWidth == U_EA_FULLWIDTH) wide = true;
+
+    double size = font.pointSize();
+    double height = font.lineHeight();
+    int8_t type = u_charType(first);
+    double ascent = font.ascender();
+    if (isLineBreak(first)) return {start, 0, true, height, ascent};
+    if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR) return {start, 0, false, height, ascent};
+    double advance = wide ? size : size * (font.isBold() ? 0.55 : 0.5);
+    return {start, advance, static_cast<bool>(u_isUWhiteSpace(first)), height, ascent};
+}
+
+// Lines are as high as their highest grapheme (a line without any: the default height) and
+// stacked from the top.
+class LineBuilder {
+public:
+    LineBuilder(double defaultHeight, int maxLines, LineStyleOf styleOf)
+        : defaultHeight_(defaultHeight), maxLines_(maxLines), styleOf_(std::move(styleOf)) {
+        begin();
+    }
+
+    bool full() const { return maxLines_ > 0 && static_cast<int>(result_.lines.size()) >= maxLines_; }
+    bool lineIsEmpty() const { return empty_; }
+    double pen() const { return pen_; }
+
+    void place(const Grapheme& g, int32_t end) {
+        pending_.push_back(TextGlyphBox{static_cast<std::size_t>(g.start),
+                                        static_cast<std::size_t>(end - g.start),
+                                        CGRect(pen_, 0, g.advance, 0)});
+        pen_ += g.advance;
+        if (!g.blank) used_ = pen_;
+        height_ = std::max(height_, g.height);
+        ascent_ = std::max(ascent_, g.ascent);
+        empty_ = false;
+    }
+
+    void close(int32_t end) {
+        if (full()) return;
+        double height = height_ > 0 ? height_ : defaultHeight_;
+        if (style_.minimumHeight > 0) height = std::max(height, style_.minimumHeight);
+        if (style_.maximumHeight > 0) height = std::min(height, style_.maximumHeight);
+        result_.lines.push_back(
+            TextLineFragment{static_cast<std::size_t>(start_), static_cast<std::size_t>(end - start_),
+                             CGRect(style_.indent, y_, used_ - style_.indent, height), ascent_});
+        for (auto& glyph : pending_) {
+            glyph.rect.origin.y = y_;
+            glyph.rect.size.height = height;
+            result_.glyphs.push_back(glyph);
+        }
+        pending_.clear();
+        y_ += height;
+        start_ = end;
+        begin();
+    }
+
+    int32_t start() const { return start_; }
+    AttributedTextLayout take() { return std::move(result_); }
+
+private:
+    void begin() {
+        style_ = styleOf_ ? styleOf_(start_) : LineStyle();
+        pen_ = used_ = style_.indent;
+        height_ = ascent_ = 0;
+        empty_ = true;
+    }
+
+    double defaultHeight_;
+    int maxLines_;
+    LineStyleOf styleOf_;
+    LineStyle style_;
+    AttributedTextLayout result_;
+    std::vector<TextGlyphBox> pending_;
+    int32_t start_ = 0;
+    double y_ = 0;
+    double pen_ = 0;
+    double used_ = 0;
+    double height_ = 0;
+    double ascent_ = 0;
+    bool empty_ = true;
+};
+
+// Breaks measured graphemes into lines: at the places Unicode allows, at hard breaks and
+// inside a word wider than the box.
+AttributedTextLayout breakLines(const icu::UnicodeString& text, const std::vector<Grapheme>& graphemes,
+                                double defaultHeight, double width, int maxLines, LineStyleOf styleOf = {}) {
+    const bool wraps = std::isfinite(width) && width > 0;
+    auto graphemeEnd = [&](std::size_t i) {
+        return i + 1 < graphemes.size() ? graphemes[i + 1].start : text.length();
+    };
+    LineBuilder lines(defaultHeight, maxLines, std::move(styleOf));
+    auto& breaks = iterator(true);
+    breaks.setText(text);
+    std::size_t g = 0;
+    bool endsWithHardBreak = false;
+    for (int32_t start = breaks.first(), end = breaks.next();
+         end != icu::BreakIterator::DONE && !lines.full(); start = end, end = breaks.next()) {
+        bool hard = isLineBreak(text.char32At(text.moveIndex32(end, -1)));
+
+        // The segment's graphemes, split into its content and the blanks that trail it.
+        std::size_t first = g;
+        while (g < graphemes.size() && graphemes[g].start < end) ++g;
+        std::size_t contentEnd = g;
+        while (contentEnd > first && graphemes[contentEnd - 1].blank) --contentEnd;
+        double contentWidth = 0;
+        for (std::size_t i = first; i < contentEnd; ++i) contentWidth += graphemes[i].advance;
+
+        if (wraps && !lines.lineIsEmpty() && lines.pen() + contentWidth > width + kEpsilon)
+            lines.close(start);
+        for (std::size_t i = first; i < g; ++i) {
+            // A word wider than the box breaks between graphemes.
+            bool overlong = wraps && i < contentEnd && contentWidth > width + kEpsilon;
+            if (overlong && !lines.lineIsEmpty() && lines.pen() + graphemes[i].advance > width + kEpsilon) {
+                lines.close(graphemes[i].start);
+            }
+            lines.place(graphemes[i], graphemeEnd(i));
+        }
+        if (hard) lines.close(end);
+        endsWithHardBreak = hard && end == text.length();
+    }
+    // A text that ends with a line break has an empty last line; any other rest is a line too.
+    if (lines.start() < text.length() || endsWithHardBreak) lines.close(text.length());
+    return lines.take();
+}
+
+template <class Measure>
+std::vector<Grapheme> graphemesOf(const icu::UnicodeString& text, Measure measureOne) {
+    std::vector<Grapheme> graphemes;
+    auto& characters = iterator(false);
+    characters.setText(text);
+    for (int32_t start = characters.first(), end = characters.next(); end != icu::BreakIterator::DONE;
+         start = end, end = characters.next()) {
+        graphemes.push_back(measureOne(start, end));
+    }
+    return graphemes;
+}
+
+}  // namespace
+
+const MetricTextLayoutBackend& MetricTextLayoutBackend::shared() {
+    static const MetricTextLayoutBackend backend;
+    return backend;
+}
+
+std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string& utf8, const UIFont& font,
+                                                              double width, int maxLines) const {
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    if (text.isEmpty()) return {};
+    auto graphemes =
+        graphemesOf(text, [&](int32_t start, int32_t end) { return measure(text, start, end, font); });
+    return breakLines(text, graphemes, font.lineHeight(), width, maxLines).lines;
+}
+
+AttributedTextLayout MetricTextLayoutBackend::layoutAttributed(const NSMutableAttributedString& attributed,
+                                                               const UIFont& fallbackFont, double width,
+                                                               int maxLines) const {
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(attributed.string());
+    if (text.isEmpty()) return {};
+    auto graphemes = graphemesOf(text, [&](int32_t start, int32_t end) {
+        auto index = static_cast<std::size_t>(start);
+        std::any attachment = attributed.attributeAtIndex(NSAttachmentAttributeName, index);
+        if (auto* image = std::any_cast<std::shared_ptr<UIImage>>(&attachment); image && *image) {
+            CGSize size = (*image)->size();
+            return Grapheme{start, size.width, false, size.height};
+        }
+        std::any font = attributed.attributeAtIndex(NSFontAttributeName, index);
+        auto* own = std::any_cast<std::shared_ptr<UIFont>>(&font);
+        Grapheme g = measure(text, start, end, own && *own ? **own : fallbackFont);
+        std::any offset = attributed.attributeAtIndex(NSBaselineOffsetAttributeName, index);
+        if (auto* raised = std::any_cast<double>(&offset)) g.ascent += *raised;
+        return g;
+    });
+    auto styleOf = [&](int32_t lineStart) {
+        LineStyle style;
+        auto index = static_cast<std::size_t>(lineStart);
+        std::any value = attributed.attributeAtIndex(NSParagraphStyleAttributeName, index);
+        auto* paragraph = std::any_cast<NSParagraphStyle>(&value);
+        if (!paragraph) return style;
+        bool firstOfParagraph = index == 0 || isLineBreak(attributed.characterAtIndex(index - 1));
+        style.indent = firstOfParagraph ? paragraph->firstLineHeadIndent : paragraph->headIndent;
+        style.minimumHeight = paragraph->minimumLineHeight;
+        style.maximumHeight = paragraph->maximumLineHeight;
+        return style;
+    };
+    return breakLines(text, graphemes, fallbackFont.lineHeight(), width, maxLines, styleOf);
+}

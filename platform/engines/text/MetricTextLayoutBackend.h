@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/engines/text/TextLayoutBackend.h"
+
+// The deterministic text model: fixed advances per grapheme and the font's line height, with
+// Unicode line breaking from ICU. Expectations in tests are computed from the same numbers.
+class MetricTextLayoutBackend : public TextLayoutBackend {
+public:
+    static const MetricTextLayoutBackend& shared();
+
+    std::vector<TextLineFragment> layout(const std::string& text, const UIFont& font, double width,
+                                         int maxLines) const override;
+    AttributedTextLayout layoutAttributed(const NSMutableAttributedString& text, const UIFont& fallbackFont,
+                                          double width, int maxLines) const;
+};
