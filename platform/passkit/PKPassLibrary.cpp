@@ -17,9 +17,11 @@ struct WalletState {
     std::vector<PKPassLibrary*> living;
 };
 
+// Lives for the process: libraries held by objects that the exit handlers tear down still
+// unregister from it.
 WalletState& wallet() {
-    static WalletState state;
-    return state;
+    static auto* state = new WalletState();
+    return *state;
 }
 
 Value passList(const std::vector<std::shared_ptr<PKPass>>& passes) {

@@ -9,8 +9,8 @@
 namespace {
 // Addresses of the touches alive now: a notification object carries no type of its own.
 std::mutex& liveTouchesMutex() {
-    static std::mutex mutex;
-    return mutex;
+    static auto* mutex = new std::mutex();  // touches released at exit still lock it
+    return *mutex;
 }
 std::unordered_set<const void*>& liveTouches() {
     static auto* touches = new std::unordered_set<const void*>();  // lives for the process

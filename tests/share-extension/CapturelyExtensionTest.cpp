@@ -1,13 +1,7 @@
 // The two deliverables as the system runs them: the extension as a program of its own, then
 // the app, each a child process on the same app home.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,49 +10,11 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Value.h"
 #include "tests/support/AppHomeFixture.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-struct ChildRun {
-    int status = -1;
-    std::vector<std::string> lines;  // standard output
-};
-
-// Runs the program to its end; standard error is left to the test's.
-ChildRun runChild(std::vector<std::string> arguments) {
-    ChildRun result;
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string text;
-    char chunk[4096];
-    for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        text.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(out[0]);
-    if (spawned != 0) return result;
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) result.lines.push_back(line);
-    return result;
-}
-
 class CapturelyExtensionTest : public AppHomeFixture {
 protected:
     void SetUp() override {
@@ -79,11 +35,11 @@ protected:
         EXPECT_TRUE(FileSystem::writeAtomically(path, text));
         return path;
     }
-    ChildRun share(const std::string& json, std::vector<std::string> more = {}) {
+    ChildProcess::Result share(const std::string& json, std::vector<std::string> more = {}) {
         std::vector<std::string> arguments = {TALLYVANE_EXTENSION_BINARY, "--home", home, "--share",
                                               write("items.json", json)};
         arguments.insert(arguments.end(), more.begin(), more.end());
-        return runChild(arguments);
+        return ChildProcess::run(arguments);
     }
     std::vector<std::string> sharedFileNames() const {
         std::vector<std::string> names;
@@ -105,7 +61,7 @@ const char* const kShare = R"({"items": [{"attachments": [
 
 TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLinesAndTheStatusTellsHowTheRequestEnded) {
     write("report.pdf", "%PDF");
-    ChildRun completed = share(kShare);
+    ChildProcess::Result completed = share(kShare);
     EXPECT_EQ(completed.status, 0);
     ASSERT_FALSE(completed.lines.empty());
     EXPECT_EQ(completed.lines.front().rfind("ShareViewController.viewDidAppear content: ", 0), 0u);
@@ -113,12 +69,12 @@ TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLinesAndTheStatusTell
     EXPECT_EQ(completed.lines.size(), 17u);
     EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"report.pdf", "text_to_read.txt"}));
 
-    ChildRun cancelled = share(R"({"items": [{"text": "nothing attached"}]})");
+    ChildProcess::Result cancelled = share(R"({"items": [{"text": "nothing attached"}]})");
     EXPECT_EQ(cancelled.status, 1);
     EXPECT_EQ(cancelled.lines.back(), "No attachments found in the content");
 
     EXPECT_EQ(share("not json").status, 2);
-    EXPECT_EQ(runChild({TALLYVANE_EXTENSION_BINARY, "--home", home}).status, 2);
+    EXPECT_EQ(ChildProcess::run({TALLYVANE_EXTENSION_BINARY, "--home", home}).status, 2);
 }
 
 TEST_F(CapturelyExtensionTest, TheSharedFilesReachTheClassicScriptsOfTheApp) {
@@ -140,8 +96,9 @@ var main = function () {
     });
 };
 )");
-    ChildRun app = runChild({TALLYVANE_APP_BINARY, "--home", home, "--scripts", scripts, "--events",
-                             write("events.txt", "foreground\n"), "--exit-when-idle"});
+    ChildProcess::Result app =
+        ChildProcess::run({TALLYVANE_APP_BINARY, "--home", home, "--scripts", scripts, "--events",
+                           write("events.txt", "foreground\n"), "--exit-when-idle"});
     EXPECT_EQ(app.status, 0);
 
     // Called once, with the paths of the shared files.
@@ -160,7 +117,7 @@ var main = function () {
 
 TEST_F(CapturelyExtensionTest, OpeningTheAppStartsItOnTheSameHome) {
     write("report.pdf", "%PDF");
-    ChildRun extension = share(kShare, {"--open-app-with", TALLYVANE_APP_BINARY});
+    ChildProcess::Result extension = share(kShare, {"--open-app-with", TALLYVANE_APP_BINARY});
     EXPECT_EQ(extension.status, 0);
     EXPECT_EQ(extension.lines.back(), "File saved successfully.")
         << "the app's output stays off standard output";
