@@ -28,6 +28,7 @@ std::shared_ptr<UIImage> UIImage::imageWithData(std::string data) {
         auto gif = GIFDecoder::animatedImageWithGIFData(data);
         return gif ? gif->images().front() : nullptr;
     }
+    if (static_cast<long>(info->width) * info->height > ImageBitmap::kMaxPixels) return nullptr;
     auto state = std::make_shared<Private>();
     state->data = std::make_shared<const std::string>(std::move(data));
     state->info = *info;

@@ -26,8 +26,8 @@ enum class UIImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
 // are upright. Thread-safe: nothing changes after it is made.
 class UIImage {
 public:
-    // Nothing when the data is not a JPEG, PNG or GIF image the codecs can read; a GIF gives its
-    // first frame.
+    // Nothing when the data is not a JPEG, PNG or GIF image the codecs can read, or declares
+    // more pixels than ImageBitmap::kMaxPixels; a GIF gives its first frame.
     static std::shared_ptr<UIImage> imageWithData(std::string data);
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
     // The named-image lookup: a PNG or JPEG of that name (with its type or without) among the

@@ -9,6 +9,7 @@
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/engines/imaging/ImageResampler.h"
 #include "platform/uikit/UIImage.h"
+#include "tests/support/PixelBombPNG.h"
 
 namespace {
 
@@ -104,6 +105,22 @@ TEST(ImageCodecTest, DamagedDataIsRefusedWithoutStoppingTheProcess) {
         EXPECT_EQ(UIImage::imageWithData(data) != nullptr && ImageCodec::decode(data, 1, 1).has_value(),
                   false);
     }
+}
+
+TEST(ImageCodecTest, AnImageDeclaringMorePixelsThanTheBudgetIsRefusedBeforeDecoding) {
+    // 60000 x 60000 would take 14 GB to decode; the header alone tells.
+    for (auto [width, height] :
+         {std::pair{60000u, 60000u}, std::pair{20000u, 20000u}, std::pair{8193u, 8193u}}) {
+        std::string bomb = pixelBombPNG(width, height);
+        auto info = ImageCodec::readInfo(bomb);
+        ASSERT_TRUE(info) << width;
+        EXPECT_EQ(info->width, static_cast<int>(width));
+        EXPECT_EQ(UIImage::imageWithData(bomb), nullptr) << width;
+    }
+    // At the budget a picture is still taken (and decoded only when its pixels are needed).
+    auto atBudget = UIImage::imageWithData(pixelBombPNG(8192, 8192));
+    ASSERT_TRUE(atBudget);
+    EXPECT_EQ(atBudget->size().width, 8192);
 }
 
 TEST(ImageCodecTest, EveryExifOrientationComesOutUpright) {

@@ -11,6 +11,7 @@
 #include "platform/foundation/Value.h"
 #include "tests/support/AppHomeFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PixelBombPNG.h"
 
 namespace fs = std::filesystem;
 
@@ -75,6 +76,16 @@ TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLinesAndTheStatusTell
 
     EXPECT_EQ(share("not json").status, 2);
     EXPECT_EQ(ChildProcess::run({TALLYVANE_EXTENSION_BINARY, "--home", home}).status, 2);
+}
+
+TEST_F(CapturelyExtensionTest, APictureDeclaringTooManyPixelsIsRefusedBeforeItIsDecoded) {
+    // A few dozen bytes declaring 60000 x 60000 pixels: 14 GB once decoded.
+    write("bomb.png", pixelBombPNG(60000, 60000));
+    ChildProcess::Result run = share(R"({"items": [{"attachments": [
+        {"types": ["public.png"], "load": {"image": "bomb.png"}}]}]})");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(sharedFileNames().empty());
+    EXPECT_FALSE(suite()->objectForKey("ShareFile"));
 }
 
 TEST_F(CapturelyExtensionTest, TheSharedFilesReachTheClassicScriptsOfTheApp) {

@@ -9,9 +9,10 @@
 #include "platform/uikit/UIImage.h"
 
 namespace {
-// Canvases past this are refused rather than allocated; so are files whose frames together
-// (each a full canvas) would pass it: a few hundred bytes can declare thousands of frames.
-constexpr long kMaxCanvasPixels = 64L * 1024 * 1024;
+// Canvases past the pixel budget are refused rather than allocated; so are files whose frames
+// together (each a full canvas) would pass it: a few hundred bytes can declare thousands of frames.
+constexpr long kMaxCanvasPixels = ImageBitmap::kMaxPixels;
+
 
 struct Reader {
     std::string_view data;

@@ -7,6 +7,10 @@
 // Decoded pixels: rows top to bottom, four bytes per pixel (red, green, blue, alpha), alpha
 // not premultiplied.
 struct ImageBitmap {
+    // Pictures past this many pixels are refused before they are decoded: a few kilobytes of
+    // file can declare gigabytes of pixels.
+    static constexpr long kMaxPixels = 64L * 1024 * 1024;
+
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
