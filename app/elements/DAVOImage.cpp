@@ -126,7 +126,14 @@ void DAVOImage::playGIF(const std::optional<std::string>& data) {
     double duration = 0;
     for (std::size_t index = 0; index < count; ++index) {
         frames.push_back(source->frameAtIndex(index));
-        auto delay = source->delayAtIndex(index);
+        auto properties = source->propertiesAtIndex(index);
+        if (!properties) {
+            DAVOLogManager::logInfo(DAVOLogManager::logMessage(
+                "DAVO iOS Error: Couldn't get properties from frame #%d. Aborting GIF loading.",
+                {static_cast<long>(index)}));
+            return;
+        }
+        auto delay = properties->delayTime;
         if (!delay) {
             DAVOLogManager::logInfo(DAVOLogManager::logMessage(
                 "DAVO iOS Error: Couldn't get duration from frame #%d, setting duration to 0 second.",

@@ -218,6 +218,15 @@ TEST_F(RulerCheckboxImageTest, GifPathsPlayAsKeyFramesAndOtherPathsShowStill) {
     ASSERT_TRUE(image->imageView()->image());
     EXPECT_EQ(image->imageView()->image()->bitmap()->pixel(0, 0)[0], 255);  // red, the first frame
 
+    // A frame without properties stops the loading: no animation.
+    writeDocument("undrawable.gif", gifBytesWithUndrawableSecondFrame());
+    image->imageView()->layer()->removeAllAnimations();
+    markLog();
+    eval("davoCall('davoSetElementImage', img, 'undrawable.gif')");
+    EXPECT_TRUE(logged("DAVO iOS Error: Couldn't get properties from frame #1. Aborting GIF loading."));
+    EXPECT_FALSE(logged("DAVO iOS Error: Couldn't get properties from frame #0. Aborting GIF loading."));
+    EXPECT_FALSE(contents());
+
     writeDocument("broken.gif", "not a gif");
     eval("davoCall('davoSetElementImage', img, 'broken.gif')");
     EXPECT_EQ(countLogged("Couldn't load GIF with providen data."), 1);

@@ -48,6 +48,24 @@ TEST_F(ElementPlatformTest, AGifSourceKeepsEachDelayAsStoredAndTheLoopCount) {
     EXPECT_NEAR(animated->duration(), 0.3, 1e-9);
 }
 
+TEST_F(ElementPlatformTest, AGifFrameThatCannotBeDrawnHasNoImageAndNoProperties) {
+    auto source = GIFImageSource::create(gifBytesWithUndrawableSecondFrame());
+    ASSERT_TRUE(source);
+    ASSERT_EQ(source->frameCount(), 2u);
+    ASSERT_TRUE(source->propertiesAtIndex(0));
+    EXPECT_EQ(source->propertiesAtIndex(0)->delayTime, 0.1);
+    ASSERT_TRUE(source->frameAtIndex(0));
+    EXPECT_EQ(source->frameAtIndex(0)->bitmap()->pixel(0, 0)[0], 255);  // red
+    EXPECT_EQ(source->frameAtIndex(1), nullptr);
+    EXPECT_EQ(source->propertiesAtIndex(1), std::nullopt);
+    EXPECT_EQ(source->propertiesAtIndex(2), std::nullopt);
+
+    // The animated image plays the frames it can draw.
+    auto animated = GIFDecoder::animatedImageWithGIFData(gifBytesWithUndrawableSecondFrame());
+    ASSERT_TRUE(animated);
+    EXPECT_EQ(animated->images().size(), 1u);
+}
+
 TEST_F(ElementPlatformTest, StringsReadAsBooleansThePlatformWay) {
     struct Case {
         const char* text;

@@ -31,3 +31,21 @@ inline std::string gifBytes(const std::vector<std::optional<int>>& delays,
     bytes.push_back(';');
     return bytes;
 }
+
+// A 2 × 1 GIF of two frames with delays of 0.1 s and no colour table for the file: the first
+// frame brings its own (a red pixel), the second has none, so it cannot be drawn.
+inline std::string gifBytesWithUndrawableSecondFrame() {
+    std::string bytes("GIF89a\x02\x00\x01\x00\x00\x00\x00", 13);
+    for (int index = 0; index < 2; ++index) {
+        bytes += std::string("\x21\xf9\x04\x00\x0a\x00\x00\x00", 8);
+        if (index == 0) {
+            bytes += std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x80", 10);
+            bytes += std::string("\xff\x00\x00\x00\x00\xff", 6);
+        } else {
+            bytes += std::string("\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10);
+        }
+        bytes += std::string("\x02\x02\x44\x01\x00", 5);
+    }
+    bytes.push_back(';');
+    return bytes;
+}

@@ -15,6 +15,7 @@ std::shared_ptr<UIImage> GIFDecoder::animatedImageWithGIFData(std::string_view d
     frames.reserve(source->frameCount());
     double duration = 0;
     for (std::size_t index = 0; index < source->frameCount(); ++index) {
+        if (!source->frameAtIndex(index)) continue;  // a frame that cannot be drawn
         frames.push_back(source->frameAtIndex(index));
         double delay = source->delayAtIndex(index).value_or(0);
         duration += delay < 0.02 ? kDefaultFrameDelay : delay;

@@ -13,7 +13,6 @@ namespace {
 // together (each a full canvas) would pass it: a few hundred bytes can declare thousands of frames.
 constexpr long kMaxCanvasPixels = ImageBitmap::kMaxPixels;
 
-
 struct Reader {
     std::string_view data;
     std::size_t offset = 0;
@@ -75,7 +74,11 @@ std::shared_ptr<GIFImageSource> GIFImageSource::create(std::string_view data) {
         control.DelayTime = 0;
         bool hasControl = DGifSavedExtensionToGCB(gif.get(), index, &control) == GIF_OK;
         const ColorMapObject* colors = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
-        if (!colors || !frame.RasterBits) return nullptr;
+        if (!colors || !frame.RasterBits) {
+            source->frames_.push_back(nullptr);
+            source->properties_.push_back(std::nullopt);
+            continue;
+        }
 
         ImageBitmap before;
         if (control.DisposalMode == DISPOSE_PREVIOUS) before = canvas;
@@ -100,8 +103,8 @@ std::shared_ptr<GIFImageSource> GIFImageSource::create(std::string_view data) {
             }
         }
         source->frames_.push_back(UIImage::imageWithBitmap(canvas));
-        source->delays_.push_back(hasControl ? std::optional<double>(control.DelayTime / 100.0)
-                                             : std::nullopt);
+        source->properties_.push_back(
+            FrameProperties{hasControl ? std::optional<double>(control.DelayTime / 100.0) : std::nullopt});
 
         if (control.DisposalMode == DISPOSE_BACKGROUND) {
             for (int y = std::max(0, top); y < std::min(height, top + frameHeight); ++y) {
@@ -120,6 +123,11 @@ std::shared_ptr<UIImage> GIFImageSource::frameAtIndex(std::size_t index) const {
     return index < frames_.size() ? frames_[index] : nullptr;
 }
 
+std::optional<GIFImageSource::FrameProperties> GIFImageSource::propertiesAtIndex(std::size_t index) const {
+    return index < properties_.size() ? properties_[index] : std::nullopt;
+}
+
 std::optional<double> GIFImageSource::delayAtIndex(std::size_t index) const {
-    return index < delays_.size() ? delays_[index] : std::nullopt;
+    auto properties = propertiesAtIndex(index);
+    return properties ? properties->delayTime : std::nullopt;
 }
