@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr const char* kImageFileName = "shared_image.png";
 constexpr const char* kDefaultFileName = "default_filename";
 constexpr unsigned long kWriteOptions = NSDataWritingFileProtectionComplete;
+// Names tried for a file whose name an earlier file of the same share took: "report-2.pdf" …
+constexpr int kMaxNameNumber = 1000;
 
 const std::array<const UTType*, 6>& supportedTypes() {
     static const std::array<const UTType*, 6> types = {&UTType::url(),        &UTType::pdf(),
@@ -31,6 +34,30 @@ const std::array<const UTType*, 6>& supportedTypes() {
     return types;
 }
 
+// The folder itself, not a link to one: the share empties and fills it.
+bool isRealFolder(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
+}
+
+bool isTaken(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// "name-N.ext" (or "name-N" without an extension): the readers go by the extension and by
+// "text_to_read" in the name, and both stay.
+std::string numberedName(const std::string& fileName, int number) {
+    auto dot = fileName.rfind('.');
+    if (dot == std::string::npos || dot == 0) return fileName + "-" + std::to_string(number);
+    return fileName.substr(0, dot) + "-" + std::to_string(number) + fileName.substr(dot);
+}
+
+// A path is used up to its first NUL by the system but read whole: "a\0/../x" would copy "a"
+// under the name "x". No real name holds a NUL.
+bool holdsNul(const std::string& path) {
+    return path.find('\0') != std::string::npos;
+}
 }  // namespace
 
 ShareViewController::ShareViewController() = default;
@@ -93,6 +120,7 @@ void ShareViewController::processExtensionItem(const std::shared_ptr<NSExtension
     if (!item->attachments()) {
         completion(FileSaveError::CouldNotLoad);
         print("No attachments found in the content");
+        discardShare(folderURL);
         cancelRequest();
         return;
     }
@@ -103,6 +131,11 @@ void ShareViewController::processExtensionItem(const std::shared_ptr<NSExtension
 bool ShareViewController::prepareSharedFolder(const std::shared_ptr<NSURL>& folderURL) {
     std::string path = folderURL->decodedPath();
     std::string error;
+    // A link in the folder's place would have the share empty and fill whatever it points at.
+    if (isTaken(path) && !isRealFolder(path)) {
+        print("Failed to create folder: " + path + ", error:" + "The file " + path + " is not a folder.");
+        return false;
+    }
     if (!FileSystem::createDirectories(path, &error)) {
         print("Failed to create folder: " + path + ", error:" + error);
         return false;
@@ -205,9 +238,15 @@ void ShareViewController::handleLoadedItem(const NSItemProvider::Item& item,
 
 void ShareViewController::saveWebURL(const std::shared_ptr<NSURL>& url,
                                      const std::shared_ptr<NSURL>& folderURL, const Completion& completion) {
-    std::string path = folderURL->decodedPath() + "/" + READ_FROM_FILE_FILE_NAME;
+    std::string text = url->absoluteString();
     std::string error;
-    if (!FileSystem::writeFile(path, url->absoluteString(), kWriteOptions, &error)) {
+    auto written = writeIntoFolder(
+        READ_FROM_FILE_FILE_NAME, folderURL,
+        [&text](const std::string& path, std::string* error) {
+            return FileSystem::writeFile(path, text, kWriteOptions, error);
+        },
+        &error);
+    if (!written) {
         print("Unexpected saveFileToFolder error: " + error);
         completion(FileSaveError::CouldNotLoad);
         return;
@@ -265,7 +304,7 @@ void ShareViewController::handleURL(const std::shared_ptr<NSURL>& url,
                                ? kDefaultFileName
                                : lastComponent;
     std::string source = url->decodedPath();
-    if (!FileSystem::isReadableFile(source)) {
+    if (holdsNul(source) || !FileSystem::isReadableFile(source)) {
         print("Error loading file data from URL");
         completion(FileSaveError::CouldNotLoad);
         return;
@@ -299,15 +338,38 @@ void ShareViewController::storeFile(const std::string& fileName, const std::shar
                                     const FileWriter& write, const Completion& completion) {
     print("Saving file: " + fileName);
     std::string error;
-    bool written = write(folderURL->decodedPath() + "/" + fileName, &error);
+    auto written = writeIntoFolder(fileName, folderURL, write, &error);
     if (!written) print("Unexpected saveFileToFolder error: " + error);
     if (written) {
-        print("File saved successfully: " + fileName);
+        print("File saved successfully: " + *written);
         completion(std::nullopt);
     } else {
         print("Failed to save file: " + fileName);
         completion(FileSaveError::CouldNotLoad);
     }
+}
+
+std::optional<std::string> ShareViewController::writeIntoFolder(const std::string& fileName,
+                                                                const std::shared_ptr<NSURL>& folderURL,
+                                                                const FileWriter& write, std::string* error) {
+    std::string folder = folderURL->decodedPath();
+    if (!isRealFolder(folder)) {
+        *error = "The folder " + folder + " doesn't exist.";
+        return std::nullopt;
+    }
+    // The folder was emptied when the share began: a file there is an earlier one of this share,
+    // which is kept.
+    std::string name = fileName;
+    for (int number = 2; isTaken(folder + "/" + name); ++number) {
+        if (number > kMaxNameNumber) {
+            *error = "The file " + fileName +
+                     " couldn't be saved because a file with the same name already exists.";
+            return std::nullopt;
+        }
+        name = numberedName(fileName, number);
+    }
+    if (!write(folder + "/" + name, error)) return std::nullopt;
+    return name;
 }
 
 void ShareViewController::finishShare(const Results& results, const std::shared_ptr<NSURL>& folderURL,
@@ -321,8 +383,21 @@ void ShareViewController::finishShare(const Results& results, const std::shared_
         // Without the key the app never sees the share.
         outcome = FileSaveError::CouldNotLoad;
     }
+    if (outcome) discardShare(folderURL);
     completion(outcome);
     openMainApp();
+}
+
+void ShareViewController::discardShare(const std::shared_ptr<NSURL>& folderURL) {
+    // An earlier share the app has not read yet points at this folder: the key goes with the files,
+    // so the app never takes what is left of a failed share for that one.
+    auto defaults = NSUserDefaults::suite(APP_GROUP_ID);
+    if (defaults && defaults->objectForKey(USER_DEFAULTS_DATA_KEY))
+        defaults->removeObjectForKey(USER_DEFAULTS_DATA_KEY);
+    std::string path = folderURL->decodedPath();
+    if (!isRealFolder(path)) return;
+    for (const std::string& name : FileSystem::contentsOfDirectory(path).value_or(std::vector<std::string>{}))
+        FileSystem::removeItem(path + "/" + name);
 }
 
 bool ShareViewController::openURL(const std::shared_ptr<NSURL>& url) {

@@ -70,8 +70,15 @@ private:
     // by streaming rather than read whole.
     void storeFile(const std::string& fileName, const std::shared_ptr<NSURL>& folderURL,
                    const FileWriter& write, const Completion& completion);
+    // Writes a file of the share into the folder under its name, or numbered when a file of the
+    // same share took the name; answers the name used.
+    std::optional<std::string> writeIntoFolder(const std::string& fileName,
+                                               const std::shared_ptr<NSURL>& folderURL,
+                                               const FileWriter& write, std::string* error);
     void finishShare(const Results& results, const std::shared_ptr<NSURL>& folderURL, bool folderReady,
                      const Completion& completion);
+    // A share that failed leaves nothing behind: neither its files nor the key.
+    void discardShare(const std::shared_ptr<NSURL>& folderURL);
     void openMainApp();
     void cancelRequest();
 

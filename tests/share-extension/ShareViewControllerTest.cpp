@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -173,15 +174,19 @@ TEST_F(ShareViewControllerTest, AFailedAttachmentKeepsTheKeyBackButStillOpensThe
     EXPECT_EQ(sharedFile("text_to_read.txt"), "file:///");
     EXPECT_EQ(recordedFolder(), sharedFolder());
 
-    // One of three fails: the two others are stored, nothing is recorded, the app still opens.
-    NSUserDefaults::suite(kGroup)->removeObjectForKey("ShareFile");
+    // One of three fails: the two others are written, then taken away with the earlier share's
+    // key (the app has not read it yet), so the app never takes them for that share; the app
+    // still opens.
+    ASSERT_EQ(recordedFolder(), sharedFolder());
     UIApplication::sharedApplication().reset();
     UIApplication::sharedApplication().setOpenableURLSchemes({"newtallyvane"});
     source("a.txt", "a");
     lines = share(items(R"({"types": ["public.plain-text"], "load": {"text": "t"}},
                            {"types": ["public.file-url"], "load": {"fileURL": "missing.bin"}},
                            {"types": ["public.file-url"], "load": {"fileURL": "a.txt"}})"));
-    EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"a.txt", "text_to_read.txt"}));
+    EXPECT_TRUE(holds(lines, "File saved successfully: a.txt"));
+    EXPECT_TRUE(holds(lines, "File saved successfully: text_to_read.txt"));
+    EXPECT_TRUE(sharedFileNames().empty());
     EXPECT_TRUE(holds(lines, "Error loading file data from URL"));
     EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
     EXPECT_FALSE(recordedFolder());
@@ -286,7 +291,8 @@ TEST_F(ShareViewControllerTest, AShareThatCannotReachTheAppIsNotRecorded) {
     fs::remove_all(container + "/Library");
     FileSystem::writeAtomically(container + "/Library", "a file where the preferences go");
     lines = share(items(text));
-    EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"text_to_read.txt"}));
+    EXPECT_TRUE(holds(lines, "File saved successfully: text_to_read.txt"));
+    EXPECT_TRUE(sharedFileNames().empty());
     EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
     EXPECT_FALSE(holds(lines, "File saved successfully."));
     fs::remove(container + "/Library");
@@ -300,10 +306,105 @@ TEST_F(ShareViewControllerTest, AFolderThatCannotBeClearedIsNotRecorded) {
     if (!setImmutable(sharedFolder() + "/earlier.txt", true))
         GTEST_SKIP() << "this file system cannot make a file immutable";
     Lines lines = share(items(R"({"types": ["public.plain-text"], "load": {"text": "t"}})"));
+    std::vector<std::string> left = sharedFileNames();
     setImmutable(sharedFolder() + "/earlier.txt", false);
     EXPECT_TRUE(anyStartsWith(lines, "Could not clear temp folder: "));
-    EXPECT_EQ(sharedFile("text_to_read.txt"), "t") << "the files are still written";
+    EXPECT_TRUE(holds(lines, "File saved successfully: text_to_read.txt")) << "the files are still written";
+    EXPECT_EQ(left, (std::vector<std::string>{"earlier.txt"})) << "and go with the failed share";
     EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
     EXPECT_FALSE(recordedFolder());
     EXPECT_EQ(opened().size(), 1u);
+}
+
+TEST_F(ShareViewControllerTest, ALinkInTheFoldersPlaceIsRefusedAndLinksInItAreNotFollowed) {
+    std::string container = *AppContainer::containerForApplicationGroup(kGroup);
+    std::string elsewhere = fs::path(home).parent_path().string() + "/elsewhere";
+    fs::create_directories(elsewhere);
+    FileSystem::writeAtomically(elsewhere + "/keep.txt", "keep");
+    const std::string text = items(R"({"types": ["public.plain-text"], "load": {"text": "t"}})");
+
+    // "sharedFiles" is a link to another folder: nothing there is removed or written.
+    fs::remove_all(sharedFolder());
+    fs::create_directory_symlink(elsewhere, sharedFolder());
+    Lines lines = share(text);
+    EXPECT_TRUE(holds(lines, "Failed to create folder: " + sharedFolder() + ", error:The file " +
+                                 sharedFolder() + " is not a folder."));
+    EXPECT_TRUE(holds(lines, "Failed to save file: text_to_read.txt"));
+    EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
+    EXPECT_FALSE(recordedFolder());
+    EXPECT_EQ(FileSystem::readFile(elsewhere + "/keep.txt"), "keep");
+    EXPECT_FALSE(fs::exists(elsewhere + "/text_to_read.txt"));
+    EXPECT_TRUE(fs::is_symlink(sharedFolder()));
+
+    // In the real folder, a link is removed as an entry: what it points at stays.
+    fs::remove(sharedFolder());
+    fs::create_directories(sharedFolder());
+    fs::create_directory_symlink(elsewhere, sharedFolder() + "/old-folder");
+    fs::create_symlink(elsewhere + "/keep.txt", sharedFolder() + "/old-file");
+    lines = share(text);
+    EXPECT_EQ(lines.back(), "File saved successfully.");
+    EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"text_to_read.txt"}));
+    EXPECT_EQ(FileSystem::readFile(elsewhere + "/keep.txt"), "keep");
+}
+
+TEST_F(ShareViewControllerTest, AFilePathHoldingANulIsRefused) {
+    source("a", "the file a");
+    fs::create_directories(sources + "/d");
+    for (const std::string& attachment :
+         {std::string(R"({"types": ["public.file-url"], "load": {"fileURL": "a\u0000/../../../x"}})"),
+          R"({"types": ["public.file-url"], "load": {"url": "file://)" + sources + R"(/a%00/../d/x"}})"}) {
+        SCOPED_TRACE(attachment);
+        Lines lines = share(items(attachment));
+        EXPECT_TRUE(holds(lines, "Error loading file data from URL"));
+        EXPECT_FALSE(anyStartsWith(lines, "Saving file: "));
+        EXPECT_TRUE(sharedFileNames().empty());
+        EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
+        EXPECT_FALSE(recordedFolder());
+    }
+}
+
+TEST_F(ShareViewControllerTest, AFailingShareAfterOneTheAppHasNotReadLeavesNothingToRead) {
+    ASSERT_EQ(share(items(R"({"types": ["public.plain-text"], "load": {"text": "earlier"}})")).back(),
+              "File saved successfully.");
+    ASSERT_EQ(recordedFolder(), sharedFolder());
+
+    source("good.pdf", "good");
+    Lines lines = share(items(R"({"types": ["public.file-url"], "load": {"fileURL": "good.pdf"}},
+                                 {"types": ["public.data"], "load": {"error": "The file is gone."}})"));
+    EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
+    EXPECT_FALSE(recordedFolder());
+    EXPECT_TRUE(sharedFileNames().empty());
+}
+
+TEST_F(ShareViewControllerTest, FilesOfOneShareThatShareANameAreAllKept) {
+    source("one/report.pdf", "first");
+    source("two/report.pdf", "second");
+    source("notes", "no extension");
+    source("more/notes", "no extension either");
+    Lines lines = share(R"({"items": [{"attachments": [
+        {"types": ["public.plain-text"], "load": {"text": "a text"}},
+        {"types": ["public.url"], "load": {"url": "https://ex.test/page"}},
+        {"types": ["public.plain-text"], "load": {"text": "another text"}},
+        {"types": ["public.file-url"], "load": {"fileURL": "one/report.pdf"}},
+        {"types": ["public.file-url"], "load": {"fileURL": "two/report.pdf"}},
+        {"types": ["public.file-url"], "load": {"fileURL": "notes"}},
+        {"types": ["public.file-url"], "load": {"fileURL": "more/notes"}}]}]})");
+    EXPECT_EQ(lines.back(), "File saved successfully.");
+    EXPECT_EQ(sharedFileNames(),
+              (std::vector<std::string>{"notes", "notes-2", "report-2.pdf", "report.pdf",
+                                        "text_to_read-2.txt", "text_to_read-3.txt", "text_to_read.txt"}));
+    // The attachments load at once: which one takes the plain name depends on which finishes first.
+    auto contents = [&](std::vector<std::string> names) {
+        std::vector<std::string> found;
+        for (const auto& name : names) found.push_back(sharedFile(name).value_or("(missing)"));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    EXPECT_EQ(contents({"text_to_read.txt", "text_to_read-2.txt", "text_to_read-3.txt"}),
+              (std::vector<std::string>{"a text", "another text", "https://ex.test/page"}));
+    EXPECT_EQ(contents({"report.pdf", "report-2.pdf"}), (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(contents({"notes", "notes-2"}),
+              (std::vector<std::string>{"no extension", "no extension either"}));
+    EXPECT_TRUE(holds(lines, "File saved successfully: report-2.pdf"));
+    EXPECT_EQ(recordedFolder(), sharedFolder());
 }
