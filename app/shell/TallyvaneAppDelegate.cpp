@@ -1,6 +1,7 @@
 #include "app/shell/TallyvaneAppDelegate.h"
 
 #include <array>
+#include <filesystem>
 
 #include "app/account/AppleIdentityManager.h"
 #include "app/account/GoogleIdentityManager.h"
@@ -21,6 +22,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/analytics/AnalyticsApp.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
@@ -85,6 +87,7 @@ constexpr const char* kUserTappedWindowNotification = "NotificationUserTappedWin
 constexpr const char* kStatusBarFrameChangedNotification = "DAVONotificationStatusBarFrameHasChanged";
 constexpr const char* kSafariViewControllerClosedNotification = "SafariViewControllerClosed";
 constexpr const char* kShareFileKey = "ShareFile";
+constexpr const char* kSharedFilesFolder = "sharedFiles";
 // Settings shared with the share extension, overriding the build's in the bundle.
 constexpr const char* kAppGroupIdentifierKey = "APP_GROUP_ID";
 constexpr const char* kAppURLSchemeKey = "APP_URL_SCHEME";
@@ -290,6 +293,15 @@ void TallyvaneAppDelegate::handleShareExtension() {
     std::string folder = folderValue && folderValue->isString() ? folderValue->asString() : std::string();
     if (folder.empty()) {
         SystemLog::write("handleShareExtension Missing 'folder' in shareExtensionData");
+        return;
+    }
+    // Only the share extension's own folder is listed: any other path would hand the scripts
+    // the names of files that were never shared.
+    auto container = AppContainer::containerForApplicationGroup(appGroupIdentifier());
+    auto asFolder = [](const std::filesystem::path& path) { return (path / "").lexically_normal(); };
+    if (!container || asFolder(folder) != asFolder(std::filesystem::path(*container) / kSharedFilesFolder)) {
+        SystemLog::write(
+            "handleShareExtension Ignoring a 'folder' that is not the app group's shared folder");
         return;
     }
     auto names = FileSystem::contentsOfDirectory(folder);

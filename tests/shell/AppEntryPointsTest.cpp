@@ -14,6 +14,7 @@
 #include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/oauth/OAuthSignIn.h"
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/UIApplicationDriver.h"
@@ -168,6 +169,40 @@ TEST_F(AppEntryPointsTest, AShareHandOffWithoutFilesOnlyWritesTheSystemLog) {
     launchApp();
     EXPECT_TRUE(systemLogged("handleShareExtension Failed to find files in 'sharedFilesFolderPath'"));
     EXPECT_FALSE(NSUserDefaults::suite(kAppGroup)->objectForKey("ShareFile").has_value());
+}
+
+TEST_F(AppEntryPointsTest, AShareHandOffNamingAnotherFolderIsIgnored) {
+    NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
+    AppContainer::setApplicationGroupIdentifiers({kAppGroup});
+    std::string folder = *AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
+    FileSystem::createDirectories(folder);
+    FileSystem::writeAtomically(folder + "/a.pdf", "a");
+    writeResource("app/main.js", R"(
+var shared = [];
+var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json) { shared.push(json); }); };
+)");
+    launchApp();
+    for (const std::string& named :
+         {std::string("/etc"), std::string("../.."), folder + "/..",
+          folder + "/../../" + kAppGroup + "x/sharedFiles", std::string("sharedFiles")}) {
+        SCOPED_TRACE(named);
+        SystemLog::clear();
+        NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", named);
+        UIApplicationDriver::enterBackground();
+        UIApplicationDriver::enterForeground();
+        RunLoop::main().advance(1);
+        EXPECT_TRUE(systemLogged(
+            "handleShareExtension Ignoring a 'folder' that is not the app group's shared folder"));
+        EXPECT_FALSE(systemLogged("handleShareExtension shared"));
+        EXPECT_FALSE(NSUserDefaults::suite(kAppGroup)->objectForKey("ShareFile").has_value());
+        EXPECT_EQ(evalString("shared.length"), "0");
+    }
+    // The group's own folder, however written, is taken.
+    NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", folder + "/");
+    UIApplicationDriver::enterBackground();
+    UIApplicationDriver::enterForeground();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(evalString("shared.length"), "1");
 }
 
 TEST_F(AppEntryPointsTest, StatusBarChangesArePostedOnce) {
