@@ -174,13 +174,15 @@ ScriptValue DAVO::loadScriptAtPath(const std::string& path) {
 void DAVO::logException(const ScriptValue& exception) {
     if (exception.isAbsent()) return;
     JSException wrapped(exception);
-    DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {wrapped.message()}));
+    // The message may carry what the scripts were handling: it is logged, stored and sent masked.
+    std::string message = DAVOLogManager::maskSensitiveText(wrapped.message());
+    DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {message}));
     DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {wrapped.stackTrace().value_or("(null)")}));
     // The frames first: parsing them finds the function name the record is filed under.
     CrashReporter::shared().recordExceptionModel(
-        ExceptionModel{"JavascriptException", wrapped.message(), wrapped.crashReportStackTrace()});
+        ExceptionModel{"JavascriptException", message, wrapped.crashReportStackTrace()});
     JSCrashManager::instance().crashOccurredOnFile(wrapped.lastMeaningfulFunctionNameFromStackTrace(),
-                                                   wrapped.lineNumber(), wrapped.message());
+                                                   wrapped.lineNumber(), message);
     if (exitScheduled_) return;
     exitScheduled_ = true;
     RunLoop::main().after(kExitDelayAfterException, [] {

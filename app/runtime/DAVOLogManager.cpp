@@ -84,6 +84,52 @@ std::string quotedIfNeeded(const std::string& text) {
     return out + "\"";
 }
 
+// A message naming one of these is never synced as it stands (lower-cased text).
+bool holdsSensitiveWord(const std::string& lower) {
+    return lower.find("password") != std::string::npos || lower.find("validatecode") != std::string::npos ||
+           lower.find("emailcode") != std::string::npos;
+}
+
+bool isNameCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The text with the value written after each sensitive key ("authToken=x", "token: 'x'",
+// "\"cookie\":\"x\"") replaced by "<REDACTED>".
+std::string redactKeyedValues(const std::string& text, const std::set<std::string>& sensitive) {
+    const std::string lower = lowercased(text);
+    std::string out;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (at > 0 && isNameCharacter(lower[at - 1])) continue;
+        std::size_t nameEnd = at;
+        while (nameEnd < text.size() && isNameCharacter(lower[nameEnd])) ++nameEnd;
+        if (nameEnd == at || !sensitive.count(lower.substr(at, nameEnd - at))) continue;
+        std::size_t i = nameEnd;
+        if (i < text.size() && (text[i] == '"' || text[i] == '\'')) ++i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        if (i >= text.size() || (text[i] != '=' && text[i] != ':')) continue;
+        ++i;
+        while (i < text.size() && text[i] == ' ') ++i;
+        std::size_t valueStart = i;
+        std::size_t valueEnd = i;
+        if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
+            std::size_t close = text.find(text[i], i + 1);
+            valueStart = i + 1;
+            valueEnd = close == std::string::npos ? text.size() : close;
+        } else {
+            while (valueEnd < text.size() && !std::isspace(static_cast<unsigned char>(text[valueEnd])) &&
+                   !std::strchr(",;&)]}", text[valueEnd]))
+                ++valueEnd;
+        }
+        if (valueEnd == valueStart) continue;
+        out += text.substr(copied, valueStart - copied) + "<REDACTED>";
+        copied = valueEnd;
+        at = valueEnd - 1;
+    }
+    return out + text.substr(copied);
+}
+
 // Renders one dictionary; nullopt when a value of an unrenderable kind ends the rendering.
 std::optional<std::string> render(const Value::Dictionary& parameters,
                                   const std::set<std::string>& sensitive) {
@@ -203,13 +249,9 @@ void DAVOLogManager::logWithLevel(const std::string& level, const std::string& m
                                   bool isInsecure) {
     std::string text = message;
     bool dropParameters = false;
-    if (syncWithServer && !isInsecure) {
-        std::string lower = lowercased(message);
-        if (lower.find("password") != std::string::npos || lower.find("validatecode") != std::string::npos ||
-            lower.find("emailcode") != std::string::npos) {
-            text = kSensitiveReplacement;
-            dropParameters = true;
-        }
+    if (syncWithServer && !isInsecure && holdsSensitiveWord(lowercased(message))) {
+        text = kSensitiveReplacement;
+        dropParameters = true;
     }
     std::optional<std::string> prefix;
     {
@@ -245,6 +287,16 @@ std::string DAVOLogManager::getSecureParamString(const Parameters& parameters) {
     }
     static const std::set<std::string> none;
     return render(parameters->asDictionary(), sensitive ? *sensitive : none).value_or("");
+}
+
+std::string DAVOLogManager::maskSensitiveText(const std::string& text) {
+    if (holdsSensitiveWord(lowercased(text))) return kSensitiveReplacement;
+    std::shared_ptr<const std::set<std::string>> sensitive;
+    {
+        std::lock_guard lock(state().mutex);
+        sensitive = state().sensitiveLookup;
+    }
+    return sensitive ? redactKeyedValues(text, *sensitive) : text;
 }
 
 void DAVOLogManager::commitLogLine(const std::string& line, const std::string& level,

@@ -40,6 +40,10 @@ public:
                              const Parameters& parameters, const Tags& tags, bool syncWithServer,
                              bool isInsecure);
     static std::string getSecureParamString(const Parameters& parameters);
+    // A free text that leaves the app (a script error's message) under the same rules: a text
+    // naming a password or a code is replaced whole, as a synced line is; a value written after
+    // a sensitive key ("authToken=…", "token: '…'") becomes "<REDACTED>".
+    static std::string maskSensitiveText(const std::string& text);
     static void commitLogLine(const std::string& line, const std::string& level, const std::string& message,
                               const Parameters& parameters, const Tags& tags, bool syncWithServer);
 

@@ -6,6 +6,7 @@
 
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOFileCache.h"
+#include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSCrashManager.h"
 #include "app/runtime/JSException.h"
 #include "platform/analytics/CrashReporter.h"
@@ -183,6 +184,47 @@ TEST_F(JSCrashTest, AThrowInATimerStoresOneRecordAndReportsTheParsedFrames) {
 
     RunLoop::main().advance(0.1);
     EXPECT_EQ(exits, std::vector<int>{0});
+}
+
+TEST_F(JSCrashTest, AScriptErrorsMessageIsMaskedBeforeItIsLoggedStoredAndSent) {
+    server.reply({200, R"({"code":200,"crashID":18})"});
+    struct Case {
+        const char* thrown;
+        const char* secret;
+        const char* kept;
+    } cases[] = {
+        {"authToken=A1b2C3secret", "A1b2C3secret", "Error: authToken=<REDACTED>"},
+        {"login failed, {\"token\": \"T0ken-77\"} cookie: \'c=99\' sso=x, ok", "T0ken-77",
+         "Error: login failed, {\"token\": \"<REDACTED>\"} cookie: '<REDACTED>' sso=<REDACTED>, ok"},
+        {"the password is hunter2", "hunter2",
+         "Trying to log arguments containing sensitive info, not logging."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.thrown);
+        JSCrashManager::reset();
+        CrashReporter::shared().reset();
+        writeResource("app/main.js", std::string("var main = function () {\n"
+                                                 "  davoCall('davoSetTimeout', function failLater() {\n"
+                                                 "    throw new Error(") +
+                                         Value(c.thrown).toJSON() + ");\n  }, 200);\n};\n");
+        loadRuntime();
+        RunLoop::main().advance(0.2);
+
+        auto crashes = storedCrashes();
+        ASSERT_EQ(crashes.size(), 1u);
+        EXPECT_EQ(crashes[0].content, c.kept);
+        EXPECT_EQ(crashes[0].logsJSONString.find(c.secret), std::string::npos);
+        for (const auto& line : DAVOLogManager::logs())
+            EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
+        auto reports = CrashReporter::shared().exceptionReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].reason, c.kept);
+
+        restart();
+        auto requests = server.requestsTo(kReportPath);
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.back().param("content").value_or("").find(c.secret), std::string::npos);
+    }
 }
 
 TEST_F(JSCrashTest, TheNextStartOfTheSameBuildPostsTheRecordAndKeepsTheServersCrashID) {
