@@ -1,6 +1,7 @@
 #include "app/shell/AppEventScript.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -82,7 +83,9 @@ std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const st
         if (event.verb == "wait") {
             char* end = nullptr;
             double seconds = std::strtod(event.argument.c_str(), &end);
-            if (end == event.argument.c_str() || *end != '\0' || !(seconds >= 0)) known = false;
+            // "inf" and an overflowing "1e309" read as numbers but would never end.
+            if (end == event.argument.c_str() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds))
+                known = false;
         }
         if (!known) {
             if (error) *error = line;

@@ -94,6 +94,17 @@ TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     }
 }
 
+TEST_F(AppEventScriptTest, AWaitMustBeAFiniteNonNegativeNumberOfSeconds) {
+    for (const char* wait : {"wait 0", "wait 2.5", "wait 1e3"})
+        EXPECT_TRUE(AppEventScript::parse(std::string(wait) + "\n").has_value()) << wait;
+    // An endless wait would keep an --exit-when-idle run from ever ending.
+    for (const char* wait : {"wait inf", "wait 1e309", "wait -inf", "wait NaN", "wait -1", "wait infinity"}) {
+        std::string line;
+        EXPECT_FALSE(AppEventScript::parse(std::string(wait) + "\n", &line).has_value()) << wait;
+        EXPECT_EQ(line, wait);
+    }
+}
+
 TEST_F(AppEventScriptTest, TheExampleProgramLaunchesAndItsViewTreeIsDumped) {
     NSBundle::mainBundle().setResourcePath(examplePath());
     launchApp();
