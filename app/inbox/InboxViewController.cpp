@@ -69,16 +69,16 @@ std::optional<bool> boolFor(const Value& dictionary, std::string_view key) {
     return value ? std::optional<bool>(value->asBool()) : std::nullopt;
 }
 
-// Only web addresses play in the media panel: the address comes from server data, and a local
-// file or a script address must not open inside the app.
+// Any address plays in the media panel except a script or a local file: the address comes from
+// server data, and neither may run or open inside the app.
 std::shared_ptr<NSURL> podcastURL(const Value& arguments) {
     auto text = stringFor(arguments, "podcast_url");
     if (!text) return nullptr;
     auto url = NSURL::URLWithString(*text);
-    if (!url || !url->host() || url->host()->empty()) return nullptr;
+    if (!url) return nullptr;
     std::string scheme;
     for (char c : url->scheme()) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "http" || scheme == "https" ? url : nullptr;
+    return scheme == "javascript" || scheme == "file" ? nullptr : url;
 }
 
 std::shared_ptr<UIView> constrained(std::shared_ptr<UIView> view) {

@@ -222,11 +222,16 @@ TEST_F(InboxPageTest, TheEmptyStateFillsOnItsFirstShowingAfterAPullOrWhenForced)
         const char* url;
         const char* shown;
     } cases[] = {
+        // Any string that forms a URL loads, but for a script or a local file.
         {"https://media.example.com/episode?id=4", "web"},
         {"", "image"},
         {"file:///etc/passwd", "image"},
+        {"FILE:///etc/passwd", "image"},
         {"javascript:alert(1)", "image"},
-        {"app-scheme://open", "image"},
+        {"JavaScript:alert(1)", "image"},
+        {"app-scheme://open", "web"},
+        {"https:///episode", "web"},
+        {"episodes/4", "web"},
         {"not a url", "image"},
         {"HTTP://media.example.com/a", "web"},
     };
