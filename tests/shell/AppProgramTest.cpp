@@ -21,9 +21,9 @@ bool holds(const std::vector<std::string>& lines, const std::string& text) {
 
 TEST(AppProgramTest, OpeningTheNewAppAndExitingWhenIdleEndsCleanly) {
     // The objects the new app's host holds are released while the process ends.
-    ChildProcess::Result run = ChildProcess::run({TALLYVANE_APP_BINARY, "--home", TestTemporaryFolder::make("home"),
-                                                  "--scripts", example(""), "--events",
-                                                  example("/open-new-app.events"), "--exit-when-idle"});
+    ChildProcess::Result run =
+        ChildProcess::run({TALLYVANE_APP_BINARY, "--home", TestTemporaryFolder::make("home"), "--scripts",
+                           example(""), "--events", example("/open-new-app.events"), "--exit-when-idle"});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(holds(run.lines, "NewTallyvane bundle loaded"));
     EXPECT_TRUE(holds(run.lines, "RCTRootView #NewTallyvane"));
