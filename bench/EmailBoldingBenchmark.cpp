@@ -2,6 +2,7 @@
 // same text. The work must grow with the text, not with its square.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -23,11 +24,12 @@ std::string textOfSize(std::size_t size) {
     return text;
 }
 
-// The two sizes take turns inside every iteration, so a change of machine load weighs on both.
+// The two sizes take turns inside every iteration, and each size counts its fastest pass: on a
+// shared machine the slower ones only measure what else ran then, not the growth.
 void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
     const std::string small = textOfSize(kSmall);
     const std::string large = textOfSize(kLarge);
-    double smallSeconds = 0, largeSeconds = 0;
+    double smallSeconds = 1e9, largeSeconds = 1e9;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         auto a = StringTallyvane::boldingEmailAddresses(small, 13);
@@ -36,12 +38,11 @@ void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
         auto end = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(a);
         benchmark::DoNotOptimize(b);
-        smallSeconds += std::chrono::duration<double>(middle - start).count();
-        largeSeconds += std::chrono::duration<double>(end - middle).count();
+        smallSeconds = std::min(smallSeconds, std::chrono::duration<double>(middle - start).count());
+        largeSeconds = std::min(largeSeconds, std::chrono::duration<double>(end - middle).count());
     }
-    auto iterations = static_cast<double>(state.iterations());
-    state.counters["100KB_ms"] = smallSeconds * 1e3 / iterations;
-    state.counters["1MB_ms"] = largeSeconds * 1e3 / iterations;
+    state.counters["100KB_best_ms"] = smallSeconds * 1e3;
+    state.counters["1MB_best_ms"] = largeSeconds * 1e3;
     state.counters["ratio"] = largeSeconds / smallSeconds;
     state.counters["goal"] = 12.0;
 }

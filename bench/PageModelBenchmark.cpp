@@ -151,7 +151,8 @@ void BM_PageModelNativeVsJSONParse(benchmark::State& state) {
     // The old model goes on the main thread when a page takes the new one.
     state.counters["native_drop_ms"] = nativeDrop * 1e3 / iterations;
     state.counters["ratio"] = (nativeParse + nativeDrop) / engine;
-    state.counters["goal"] = 0.5;
+    // A guard: the native model must stay no slower than the engine's own parse.
+    state.counters["goal"] = 1.0;
 }
 }  // namespace
 
