@@ -1,7 +1,10 @@
 // The new app's host: a promise method that resolves at once, round trip from the bundle
 // (script -> module queue -> back to the JS thread -> the `then` callback), against a bare
-// engine host function called from the same context; and making a host (JS thread, context,
-// modules, a 100 KB bundle read and run) against a bare context evaluating the same bundle.
+// ping-pong of one task from a script thread to a module queue and back on the same primitives
+// (RunLoopThread, a serial DispatchQueue) without an engine: the two thread hops are the floor,
+// what lies above them is the host's own work. A bare engine host function called from the
+// same context is shown beside them. And making a host (JS thread, context, modules, a 100 KB
+// bundle read and run) against a bare context evaluating the same bundle.
 #include <JavaScriptCore/JavaScript.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -15,9 +18,11 @@
 
 #include "app/runtime/HostScriptRuntime.h"
 #include "bench/BenchRuntime.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/RunLoopThread.h"
 #include "platform/jshost/RCTBridgeModule.h"
 #include "platform/jshost/RCTHost.h"
 #include "platform/jshost/RCTModuleRegistry.h"
@@ -152,7 +157,39 @@ double secondsOfBareCalls(RCTHost& host, const Value& function) {
     return seconds;
 }
 
-void BM_HostPromiseRoundTripVsBareHostFunction(benchmark::State& state) {
+// One task at a time goes from the script thread to the module queue and straight back, as a
+// promise method's call and its settling do, until the chain has run its course.
+class QueuePingPong {
+public:
+    QueuePingPong() : scriptThread_("bench.script"), moduleQueue_(DispatchQueue::serial("bench.module")) {}
+
+    double secondsOf(int roundTrips) {
+        std::promise<void> ended;
+        left_ = roundTrips;
+        ended_ = &ended;
+        auto start = Clock::now();
+        scriptThread_.async([this] { serve(); });
+        ended.get_future().wait();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+private:
+    // On the script thread.
+    void serve() {
+        if (left_-- == 0) {
+            ended_->set_value();
+            return;
+        }
+        moduleQueue_->async([this] { scriptThread_.async([this] { serve(); }); });
+    }
+
+    RunLoopThread scriptThread_;
+    std::shared_ptr<DispatchQueue> moduleQueue_;
+    int left_ = 0;
+    std::promise<void>* ended_ = nullptr;
+};
+
+void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
     BenchRuntime::shared();  // the main run loop on this thread
     BundleFile bundle(kRoundTripBundle);
     auto host = startHost(bundle.path());
@@ -172,15 +209,19 @@ void BM_HostPromiseRoundTripVsBareHostFunction(benchmark::State& state) {
         roundTrips = runtime->global("benchRoundTrips");
         bare = runtime->global("benchBareCalls");
     });
+    QueuePingPong pingPong;
     // Warm both paths into the engine's optimising tiers.
     for (int i = 0; i < 5; ++i) {
         secondsOfRoundTrips(*host, roundTrips);
         secondsOfBareCalls(*host, bare);
+        pingPong.secondsOf(kRoundTripsPerIteration);
     }
-    double promise = 0, bareSeconds = 0;
+    // The three take turns inside every iteration, so a change of machine load weighs on all.
+    double promise = 0, bareSeconds = 0, pingPongSeconds = 0;
     long bareBefore = bareCalls;
     for (auto _ : state) {
         promise += secondsOfRoundTrips(*host, roundTrips);
+        pingPongSeconds += pingPong.secondsOf(kRoundTripsPerIteration);
         bareSeconds += secondsOfBareCalls(*host, bare);
     }
     double iterations = static_cast<double>(state.iterations());
@@ -188,10 +229,12 @@ void BM_HostPromiseRoundTripVsBareHostFunction(benchmark::State& state) {
         state.SkipWithError("the bare function did not run on every pass");
     } else {
         double promiseNs = promise * 1e9 / (iterations * kRoundTripsPerIteration);
-        double bareNs = bareSeconds * 1e9 / (iterations * kBareCallsPerIteration);
+        double pingPongNs = pingPongSeconds * 1e9 / (iterations * kRoundTripsPerIteration);
         state.counters["promise_ns"] = promiseNs;
-        state.counters["bare_ns"] = bareNs;
-        state.counters["ratio"] = promiseNs / bareNs;
+        state.counters["ping_pong_ns"] = pingPongNs;
+        state.counters["bare_function_ns"] = bareSeconds * 1e9 / (iterations * kBareCallsPerIteration);
+        state.counters["ratio"] = promiseNs / pingPongNs;
+        state.counters["goal"] = 1.5;
     }
     // Values of the runtime are dropped on its thread, before the host goes.
     onJSThread(*host, [&] {
@@ -252,5 +295,5 @@ void BM_HostStartVsBareContext(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_HostPromiseRoundTripVsBareHostFunction)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostPromiseRoundTripVsQueuePingPong)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HostStartVsBareContext)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -238,16 +238,19 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
         std::lock_guard lock(mutex_);
         entry = modules_.at(moduleName);
     }
-    const RCTMethod& method = entry.methods[methodIndex];
-    auto body = [weak = weak_from_this(), entry, methodIndex](const std::vector<Value>& arguments) -> Value {
+    // Shared with every call's task instead of copied into it.
+    auto shared = std::make_shared<const RCTMethod>(entry.methods[methodIndex]);
+    const RCTMethod& method = *shared;
+    auto body = [weak = weak_from_this(), entry, shared](const std::vector<Value>& arguments) -> Value {
         auto self = weak.lock();
         if (!self) return Value();
-        const RCTMethod& method = entry.methods[methodIndex];
+        const RCTMethod& method = *shared;
         RCTMethodCall call;
-        for (std::size_t i = 0; i < std::max<std::size_t>(arguments.size(), method.argumentCount); ++i) {
+        std::size_t count = std::max<std::size_t>(arguments.size(), method.argumentCount);
+        call.arguments.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             call.arguments.push_back(i < arguments.size() ? self->keepCallbacks(arguments[i]) : Value());
         }
-        std::string label = entry.module->moduleName() + "." + method.name;
         switch (method.kind) {
             case RCTMethodKind::Sync:
                 try {
@@ -255,14 +258,15 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
                 } catch (const JSError&) {
                     throw;
                 } catch (const std::exception& e) {
-                    throw JSError(label + ": " + e.what());
+                    throw JSError(entry.module->moduleName() + "." + method.name + ": " + e.what());
                 }
             case RCTMethodKind::Async:
-                self->dispatchToModule(entry, [module = entry.module, method, call, label] {
+                self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
                     try {
-                        method.invoke(*module, call);
+                        shared->invoke(*module, call);
                     } catch (const std::exception& e) {
-                        Console::print("[host] " + label + " failed: " + e.what());
+                        Console::print("[host] " + module->moduleName() + "." + shared->name +
+                                       " failed: " + e.what());
                     }
                 });
                 return Value();
@@ -278,9 +282,9 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
                                          const Value& error) {
                     if (auto host = weak.lock()) host->settle(id, false, error, code, message);
                 };
-                self->dispatchToModule(entry, [module = entry.module, method, call] {
+                self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
                     try {
-                        method.invoke(*module, call);
+                        shared->invoke(*module, call);
                     } catch (const std::exception& e) {
                         call.reject("E_MODULE", e.what(), Value());
                     }
