@@ -1,7 +1,7 @@
 // The receipt camera's photo result for a 12-megapixel photo taken upside down on a tablet
 // (decode, upright redraw, JPEG at 0.85, atomic write into Documents), run off the main thread
 // as the capture system runs it, against a plain JPEG encode of the same pixels at the same
-// quality: time, and the photo path's peak growth of the resident size.
+// quality; and the photo path's peak growth of the resident size against the full-size bitmap.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -38,55 +38,105 @@ double secondsOnAnotherThread(Work work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void BM_ReceiptPhotoResultVsPlainEncode(benchmark::State& state) {
-    BenchRuntime::shared();
-    ImageBitmap pixels(kWidth, kHeight);
-    for (std::size_t i = 0; i < pixels.rgba.size(); ++i) pixels.rgba[i] = static_cast<std::uint8_t>(i * 7);
-    // Stored upside down (EXIF 3), as the sensor hands a photo taken with the tablet turned.
-    auto photo =
-        std::make_shared<AVCapturePhoto>(withExifOrientation(*ImageCodec::encodeJPEG(pixels, 0.9), 3));
+// The photo the sensor hands over, with the device set as the benchmarks take it.
+class UpsideDownTabletPhoto {
+public:
+    UpsideDownTabletPhoto() : pixels(kWidth, kHeight) {
+        BenchRuntime::shared();
+        for (std::size_t i = 0; i < pixels.rgba.size(); ++i)
+            pixels.rgba[i] = static_cast<std::uint8_t>(i * 7);
+        // Stored upside down (EXIF 3), as the sensor hands a photo taken with the tablet turned.
+        photo =
+            std::make_shared<AVCapturePhoto>(withExifOrientation(*ImageCodec::encodeJPEG(pixels, 0.9), 3));
+        UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Pad);
+        UIApplication::sharedApplication().setStatusBarOrientation(
+            UIInterfaceOrientation::PortraitUpsideDown);
+        AVCaptureDevice::setAuthorizationStatus(AVMediaTypeVideo, AVAuthorizationStatus::Authorized);
+        camera = Camera::make(std::make_shared<UIView>(CGRect(0, 0, 390, 844)));
+        camera->setOnPictureTakenCallback([this](const std::string& saved) { path = saved; });
+    }
+    ~UpsideDownTabletPhoto() {
+        UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
+        UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::Portrait);
+    }
 
-    UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Pad);
-    UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::PortraitUpsideDown);
-    AVCaptureDevice::setAuthorizationStatus(AVMediaTypeVideo, AVAuthorizationStatus::Authorized);
-    auto camera = Camera::make(std::make_shared<UIView>(CGRect(0, 0, 390, 844)));
-    std::string path;
-    camera->setOnPictureTakenCallback([&path](const std::string& saved) { path = saved; });
-
-    double photoSeconds = 0, encodeSeconds = 0, peakKiB = 0;
-    for (auto _ : state) {
+    // The photo result off the main thread: its seconds, and the growth of the peak resident size
+    // while it ran (KiB; nothing where the kernel cannot reset the peak). False, with the
+    // benchmark skipped, when no file came.
+    bool take(benchmark::State& state, double& seconds, std::optional<double>& peakKiB) {
         malloc_trim(0);
         bool peakKnown = PeakResidentSize::reset();
         long before = PeakResidentSize::statusKilobytes("VmRSS").value_or(0);
-        photoSeconds += secondsOnAnotherThread([&] {
+        seconds = secondsOnAnotherThread([&] {
             camera->captureOutputDidFinishProcessingPhoto(*camera->capturePhotoOutput(), photo, nullptr);
         });
-        if (peakKnown)
-            peakKiB =
-                std::max(peakKiB, double(PeakResidentSize::statusKilobytes("VmHWM").value_or(0) - before));
+        peakKiB.reset();
+        if (peakKnown) peakKiB = double(PeakResidentSize::statusKilobytes("VmHWM").value_or(0) - before);
         RunLoop::main().runUntilIdle();
         if (path.empty()) {
             state.SkipWithError("the photo was not saved");
-            return;
+            return false;
         }
         std::error_code ec;
         std::filesystem::remove(path, ec);
         path.clear();
-        encodeSeconds += secondsOnAnotherThread(
-            [&] { benchmark::DoNotOptimize(ImageCodec::encodeJPEG(pixels, kReceiptQuality)); });
+        return true;
     }
-    UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
-    UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::Portrait);
 
+    ImageBitmap pixels;
+
+private:
+    std::shared_ptr<AVCapturePhoto> photo;
+    std::shared_ptr<Camera> camera;
+    std::string path;
+};
+
+constexpr double kFullPixelsKiB = double(kWidth) * kHeight * 4 / 1024;
+
+void BM_ReceiptPhotoResultVsPlainEncode(benchmark::State& state) {
+    UpsideDownTabletPhoto photo;
+    double photoSeconds = 0, encodeSeconds = 0, peakKiB = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        std::optional<double> peak;
+        if (!photo.take(state, seconds, peak)) return;
+        photoSeconds += seconds;
+        peakKiB = std::max(peakKiB, peak.value_or(0));
+        encodeSeconds += secondsOnAnotherThread(
+            [&] { benchmark::DoNotOptimize(ImageCodec::encodeJPEG(photo.pixels, kReceiptQuality)); });
+    }
     auto n = static_cast<double>(state.iterations());
     state.counters["photo_result_ms"] = photoSeconds * 1e3 / n;
     state.counters["plain_encode_ms"] = encodeSeconds * 1e3 / n;
     state.counters["photo_peak_KiB"] = peakKiB;
-    state.counters["full_pixels_KiB"] = double(kWidth) * kHeight * 4 / 1024;
+    state.counters["full_pixels_KiB"] = kFullPixelsKiB;
     state.counters["ratio"] = photoSeconds / encodeSeconds;
-    // Decoding and turning the photo cost about as much again as encoding it.
-    state.counters["goal"] = 8.0;
+    // Decoding costs about as much as encoding; turning the photo and writing it must add little.
+    state.counters["goal"] = 3.0;
+}
+
+// The photo path's peak growth of the resident size against its full-size bitmap: one full-size
+// picture at a time, the encoded data beside it.
+void BM_ReceiptPhotoPeakVsBitmap(benchmark::State& state) {
+    UpsideDownTabletPhoto photo;
+    double peakKiB = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        std::optional<double> peak;
+        if (!photo.take(state, seconds, peak)) return;
+        if (!peak) {
+            state.SkipWithError("the kernel does not let the peak resident size be reset");
+            return;
+        }
+        peakKiB = std::max(peakKiB, *peak);
+    }
+    state.counters["photo_peak_KiB"] = peakKiB;
+    state.counters["full_pixels_KiB"] = kFullPixelsKiB;
+    state.counters["ratio"] = peakKiB / kFullPixelsKiB;
+    state.counters["goal"] = 2.0;
 }
 }  // namespace
 
 BENCHMARK(BM_ReceiptPhotoResultVsPlainEncode)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Resident sizes hardly vary between runs.
+BENCHMARK(BM_ReceiptPhotoPeakVsBitmap)->Iterations(1)->Unit(benchmark::kMillisecond);

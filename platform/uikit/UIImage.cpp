@@ -17,6 +17,10 @@ struct UIImage::Private {
     int storedWidth() const { return pixels ? pixels->width : info.width; }
     int storedHeight() const { return pixels ? pixels->height : info.height; }
     int orientation() const { return pixels ? 1 : info.exifOrientation; }
+    // The data's pixels at full size, turned upright while they are read.
+    std::optional<ImageBitmap> decodeUpright() const {
+        return ImageCodec::decode(*data, info.width, info.height, info.exifOrientation);
+    }
 };
 
 UIImage::UIImage(std::shared_ptr<const Private> state) : state_(std::move(state)) {}
@@ -120,10 +124,14 @@ UIImageOrientation UIImage::imageOrientation() const {
 
 std::optional<ImageBitmap> UIImage::bitmap() const {
     if (state_->pixels) return *state_->pixels;
-    auto stored = ImageCodec::decode(*state_->data, state_->info.width, state_->info.height);
-    if (!stored) return std::nullopt;
-    if (state_->info.exifOrientation == 1) return stored;
-    return ImageCodec::applyOrientation(*stored, state_->info.exifOrientation);
+    return state_->decodeUpright();
+}
+
+std::shared_ptr<const ImageBitmap> UIImage::uprightPixels() const {
+    if (state_->pixels) return state_->pixels;
+    auto upright = state_->decodeUpright();
+    if (!upright) return nullptr;
+    return std::make_shared<const ImageBitmap>(std::move(*upright));
 }
 
 std::shared_ptr<UIImage> UIImage::resizedImageToFitInSize(CGSize box) const {
@@ -154,23 +162,20 @@ std::shared_ptr<UIImage> UIImage::resizedImageToFitInSize(CGSize box) const {
         for (int y = 0; y < pixels.height; ++y) resampler.pushRow(pixels.row(y));
         shrunk = resampler.takeResult();
     } else {
-        shrunk = ImageCodec::decode(*state_->data, storedWidth, storedHeight);
+        shrunk = ImageCodec::decode(*state_->data, storedWidth, storedHeight, orientation);
     }
     if (!shrunk) return nullptr;
-    if (orientation != 1) shrunk = ImageCodec::applyOrientation(*shrunk, orientation);
     return imageWithBitmap(std::move(*shrunk));
 }
 
 std::optional<std::string> UIImageJPEGRepresentation(const std::shared_ptr<UIImage>& image, double quality) {
-    if (!image) return std::nullopt;
-    auto pixels = image->bitmap();
+    auto pixels = image ? image->uprightPixels() : nullptr;
     if (!pixels) return std::nullopt;
     return ImageCodec::encodeJPEG(*pixels, quality);
 }
 
 std::optional<std::string> UIImagePNGRepresentation(const std::shared_ptr<UIImage>& image) {
-    if (!image) return std::nullopt;
-    auto pixels = image->bitmap();
+    auto pixels = image ? image->uprightPixels() : nullptr;
     if (!pixels) return std::nullopt;
     return ImageCodec::encodePNG(*pixels);
 }

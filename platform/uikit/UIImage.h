@@ -57,6 +57,8 @@ public:
 
     // The upright pixels, decoded now; nothing when the data turns out to be damaged.
     std::optional<ImageBitmap> bitmap() const;
+    // The same without a copy: the image's own pixels when it holds them.
+    std::shared_ptr<const ImageBitmap> uprightPixels() const;
 
     // The image-resize category, scaling up switched off: the image fitted into the box (in
     // pixels) with its proportions kept. The limiting side takes the box's size and the other is

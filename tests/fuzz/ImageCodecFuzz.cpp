@@ -1,5 +1,5 @@
-// The JPEG and PNG readers with the EXIF orientation: header, then a shrinking decode, then the
-// turn the orientation asks for.
+// The JPEG and PNG readers with the EXIF orientation: header, then a shrinking decode that turns
+// the picture as the orientation asks.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int width = std::clamp(info->width / 4, 1, 64);
     int height = std::clamp(info->height / 4, 1, 64);
     if (info->width < 1 || info->height < 1) width = height = 1;
-    auto bitmap = ImageCodec::decode(bytes, std::min(width, std::max(info->width, 1)),
-                                     std::min(height, std::max(info->height, 1)));
-    if (bitmap) (void)ImageCodec::applyOrientation(*bitmap, info->exifOrientation);
+    (void)ImageCodec::decode(bytes, std::min(width, std::max(info->width, 1)),
+                             std::min(height, std::max(info->height, 1)), info->exifOrientation);
     return 0;
 }

@@ -123,26 +123,66 @@ TEST(ImageCodecTest, AnImageDeclaringMorePixelsThanTheBudgetIsRefusedBeforeDecod
     EXPECT_EQ(atBudget->size().width, 8192);
 }
 
-TEST(ImageCodecTest, EveryExifOrientationComesOutUpright) {
-    // Stored 3 × 2; the marked pixel is stored (0, 0). Where it lands in the upright picture:
+TEST(ImageCodecTest, EveryExifOrientationComesOutUprightAsItIsDecoded) {
+    // Stored 3 × 2 as "abc" over "def" (the red byte names the pixel); the upright rows:
     struct Case {
         int orientation;
         int width, height;
-        int x, y;
+        std::string rows;
     };
     ImageBitmap stored(3, 2);
-    for (std::size_t i = 3; i < stored.rgba.size(); i += 4) stored.rgba[i] = 255;
-    stored.rgba[0] = 255;
-    for (auto c : {Case{1, 3, 2, 0, 0}, Case{2, 3, 2, 2, 0}, Case{3, 3, 2, 2, 1}, Case{4, 3, 2, 0, 1},
-                   Case{5, 2, 3, 0, 0}, Case{6, 2, 3, 1, 0}, Case{7, 2, 3, 1, 2}, Case{8, 2, 3, 0, 2}}) {
+    for (int i = 0; i < 6; ++i) {
+        stored.rgba[i * 4] = static_cast<std::uint8_t>('a' + i);
+        stored.rgba[i * 4 + 3] = 255;
+    }
+    std::string png = *ImageCodec::encodePNG(stored);
+    for (const auto& c : {Case{1, 3, 2, "abcdef"}, Case{2, 3, 2, "cbafed"}, Case{3, 3, 2, "fedcba"},
+                          Case{4, 3, 2, "defabc"}, Case{5, 2, 3, "adbecf"}, Case{6, 2, 3, "daebfc"},
+                          Case{7, 2, 3, "fcebda"}, Case{8, 2, 3, "cfbead"}}) {
         SCOPED_TRACE(c.orientation);
-        ImageBitmap upright = ImageCodec::applyOrientation(stored, c.orientation);
-        ASSERT_EQ(upright.width, c.width);
-        ASSERT_EQ(upright.height, c.height);
-        for (int y = 0; y < upright.height; ++y) {
-            for (int x = 0; x < upright.width; ++x) {
-                EXPECT_EQ(upright.pixel(x, y)[0], x == c.x && y == c.y ? 255 : 0);
-            }
+        auto upright = ImageCodec::decode(png, 3, 2, c.orientation);
+        ASSERT_TRUE(upright);
+        ASSERT_EQ(upright->width, c.width);
+        ASSERT_EQ(upright->height, c.height);
+        std::string rows;
+        for (int y = 0; y < upright->height; ++y) {
+            for (int x = 0; x < upright->width; ++x) rows += static_cast<char>(upright->pixel(x, y)[0]);
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+TEST(ImageCodecTest, JPEGsLayTransparentRowsOverBlackAndKeepOpaqueOnesAsTheyAre) {
+    // Rows of 16 so that each row fills its own blocks of the codec.
+    ImageBitmap bitmap(16, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            std::uint8_t* p = bitmap.row(y) + x * 4;
+            p[0] = 200, p[1] = 100, p[2] = 50;
+            p[3] = y < 16 ? 255 : 0;
         }
     }
+    auto decoded = ImageCodec::decode(*ImageCodec::encodeJPEG(bitmap, 1.0), 16, 32);
+    ASSERT_TRUE(decoded);
+    const std::uint8_t* opaque = decoded->pixel(8, 4);
+    EXPECT_NEAR(opaque[0], 200, 4);
+    EXPECT_NEAR(opaque[1], 100, 4);
+    EXPECT_NEAR(opaque[2], 50, 4);
+    const std::uint8_t* transparent = decoded->pixel(8, 28);
+    EXPECT_LE(transparent[0] + transparent[1] + transparent[2], 6);
+}
+
+TEST(ImageCodecTest, LargeJPEGsComeOutWhole) {
+    // More than one of the encoder's output blocks: a noisy picture compresses badly.
+    ImageBitmap noise(1024, 1024);
+    std::uint32_t seed = 1;
+    for (auto& byte : noise.rgba) byte = static_cast<std::uint8_t>((seed = seed * 1103515245 + 12345) >> 16);
+    for (std::size_t i = 3; i < noise.rgba.size(); i += 4) noise.rgba[i] = 255;
+    auto jpeg = ImageCodec::encodeJPEG(noise, 1.0);
+    ASSERT_TRUE(jpeg);
+    EXPECT_GT(jpeg->size(), std::size_t{1} << 20);
+    EXPECT_EQ(static_cast<unsigned char>(jpeg->back()), 0xD9);  // the end-of-image marker
+    auto decoded = ImageCodec::decode(*jpeg, 1024, 1024);
+    ASSERT_TRUE(decoded);
+    EXPECT_NEAR(decoded->pixel(500, 500)[0], noise.pixel(500, 500)[0], 40);
 }

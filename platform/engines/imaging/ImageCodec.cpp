@@ -123,7 +123,7 @@ void invertedCMYKToRGBA(std::uint8_t* row, unsigned width) {
     }
 }
 
-bool decodeJPEG(std::string_view data, int width, int height, DecodeState& state) {
+bool decodeJPEG(std::string_view data, int width, int height, int orientation, DecodeState& state) {
     jpeg_decompress_struct info;
     JPEGError error;
     std::memset(&info, 0, sizeof info);
@@ -154,7 +154,7 @@ bool decodeJPEG(std::string_view data, int width, int height, DecodeState& state
         jpeg_destroy_decompress(&info);
         return false;
     }
-    state.resampler.emplace(info.output_width, info.output_height, width, height);
+    state.resampler.emplace(info.output_width, info.output_height, width, height, orientation);
     state.row.resize(static_cast<std::size_t>(info.output_width) * 4);
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = state.row.data();
@@ -224,7 +224,7 @@ bool readPNGInfo(std::string_view data, ImageInfo& out) {
     return readPNGHeader([&source](png_structp png) { png_set_read_fn(png, &source, pngRead); }, out);
 }
 
-bool decodePNG(std::string_view data, int width, int height, DecodeState& state) {
+bool decodePNG(std::string_view data, int width, int height, int orientation, DecodeState& state) {
     PNGSource source{data, 0};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
@@ -243,7 +243,7 @@ bool decodePNG(std::string_view data, int width, int height, DecodeState& state)
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    state.resampler.emplace(sourceWidth, sourceHeight, width, height);
+    state.resampler.emplace(sourceWidth, sourceHeight, width, height, orientation);
     std::size_t stride = static_cast<std::size_t>(sourceWidth) * 4;
     if (passes > 1) {
         // Interlaced rows complete only after the last pass: this needs the whole image.
@@ -265,20 +265,84 @@ bool decodePNG(std::string_view data, int width, int height, DecodeState& state)
 
 // Encoding
 
-struct EncodeState {
-    std::vector<std::uint8_t> row;
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    std::string output;
+// JPEG output grows in blocks, so that nothing written is ever copied while encoding and the
+// finished bytes need only one more copy, block by block.
+constexpr std::size_t kJPEGBlockBytes = 1 << 20;
+
+struct EncodeState;
+
+struct BlockDestination {
+    jpeg_destination_mgr manager;
+    EncodeState* state;
 };
 
+struct EncodeState {
+    std::vector<std::uint8_t> row;
+    BlockDestination destination{{}, this};
+    std::vector<std::unique_ptr<std::uint8_t[]>> blocks;
+    std::size_t lastBlockBytes = 0;
+    std::string output;
+
+    // False when memory runs out.
+    bool addBlock(jpeg_destination_mgr& manager) {
+        try {
+            blocks.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(kJPEGBlockBytes));
+        } catch (const std::exception&) {
+            return false;
+        }
+        manager.next_output_byte = blocks.back().get();
+        manager.free_in_buffer = kJPEGBlockBytes;
+        return true;
+    }
+
+    std::string takeJPEG() {
+        std::size_t total = blocks.empty() ? 0 : (blocks.size() - 1) * kJPEGBlockBytes + lastBlockBytes;
+        std::string bytes;
+        bytes.reserve(total);
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            std::size_t used = i + 1 == blocks.size() ? lastBlockBytes : kJPEGBlockBytes;
+            bytes.append(reinterpret_cast<const char*>(blocks[i].get()), used);
+            blocks[i].reset();
+        }
+        return bytes;
+    }
+};
+
+EncodeState& encodeStateOf(j_compress_ptr info) {
+    return *reinterpret_cast<BlockDestination*>(info->dest)->state;
+}
+
+// Ends the encode the way the codec's own errors do.
+void outOfMemory(j_compress_ptr info) {
+    info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
+}
+
+void initBlockDestination(j_compress_ptr info) {
+    if (!encodeStateOf(info).addBlock(*info->dest)) outOfMemory(info);
+}
+
+boolean emptyBlockDestination(j_compress_ptr info) {
+    if (!encodeStateOf(info).addBlock(*info->dest)) outOfMemory(info);
+    return TRUE;
+}
+
+void termBlockDestination(j_compress_ptr info) {
+    encodeStateOf(info).lastBlockBytes = kJPEGBlockBytes - info->dest->free_in_buffer;
+}
+
+bool isOpaque(const std::uint8_t* rgba, int width) {
+    unsigned all = 255;
+    for (int x = 0; x < width; ++x) all &= rgba[x * 4 + 3];
+    return all == 255;
+}
+
 // Transparent pixels are laid over black, as an opaque canvas shows them.
-void rowToRGB(const std::uint8_t* rgba, int width, std::uint8_t* rgb) {
-    for (int x = 0; x < width; ++x, rgba += 4, rgb += 3) {
+void overBlack(const std::uint8_t* rgba, int width, std::uint8_t* rgbx) {
+    for (int x = 0; x < width; ++x, rgba += 4, rgbx += 4) {
         unsigned a = rgba[3];
-        rgb[0] = static_cast<std::uint8_t>((rgba[0] * a + 127) / 255);
-        rgb[1] = static_cast<std::uint8_t>((rgba[1] * a + 127) / 255);
-        rgb[2] = static_cast<std::uint8_t>((rgba[2] * a + 127) / 255);
+        rgbx[0] = static_cast<std::uint8_t>((rgba[0] * a + 127) / 255);
+        rgbx[1] = static_cast<std::uint8_t>((rgba[1] * a + 127) / 255);
+        rgbx[2] = static_cast<std::uint8_t>((rgba[2] * a + 127) / 255);
     }
 }
 
@@ -293,18 +357,26 @@ bool encodeJPEGInto(const ImageBitmap& bitmap, int quality, EncodeState& state) 
         return false;
     }
     jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &state.buffer, &state.size);
+    state.destination.manager.init_destination = initBlockDestination;
+    state.destination.manager.empty_output_buffer = emptyBlockDestination;
+    state.destination.manager.term_destination = termBlockDestination;
+    info.dest = &state.destination.manager;
     info.image_width = static_cast<JDIMENSION>(bitmap.width);
     info.image_height = static_cast<JDIMENSION>(bitmap.height);
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
+    // The codec reads the pixels as they are and skips the fourth byte; only rows with
+    // transparency are laid over black first.
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBX;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, quality, TRUE);
     jpeg_start_compress(&info, TRUE);
-    state.row.resize(static_cast<std::size_t>(bitmap.width) * 3);
+    state.row.resize(static_cast<std::size_t>(bitmap.width) * 4);
     for (int y = 0; y < bitmap.height; ++y) {
-        rowToRGB(bitmap.row(y), bitmap.width, state.row.data());
-        JSAMPROW row = state.row.data();
+        JSAMPROW row = const_cast<JSAMPROW>(bitmap.row(y));
+        if (!isOpaque(row, bitmap.width)) {
+            overBlack(row, bitmap.width, state.row.data());
+            row = state.row.data();
+        }
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -364,12 +436,13 @@ std::optional<ImageInfo> ImageCodec::readInfoFromFile(const std::string& path) {
     return std::nullopt;
 }
 
-std::optional<ImageBitmap> ImageCodec::decode(std::string_view data, int width, int height) {
+std::optional<ImageBitmap> ImageCodec::decode(std::string_view data, int width, int height,
+                                              int exifOrientation) {
     if (width <= 0 || height <= 0) return std::nullopt;
     try {
         DecodeState state;
-        bool decoded = (isJPEG(data) && decodeJPEG(data, width, height, state)) ||
-                       (isPNG(data) && decodePNG(data, width, height, state));
+        bool decoded = (isJPEG(data) && decodeJPEG(data, width, height, exifOrientation, state)) ||
+                       (isPNG(data) && decodePNG(data, width, height, exifOrientation, state));
         if (!decoded) return std::nullopt;
         return state.resampler->takeResult();
     } catch (const std::exception&) {  // an image too large for memory
@@ -382,11 +455,8 @@ std::optional<std::string> ImageCodec::encodeJPEG(const ImageBitmap& bitmap, dou
     int libjpegQuality = static_cast<int>(std::clamp(std::lround(quality * 100), 1L, 100L));
     try {
         EncodeState state;
-        bool encoded = encodeJPEGInto(bitmap, libjpegQuality, state);
-        std::optional<std::string> bytes;
-        if (encoded && state.buffer) bytes.emplace(reinterpret_cast<const char*>(state.buffer), state.size);
-        std::free(state.buffer);
-        return bytes;
+        if (!encodeJPEGInto(bitmap, libjpegQuality, state)) return std::nullopt;
+        return state.takeJPEG();
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -401,49 +471,4 @@ std::optional<std::string> ImageCodec::encodePNG(const ImageBitmap& bitmap) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
-}
-
-ImageBitmap ImageCodec::applyOrientation(const ImageBitmap& bitmap, int orientation) {
-    if (orientation < 2 || orientation > 8) return bitmap;
-    const int w = bitmap.width;
-    const int h = bitmap.height;
-    bool swap = orientationSwapsAxes(orientation);
-    ImageBitmap upright(swap ? h : w, swap ? w : h);
-    for (int Y = 0; Y < upright.height; ++Y) {
-        std::uint8_t* out = upright.row(Y);
-        for (int X = 0; X < upright.width; ++X, out += 4) {
-            int x = X;
-            int y = Y;
-            switch (orientation) {
-                case 2:
-                    x = w - 1 - X;
-                    break;
-                case 3:
-                    x = w - 1 - X;
-                    y = h - 1 - Y;
-                    break;
-                case 4:
-                    y = h - 1 - Y;
-                    break;
-                case 5:
-                    x = Y;
-                    y = X;
-                    break;
-                case 6:
-                    x = Y;
-                    y = h - 1 - X;
-                    break;
-                case 7:
-                    x = w - 1 - Y;
-                    y = h - 1 - X;
-                    break;
-                case 8:
-                    x = w - 1 - Y;
-                    y = X;
-                    break;
-            }
-            std::memcpy(out, bitmap.pixel(x, y), 4);
-        }
-    }
-    return upright;
 }

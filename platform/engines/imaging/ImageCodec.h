@@ -27,16 +27,16 @@ public:
     // The same from a file, reading no further than the header (a huge picture is never loaded).
     static std::optional<ImageInfo> readInfoFromFile(const std::string& path);
 
-    // The stored pixels (orientation not applied), shrunk to width × height, which must not
-    // exceed the stored size. Nothing when the data cannot be decoded.
-    static std::optional<ImageBitmap> decode(std::string_view data, int width, int height);
+    // The stored pixels shrunk to width × height, which must not exceed the stored size, and
+    // turned upright for the EXIF orientation as they are read (1, the default, leaves them as
+    // stored; 5 to 8 swap the result's width and height). Nothing when the data cannot be decoded.
+    static std::optional<ImageBitmap> decode(std::string_view data, int width, int height,
+                                             int exifOrientation = 1);
 
     // Quality from 0 (smallest) to 1 (best), as the platform takes it. Alpha is dropped.
     static std::optional<std::string> encodeJPEG(const ImageBitmap& bitmap, double quality);
     static std::optional<std::string> encodePNG(const ImageBitmap& bitmap);
 
-    // The stored pixels turned upright for an EXIF orientation.
-    static ImageBitmap applyOrientation(const ImageBitmap& bitmap, int exifOrientation);
     // Orientations 5 to 8 swap width and height.
     static bool orientationSwapsAxes(int exifOrientation) {
         return exifOrientation >= 5 && exifOrientation <= 8;
