@@ -4,9 +4,10 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/macros.h>
 }
-#include <dlfcn.h>
 
 #include <cstdint>
+
+#include "platform/foundation/SharedLibrary.h"
 
 namespace {
 // libavformat and the codecs behind it are well over a hundred libraries; most runs never
@@ -18,28 +19,19 @@ struct MediaLibrary {
     decltype(&avformat_find_stream_info) findStreamInfo = nullptr;
     decltype(&av_stream_get_side_data) streamSideData = nullptr;
     decltype(&avformat_close_input) closeInput = nullptr;
-
-    bool loaded() const { return logSetLevel && openInput && findStreamInfo && streamSideData && closeInput; }
 };
-
-template <typename Function>
-void bind(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(library, name));
-}
 
 // Null when the library cannot be loaded; then no file has a video track to describe.
 const MediaLibrary* mediaLibrary() {
     static const MediaLibrary* const media = []() -> const MediaLibrary* {
-        void* library =
-            dlopen("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR), RTLD_NOW | RTLD_LOCAL);
-        if (!library) return nullptr;
+        SharedLibrary library("libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR));
         static MediaLibrary bound;
-        bind(library, "av_log_set_level", bound.logSetLevel);
-        bind(library, "avformat_open_input", bound.openInput);
-        bind(library, "avformat_find_stream_info", bound.findStreamInfo);
-        bind(library, "av_stream_get_side_data", bound.streamSideData);
-        bind(library, "avformat_close_input", bound.closeInput);
-        if (!bound.loaded()) return nullptr;
+        library.bind("av_log_set_level", bound.logSetLevel);
+        library.bind("avformat_open_input", bound.openInput);
+        library.bind("avformat_find_stream_info", bound.findStreamInfo);
+        library.bind("av_stream_get_side_data", bound.streamSideData);
+        library.bind("avformat_close_input", bound.closeInput);
+        if (!library.complete()) return nullptr;
         bound.logSetLevel(AV_LOG_QUIET);  // damaged shared files are answered, not reported
         return &bound;
     }();

@@ -1,12 +1,11 @@
 #include "platform/network/HTTPTransferEngine.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstring>
 
+#include "platform/network/CurlLibrary.h"
 #include "platform/network/TransportSecurity.h"
 
 namespace {
@@ -150,19 +149,23 @@ HTTPTransferEngine& HTTPTransferEngine::shared() {
     return *engine;
 }
 
-HTTPTransferEngine::HTTPTransferEngine() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    multi_ = curl_multi_init();
+HTTPTransferEngine::HTTPTransferEngine() : curl_(CurlLibrary::shared()) {
+    if (!curl_) return;  // every submission fails at once
+    multi_ = curl_->multiInit();
     thread_ = std::thread([this] { run(); });
     thread_.detach();
 }
 
 void HTTPTransferEngine::wake() {
-    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+    curl_->multiWakeup(static_cast<CURLM*>(multi_));
 }
 
 void HTTPTransferEngine::submit(std::shared_ptr<HTTPClient::Task> task, double timeoutInterval,
                                 Delivery delivery) {
+    if (!curl_) {
+        delivery({}, Error{Error::Code::Transport, "The network library could not be loaded."});
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         submissions_.push_back({std::move(task), timeoutInterval, std::move(delivery)});
@@ -172,6 +175,7 @@ void HTTPTransferEngine::submit(std::shared_ptr<HTTPClient::Task> task, double t
 }
 
 void HTTPTransferEngine::cancel(std::uint64_t taskIdentifier) {
+    if (!curl_) return;
     {
         std::lock_guard lock(mutex_);
         cancellations_.insert(taskIdentifier);
@@ -200,17 +204,17 @@ void HTTPTransferEngine::run() {
         }
 
         int running = 0;
-        curl_multi_perform(multi, &running);
+        curl_->multiPerform(multi, &running);
         int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg* message = curl_->multiInfoRead(multi, &left)) {
             if (message->msg != CURLMSG_DONE) continue;
             Transfer* transfer = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl_->easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             if (transfer) complete(transfer, message->data.result);
         }
         expireIdleTransfers();
         if (transfers_.empty() && spinForWork()) continue;
-        curl_multi_poll(multi, nullptr, 0, static_cast<int>(pollTimeoutMilliseconds()), nullptr);
+        curl_->multiPoll(multi, nullptr, 0, static_cast<int>(pollTimeoutMilliseconds()), nullptr);
     }
 }
 
@@ -269,7 +273,7 @@ void HTTPTransferEngine::begin(Submission submission) {
         easy = static_cast<CURL*>(idleHandles_.back());
         idleHandles_.pop_back();
     } else {
-        easy = curl_easy_init();
+        easy = curl_->easyInit();
     }
     if (!easy) {
         finish(transfer, {}, Error{Error::Code::Transport, "The transfer could not be created."});
@@ -277,62 +281,62 @@ void HTTPTransferEngine::begin(Submission submission) {
     }
     transfer->easy = easy;
 
-    curl_easy_setopt(easy, CURLOPT_URL, transfer->url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easySetopt(easy, CURLOPT_URL, transfer->url.c_str());
+    curl_->easySetopt(easy, CURLOPT_PRIVATE, transfer);
+    curl_->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     // A redirect must not lead a secure transfer onto plain http.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaximumRedirects);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "NewTallyvane");
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer);
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easySetopt(easy, CURLOPT_MAXREDIRS, kMaximumRedirects);
+    curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_->easySetopt(easy, CURLOPT_USERAGENT, "NewTallyvane");
+    curl_->easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    curl_->easySetopt(easy, CURLOPT_WRITEDATA, transfer);
+    curl_->easySetopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_->easySetopt(easy, CURLOPT_HEADERDATA, transfer);
+    curl_->easySetopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+    curl_->easySetopt(easy, CURLOPT_XFERINFODATA, transfer);
+    curl_->easySetopt(easy, CURLOPT_NOPROGRESS, 0L);
     // Loopback never goes through a proxy.
-    if (decision.loopback) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+    if (decision.loopback) curl_->easySetopt(easy, CURLOPT_NOPROXY, "*");
 
     // Waiting for "100 Continue" only delays uploads.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    transfer->headers = curl_->slistAppend(transfer->headers, "Expect:");
     for (const auto& [name, value] : request.headers) {
         if (name.empty() || hasLineBreak(name) || hasLineBreak(value) || name.find(':') != std::string::npos)
             continue;
-        transfer->headers = curl_slist_append(transfer->headers, (name + ": " + value).c_str());
+        transfer->headers = curl_->slistAppend(transfer->headers, (name + ": " + value).c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    curl_->easySetopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
 
     if (request.method == HTTPClient::Method::GET) {
-        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+        curl_->easySetopt(easy, CURLOPT_HTTPGET, 1L);
     } else if (request.encoding == HTTPClient::BodyEncoding::FormURLEncoded) {
         transfer->postFields = formEncoded(request.fields);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(transfer->postFields.size()));
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->postFields.c_str());
+        curl_->easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                          static_cast<curl_off_t>(transfer->postFields.size()));
+        curl_->easySetopt(easy, CURLOPT_POSTFIELDS, transfer->postFields.c_str());
     } else {
-        transfer->mime = curl_mime_init(easy);
+        transfer->mime = curl_->mimeInit(easy);
         for (const auto& [name, value] : request.fields) {
-            curl_mimepart* part = curl_mime_addpart(transfer->mime);
-            curl_mime_name(part, name.c_str());
-            curl_mime_data(part, value.data(), value.size());
+            curl_mimepart* part = curl_->mimeAddpart(transfer->mime);
+            curl_->mimeName(part, name.c_str());
+            curl_->mimeData(part, value.data(), value.size());
         }
         for (const auto& file : request.files) {
-            curl_mimepart* part = curl_mime_addpart(transfer->mime);
-            curl_mime_name(part, file.name.c_str());
-            curl_mime_filename(part, file.fileName.c_str());
-            curl_mime_type(part, file.mimeType.c_str());
-            curl_mime_data(part, file.data.data(), file.data.size());
+            curl_mimepart* part = curl_->mimeAddpart(transfer->mime);
+            curl_->mimeName(part, file.name.c_str());
+            curl_->mimeFilename(part, file.fileName.c_str());
+            curl_->mimeType(part, file.mimeType.c_str());
+            curl_->mimeData(part, file.data.data(), file.data.size());
         }
-        curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+        curl_->easySetopt(easy, CURLOPT_MIMEPOST, transfer->mime);
     }
 
     transfer->lastActivity = Clock::now();
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
+    if (curl_->multiAddHandle(static_cast<CURLM*>(multi_), easy) != CURLM_OK) {
         finish(transfer, {}, Error{Error::Code::Transport, "The transfer could not be started."});
         return;
     }
@@ -343,7 +347,7 @@ void HTTPTransferEngine::complete(Transfer* transfer, int code) {
     auto result = static_cast<CURLcode>(code);
     HTTPClient::Response response = std::move(transfer->response);
     if (result == CURLE_OK) {
-        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+        curl_->easyGetinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
         std::optional<Error> error;
         if (response.statusCode < 200 || response.statusCode > 299) {
             error = Error{Error::Code::BadStatus, "Request failed: " + reasonPhrase(response.statusCode) +
@@ -353,7 +357,7 @@ void HTTPTransferEngine::complete(Transfer* transfer, int code) {
         return;
     }
     Error error{Error::Code::Transport,
-                transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result)};
+                transfer->errorBuffer[0] ? transfer->errorBuffer : curl_->easyStrerror(result)};
     if (result == CURLE_OPERATION_TIMEDOUT) {
         error = Error{Error::Code::TimedOut, "The request timed out."};
     } else if (result == CURLE_UNSUPPORTED_PROTOCOL) {
@@ -367,16 +371,16 @@ void HTTPTransferEngine::complete(Transfer* transfer, int code) {
 void HTTPTransferEngine::finish(Transfer* transfer, HTTPClient::Response response,
                                 std::optional<HTTPClient::Error> error) {
     if (transfer->easy) {
-        if (transfer->added) curl_multi_remove_handle(static_cast<CURLM*>(multi_), transfer->easy);
-        curl_easy_reset(transfer->easy);
+        if (transfer->added) curl_->multiRemoveHandle(static_cast<CURLM*>(multi_), transfer->easy);
+        curl_->easyReset(transfer->easy);
         if (idleHandles_.size() < kMaximumIdleHandles) {
             idleHandles_.push_back(transfer->easy);
         } else {
-            curl_easy_cleanup(transfer->easy);
+            curl_->easyCleanup(transfer->easy);
         }
     }
-    if (transfer->mime) curl_mime_free(transfer->mime);
-    if (transfer->headers) curl_slist_free_all(transfer->headers);
+    if (transfer->mime) curl_->mimeFree(transfer->mime);
+    if (transfer->headers) curl_->slistFreeAll(transfer->headers);
 
     Delivery delivery = std::move(transfer->delivery);
     auto it = std::find_if(transfers_.begin(), transfers_.end(),

@@ -12,9 +12,11 @@
 
 #include "platform/network/HTTPClient.h"
 
+struct CurlLibrary;
+
 // The one background thread of the HTTP client: a curl multi handle that runs every transfer,
 // enforces the progress time-outs and hands each outcome to its delivery function, which runs
-// on this thread. Internal to the client.
+// on this thread. Made, and libcurl loaded, with the first transfer. Internal to the client.
 class HTTPTransferEngine {
 public:
     using Delivery =
@@ -51,6 +53,7 @@ private:
     std::unordered_set<std::uint64_t> cancellations_;
     std::atomic<bool> pending_{false};  // a submission or cancellation waits under mutex_
 
+    const CurlLibrary* curl_;  // null when the library cannot be loaded
     // Engine thread only.
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;

@@ -1,12 +1,13 @@
 #include "platform/network/TransportSecurity.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <memory>
+
+#include "platform/network/CurlLibrary.h"
 
 namespace {
 std::string lowercased(std::string text) {
@@ -14,11 +15,11 @@ std::string lowercased(std::string text) {
     return text;
 }
 
-std::string part(CURLU* url, CURLUPart which) {
+std::string part(const CurlLibrary& curl, CURLU* url, CURLUPart which) {
     char* text = nullptr;
-    if (curl_url_get(url, which, &text, 0) != CURLUE_OK || !text) return {};
+    if (curl.urlGet(url, which, &text, 0) != CURLUE_OK || !text) return {};
     std::string out = text;
-    curl_free(text);
+    curl.free(text);
     return out;
 }
 }  // namespace
@@ -38,12 +39,15 @@ bool TransportSecurity::isLoopbackHost(const std::string& rawHost) {
 }
 
 TransportSecurity::Decision TransportSecurity::evaluate(const std::string& text) {
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
-    if (!url || text.empty() || curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
+    // The client's own URL parser, so that the policy judges the address the transfer will use.
+    const CurlLibrary* curl = CurlLibrary::shared();
+    if (!curl) return {Verdict::Malformed, "The URL cannot be read without the network library."};
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl->url(), curl->urlCleanup);
+    if (!url || text.empty() || curl->urlSet(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) {
         return {Verdict::Malformed, "The URL is not a valid absolute URL."};
     }
-    std::string scheme = lowercased(part(url.get(), CURLUPART_SCHEME));
-    std::string host = part(url.get(), CURLUPART_HOST);
+    std::string scheme = lowercased(part(*curl, url.get(), CURLUPART_SCHEME));
+    std::string host = part(*curl, url.get(), CURLUPART_HOST);
     if (host.empty()) return {Verdict::Malformed, "The URL has no host."};
     bool loopback = isLoopbackHost(host);
     if (scheme == "https" || (scheme == "http" && loopback)) return {Verdict::Allowed, {}, loopback};

@@ -1,7 +1,5 @@
 #include "platform/realtime/Pusher.h"
 
-#include <sodium.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <vector>
@@ -10,6 +8,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
 #include "platform/network/HTTPClient.h"
+#include "platform/realtime/SodiumLibrary.h"
 #include "platform/realtime/WebSocketConnection.h"
 
 namespace {
@@ -43,7 +42,7 @@ Pusher::Pusher(std::string key, PusherClientOptions options)
     : key_(std::move(key)),
       options_(std::move(options)),
       http_(std::make_shared<HTTPClient>(HTTPClient::Configuration{"realtime-auth", 60})) {
-    if (sodium_init() < 0) SystemLog::write("Realtime: the crypto library could not start");
+    if (!SodiumLibrary::shared()) SystemLog::write("Realtime: the crypto library could not start");
 }
 
 Pusher::~Pusher() {

@@ -1,16 +1,18 @@
 #include "platform/realtime/PusherChannel.h"
 
-#include <sodium.h>
+#include "platform/realtime/SodiumLibrary.h"
 
 namespace {
 constexpr std::string_view kPrivatePrefix = "private-";
 constexpr std::string_view kEncryptedPrefix = "private-encrypted-";
 
 std::optional<std::string> fromBase64(const std::string& text) {
+    const SodiumLibrary* sodium = SodiumLibrary::shared();
+    if (!sodium) return std::nullopt;
     std::string bytes(text.size(), '\0');
     std::size_t length = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                          text.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
+    if (sodium->base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
+                           text.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
         return std::nullopt;
     }
     bytes.resize(length);
@@ -86,10 +88,12 @@ std::optional<std::string> PusherChannel::open(const Value& data) const {
         return std::nullopt;
     }
     std::string plain(sealed->size() - crypto_secretbox_MACBYTES, '\0');
-    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(plain.data()),
-                                   reinterpret_cast<const unsigned char*>(sealed->data()), sealed->size(),
-                                   reinterpret_cast<const unsigned char*>(nonce->data()),
-                                   reinterpret_cast<const unsigned char*>(sharedSecret_->data())) != 0) {
+    // A shared secret was read, so the library is there.
+    if (SodiumLibrary::shared()->secretboxOpenEasy(
+            reinterpret_cast<unsigned char*>(plain.data()),
+            reinterpret_cast<const unsigned char*>(sealed->data()), sealed->size(),
+            reinterpret_cast<const unsigned char*>(nonce->data()),
+            reinterpret_cast<const unsigned char*>(sharedSecret_->data())) != 0) {
         return std::nullopt;
     }
     return plain;
@@ -99,7 +103,7 @@ bool PusherChannel::setSharedSecret(const std::string& base64) {
     forgetSharedSecret();
     auto key = fromBase64(base64);
     if (!key || key->size() != crypto_secretbox_KEYBYTES) {
-        if (key) sodium_memzero(key->data(), key->size());
+        if (key) SodiumLibrary::shared()->memzero(key->data(), key->size());
         return false;
     }
     sharedSecret_ = std::move(key);
@@ -107,7 +111,7 @@ bool PusherChannel::setSharedSecret(const std::string& base64) {
 }
 
 void PusherChannel::forgetSharedSecret() {
-    if (sharedSecret_) sodium_memzero(sharedSecret_->data(), sharedSecret_->size());
+    if (sharedSecret_) SodiumLibrary::shared()->memzero(sharedSecret_->data(), sharedSecret_->size());
     sharedSecret_.reset();
 }
 

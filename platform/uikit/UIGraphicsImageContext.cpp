@@ -1,13 +1,13 @@
 #include "platform/uikit/UIGraphicsImageContext.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engines/imaging/CairoLibrary.h"
 #include "platform/uikit/UIImage.h"
 
 struct UIGraphicsImageContext::Surface {
+    const CairoLibrary* library = nullptr;  // set with the surface
     cairo_surface_t* surface = nullptr;
     cairo_t* cairo = nullptr;
     int width = 0;
@@ -20,26 +20,31 @@ UIGraphicsImageContext::UIGraphicsImageContext(CGSize size, bool opaque, double 
     surface_->width = static_cast<int>(std::ceil(size.width * factor));
     surface_->height = static_cast<int>(std::ceil(size.height * factor));
     if (surface_->width <= 0 || surface_->height <= 0) return;
-    surface_->surface = cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
-                                                   surface_->width, surface_->height);
-    surface_->cairo = cairo_create(surface_->surface);
-    cairo_scale(surface_->cairo, factor, factor);
+    // Without the library nothing is drawn, as with an empty size.
+    const CairoLibrary* cairo = CairoLibrary::shared();
+    if (!cairo) return;
+    surface_->library = cairo;
+    surface_->surface = cairo->imageSurfaceCreate(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                  surface_->width, surface_->height);
+    surface_->cairo = cairo->create(surface_->surface);
+    cairo->scale(surface_->cairo, factor, factor);
 }
 
 UIGraphicsImageContext::~UIGraphicsImageContext() {
-    if (surface_->cairo) cairo_destroy(surface_->cairo);
-    if (surface_->surface) cairo_surface_destroy(surface_->surface);
+    if (surface_->cairo) surface_->library->destroy(surface_->cairo);
+    if (surface_->surface) surface_->library->surfaceDestroy(surface_->surface);
 }
 
 void UIGraphicsImageContext::drawImage(const UIImage& image, const CGRect& rect) {
     if (!surface_->cairo) return;
+    const CairoLibrary& cairo = *surface_->library;
     auto bitmap = image.bitmap();
     if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
     // cairo wants premultiplied native-endian ARGB.
-    cairo_surface_t* source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height);
-    cairo_surface_flush(source);
-    unsigned char* data = cairo_image_surface_get_data(source);
-    int stride = cairo_image_surface_get_stride(source);
+    cairo_surface_t* source = cairo.imageSurfaceCreate(CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height);
+    cairo.surfaceFlush(source);
+    unsigned char* data = cairo.imageSurfaceGetData(source);
+    int stride = cairo.imageSurfaceGetStride(source);
     for (int y = 0; y < bitmap->height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
         for (int x = 0; x < bitmap->width; ++x) {
@@ -50,23 +55,24 @@ void UIGraphicsImageContext::drawImage(const UIImage& image, const CGRect& rect)
                 (a << 24) | (premultiplied(p[0]) << 16) | (premultiplied(p[1]) << 8) | premultiplied(p[2]);
         }
     }
-    cairo_surface_mark_dirty(source);
-    cairo_save(surface_->cairo);
-    cairo_translate(surface_->cairo, rect.minX(), rect.minY());
-    cairo_scale(surface_->cairo, rect.width() / bitmap->width, rect.height() / bitmap->height);
-    cairo_set_source_surface(surface_->cairo, source, 0, 0);
-    cairo_paint(surface_->cairo);
-    cairo_restore(surface_->cairo);
-    cairo_surface_destroy(source);
+    cairo.surfaceMarkDirty(source);
+    cairo.save(surface_->cairo);
+    cairo.translate(surface_->cairo, rect.minX(), rect.minY());
+    cairo.scale(surface_->cairo, rect.width() / bitmap->width, rect.height() / bitmap->height);
+    cairo.setSourceSurface(surface_->cairo, source, 0, 0);
+    cairo.paint(surface_->cairo);
+    cairo.restore(surface_->cairo);
+    cairo.surfaceDestroy(source);
 }
 
 std::shared_ptr<UIImage> UIGraphicsImageContext::image() const {
     if (!surface_->surface) return nullptr;
-    cairo_surface_flush(surface_->surface);
+    const CairoLibrary& cairo = *surface_->library;
+    cairo.surfaceFlush(surface_->surface);
     ImageBitmap bitmap(surface_->width, surface_->height);
-    const unsigned char* data = cairo_image_surface_get_data(surface_->surface);
-    int stride = cairo_image_surface_get_stride(surface_->surface);
-    bool opaque = cairo_image_surface_get_format(surface_->surface) == CAIRO_FORMAT_RGB24;
+    const unsigned char* data = cairo.imageSurfaceGetData(surface_->surface);
+    int stride = cairo.imageSurfaceGetStride(surface_->surface);
+    bool opaque = cairo.imageSurfaceGetFormat(surface_->surface) == CAIRO_FORMAT_RGB24;
     for (int y = 0; y < surface_->height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
         for (int x = 0; x < surface_->width; ++x) {

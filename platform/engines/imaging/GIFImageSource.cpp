@@ -1,10 +1,9 @@
 #include "platform/engines/imaging/GIFImageSource.h"
 
-#include <gif_lib.h>
-
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engines/imaging/GIFLibrary.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/uikit/UIImage.h"
 
@@ -30,7 +29,7 @@ int readFromMemory(GifFileType* gif, GifByteType* buffer, int length) {
 struct GifCloser {
     void operator()(GifFileType* gif) const {
         int error = 0;
-        DGifCloseFile(gif, &error);
+        GIFLibrary::shared()->closeFile(gif, &error);
     }
 };
 
@@ -51,11 +50,13 @@ std::optional<int> loopCountIn(const ExtensionBlock* blocks, int count) {
 }  // namespace
 
 std::shared_ptr<GIFImageSource> GIFImageSource::create(std::string_view data) {
+    const GIFLibrary* giflib = GIFLibrary::shared();
+    if (!giflib) return nullptr;
     Reader reader{data};
     int error = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, readFromMemory, &error));
+    std::unique_ptr<GifFileType, GifCloser> gif(giflib->open(&reader, readFromMemory, &error));
     if (!gif) return nullptr;
-    if (DGifSlurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return nullptr;
+    if (giflib->slurp(gif.get()) != GIF_OK || gif->ImageCount < 1) return nullptr;
     const int width = gif->SWidth;
     const int height = gif->SHeight;
     if (width <= 0 || height <= 0 || static_cast<long>(width) * height > kMaxCanvasPixels) return nullptr;
@@ -72,7 +73,7 @@ std::shared_ptr<GIFImageSource> GIFImageSource::create(std::string_view data) {
         control.DisposalMode = DISPOSAL_UNSPECIFIED;
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         control.DelayTime = 0;
-        bool hasControl = DGifSavedExtensionToGCB(gif.get(), index, &control) == GIF_OK;
+        bool hasControl = giflib->savedExtensionToGCB(gif.get(), index, &control) == GIF_OK;
         const ColorMapObject* colors = frame.ImageDesc.ColorMap ? frame.ImageDesc.ColorMap : gif->SColorMap;
         if (!colors || !frame.RasterBits) {
             source->frames_.push_back(nullptr);

@@ -1,14 +1,15 @@
 #include "platform/engines/text/PangoTextLayoutBackend.h"
 
-#include <fontconfig/fontconfig.h>
-#include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 #include <unicode/unistr.h>
 
 #include <cmath>
 #include <map>
 #include <mutex>
 #include <optional>
+
+#include "platform/engines/imaging/CairoLibrary.h"
+#include "platform/engines/text/MetricTextLayoutBackend.h"
+#include "platform/engines/text/PangoLibrary.h"
 
 namespace {
 
@@ -27,9 +28,15 @@ std::size_t utf16Length(const char* utf8, std::size_t bytes) {
 // whole pixels.
 class PangoState {
 public:
-    static PangoState& shared() {
-        static auto* state = new PangoState();  // lives for the process with the fonts it holds
-        return *state;
+    // Null when the text shaping stack cannot be loaded.
+    static PangoState* shared() {
+        // Lives for the process with the fonts it holds.
+        static PangoState* const state = [] {
+            const PangoLibrary* pango = PangoLibrary::shared();
+            const CairoLibrary* cairo = CairoLibrary::shared();
+            return pango && cairo ? new PangoState(*pango, *cairo) : nullptr;
+        }();
+        return state;
     }
 
     std::vector<TextLineFragment> layout(const std::string& text, const UIFont& font, double width,
@@ -43,31 +50,31 @@ public:
         if (valid.empty()) return {};
 
         PangoFontDescription* description = describe(font);
-        PangoLayout* layout = pango_layout_new(context_);
-        pango_layout_set_font_description(layout, description);
-        pango_layout_set_text(layout, valid.data(), static_cast<int>(valid.size()));
+        PangoLayout* layout = pango_.layoutNew(context_);
+        pango_.layoutSetFontDescription(layout, description);
+        pango_.layoutSetText(layout, valid.data(), static_cast<int>(valid.size()));
         if (std::isfinite(width) && width > 0) {
-            pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
-            pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+            pango_.layoutSetWidth(layout, static_cast<int>(width * PANGO_SCALE));
+            pango_.layoutSetWrap(layout, PANGO_WRAP_WORD_CHAR);
         }
 
         std::vector<TextLineFragment> lines;
         std::vector<int> starts;
-        PangoLayoutIter* iter = pango_layout_get_iter(layout);
+        PangoLayoutIter* iter = pango_.layoutGetIter(layout);
         do {
-            PangoLayoutLine* line = pango_layout_iter_get_line_readonly(iter);
+            PangoLayoutLine* line = pango_.layoutIterGetLineReadonly(iter);
             PangoRectangle logical;
-            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+            pango_.layoutIterGetLineExtents(iter, nullptr, &logical);
             starts.push_back(line->start_index);
             lines.push_back(TextLineFragment{0, 0,
                                              CGRect(static_cast<double>(logical.x) / PANGO_SCALE,
                                                     static_cast<double>(logical.y) / PANGO_SCALE,
                                                     static_cast<double>(logical.width) / PANGO_SCALE,
                                                     static_cast<double>(logical.height) / PANGO_SCALE)});
-        } while (pango_layout_iter_next_line(iter));
-        pango_layout_iter_free(iter);
+        } while (pango_.layoutIterNextLine(iter));
+        pango_.layoutIterFree(iter);
         g_object_unref(layout);
-        pango_font_description_free(description);
+        pango_.fontDescriptionFree(description);
 
         // Each line runs to where the next begins, so a line keeps the break that ends it.
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -81,34 +88,35 @@ public:
     }
 
 private:
-    PangoState() {
-        config_ = FcInitLoadConfigAndFonts();
-        fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-        pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config_);
-        pango_cairo_font_map_set_resolution(PANGO_CAIRO_FONT_MAP(fontMap_), 72);
-        context_ = pango_font_map_create_context(fontMap_);
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(context_, options);
-        cairo_font_options_destroy(options);
+    PangoState(const PangoLibrary& pango, const CairoLibrary& cairo) : pango_(pango) {
+        config_ = pango.fcInitLoadConfigAndFonts();
+        fontMap_ = pango.cairoFontMapNewForFontType(CAIRO_FONT_TYPE_FT);
+        // Plain casts: the checked cast macros would call into the library by name.
+        pango.fcFontMapSetConfig(reinterpret_cast<PangoFcFontMap*>(fontMap_), config_);
+        pango.cairoFontMapSetResolution(reinterpret_cast<PangoCairoFontMap*>(fontMap_), 72);
+        context_ = pango.fontMapCreateContext(fontMap_);
+        cairo_font_options_t* options = cairo.fontOptionsCreate();
+        cairo.fontOptionsSetHintMetrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo.fontOptionsSetHintStyle(options, CAIRO_HINT_STYLE_NONE);
+        pango.cairoContextSetFontOptions(context_, options);
+        cairo.fontOptionsDestroy(options);
     }
 
     PangoFontDescription* describe(const UIFont& font) {
-        PangoFontDescription* description = pango_font_description_new();
+        PangoFontDescription* description = pango_.fontDescriptionNew();
         std::optional<FileFace> face = font.fontFile().empty() ? std::nullopt : faceOfFile(font.fontFile());
         if (face) {
-            pango_font_description_set_family(description, face->family.c_str());
-            pango_font_description_set_weight(description, face->weight);
-            pango_font_description_set_style(description, face->style);
+            pango_.fontDescriptionSetFamily(description, face->family.c_str());
+            pango_.fontDescriptionSetWeight(description, face->weight);
+            pango_.fontDescriptionSetStyle(description, face->style);
         } else {
-            pango_font_description_set_family(description, "sans-serif");
-            pango_font_description_set_weight(description,
-                                              font.isBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-            pango_font_description_set_style(description,
-                                             font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+            pango_.fontDescriptionSetFamily(description, "sans-serif");
+            pango_.fontDescriptionSetWeight(description,
+                                            font.isBold() ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_.fontDescriptionSetStyle(description,
+                                           font.isItalic() ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
         }
-        pango_font_description_set_absolute_size(description, font.pointSize() * PANGO_SCALE);
+        pango_.fontDescriptionSetAbsoluteSize(description, font.pointSize() * PANGO_SCALE);
         return description;
     }
 
@@ -118,27 +126,28 @@ private:
         std::optional<FileFace> face;
         int count = 0;
         FcPattern* pattern =
-            FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
+            pango_.fcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
         FcChar8* family = nullptr;
-        if (pattern && FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch &&
-            FcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(file.c_str()))) {
+        if (pattern && pango_.fcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch &&
+            pango_.fcConfigAppFontAddFile(config_, reinterpret_cast<const FcChar8*>(file.c_str()))) {
             int weight = FC_WEIGHT_REGULAR;
             int slant = FC_SLANT_ROMAN;
-            FcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
-            FcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
+            pango_.fcPatternGetInteger(pattern, FC_WEIGHT, 0, &weight);
+            pango_.fcPatternGetInteger(pattern, FC_SLANT, 0, &slant);
             face = FileFace{reinterpret_cast<const char*>(family),
-                            static_cast<PangoWeight>(static_cast<int>(FcWeightToOpenType(weight))),
+                            static_cast<PangoWeight>(static_cast<int>(pango_.fcWeightToOpenType(weight))),
                             slant == FC_SLANT_ROMAN
                                 ? PANGO_STYLE_NORMAL
                                 : (slant == FC_SLANT_OBLIQUE ? PANGO_STYLE_OBLIQUE : PANGO_STYLE_ITALIC)};
-            pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap_));
-            pango_context_changed(context_);
+            pango_.fcFontMapConfigChanged(reinterpret_cast<PangoFcFontMap*>(fontMap_));
+            pango_.contextChanged(context_);
         }
-        if (pattern) FcPatternDestroy(pattern);
+        if (pattern) pango_.fcPatternDestroy(pattern);
         files_.emplace(file, face);
         return face;
     }
 
+    const PangoLibrary& pango_;
     std::mutex mutex_;
     FcConfig* config_ = nullptr;
     PangoFontMap* fontMap_ = nullptr;
@@ -155,5 +164,7 @@ const PangoTextLayoutBackend& PangoTextLayoutBackend::shared() {
 
 std::vector<TextLineFragment> PangoTextLayoutBackend::layout(const std::string& text, const UIFont& font,
                                                              double width, int maxLines) const {
-    return PangoState::shared().layout(text, font, width, maxLines);
+    // Without the shaping stack the text is laid out on the metric model.
+    if (PangoState* pango = PangoState::shared()) return pango->layout(text, font, width, maxLines);
+    return MetricTextLayoutBackend::shared().layout(text, font, width, maxLines);
 }

@@ -1,0 +1,147 @@
+#include "platform/realtime/TLSLibrary.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/foundation/SharedLibrary.h"
+
+const TLSLibrary* TLSLibrary::shared() {
+    static const TLSLibrary* const tls = []() -> const TLSLibrary* {
+        SharedLibrary library(TALLYVANE_SSL_LIBRARY);
+        static TLSLibrary bound;
+        library.bind("TLS_client_method", bound.clientMethod);
+        library.bind("TLS_method", bound.method);
+        library.bind("TLS_server_method", bound.serverMethod);
+        library.bind("SSL_CTX_new", bound.ctxNew);
+        library.bind("SSL_CTX_free", bound.ctxFree);
+        library.bind("SSL_CTX_ctrl", bound.ctxCtrl);
+        library.bind("SSL_CTX_set_options", bound.ctxSetOptions);
+        library.bind("SSL_CTX_set_verify", bound.ctxSetVerify);
+        library.bind("SSL_CTX_get_verify_callback", bound.ctxGetVerifyCallback);
+        library.bind("SSL_CTX_load_verify_locations", bound.ctxLoadVerifyLocations);
+        library.bind("SSL_CTX_set_default_verify_paths", bound.ctxSetDefaultVerifyPaths);
+        library.bind("SSL_CTX_get_default_passwd_cb_userdata", bound.ctxGetDefaultPasswdCbUserdata);
+        library.bind("SSL_CTX_set_default_passwd_cb_userdata", bound.ctxSetDefaultPasswdCbUserdata);
+        library.bind("SSL_CTX_get_ex_data", bound.ctxGetExData);
+        library.bind("SSL_CTX_set_ex_data", bound.ctxSetExData);
+        library.bind("SSL_new", bound.sslNew);
+        library.bind("SSL_free", bound.sslFree);
+        library.bind("SSL_ctrl", bound.sslCtrl);
+        library.bind("SSL_set_bio", bound.setBio);
+        library.bind("SSL_get0_param", bound.get0Param);
+        library.bind("SSL_get_ex_data", bound.getExData);
+        library.bind("SSL_set_ex_data", bound.setExData);
+        library.bind("SSL_connect", bound.connect);
+        library.bind("SSL_accept", bound.accept);
+        library.bind("SSL_read", bound.read);
+        library.bind("SSL_write", bound.write);
+        library.bind("SSL_shutdown", bound.shutdown);
+        library.bind("SSL_get_shutdown", bound.getShutdown);
+        library.bind("SSL_get_error", bound.getError);
+        return library.complete() ? &bound : nullptr;
+    }();
+    return tls;
+}
+
+namespace {
+// Without the library there is no TLS at all: as when the program could not have started.
+const TLSLibrary& tls() {
+    const TLSLibrary* library = TLSLibrary::shared();
+    if (!library) {
+        std::fputs("The TLS library " TALLYVANE_SSL_LIBRARY " could not be loaded.\n", stderr);
+        std::abort();
+    }
+    return *library;
+}
+}  // namespace
+
+extern "C" {
+const SSL_METHOD* TLS_client_method(void) {
+    return tls().clientMethod();
+}
+// The socket's context constructor names every method; unoptimised builds keep those references.
+const SSL_METHOD* TLS_method(void) {
+    return tls().method();
+}
+const SSL_METHOD* TLS_server_method(void) {
+    return tls().serverMethod();
+}
+SSL_CTX* SSL_CTX_new(const SSL_METHOD* method) {
+    return tls().ctxNew(method);
+}
+void SSL_CTX_free(SSL_CTX* ctx) {
+    tls().ctxFree(ctx);
+}
+long SSL_CTX_ctrl(SSL_CTX* ctx, int command, long number, void* argument) {
+    return tls().ctxCtrl(ctx, command, number, argument);
+}
+uint64_t SSL_CTX_set_options(SSL_CTX* ctx, uint64_t options) {
+    return tls().ctxSetOptions(ctx, options);
+}
+void SSL_CTX_set_verify(SSL_CTX* ctx, int mode, SSL_verify_cb callback) {
+    tls().ctxSetVerify(ctx, mode, callback);
+}
+SSL_verify_cb SSL_CTX_get_verify_callback(const SSL_CTX* ctx) {
+    return tls().ctxGetVerifyCallback(ctx);
+}
+int SSL_CTX_load_verify_locations(SSL_CTX* ctx, const char* file, const char* path) {
+    return tls().ctxLoadVerifyLocations(ctx, file, path);
+}
+int SSL_CTX_set_default_verify_paths(SSL_CTX* ctx) {
+    return tls().ctxSetDefaultVerifyPaths(ctx);
+}
+void* SSL_CTX_get_default_passwd_cb_userdata(SSL_CTX* ctx) {
+    return tls().ctxGetDefaultPasswdCbUserdata(ctx);
+}
+void SSL_CTX_set_default_passwd_cb_userdata(SSL_CTX* ctx, void* data) {
+    tls().ctxSetDefaultPasswdCbUserdata(ctx, data);
+}
+void* SSL_CTX_get_ex_data(const SSL_CTX* ctx, int index) {
+    return tls().ctxGetExData(ctx, index);
+}
+int SSL_CTX_set_ex_data(SSL_CTX* ctx, int index, void* data) {
+    return tls().ctxSetExData(ctx, index, data);
+}
+SSL* SSL_new(SSL_CTX* ctx) {
+    return tls().sslNew(ctx);
+}
+void SSL_free(SSL* ssl) {
+    tls().sslFree(ssl);
+}
+long SSL_ctrl(SSL* ssl, int command, long number, void* argument) {
+    return tls().sslCtrl(ssl, command, number, argument);
+}
+void SSL_set_bio(SSL* ssl, BIO* read, BIO* write) {
+    tls().setBio(ssl, read, write);
+}
+X509_VERIFY_PARAM* SSL_get0_param(SSL* ssl) {
+    return tls().get0Param(ssl);
+}
+void* SSL_get_ex_data(const SSL* ssl, int index) {
+    return tls().getExData(ssl, index);
+}
+int SSL_set_ex_data(SSL* ssl, int index, void* data) {
+    return tls().setExData(ssl, index, data);
+}
+int SSL_connect(SSL* ssl) {
+    return tls().connect(ssl);
+}
+int SSL_accept(SSL* ssl) {
+    return tls().accept(ssl);
+}
+int SSL_read(SSL* ssl, void* buffer, int count) {
+    return tls().read(ssl, buffer, count);
+}
+int SSL_write(SSL* ssl, const void* buffer, int count) {
+    return tls().write(ssl, buffer, count);
+}
+int SSL_shutdown(SSL* ssl) {
+    return tls().shutdown(ssl);
+}
+int SSL_get_shutdown(const SSL* ssl) {
+    return tls().getShutdown(ssl);
+}
+int SSL_get_error(const SSL* ssl, int result) {
+    return tls().getError(ssl, result);
+}
+}

@@ -1,0 +1,57 @@
+// Libraries most runs never use are loaded when first needed (the launch test of the app checks
+// that a launch maps none of them); the first use of each maps it and works.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/engines/imaging/GIFImageSource.h"
+#include "platform/engines/text/TextLayout.h"
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/network/HTTPClient.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIGraphicsImageContext.h"
+#include "platform/uikit/UIImage.h"
+#include "tests/support/GIFBytes.h"
+#include "tests/support/LocalHTTPServer.h"
+
+namespace {
+bool mapped(const std::string& name) {
+    std::ifstream maps("/proc/self/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    return text.str().find("/" + name) != std::string::npos;
+}
+}  // namespace
+
+TEST(SharedLibraryTest, EachLibraryLoadedOnFirstUseIsMappedByThatUseAndServesIt) {
+    // The transfer engine loads libcurl with the first request.
+    LocalHTTPServer server;
+    server.reply("/hello", {200, "hi"});
+    HTTPClient::Result result;
+    DispatchQueue::global().sync(
+        [&] { result = HTTPClient().sendSynchronousRequest({.url = server.url("/hello")}); });
+    EXPECT_FALSE(result.error);
+    EXPECT_EQ(result.response.body, "hi");
+    EXPECT_TRUE(mapped("libcurl."));
+
+    auto gif = GIFImageSource::create(gifBytes({10, 20}));
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->frameCount(), 2u);
+    EXPECT_TRUE(mapped("libgif."));
+
+    auto lines = TextLayout(TextLayout::Backend::Pango)
+                     .lineFragments("Lunch with the team", *UIFont::systemFontOfSize(17), 60, 0);
+    EXPECT_GT(lines.size(), 1u);
+    EXPECT_TRUE(mapped("libpango-1.0."));
+
+    UIGraphicsImageContext context(CGSize{4, 2}, true, 1);
+    ImageBitmap red(1, 1);
+    red.rgba = {255, 0, 0, 255};
+    context.drawImage(*UIImage::imageWithBitmap(red), CGRect(0, 0, 4, 2));
+    auto drawn = context.image();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->bitmap()->pixel(3, 1)[0], 255);
+    EXPECT_TRUE(mapped("libcairo."));
+}

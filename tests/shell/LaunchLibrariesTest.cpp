@@ -1,0 +1,106 @@
+// Libraries most runs never use are loaded when first needed: a launch that talks to no server,
+// opens no realtime socket, reads no GIF and lays out no text with the shaping stack maps none of
+// them (the platform's tests check that the first use of each still works).
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/FileSystem.h"
+#include "tests/support/TestTemporaryFolder.h"
+
+extern char** environ;
+
+namespace {
+// Parts of the file names of what is loaded on first use, and what pulls each one in.
+const std::vector<std::string> kLoadedOnFirstUse = {
+    "libcurl.",     "libnghttp2.",    "libssh2.",      "libssl.",     "libsodium.",
+    "libgif.",      "libpango-1.0.",  "libpangocairo", "libpangoft2", "libcairo.",
+    "libharfbuzz.", "libfontconfig.", "libavformat.",
+};
+
+std::string mapsOf(const std::string& pid) {
+    std::ifstream maps("/proc/" + pid + "/maps");
+    std::ostringstream text;
+    text << maps.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> loadedAmong(const std::string& maps, const std::vector<std::string>& names) {
+    std::vector<std::string> found;
+    for (const auto& name : names) {
+        if (maps.find("/" + name) != std::string::npos) found.push_back(name);
+    }
+    return found;
+}
+
+// The app on the example's scripts, its maps read when it prints its first view tree (it then
+// waits a second, so it is still there to read).
+struct Launch {
+    int status = -1;
+    bool printedTree = false;
+    std::string maps;
+};
+
+Launch launchExample() {
+    Launch launch;
+    std::string folder = TestTemporaryFolder::make("launch");
+    std::string events = folder + "/events";
+    FileSystem::writeAtomically(events, "dump\nwait 1\n");
+    std::vector<std::string> arguments = {TALLYVANE_APP_BINARY,
+                                          "--scripts",
+                                          std::string(TALLYVANE_SOURCE_DIR) + "/examples/classic",
+                                          "--home",
+                                          folder + "/home",
+                                          "--events",
+                                          events,
+                                          "--exit-when-idle"};
+    int out[2];
+    if (::pipe2(out, O_CLOEXEC) != 0) return launch;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    std::string pending;
+    char chunk[4096];
+    for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        pending.append(chunk, static_cast<std::size_t>(n));
+        // A tree line names a view and its frame; the log's lines start with their date.
+        if (!launch.printedTree && pending.find(" frame=(") != std::string::npos) {
+            launch.printedTree = true;
+            launch.maps = mapsOf(std::to_string(child));
+        }
+    }
+    ::close(out[0]);
+    if (spawned != 0) return launch;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    launch.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return launch;
+}
+
+}  // namespace
+
+TEST(LaunchLibrariesTest, ALaunchWithoutNetworkRealtimeGIFsOrShapedTextMapsNoneOfTheirLibraries) {
+    Launch launch = launchExample();
+    EXPECT_EQ(launch.status, 0);
+    ASSERT_TRUE(launch.printedTree);
+    // The maps were read: the engine and the libraries the launch does use are there.
+    EXPECT_NE(launch.maps.find("libjavascriptcoregtk"), std::string::npos);
+    EXPECT_NE(launch.maps.find("libsqlite3."), std::string::npos);
+    EXPECT_EQ(loadedAmong(launch.maps, kLoadedOnFirstUse), std::vector<std::string>{});
+}
