@@ -184,5 +184,11 @@ TEST(ImageCodecTest, LargeJPEGsComeOutWhole) {
     EXPECT_EQ(static_cast<unsigned char>(jpeg->back()), 0xD9);  // the end-of-image marker
     auto decoded = ImageCodec::decode(*jpeg, 1024, 1024);
     ASSERT_TRUE(decoded);
-    EXPECT_NEAR(decoded->pixel(500, 500)[0], noise.pixel(500, 500)[0], 40);
+    // Noise does not survive JPEG pixel by pixel; its average brightness does.
+    auto mean = [](const ImageBitmap& bitmap) {
+        double sum = 0;
+        for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) sum += bitmap.rgba[i];
+        return sum / (bitmap.rgba.size() / 4);
+    };
+    EXPECT_NEAR(mean(*decoded), mean(noise), 2);
 }

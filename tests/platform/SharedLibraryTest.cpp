@@ -47,8 +47,8 @@ TEST(SharedLibraryTest, EachLibraryLoadedOnFirstUseIsMappedByThatUseAndServesIt)
     EXPECT_TRUE(mapped("libpango-1.0."));
 
     UIGraphicsImageContext context(CGSize{4, 2}, true, 1);
-    ImageBitmap red(1, 1);
-    red.rgba = {255, 0, 0, 255};
+    ImageBitmap red(4, 2);
+    for (std::size_t i = 0; i < red.rgba.size(); i += 4) red.rgba[i] = red.rgba[i + 3] = 255;
     context.drawImage(*UIImage::imageWithBitmap(red), CGRect(0, 0, 4, 2));
     auto drawn = context.image();
     ASSERT_TRUE(drawn);
