@@ -5,9 +5,11 @@
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/network/HTTPClient.h"
 #include "platform/storage/ObjectStore.h"
+#include "platform/storage/ObjectStoreConfiguration.h"
 #include "platform/uikit/DeviceModelLookup.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIScreen.h"
@@ -106,6 +108,9 @@ std::string JSCrashManager::appVersion() {
 }
 
 void JSCrashManager::restoreLastCrash() {
+    // No store yet, no crash stored: the first launch does not create the file (and wait for its
+    // writes to reach the disk) only to find it empty; the first crash creates it.
+    if (!FileSystem::exists(ObjectStoreConfiguration::defaultConfiguration().resolvedPath())) return;
     std::string error;
     auto store = ObjectStore::defaultStore(&error);
     if (!store) {
