@@ -3,21 +3,41 @@ PRESET ?= default
 BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build bench fuzz bootstrap configure clean
+.PHONY: run test build build-app bench fuzz bootstrap configure clean
+
+# The bootstrap runs again only when its script or the installed packages changed or the vendor
+# file it copies is gone, and the configure only when the build folder or the presets changed:
+# `cmake --build` itself re-configures when a CMakeLists.txt or a globbed folder changes.
+BOOTSTRAP_STAMP := $(BUILD_DIR)/.bootstrap-done
+VENDOR_SCRIPT := examples/classic/app/vendor/underscore-min.js
 
 bootstrap:
 	@./scripts/bootstrap
+	@mkdir -p $(BUILD_DIR) && touch $(BOOTSTRAP_STAMP)
 
-configure: bootstrap
+$(BOOTSTRAP_STAMP): scripts/bootstrap $(wildcard /var/lib/dpkg/status)
+	@./scripts/bootstrap
+	@mkdir -p $(BUILD_DIR) && touch $@
+
+$(VENDOR_SCRIPT):
+	@./scripts/bootstrap
+
+$(BUILD_DIR)/build.ninja: CMakePresets.json | $(BOOTSTRAP_STAMP)
 	@cmake --preset $(PRESET) >/dev/null
+
+configure: $(BOOTSTRAP_STAMP) $(VENDOR_SCRIPT) $(BUILD_DIR)/build.ninja
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# What `make run` runs: the app and the share extension, and what they link; nothing else.
+build-app: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target NewTallyvane CapturelyExtension
+
 # The example's first page, then the view tree once its push has finished; EVENTS=FILE plays
 # that file instead (examples/classic/open-new-app.events opens the new app).
 EVENTS ?=
-run: build
+run: build-app
 ifeq ($(EVENTS),)
 	printf 'wait 1\ndump\n' | $(BUILD_DIR)/NewTallyvane --scripts examples/classic --events - --exit-when-idle
 else
@@ -33,7 +53,7 @@ bench: build
 # Every fuzz target for FUZZ_SECONDS each (FUZZ_TARGETS picks some: FUZZ_TARGETS="json url").
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
-fuzz: bootstrap
+fuzz: $(BOOTSTRAP_STAMP)
 	@cmake --preset fuzz >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
 	@./scripts/fuzz build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
