@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "app/elements/UIImageTools.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/ModalDismisser.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
@@ -269,7 +269,7 @@ void Camera::captureSessionInterruptedWithNotification(const NSNotification& not
     // A notification without a reason says nothing to act on: ignored like other reasons.
     const Value* reason = notification.userInfo.find(AVCaptureSessionInterruptionReasonKey);
     if (!reason || !reason->isNumber() || reason->asInt64() != kMultipleForegroundAppsReason) return;
-    if (const auto& dismiss = PageTreeSeam::shared().dismissModal) dismiss();
+    if (auto* dismisser = ModalDismisser::shared()) dismisser->dismissModal();
     std::weak_ptr<Camera> weak = weak_from_this();
     DispatchQueue::main().async([weak] {
         if (auto self = weak.lock()) self->showMultitaskingAlert();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "app/elements/DAVOContainer.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/SinglePrecision.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringBoolValue.h"
@@ -84,7 +84,7 @@ void DAVOCheckbox::setText(const std::string& text) {
 void DAVOCheckbox::setFontSize(double size) {
     auto shown = label();
     if (!shown) return;
-    if (auto font = ElementStyleSeam::shared().appFontRegularOfSize(size)) shown->setFont(font);
+    if (auto font = ElementStyle::shared().appFontRegularOfSize(size)) shown->setFont(font);
 }
 
 bool DAVOCheckbox::setValue(const Value& value) {

@@ -1,8 +1,8 @@
 #include "app/elements/DAVODate.h"
 
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/StyledButton.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIDatePicker.h"
@@ -49,11 +49,11 @@ bool DAVODate::setValue(const Value& value) {
 
 void DAVODate::setFontSize(double size) {
     if (auto target = button())
-        target->titleLabel()->setFont(ElementStyleSeam::shared().appFontRegularOfSize(size));
+        target->titleLabel()->setFont(ElementStyle::shared().appFontRegularOfSize(size));
 }
 
 std::shared_ptr<UIView> DAVODate::createPickerIn(const std::shared_ptr<UIView>& panel, int heightOffset) {
-    if (auto active = PageControllerSeam::shared().active()) active->view()->endEditing(true);
+    if (auto active = PageControllerLookup::active()) active->view()->endEditing(true);
     auto picker = std::make_shared<UIDatePicker>();
     picker->setDatePickerMode(UIDatePickerMode::Date);
     std::weak_ptr<DAVOElement> weak = shared_from_this();

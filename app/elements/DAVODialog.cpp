@@ -1,9 +1,9 @@
 #include "app/elements/DAVODialog.h"
 
-#include "app/elements/ElementPageSeam.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/BlockableViewController.h"
+#include "app/elements/ElementStyle.h"
 #include "app/runtime/DAVOLogManager.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "platform/components/progressoverlay/ProgressOverlayView.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UILabel.h"
@@ -17,7 +17,7 @@ constexpr double kTitleFontSize = 16;
 
 bool DAVODialog::init() {
     if (!DAVOElement::init()) return false;
-    if (ElementPageSeam::shared().canBlock(PageControllerSeam::shared().active())) {
+    if (std::dynamic_pointer_cast<BlockableViewController>(PageControllerLookup::active())) {
         setupModal();
     } else {
         DAVOLogManager::logWarning(
@@ -27,12 +27,13 @@ bool DAVODialog::init() {
 }
 
 void DAVODialog::setupModal() {
-    auto& style = ElementStyleSeam::shared();
+    auto& style = ElementStyle::shared();
     progressModal_ = std::make_shared<ProgressOverlayView>();
     progressModal_->setMode(ProgressOverlayMode::SmallIndeterminateWithTitle);
     progressModal_->titleLabel()->setFont(style.appFontRegularOfSize(kTitleFontSize));
     progressModal_->setTintColor(style.brandGreen());
-    ElementPageSeam::shared().block(PageControllerSeam::shared().active(), progressModal_);
+    if (auto page = std::dynamic_pointer_cast<BlockableViewController>(PageControllerLookup::active()))
+        page->blockWithView(progressModal_);
     progressModal_->showAnimated(true);
 }
 

@@ -4,7 +4,7 @@
 
 #include "app/elements/DAVOContainer.h"
 #include "app/elements/DAVOElementManager.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/SinglePrecision.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/uikit/UIColor.h"
@@ -67,7 +67,7 @@ void DAVOElement::setControlEnabledColor(const std::shared_ptr<UIView>& view, bo
     if (!view) return;
     auto color = isEnabled ? enabledBackgroundColor_ : disabledBackgroundColor_;
     if (!color) {
-        color = ElementStyleSeam::shared().stateColor(isEnabled);
+        color = ElementStyle::shared().stateColor(isEnabled);
     }
     view->setBackgroundColor(color);
 }

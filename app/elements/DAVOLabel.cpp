@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "app/elements/DAVOTextAlignment.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CALayer.h"
@@ -203,7 +203,7 @@ void DAVOLabel::setFontWeight(int weight) {
 }
 
 void DAVOLabel::reloadFont() {
-    auto font = ElementStyleSeam::shared().fontForStyle(fontStyle_, fontSize_);
+    auto font = ElementStyle::shared().fontForStyle(fontStyle_, fontSize_);
     if (fontWeight_ == 2) font = UIFont::systemFontOfSize(fontSize_, UIFontWeight::Light);
     if (auto shown = label()) shown->setFont(std::move(font));
     handleAlignment();

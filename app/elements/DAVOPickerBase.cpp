@@ -3,7 +3,7 @@
 #include "app/elements/DAVOElementManager.h"
 #include "app/elements/StyledButton.h"
 #include "app/runtime/DAVO.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImageView.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr double kPanelSlideDuration = 0.3;
 
 std::shared_ptr<UIView> activePageView() {
-    auto active = PageControllerSeam::shared().active();
+    auto active = PageControllerLookup::active();
     return active ? active->view() : nullptr;
 }
 }  // namespace
@@ -109,7 +109,7 @@ void DAVOPickerBase::showPicker() {
     panel->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     panel->setBackgroundColor(UIColor::whiteColor());
     pickerContainer_ = panel;
-    auto root = PageControllerSeam::shared().root();
+    auto root = PageControllerLookup::root();
     createdInCompactSize_ =
         root && root->traitCollection().horizontalSizeClass == UIUserInterfaceSizeClass::Compact;
 
@@ -152,7 +152,7 @@ void DAVOPickerBase::showPicker() {
     }
 
     panel->setBackgroundColor(UIColor::whiteColor());
-    auto active = PageControllerSeam::shared().active();
+    auto active = PageControllerLookup::active();
     if (!active) return;
     auto popover = std::make_shared<UIViewController>();
     popover->setView(panel);

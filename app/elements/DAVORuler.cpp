@@ -1,7 +1,7 @@
 #include "app/elements/DAVORuler.h"
 
 #include "app/elements/DAVORulerView.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/UIViewDrawing.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CAShapeLayer.h"
@@ -17,7 +17,7 @@ bool DAVORuler::init() {
     auto layer = rulerView_->shapeLayer();
     backgroundLayer_ = layer;
     layer->setAllowsEdgeAntialiasing(false);
-    setBackgroundColor(ElementStyleSeam::shared().rulerGray());
+    setBackgroundColor(ElementStyle::shared().rulerGray());
 
     auto tap = std::make_shared<UITapGestureRecognizer>();
     std::weak_ptr<DAVOElement> weak = shared_from_this();

@@ -1,6 +1,6 @@
 #include "app/elements/DAVOSelect.h"
 
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/StyledButton.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIColor.h"
@@ -122,7 +122,7 @@ std::shared_ptr<UIView> DAVOSelect::viewForRow(UIPickerView& pickerView, long ro
         label->setAdjustsFontSizeToFitWidth(true);
         label->setLineBreakMode(NSLineBreakMode::ByTruncatingMiddle);
         label->setBackgroundColor(UIColor::clearColor());
-        label->setFont(ElementStyleSeam::shared().appFontBoldOfSize(kRowTextFontSize));
+        label->setFont(ElementStyle::shared().appFontBoldOfSize(kRowTextFontSize));
     }
     if (row >= 0 && static_cast<std::size_t>(row) < options_.size())
         label->setText(options_[static_cast<std::size_t>(row)]);

@@ -5,7 +5,7 @@
 
 #include "app/elements/DAVOElementManager.h"
 #include "app/elements/DAVOTableViewCell.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -123,7 +123,7 @@ std::shared_ptr<UIView> DAVOTable::tableViewViewForHeaderInSection(UITableView& 
     header->setOpaque(true);
     auto label = std::make_shared<UILabel>(CGRect(10, 1, width - 20, 20));
     label->setText(VAVIVE::NSStringWithJSValue(title));
-    label->setFont(ElementStyleSeam::shared().appFontBoldOfSize(kHeaderFontSize));
+    label->setFont(ElementStyle::shared().appFontBoldOfSize(kHeaderFontSize));
     header->addSubview(label);
     return header;
 }

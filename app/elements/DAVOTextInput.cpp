@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/elements/DAVOElementManager.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/UIImageTools.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
@@ -181,13 +181,13 @@ Value DAVOTextInput::getValue() {
 }
 
 void DAVOTextInput::setFontSize(double size) {
-    textField_->setFont(ElementStyleSeam::shared().appFontRegularOfSize(size));
+    textField_->setFont(ElementStyle::shared().appFontRegularOfSize(size));
 }
 
 void DAVOTextInput::setFontStyle(int) {
     auto font = textField_->font();
     textField_->setFont(
-        ElementStyleSeam::shared().appFontBoldOfSize(font ? font->pointSize() : kDefaultFontSize));
+        ElementStyle::shared().appFontBoldOfSize(font ? font->pointSize() : kDefaultFontSize));
 }
 
 void DAVOTextInput::setFontColor(std::shared_ptr<UIColor> color) {
@@ -383,13 +383,13 @@ void DAVOTextInput::addExtraKeys(const std::shared_ptr<UIView>& keyboardView) {
 std::shared_ptr<UIButton> DAVOTextInput::makeExtraKey(const std::string& title, const CGRect& frame) {
     auto key = std::make_shared<UIButton>(frame);
     key->setAdjustsImageWhenHighlighted(false);
-    key->titleLabel()->setFont(ElementStyleSeam::shared().appFontRegularOfSize(kExtraKeyFontSize));
+    key->titleLabel()->setFont(ElementStyle::shared().appFontRegularOfSize(kExtraKeyFontSize));
     for (UIControlState state : {UIControlStateNormal, UIControlStateHighlighted}) {
         key->setTitle(title, state);
         key->setTitleColor(UIColor::blackColor(), state);
     }
     key->setBackgroundImage(UIImageTools::imageWithColor(UIColor::whiteColor()), UIControlStateNormal);
-    key->setBackgroundImage(UIImageTools::imageWithColor(ElementStyleSeam::shared().textGray()),
+    key->setBackgroundImage(UIImageTools::imageWithColor(ElementStyle::shared().textGray()),
                             UIControlStateHighlighted);
     std::weak_ptr<DAVOTextInput> weak = std::static_pointer_cast<DAVOTextInput>(shared_from_this());
     key->addTarget(

@@ -1,7 +1,7 @@
 #include "app/elements/DAVOTextView.h"
 
 #include "app/elements/DAVOElementManager.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -87,11 +87,11 @@ void DAVOTextView::setFontColor(std::shared_ptr<UIColor> color) {
 void DAVOTextView::setFontStyle(int) {
     auto font = textView_->font();
     double size = font ? font->pointSize() : kDefaultFontSize;
-    if (auto bold = ElementStyleSeam::shared().appFontBoldOfSize(size)) textView_->setFont(bold);
+    if (auto bold = ElementStyle::shared().appFontBoldOfSize(size)) textView_->setFont(bold);
 }
 
 void DAVOTextView::setFontSize(double size) {
-    if (auto regular = ElementStyleSeam::shared().appFontRegularOfSize(size)) textView_->setFont(regular);
+    if (auto regular = ElementStyle::shared().appFontRegularOfSize(size)) textView_->setFont(regular);
 }
 
 void DAVOTextView::setBackgroundColor(std::shared_ptr<UIColor> color) {

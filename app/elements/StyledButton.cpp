@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "app/elements/DAVOTextAlignment.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/UIImageTools.h"
 #include "app/elements/UIViewDrawing.h"
 #include "app/runtime/DAVOLogManager.h"
@@ -37,7 +37,7 @@ std::shared_ptr<StyledButton> StyledButton::button() {
 }
 
 void StyledButton::initWithFrame(const CGRect& frame) {
-    auto& style = ElementStyleSeam::shared();
+    auto& style = ElementStyle::shared();
     setFrame(frame);
     setClipsToBounds(true);
     fontSize_ = 10;
@@ -87,7 +87,7 @@ void StyledButton::setFontStyle(int style) {
 }
 
 void StyledButton::reloadFont() {
-    auto font = ElementStyleSeam::shared().fontForStyle(fontStyle_, fontSize_);
+    auto font = ElementStyle::shared().fontForStyle(fontStyle_, fontSize_);
     titleLabel()->setFont(font);
 }
 

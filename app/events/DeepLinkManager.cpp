@@ -4,7 +4,7 @@
 #include <map>
 
 #include "app/hybrid/ReactNativeManager.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/SlidingMenu.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
@@ -162,11 +162,8 @@ bool DeepLinkManager::isUserSignedIn() {
 
 void DeepLinkManager::clearTheStage() {
     if (ReactNativeManager::shared().booted()) ReactNativeManager::shared().close();
-    auto& seam = PageTreeSeam::shared();
     auto menu = ViewManager::getSlidingMenuViewController();
-    if (menu && seam.isSlidingMenuLeftPanelOpen && seam.isSlidingMenuLeftPanelOpen(*menu) &&
-        seam.closeSlidingMenuLeftPanel)
-        seam.closeSlidingMenuLeftPanel(*menu);
+    if (menu && menu->isLeftPanelOpen()) menu->closeLeftPanel();
 }
 
 void DeepLinkManager::openCallbackURL() {

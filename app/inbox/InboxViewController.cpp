@@ -6,7 +6,7 @@
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxTaskViewController.h"
 #include "app/inbox/InboxViewState.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/MainTabBar.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
@@ -618,9 +618,7 @@ void InboxViewController::scrollViewDidScroll(UIScrollView& scrollView) {
     CGRect frame = scrollView.frame();
     CGRect visible(0, scrollView.contentOffset().y, frame.width(), frame.height());
     if (visible.intersects(scanTask->view()->frame())) return;
-    auto tabBar = ViewManager::getTabBarController();
-    auto& seam = PageTreeSeam::shared();
-    if (tabBar && seam.updateCapturelyFABVisibility) seam.updateCapturelyFABVisibility(*tabBar, true);
+    if (auto tabBar = ViewManager::getTabBarController()) tabBar->updateCapturelyFABVisibility(true);
 }
 
 void InboxViewController::rotated() {

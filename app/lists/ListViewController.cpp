@@ -7,7 +7,8 @@
 #include "app/lists/BaseListItem.h"
 #include "app/lists/ListItemReader.h"
 #include "app/lists/ListPageLayout.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/RowTablePageMaker.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
@@ -27,19 +28,17 @@
 #include "platform/uikit/UITableViewCell.h"
 
 namespace {
-// The page manager makes list pages and their delegates through its seam.
-[[maybe_unused]] const bool kListPageHooksFilled = [] {
-    auto& seam = PageTreeSeam::shared();
-    seam.makeListDelegate = [](const std::string& className) {
-        return std::dynamic_pointer_cast<ListViewControllerDelegate>(
-            ClassRegistry::shared().create(className));
-    };
-    seam.makeListPage =
-        [](std::shared_ptr<ListViewControllerDelegate> delegate) -> std::shared_ptr<BaseViewController> {
-        return std::make_shared<ListViewController>(std::move(delegate));
-    };
-    return true;
-}();
+// The page manager's list page (view name "ListView"), made around the row table of its page name.
+class ListPageMaker final : public RowTablePageMaker {
+public:
+    std::shared_ptr<BaseViewController> makePage(const std::string& pageName) const override {
+        auto delegate = ListViewController::makeDelegateForPageName(pageName);
+        return delegate ? std::make_shared<ListViewController>(std::move(delegate)) : nullptr;
+    }
+};
+
+[[maybe_unused]] const bool kListPageMakerRegistered =
+    RowTablePageMaker::registerMaker("ListView", std::make_unique<ListPageMaker>());
 
 // Rows this close to the end of the list ask the scripts for more.
 constexpr long kLoadMoreDistance = 75;
@@ -85,6 +84,12 @@ ListViewController::ListViewController(std::shared_ptr<ListViewControllerDelegat
       gradient_(std::make_shared<CAGradientLayer>()) {
     if (!delegate_) stop("ListViewController is not instantiable without a delegate");
     delegate_->registerCells(tableView_);
+}
+
+std::shared_ptr<ListViewControllerDelegate> ListViewController::makeDelegateForPageName(
+    const std::string& pageName) {
+    return std::dynamic_pointer_cast<ListViewControllerDelegate>(
+        ClassRegistry::shared().create(ViewManager::listDelegateClassName(pageName)));
 }
 
 ListViewController::~ListViewController() {

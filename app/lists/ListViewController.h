@@ -8,6 +8,7 @@
 #include "app/lists/ListViewControllerDelegate.h"
 #include "app/lists/WillEnterForegroundObserver.h"
 #include "app/pagecore/BaseViewController.h"
+#include "app/uikit/UnderNavigationBarController.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
@@ -29,10 +30,15 @@ class UITableView;
 // logged and refused. Main thread only.
 class ListViewController : public BaseViewController,
                            public UITableViewDataSource,
-                           public UITableViewDelegate {
+                           public UITableViewDelegate,
+                           public UnderNavigationBarController {
 public:
     explicit ListViewController(std::shared_ptr<ListViewControllerDelegate> delegate);
     ~ListViewController() override;
+
+    // The row table registered for the page name (see ViewManager::listDelegateClassName), or
+    // nothing.
+    static std::shared_ptr<ListViewControllerDelegate> makeDelegateForPageName(const std::string& pageName);
 
     const std::shared_ptr<ListViewControllerDelegate>& delegate() const { return delegate_; }
     const std::shared_ptr<UIView>& controlBannerView() const { return controlBannerView_; }

@@ -1,6 +1,6 @@
 #include "app/pagecore/BaseModalViewController.h"
 
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/ModalDismisser.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
@@ -14,9 +14,9 @@
 #include "platform/uikit/UIViewAnimator.h"
 
 namespace {
-// The navigation manager sits above the page core and fills this hook.
+// The navigation manager sits above the page core and closes the modal.
 void dismissModalThroughNavigation() {
-    if (auto& dismiss = PageTreeSeam::shared().dismissModal) dismiss();
+    if (auto* dismisser = ModalDismisser::shared()) dismisser->dismissModal();
 }
 
 constexpr std::uint32_t kBrandDarkGreen = 0x002E22;

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/MainTabBar.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
@@ -81,10 +81,7 @@ bool BaseViewController::hasTransparentBackground() const {
 }
 
 bool BaseViewController::isMasterPage() const {
-    auto& seam = PageTreeSeam::shared();
-    auto mainTabBar = ViewManager::getTabBarController();
-    auto tabBarController =
-        mainTabBar && seam.tabBarControllerBase ? seam.tabBarControllerBase(mainTabBar) : nullptr;
+    auto tabBarController = std::dynamic_pointer_cast<UITabBarController>(ViewManager::getTabBarController());
     auto parent = parentViewController();
     if (!tabBarController || !parent) return false;
     for (const auto& tab : tabBarController->childViewControllers()) {
@@ -162,10 +159,9 @@ void BaseViewController::updateTitleFromModel(const Value& titleModel) {
             parentItem->setLeftBarButtonItem(nullptr);
             parentItem->setRightBarButtonItems(items ? *items : UINavigationItem::Items());
         }
-    } else if (auto& seam = PageTreeSeam::shared(); seam.updateTabBarTitle) {
+    } else if (auto tabBar = std::dynamic_pointer_cast<MainTabBar>(tabBarController())) {
         // The tab bar shows the bar of its selected tab's page only.
-        if (auto tabBar = tabBarController())
-            seam.updateTabBarTitle(tabBar, sharedFromThis<BaseViewController>());
+        tabBar->updateTitleForPageOfSelectedTab(sharedFromThis<BaseViewController>());
     }
 }
 

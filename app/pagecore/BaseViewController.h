@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/elements/BlockableViewController.h"
 #include "app/pagecore/AlertableViewController.h"
-#include "app/pagecore/BlockableViewController.h"
 #include "app/pagecore/ModalPresenter.h"
 #include "app/pagecore/PushableViewController.h"
 #include "app/runtime/ScriptValue.h"
@@ -59,6 +59,9 @@ public:
     // Whether the page was presented modally: it, or a controller holding it, was presented.
     bool isModal() const { return presentingViewController() != nullptr; }
     virtual bool shouldShowCancelButton() const { return true; }
+    // Whether the page, presented over the root, becomes the controller new pages are shown
+    // on (the sign-in page); other pages presented over the root leave the root active.
+    virtual bool isActiveWhenPresentedFromRoot() const { return false; }
     bool isMasterPage() const;
     std::shared_ptr<UINavigationBar> navigationBar() const;
     bool prefersStatusBarHidden() const override;

@@ -2,31 +2,30 @@
 
 #include <mutex>
 
-#include "app/elements/ElementPageSeam.h"
 #include "app/pagecore/BaseViewController.h"
-#include "app/pagecore/BlockableViewController.h"
 #include "app/pagecore/EmptyDetailViewController.h"
+#include "app/pagecore/MainTabBar.h"
 #include "app/pagecore/ModalNavigationController.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/RootViewControllerOwner.h"
+#include "app/pagecore/RowTablePageMaker.h"
+#include "app/pagecore/SlidingMenu.h"
 #include "app/pagecore/TabBarControllerContainer.h"
+#include "app/pagecore/TabPage.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/foundation/NSStringFromClass.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UISplitViewController.h"
+#include "platform/uikit/UITabBarController.h"
 
 namespace {
-const std::string kListView = "ListView";
-const std::string kListViewControllerClass = "ListViewController";
-// Made only around the row table of its page name, like the list page.
-const std::string kExpenseView = "ExpenseView";
-
 struct Colours {
     std::shared_ptr<UIColor> titleText = UIColorTallyvane::textHeading();
     std::shared_ptr<UIColor> gradientStart = UIColorTallyvane::brandDarkGreen();
@@ -36,12 +35,6 @@ struct Colours {
 Colours& colours() {
     static Colours shared;
     return shared;
-}
-
-// Pages of the tree built by other parts of the shell are recognised by their exact class
-// name, the way the platform's class lookup names them.
-bool isOfClassNamed(const std::shared_ptr<UIViewController>& controller, const char* className) {
-    return controller && NSStringFromClassOf(*controller) == className;
 }
 
 std::shared_ptr<UIViewController> firstChild(const std::shared_ptr<UIViewController>& controller) {
@@ -66,27 +59,21 @@ std::string dropLastCharacters(const std::string& text, std::size_t count) {
 }  // namespace
 
 namespace {
-// The runtime reaches the page tree through its seam, filled as soon as the page core loads.
-[[maybe_unused]] const bool kPageControllerSeamFilled = [] {
-    auto& seam = PageControllerSeam::shared();
-    seam.rootViewController = []() -> std::shared_ptr<UIViewController> {
+// The runtime and the elements reach the page tree through this, set as soon as the page core
+// loads.
+class PageTreeLookup final : public PageControllerLookup {
+public:
+    std::shared_ptr<UIViewController> rootViewController() const override {
         return ViewManager::getRootViewController();
-    };
-    seam.activeViewController = [] { return ViewManager::getActiveViewController(); };
-    return true;
-}();
+    }
+    std::shared_ptr<UIViewController> activeViewController() const override {
+        return ViewManager::getActiveViewController();
+    }
+};
 
-// Elements lay their overlays over the controllers that take them.
-[[maybe_unused]] const bool kElementPageSeamFilled = [] {
-    auto& seam = ElementPageSeam::shared();
-    seam.answersBlockWithView = [](const std::shared_ptr<UIViewController>& controller) {
-        return std::dynamic_pointer_cast<BlockableViewController>(controller) != nullptr;
-    };
-    seam.blockWithView = [](const std::shared_ptr<UIViewController>& controller,
-                            const std::shared_ptr<UIView>& view) {
-        if (auto blockable = std::dynamic_pointer_cast<BlockableViewController>(controller))
-            blockable->blockWithView(view);
-    };
+[[maybe_unused]] const bool kPageControllerLookupSet = [] {
+    static const PageTreeLookup lookup;
+    PageControllerLookup::setShared(&lookup);
     return true;
 }();
 }  // namespace
@@ -109,21 +96,12 @@ std::shared_ptr<BaseViewController> ViewManager::createViewFromProperties(const 
     }
 
     std::shared_ptr<BaseViewController> page;
-    if (descriptor->listType == kListView) {
-        auto delegate = makeListDelegate(properties);
-        if (!delegate) return nullptr;
-        auto& seam = PageTreeSeam::shared();
-        page = seam.makeListPage ? seam.makeListPage(std::move(delegate)) : nullptr;
-        if (!page) return nullptr;
-    } else if (descriptor->listType == kExpenseView) {
-        auto delegate = makeListDelegate(properties);
-        if (!delegate) return nullptr;
-        auto& seam = PageTreeSeam::shared();
+    if (const auto* maker = RowTablePageMaker::makerForViewName(descriptor->listType)) {
         const Value* name = properties.find("name");
         std::string pageName = name && name->isString() ? name->asString() : "";
-        page = seam.makeExpensePage ? seam.makeExpensePage(std::move(delegate), pageName) : nullptr;
+        page = pageName.empty() ? nullptr : maker->makePage(pageName);
         if (!page) {
-            // The name's table exists but is not one the expense page can show.
+            // No row table of that name, or one that may not serve this page.
             DAVOLogManager::logAlert("Unable to instantiate ListViewControllerDelegate for Controller '" +
                                      pageName + "'");
             return nullptr;
@@ -149,8 +127,9 @@ std::optional<ViewManager::ViewControllerDescriptor> ViewManager::descriptorForV
     auto cached = viewControllerNameToDescriptorMap_.find(className);
     if (cached != viewControllerNameToDescriptorMap_.end()) return cached->second;
 
-    // The list page has no plain initialiser, so it is made here rather than by name.
-    bool exists = className == kListViewControllerClass || ClassRegistry::shared().hasClass(className);
+    // Pages around a row table have no plain initialiser: their makers stand for their classes.
+    bool exists = RowTablePageMaker::makerForViewName(viewName) != nullptr ||
+                  ClassRegistry::shared().hasClass(className);
     if (!exists) {
         DAVOLogManager::logAlert("Unable to instantiate ViewController for View '" + viewName + "'");
         return std::nullopt;
@@ -158,19 +137,6 @@ std::optional<ViewManager::ViewControllerDescriptor> ViewManager::descriptorForV
     ViewControllerDescriptor descriptor{className, UINib::nibExists(viewName), viewName};
     viewControllerNameToDescriptorMap_.emplace(className, descriptor);
     return descriptor;
-}
-
-std::shared_ptr<ListViewControllerDelegate> ViewManager::makeListDelegate(const Value& properties) {
-    const Value* nameValue = properties.find("name");
-    std::string name = nameValue && nameValue->isString() ? nameValue->asString() : "";
-    std::shared_ptr<ListViewControllerDelegate> delegate;
-    auto& seam = PageTreeSeam::shared();
-    if (!name.empty() && seam.makeListDelegate) delegate = seam.makeListDelegate(listDelegateClassName(name));
-    if (!delegate) {
-        DAVOLogManager::logAlert("Unable to instantiate ListViewControllerDelegate for Controller '" + name +
-                                 "'");
-    }
-    return delegate;
 }
 
 std::string ViewManager::listDelegateClassName(const std::string& pageName) {
@@ -215,29 +181,24 @@ void ViewManager::setTitleModel(const Value&) {
         if (auto empty = std::dynamic_pointer_cast<EmptyDetailViewController>(first))
             empty->applyTitleTextColor();
     }
-    auto& seam = PageTreeSeam::shared();
-    if (auto menu = getSlidingMenuViewController(); menu && seam.applySlidingMenuColours)
-        seam.applySlidingMenuColours(*menu);
+    if (auto menu = getSlidingMenuViewController()) menu->applyMenuColours();
 }
 
 // The controller tree
 
 std::shared_ptr<TallyvaneRootViewController> ViewManager::getRootViewController() {
-    auto& seam = PageTreeSeam::shared();
-    return seam.rootViewController ? seam.rootViewController() : nullptr;
+    auto owner =
+        std::dynamic_pointer_cast<RootViewControllerOwner>(UIApplication::sharedApplication().delegate());
+    return owner ? owner->rootViewController() : nullptr;
 }
 
-std::shared_ptr<SlidingMenuViewController> ViewManager::getSlidingMenuViewController() {
-    auto& seam = PageTreeSeam::shared();
-    return seam.asSlidingMenu ? seam.asSlidingMenu(firstChild(getRootViewController())) : nullptr;
+std::shared_ptr<SlidingMenu> ViewManager::getSlidingMenuViewController() {
+    return std::dynamic_pointer_cast<SlidingMenu>(firstChild(getRootViewController()));
 }
 
 std::shared_ptr<UISplitViewController> ViewManager::getSplitViewController() {
     auto menu = getSlidingMenuViewController();
-    auto& seam = PageTreeSeam::shared();
-    return menu && seam.slidingMenuCentre
-               ? std::dynamic_pointer_cast<UISplitViewController>(seam.slidingMenuCentre(*menu))
-               : nullptr;
+    return menu ? std::dynamic_pointer_cast<UISplitViewController>(menu->centreViewController()) : nullptr;
 }
 
 std::shared_ptr<UINavigationController> ViewManager::getMainNavigationController() {
@@ -259,20 +220,18 @@ std::shared_ptr<UINavigationController> ViewManager::getNavigationController() {
                                                       : getMainNavigationController();
 }
 
-std::shared_ptr<TabBarController> ViewManager::getTabBarController() {
+std::shared_ptr<MainTabBar> ViewManager::getTabBarController() {
     auto main = getMainNavigationController();
     auto container =
         main && !main->viewControllers().empty()
             ? std::dynamic_pointer_cast<TabBarControllerContainer>(main->viewControllers().front())
             : nullptr;
-    auto& seam = PageTreeSeam::shared();
-    return seam.asTabBarController ? seam.asTabBarController(firstChild(container)) : nullptr;
+    return std::dynamic_pointer_cast<MainTabBar>(firstChild(container));
 }
 
-std::shared_ptr<GenericTabViewController> ViewManager::selectedTabPage() {
-    auto tabBar = getTabBarController();
-    auto& seam = PageTreeSeam::shared();
-    return tabBar && seam.selectedTabPage ? seam.selectedTabPage(*tabBar) : nullptr;
+std::shared_ptr<TabPage> ViewManager::selectedTabPage() {
+    auto tabBar = std::dynamic_pointer_cast<UITabBarController>(getTabBarController());
+    return tabBar ? std::dynamic_pointer_cast<TabPage>(tabBar->selectedViewController()) : nullptr;
 }
 
 std::shared_ptr<UIViewController> ViewManager::getActiveViewController() {
@@ -286,7 +245,8 @@ std::shared_ptr<UIViewController> ViewManager::getActiveViewController() {
     auto root = getRootViewController();
     if (!root) return nullptr;
     auto presented = root->presentedViewController();
-    if (isOfClassNamed(presented, "AuthenticationViewController")) {
+    auto page = std::dynamic_pointer_cast<BaseViewController>(presented);
+    if (page && page->isActiveWhenPresentedFromRoot()) {
         auto above = presented->presentedViewController();
         if (std::dynamic_pointer_cast<ModalNavigationController>(above)) return above;
         return presented;

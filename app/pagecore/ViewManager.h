@@ -11,10 +11,9 @@
 #include "platform/foundation/Value.h"
 
 class BaseViewController;
-class GenericTabViewController;
-class ListViewControllerDelegate;
-class SlidingMenuViewController;
-class TabBarController;
+class MainTabBar;
+class SlidingMenu;
+class TabPage;
 class TallyvaneRootViewController;
 class UIColor;
 class UINavigationController;
@@ -41,7 +40,6 @@ public:
     std::shared_ptr<BaseViewController> createViewFromProperties(const Value& properties,
                                                                  const Value& callbacks);
     std::optional<ViewControllerDescriptor> descriptorForViewName(const std::string& viewName);
-    std::shared_ptr<ListViewControllerDelegate> makeListDelegate(const Value& properties);
     // The page name without its last ten characters, followed by "ListViewControllerDelegate".
     static std::string listDelegateClassName(const std::string& pageName);
 
@@ -56,14 +54,14 @@ public:
     // The controller tree, from the application delegate's root view controller. Each answers
     // nothing as soon as a step finds nothing or a controller of another kind.
     static std::shared_ptr<TallyvaneRootViewController> getRootViewController();
-    static std::shared_ptr<SlidingMenuViewController> getSlidingMenuViewController();
+    static std::shared_ptr<SlidingMenu> getSlidingMenuViewController();
     static std::shared_ptr<UISplitViewController> getSplitViewController();
     static std::shared_ptr<UINavigationController> getNavigationController();
     static std::shared_ptr<UINavigationController> getMainNavigationController();
     static std::shared_ptr<UINavigationController> getDetailNavigationController();
-    static std::shared_ptr<TabBarController> getTabBarController();
+    static std::shared_ptr<MainTabBar> getTabBarController();
     // The main tab bar's selected tab.
-    static std::shared_ptr<GenericTabViewController> selectedTabPage();
+    static std::shared_ptr<TabPage> selectedTabPage();
     // The controller on which new pages are shown.
     static std::shared_ptr<UIViewController> getActiveViewController();
     static std::shared_ptr<BaseViewController> getModallyPresentedBaseViewController();

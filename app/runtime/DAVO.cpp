@@ -12,7 +12,7 @@
 #include "app/runtime/JSCrashManager.h"
 #include "app/runtime/JSException.h"
 #include "app/runtime/JSONText.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -235,7 +235,7 @@ namespace {
 constexpr double kMaximumVisibleHeightAboveKeyboard = 100;
 
 std::shared_ptr<UIView> firstResponderInActivePage() {
-    auto page = PageControllerSeam::shared().active();
+    auto page = PageControllerLookup::active();
     return page ? page->view()->findFirstResponder() : nullptr;
 }
 

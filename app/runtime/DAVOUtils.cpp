@@ -8,7 +8,7 @@
 
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "app/runtime/RuntimePaletteSeam.h"
 #include "platform/components/alerts/AlertController.h"
 #include "platform/foundation/NSBundle.h"
@@ -170,7 +170,7 @@ bool DAVOUtils::doesXibExist(const std::string& name) {
 }
 
 bool DAVOUtils::isApplicationSizeClassRegular() {
-    auto root = PageControllerSeam::shared().root();
+    auto root = PageControllerLookup::root();
     if (!root) return false;
     UITraitCollection traits = root->traitCollection();
     return traits.horizontalSizeClass == UIUserInterfaceSizeClass::Regular &&

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "app/elements/BlockableViewController.h"
 #include "app/pagecore/AlertableViewController.h"
-#include "app/pagecore/BlockableViewController.h"
 #include "app/pagecore/ModalPresenter.h"
 #include "app/pagecore/PushableViewController.h"
 #include "platform/uikit/UISplitViewController.h"

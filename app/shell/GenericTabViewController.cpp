@@ -20,23 +20,23 @@ namespace {
     std::fflush(stderr);
     std::abort();
 }
-
-std::shared_ptr<SlidingMenuViewController> slidingMenu() {
-    return std::dynamic_pointer_cast<SlidingMenuViewController>(ViewManager::getSlidingMenuViewController());
-}
 }  // namespace
 
 GenericTabViewController::GenericTabViewController() : accountIconButton_(std::make_shared<UIButton>()) {}
+
+std::shared_ptr<GenericTabViewController> GenericTabViewController::selected() {
+    return std::dynamic_pointer_cast<GenericTabViewController>(ViewManager::selectedTabPage());
+}
 
 void GenericTabViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     if (tabName_.empty()) missingTabName();
     navigationItem()->setLeftBarButtonItem(makeMenuButton("nav-hamburger"));
-    if (auto menu = slidingMenu()) menu->reportInternalPageCreated(tabName_);
+    if (auto menu = SlidingMenuViewController::current()) menu->reportInternalPageCreated(tabName_);
 }
 
 void GenericTabViewController::onHamburgerMenuItemTapped(const std::shared_ptr<UIBarButtonItem>&) {
-    if (auto menu = slidingMenu()) menu->openLeftPanel();
+    if (auto menu = SlidingMenuViewController::current()) menu->openLeftPanel();
 }
 
 void GenericTabViewController::setMenuButtonImage(const std::string& imageName) {

@@ -4,7 +4,7 @@
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/pagecore/EmptyDetailViewController.h"
-#include "platform/foundation/NSStringFromClass.h"
+#include "app/shell/FullPageViewController.h"
 #include "platform/uikit/UISplitViewController.h"
 
 void MasterNavigationController::awakeFromNib() {
@@ -34,10 +34,8 @@ MasterNavigationController::separateSecondaryViewControllerForSplitViewControlle
     detail->setViewControllers(pages, false);
     for (const auto& page : pages) {
         // Full pages colour their bars when they load; in their new bar they must do it again.
-        if (NSStringFromClassOf(*page) == "FullPageViewController") {
-            if (auto fullPage = std::dynamic_pointer_cast<BaseViewController>(page))
-                fullPage->refreshNavigationBarStyle();
-        }
+        if (auto fullPage = std::dynamic_pointer_cast<FullPageViewController>(page))
+            fullPage->refreshNavigationBarStyle();
     }
     return detail;
 }

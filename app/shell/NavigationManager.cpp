@@ -7,9 +7,9 @@
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/pagecore/BaseViewController.h"
 #include "app/pagecore/EmptyDetailViewController.h"
+#include "app/pagecore/ModalDismisser.h"
 #include "app/pagecore/ModalNavigationController.h"
 #include "app/pagecore/ModalPresenter.h"
-#include "app/pagecore/PageTreeSeam.h"
 #include "app/pagecore/PushableViewController.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/pagecore/ViewManager.h"
@@ -44,9 +44,15 @@
 #include "platform/uikit/UIView.h"
 
 namespace {
-// Modal dialogs of the page core close through the navigation manager.
-[[maybe_unused]] const bool kDismissModalHookFilled = [] {
-    PageTreeSeam::shared().dismissModal = [] { NavigationManager::instance().dismissModal(); };
+// Modal dialogs of the page core close through the navigation manager, made when first needed.
+class NavigationModalDismisser final : public ModalDismisser {
+public:
+    void dismissModal() override { NavigationManager::instance().dismissModal(); }
+};
+
+[[maybe_unused]] const bool kModalDismisserSet = [] {
+    static NavigationModalDismisser dismisser;
+    ModalDismisser::setShared(&dismisser);
     return true;
 }();
 
@@ -350,7 +356,7 @@ bool NavigationManager::closeDropDownMenuIfOpen() {
 
 void NavigationManager::pushSlidingMenuPage(const Value& properties, const Value& callbacks) {
     endEditing();
-    if (ViewManager::getSlidingMenuViewController()) {
+    if (SlidingMenuViewController::current()) {
         DAVOLogManager::logInfo(
             "Not creating new sliding menu view controller because one already exists. This signifies we're "
             "pushing "
@@ -379,7 +385,7 @@ std::string NavigationManager::getTabNameFromPageProperties(const Value& propert
 
 void NavigationManager::pushPageForSlidingMenu(const Value& properties, const Value& callbacks) {
     std::string tabName = getTabNameFromPageProperties(properties);
-    auto tabBar = ViewManager::getTabBarController();
+    auto tabBar = TabBarController::main();
     auto tab = tabBar ? tabBar->tabWithName(tabName) : nullptr;
     auto page = obtainAndSetupViewController(properties, callbacks);
     // Without a tab of that name the page is made but shown nowhere.
@@ -389,9 +395,9 @@ void NavigationManager::pushPageForSlidingMenu(const Value& properties, const Va
 
 void NavigationManager::setActivePageFromSlidingMenu(const Value& properties) {
     NSNotificationCenter::defaultCenter().postNotificationName("WillSetActivePageForSlidingMenu");
-    if (auto tabBar = ViewManager::getTabBarController())
+    if (auto tabBar = TabBarController::main())
         tabBar->setSelectTabWithName(getTabNameFromPageProperties(properties));
-    if (auto menu = ViewManager::getSlidingMenuViewController()) menu->closeLeftPanel();
+    if (auto menu = SlidingMenuViewController::current()) menu->closeLeftPanel();
 }
 
 void NavigationManager::pushTabBarController(const Value& properties, const Value& callbacks,
@@ -443,7 +449,7 @@ void NavigationManager::popLastPage() {
 
 void NavigationManager::popToPage(const std::string& name) {
     auto navigation = ViewManager::getNavigationController();
-    auto menu = ViewManager::getSlidingMenuViewController();
+    auto menu = SlidingMenuViewController::current();
     if (menu && name == menu->name()) {
         if (navigation) navigation->popToRootViewControllerAnimated(true);
         return;
@@ -465,9 +471,9 @@ void NavigationManager::popToPage(const std::string& name) {
 
 void NavigationManager::popAllPages() {
     post(kWillPopCurrentPage);
-    detach(ViewManager::getTabBarController());
+    detach(TabBarController::main());
     detach(ViewManager::getMainNavigationController());
-    if (auto menu = ViewManager::getSlidingMenuViewController()) {
+    if (auto menu = SlidingMenuViewController::current()) {
         // The new app, presented over the classic pages, takes them down this way: it stays.
         if (menu->presentedViewController() != ReactNativeManager::shared().vc())
             menu->dismissViewControllerAnimated(false, nullptr);

@@ -1,6 +1,5 @@
 #include "app/shell/SlidingMenuViewController.h"
 
-#include "app/pagecore/PageTreeSeam.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
@@ -17,27 +16,6 @@
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UIView.h"
-
-namespace {
-// The page core's lookups reach the side menu through its seam.
-[[maybe_unused]] const bool kSlidingMenuHooksFilled = [] {
-    auto& seam = PageTreeSeam::shared();
-    seam.asSlidingMenu = [](const std::shared_ptr<UIViewController>& controller) {
-        return std::dynamic_pointer_cast<SlidingMenuViewController>(controller);
-    };
-    seam.slidingMenuCentre = [](const SlidingMenuViewController& menu) {
-        return menu.centreViewController();
-    };
-    seam.applySlidingMenuColours = [](SlidingMenuViewController& menu) {
-        if (auto navigationMenu = menu.navigationMenu()) navigationMenu->applyGradientColours();
-    };
-    seam.isSlidingMenuLeftPanelOpen = [](const SlidingMenuViewController& menu) {
-        return menu.isLeftPanelOpen();
-    };
-    seam.closeSlidingMenuLeftPanel = [](SlidingMenuViewController& menu) { menu.closeLeftPanel(); };
-    return true;
-}();
-}  // namespace
 
 TALLYVANE_REGISTER_CLASS(SlidingMenuViewController);
 
@@ -97,7 +75,7 @@ bool SlidingMenuViewController::setViewModel(const Value& model) {
         return true;
     }
     if (const Value* icon = ofKind(model, "setHamburgerNotificationIcon", &Value::isString)) {
-        if (auto tab = ViewManager::selectedTabPage()) tab->setMenuButtonImage(icon->asString());
+        if (auto tab = GenericTabViewController::selected()) tab->setMenuButtonImage(icon->asString());
         return true;
     }
     return false;
@@ -184,8 +162,16 @@ bool SlidingMenuViewController::isLeftPanelOpen() const {
     return container && container->isLeftOpen();
 }
 
+void SlidingMenuViewController::applyMenuColours() {
+    if (auto menu = navigationMenu()) menu->applyGradientColours();
+}
+
+std::shared_ptr<SlidingMenuViewController> SlidingMenuViewController::current() {
+    return std::dynamic_pointer_cast<SlidingMenuViewController>(ViewManager::getSlidingMenuViewController());
+}
+
 std::shared_ptr<UIScrollView> SlidingMenuViewController::currentPageScrollView() const {
-    auto tab = ViewManager::selectedTabPage();
+    auto tab = GenericTabViewController::selected();
     if (!tab || tab->childViewControllers().empty()) return nullptr;
     auto page = tab->childViewControllers().front();
     return UIUtils::firstSubviewOfType<UIScrollView>(page->viewIfLoaded());

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/pagecore/BaseViewController.h"
+#include "app/pagecore/SlidingMenu.h"
 #include "app/runtime/ScriptValue.h"
 #include "platform/components/sidemenu/SideMenuContainerDelegate.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
@@ -27,9 +28,13 @@ class UIScrollView;
 // Main thread only. Make it with std::make_shared.
 class SlidingMenuViewController : public BaseViewController,
                                   public SideMenuContainerDelegate,
-                                  public UIGestureRecognizerDelegate {
+                                  public UIGestureRecognizerDelegate,
+                                  public SlidingMenu {
 public:
     SlidingMenuViewController() = default;
+
+    // The side menu of the page tree, or nothing.
+    static std::shared_ptr<SlidingMenuViewController> current();
 
     const ScriptValue& onInternalPageCreatedCallback() const { return onInternalPageCreatedCallback_; }
     void setOnInternalPageCreatedCallback(ScriptValue callback) {
@@ -49,14 +54,16 @@ public:
     // The side-menu container: the first child, when it is one.
     std::shared_ptr<SideMenuContainerViewController> menuContainer() const;
     // The container's centre; the split view host.
-    std::shared_ptr<UIViewController> centreViewController() const;
+    std::shared_ptr<UIViewController> centreViewController() const override;
     // The container's left panel as the menu page.
     std::shared_ptr<NavigationMenuViewController> navigationMenu() const;
 
     // These do nothing without a container.
     void openLeftPanel();
-    void closeLeftPanel();
-    bool isLeftPanelOpen() const;
+    void closeLeftPanel() override;
+    bool isLeftPanelOpen() const override;
+    // The navigation menu's gradient, after the title colours changed.
+    void applyMenuColours() override;
     // The first scroll view of the selected tab's page, depth first, the page's view first.
     std::shared_ptr<UIScrollView> currentPageScrollView() const;
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/pagecore/BaseViewController.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVO.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/GenericTabViewController.h"
@@ -18,45 +18,6 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIStoryboard.h"
 #include "platform/uikit/UITabBarItem.h"
-
-namespace {
-// The page core's lookups and pages reach the main tab bar through its seam.
-[[maybe_unused]] const bool kTabBarHooksFilled = [] {
-    auto& seam = PageTreeSeam::shared();
-    seam.asTabBarController = [](const std::shared_ptr<UIViewController>& controller) {
-        return std::dynamic_pointer_cast<TabBarController>(controller);
-    };
-    seam.tabBarControllerBase =
-        [](const std::shared_ptr<TabBarController>& tabBar) -> std::shared_ptr<UITabBarController> {
-        return tabBar;
-    };
-    seam.selectedTabPage = [](const TabBarController& tabBar) {
-        return std::dynamic_pointer_cast<GenericTabViewController>(tabBar.selectedViewController());
-    };
-    seam.updateTabBarTitle = [](const std::shared_ptr<UIViewController>& controller,
-                                const std::shared_ptr<BaseViewController>& page) {
-        auto tabBar = std::dynamic_pointer_cast<TabBarController>(controller);
-        if (!tabBar) return;
-        auto selected = tabBar->selectedViewController();
-        if (tabBar->parentViewController() && (!selected || selected == page->parentViewController()))
-            tabBar->updateTitleWithBaseViewController(page);
-    };
-    seam.tabName = [](const GenericTabViewController& tab) { return tab.tabName(); };
-    seam.updateCapturelyFABVisibility = [](TabBarController& tabBar, bool visible) {
-        tabBar.updateCapturelyFABVisibility(visible);
-    };
-    seam.animateFABForCapturelyInboxTaskToPoint = [](TabBarController& tabBar, CGPoint point, double duration,
-                                                     bool shouldHideFAB, bool shouldResetFAB,
-                                                     std::function<void()> block) {
-        tabBar.animateFABForCapturelyInboxTaskToPoint(point, duration, shouldHideFAB, shouldResetFAB,
-                                                      std::move(block));
-    };
-    seam.setGPSFABVisibility = [](TabBarController& tabBar, bool visible) {
-        tabBar.setGPSFABVisibility(visible);
-    };
-    return true;
-}();
-}  // namespace
 
 TALLYVANE_REGISTER_CLASS(TabBarController);
 
@@ -101,6 +62,16 @@ TabBarController::TabBarController() = default;
 
 TabBarController::~TabBarController() {
     if (snackBarObserver_ != 0) NSNotificationCenter::defaultCenter().removeObserver(snackBarObserver_);
+}
+
+std::shared_ptr<TabBarController> TabBarController::main() {
+    return std::dynamic_pointer_cast<TabBarController>(ViewManager::getTabBarController());
+}
+
+void TabBarController::updateTitleForPageOfSelectedTab(const std::shared_ptr<BaseViewController>& page) {
+    auto selected = selectedViewController();
+    if (parentViewController() && (!selected || selected == page->parentViewController()))
+        updateTitleWithBaseViewController(page);
 }
 
 void TabBarController::viewDidLoad() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/pagecore/MainTabBar.h"
 #include "platform/components/floatingbutton/FloatingActionButtonDelegate.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/UITabBarController.h"
@@ -25,10 +26,14 @@ class PassthroughView;
 // Main thread only. It is its own delegate and the delegate of its floating buttons.
 class TabBarController : public UITabBarController,
                          public UITabBarControllerDelegate,
-                         public FloatingActionButtonDelegate {
+                         public FloatingActionButtonDelegate,
+                         public MainTabBar {
 public:
     TabBarController();
     ~TabBarController() override;
+
+    // The main tab bar of the page tree, or nothing.
+    static std::shared_ptr<TabBarController> main();
 
     std::shared_ptr<PassthroughView> floatingButtonContainer() const { return floatingButtonContainer_; }
     std::shared_ptr<FloatingActionButton> capturelyFloatingActionButton() const {
@@ -50,9 +55,10 @@ public:
     // Moves the scan button's origin to the point over the duration; when it ends the button is
     // hidden or shown, put back where it was when asked, and the block runs.
     void animateFABForCapturelyInboxTaskToPoint(CGPoint point, double duration, bool shouldHideFAB,
-                                                bool shouldResetFAB, std::function<void()> block);
-    void updateCapturelyFABVisibility(bool visible);
-    void setGPSFABVisibility(bool visible);
+                                                bool shouldResetFAB, std::function<void()> block) override;
+    void updateCapturelyFABVisibility(bool visible) override;
+    void setGPSFABVisibility(bool visible) override;
+    void updateTitleForPageOfSelectedTab(const std::shared_ptr<BaseViewController>& page) override;
 
     void tabBarControllerDidSelectViewController(
         UITabBarController& tabBarController, const std::shared_ptr<UIViewController>& controller) override;

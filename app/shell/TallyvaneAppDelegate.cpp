@@ -10,7 +10,6 @@
 #include "app/hybrid/BootSplashAwareUIWindow.h"
 #include "app/hybrid/HybridShellSeam.h"
 #include "app/hybrid/RCTBootSplash.h"
-#include "app/pagecore/PageTreeSeam.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVO.h"
@@ -47,16 +46,6 @@
 #include "platform/uikit/UIViewController.h"
 
 namespace {
-// The page core finds the root through the application delegate, which sits above it.
-[[maybe_unused]] const bool kRootViewControllerHookFilled = [] {
-    PageTreeSeam::shared().rootViewController = []() -> std::shared_ptr<TallyvaneRootViewController> {
-        auto delegate =
-            std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
-        return delegate ? delegate->rootViewController() : nullptr;
-    };
-    return true;
-}();
-
 // The launch picture: the initial scene of the storyboard "BootSplash", shown by the boot splash
 // over the window at launch and over the new app's root view while it starts.
 [[maybe_unused]] const bool kBootSplashSceneRegistered = [] {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/pagecore/RootViewControllerOwner.h"
 #include "platform/foundation/NSNotification.h"
 #include "platform/jshost/RCTAppDelegate.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
@@ -16,7 +17,9 @@ class UITapGestureRecognizer;
 // the one door through which the system's events reach the classic application (quick actions,
 // links and URLs, pushes, status-bar changes, becoming active with the share hand-off, and
 // touches anywhere in the window). It does no business work itself. Main thread only.
-class TallyvaneAppDelegate : public RCTAppDelegate, public UIGestureRecognizerDelegate {
+class TallyvaneAppDelegate : public RCTAppDelegate,
+                             public UIGestureRecognizerDelegate,
+                             public RootViewControllerOwner {
 public:
     // Launch, in this order: the host's own launch handling and its dependency provider, logging, the root
     // view controller, the window, the boot splash, window tap interception, appearance defaults, the
@@ -70,7 +73,9 @@ public:
     void handleShareExtension();
 
     std::shared_ptr<UIWindow> window() const override;
-    std::shared_ptr<TallyvaneRootViewController> rootViewController() const { return rootViewController_; }
+    std::shared_ptr<TallyvaneRootViewController> rootViewController() const override {
+        return rootViewController_;
+    }
     std::shared_ptr<UITapGestureRecognizer> windowTapRecognizer() const { return windowTapRecognizer_; }
 
 private:

@@ -2,23 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/elements/ElementStyleSeam.h"
 #include "app/runtime/RuntimePaletteSeam.h"
-
-namespace {
-// The element kinds take the palette colours they are drawn in from here.
-[[maybe_unused]] const bool kElementPaletteFilled = [] {
-    auto& seam = ElementStyleSeam::shared();
-    seam.styledButtonGreyColor = [] { return UIColorTallyvane::styledButtonGray(); };
-    seam.disabledGrayColor = [] { return UIColorTallyvane::disabledGray(); };
-    seam.brandGreenColor = [] { return UIColorTallyvane::brandGreen(); };
-    seam.rulerGrayColor = [] { return UIColorTallyvane::rulerGray(); };
-    seam.textGrayColor = [] { return UIColorTallyvane::textGray(); };
-    seam.enabledElementColor = [] { return UIColorTallyvane::enabledElementColor(); };
-    seam.disabledElementColor = [] { return UIColorTallyvane::disabledElementColor(); };
-    return true;
-}();
-}  // namespace
 
 std::shared_ptr<UIColor> UIColorTallyvane::colorWithHex(std::uint32_t hex, int alpha) {
     double red = static_cast<double>((hex >> 16) & 0xFF) / 255.0;

@@ -1,17 +1,6 @@
 #include "app/uikit/UIFontTallyvane.h"
 
-#include "app/elements/ElementStyleSeam.h"
 #include "app/runtime/DAVOLogManager.h"
-
-namespace {
-// The element kinds set their text in the app fonts through this seam.
-[[maybe_unused]] const bool kElementFontsFilled = [] {
-    auto& seam = ElementStyleSeam::shared();
-    seam.appFontRegular = [](double size) { return UIFontTallyvane::appFontRegularOfSize(size); };
-    seam.appFontBold = [](double size) { return UIFontTallyvane::appFontBoldOfSize(size); };
-    return true;
-}();
-}  // namespace
 
 std::shared_ptr<UIFont> UIFontTallyvane::appFontRegularOfSize(double size) {
     if (auto font = UIFont::fontWithName("TallyvaneNeue-Regular", size)) return font;

@@ -9,8 +9,8 @@
 
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UnderNavigationBarController.h"
 #include "platform/engines/text/TextLayout.h"
-#include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
@@ -116,8 +116,7 @@ void UIUtils::updateBoundsToMatchParent(const std::shared_ptr<UIViewController>&
     auto parent = controller->parentViewController();
     if (!parent) return;
     double offset = 0, extraHeight = 0;
-    // The list page sits above this library; it is known by its class name.
-    if (checkNavBar && NSStringFromClassOf(*parent) == "ListViewController") {
+    if (checkNavBar && std::dynamic_pointer_cast<UnderNavigationBarController>(parent)) {
         if (auto navigation = parent->navigationController()) {
             CGRect bar = navigation->navigationBar()->frame();
             offset = bar.maxY();

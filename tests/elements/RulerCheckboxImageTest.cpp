@@ -4,7 +4,7 @@
 #include "app/elements/DAVOImage.h"
 #include "app/elements/DAVORuler.h"
 #include "app/elements/DAVORulerView.h"
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/elements/UIViewDrawing.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CAGradientLayer.h"
@@ -29,17 +29,20 @@ class RulerCheckboxImageTest : public ElementKindsFixture {
 protected:
     void SetUp() override {
         ElementKindsFixture::SetUp();
-        savedGray_ = ElementStyleSeam::shared().rulerGrayColor;
-        ElementStyleSeam::shared().rulerGrayColor = [] { return gray(); };
+        savedStyle_ = ElementStyle::setShared(&grayRuler_);
     }
     void TearDown() override {
-        ElementStyleSeam::shared().rulerGrayColor = savedGray_;
+        ElementStyle::setShared(savedStyle_);
         ElementKindsFixture::TearDown();
     }
     static std::shared_ptr<UIColor> gray() {
         static auto color = UIColor::colorWithWhite(0.75, 1);
         return color;
     }
+    // The elements' style with a ruler grey of its own and nothing else.
+    struct GrayRulerStyle : ElementStyle {
+        std::shared_ptr<UIColor> rulerGray() const override { return gray(); }
+    };
     // Makes the element and names it in the scripts.
     template <class T>
     std::shared_ptr<T> named(const std::string& type, const std::string& name) {
@@ -54,7 +57,8 @@ protected:
     }
 
 private:
-    std::function<std::shared_ptr<UIColor>()> savedGray_;
+    GrayRulerStyle grayRuler_;
+    const ElementStyle* savedStyle_ = nullptr;
 };
 
 TEST_F(RulerCheckboxImageTest, ARulerIsAGreyRectangleFromItsUnroundedSize) {

@@ -8,7 +8,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "tests/platform/ViewLayerFixture.h"
 
-// The list page is known to the view helpers below it by its class name only.
+// The list page is known to the view helpers below it by the interface it implements.
 class UIUtilsListPageTest : public ViewLayerTest {};
 
 namespace {

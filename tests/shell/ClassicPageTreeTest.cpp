@@ -70,7 +70,7 @@ protected:
 
 TEST_F(ClassicPageTreeTest, TheScriptsBuildTheSignedInTreeWithAPagePerTab) {
     buildLaunchPath();
-    auto menu = ViewManager::getSlidingMenuViewController();
+    auto menu = SlidingMenuViewController::current();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(root()->childViewControllers().front(), menu);
     EXPECT_EQ(root()->presentedViewController(), nullptr);  // the sign-in page went
@@ -81,7 +81,7 @@ TEST_F(ClassicPageTreeTest, TheScriptsBuildTheSignedInTreeWithAPagePerTab) {
         std::dynamic_pointer_cast<MasterNavigationController>(ViewManager::getMainNavigationController());
     ASSERT_NE(main, nullptr);
     ASSERT_NE(std::dynamic_pointer_cast<TabBarControllerContainer>(main->viewControllers().front()), nullptr);
-    auto tabBar = ViewManager::getTabBarController();
+    auto tabBar = TabBarController::main();
     ASSERT_NE(tabBar, nullptr);
     for (const char* tab : {"inbox", "expenses", "reports", "settings"}) {
         auto holder = tabBar->tabWithName(tab);
@@ -140,13 +140,13 @@ TEST_F(ClassicPageTreeTest, OnATabletTheSplitViewShowsTheDetailColumnBesideTheMa
 TEST_F(ClassicPageTreeTest, TheSideMenuSelectsTabsAndPopAllPagesTakesTheTreeDown) {
     buildLaunchPath();
     auto selections = observe("WillSetActivePageForSlidingMenu");
-    auto menu = ViewManager::getSlidingMenuViewController();
+    auto menu = SlidingMenuViewController::current();
     menu->openLeftPanel();
     settle();
     ASSERT_TRUE(menu->isLeftPanelOpen());
     eval("nav('setActivePageFromSlidingMenu', {name: 'ReportsController'})");
     settle();
-    auto tabBar = ViewManager::getTabBarController();
+    auto tabBar = TabBarController::main();
     EXPECT_EQ(ViewManager::selectedTabPage(), tabBar->tabWithName("reports"));
     EXPECT_EQ(selections->size(), 1u);
     EXPECT_FALSE(menu->isLeftPanelOpen());
@@ -211,7 +211,7 @@ CGRect dumpedFrame(const std::string& dump, const std::string& className) {
 
 TEST_F(ClassicPageTreeTest, ASnackbarLiftsTheFloatingButtonsAndAnotherLayoutPassDoesNotPutThemBack) {
     buildLaunchPath();
-    auto tabBar = ViewManager::getTabBarController();
+    auto tabBar = TabBarController::main();
     ASSERT_NE(tabBar, nullptr);
     auto holder = tabBar->floatingButtonContainer();
     auto scan = tabBar->capturelyFloatingActionButton();

@@ -24,7 +24,7 @@ namespace {
 class deepLinkTestStage : public DAVOCommandHandler {
 public:
     ScriptValue handleWithArguments(const ScriptArguments&) override {
-        auto menu = ViewManager::getSlidingMenuViewController();
+        auto menu = SlidingMenuViewController::current();
         std::string stage = std::string(menu && menu->isLeftPanelOpen() ? "menu open" : "menu closed") +
                             (ReactNativeManager::shared().booted() ? ", new app booted" : ", new app closed");
         return VAVIVE::jsValueWithNSString(Value(stage));
@@ -203,7 +203,7 @@ TEST_F(DeepLinkTest, AClassicRouteClosesTheNewAppAndTheSideMenuBeforeItsFunction
         "deepLink('setNavigateToNewHubCallback', function () { calls.push(['newHub', "
         "davoCall('deepLinkTestStage')]); });");
     RunLoop::main().advance(1);
-    auto menu = ViewManager::getSlidingMenuViewController();
+    auto menu = SlidingMenuViewController::current();
     ASSERT_TRUE(menu);
     menu->openLeftPanel();
     RunLoop::main().advance(1);

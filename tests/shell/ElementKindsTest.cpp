@@ -13,7 +13,7 @@
 #include "app/elements/StyledButton.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVO.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "app/shell/FullPageViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -268,10 +268,13 @@ TEST_F(ElementKindsTest, ADialogCoversThePageUntilItIsDestroyed) {
     EXPECT_EQ(other->superview(), activeView());  // the other dialog's overlay stays
 
     // Nothing to lay the overlay over: a warning, and the identifier all the same.
-    auto saved = PageControllerSeam::shared().activeViewController;
-    PageControllerSeam::shared().activeViewController = [] { return std::shared_ptr<UIViewController>(); };
+    struct NoActivePage : PageControllerLookup {
+        std::shared_ptr<UIViewController> rootViewController() const override { return nullptr; }
+        std::shared_ptr<UIViewController> activeViewController() const override { return nullptr; }
+    } noActivePage;
+    const auto* saved = PageControllerLookup::setShared(&noActivePage);
     std::string id = evalString("make('dialog')");
-    PageControllerSeam::shared().activeViewController = saved;
+    PageControllerLookup::setShared(saved);
     EXPECT_TRUE(logged("Error presenting the dialog because main view controller cannot present it"));
     EXPECT_NE(id, "null");
     EXPECT_EQ(element<DAVODialog>(id)->progressModal(), nullptr);
@@ -359,7 +362,7 @@ TEST_F(ElementKindsTest, OnATabletThePanelIsAPopoverWhoseDismissalClicksAndBlurs
         davoCall('davoSetElementOnClick', S, record('choice'));
     )");
     auto date = element<DAVODate>("T");
-    auto active = PageControllerSeam::shared().active();
+    auto active = PageControllerLookup::active();
     EXPECT_EQ(evalString("davoCall('davoElementClick', T)"), "true");
     ASSERT_NE(date->pickerContainer(), nullptr);
     EXPECT_FALSE(date->createdInCompactSize());

@@ -5,7 +5,7 @@
 
 #include "app/elements/DAVOContainer.h"
 #include "app/elements/DAVOElementManager.h"
-#include "app/runtime/PageControllerSeam.h"
+#include "app/runtime/PageControllerLookup.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSTimeZone.h"
 #include "platform/uikit/UIViewController.h"
@@ -44,5 +44,5 @@ protected:
     }
     std::shared_ptr<DAVOContainer> root() { return element<DAVOContainer>("C"); }
     std::string calls() { return evalString("calls.join(' ')"); }
-    static std::shared_ptr<UIView> activeView() { return PageControllerSeam::shared().active()->view(); }
+    static std::shared_ptr<UIView> activeView() { return PageControllerLookup::active()->view(); }
 };

@@ -54,7 +54,7 @@ TEST_F(GPSQuickActionTest, TheScriptsShowAndHideTheMainTabBarsGPSButton) {
         "nav('pushPageForSlidingMenu', page('InboxController'), {});"
         "davoCall('davoSetGlobalCallback', 'gps', record('gps'));");
     settle();
-    auto tabBar = ViewManager::getTabBarController();
+    auto tabBar = TabBarController::main();
     ASSERT_NE(tabBar, nullptr);
     auto gps = tabBar->gpsFloatingActionButton();
     ASSERT_TRUE(gps->isHidden());

@@ -4,6 +4,7 @@
 #include "app/inbox/tasks/AnimatedInboxCapturelyButton.h"
 #include "app/inbox/tasks/CapturelyInboxTaskViewController.h"
 #include "app/pagecore/ViewManager.h"
+#include "app/shell/GenericTabViewController.h"
 #include "app/shell/TabBarController.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/components/floatingbutton/FloatingActionButton.h"
@@ -15,6 +16,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/shell/InboxPageFixture.h"
 
@@ -36,7 +38,7 @@ protected:
             model({setOnTaskDismiss: '_function#0'}, [function (i) { dismissals.push(i); }]);
         )");
         settle();
-        tabBar = ViewManager::getTabBarController();
+        tabBar = TabBarController::main();
         ASSERT_NE(tabBar, nullptr);
         fab = tabBar->capturelyFloatingActionButton();
         ASSERT_NE(fab, nullptr);
@@ -110,6 +112,22 @@ TEST_F(InboxScanCardTest, TheCardShowsItsPictureTitleMessageAndDismissText) {
         EXPECT_EQ(task->genericInboxTask()->dismissButton()->titleForState(UIControlStateNormal), "")
             << extra;
     }
+}
+
+TEST_F(InboxScanCardTest, ScrollingTheScanCardOutOfViewShowsTheTabBarsScanButton) {
+    auto task = scanCard();
+    ASSERT_NE(task, nullptr);
+    settle();
+    auto scroll = inbox->inboxScrollView();
+    fab->setHidden(true);
+    scroll->setContentOffset(CGPoint{0, 10});  // the card still shows
+    EXPECT_TRUE(fab->isHidden());
+    double below = task->view()->frame().maxY();
+    scroll->setContentOffset(CGPoint{0, below + 1});
+    EXPECT_FALSE(fab->isHidden());
+    // Scrolling back does not hide it from here.
+    scroll->setContentOffset(CGPoint{0, 0});
+    EXPECT_FALSE(fab->isHidden());
 }
 
 TEST_F(InboxScanCardTest, OpeningOnTheInboxTabFliesTheFloatingButtonOntoTheCardAndClosingBringsItBack) {

@@ -2,7 +2,6 @@
 
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewState.h"
-#include "app/pagecore/PageTreeSeam.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/TabBarController.h"
 #include "app/uikit/TallyvaneLoadingSpinner.h"
@@ -294,7 +293,7 @@ TEST_F(InboxTaskCardsTest, OperationsReachTheFirstMatchingCardOnly) {
     EXPECT_TRUE(card(1)->dismissButton()->isEnabled());
 }
 
-TEST_F(InboxTaskCardsTest, ScrollingTheScanCardOutOfViewShowsTheTabBarsScanButton) {
+TEST_F(InboxTaskCardsTest, ScrollingTheScanCardWithoutATabBarDoesNothingElse) {
     // No scan task, or no tab bar: nothing happens.
     updateTasks(welcomeTasks());
     inbox->inboxScrollView()->setContentOffset(CGPoint{0, 500});
@@ -302,26 +301,9 @@ TEST_F(InboxTaskCardsTest, ScrollingTheScanCardOutOfViewShowsTheTabBarsScanButto
     ASSERT_EQ(screen(0)->rowClass, "CapturelyInboxTaskViewController");
     inbox->inboxScrollView()->setContentOffset(CGPoint{0, 900});
 
-    // The main tab bar, as the signed-in page tree would give it.
-    auto tabBar = std::make_shared<TabBarController>();
-    tabBar->loadViewIfNeeded();
-    auto fab = tabBar->capturelyFloatingActionButton();
-    ASSERT_NE(fab, nullptr);
-    auto& seam = PageTreeSeam::shared();
-    auto lookup = seam.asTabBarController;
-    seam.asTabBarController = [tabBar](const std::shared_ptr<UIViewController>&) { return tabBar; };
-    settle();
-    auto scroll = inbox->inboxScrollView();
-    fab->setHidden(true);
-    scroll->setContentOffset(CGPoint{0, 10});  // the card still shows
-    EXPECT_TRUE(fab->isHidden());
-    double below = screen(0)->view()->frame().maxY();
-    scroll->setContentOffset(CGPoint{0, below + 1});
-    EXPECT_FALSE(fab->isHidden());
-    // Scrolling back does not hide it from here.
-    scroll->setContentOffset(CGPoint{0, 0});
-    EXPECT_FALSE(fab->isHidden());
-    seam.asTabBarController = lookup;
+    // Without a tab bar nothing else happens; tests/shell/InboxScanCardTest scrolls the card out
+    // of view under the signed-in page tree's tab bar.
+    EXPECT_EQ(ViewManager::getTabBarController(), nullptr);
 }
 
 TEST_F(InboxTaskCardsTest, ATabletRotationRebuildsTheCardsInTheirStatesOnTheNextPass) {

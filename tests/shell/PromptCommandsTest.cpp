@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pagecore/BaseViewController.h"
 #include "app/runtime/DAVO.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/alerts/AlertController.h"
@@ -33,8 +34,13 @@ std::vector<std::string> titles(const AlertController& alert) {
 }
 
 // Stands in for the sign-in page, which the page tree treats as the active page while the root
-// presents it; it is no container, so it presents alerts the plain way.
-class AuthenticationViewController : public UIViewController {};
+// presents it.
+class AuthenticationViewController : public BaseViewController {
+public:
+    std::string name() const override { return "AuthenticationView"; }
+    ScriptValue invokeViewMethod(const std::string&, const Value&) override { return {}; }
+    bool isActiveWhenPresentedFromRoot() const override { return true; }
+};
 
 std::shared_ptr<UITextView> textViewIn(const UIView& view) {
     for (const auto& subview : view.subviews()) {
@@ -193,13 +199,12 @@ TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
     EXPECT_EQ(calls(), R"([[1,"second thoughts"]])");
 }
 
-TEST_F(PromptCommandsTest, AnActivePageThatIsNoContainerPresentsTheAlertItself) {
+TEST_F(PromptCommandsTest, TheSignInPagePresentedOverTheRootPresentsTheAlert) {
     auto signIn = std::make_shared<AuthenticationViewController>();
     root()->presentViewController(signIn, false, nullptr);
     settle();
     prompt("'Sign in', 'Wrong password', null, null, null, null");
     settle();
-    EXPECT_TRUE(logged("Presenting alert on view controller of type: AuthenticationViewController"));
     auto alert = front<UIAlertController>();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->presentingViewController(), signIn);

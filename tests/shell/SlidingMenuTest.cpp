@@ -50,7 +50,7 @@ protected:
             "nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuViewController'}, "
             "lifecycle('Menu'))");
         settle();
-        return ViewManager::getSlidingMenuViewController();
+        return SlidingMenuViewController::current();
     }
 };
 
@@ -125,7 +125,7 @@ TEST_F(SlidingMenuTest, ModelsApplyOnlyTheFirstKnownKeyOfEachCall) {
 
 TEST_F(SlidingMenuTest, TheHamburgerIconGoesToTheSelectedTabPage) {
     auto menu = pushMenu();
-    auto tab = ViewManager::selectedTabPage();
+    auto tab = GenericTabViewController::selected();
     ASSERT_NE(tab, nullptr);
     auto before = tab->navigationItem()->leftBarButtonItem();
     ASSERT_NE(before, nullptr);
@@ -151,7 +151,7 @@ TEST_F(SlidingMenuTest, OpeningEndsEditingCallsTheScriptsAndFreezesScrollingUnti
 
     eval("menuModel({setOnMenuWillOpenCallback: '_function#0'}, [record('willOpen')]); events = [];");
     // The tab's menu button.
-    ViewManager::selectedTabPage()->onHamburgerMenuItemTapped(nullptr);
+    GenericTabViewController::selected()->onHamburgerMenuItemTapped(nullptr);
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(events(), "willOpen");
     EXPECT_FALSE(scroll->isScrollEnabled());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/elements/ElementStyleSeam.h"
+#include "app/elements/ElementStyle.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/UIFont.h"
@@ -33,13 +33,13 @@ TEST_F(AppFontTest, AppFontsComeFromTheBundleWithoutAnAlert) {
     EXPECT_FALSE(logged("Unable to load"));
 }
 
-// The elements below the UI kit reach the app fonts and the ruler's grey through their seam.
+// The elements below the UI kit reach the app fonts and the ruler's grey through their shared style.
 TEST_F(AppFontTest, TheElementsGetTheAppFontsAndTheRulerGrey) {
-    const auto& seam = ElementStyleSeam::shared();
-    EXPECT_EQ(seam.appFontRegularOfSize(13)->fontName(), "TallyvaneNeue-Regular");
-    EXPECT_EQ(seam.appFontBoldOfSize(15)->fontName(), "TallyvaneNeue-Bold");
-    EXPECT_EQ(seam.appFontBoldOfSize(15)->pointSize(), 15);
-    EXPECT_EQ(seam.rulerGray(), UIColorTallyvane::rulerGray());
+    const auto& style = ElementStyle::shared();
+    EXPECT_EQ(style.appFontRegularOfSize(13)->fontName(), "TallyvaneNeue-Regular");
+    EXPECT_EQ(style.appFontBoldOfSize(15)->fontName(), "TallyvaneNeue-Bold");
+    EXPECT_EQ(style.appFontBoldOfSize(15)->pointSize(), 15);
+    EXPECT_EQ(style.rulerGray(), UIColorTallyvane::rulerGray());
 }
 
 TEST_F(AppFontTest, MissingBoldFaceAlertsOnEveryCallAndFallsBackToTheBoldSystemFont) {

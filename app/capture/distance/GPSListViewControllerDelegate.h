@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/expense/page/ExpensePageRowTable.h"
 #include "app/lists/ListViewControllerDelegate.h"
 
 // The row table of the GPS distance page, shown on the expense page (page name
@@ -10,8 +11,10 @@
 // rows and the footer with the action button and the Use / Discard choice. Each type is also
 // its cell's reuse identifier. It keeps no state and logs only rows it cannot show: those
 // become inert rows of no height, so the rows keep the scripts' indexes.
-class GPSListViewControllerDelegate : public ListViewControllerDelegate {
+class GPSListViewControllerDelegate : public ListViewControllerDelegate, public ExpensePageRowTable {
 public:
+    std::string expensePageName() const override { return "GPSController"; }
+
     struct ITEMS {
         struct GPS {
             static inline const std::string header = "expense.header";

@@ -5,10 +5,12 @@
 #include <cstdlib>
 
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
+#include "app/expense/page/ExpensePageRowTable.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/ListItemReader.h"
 #include "app/lists/ListPageLayout.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/lists/ListViewController.h"
+#include "app/pagecore/RowTablePageMaker.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/ScriptValue.h"
@@ -22,25 +24,24 @@
 #include "platform/uikit/UITableViewCell.h"
 
 namespace {
-// Known by name to the page manager, which makes the page only around its row table.
-[[maybe_unused]] const bool kExpenseViewControllerRegistered = ClassRegistry::shared().registerClass(
-    "ExpenseViewController", [] { return std::shared_ptr<NSObject>(); });
-
-// The page manager's expense page: the GPS page's table for "GPSController", an expense row
-// table for every other page name; nothing for a table that may not serve the page. The GPS
-// table lives with the distance pages, above this library, so it is known by its class name.
-[[maybe_unused]] const bool kExpensePageHookFilled = [] {
-    PageTreeSeam::shared().makeExpensePage =
-        [](std::shared_ptr<ListViewControllerDelegate> delegate,
-           const std::string& pageName) -> std::shared_ptr<BaseViewController> {
-        bool serves = pageName == "GPSController"
-                          ? delegate && NSStringFromClassOf(*delegate) == "GPSListViewControllerDelegate"
+// The page manager's expense page (view name "ExpenseView"), made only around the row table of
+// its page name: an expense row table, or a table from above that serves the expense page under
+// this page name (the GPS page's table for "GPSController"); nothing for any other table.
+class ExpensePageMaker final : public RowTablePageMaker {
+public:
+    std::shared_ptr<BaseViewController> makePage(const std::string& pageName) const override {
+        auto delegate = ListViewController::makeDelegateForPageName(pageName);
+        auto* fromAbove = dynamic_cast<ExpensePageRowTable*>(delegate.get());
+        bool serves = fromAbove
+                          ? fromAbove->expensePageName() == pageName
                           : std::dynamic_pointer_cast<ExpenseListViewControllerDelegate>(delegate) != nullptr;
         if (!serves) return nullptr;
         return std::make_shared<ExpenseViewController>(std::move(delegate));
-    };
-    return true;
-}();
+    }
+};
+
+[[maybe_unused]] const bool kExpensePageMakerRegistered =
+    RowTablePageMaker::registerMaker("ExpenseView", std::make_unique<ExpensePageMaker>());
 
 // Footer rows carry their own look; the page leaves them unstyled. "gps.footer" is the GPS
 // distance page's footer row.

@@ -4,7 +4,8 @@
 #include "app/inbox/InboxViewController.h"
 #include "app/inbox/InboxViewState.h"
 #include "app/inbox/tasks/AnimatedInboxCapturelyButton.h"
-#include "app/pagecore/PageTreeSeam.h"
+#include "app/pagecore/MainTabBar.h"
+#include "app/pagecore/TabPage.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIViewCustomOnPress.h"
@@ -67,9 +68,7 @@ void CapturelyInboxTaskViewController::observeFABNotifications() {
 }
 
 void CapturelyInboxTaskViewController::resetFABVisibility() {
-    auto tabBar = ViewManager::getTabBarController();
-    auto& seam = PageTreeSeam::shared();
-    if (tabBar && seam.updateCapturelyFABVisibility) seam.updateCapturelyFABVisibility(*tabBar, true);
+    if (auto tabBar = ViewManager::getTabBarController()) tabBar->updateCapturelyFABVisibility(true);
 }
 
 void CapturelyInboxTaskViewController::customViewPressed(const std::shared_ptr<UIView>&) {
@@ -94,9 +93,8 @@ std::string CapturelyInboxTaskViewController::getImageName() {
 void CapturelyInboxTaskViewController::didFinishToggleAnimation() {
     GenericInboxImageTaskViewController::didFinishToggleAnimation();
     double width = bottomView_->frame().width() - 2 * buttonHorizontalInsetWidth_;
-    auto& seam = PageTreeSeam::shared();
     auto tab = ViewManager::selectedTabPage();
-    bool onInboxTab = tab && seam.tabName && seam.tabName(*tab) == "inbox";
+    bool onInboxTab = tab && tab->tabName() == "inbox";
     if (!onInboxTab) {
         button_->showEndState(width);
         return;
@@ -107,16 +105,14 @@ void CapturelyInboxTaskViewController::didFinishToggleAnimation() {
         return;
     }
     auto tabBar = ViewManager::getTabBarController();
-    if (!tabBar || !seam.animateFABForCapturelyInboxTaskToPoint) return;
+    if (!tabBar) return;
     CGRect frame = button_->frame();
     // The point as the card has always computed it: the frame's origin taken as a point in the
     // button's own coordinates.
     CGPoint inWindow = button_->convertPointToView(frame.origin, nullptr);
     CGPoint target{frame.minX() + frame.width() / 2, inWindow.y - frame.height()};
     std::weak_ptr<CapturelyInboxTaskViewController> weak = sharedFromThis<CapturelyInboxTaskViewController>();
-    seam.animateFABForCapturelyInboxTaskToPoint(*tabBar, target, kFABFlightDuration, true, true,
-                                                [weak, width] {
-                                                    if (auto self = weak.lock())
-                                                        self->button_->animateToEndState(width, 0);
-                                                });
+    tabBar->animateFABForCapturelyInboxTaskToPoint(target, kFABFlightDuration, true, true, [weak, width] {
+        if (auto self = weak.lock()) self->button_->animateToEndState(width, 0);
+    });
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// A row table of a library above this one that the expense page shows under one page name (the
+// GPS distance page's table); the expense page serves it under that name only.
+class ExpensePageRowTable {
+public:
+    virtual ~ExpensePageRowTable() = default;
+
+    virtual std::string expensePageName() const = 0;
+};

@@ -1,6 +1,0 @@
-#include "app/runtime/PageControllerSeam.h"
-
-PageControllerSeam& PageControllerSeam::shared() {
-    static PageControllerSeam seam;
-    return seam;
-}
