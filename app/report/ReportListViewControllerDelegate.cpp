@@ -27,6 +27,7 @@
 #include "app/report/ReportControllerTotalViewCell.h"
 #include "app/report/ReportControllerUnreadIndicatorListItem.h"
 #include "app/report/ReportControllerUnreadIndicatorViewCell.h"
+#include "app/report/ReportStyler.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -339,7 +340,7 @@ void ReportListViewControllerDelegate::configureHeaderCell(
     UIImageViewLoading::loadImage(cell->submitterAvatarImageView(), item->submitterAvatar(),
                                   std::string("avatar_default"));
     ListPagesStyler::styleLabelBold15Heading(cell->submitterDisplayNameLabel());
-    ListPagesStyler::styleReportStatusPill(cell->statusLabel(), status);
+    ReportStyler::styleReportStatusPill(cell->statusLabel(), status);
     ListPagesStyler::styleCardTopRowCell(cell);
 }
 

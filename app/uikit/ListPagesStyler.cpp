@@ -39,14 +39,8 @@ Font bold(double size) {
     return UIFontTallyvane::appFontBoldOfSize(size);
 }
 
-void styleLabel(const std::shared_ptr<UILabel>& label, const Font& font, const Colour& colour) {
-    if (!label) return;
-    label->setFont(font);
-    label->setTextColor(colour);
-}
-
 void styleLeftAlignedLabel(const std::shared_ptr<UILabel>& label, const Font& font, const Colour& colour) {
-    styleLabel(label, font, colour);
+    ListPagesStyler::styleLabel(label, font, colour);
     if (label) label->setTextAlignment(NSTextAlignment::Left);
 }
 
@@ -61,38 +55,12 @@ void setMargins(ListBaseViewCell& cell, const Margins& margins) {
     if (auto c = cell.bottomMarginConstraint()) c->setConstant(margins.bottom);
 }
 
-void setContentBackground(UITableViewCell& cell, const Colour& colour) {
-    cell.contentView()->setBackgroundColor(colour);
-}
-
 void setMainViewBackground(ListBaseViewCell& cell, const Colour& colour) {
     if (auto mainView = cell.mainView()) mainView->setBackgroundColor(colour);
 }
 
 void setMainViewLayerCornerRadius(ListBaseViewCell& cell) {
     if (auto mainView = cell.mainView()) mainView->layer()->setCornerRadius(ListPagesStyler::kCornerRadius);
-}
-
-std::string lowercased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-// The value of the first key equal to the text, else the fallback.
-template <class T>
-T lookUp(const std::string& text, std::initializer_list<std::pair<const char*, T>> table, T fallback) {
-    for (const auto& [key, value] : table) {
-        if (text == key) return value;
-    }
-    return fallback;
-}
-
-std::shared_ptr<UIImage> imageFromTable(const std::optional<std::string>& key,
-                                        std::initializer_list<std::pair<const char*, const char*>> table) {
-    if (!key) return nullptr;
-    const char* name = lookUp<const char*>(*key, table, nullptr);
-    return name ? UIImage::imageNamed(name) : nullptr;
 }
 
 struct ButtonLook {
@@ -122,6 +90,32 @@ void styleOutlinedButton(const std::shared_ptr<UIButton>& button, const Font& fo
 }
 }  // namespace
 
+// Shared pieces
+
+void ListPagesStyler::styleLabel(const std::shared_ptr<UILabel>& label, const std::shared_ptr<UIFont>& font,
+                                 const std::shared_ptr<UIColor>& colour) {
+    if (!label) return;
+    label->setFont(font);
+    label->setTextColor(colour);
+}
+
+void ListPagesStyler::setContentBackground(UITableViewCell& cell, const std::shared_ptr<UIColor>& colour) {
+    cell.contentView()->setBackgroundColor(colour);
+}
+
+std::string ListPagesStyler::lowercased(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::shared_ptr<UIImage> ListPagesStyler::imageFromTable(
+    const std::optional<std::string>& key, std::initializer_list<std::pair<const char*, const char*>> table) {
+    if (!key) return nullptr;
+    const char* name = lookUp<const char*>(*key, table, nullptr);
+    return name ? UIImage::imageNamed(name) : nullptr;
+}
+
 // Labels
 
 void ListPagesStyler::styleLabelBold16Heading(const std::shared_ptr<UILabel>& label) {
@@ -129,9 +123,6 @@ void ListPagesStyler::styleLabelBold16Heading(const std::shared_ptr<UILabel>& la
 }
 void ListPagesStyler::styleRowTitleLabel(const std::shared_ptr<UILabel>& label) {
     styleLabel(label, bold(16), UIColorTallyvane::textHeading());
-}
-void ListPagesStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) {
-    styleLabelBold16Heading(label);
 }
 void ListPagesStyler::styleLabelBold17Heading(const std::shared_ptr<UILabel>& label) {
     styleLabel(label, bold(17), UIColorTallyvane::textHeading());
@@ -205,28 +196,8 @@ void ListPagesStyler::styleLabelRegular10Supporting(const std::shared_ptr<UILabe
 void ListPagesStyler::styleLinkLabelRegular15(const std::shared_ptr<UILabel>& label) {
     styleLabel(label, regular(15), UIColorTallyvane::brandBlue());
 }
-void ListPagesStyler::stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive) {
-    styleLabel(label, isActive ? bold(17) : regular(17), UIColorTallyvane::textSupporting());
-}
 
 // Pills
-
-void ListPagesStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
-                                            const std::string& status) {
-    if (!label) return;
-    label->setFont(regular(10));
-    label->setTextColor(reportStatusTextColor(status));
-    label->setBackgroundColor(reportStatusBackgroundColor(status));
-    label->layer()->setCornerRadius(kPillCornerRadius);
-    label->setClipsToBounds(true);
-    if (lowercased(status) == "unreported") {
-        label->layer()->setBorderWidth(1);
-        label->layer()->setBorderColor(UIColorTallyvane::border());
-    } else {
-        label->layer()->setBorderColor(UIColor::clearColor());
-        label->layer()->setBorderWidth(0);
-    }
-}
 
 void ListPagesStyler::styleDayPill(const std::shared_ptr<UILabel>& label) {
     if (!label) return;
@@ -237,132 +208,6 @@ void ListPagesStyler::styleDayPill(const std::shared_ptr<UILabel>& label) {
     label->layer()->setCornerRadius(kPillCornerRadius);
     label->layer()->setBorderColor(UIColor::clearColor());
     label->layer()->setBorderWidth(0);
-}
-
-void ListPagesStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& label,
-                                                 const std::string& status) {
-    if (!label) return;
-    label->setFont(regular(10));
-    label->setTextColor(reservationStatusTextColor(status));
-    label->setBackgroundColor(reservationStatusBackgroundColor(status));
-    label->layer()->setBorderColor(reservationStatusBorderColor(status));
-    label->layer()->setBorderWidth(1);
-    label->layer()->setCornerRadius(7);
-}
-
-void ListPagesStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) {
-    if (label) label->setTextColor(ratingColor(rating));
-}
-
-// Colour tables
-
-std::shared_ptr<UIColor> ListPagesStyler::reportStatusBackgroundColor(const std::string& status) {
-    using P = UIColorTallyvane;
-    return lookUp<Colour>(lowercased(status),
-                          {{"draft", P::reportStatusDraft()},
-                           {"outstanding", P::reportStatusOutstanding()},
-                           {"approved", P::reportStatusApproved()},
-                           {"paid", P::reportStatusPaid()},
-                           {"done", P::reportStatusDone()},
-                           {"unreported", UIColor::whiteColor()}},
-                          P::textSupporting());
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reportStatusTextColor(const std::string& status) {
-    using P = UIColorTallyvane;
-    return lookUp<Colour>(lowercased(status),
-                          {{"draft", P::reportStatusDraftText()},
-                           {"outstanding", P::reportStatusOutstandingText()},
-                           {"approved", P::reportStatusApprovedText()},
-                           {"paid", P::reportStatusPaidText()},
-                           {"done", P::reportStatusDoneText()},
-                           {"unreported", P::textSupporting()}},
-                          UIColor::whiteColor());
-}
-
-namespace {
-// The reservation states drawn in a brand colour, with the colour.
-Colour reservationBrandColour(const std::string& lowercasedStatus) {
-    using P = UIColorTallyvane;
-    return lookUp<Colour>(lowercasedStatus,
-                          {{"landed", P::brandGreen()},
-                           {"delayed", P::brandYellow()},
-                           {"canceled", P::brandRed()},
-                           {"on time", P::brandGreen()},
-                           {"check in", P::brandGreen()},
-                           {"check out", P::brandGreen()},
-                           {"pick up", P::brandGreen()},
-                           {"drop off", P::brandGreen()}},
-                          nullptr);
-}
-}  // namespace
-
-std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBackgroundColor(const std::string& status) {
-    auto key = lowercased(status);
-    if (auto brand = reservationBrandColour(key)) return brand;
-    return key == "scheduled" ? UIColor::whiteColor() : UIColorTallyvane::textSupporting();
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBorderColor(const std::string& status) {
-    if (auto brand = reservationBrandColour(lowercased(status))) return brand;
-    return UIColorTallyvane::textSupporting();
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reservationStatusTextColor(const std::string& status) {
-    auto key = lowercased(status);
-    if (reservationBrandColour(key)) return UIColor::whiteColor();
-    return key == "scheduled" ? UIColorTallyvane::textSupporting() : UIColor::whiteColor();
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::ratingColor(const std::string& rating) {
-    using P = UIColorTallyvane;
-    return lookUp<Colour>(
-        lowercased(rating),
-        {{"bad", P::brandYellow()}, {"neutral", P::brandGreen()}, {"great", P::brandGreen()}},
-        P::textSupporting());
-}
-
-// Image tables
-
-std::shared_ptr<UIImage> ListPagesStyler::expenseTypeIcon(const std::optional<std::string>& type) {
-    return imageFromTable(type, {{"distance", "icon-distance"},
-                                 {"time", "icon-time"},
-                                 {"per-diem", "icon-per-diem"},
-                                 {"reward", "icon-reward"},
-                                 {"reservation-car", "icon_reservation_car"},
-                                 {"reservation-train", "icon_reservation_train"},
-                                 {"reservation-flight", "icon_reservation_flight"},
-                                 {"reservation-hotel", "icon_reservation_hotel"},
-                                 {"tallyvane-card-pending", "icon-transaction-pending"},
-                                 {"managed-card", "icon-corporate-card"},
-                                 {"managed-e-receipt", "icon-corporate-card"},
-                                 {"e-receipt", "icon-credit-card"},
-                                 {"imported-card", "icon-credit-card"},
-                                 {"cash", "icon-cash"},
-                                 {"violation_pending", "icon-card-unknown"}});
-}
-
-std::shared_ptr<UIImage> ListPagesStyler::expenseTypeThumbnail(const std::optional<std::string>& type) {
-    return imageFromTable(type, {{"distance", "thumbnail-distance"},
-                                 {"time", "thumbnail-time"},
-                                 {"per-diem", "thumbnail-per-diem"},
-                                 {"reward", "thumbnail-reward"},
-                                 {"reservation-car", "thumbnail_reservation_car"},
-                                 {"reservation-train", "thumbnail_reservation_train"},
-                                 {"reservation-flight", "thumbnail_reservation_flight"},
-                                 {"reservation-hotel", "thumbnail_reservation_hotel"},
-                                 {"tallyvane-card-pending", "thumbnail-e-receipt"},
-                                 {"managed-card", "thumbnail-card"},
-                                 {"managed-e-receipt", "thumbnail-e-receipt"},
-                                 {"e-receipt", "thumbnail-e-receipt"},
-                                 {"imported-card", "thumbnail-card"}});
-}
-
-std::shared_ptr<UIImage> ListPagesStyler::ratingIcon(const std::optional<std::string>& rating) {
-    return imageFromTable(rating, {{"bad", "report_ptb_not_advise"},
-                                   {"neutral", "report_ptb_just_right"},
-                                   {"great", "report_ptb_earned"},
-                                   {"unknown", "report_ptb_na"}});
 }
 
 // Scanning labels
@@ -511,12 +356,6 @@ void ListPagesStyler::styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& 
     cell->setClipsToBounds(false);
     setMainViewLayerCornerRadius(*cell);
     setContentBackground(*cell, UIColorTallyvane::background());
-}
-
-void ListPagesStyler::stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
-    if (!cell) return;
-    styleCardRowCell(cell);
-    if (auto c = cell->topMarginConstraint()) c->setConstant(kCardEndMargin);
 }
 
 void ListPagesStyler::styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
@@ -700,24 +539,6 @@ void ListPagesStyler::styleContact(const std::shared_ptr<UITableViewCell>& cell,
                                    const std::shared_ptr<UIView>& mainView) {
     setContentBackground(*cell, UIColor::whiteColor());
     if (mainView) mainView->setBackgroundColor(UIColor::whiteColor());
-}
-
-void ListPagesStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
-                                       const std::shared_ptr<UILabel>& title,
-                                       const std::shared_ptr<UILabel>& subtitle) {
-    setContentBackground(*cell, UIColorTallyvane::background());
-    styleLabel(title, bold(18), UIColorTallyvane::textHeading());
-    styleLabel(subtitle, regular(16), UIColorTallyvane::textBody());
-}
-
-void ListPagesStyler::styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
-                                       const std::shared_ptr<UILabel>& date,
-                                       const std::shared_ptr<UILabel>& title,
-                                       const std::shared_ptr<UILabel>& details) {
-    setContentBackground(*cell, UIColorTallyvane::background());
-    if (date) date->setTextColor(UIColorTallyvane::textSupporting());
-    if (title) title->setTextColor(UIColorTallyvane::textHeading());
-    if (details) details->setTextColor(UIColorTallyvane::textSupporting());
 }
 
 void ListPagesStyler::styleSubtleGrayOutline(const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/uikit/ListBaseViewCell.h"
 #include "platform/uikit/UITableViewCell.h"
@@ -13,6 +15,7 @@ class SectionHeaderViewCell;
 class TallyvaneLoadingSpinner;
 class UIButton;
 class UIColor;
+class UIFont;
 class UIImage;
 class UIImageView;
 class UILabel;
@@ -25,7 +28,7 @@ class UIView;
 // skips an outlet that its cell's layout does not connect.
 //
 // The styles of row cells that live above this library (menu, toggle, contact, placeholder,
-// report, trip and account rows) are templates over the cell: they read the cell's outlets
+// report and account rows) are templates over the cell: they read the cell's outlets
 // where the cell's type is known and leave the work to the functions below them.
 class ListPagesStyler {
 public:
@@ -39,10 +42,32 @@ public:
     static constexpr double kPillCornerRadius = 8;
     static constexpr double kMaxReceiptPreviewWidth = 175;
 
+    // The day pill: regular 10 on `background`, rounded, no outline.
+    static void styleDayPill(const std::shared_ptr<UILabel>& label);
+
+    // Shared pieces of the feature stylers. The font and colour of a label (nothing without one);
+    // a cell's content background; the text in lower case.
+    static void styleLabel(const std::shared_ptr<UILabel>& label, const std::shared_ptr<UIFont>& font,
+                           const std::shared_ptr<UIColor>& colour);
+    static void setContentBackground(UITableViewCell& cell, const std::shared_ptr<UIColor>& colour);
+    static std::string lowercased(std::string text);
+    // The value of the first key equal to the text, else the fallback.
+    template <class T>
+    static T lookUp(const std::string& text, std::initializer_list<std::pair<const char*, T>> table,
+                    T fallback) {
+        for (const auto& [key, value] : table) {
+            if (text == key) return value;
+        }
+        return fallback;
+    }
+    // The image named by the key's row; none without a key or a row.
+    static std::shared_ptr<UIImage> imageFromTable(
+        const std::optional<std::string>& key,
+        std::initializer_list<std::pair<const char*, const char*>> table);
+
     // Label styles: font and text colour (and left alignment where named).
     static void styleLabelBold16Heading(const std::shared_ptr<UILabel>& label);
     static void styleRowTitleLabel(const std::shared_ptr<UILabel>& label);
-    static void styleReservationTitleLabel(const std::shared_ptr<UILabel>& label);
     static void styleLabelBold17Heading(const std::shared_ptr<UILabel>& label);
     static void styleLabelBold15Heading(const std::shared_ptr<UILabel>& label);
     static void styleLabelBold14Heading(const std::shared_ptr<UILabel>& label);
@@ -67,28 +92,6 @@ public:
     static void styleHistoryDateLabel(const std::shared_ptr<UILabel>& label);
     static void styleLabelRegular10Supporting(const std::shared_ptr<UILabel>& label);
     static void styleLinkLabelRegular15(const std::shared_ptr<UILabel>& label);
-    // Bold 17 when active, else regular 17; textSupporting.
-    static void stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive);
-
-    // Pills. The report pill clips and has a `border` outline only for "unreported".
-    static void styleReportStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
-    static void styleDayPill(const std::shared_ptr<UILabel>& label);
-    static void styleReservationStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
-    static void styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating);
-
-    // Colours of status and rating strings: lower-cased, first match, the table's last row
-    // otherwise.
-    static std::shared_ptr<UIColor> reportStatusBackgroundColor(const std::string& status);
-    static std::shared_ptr<UIColor> reportStatusTextColor(const std::string& status);
-    static std::shared_ptr<UIColor> reservationStatusBackgroundColor(const std::string& status);
-    static std::shared_ptr<UIColor> reservationStatusBorderColor(const std::string& status);
-    static std::shared_ptr<UIColor> reservationStatusTextColor(const std::string& status);
-    static std::shared_ptr<UIColor> ratingColor(const std::string& rating);
-
-    // Images of kinds and ratings, compared exactly; none outside the tables.
-    static std::shared_ptr<UIImage> expenseTypeIcon(const std::optional<std::string>& type);
-    static std::shared_ptr<UIImage> expenseTypeThumbnail(const std::optional<std::string>& type);
-    static std::shared_ptr<UIImage> ratingIcon(const std::optional<std::string>& rating);
 
     // Scanning labels.
     static void styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
@@ -124,8 +127,6 @@ public:
     static void applyCardShadow(const std::shared_ptr<ListBaseViewCell>& cell, bool isExtended = true);
     // Margins 3, 10, 10, 0; all corners; flat shadow; nothing clips.
     static void styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
-    // A card row with top margin 15.
-    static void stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
     // Margins 15, 10, 10, 0; top corners; flat shadow; the cell clips.
     static void styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
     // Margins 0, 10, 10, 0; corners kept; extended shadow; the cell clips.
@@ -208,18 +209,6 @@ public:
         if (!cell) return;
         styleContact(cell, cell->mainView());
     }
-    // The trips list footer, a plain table cell (titleLabel, subtitleLabel).
-    template <class TripsFooterCell>
-    static void styleTripsFooterCell(const std::shared_ptr<TripsFooterCell>& cell) {
-        if (!cell) return;
-        styleTripsFooter(cell, cell->titleLabel(), cell->subtitleLabel());
-    }
-    // A trip reservation row (dateLabel, titleLabel, detailsLabel).
-    template <class ReservationCell>
-    static void styleReservationCell(const std::shared_ptr<ReservationCell>& cell) {
-        if (!cell) return;
-        styleReservation(cell, cell->dateLabel(), cell->titleLabel(), cell->detailsLabel());
-    }
     static void styleSubtleGrayOutline(const std::shared_ptr<TallyvaneLoadingSpinner>& spinner);
 
     // Views.
@@ -262,10 +251,4 @@ private:
                                    const std::shared_ptr<TallyvaneLoadingSpinner>& spinner);
     static void styleContact(const std::shared_ptr<UITableViewCell>& cell,
                              const std::shared_ptr<UIView>& mainView);
-    static void styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
-                                 const std::shared_ptr<UILabel>& title,
-                                 const std::shared_ptr<UILabel>& subtitle);
-    static void styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
-                                 const std::shared_ptr<UILabel>& date, const std::shared_ptr<UILabel>& title,
-                                 const std::shared_ptr<UILabel>& details);
 };

@@ -10,6 +10,7 @@
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/workspaces/PolicyListItem.h"
+#include "app/workspaces/PolicyStyler.h"
 #include "app/workspaces/PolicyViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIButton.h"
@@ -119,7 +120,7 @@ void PoliciesListViewControllerDelegate::configureMenuSectionHeaderCell(
     cell->setOnActionButtonTappedCallback(showsButton ? scriptFunction(item->onActionButtonTappedCallback())
                                                       : ScriptValue());
     if (item->isOnlyRow()) {
-        ListPagesStyler::stylePolicyCardRowCell(cell);
+        PolicyStyler::stylePolicyCardRowCell(cell);
     } else {
         ListPagesStyler::styleCardTopRowCell(cell);
     }

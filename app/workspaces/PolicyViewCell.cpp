@@ -6,6 +6,7 @@
 #include "app/uikit/UIImageViewTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"
+#include "app/workspaces/PolicyStyler.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
@@ -78,7 +79,7 @@ UINib::Objects PolicyViewCell::buildNib(const std::shared_ptr<NSObject>&) {
 
 void PolicyViewCell::setIsActivePolicy(bool active) {
     isActivePolicy_ = active;
-    ListPagesStyler::stylePolicyNameLabel(policyNameLabel(), active);
+    PolicyStyler::stylePolicyNameLabel(policyNameLabel(), active);
 }
 
 void PolicyViewCell::setShouldShowArrowIcon(bool shows) {
@@ -121,7 +122,7 @@ void PolicyViewCell::setIcon(const std::string& name) {
 
 void PolicyViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
-    ListPagesStyler::stylePolicyNameLabel(policyNameLabel(), isActivePolicy_);
+    PolicyStyler::stylePolicyNameLabel(policyNameLabel(), isActivePolicy_);
     if (auto icon = policyIconImageView()) icon->setUserInteractionEnabled(true);
     UIImageViewTallyvane::setTint(arrowIconImageView(), UIColorTallyvane::icon());
     updateActionButtonTitleColor();

@@ -10,6 +10,7 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIRectCorner.h"
 #include "platform/uikit/UITableView.h"
+#include "tests/lists/CardCellFixture.h"
 
 namespace {
 Value headerRow(Value data) {
@@ -28,38 +29,6 @@ Value dictionary(std::initializer_list<std::pair<const char*, Value>> entries) {
     for (const auto& [key, value] : entries) result.set(key, value);
     return Value(std::move(result));
 }
-
-// A card cell wired like a nib wires it: main view, four margins, separator with its inset.
-struct CardCell {
-    std::shared_ptr<ListBaseViewCell> cell = std::make_shared<ListBaseViewCell>();
-    std::shared_ptr<UIShadowView> card = std::make_shared<UIShadowView>();
-    std::shared_ptr<UIView> separator = std::make_shared<UIView>();
-    std::vector<std::shared_ptr<NSLayoutConstraint>> margins;
-    std::shared_ptr<NSLayoutConstraint> inset;
-
-    CardCell() {
-        cell->contentView()->addSubview(card);
-        card->addSubview(separator);
-        auto content = cell->contentView();
-        margins = {card->topAnchor().constraintEqualToAnchor(content->topAnchor(), 1),
-                   card->leftAnchor().constraintEqualToAnchor(content->leftAnchor(), 1),
-                   content->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), 1),
-                   content->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor(), 1)};
-        inset = separator->leftAnchor().constraintEqualToAnchor(card->leftAnchor(), 20);
-        cell->setMainView(card);
-        cell->setTopMarginConstraint(margins[0]);
-        cell->setLeftMarginConstraint(margins[1]);
-        cell->setRightMarginConstraint(margins[2]);
-        cell->setBottomMarginConstraint(margins[3]);
-        cell->setSeparatorLineView(separator);
-        cell->setSeparatorLineViewLeftInset(inset);
-    }
-
-    std::vector<double> marginConstants() const {
-        return {margins[0]->constant(), margins[1]->constant(), margins[2]->constant(),
-                margins[3]->constant()};
-    }
-};
 }  // namespace
 
 TEST(ListItemReaderTest, RequiredKeysReadEmptyAndOptionalKeysOfAnotherTypeReadAsNoValue) {
@@ -129,8 +98,8 @@ TEST(ListPagesStylerTest, CardRowsSetMarginsCornersAndShadow) {
     EXPECT_EQ(card.card->layer()->cornerRadius(), 6);
     EXPECT_EQ(card.cell->contentView()->backgroundColor(), UIColorTallyvane::background());
 
-    ListPagesStyler::stylePolicyCardRowCell(card.cell);
-    EXPECT_EQ(card.marginConstants(), (std::vector<double>{15, 10, 10, 0}));
+    ListPagesStyler::styleCardRowCell(card.cell);
+    EXPECT_EQ(card.marginConstants(), (std::vector<double>{3, 10, 10, 0}));
     EXPECT_EQ(card.card->roundCorners(), unsigned(UIRectCornerAllCorners));
     EXPECT_FALSE(card.cell->clipsToBounds());
 

@@ -16,6 +16,7 @@
 #include "app/lists/MenuSubIconRowViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "app/workspaces/PolicyStyler.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIButton.h"
@@ -98,7 +99,7 @@ void SettingsRowsListViewControllerDelegate::configure(const std::shared_ptr<UIT
         header->setOnActionButtonTappedCallback(
             row->shouldShowActionButton() ? callback(row->onActionButtonTappedCallback()) : ScriptValue());
         if (row->isOnlyRow()) {
-            ListPagesStyler::stylePolicyCardRowCell(header);
+            PolicyStyler::stylePolicyCardRowCell(header);
         } else {
             ListPagesStyler::styleCardTopRowCell(header);
         }

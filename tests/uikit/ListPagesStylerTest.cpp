@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -22,63 +23,6 @@
 #include "tests/uikit/StylerImageNames.h"
 
 class ListPagesStylerTest : public AppHomeFixture {};
-
-TEST_F(ListPagesStylerTest, StatusPillsLowerCaseTheStatusAndFallBackToTheLastRow) {
-    auto pill = std::make_shared<UILabel>();
-    ListPagesStyler::styleReportStatusPill(pill, "UnRePorted");
-    EXPECT_EQ(pill->backgroundColor(), UIColor::whiteColor());
-    EXPECT_EQ(pill->textColor(), UIColorTallyvane::textSupporting());
-    EXPECT_EQ(pill->layer()->borderWidth(), 1);
-    EXPECT_EQ(pill->layer()->borderColor(), UIColorTallyvane::border());
-    EXPECT_EQ(pill->layer()->cornerRadius(), 8);
-    EXPECT_TRUE(pill->clipsToBounds());
-
-    ListPagesStyler::styleReportStatusPill(pill, "Paid");
-    EXPECT_EQ(pill->backgroundColor(), UIColorTallyvane::reportStatusPaid());
-    EXPECT_EQ(pill->textColor(), UIColorTallyvane::reportStatusPaidText());
-    EXPECT_EQ(pill->layer()->borderWidth(), 0);
-    EXPECT_EQ(pill->layer()->borderColor(), UIColor::clearColor());
-
-    ListPagesStyler::styleReportStatusPill(pill, "archived");
-    EXPECT_EQ(pill->backgroundColor(), UIColorTallyvane::textSupporting());
-    EXPECT_EQ(pill->textColor(), UIColor::whiteColor());
-
-    ListPagesStyler::styleReservationStatusPill(pill, "Scheduled");
-    EXPECT_EQ(pill->backgroundColor(), UIColor::whiteColor());
-    EXPECT_EQ(pill->layer()->borderColor(), UIColorTallyvane::textSupporting());
-    EXPECT_EQ(pill->textColor(), UIColorTallyvane::textSupporting());
-    EXPECT_EQ(pill->layer()->cornerRadius(), 7);
-    ListPagesStyler::styleReservationStatusPill(pill, "Delayed");
-    EXPECT_EQ(pill->backgroundColor(), UIColorTallyvane::brandYellow());
-    EXPECT_EQ(pill->layer()->borderColor(), UIColorTallyvane::brandYellow());
-    EXPECT_EQ(pill->textColor(), UIColor::whiteColor());
-    EXPECT_EQ(ListPagesStyler::reservationStatusBackgroundColor("boarding"),
-              UIColorTallyvane::textSupporting());
-
-    EXPECT_EQ(ListPagesStyler::ratingColor("Bad"), UIColorTallyvane::brandYellow());
-    EXPECT_EQ(ListPagesStyler::ratingColor("great"), UIColorTallyvane::brandGreen());
-    EXPECT_EQ(ListPagesStyler::ratingColor("unknown"), UIColorTallyvane::textSupporting());
-}
-
-TEST_F(ListPagesStylerTest, ImageTablesCompareExactly) {
-    StylerImageNames images(
-        {"icon-cash", "icon-transaction-pending", "thumbnail-e-receipt", "thumbnail-card", "icon-distance",
-         "report_ptb_na", "report_ptb_not_advise"},
-        [this](const std::string& path, const std::string& data) { writeResource(path, data); });
-    using S = ListPagesStyler;
-    EXPECT_EQ(images.nameOf(S::expenseTypeIcon("Distance")), "none");
-    EXPECT_EQ(images.nameOf(S::expenseTypeIcon("distance")), "icon-distance");
-    EXPECT_EQ(images.nameOf(S::expenseTypeIcon("cash")), "icon-cash");
-    EXPECT_EQ(images.nameOf(S::expenseTypeThumbnail("cash")), "none");
-    EXPECT_EQ(images.nameOf(S::expenseTypeIcon("tallyvane-card-pending")), "icon-transaction-pending");
-    EXPECT_EQ(images.nameOf(S::expenseTypeThumbnail("tallyvane-card-pending")), "thumbnail-e-receipt");
-    EXPECT_EQ(images.nameOf(S::expenseTypeThumbnail("imported-card")), "thumbnail-card");
-    EXPECT_EQ(images.nameOf(S::expenseTypeIcon(std::nullopt)), "none");
-    EXPECT_EQ(images.nameOf(S::ratingIcon("unknown")), "report_ptb_na");
-    EXPECT_EQ(images.nameOf(S::ratingIcon("bad")), "report_ptb_not_advise");
-    EXPECT_EQ(images.nameOf(S::ratingIcon("Bad")), "none");
-    EXPECT_EQ(images.nameOf(S::ratingIcon(std::nullopt)), "none");
-}
 
 TEST_F(ListPagesStylerTest, AttendeeLabelBoldsTheWholeNameCountedInUtf16) {
     auto label = std::make_shared<UILabel>();
@@ -107,13 +51,20 @@ TEST_F(ListPagesStylerTest, AttendeeLabelBoldsTheWholeNameCountedInUtf16) {
 TEST_F(ListPagesStylerTest, UnreadIndicatorFadesAfterTwoSecondsAndRestartsOpaque) {
     auto label = std::make_shared<UILabel>();
     auto line = std::make_shared<UIView>();
-    auto& animator = UIViewAnimator::shared();
+    // The animations of these two views only: an earlier test's may still be running.
+    auto running = [&] {
+        std::vector<UIViewAnimationRecord> mine;
+        for (const auto& record : UIViewAnimator::shared().runningAnimations()) {
+            auto view = record.view.lock();
+            if (view == label || view == line) mine.push_back(record);
+        }
+        return mine;
+    };
     ListPagesStyler::showUnreadIndicator(label, line);
     EXPECT_EQ(label->alpha(), 0);
     EXPECT_EQ(line->backgroundColor(), UIColorTallyvane::brandGreen());
-    auto running = animator.runningAnimations();
-    ASSERT_EQ(running.size(), 2u);
-    for (const auto& record : running) {
+    ASSERT_EQ(running().size(), 2u);
+    for (const auto& record : running()) {
         EXPECT_EQ(record.property, "alpha");
         EXPECT_EQ(std::get<double>(record.from), 1);
         EXPECT_EQ(std::get<double>(record.to), 0);
@@ -122,10 +73,10 @@ TEST_F(ListPagesStylerTest, UnreadIndicatorFadesAfterTwoSecondsAndRestartsOpaque
         EXPECT_EQ(record.options, unsigned(UIViewAnimationOptionCurveEaseOut));
     }
     RunLoop::main().advance(6);
-    EXPECT_TRUE(animator.runningAnimations().empty());
+    EXPECT_TRUE(running().empty());
     ListPagesStyler::showUnreadIndicator(label, line);
-    ASSERT_EQ(animator.runningAnimations().size(), 2u);
-    EXPECT_EQ(std::get<double>(animator.runningAnimations().front().from), 1);
+    ASSERT_EQ(running().size(), 2u);
+    EXPECT_EQ(std::get<double>(running().front().from), 1);
 }
 
 TEST_F(ListPagesStylerTest, ViewsAndImageViewsTakeTheirSizeAtTheTimeOfTheCall) {

@@ -1,5 +1,6 @@
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 
+#include "app/report/ReportStyler.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -105,7 +106,7 @@ void ExpenseControllerHeaderViewCell::setExpenseType(std::optional<std::string> 
 void ExpenseControllerHeaderViewCell::setStatus(std::string status) {
     status_ = std::move(status);
     if (auto label = statusLabel()) label->setText(status_);
-    ListPagesStyler::styleReportStatusPill(statusLabel(), status_);
+    ReportStyler::styleReportStatusPill(statusLabel(), status_);
 }
 
 void ExpenseControllerHeaderViewCell::roundAvatar() {

@@ -1,5 +1,6 @@
 #include "app/report/tabs/ExpensesControllerExpenseViewCell.h"
 
+#include "app/report/ReportStyler.h"
 #include "app/uikit/AvatarBubblesView.h"
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -140,8 +141,7 @@ void ExpensesControllerExpenseViewCell::setReceiptThumbnailShouldFillSpace(bool 
 }
 
 void ExpensesControllerExpenseViewCell::updateExpenseTypeIcon() {
-    if (auto icon = expenseTypeIconImageView())
-        icon->setImage(ListPagesStyler::expenseTypeIcon(expenseType_));
+    if (auto icon = expenseTypeIconImageView()) icon->setImage(ReportStyler::expenseTypeIcon(expenseType_));
 }
 
 void ExpensesControllerExpenseViewCell::updateThumbnailFill() {
@@ -168,7 +168,7 @@ void ExpensesControllerExpenseViewCell::setReceiptThumbnail(const std::optional<
     // must not put that expense's receipt on this one when it ends.
     UIImageViewLoading::loadImage(thumbnail, std::nullopt, false, false, nullptr);
     setReceiptThumbnailShouldFillSpace(false);
-    auto placeholder = ListPagesStyler::expenseTypeThumbnail(expenseType);
+    auto placeholder = ReportStyler::expenseTypeThumbnail(expenseType);
     if (thumbnail) thumbnail->setImage(placeholder ? placeholder : UIImage::imageNamed(kMissingReceipt));
 }
 

@@ -1,5 +1,7 @@
 #include "app/report/tabs/ReservationViewCell.h"
 
+#include "app/report/ReportStyler.h"
+#include "app/report/tabs/TripsStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -51,7 +53,7 @@ void ReservationViewCell::awakeFromNib() {
     ListPagesStyler::styleRoundedWhiteView(receiptThumbnailImageView());
     ListPagesStyler::styleSeparatorView(receiptSeparatorView());
     ListPagesStyler::styleLabelRegular12Supporting(dateLabel());
-    ListPagesStyler::styleReservationTitleLabel(titleLabel());
+    TripsStyler::styleReservationTitleLabel(titleLabel());
     ListPagesStyler::styleLabelBold16Supporting(timeLabel());
     ListPagesStyler::styleLabelRegular12Supporting(detailsLabel());
 }
@@ -62,7 +64,7 @@ void ReservationViewCell::setReservationType(std::optional<std::string> type) {
 }
 
 void ReservationViewCell::updateTypeIcon() {
-    if (auto icon = typeIconImageView()) icon->setImage(ListPagesStyler::expenseTypeIcon(reservationType_));
+    if (auto icon = typeIconImageView()) icon->setImage(ReportStyler::expenseTypeIcon(reservationType_));
     updateReceiptThumbnail();
 }
 
@@ -70,6 +72,6 @@ void ReservationViewCell::updateReceiptThumbnail() {
     auto thumbnail = receiptThumbnailImageView();
     if (!thumbnail) return;
     thumbnail->setContentMode(UIViewContentMode::Center);
-    auto image = ListPagesStyler::expenseTypeThumbnail(reservationType_);
+    auto image = ReportStyler::expenseTypeThumbnail(reservationType_);
     thumbnail->setImage(image ? image : UIImage::imageNamed("thumbnail-missing-receipt"));
 }
