@@ -4,6 +4,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
+#include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIUtils.h"
@@ -118,6 +119,40 @@ void BaseModalViewController::onOutsideTouch() {
 void BaseModalViewController::updateFrameToParent() {
     UIUtils::updateBoundsToMatchParent(sharedFromThis<BaseModalViewController>());
     view()->layoutIfNeeded();
+}
+
+void BaseModalViewController::setChoiceOutlets(const std::shared_ptr<TallyvaneSubmitButton>& confirm,
+                                               const std::shared_ptr<UIView>& separator,
+                                               const std::shared_ptr<TallyvaneSubmitButton>& ignore) {
+    confirmButton_ = confirm;
+    separatorLineView_ = separator;
+    ignoreButton_ = ignore;
+}
+
+void BaseModalViewController::wireConfirmAndIgnore() {
+    wireChoice(confirmButton(), "confirm", &BaseModalViewController::callConfirmCallback);
+    wireChoice(ignoreButton(), "ignore", &BaseModalViewController::callIgnoreCallback);
+}
+
+void BaseModalViewController::readConfirmAndIgnore(const Value& data) {
+    if (auto button = confirmButton())
+        button->setTitle(stringIn(data, "confirmButtonText").value_or(""), UIControlStateNormal);
+    if (auto button = ignoreButton())
+        button->setTitle(stringIn(data, "ignoreButtonText").value_or(""), UIControlStateNormal);
+    confirmButtonCallback_ = functionIn(data, "confirmButtonClickCallback");
+    ignoreButtonCallback_ = functionIn(data, "ignoreButtonClickCallback");
+}
+
+bool BaseModalViewController::callConfirmCallback() {
+    return callIfPresent(confirmButtonCallback_);
+}
+
+bool BaseModalViewController::callIgnoreCallback() {
+    return callIfPresent(ignoreButtonCallback_);
+}
+
+std::vector<std::shared_ptr<UIView>> BaseModalViewController::choiceControls() const {
+    return {confirmButton(), ignoreButton()};
 }
 
 bool BaseModalViewController::beginExit() {

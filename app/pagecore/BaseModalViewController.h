@@ -15,6 +15,7 @@
 #include "platform/uikit/UIRectCorner.h"
 
 class NSLayoutConstraint;
+class TallyvaneSubmitButton;
 class UIGestureRecognizer;
 class UIShadowView;
 class UIView;
@@ -47,6 +48,18 @@ public:
         mainContainerTrailingConstraint_ = constraint;
     }
 
+    // The confirm and ignore buttons and the line between them, outlets of the dialog's nib;
+    // nothing in a dialog without them.
+    std::shared_ptr<TallyvaneSubmitButton> confirmButton() const { return confirmButton_.lock(); }
+    std::shared_ptr<UIView> separatorLineView() const { return separatorLineView_.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> ignoreButton() const { return ignoreButton_.lock(); }
+    // The scripts' functions for the two buttons, from the model's data.
+    const std::optional<ScriptValue>& confirmButtonCallback() const { return confirmButtonCallback_; }
+    const std::optional<ScriptValue>& ignoreButtonCallback() const { return ignoreButtonCallback_; }
+    // Call the button's function; false when there is none.
+    virtual bool callConfirmCallback();
+    bool callIgnoreCallback();
+
     // Seconds of each card animation.
     virtual double animationDuration() const { return 0.2; }
     virtual void setUpTabletLayout();
@@ -71,11 +84,23 @@ public:
     bool isExiting() const { return exiting_; }
 
 protected:
+    // Connects the confirm and ignore outlets (any may be nothing).
+    void setChoiceOutlets(const std::shared_ptr<TallyvaneSubmitButton>& confirm,
+                          const std::shared_ptr<UIView>& separator,
+                          const std::shared_ptr<TallyvaneSubmitButton>& ignore);
+    // A tap on confirm calls callConfirmCallback, one on ignore callIgnoreCallback, each once and
+    // after the exit animation.
+    void wireConfirmAndIgnore();
+    // The buttons' titles ("confirmButtonText", "ignoreButtonText": absent or not text, no
+    // title) and functions ("confirmButtonClickCallback", "ignoreButtonClickCallback") from the
+    // model's data.
+    void readConfirmAndIgnore(const Value& data);
+
     // Starts the exit once: the outside-tap recogniser and the choiceControls stop taking
     // taps. False when the exit has already started.
     bool beginExit();
-    // The dialog's buttons, switched off when the exit starts.
-    virtual std::vector<std::shared_ptr<UIView>> choiceControls() const { return {}; }
+    // The dialog's buttons, switched off when the exit starts: confirm and ignore.
+    virtual std::vector<std::shared_ptr<UIView>> choiceControls() const;
     // Starts the exit (once), animates the card out, then runs `call`. When `call` had no
     // script function to call, the dialog is dismissed with a log line naming the button, so
     // the user is never left behind the dimming.
@@ -115,5 +140,10 @@ private:
     std::weak_ptr<NSLayoutConstraint> mainContainerLeadingConstraint_;
     std::weak_ptr<NSLayoutConstraint> mainContainerTrailingConstraint_;
     std::weak_ptr<UIGestureRecognizer> outsideTapRecognizer_;
+    std::weak_ptr<TallyvaneSubmitButton> confirmButton_;
+    std::weak_ptr<UIView> separatorLineView_;
+    std::weak_ptr<TallyvaneSubmitButton> ignoreButton_;
+    std::optional<ScriptValue> confirmButtonCallback_;
+    std::optional<ScriptValue> ignoreButtonCallback_;
     bool exiting_ = false;
 };

@@ -55,7 +55,7 @@ UINib::Objects BottomDrawerModalViewController::buildNib(const std::shared_ptr<N
         page->titleLabel_ = title;
         page->messageLabel_ = message;
         page->iconImage_ = icon;
-        page->confirmButton_ = confirm;
+        page->setChoiceOutlets(confirm, nullptr, nullptr);
         page->cancelButton_ = cancel;
     }
     return {layout.root};
@@ -69,7 +69,7 @@ bool BottomDrawerModalViewController::setViewModel(const Value& model) {
 }
 
 void BottomDrawerModalViewController::postViewDidLoad() {
-    wireChoice(confirmButton(), "confirm", &BottomDrawerModalViewController::callConfirmCallback);
+    wireConfirmAndIgnore();
     wireChoice(cancelButton(), "cancel", &BottomDrawerModalViewController::callCancelCallback);
     applyKeptData();
     BaseModalViewController::postViewDidLoad();
@@ -125,9 +125,7 @@ std::vector<std::shared_ptr<UIView>> BottomDrawerModalViewController::choiceCont
 void BottomDrawerModalViewController::configure(const Value& data) {
     if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
     if (auto label = messageLabel()) label->setText(stringIn(data, "messageText").value_or(""));
-    if (auto button = confirmButton())
-        button->setTitle(stringIn(data, "confirmButtonText").value_or(""), UIControlStateNormal);
-    confirmButtonCallback_ = functionIn(data, "confirmButtonClickCallback");
+    readConfirmAndIgnore(data);
     auto cancelText = stringIn(data, "cancelButtonText");
     if (!cancelText || cancelText->empty()) {
         if (auto button = cancelButton()) button->setHidden(true);
@@ -139,10 +137,6 @@ void BottomDrawerModalViewController::configure(const Value& data) {
     if (imageName && !imageName->empty()) {
         UIImageViewLoading::setImage(iconImage(), UIImage::imageNamed(*imageName), false);
     }
-}
-
-bool BottomDrawerModalViewController::callConfirmCallback() {
-    return callIfPresent(confirmButtonCallback_);
 }
 
 bool BottomDrawerModalViewController::callCancelCallback() {

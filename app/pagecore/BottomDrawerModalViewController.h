@@ -22,12 +22,10 @@ public:
     std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
     std::shared_ptr<UILabel> messageLabel() const { return messageLabel_.lock(); }
     std::shared_ptr<UIImageView> iconImage() const { return iconImage_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> confirmButton() const { return confirmButton_.lock(); }
     std::shared_ptr<TallyvaneSubmitButton> cancelButton() const { return cancelButton_.lock(); }
     std::shared_ptr<NSLayoutConstraint> mainContainerBottomConstraint() const {
         return mainContainerBottomConstraint_.lock();
     }
-    const std::optional<ScriptValue>& confirmButtonCallback() const { return confirmButtonCallback_; }
     const std::optional<ScriptValue>& cancelButtonCallback() const { return cancelButtonCallback_; }
 
     std::string name() const override { return "BottomDrawerModalView"; }
@@ -42,7 +40,6 @@ public:
     void animateOut(std::function<void()> completion) override;
 
     void configure(const Value& data) override;
-    bool callConfirmCallback();
     bool callCancelCallback();
 
     // The nib "BottomDrawerModalView": builds the views and connects the owner's outlets.
@@ -55,10 +52,8 @@ private:
     std::weak_ptr<UILabel> titleLabel_;
     std::weak_ptr<UILabel> messageLabel_;
     std::weak_ptr<UIImageView> iconImage_;
-    std::weak_ptr<TallyvaneSubmitButton> confirmButton_;
     std::weak_ptr<TallyvaneSubmitButton> cancelButton_;
     std::weak_ptr<NSLayoutConstraint> mainContainerBottomConstraint_;
-    std::optional<ScriptValue> confirmButtonCallback_;
     std::optional<ScriptValue> cancelButtonCallback_;
     // A model given before the view loaded, applied once the outlets exist.
 };

@@ -71,10 +71,8 @@ UINib::Objects GenericTwoChoiceModalViewController::buildNib(const std::shared_p
         page->titleLabel_ = title;
         page->iconImageView_ = icon;
         page->messageLabel_ = message;
-        page->confirmButton_ = confirm;
         page->subtextTextView_ = subtext;
-        page->separatorLineView_ = separator;
-        page->ignoreButton_ = ignore;
+        page->setChoiceOutlets(confirm, separator, ignore);
     }
     return {layout.root};
 }
@@ -89,8 +87,7 @@ bool GenericTwoChoiceModalViewController::setViewModel(const Value& model) {
 }
 
 void GenericTwoChoiceModalViewController::postViewDidLoad() {
-    wireChoice(confirmButton(), "confirm", &GenericTwoChoiceModalViewController::callConfirmCallback);
-    wireChoice(ignoreButton(), "ignore", &GenericTwoChoiceModalViewController::callIgnoreCallback);
+    wireConfirmAndIgnore();
     applyStyle();
     applyKeptData();
     BaseModalViewController::postViewDidLoad();
@@ -101,18 +98,9 @@ void GenericTwoChoiceModalViewController::viewDidLayoutSubviews() {
     if (auto subtext = subtextTextView()) subtext->setContentOffset({0, 0}, false);
 }
 
-std::vector<std::shared_ptr<UIView>> GenericTwoChoiceModalViewController::choiceControls() const {
-    return {confirmButton(), ignoreButton()};
-}
-
 void GenericTwoChoiceModalViewController::configure(const Value& data) {
     if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
-    if (auto button = confirmButton())
-        button->setTitle(stringIn(data, "confirmButtonText").value_or(""), UIControlStateNormal);
-    if (auto button = ignoreButton())
-        button->setTitle(stringIn(data, "ignoreButtonText").value_or(""), UIControlStateNormal);
-    confirmButtonCallback_ = functionIn(data, "confirmButtonClickCallback");
-    ignoreButtonCallback_ = functionIn(data, "ignoreButtonClickCallback");
+    readConfirmAndIgnore(data);
 
     if (auto iconName = stringIn(data, "iconImageResourceName")) {
         if (auto icon = iconImageView()) {
@@ -159,12 +147,4 @@ void GenericTwoChoiceModalViewController::setSubtext(const std::string& text) {
     attributed.addAttribute(NSForegroundColorAttributeName, UIColorTallyvane::textTranslucentWhite(),
                             NSRange{0, attributed.length()});
     view->setAttributedText(std::move(attributed));
-}
-
-bool GenericTwoChoiceModalViewController::callConfirmCallback() {
-    return callIfPresent(confirmButtonCallback_);
-}
-
-bool GenericTwoChoiceModalViewController::callIgnoreCallback() {
-    return callIfPresent(ignoreButtonCallback_);
 }

@@ -23,12 +23,7 @@ public:
     std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
     std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
     std::shared_ptr<UILabel> messageLabel() const { return messageLabel_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> confirmButton() const { return confirmButton_.lock(); }
     std::shared_ptr<UITextView> subtextTextView() const { return subtextTextView_.lock(); }
-    std::shared_ptr<UIView> separatorLineView() const { return separatorLineView_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> ignoreButton() const { return ignoreButton_.lock(); }
-    const std::optional<ScriptValue>& confirmButtonCallback() const { return confirmButtonCallback_; }
-    const std::optional<ScriptValue>& ignoreButtonCallback() const { return ignoreButtonCallback_; }
 
     std::string name() const override { return "GenericTwoChoiceView"; }
     bool setViewModel(const Value& model) override;
@@ -38,24 +33,14 @@ public:
     void configure(const Value& data) override;
     void applyStyle();
     void setSubtext(const std::string& text);
-    bool callConfirmCallback();
-    bool callIgnoreCallback();
 
     // The nib "GenericTwoChoiceModalView": builds the views and connects the owner's outlets.
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
-
-protected:
-    std::vector<std::shared_ptr<UIView>> choiceControls() const override;
 
 private:
     std::weak_ptr<UILabel> titleLabel_;
     std::weak_ptr<UIImageView> iconImageView_;
     std::weak_ptr<UILabel> messageLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> confirmButton_;
     std::weak_ptr<UITextView> subtextTextView_;
-    std::weak_ptr<UIView> separatorLineView_;
-    std::weak_ptr<TallyvaneSubmitButton> ignoreButton_;
-    std::optional<ScriptValue> confirmButtonCallback_;
-    std::optional<ScriptValue> ignoreButtonCallback_;
     // A model given before the view loaded, applied once the outlets exist.
 };

@@ -79,9 +79,7 @@ UINib::Objects GenericWarningModalViewController::buildNib(const std::shared_ptr
         page->titleLabel_ = title;
         page->messageLabel_ = message;
         page->warningLabel_ = warning;
-        page->confirmButton_ = confirm;
-        page->separatorLineView_ = separator;
-        page->ignoreButton_ = ignore;
+        page->setChoiceOutlets(confirm, separator, ignore);
         page->listLabel_ = list;
     }
     return {layout.root};
@@ -95,8 +93,7 @@ bool GenericWarningModalViewController::setViewModel(const Value& model) {
 }
 
 void GenericWarningModalViewController::postViewDidLoad() {
-    wireChoice(confirmButton(), "confirm", &GenericWarningModalViewController::callConfirmCallback);
-    wireChoice(ignoreButton(), "ignore", &GenericWarningModalViewController::callIgnoreCallback);
+    wireConfirmAndIgnore();
     applyStyle();
     applyKeptData();
     BaseModalViewController::postViewDidLoad();
@@ -111,18 +108,10 @@ void GenericWarningModalViewController::onOutsideTouch() {
     });
 }
 
-std::vector<std::shared_ptr<UIView>> GenericWarningModalViewController::choiceControls() const {
-    return {confirmButton(), ignoreButton()};
-}
-
 void GenericWarningModalViewController::configure(const Value& data) {
     auto ignoreText = stringIn(data, "ignoreButtonText");
     if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
-    if (auto button = confirmButton())
-        button->setTitle(stringIn(data, "confirmButtonText").value_or(""), UIControlStateNormal);
-    if (auto button = ignoreButton()) button->setTitle(ignoreText.value_or(""), UIControlStateNormal);
-    confirmButtonCallback_ = functionIn(data, "confirmButtonClickCallback");
-    ignoreButtonCallback_ = functionIn(data, "ignoreButtonClickCallback");
+    readConfirmAndIgnore(data);
     if (!ignoreText || ignoreText->empty()) {
         if (auto button = ignoreButton()) button->removeFromSuperview();
         if (auto separator = separatorLineView()) separator->removeFromSuperview();
@@ -208,12 +197,4 @@ void GenericWarningModalViewController::setWarning(const Value& data) {
     style.lineSpacing = 4;
     attributed.addAttribute(NSParagraphStyleAttributeName, style, wholeOf(attributed));
     label->setAttributedText(std::move(attributed));
-}
-
-bool GenericWarningModalViewController::callConfirmCallback() {
-    return callIfPresent(confirmButtonCallback_);
-}
-
-bool GenericWarningModalViewController::callIgnoreCallback() {
-    return callIfPresent(ignoreButtonCallback_);
 }

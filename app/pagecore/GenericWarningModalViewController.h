@@ -21,12 +21,7 @@ public:
     std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
     std::shared_ptr<UILabel> messageLabel() const { return messageLabel_.lock(); }
     std::shared_ptr<UILabel> warningLabel() const { return warningLabel_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> confirmButton() const { return confirmButton_.lock(); }
-    std::shared_ptr<UIView> separatorLineView() const { return separatorLineView_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> ignoreButton() const { return ignoreButton_.lock(); }
     std::shared_ptr<UILabel> listLabel() const { return listLabel_.lock(); }
-    const std::optional<ScriptValue>& confirmButtonCallback() const { return confirmButtonCallback_; }
-    const std::optional<ScriptValue>& ignoreButtonCallback() const { return ignoreButtonCallback_; }
 
     std::string name() const override { return "GenericWarningModalView"; }
     bool setViewModel(const Value& model) override;
@@ -38,24 +33,14 @@ public:
     void setBulletPoints(const std::vector<std::string>& points);
     void setMessage(const std::optional<std::string>& message);
     void setWarning(const Value& data);
-    bool callConfirmCallback();
-    bool callIgnoreCallback();
 
     // The nib "GenericWarningModalView": builds the views and connects the owner's outlets.
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
-
-protected:
-    std::vector<std::shared_ptr<UIView>> choiceControls() const override;
 
 private:
     std::weak_ptr<UILabel> titleLabel_;
     std::weak_ptr<UILabel> messageLabel_;
     std::weak_ptr<UILabel> warningLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> confirmButton_;
-    std::weak_ptr<UIView> separatorLineView_;
-    std::weak_ptr<TallyvaneSubmitButton> ignoreButton_;
     std::weak_ptr<UILabel> listLabel_;
-    std::optional<ScriptValue> confirmButtonCallback_;
-    std::optional<ScriptValue> ignoreButtonCallback_;
     // A model given before the view loaded, applied once the outlets exist.
 };

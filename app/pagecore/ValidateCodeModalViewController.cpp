@@ -60,10 +60,8 @@ UINib::Objects ValidateCodeModalViewController::buildNib(const std::shared_ptr<N
         page->titleLabel_ = title;
         page->messageLabel_ = message;
         page->validateCodeTextField_ = field;
-        page->confirmButton_ = confirm;
-        page->separatorLineView_ = separator;
         page->iconImageView_ = icon;
-        page->ignoreButton_ = ignore;
+        page->setChoiceOutlets(confirm, separator, ignore);
     }
     return {layout.root};
 }
@@ -76,30 +74,20 @@ bool ValidateCodeModalViewController::setViewModel(const Value& model) {
 }
 
 void ValidateCodeModalViewController::postViewDidLoad() {
-    wireChoice(confirmButton(), "confirm", &ValidateCodeModalViewController::submitCode);
-    wireChoice(ignoreButton(), "ignore", &ValidateCodeModalViewController::callIgnoreCallback);
+    wireConfirmAndIgnore();
     applyStyle();
     applyKeptData();
     BaseModalViewController::postViewDidLoad();
 }
 
-std::vector<std::shared_ptr<UIView>> ValidateCodeModalViewController::choiceControls() const {
-    return {confirmButton(), ignoreButton()};
-}
-
 void ValidateCodeModalViewController::configure(const Value& data) {
     if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
     if (auto label = messageLabel()) label->setText(stringIn(data, "messageText").value_or(""));
-    if (auto button = confirmButton())
-        button->setTitle(stringIn(data, "confirmButtonText").value_or(""), UIControlStateNormal);
-    if (auto button = ignoreButton())
-        button->setTitle(stringIn(data, "ignoreButtonText").value_or(""), UIControlStateNormal);
+    readConfirmAndIgnore(data);
     if (auto icon = iconImageView()) {
         auto name = stringIn(data, "iconImageResourceName");
         icon->setImage(name && !name->empty() ? UIImage::imageNamed(*name) : nullptr);
     }
-    confirmButtonCallback_ = functionIn(data, "confirmButtonClickCallback");
-    ignoreButtonCallback_ = functionIn(data, "ignoreButtonClickCallback");
 }
 
 void ValidateCodeModalViewController::applyStyle() {
@@ -114,12 +102,8 @@ void ValidateCodeModalViewController::applyStyle() {
     if (auto button = ignoreButton()) button->applyCancelStyle();
 }
 
-bool ValidateCodeModalViewController::submitCode() {
+bool ValidateCodeModalViewController::callConfirmCallback() {
     auto field = validateCodeTextField();
     std::string code = field ? field->text() : std::string();
-    return callIfPresent(confirmButtonCallback_, {Value(code)});
-}
-
-bool ValidateCodeModalViewController::callIgnoreCallback() {
-    return callIfPresent(ignoreButtonCallback_);
+    return callIfPresent(confirmButtonCallback(), {Value(code)});
 }
