@@ -4,7 +4,7 @@
 #include "platform/uikit/NSTextLayoutManager.h"
 #include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UITextEditActions.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIWindow.h"
@@ -122,48 +122,16 @@ void UITextField::setMarkedText(const std::string& markedText, NSRange selectedR
 }
 
 bool UITextField::canPerformAction(const std::string& action, const std::shared_ptr<NSObject>&) const {
-    NSRange selection = editing_.selectedRange();
-    if (action == "copy:") return selection.length > 0 && !isSecureTextEntry();
-    if (action == "cut:") return selection.length > 0 && !isSecureTextEntry() && editingNow_;
-    if (action == "paste:") {
-        const auto& pasteboard = UIPasteboard::generalPasteboard();
-        return editingNow_ && (pasteboard.hasStrings() || pasteboard.hasImages());
-    }
-    if (action == "select:" || action == "selectAll:")
-        return hasText() && selection.length < editing_.length();
-    return false;
+    return UITextEditActions::canPerform(action, editing_, !isSecureTextEntry(), editingNow_);
 }
 
 bool UITextField::performAction(const std::string& action, const std::shared_ptr<NSObject>& sender) {
-    NSRange selection = editing_.selectedRange();
-    if (action == "copy:" || action == "cut:") {
-        UIPasteboard::generalPasteboard().setString(
-            UITextEditingState::substring(editing_.text(), selection));
-        if (action == "cut:") replace(selection, "");
-        return true;
-    }
-    if (action == "paste:") {
-        // Text first; an image goes in as an attachment character.
-        if (auto pasted = UIPasteboard::generalPasteboard().string()) {
-            replace(editing_.insertionRange(), *pasted);
-        } else if (auto image = UIPasteboard::generalPasteboard().image()) {
-            NSRange range = editing_.clamp(editing_.insertionRange());
-            replace(range, "\uFFFC", [&] {
-                textStorage_->addAttribute(NSAttachmentAttributeName, image, NSRange{range.location, 1});
-            });
-        }
-        return true;
-    }
-    if (action == "selectAll:") {
-        selectAll(sender);
-        return true;
-    }
-    if (action == "select:") {
-        // Without word boundaries the nearest word is the whole text.
-        selectAll(sender);
-        return true;
-    }
-    return false;
+    return UITextEditActions::perform(
+        action, editing_, textStorage_,
+        [this](NSRange range, const std::string& replacement, const std::function<void()>& beforeTelling) {
+            return replace(range, replacement, beforeTelling);
+        },
+        [this, &sender] { selectAll(sender); });
 }
 
 void UITextField::touchesBegan(const Touches&, const UIEvent*) {
