@@ -424,8 +424,18 @@ bool UILayoutEngine::guidesMoved(const ConstraintState& state) {
 
 bool UILayoutEngine::writeBack() {
     bool rewrapped = false;
-    for (ViewState* state : order_) {
-        UIView& view = *state->view;
+    // Writing a frame runs the view's own code, which may take views out of the tree and so out
+    // of the engine: walk a copy of the order, find each view's state again before using it, and
+    // keep the view alive while its frame is written.
+    std::vector<UIView*> views;
+    views.reserve(order_.size());
+    for (ViewState* state : order_) views.push_back(state->view);
+    for (UIView* key : views) {
+        auto found = views_.find(key);
+        if (found == views_.end()) continue;
+        ViewState* state = &found->second;
+        auto keep = key->weak_from_this().lock();
+        UIView& view = *key;
         double values[4] = {clean(solver_.value(state->dx)), clean(solver_.value(state->dy)),
                             clean(solver_.value(state->w)), clean(solver_.value(state->h))};
         bool changed = !state->solved || !std::equal(values, values + 4, state->last);
@@ -437,10 +447,12 @@ bool UILayoutEngine::writeBack() {
             rewrapped = rewrapped || (wrapped && *wrapped != state->intrinsic[1]);
         }
         double w = values[2], h = values[3];
+        bool isRoot = state->isRoot;
         CGRect bounds = view.bounds();
         view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
-        if (!state->isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
-        state->known = untransformedFrame(view);
+        if (!isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
+        found = views_.find(key);
+        if (found != views_.end()) found->second.known = untransformedFrame(view);
     }
     return rewrapped || std::any_of(guided_.begin(), guided_.end(),
                                     [](const ConstraintState* state) { return guidesMoved(*state); });
