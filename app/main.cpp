@@ -30,7 +30,7 @@ void usage() {
                  "  --events FILE|-   events to play after launch, one per line:\n"
                  "                    tap <identifier or label>, type <text>, key return, background,\n"
                  "                    foreground, open-url <url>, activity <url>, shortcut <type>,\n"
-                 "                    wait <seconds>, dump\n"
+                 "                    wait <seconds>, dump, dump page (the page in front only)\n"
                  "  --exit-when-idle  stop when nothing is pending\n");
 }
 

@@ -5,16 +5,27 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <utility>
 
+#include "app/pagecore/TabBarControllerContainer.h"
+#include "app/pagecore/TabPage.h"
+#include "app/pagecore/TallyvaneRootViewController.h"
+#include "app/pagecore/ViewManager.h"
+#include "app/shell/GenericTabViewController.h"
+#include "app/shell/NavigationMenuViewController.h"
+#include "app/shell/SlidingMenuViewController.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITextInputDriver.h"
+#include "platform/uikit/UIViewTreeDumper.h"
 
 namespace {
 // Verbs and whether they take an argument.
@@ -45,6 +56,39 @@ std::optional<std::pair<std::string, std::int64_t>> keysOf(const std::string& ar
     long long value = std::strtoll(flags.c_str(), &end, 10);
     if (input.empty() || end == flags.c_str() || *end != '\0' || errno != 0 || value < 0) return std::nullopt;
     return std::make_pair(input, static_cast<std::int64_t>(value));
+}
+
+// The page in front of the user: what is presented over the page tree, else the side menu while
+// it is open, else the top page of the main navigation (the selected tab's page while the tab bar
+// is on top). Nothing before the page tree stands.
+std::shared_ptr<UIViewController> frontPage() {
+    auto root = ViewManager::getRootViewController();
+    std::shared_ptr<UIViewController> front = root;
+    while (front && front->presentedViewController() && front->presentedViewController() != front)
+        front = front->presentedViewController();
+    if (front && front != std::shared_ptr<UIViewController>(root)) {
+        auto navigation = std::dynamic_pointer_cast<UINavigationController>(front);
+        return navigation ? navigation->visibleViewController() : front;
+    }
+    auto menu =
+        std::dynamic_pointer_cast<SlidingMenuViewController>(ViewManager::getSlidingMenuViewController());
+    if (menu && menu->isLeftPanelOpen()) return menu->navigationMenu();
+    auto main = ViewManager::getMainNavigationController();
+    auto top = main ? main->topViewController() : nullptr;
+    if (std::dynamic_pointer_cast<TabBarControllerContainer>(top))
+        return std::dynamic_pointer_cast<UIViewController>(ViewManager::selectedTabPage());
+    return top;
+}
+
+// What the user reads of the page in front: the navigation bar over it, then the page.
+std::optional<std::string> dumpFrontPage() {
+    auto page = frontPage();
+    if (!page || !page->isViewLoaded()) return std::nullopt;
+    std::string text;
+    auto navigation = page->navigationController();
+    if (navigation && !navigation->isNavigationBarHidden())
+        text = UIViewTreeDumper::dumpShown(navigation->navigationBar());
+    return text + UIViewTreeDumper::dumpShown(page->view());
 }
 
 void playFrom(std::shared_ptr<std::vector<AppEventScript::Event>> events, std::size_t index,
@@ -78,6 +122,7 @@ std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const st
         for (const Verb& verb : kVerbs) {
             if (event.verb == verb.name && event.argument.empty() != verb.takesArgument) known = true;
         }
+        if (event.verb == "dump" && event.argument == "page") known = true;
         if (event.verb == "key" && event.argument != "return") known = false;
         if (event.verb == "keys" && !keysOf(event.argument)) known = false;
         if (event.verb == "wait") {
@@ -135,6 +180,10 @@ void AppEventScript::perform(const Event& event, const Output& output) {
     } else if (verb == "shortcut") {
         UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
     } else if (verb == "dump") {
-        if (output) output(UIApplicationDriver::dumpViewTree());
+        if (!output) return;
+        if (event.argument != "page") return output(UIApplicationDriver::dumpViewTree());
+        auto page = dumpFrontPage();
+        if (!page) return SystemLog::write("dump: no page is shown");
+        output(*page);
     }
 }

@@ -9,7 +9,8 @@
 // deliver them:
 //   tap <identifier or label>   type <text>   key return   keys <input> <modifier flags>
 //   background   foreground
-//   open-url <url>   activity <url> (a universal link)   shortcut <type>   wait <seconds>   dump
+//   open-url <url>   activity <url> (a universal link)   shortcut <type>   wait <seconds>
+//   dump (every shown window)   dump page (what the user reads of the page in front)
 // Blank lines are skipped. Main thread only.
 class AppEventScript {
 public:

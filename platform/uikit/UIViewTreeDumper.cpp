@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -76,7 +78,7 @@ void barItems(std::string& out, int depth, const UINavigationBar& bar) {
     for (const auto& button : top->rightBarButtonItems()) item(out, depth, button, "right");
 }
 
-void dumpView(std::string& out, int depth, const UIView& view) {
+void viewLine(std::string& out, int depth, const UIView& view) {
     out.append(std::size_t(depth) * 2, ' ');
     out += NSStringFromClassOf(view);
     if (!view.accessibilityIdentifier().empty()) out += " #" + view.accessibilityIdentifier();
@@ -87,10 +89,41 @@ void dumpView(std::string& out, int depth, const UIView& view) {
     if (view.isHidden()) out += " hidden";
     if (!view.viewTreeDumpEnabled()) out += " disabled";
     out += "\n";
+}
+
+void dumpView(std::string& out, int depth, const UIView& view) {
+    viewLine(out, depth, view);
     if (auto bar = dynamic_cast<const UINavigationBar*>(&view)) barItems(out, depth + 1, *bar);
     for (const auto& subview : view.subviews()) dumpView(out, depth + 1, *subview);
 }
+// `visible` is the part of the superview's bounds that no clipping ancestor cuts away, in the
+// superview's coordinates; none while nothing clips.
+void dumpShownView(std::string& out, int depth, const UIView& view, const std::optional<CGRect>& visible) {
+    CGRect frame = view.frame();
+    if (view.isHidden() || view.alpha() <= 0 || frame.isEmpty()) return;
+    if (visible && !visible->intersects(frame)) return;
+    // The same region in this view's coordinates, cut to its bounds when it clips.
+    std::optional<CGRect> inside;
+    CGRect bounds = view.bounds();
+    if (visible) {
+        inside = CGRect(visible->minX() - frame.minX() + bounds.minX(),
+                        visible->minY() - frame.minY() + bounds.minY(), visible->width(), visible->height());
+    }
+    if (view.clipsToBounds()) inside = inside ? inside->intersection(bounds) : bounds;
+    bool shown = view.viewTreeDumpText() || !view.accessibilityIdentifier().empty() ||
+                 dynamic_cast<const UITableViewCell*>(&view);
+    if (shown) viewLine(out, depth, view);
+    if (auto bar = dynamic_cast<const UINavigationBar*>(&view); bar && shown) barItems(out, depth + 1, *bar);
+    for (const auto& subview : view.subviews())
+        dumpShownView(out, shown ? depth + 1 : depth, *subview, inside);
+}
 }  // namespace
+
+std::string UIViewTreeDumper::dumpShown(const std::shared_ptr<UIView>& view) {
+    std::string out;
+    if (view) dumpShownView(out, 0, *view, std::nullopt);
+    return out;
+}
 
 std::string UIViewTreeDumper::dump(const std::shared_ptr<UIView>& view) {
     std::string out;

@@ -14,6 +14,11 @@ class UIView;
 class UIViewTreeDumper {
 public:
     static std::string dump(const std::shared_ptr<UIView>& view);
+    // What a user reads of the tree, in the same lines: the views that show a text or carry an
+    // identifier (a navigation bar with its buttons), and the table cells (the rows), each
+    // indented under the nearest such view above it. Hidden and fully transparent views, views of no area and
+    // views that clipping ancestors cut away are left out with what they hold.
+    static std::string dumpShown(const std::shared_ptr<UIView>& view);
     // Every shown window, lowest level first.
     static std::string dumpApplication();
 };

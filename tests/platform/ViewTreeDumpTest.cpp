@@ -1,6 +1,8 @@
 #include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewTreeDumper.h"
@@ -73,5 +75,51 @@ TEST_F(ViewTreeDumpTest, HiddenWindowsAreLeftOutAndWindowsFollowTheirLevel) {
               "UIWindow frame=(0,0,390,844)\n"
               "  UIView frame=(0,0,390,844)\n"
               "UIWindow frame=(0,0,100,50)\n");
+}
+
+// What a user reads: texts, identifiers and rows, each under the nearest such view above it;
+// the plain views between them, and whatever cannot be seen, are left out.
+TEST_F(ViewTreeDumpTest, TheShownDumpKeepsWhatAUserReads) {
+    auto label = [](const std::string& text, CGRect frame) {
+        auto view = std::make_shared<UILabel>(frame);
+        view->setText(text);
+        return view;
+    };
+    auto page = std::make_shared<UIView>(CGRect(0, 0, 390, 844));
+    page->setAccessibilityIdentifier("page");
+    auto wrapper = std::make_shared<UIView>(CGRect(0, 100, 390, 200));
+    page->addSubview(wrapper);
+    auto row = std::make_shared<UITableViewCell>();
+    row->setFrame(CGRect(0, 0, 390, 60));
+    wrapper->addSubview(row);
+    row->contentView()->addSubview(label("Cafe", CGRect(10, 10, 100, 20)));
+    auto hidden = label("Uploading", CGRect(10, 30, 100, 20));
+    hidden->setHidden(true);
+    auto faded = label("Faded", CGRect(10, 30, 100, 20));
+    faded->setAlpha(0);
+    row->contentView()->addSubview(hidden);
+    row->contentView()->addSubview(faded);
+    row->contentView()->addSubview(label("Empty", CGRect(10, 30, 0, 20)));
+    // A clipping card shows the part of its content inside it only.
+    auto card = std::make_shared<UIView>(CGRect(0, 60, 390, 40));
+    card->setClipsToBounds(true);
+    wrapper->addSubview(card);
+    card->addSubview(label("Title", CGRect(10, 10, 100, 20)));
+    auto body = std::make_shared<UIView>(CGRect(0, -300, 390, 290));
+    body->addSubview(label("Body", CGRect(10, 10, 100, 20)));
+    card->addSubview(body);
+    auto scrolled = std::make_shared<UIView>(CGRect(0, 0, 390, 40));
+    scrolled->setBounds(CGRect(0, 500, 390, 40));  // scrolled down past its first label
+    scrolled->addSubview(label("Gone", CGRect(10, 10, 100, 20)));
+    scrolled->addSubview(label("Here", CGRect(10, 510, 100, 20)));
+    card->addSubview(scrolled);
+
+    EXPECT_EQ(UIViewTreeDumper::dumpShown(page),
+              "UIView #page frame=(0,0,390,844)\n"
+              "  UITableViewCell frame=(0,0,390,60)\n"
+              "    UILabel \"Cafe\" frame=(10,10,100,20)\n"
+              "  UILabel \"Title\" frame=(10,10,100,20)\n"
+              "  UILabel \"Here\" frame=(10,510,100,20)\n");
+    EXPECT_EQ(UIViewTreeDumper::dumpShown(nullptr), "");
 }
 }  // namespace

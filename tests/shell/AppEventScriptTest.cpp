@@ -79,9 +79,10 @@ TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     auto events = AppEventScript::parse(
         "tap Save button\n\n  type hello world \nkey return\nbackground\nforeground\n"
         "open-url newtallyvane://x\nactivity https://svc.test/r/chat\nshortcut a.StopGPS\nwait 0.5\ndump\n"
-        "keys k 1048576\n");
+        "keys k 1048576\ndump page\n");
     ASSERT_TRUE(events.has_value());
-    ASSERT_EQ(events->size(), 11u);
+    ASSERT_EQ(events->size(), 12u);
+    EXPECT_EQ((*events)[11].argument, "page");
     EXPECT_EQ((*events)[0].verb, "tap");
     EXPECT_EQ((*events)[0].argument, "Save button");
     EXPECT_EQ((*events)[1].argument, "hello world");
