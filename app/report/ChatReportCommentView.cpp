@@ -62,6 +62,7 @@ UINib::Objects ChatReportCommentView::buildNib(const std::shared_ptr<NSObject>& 
     }
     text->setFont(UIFontTallyvane::appFontRegularOfSize(15));
     submit->setImage(UIImage::imageNamed("icon-send"), UIControlStateNormal);
+    submit->setAccessibilityLabel("Send");  // an icon alone
     submit->setBackgroundColor(UIColorTallyvane::brandGreen());
     upload->setImage(UIImage::imageNamed("icon-attachment"), UIControlStateNormal);
     error->setFont(UIFontTallyvane::appFontRegularOfSize(10));
@@ -161,6 +162,7 @@ void ChatReportCommentView::applyStyle() {
     if (auto text = editText()) {
         text->setTextContainerInset(UIEdgeInsets{9, 8, 8, buttonHeight});
         text->setPlaceholder(std::string("Write a comment"));
+        text->setAccessibilityLabel("Write a comment");
         text->setPlaceholderColor(UIColorTallyvane::textSupporting());
         text->layer()->setCornerRadius(std::min(text->frame().height() / 2, kMaxCornerRadius));
         text->layer()->setBorderWidth(1);

@@ -47,6 +47,8 @@ std::shared_ptr<UIBarButtonItem> GenericTabViewController::makeMenuButton(const 
     auto image = UIImage::imageNamed(imageName);
     if (image) image = image->imageWithRenderingMode(UIImageRenderingMode::AlwaysOriginal);
     auto item = std::make_shared<UIBarButtonItem>(image, UIBarButtonItemStyle::Plain);
+    // An icon alone: a screen reader (and a driver looking for it) needs its name.
+    item->setAccessibilityLabel("Menu");
     item->setTarget(sharedFromThis<GenericTabViewController>(),
                     &GenericTabViewController::onHamburgerMenuItemTapped);
     return item;
