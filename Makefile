@@ -34,15 +34,13 @@ build: configure
 build-app: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target NewTallyvane CapturelyExtension
 
-# The example's first page, then the view tree once its push has finished; EVENTS=FILE plays
-# that file instead (examples/classic/open-new-app.events opens the new app).
-EVENTS ?=
+# The example's tour: every tab, a report and an expense, an answered task, a comment and the
+# side menu, with what each page shows. EVENTS=FILE plays that file instead
+# (examples/classic/launch.events dumps the whole window once after launch,
+# examples/classic/open-new-app.events opens the new app).
+EVENTS ?= examples/classic/tour.events
 run: build-app
-ifeq ($(EVENTS),)
-	printf 'wait 1\ndump\n' | $(BUILD_DIR)/NewTallyvane --scripts examples/classic --events - --exit-when-idle
-else
 	$(BUILD_DIR)/NewTallyvane --scripts examples/classic --events $(EVENTS) --exit-when-idle
-endif
 
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

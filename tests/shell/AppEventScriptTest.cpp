@@ -111,11 +111,15 @@ TEST_F(AppEventScriptTest, TheExampleProgramLaunchesAndItsViewTreeIsDumped) {
     launchApp();
     EXPECT_TRUE(logged("[info] DAVO is initting!"));
     EXPECT_TRUE(logged("Hello NewTallyvane, launch number 1"));
-    auto dumps = play("wait 1\ndump\n");
-    ASSERT_EQ(dumps.size(), 1u);
+    auto dumps = play("wait 1\ndump\ndump page\n");
+    ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(
         dumps[0].rfind("BootSplashAwareUIWindow frame=(0,0,390,844)\n  UIView frame=(0,0,390,844)\n", 0), 0u)
         << dumps[0];
+    // The page alone: the selected tab's navigation bar and what its page shows.
+    EXPECT_EQ(dumps[1].rfind("UINavigationBar \"Inbox\" frame=(0,47,390,44)\n", 0), 0u) << dumps[1];
+    EXPECT_NE(dumps[1].find("UILabel \"Scan a receipt\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[1].find("UITabBar"), std::string::npos) << dumps[1];
 }
 
 TEST_F(AppEventScriptTest, AnActivityLineArrivesAsAUniversalLink) {

@@ -1,16 +1,16 @@
 // The example program: counts its launches in the saved state, greets, reads its own log back
-// after a short timer, and shows the signed-in page tree: the side menu around the tabs. A link
-// on the new app's host opens the new app.
-var nav = function (type, properties, callbacks) {
-    var names = [], functions = [];
-    for (var key in (callbacks || {})) { names.push(key); functions.push(callbacks[key]); }
-    return davoCall.apply(null, ['davoNavigationManager', type, JSON.stringify(properties),
-                                 JSON.stringify(names)].concat(functions));
-};
+// after a short timer, and shows the signed-in page tree: the side menu around the four tabs, each
+// filled from data.json by its script in app/pages. A link on the new app's host opens the new app.
+var tabs = [{text: 'Inbox', name: 'InboxController', icon: 'menu_inbox'},
+            {text: 'Expenses', name: 'ExpensesController', icon: 'menu_expenses'},
+            {text: 'Reports', name: 'ReportsController', icon: 'menu_reports'},
+            {text: 'Settings', name: 'SettingsController', icon: 'menu_settings'}];
 
-var showMenuModel = function (viewHostID, model) {
-    model._commandHeader = {viewHostID: viewHostID};
-    davoCall('davoControllerToViewControllerBridge', JSON.stringify(model));
+// The side menu: a row per tab; a tapped row makes its tab the current one.
+var showMenu = function (menuID, selected) {
+    davo.model(menuID, {setItemList: tabs.map(function (tab, index) {
+        return {text: tab.text, icon: tab.icon, isSelected: index === selected};
+    })});
 };
 
 var main = function () {
@@ -40,9 +40,19 @@ var main = function () {
         davoCall('davoOpenNewApp', url, JSON.stringify({launches: state.launches}), true);
     });
 
-    nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {
-        onCreate: function (viewHostID) {
-            showMenuModel(viewHostID, {setEmail: 'classic@example.com'});
+    var data = davo.readJSON('app/data.json', null);
+    davo.nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {
+        onCreate: function (menuID) {
+            davo.model(menuID, {setEmail: data.user.email});
+            showMenu(menuID, 0);
+            davo.model(menuID, {setOnRowTappedCallback: function (index) {
+                davo.nav('setActivePageFromSlidingMenu', {name: tabs[index].name});
+                showMenu(menuID, index);
+            }});
+            inboxPage(data);
+            expensesPage(data);
+            reportsPage(data);
+            settingsPage(data);
             davo.log('info', 'Signed in: the side menu holds the tabs');
             // The first page is up: the launch picture can go.
             davoCall('davoHideBootSplash', false);
