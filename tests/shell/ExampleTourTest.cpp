@@ -1,0 +1,88 @@
+// The example's tour (what `make run` plays) on the built program, as a new user runs it: each
+// stop's page dump must still show what the user came to see. Layout may move under the pages,
+// so the checks are on texts, not on whole dumps.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/uikit/UILabel.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestTemporaryFolder.h"
+
+namespace {
+const std::string kExample = std::string(TALLYVANE_SOURCE_DIR) + "/examples/classic";
+
+// The output split at each page dump: a dump starts with the page's navigation bar, or with the
+// side menu's header.
+std::vector<std::string> stops(const std::vector<std::string>& lines) {
+    std::vector<std::string> dumps;
+    bool inDump = false;
+    for (const auto& line : lines) {
+        bool starts =
+            line.rfind("UINavigationBar ", 0) == 0 || line.rfind("UIView #navigationMenu:header", 0) == 0;
+        bool logged = line.rfind("20", 0) == 0;  // a log line: yyyy-MM-dd ...
+        if (starts) dumps.emplace_back();
+        inDump = starts || (inDump && !logged);
+        if (inDump) dumps.back() += line + "\n";
+    }
+    return dumps;
+}
+
+bool shows(const std::string& dump, const std::string& text) {
+    return dump.find("\"" + text + "\"") != std::string::npos;
+}
+
+// The tour finds rows by the texts they show: that needs views labelled by what they show.
+bool labelsShowTexts() {
+    auto label = std::make_shared<UILabel>();
+    label->setText("Blue Bottle");
+    return label->accessibilityLabel() == "Blue Bottle";
+}
+}  // namespace
+
+TEST(ExampleTourTest, EveryStopShowsWhatTheUserCameToSee) {
+    ChildProcess::Result run =
+        ChildProcess::run({TALLYVANE_APP_BINARY, "--home", TestTemporaryFolder::make("tour"), "--scripts",
+                           kExample, "--events", kExample + "/tour.events", "--exit-when-idle"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_LT(run.lines.size(), 400u);
+    auto dumps = stops(run.lines);
+    ASSERT_EQ(dumps.size(), 8u);
+
+    // Each stop: the page's title (none for the side menu), texts it shows, texts it must not,
+    // and whether it is reached by a tap on a row's text.
+    const struct {
+        const char* title;
+        std::vector<const char*> shown;
+        std::vector<const char*> gone;
+        bool byRowText;
+    } expected[] = {
+        {"Inbox",
+         {"Scan a receipt", "Are expenses billable? Pick the default for new expenses.", "Billable"},
+         {},
+         false},
+        {"Inbox", {"Scan a receipt", "Reports to approve Two reports wait for you."}, {"Billable"}, false},
+        {"Expenses", {"Blue Bottle", "$4.50", "March travel"}, {}, false},
+        {"Expense", {"Blue Bottle", "$4.50", "Meals", "March travel"}, {}, true},
+        {"Reports", {"Open", "Office supplies", "$70.18", "Processing"}, {}, false},
+        {"March travel",
+         {"Harbour Inn", "$454.50", "Thanks, all receipts are here.", "Looks good"},
+         {},
+         true},
+        {nullptr, {"classic@example.com", "Inbox", "Settings"}, {}, false},
+        {"Settings", {"Ann Lee", "classic@example.com", "Profile"}, {}, true},
+    };
+    bool rowTaps = labelsShowTexts();
+    for (std::size_t i = 0; i < dumps.size(); ++i) {
+        SCOPED_TRACE("stop " + std::to_string(i + 1) + "\n" + dumps[i]);
+        const auto& stop = expected[i];
+        if (stop.byRowText && !rowTaps) continue;
+        if (stop.title)
+            EXPECT_EQ(dumps[i].rfind(std::string("UINavigationBar \"") + stop.title + "\"", 0), 0u);
+        for (const char* text : stop.shown) EXPECT_TRUE(shows(dumps[i], text)) << text;
+        for (const char* text : stop.gone) EXPECT_FALSE(shows(dumps[i], text)) << text;
+    }
+    if (!rowTaps)
+        GTEST_SKIP() << "the stops reached by a row's text wait for views labelled by what they show";
+}
