@@ -2,6 +2,7 @@
 
 #include "app/lists/GenericPlaceholderListItem.h"
 #include "app/lists/GenericPlaceholderViewCell.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/LoadingListItem.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/runtime/ScriptValue.h"
@@ -12,6 +13,29 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITableView.h"
+
+const ListRowKinds& ListViewControllerDelegate::rowKinds() const {
+    static const ListRowKinds kNone;
+    return kNone;
+}
+
+void ListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
+    if (tableView) rowKinds().registerCells(*tableView);
+}
+
+std::shared_ptr<BaseListItem> ListViewControllerDelegate::makeListItem(const Value& model) {
+    return rowKinds().makeListItem(model);
+}
+
+int ListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
+    return rowKinds().estimatedRowHeight(type);
+}
+
+void ListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
+                                           const std::shared_ptr<BaseListItem>& item, bool) {
+    rowKinds().configure(*this, cell, item);
+}
 
 void ListViewControllerDelegate::configureLoadingCell(const std::shared_ptr<LoadingListItemViewCell>& cell,
                                                       const std::shared_ptr<LoadingListItem>& item) {

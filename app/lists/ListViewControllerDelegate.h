@@ -7,6 +7,7 @@
 #include "platform/foundation/Value.h"
 
 class BaseListItem;
+class ListRowKinds;
 class GenericPlaceholderListItem;
 class GenericPlaceholderViewCell;
 class LoadingListItem;
@@ -18,24 +19,30 @@ class UITableViewCell;
 class UIView;
 
 // The per-page behaviour of a list page: its rows, cells and accessories. Delegate classes are
-// made by name through the class registry with their parameterless constructor. Requirements
-// without a body here are every delegate's own; the rest do nothing (or make no composer)
-// unless a page needs them.
+// made by name through the class registry with their parameterless constructor. The rows are the
+// delegate's row table (`rowKinds`): registerCells, makeListItem, estimatedRowHeight and
+// configure are the table's unless a delegate overrides them. sectionSpacing is every delegate's
+// own; the rest do nothing (no banner, no composer) unless a page needs them.
 class ListViewControllerDelegate : public NSObject {
 public:
     ~ListViewControllerDelegate() override = default;
 
+    // The page's row table; an empty one by default.
+    virtual const ListRowKinds& rowKinds() const;
+
     virtual void didCreateTableView(const std::shared_ptr<UITableView>& tableView) {}
     // A cell for every row type the delegate produces, under the type.
-    virtual void registerCells(const std::shared_ptr<UITableView>& tableView) = 0;
-    virtual std::shared_ptr<BaseListItem> makeListItem(const Value& model) = 0;
+    virtual void registerCells(const std::shared_ptr<UITableView>& tableView);
+    virtual std::shared_ptr<BaseListItem> makeListItem(const Value& model);
     virtual int sectionSpacing() = 0;
-    virtual int estimatedRowHeight(const std::string& type) = 0;
+    virtual int estimatedRowHeight(const std::string& type);
+    // The first-use flag plays no part in the table's fills: each writes the whole row.
     virtual void configure(const std::shared_ptr<UITableViewCell>& cell,
-                           const std::shared_ptr<BaseListItem>& item, bool isNewCell) = 0;
-    // Both build or update the banner's content and answer its height in points.
-    virtual int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) = 0;
-    virtual int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) = 0;
+                           const std::shared_ptr<BaseListItem>& item, bool isNewCell);
+    // Both build or update the banner's content and answer its height in points; no banner (0)
+    // by default.
+    virtual int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) { return 0; }
+    virtual int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) { return 0; }
     virtual void viewDidLayoutSubviews() {}
     virtual void refreshNavigationBarStyle() {}
     virtual void setScrollButton(const std::shared_ptr<UITableView>& tableView, std::int64_t index,
