@@ -4,8 +4,8 @@
 
 #include "app/lists/GenericPlaceholderListItem.h"
 #include "app/lists/GenericPlaceholderViewCell.h"
-#include "app/lists/InertListItem.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/NextStepsListItem.h"
 #include "app/lists/NextStepsViewCell.h"
 #include "app/report/ChatCommentInputView.h"
@@ -78,10 +78,6 @@ ScriptValue scriptFunction(const Value& function) {
     return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
 }
 
-void logUnhandled(const std::string& type) {
-    DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
-}
-
 // A banner key that is absent or of another type: the banner is left as it is.
 std::optional<bool> bannerFlag(const Value& model, const char* key) {
     auto flag = ListItemReader::optionalBool(model, key);
@@ -90,16 +86,6 @@ std::optional<bool> bannerFlag(const Value& model, const char* key) {
     return flag;
 }
 
-// The cell and model classes of one row type, and its configure operation.
-template <class Cell, class Item, class Fill>
-bool dispatch(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-              const Fill& fill) {
-    auto typedCell = std::dynamic_pointer_cast<Cell>(cell);
-    auto typedItem = std::dynamic_pointer_cast<Item>(item);
-    if (!typedCell || !typedItem) return false;
-    fill(typedCell, typedItem);
-    return true;
-}
 }  // namespace
 
 int ReportListViewControllerDelegate::sectionSpacing() {
@@ -108,94 +94,41 @@ int ReportListViewControllerDelegate::sectionSpacing() {
 
 // Rows
 
-void ReportListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    const std::pair<const char*, const std::string&> cells[] = {
-        {"ReportControllerHeaderViewCell", REPORT_HEADER_CELL_ID},
-        {"ReportControllerTitleViewCell", REPORT_TITLE_CELL_ID},
-        {"ReportControllerExpenseViewCell", EXPENSE_CELL_ID},
-        {"ReportControllerTotalViewCell", REPORT_TOTAL_CELL_ID},
-        {"GenericPlaceholderViewCell", PLACEHOLDER},
-        {"ReportControllerLoadingViewCell", LOADING_EXPENSES_CELL_ID},
-        {"NextStepsViewCell", NEXT_STEPS},
-        {"NextStepsViewCell", FIELD_VIOLATION},
-        {"ReportControllerCommentViewCell", COMMENT_ENTRY},
-        {"ReportControllerHistoryDetailCell", HISTORY},
-        {"ReportControllerHistoryCommentCell", HISTORY_COMMENT},
-        {"ReportControllerUnreadIndicatorViewCell", UNREAD_INDICATOR},
-    };
-    for (const auto& [nib, type] : cells) tableView->registerNib(UINib::nibWithNibName(nib), type);
-}
-
-std::shared_ptr<BaseListItem> ReportListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == REPORT_HEADER_CELL_ID) return std::make_shared<ReportControllerHeaderListItem>(model);
-    if (type == REPORT_TITLE_CELL_ID) return std::make_shared<ReportContollerTitleListItem>(model);
-    if (type == EXPENSE_CELL_ID) return std::make_shared<ReportControllerExpenseListItem>(model);
-    if (type == REPORT_TOTAL_CELL_ID) return std::make_shared<ReportControllerTotalListItem>(model);
-    if (type == PLACEHOLDER) return std::make_shared<GenericPlaceholderListItem>(model);
-    if (type == LOADING_EXPENSES_CELL_ID) return std::make_shared<ReportControllerLoadingListItem>(model);
-    if (type == NEXT_STEPS || type == FIELD_VIOLATION) return std::make_shared<NextStepsListItem>(model);
-    if (type == COMMENT_ENTRY) return std::make_shared<ReportControllerCommentListItem>(model);
-    if (type == HISTORY || type == HISTORY_COMMENT)
-        return std::make_shared<ReportControllerHistoryListItem>(model);
-    if (type == UNREAD_INDICATOR) return std::make_shared<ReportControllerUnreadIndicatorListItem>(model);
-    logUnhandled(type);
-    return std::make_shared<InertListItem>(model);
-}
-
-int ReportListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    if (type == REPORT_HEADER_CELL_ID) return 120;
-    if (type == REPORT_TOTAL_CELL_ID) return 100;
-    if (type == PLACEHOLDER) return 350;
-    if (type == LOADING_EXPENSES_CELL_ID) return 400;
-    if (type == NEXT_STEPS) return 50;
-    if (type == FIELD_VIOLATION) return 20;
-    if (type == EXPENSE_CELL_ID) return 137;
-    return 100;
-}
-
-void ReportListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                 const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    bool done = false;
-    if (type == REPORT_HEADER_CELL_ID) {
-        done = dispatch<ReportControllerHeaderViewCell, ReportControllerHeaderListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureHeaderCell(c, i); });
-    } else if (type == REPORT_TITLE_CELL_ID) {
-        done = dispatch<ReportControllerTitleViewCell, ReportContollerTitleListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureTitleCell(c, i); });
-    } else if (type == EXPENSE_CELL_ID) {
-        done = dispatch<ReportControllerExpenseViewCell, ReportControllerExpenseListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureExpenseCell(c, i); });
-    } else if (type == REPORT_TOTAL_CELL_ID) {
-        done = dispatch<ReportControllerTotalViewCell, ReportControllerTotalListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureTotalCell(c, i); });
-    } else if (type == PLACEHOLDER) {
-        done = dispatch<GenericPlaceholderViewCell, GenericPlaceholderListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configurePlaceholderCell(c, i); });
-    } else if (type == LOADING_EXPENSES_CELL_ID) {
-        done = dispatch<ReportControllerLoadingViewCell, ReportControllerLoadingListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureLoadingCell(c, i); });
-    } else if (type == NEXT_STEPS) {
-        done = dispatch<NextStepsViewCell, NextStepsListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureNextStepsCell(c, i); });
-    } else if (type == FIELD_VIOLATION) {
-        done = dispatch<NextStepsViewCell, NextStepsListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureFieldViolationCell(c, i); });
-    } else if (type == COMMENT_ENTRY) {
-        done = dispatch<ReportControllerCommentViewCell, ReportControllerCommentListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureCommentEntryCell(c, i); });
-    } else if (type == HISTORY) {
-        done = dispatch<ReportControllerHistoryDetailCell, ReportControllerHistoryListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureHistoryCell(c, i); });
-    } else if (type == HISTORY_COMMENT) {
-        done = dispatch<ReportControllerHistoryCommentCell, ReportControllerHistoryListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureHistoryCommentCell(c, i); });
-    } else if (type == UNREAD_INDICATOR) {
-        done = dispatch<ReportControllerUnreadIndicatorViewCell, ReportControllerUnreadIndicatorListItem>(
-            cell, item, [this](const auto& c, const auto& i) { configureUnreadIndicatorCell(c, i); });
-    }
-    if (!done) logUnhandled(type);
+const ListRowKinds& ReportListViewControllerDelegate::rowKinds() const {
+    using Self = ReportListViewControllerDelegate;
+    using Loading = void (Self::*)(const std::shared_ptr<ReportControllerLoadingViewCell>&,
+                                   const std::shared_ptr<ReportControllerLoadingListItem>&);
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {
+                ListRowKinds::row(REPORT_HEADER_CELL_ID, "ReportControllerHeaderViewCell", 120,
+                                  &Self::configureHeaderCell),
+                ListRowKinds::row(REPORT_TITLE_CELL_ID, "ReportControllerTitleViewCell", 100,
+                                  &Self::configureTitleCell),
+                ListRowKinds::row(EXPENSE_CELL_ID, "ReportControllerExpenseViewCell", 137,
+                                  &Self::configureExpenseCell),
+                ListRowKinds::row(REPORT_TOTAL_CELL_ID, "ReportControllerTotalViewCell", 100,
+                                  &Self::configureTotalCell),
+                ListRowKinds::row(PLACEHOLDER, "GenericPlaceholderViewCell", 350,
+                                  &Self::configurePlaceholderCell),
+                ListRowKinds::row(LOADING_EXPENSES_CELL_ID, "ReportControllerLoadingViewCell", 400,
+                                  static_cast<Loading>(&Self::configureLoadingCell)),
+                ListRowKinds::row(NEXT_STEPS, "NextStepsViewCell", 50, &Self::configureNextStepsCell),
+                ListRowKinds::row(FIELD_VIOLATION, "NextStepsViewCell", 20,
+                                  &Self::configureFieldViolationCell),
+                ListRowKinds::row(COMMENT_ENTRY, "ReportControllerCommentViewCell", 100,
+                                  &Self::configureCommentEntryCell),
+                ListRowKinds::row(HISTORY, "ReportControllerHistoryDetailCell", 100,
+                                  &Self::configureHistoryCell),
+                ListRowKinds::row(HISTORY_COMMENT, "ReportControllerHistoryCommentCell", 100,
+                                  &Self::configureHistoryCommentCell),
+                ListRowKinds::row(UNREAD_INDICATOR, "ReportControllerUnreadIndicatorViewCell", 100,
+                                  &Self::configureUnreadIndicatorCell),
+            })
+            .setOtherTypesHeight(100)
+            .setUnmadeLine("Unable to find proper handled for cell of type")
+            .setUnfilledLine("Unable to find proper handled for cell of type");
+    return kinds;
 }
 
 // Control banner

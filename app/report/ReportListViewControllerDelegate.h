@@ -71,11 +71,7 @@ public:
     virtual void scrollButtonTapped();
     // 0 while "isHidden"; otherwise the submit button follows the model and the answer is 60.
     int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    int estimatedRowHeight(const std::string& type) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
+    const ListRowKinds& rowKinds() const override;
     void showScrollButton() override;
     void hideScrollButton() override;
     // The bar of nib "ChatCommentInputView" with its composer filled from the page model.

@@ -2,8 +2,8 @@
 
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
-#include "app/lists/InertListItem.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIImageTallyvane.h"
@@ -24,10 +24,6 @@ TALLYVANE_REGISTER_CLASS(CardListViewControllerDelegate);
 namespace {
 constexpr int kSectionSpacing = 7;
 constexpr int kEstimatedRowHeight = 100;
-
-void logUnhandled(const std::string& type) {
-    DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
-}
 
 ScriptValue scriptFunction(const Value& function) {
     return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
@@ -61,49 +57,22 @@ const std::string& CardListViewControllerDelegate::ITEMS::cardViewCell() {
     return type;
 }
 
-void CardListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("CardViewCell"), ITEMS::cardViewCell());
-    tableView->registerNib(UINib::nibWithNibName("GenericSingleTextFieldViewCell"),
-                           ITEMS::genericSingleTextField());
+const ListRowKinds& CardListViewControllerDelegate::rowKinds() const {
+    using Self = CardListViewControllerDelegate;
+    static const ListRowKinds kinds =
+        ListRowKinds({
+                         ListRowKinds::row(ITEMS::genericSingleTextField(), "GenericSingleTextFieldViewCell",
+                                           kEstimatedRowHeight, &Self::configureSingleTextFieldCell),
+                         ListRowKinds::row(ITEMS::cardViewCell(), "CardViewCell", kEstimatedRowHeight,
+                                           &Self::configureCardCell),
+                     })
+            .setOtherTypesHeight(kEstimatedRowHeight)
+            .setUnmadeLine("Unable to find proper handled for cell of type")
+            .setUnfilledLine("Unable to find proper handled for cell of type");
+    return kinds;
 }
-
-std::shared_ptr<BaseListItem> CardListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == ITEMS::genericSingleTextField())
-        return std::make_shared<GenericSingleTextFieldListItem>(model);
-    if (type == ITEMS::cardViewCell()) return std::make_shared<CardListItem>(model);
-    logUnhandled(type);
-    return std::make_shared<InertListItem>(model);
-}
-
 int CardListViewControllerDelegate::sectionSpacing() {
     return kSectionSpacing;
-}
-
-int CardListViewControllerDelegate::estimatedRowHeight(const std::string&) {
-    return kEstimatedRowHeight;
-}
-
-int CardListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int CardListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-void CardListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                               const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    if (type == ITEMS::genericSingleTextField()) {
-        configureSingleTextFieldCell(std::dynamic_pointer_cast<GenericSingleTextFieldViewCell>(cell),
-                                     std::dynamic_pointer_cast<GenericSingleTextFieldListItem>(item));
-    } else if (type == ITEMS::cardViewCell()) {
-        configureCardCell(std::dynamic_pointer_cast<CardViewCell>(cell),
-                          std::dynamic_pointer_cast<CardListItem>(item));
-    } else {
-        logUnhandled(type);
-    }
 }
 
 void CardListViewControllerDelegate::configureSingleTextFieldCell(

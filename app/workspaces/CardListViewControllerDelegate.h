@@ -22,17 +22,10 @@ public:
         static const std::string& cardViewCell();
     };
 
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
+    // No banner; every estimate is 100.
+    const ListRowKinds& rowKinds() const override;
     // 7 above every row and below the last.
     int sectionSpacing() override;
-    // 100 for every type.
-    int estimatedRowHeight(const std::string& type) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
-    // No control banner: height 0.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
 
     // Without an item: the empty text and no separator line.
     void configureSingleTextFieldCell(const std::shared_ptr<GenericSingleTextFieldViewCell>& cell,

@@ -14,12 +14,8 @@ class GroupPoliciesListViewControllerDelegate : public PoliciesListViewControlle
 public:
     const std::string POLICY_PLAN_CELL_ID = "policy_plan";
 
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    // 370 for plan cards; the base's heights otherwise.
-    int estimatedRowHeight(const std::string& type) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
+    // The workspaces' rows, then the plan row (estimate 370).
+    const ListRowKinds& rowKinds() const override;
 
     // The shared plan filling, then the bottom card style for a section footer and the body
     // style for every other card, a section header too.

@@ -1,7 +1,7 @@
 #include "app/workspaces/PoliciesListViewControllerDelegate.h"
 
-#include "app/lists/InertListItem.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/MenuSectionHeaderListItem.h"
 #include "app/lists/MenuSectionHeaderViewCell.h"
 #include "app/lists/SectionHeaderListItem.h"
@@ -31,55 +31,20 @@ int PoliciesListViewControllerDelegate::sectionSpacing() {
     return 0;
 }
 
-int PoliciesListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
+const ListRowKinds& PoliciesListViewControllerDelegate::rowKinds() const {
+    using Self = PoliciesListViewControllerDelegate;
+    static const ListRowKinds kinds =
+        ListRowKinds({
+                         ListRowKinds::row(POLICY_CELL_ID, "PolicyViewCell", 80, &Self::configurePolicyCell),
+                         ListRowKinds::row(MENU_SECTION_HEADER, "MenuSectionHeaderViewCell", 60,
+                                           &Self::configureMenuSectionHeaderCell),
+                         ListRowKinds::row(SECTION_HEADER, "SectionHeaderViewCell", 20,
+                                           &Self::configureSectionHeaderCell),
+                     })
+            .setOtherTypesHeight(10)
+            .setUnfilledLine("Unable to find proper handled for cell of type");
+    return kinds;
 }
-
-int PoliciesListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-void PoliciesListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("PolicyViewCell"), POLICY_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("MenuSectionHeaderViewCell"), MENU_SECTION_HEADER);
-    tableView->registerNib(UINib::nibWithNibName("SectionHeaderViewCell"), SECTION_HEADER);
-}
-
-std::shared_ptr<BaseListItem> PoliciesListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == POLICY_CELL_ID) return std::make_shared<PolicyListItem>(model);
-    if (type == MENU_SECTION_HEADER) return std::make_shared<MenuSectionHeaderListItem>(model);
-    if (type == SECTION_HEADER) return std::make_shared<SectionHeaderListItem>(model);
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
-    return std::make_shared<InertListItem>(model);
-}
-
-int PoliciesListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    if (type == POLICY_CELL_ID) return 80;
-    if (type == MENU_SECTION_HEADER) return 60;
-    if (type == SECTION_HEADER) return 20;
-    return 10;
-}
-
-void PoliciesListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                   const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    if (type == POLICY_CELL_ID) {
-        auto policyCell = std::dynamic_pointer_cast<PolicyViewCell>(cell);
-        auto policyItem = std::dynamic_pointer_cast<PolicyListItem>(item);
-        if (policyCell && policyItem) return configurePolicyCell(policyCell, policyItem);
-    } else if (type == MENU_SECTION_HEADER) {
-        auto headerCell = std::dynamic_pointer_cast<MenuSectionHeaderViewCell>(cell);
-        auto headerItem = std::dynamic_pointer_cast<MenuSectionHeaderListItem>(item);
-        if (headerCell && headerItem) return configureMenuSectionHeaderCell(headerCell, headerItem);
-    } else if (type == SECTION_HEADER) {
-        auto headerCell = std::dynamic_pointer_cast<SectionHeaderViewCell>(cell);
-        auto headerItem = std::dynamic_pointer_cast<SectionHeaderListItem>(item);
-        if (headerCell && headerItem) return configureSectionHeaderCell(headerCell, headerItem);
-    }
-    DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
-}
-
 void PoliciesListViewControllerDelegate::configurePolicyCell(const std::shared_ptr<PolicyViewCell>& cell,
                                                              const std::shared_ptr<PolicyListItem>& item) {
     if (auto name = cell->policyNameLabel()) name->setText(item->name());

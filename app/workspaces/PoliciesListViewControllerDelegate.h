@@ -24,15 +24,8 @@ public:
 
     // 0: the cards' own margins space them.
     int sectionSpacing() override;
-    // No control banner: height 0.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    // 80 for workspaces, 60 for menu section headers, 20 for section headers, 10 otherwise.
-    int estimatedRowHeight(const std::string& type) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
+    // No banner. Estimates 80 policy, 60 menu section header, 20 section header, 10 otherwise.
+    const ListRowKinds& rowKinds() const override;
 
     // Sets everything but the arrow and the action title, which the settings page owns.
     virtual void configurePolicyCell(const std::shared_ptr<PolicyViewCell>& cell,

@@ -1,7 +1,7 @@
 #include "app/workspaces/PolicyEditorListViewControllerDelegate.h"
 
-#include "app/lists/InertListItem.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/MenuActionRowListItem.h"
 #include "app/lists/MenuActionRowViewCell.h"
 #include "app/lists/MenuRowListItem.h"
@@ -21,34 +21,23 @@
 
 TALLYVANE_REGISTER_CLASS(PolicyEditorListViewControllerDelegate);
 
-namespace {
-void logUnhandled(const std::string& type) {
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
+const ListRowKinds& PolicyEditorListViewControllerDelegate::rowKinds() const {
+    using Self = PolicyEditorListViewControllerDelegate;
+    static const ListRowKinds kinds =
+        ListRowKinds({
+                         ListRowKinds::row(ITEMS::GENERIC_SECTION_HEADER(), "SectionHeaderViewCell", 200,
+                                           &Self::configureSectionHeaderCell),
+                         ListRowKinds::row(ITEMS::GENERIC_MENU_ITEM(), "MenuRowViewCell", 200,
+                                           &Self::configureMenuRowCell),
+                         ListRowKinds::row(ITEMS::ACTION_MENU_ITEM(), "MenuActionRowViewCell", 200,
+                                           &Self::configureActionRowCell),
+                         ListRowKinds::row(ITEMS::SUBICON_MENU_ITEM(), "MenuSubIconRowViewCell", 200,
+                                           &Self::configureSubIconRowCell),
+                     })
+            .setOtherTypesHeight(200);
+    return kinds;
 }
-
-template <class Cell, class Item>
-bool cast(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-          std::shared_ptr<Cell>& typedCell, std::shared_ptr<Item>& typedItem) {
-    typedCell = std::dynamic_pointer_cast<Cell>(cell);
-    typedItem = std::dynamic_pointer_cast<Item>(item);
-    return typedCell && typedItem;
-}
-}  // namespace
-
-int PolicyEditorListViewControllerDelegate::estimatedRowHeight(const std::string&) {
-    return 200;
-}
-
 int PolicyEditorListViewControllerDelegate::sectionSpacing() {
-    return 0;
-}
-
-int PolicyEditorListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int PolicyEditorListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&,
-                                                                const Value&) {
     return 0;
 }
 
@@ -56,46 +45,6 @@ void PolicyEditorListViewControllerDelegate::didCreateTableView(
     const std::shared_ptr<UITableView>& tableView) {
     tableView_ = tableView;
     if (tableView_) tableView_->setRowHeight(UITableViewAutomaticDimension);
-}
-
-void PolicyEditorListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("SectionHeaderViewCell"), ITEMS::GENERIC_SECTION_HEADER());
-    tableView->registerNib(UINib::nibWithNibName("MenuRowViewCell"), ITEMS::GENERIC_MENU_ITEM());
-    tableView->registerNib(UINib::nibWithNibName("MenuActionRowViewCell"), ITEMS::ACTION_MENU_ITEM());
-    tableView->registerNib(UINib::nibWithNibName("MenuSubIconRowViewCell"), ITEMS::SUBICON_MENU_ITEM());
-}
-
-std::shared_ptr<BaseListItem> PolicyEditorListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == ITEMS::GENERIC_SECTION_HEADER()) return std::make_shared<SectionHeaderListItem>(model);
-    if (type == ITEMS::GENERIC_MENU_ITEM()) return std::make_shared<MenuRowListItem>(model);
-    if (type == ITEMS::ACTION_MENU_ITEM()) return std::make_shared<MenuActionRowListItem>(model);
-    if (type == ITEMS::SUBICON_MENU_ITEM()) return std::make_shared<MenuSubIconRowListItem>(model);
-    logUnhandled(type);
-    return std::make_shared<InertListItem>(model);
-}
-
-void PolicyEditorListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                       const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    if (type == ITEMS::GENERIC_SECTION_HEADER()) {
-        std::shared_ptr<SectionHeaderViewCell> typedCell;
-        std::shared_ptr<SectionHeaderListItem> typedItem;
-        if (cast(cell, item, typedCell, typedItem)) return configureSectionHeaderCell(typedCell, typedItem);
-    } else if (type == ITEMS::GENERIC_MENU_ITEM()) {
-        std::shared_ptr<MenuRowViewCell> typedCell;
-        std::shared_ptr<MenuRowListItem> typedItem;
-        if (cast(cell, item, typedCell, typedItem)) return configureMenuRowCell(typedCell, typedItem);
-    } else if (type == ITEMS::ACTION_MENU_ITEM()) {
-        std::shared_ptr<MenuActionRowViewCell> typedCell;
-        std::shared_ptr<MenuActionRowListItem> typedItem;
-        if (cast(cell, item, typedCell, typedItem)) return configureActionRowCell(typedCell, typedItem);
-    } else if (type == ITEMS::SUBICON_MENU_ITEM()) {
-        std::shared_ptr<MenuSubIconRowViewCell> typedCell;
-        std::shared_ptr<MenuSubIconRowListItem> typedItem;
-        if (cast(cell, item, typedCell, typedItem)) return configureSubIconRowCell(typedCell, typedItem);
-    }
-    logUnhandled(type);
 }
 
 void PolicyEditorListViewControllerDelegate::configureSectionHeaderCell(

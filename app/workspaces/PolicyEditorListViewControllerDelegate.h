@@ -39,21 +39,14 @@ public:
         }
     };
 
-    // 200 for every row type.
-    int estimatedRowHeight(const std::string& type) override;
+    // No banner; every estimate is 200.
+    const ListRowKinds& rowKinds() const override;
     // The page's table from didCreateTableView on; none before.
     const std::shared_ptr<UITableView>& tableView() const { return tableView_; }
     void setTableView(std::shared_ptr<UITableView> tableView) { tableView_ = std::move(tableView); }
     int sectionSpacing() override;
-    // No control banner: height 0.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
     // Keeps the table and sizes its rows by their content.
     void didCreateTableView(const std::shared_ptr<UITableView>& tableView) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
 
     virtual void configureSectionHeaderCell(const std::shared_ptr<SectionHeaderViewCell>& cell,
                                             const std::shared_ptr<SectionHeaderListItem>& item);

@@ -3,6 +3,7 @@
 #include "app/inbox/tasks/CopySubmitPolicySettingsListItem.h"
 #include "app/inbox/tasks/CopySubmitPolicySettingsModel.h"
 #include "app/inbox/tasks/CopySubmitPolicySettingsTableViewCell.h"
+#include "app/lists/ListRowKinds.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
@@ -15,8 +16,18 @@ namespace {
 constexpr double kContainerMargin = 10;
 }  // namespace
 
-int CopySubmitPolicySettingsListViewControllerDelegate::estimatedRowHeight(const std::string&) {
-    return CELL_HEIGHT;
+const ListRowKinds& CopySubmitPolicySettingsListViewControllerDelegate::rowKinds() const {
+    using Self = CopySubmitPolicySettingsListViewControllerDelegate;
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {ListRowKinds::row<Self, CopySubmitPolicySettingsTableViewCell, CopySubmitPolicySettingsListItem>(
+                CELL_IDENTIFIER, "CopySubmitPolicySettingsTableViewCell", CELL_HEIGHT,
+                [](Self& self, const auto& cell, const auto& item) {
+                    self.configureCopySubmitPolicySettingsCell(cell, *item->copySubmitPolicySettingsModel());
+                },
+                {}, [](const Value& model) { return CopySubmitPolicySettingsListItem::make(model); })})
+            .setOtherTypes(ListRowKinds::OtherTypes::AsFirstKind);
+    return kinds;
 }
 
 int CopySubmitPolicySettingsListViewControllerDelegate::sectionSpacing() {
@@ -32,41 +43,22 @@ void CopySubmitPolicySettingsListViewControllerDelegate::didCreateTableView(
     tableView->setEstimatedRowHeight(CELL_HEIGHT);
 }
 
-int CopySubmitPolicySettingsListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&,
-                                                                           const Value&) {
-    return 0;
-}
-
-int CopySubmitPolicySettingsListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&,
-                                                                            const Value&) {
-    return 0;
-}
-
 void CopySubmitPolicySettingsListViewControllerDelegate::registerCells(
     const std::shared_ptr<UITableView>& tableView) {
     tableView_ = tableView;
-    registeredTypes_.clear();
-    tableView->registerNib(UINib::nibWithNibName("CopySubmitPolicySettingsTableViewCell"), CELL_IDENTIFIER);
-    registeredTypes_.insert(CELL_IDENTIFIER);
+    registeredTypes_ = {CELL_IDENTIFIER};
+    ListViewControllerDelegate::registerCells(tableView);
 }
 
 std::shared_ptr<BaseListItem> CopySubmitPolicySettingsListViewControllerDelegate::makeListItem(
     const Value& model) {
-    auto item = CopySubmitPolicySettingsListItem::make(model);
+    auto item = ListViewControllerDelegate::makeListItem(model);
     if (!item) return nullptr;
     // The page dequeues a row's cell under its type: every type shows the one cell.
     auto table = tableView_.lock();
     if (table && registeredTypes_.insert(item->type()).second)
         table->registerNib(UINib::nibWithNibName("CopySubmitPolicySettingsTableViewCell"), item->type());
     return item;
-}
-
-void CopySubmitPolicySettingsListViewControllerDelegate::configure(
-    const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item, bool) {
-    auto workspaceCell = std::dynamic_pointer_cast<CopySubmitPolicySettingsTableViewCell>(cell);
-    auto workspaceItem = std::dynamic_pointer_cast<CopySubmitPolicySettingsListItem>(item);
-    if (workspaceCell && workspaceItem)
-        configureCopySubmitPolicySettingsCell(workspaceCell, *workspaceItem->copySubmitPolicySettingsModel());
 }
 
 void CopySubmitPolicySettingsListViewControllerDelegate::configureCopySubmitPolicySettingsCell(

@@ -18,17 +18,14 @@ public:
     const std::string CELL_IDENTIFIER = "cell";
     static constexpr int CELL_HEIGHT = 175;
 
-    int estimatedRowHeight(const std::string& type) override;
+    // No banner; every row, whatever its type, is a workspace card estimated at 175.
+    const ListRowKinds& rowKinds() const override;
     int sectionSpacing() override;
     // White, no bouncing, no separators, automatic heights estimated at 175.
     void didCreateTableView(const std::shared_ptr<UITableView>& tableView) override;
-    // 0: the page has no banner.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
+    // The table's cells, and the table kept to register the cell under each row type met.
     void registerCells(const std::shared_ptr<UITableView>& tableView) override;
     std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
 
     virtual void configureCopySubmitPolicySettingsCell(
         const std::shared_ptr<CopySubmitPolicySettingsTableViewCell>& cell,

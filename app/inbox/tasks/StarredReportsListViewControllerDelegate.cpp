@@ -7,6 +7,7 @@
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -32,9 +33,6 @@ constexpr double kTopPaddingWithoutDivider = 6;
 constexpr double kTopPaddingWithDivider = 20;
 constexpr double kHorizontalPadding = 23;
 
-void logUnhandled(const std::string& type) {
-    DAVOLogManager::logInfo("Unable to find proper handler for cell of type '" + type + "'");
-}
 }  // namespace
 
 int StarredReportsListViewControllerDelegate::sectionSpacing() {
@@ -47,8 +45,26 @@ void StarredReportsListViewControllerDelegate::didCreateTableView(
     tableView->setBounces(false);
 }
 
-int StarredReportsListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    return type == SINGLE_TEXT_FIELD ? kSingleTextFieldHeight : kStarredReportHeight;
+const ListRowKinds& StarredReportsListViewControllerDelegate::rowKinds() const {
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {
+                ListRowKinds::row(STARRED_REPORT_CELL_ID, "StarredReportTableViewCell", kStarredReportHeight,
+                                  &Self::configureStarredReportCell, {},
+                                  [](const Value& model) { return StarredReportListItem::make(model); }),
+                ListRowKinds::row(SINGLE_TEXT_FIELD, "GenericSingleTextFieldViewCell", kSingleTextFieldHeight,
+                                  &Self::configureSingleTextFieldCell, {},
+                                  [](const Value& model) -> std::shared_ptr<BaseListItem> {
+                                      if (!TaskRowCheck::isUsableListRow(
+                                              "Text line", model, {{"title", TaskRowCheck::Holds::Text}}))
+                                          return nullptr;
+                                      return std::make_shared<GenericSingleTextFieldListItem>(model);
+                                  }),
+            })
+            .setOtherTypes(ListRowKinds::OtherTypes::LeftOut)
+            .setOtherTypesHeight(kStarredReportHeight)
+            .setUnhandledLevel("info");
+    return kinds;
 }
 
 int StarredReportsListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
@@ -75,38 +91,6 @@ int StarredReportsListViewControllerDelegate::setupControlBanner(const std::shar
 int StarredReportsListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&,
                                                                   const Value&) {
     return kBannerHeight;
-}
-
-void StarredReportsListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("StarredReportTableViewCell"), STARRED_REPORT_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("GenericSingleTextFieldViewCell"), SINGLE_TEXT_FIELD);
-}
-
-std::shared_ptr<BaseListItem> StarredReportsListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == STARRED_REPORT_CELL_ID) return StarredReportListItem::make(model);
-    if (type == SINGLE_TEXT_FIELD) {
-        if (!TaskRowCheck::isUsableListRow("Text line", model, {{"title", TaskRowCheck::Holds::Text}}))
-            return nullptr;
-        return std::make_shared<GenericSingleTextFieldListItem>(model);
-    }
-    logUnhandled(type);
-    return nullptr;
-}
-
-void StarredReportsListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                         const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    if (type == STARRED_REPORT_CELL_ID) {
-        auto reportCell = std::dynamic_pointer_cast<StarredReportTableViewCell>(cell);
-        auto reportItem = std::dynamic_pointer_cast<StarredReportListItem>(item);
-        if (reportCell && reportItem) return configureStarredReportCell(reportCell, reportItem);
-    } else if (type == SINGLE_TEXT_FIELD) {
-        auto textCell = std::dynamic_pointer_cast<GenericSingleTextFieldViewCell>(cell);
-        auto textItem = std::dynamic_pointer_cast<GenericSingleTextFieldListItem>(item);
-        if (textCell && textItem) return configureSingleTextFieldCell(textCell, textItem);
-    }
-    logUnhandled(type);
 }
 
 void StarredReportsListViewControllerDelegate::configureStarredReportCell(

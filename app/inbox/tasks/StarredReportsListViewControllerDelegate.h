@@ -31,16 +31,13 @@ public:
     int sectionSpacing() override;
     // A white table that does not bounce.
     void didCreateTableView(const std::shared_ptr<UITableView>& tableView) override;
-    // 58 for text lines, 133 for every other type.
-    int estimatedRowHeight(const std::string& type) override;
+    // Estimates 58 text line, 133 otherwise. A row of an unknown type, or lacking a key, is
+    // logged and left out.
+    const ListRowKinds& rowKinds() const override;
     // Builds the search panel and answers 60.
     int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
     // Changes nothing; 60.
     int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
 
     virtual void configureStarredReportCell(const std::shared_ptr<StarredReportTableViewCell>& cell,
                                             const std::shared_ptr<StarredReportListItem>& item);

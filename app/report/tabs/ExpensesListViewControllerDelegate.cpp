@@ -2,8 +2,7 @@
 
 #include "app/lists/GenericPlaceholderListItem.h"
 #include "app/lists/GenericPlaceholderViewCell.h"
-#include "app/lists/InertListItem.h"
-#include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/LoadingListItem.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/report/ReportStyler.h"
@@ -30,59 +29,21 @@ int ExpensesListViewControllerDelegate::sectionSpacing() {
     return 12;
 }
 
-int ExpensesListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int ExpensesListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-void ExpensesListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("ExpensesControllerExpenseViewCell"), EXPENSE_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("GenericPlaceholderViewCell"), PLACEHOLDER);
-    tableView->registerNib(UINib::nibWithNibName("SectionHeaderViewCell"), SECTION_HEADER_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("LoadingListItemViewCell"), LOADING_MORE_ID);
-}
-
-std::shared_ptr<BaseListItem> ExpensesListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == EXPENSE_CELL_ID) return std::make_shared<ExpensesControllerExpenseListItem>(model);
-    if (type == PLACEHOLDER) return std::make_shared<GenericPlaceholderListItem>(model);
-    if (type == SECTION_HEADER_CELL_ID) return std::make_shared<SectionHeaderListItem>(model);
-    if (type == LOADING_MORE_ID) return std::make_shared<LoadingListItem>(model);
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
-    return std::make_shared<InertListItem>(model);
-}
-
-int ExpensesListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    if (type == EXPENSE_CELL_ID) return 112;
-    if (type == PLACEHOLDER) return 350;
-    if (type == SECTION_HEADER_CELL_ID) return 50;
-    return 400;
-}
-
-void ExpensesListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                   const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    if (type == EXPENSE_CELL_ID) {
-        auto expenseCell = std::dynamic_pointer_cast<ExpensesControllerExpenseViewCell>(cell);
-        auto expense = std::dynamic_pointer_cast<ExpensesControllerExpenseListItem>(item);
-        if (expenseCell && expense) return configureExpenseCell(expenseCell, expense);
-    } else if (type == PLACEHOLDER) {
-        auto placeholderCell = std::dynamic_pointer_cast<GenericPlaceholderViewCell>(cell);
-        auto placeholder = std::dynamic_pointer_cast<GenericPlaceholderListItem>(item);
-        if (placeholderCell && placeholder) return configurePlaceholderCell(placeholderCell, placeholder);
-    } else if (type == SECTION_HEADER_CELL_ID) {
-        auto headerCell = std::dynamic_pointer_cast<SectionHeaderViewCell>(cell);
-        auto header = std::dynamic_pointer_cast<SectionHeaderListItem>(item);
-        if (headerCell && header) return configureSectionHeaderCell(headerCell, header);
-    } else if (type == LOADING_MORE_ID) {
-        auto loadingCell = std::dynamic_pointer_cast<LoadingListItemViewCell>(cell);
-        auto loading = std::dynamic_pointer_cast<LoadingListItem>(item);
-        if (loadingCell && loading) return configureLoadingCell(loadingCell, loading);
-    }
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
+const ListRowKinds& ExpensesListViewControllerDelegate::rowKinds() const {
+    using Self = ExpensesListViewControllerDelegate;
+    static const ListRowKinds kinds =
+        ListRowKinds({
+                         ListRowKinds::row(EXPENSE_CELL_ID, "ExpensesControllerExpenseViewCell", 112,
+                                           &Self::configureExpenseCell),
+                         ListRowKinds::row(PLACEHOLDER, "GenericPlaceholderViewCell", 350,
+                                           &Self::configurePlaceholderCell),
+                         ListRowKinds::row(SECTION_HEADER_CELL_ID, "SectionHeaderViewCell", 50,
+                                           &Self::configureSectionHeaderCell),
+                         ListRowKinds::row(LOADING_MORE_ID, "LoadingListItemViewCell", 400,
+                                           &Self::configureLoadingCell),
+                     })
+            .setOtherTypesHeight(400);
+    return kinds;
 }
 
 void ExpensesListViewControllerDelegate::configureExpenseCell(

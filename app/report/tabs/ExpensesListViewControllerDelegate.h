@@ -25,16 +25,9 @@ public:
     const std::string LOADING_MORE_ID = "loadingMore";
 
     int sectionSpacing() override;
-    // No banner: both answer 0.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    // Reads only "type".
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    // 112 expense, 350 placeholder, 50 section header, 400 loading row (and any other type).
-    int estimatedRowHeight(const std::string& type) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
+    // No banner. Rows read only "type" when made; heights 112 expense, 350 placeholder, 50 section
+    // header, 400 loading row (and any other type).
+    const ListRowKinds& rowKinds() const override;
 
     virtual void configureExpenseCell(const std::shared_ptr<ExpensesControllerExpenseViewCell>& cell,
                                       const std::shared_ptr<ExpensesControllerExpenseListItem>& item);

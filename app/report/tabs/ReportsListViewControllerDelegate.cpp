@@ -3,8 +3,7 @@
 #include "app/lists/BaseReportListItem.h"
 #include "app/lists/GenericPlaceholderListItem.h"
 #include "app/lists/GenericPlaceholderViewCell.h"
-#include "app/lists/InertListItem.h"
-#include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/LoadingListItem.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/report/ReportStyler.h"
@@ -24,58 +23,20 @@ int ReportsListViewControllerDelegate::sectionSpacing() {
     return 12;
 }
 
-int ReportsListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int ReportsListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-void ReportsListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("ReportViewCell"), REPORT_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("SectionHeaderViewCell"), SECTION_HEADER_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("LoadingListItemViewCell"), LOADING_MORE_ID);
-    tableView->registerNib(UINib::nibWithNibName("GenericPlaceholderViewCell"), PLACEHOLDER);
-}
-
-std::shared_ptr<BaseListItem> ReportsListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == REPORT_CELL_ID) return std::make_shared<BaseReportListItem>(model);
-    if (type == SECTION_HEADER_CELL_ID) return std::make_shared<SectionHeaderListItem>(model);
-    if (type == LOADING_MORE_ID) return std::make_shared<LoadingListItem>(model);
-    if (type == PLACEHOLDER) return std::make_shared<GenericPlaceholderListItem>(model);
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
-    return std::make_shared<InertListItem>(model);
-}
-
-int ReportsListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    if (type == PLACEHOLDER) return 350;
-    if (type == LOADING_MORE_ID) return 400;
-    return 100;
-}
-
-void ReportsListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                  const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    if (type == REPORT_CELL_ID) {
-        auto reportCell = std::dynamic_pointer_cast<ReportViewCell>(cell);
-        auto report = std::dynamic_pointer_cast<BaseReportListItem>(item);
-        if (reportCell && report) return configureReportCell(reportCell, report);
-    } else if (type == SECTION_HEADER_CELL_ID) {
-        auto headerCell = std::dynamic_pointer_cast<SectionHeaderViewCell>(cell);
-        auto header = std::dynamic_pointer_cast<SectionHeaderListItem>(item);
-        if (headerCell && header) return configureSectionHeaderCell(headerCell, header);
-    } else if (type == LOADING_MORE_ID) {
-        auto loadingCell = std::dynamic_pointer_cast<LoadingListItemViewCell>(cell);
-        auto loading = std::dynamic_pointer_cast<LoadingListItem>(item);
-        if (loadingCell && loading) return configureLoadingCell(loadingCell, loading);
-    } else if (type == PLACEHOLDER) {
-        auto placeholderCell = std::dynamic_pointer_cast<GenericPlaceholderViewCell>(cell);
-        auto placeholder = std::dynamic_pointer_cast<GenericPlaceholderListItem>(item);
-        if (placeholderCell && placeholder) return configurePlaceholderCell(placeholderCell, placeholder);
-    }
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
+const ListRowKinds& ReportsListViewControllerDelegate::rowKinds() const {
+    using Self = ReportsListViewControllerDelegate;
+    static const ListRowKinds kinds =
+        ListRowKinds({
+                         ListRowKinds::row(REPORT_CELL_ID, "ReportViewCell", 100, &Self::configureReportCell),
+                         ListRowKinds::row(SECTION_HEADER_CELL_ID, "SectionHeaderViewCell", 100,
+                                           &Self::configureSectionHeaderCell),
+                         ListRowKinds::row(LOADING_MORE_ID, "LoadingListItemViewCell", 400,
+                                           &Self::configureLoadingCell),
+                         ListRowKinds::row(PLACEHOLDER, "GenericPlaceholderViewCell", 350,
+                                           &Self::configurePlaceholderCell),
+                     })
+            .setOtherTypesHeight(100);
+    return kinds;
 }
 
 void ReportsListViewControllerDelegate::configureReportCell(const std::shared_ptr<ReportViewCell>& cell,

@@ -23,14 +23,8 @@ public:
     const std::string LOADING_MORE_ID = "loadingMore";
 
     int sectionSpacing() override;
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    // 350 placeholder, 400 loading row, 100 otherwise.
-    int estimatedRowHeight(const std::string& type) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
+    // No banner. Heights 350 placeholder, 400 loading row, 100 otherwise.
+    const ListRowKinds& rowKinds() const override;
 
     // The texts, the status capitalised, then the pill's colours from the status as given.
     virtual void configureReportCell(const std::shared_ptr<ReportViewCell>& cell,

@@ -4,8 +4,7 @@
 
 #include "app/lists/GenericPlaceholderListItem.h"
 #include "app/lists/GenericPlaceholderViewCell.h"
-#include "app/lists/InertListItem.h"
-#include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/report/tabs/ReservationListItem.h"
 #include "app/report/tabs/ReservationViewCell.h"
@@ -29,40 +28,25 @@ int TripsListViewControllerDelegate::sectionSpacing() {
     return 12;
 }
 
-int TripsListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int TripsListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
 void TripsListViewControllerDelegate::didCreateTableView(const std::shared_ptr<UITableView>& tableView) {
     tableView_ = tableView;
 }
 
-void TripsListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("ReservationViewCell"), RESERVATION_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("SectionHeaderViewCell"), SECTION_HEADER_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("GenericPlaceholderViewCell"), PLACEHOLDER_CELL_ID);
-    tableView->registerNib(UINib::nibWithNibName("TripsFooterViewCell"), FOOTER_CELL_ID);
-}
-
-std::shared_ptr<BaseListItem> TripsListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == RESERVATION_CELL_ID) return std::make_shared<ReservationListItem>(model);
-    if (type == SECTION_HEADER_CELL_ID) return std::make_shared<SectionHeaderListItem>(model);
-    if (type == PLACEHOLDER_CELL_ID) return std::make_shared<GenericPlaceholderListItem>(model);
-    if (type == FOOTER_CELL_ID) return std::make_shared<TripsFooterListItem>(model);
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
-    return std::make_shared<InertListItem>(model);
-}
-
-int TripsListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    if (type == PLACEHOLDER_CELL_ID) return 350;
-    if (type == FOOTER_CELL_ID) return 400;
-    if (type == SECTION_HEADER_CELL_ID) return 30;
-    return 100;
+const ListRowKinds& TripsListViewControllerDelegate::rowKinds() const {
+    using Self = TripsListViewControllerDelegate;
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {
+                ListRowKinds::row(RESERVATION_CELL_ID, "ReservationViewCell", 100,
+                                  &Self::configureReservationCell),
+                ListRowKinds::row(SECTION_HEADER_CELL_ID, "SectionHeaderViewCell", 30,
+                                  &Self::configureSectionHeaderCell),
+                ListRowKinds::row(PLACEHOLDER_CELL_ID, "GenericPlaceholderViewCell", 350,
+                                  &Self::configurePlaceholderCell),
+                ListRowKinds::row(FOOTER_CELL_ID, "TripsFooterViewCell", 400, &Self::configureFooterCell),
+            })
+            .setOtherTypesHeight(100);
+    return kinds;
 }
 
 double TripsListViewControllerDelegate::footerHeight(std::int64_t inProgressCount,
@@ -77,29 +61,6 @@ double TripsListViewControllerDelegate::footerHeight(std::int64_t inProgressCoun
     if (inProgressCount == 0 && upcoming <= room) return room - upcoming;
     if (inProgress + upcoming <= room) return room - inProgress - upcoming;
     return PAST_TRIP_PEEK_OFFSET / 2;
-}
-
-void TripsListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    if (type == RESERVATION_CELL_ID) {
-        auto reservationCell = std::dynamic_pointer_cast<ReservationViewCell>(cell);
-        auto reservation = std::dynamic_pointer_cast<ReservationListItem>(item);
-        if (reservationCell && reservation) return configureReservationCell(reservationCell, reservation);
-    } else if (type == SECTION_HEADER_CELL_ID) {
-        auto headerCell = std::dynamic_pointer_cast<SectionHeaderViewCell>(cell);
-        auto header = std::dynamic_pointer_cast<SectionHeaderListItem>(item);
-        if (headerCell && header) return configureSectionHeaderCell(headerCell, header);
-    } else if (type == PLACEHOLDER_CELL_ID) {
-        auto placeholderCell = std::dynamic_pointer_cast<GenericPlaceholderViewCell>(cell);
-        auto placeholder = std::dynamic_pointer_cast<GenericPlaceholderListItem>(item);
-        if (placeholderCell && placeholder) return configurePlaceholderCell(placeholderCell, placeholder);
-    } else if (type == FOOTER_CELL_ID) {
-        auto footerCell = std::dynamic_pointer_cast<TripsFooterViewCell>(cell);
-        auto footer = std::dynamic_pointer_cast<TripsFooterListItem>(item);
-        if (footerCell && footer) return configureFooterCell(footerCell, footer);
-    }
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
 }
 
 void TripsListViewControllerDelegate::configureReservationCell(

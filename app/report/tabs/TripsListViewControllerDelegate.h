@@ -33,20 +33,14 @@ public:
     void setTableView(std::shared_ptr<UITableView> tableView) { tableView_ = std::move(tableView); }
 
     int sectionSpacing() override;
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
     // Kept: the footer's height follows the table's.
     void didCreateTableView(const std::shared_ptr<UITableView>& tableView) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    // 350 placeholder, 400 footer, 30 section header, 100 otherwise.
-    int estimatedRowHeight(const std::string& type) override;
+    // No banner. Heights 350 placeholder, 400 footer, 30 section header, 100 otherwise.
+    const ListRowKinds& rowKinds() const override;
     // The band's height for the table's current height (0 before the table is handed over):
     // the rows above it and the band end PAST_TRIP_PEEK_OFFSET points above the bottom, or 28
     // when the reservations fill the screen. Never below 0.
     virtual double footerHeight(std::int64_t inProgressCount, std::int64_t upcomingCount);
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
 
     virtual void configureReservationCell(const std::shared_ptr<ReservationViewCell>& cell,
                                           const std::shared_ptr<ReservationListItem>& item);
