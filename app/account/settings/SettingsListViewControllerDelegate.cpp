@@ -2,10 +2,10 @@
 
 #include "app/account/settings/AccountHeaderListItem.h"
 #include "app/account/settings/AccountHeaderViewCell.h"
-#include "app/account/settings/RequiredRowKeys.h"
 #include "app/lists/GenericToggleListItem.h"
 #include "app/lists/GenericToggleViewCell.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/MenuActionRowListItem.h"
 #include "app/lists/MenuActionRowViewCell.h"
 #include "app/lists/MenuRowListItem.h"
@@ -13,7 +13,6 @@
 #include "app/lists/MenuSectionDetailedHeaderListItem.h"
 #include "app/lists/MenuSectionDetailedHeaderViewCell.h"
 #include "app/lists/SectionHeaderListItem.h"
-#include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -33,119 +32,61 @@
 TALLYVANE_REGISTER_CLASS(SettingsListViewControllerDelegate);
 
 namespace {
-using ITEMS = SettingsListViewControllerDelegate::ITEMS;
-using Kind = RequiredRowKeys::Kind;
-
-struct RowKind {
-    const std::string& type;
-    const char* nib;
-    int estimatedHeight;
-};
-
-// In the order a type is tested.
-const RowKind kRowKinds[] = {
-    {ITEMS::ACCOUNT_HEADER, "AccountHeaderViewCell", 190},
-    {ITEMS::SECTION_HEADER, "SectionHeaderViewCell", 40},
-    {ITEMS::MENU_ITEM, "MenuRowViewCell", 65},
-    {ITEMS::TOGGLE_MENU_ITEM, "GenericToggleViewCell", 65},
-    {ITEMS::ACTION_MENU_ITEM, "MenuActionRowViewCell", 88},
-    {ITEMS::POLICY_ITEM, "PolicyViewCell", 80},
-    {ITEMS::DETAILS_ITEM, "MenuSectionDetailedHeaderViewCell", 105},
-};
+using Self = SettingsListViewControllerDelegate;
+using ITEMS = Self::ITEMS;
+using Holds = ListItemReader::Kind;
 
 constexpr double kVersionBottomMargin = 15;
 constexpr double kActionTitleFontSize = 14;
 
-void logUnknownType(const std::string& type) {
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
-}
-
 ScriptValue scriptFunction(const Value& function) {
     return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
 }
-
-// The row model of a known type whose required keys are all there, else nothing. The header's
-// callback may be absent: calling an absent function does nothing.
-std::shared_ptr<BaseListItem> makeRow(const std::string& type, const Value& model) {
-    if (type == ITEMS::ACCOUNT_HEADER) {
-        if (!RequiredRowKeys::present(model, {{"displayName", Kind::String},
-                                              {"email", Kind::String},
-                                              {"avatarImageURL", Kind::String},
-                                              {"isInDelegateMode", Kind::Boolean}}))
-            return nullptr;
-        return std::make_shared<AccountHeaderListItem>(model);
-    }
-    if (type == ITEMS::SECTION_HEADER) {
-        if (!RequiredRowKeys::present(model, {{"title", Kind::String}})) return nullptr;
-        return std::make_shared<SectionHeaderListItem>(model);
-    }
-    if (type == ITEMS::MENU_ITEM) {
-        if (!RequiredRowKeys::present(model, {{"primaryText", Kind::String},
-                                              {"isSectionHeader", Kind::Boolean},
-                                              {"isSectionFooter", Kind::Boolean}}))
-            return nullptr;
-        return std::make_shared<MenuRowListItem>(model);
-    }
-    if (type == ITEMS::TOGGLE_MENU_ITEM) {
-        // "hasViolation" is the expense page's; this page never reads it.
-        if (!RequiredRowKeys::present(
-                model, {{"isSectionHeader", Kind::Boolean}, {"isSectionFooter", Kind::Boolean}}))
-            return nullptr;
-        return std::make_shared<GenericToggleListItem>(model);
-    }
-    if (type == ITEMS::ACTION_MENU_ITEM) {
-        if (!RequiredRowKeys::present(model, {{"title", Kind::String}, {"iconName", Kind::String}}))
-            return nullptr;
-        return std::make_shared<MenuActionRowListItem>(model);
-    }
-    if (type == ITEMS::POLICY_ITEM) {
-        if (!RequiredRowKeys::present(model, {{"name", Kind::String},
-                                              {"iconName", Kind::String},
-                                              {"actionButtonText", Kind::String},
-                                              {"isActivePolicy", Kind::Boolean},
-                                              {"shouldShowActionButton", Kind::Boolean},
-                                              {"shouldShowArrowIcon", Kind::Boolean}}))
-            return nullptr;
-        return std::make_shared<PolicyListItem>(model);
-    }
-    if (type == ITEMS::DETAILS_ITEM) {
-        if (!RequiredRowKeys::present(model, {{"title", Kind::String}, {"description", Kind::String}}))
-            return nullptr;
-        return std::make_shared<MenuSectionDetailedHeaderListItem>(model);
-    }
-    return nullptr;
-}
-
-// Calls the row operation when the cell and the row are of the operation's classes.
-template <class Cell, class Item, class Delegate>
-bool fill(Delegate& delegate,
-          void (Delegate::*operation)(const std::shared_ptr<Cell>&, const std::shared_ptr<Item>&),
-          const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item) {
-    auto typedCell = std::dynamic_pointer_cast<Cell>(cell);
-    auto typedItem = std::dynamic_pointer_cast<Item>(item);
-    if (!typedCell || !typedItem) return false;
-    (delegate.*operation)(typedCell, typedItem);
-    return true;
-}
 }  // namespace
 
-int SettingsListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    for (const RowKind& kind : kRowKinds) {
-        if (kind.type == type) return kind.estimatedHeight;
-    }
-    logUnknownType(type);
-    return 0;
+// In the order a type is tested. The header's callback may be absent: calling an absent function
+// does nothing. "hasViolation" of the switch rows is the expense page's; this page never reads it.
+const ListRowKinds& SettingsListViewControllerDelegate::rowKinds() const {
+    static const std::string kHandler = "Unable to find proper handler for cell of type";
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {
+                ListRowKinds::row(ITEMS::ACCOUNT_HEADER, "AccountHeaderViewCell", 190,
+                                  &Self::configureAccountHeaderCell,
+                                  {{"displayName", Holds::Text},
+                                   {"email", Holds::Text},
+                                   {"avatarImageURL", Holds::Text},
+                                   {"isInDelegateMode", Holds::Flag}}),
+                ListRowKinds::row(ITEMS::SECTION_HEADER, "SectionHeaderViewCell", 40,
+                                  &Self::configureSettingsSectionHeaderCell, {{"title", Holds::Text}}),
+                ListRowKinds::row(ITEMS::MENU_ITEM, "MenuRowViewCell", 65, &Self::configureMenuRowCell,
+                                  {{"primaryText", Holds::Text},
+                                   {"isSectionHeader", Holds::Flag},
+                                   {"isSectionFooter", Holds::Flag}}),
+                ListRowKinds::row(ITEMS::TOGGLE_MENU_ITEM, "GenericToggleViewCell", 65,
+                                  &Self::configureToggleRowCell,
+                                  {{"isSectionHeader", Holds::Flag}, {"isSectionFooter", Holds::Flag}}),
+                ListRowKinds::row(ITEMS::ACTION_MENU_ITEM, "MenuActionRowViewCell", 88,
+                                  &Self::configureActionRowCell,
+                                  {{"title", Holds::Text}, {"iconName", Holds::Text}}),
+                ListRowKinds::row(ITEMS::POLICY_ITEM, "PolicyViewCell", 80, &Self::configurePolicyCell,
+                                  {{"name", Holds::Text},
+                                   {"iconName", Holds::Text},
+                                   {"actionButtonText", Holds::Text},
+                                   {"isActivePolicy", Holds::Flag},
+                                   {"shouldShowActionButton", Holds::Flag},
+                                   {"shouldShowArrowIcon", Holds::Flag}}),
+                ListRowKinds::row(ITEMS::DETAILS_ITEM, "MenuSectionDetailedHeaderViewCell", 105,
+                                  &Self::configureDetailsCell,
+                                  {{"title", Holds::Text}, {"description", Holds::Text}}),
+            })
+            .setMissingKeys(ListRowKinds::MissingKeys::LeaveRowOut)
+            .setOtherTypes(ListRowKinds::OtherTypes::LeftOut)
+            .setUnknownHeightLine(kHandler);
+    return kinds;
 }
 
 int SettingsListViewControllerDelegate::sectionSpacing() {
-    return 0;
-}
-
-int SettingsListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int SettingsListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
     return 0;
 }
 
@@ -165,40 +106,6 @@ void SettingsListViewControllerDelegate::layOutBackgroundView() {
     // One screen high above the content, so a pull past the top shows it, not a gap.
     backgroundView_->setFrame(
         CGRect(0, 0, tableView_->frame().width(), -UIScreen::mainScreen().bounds().height()));
-}
-
-void SettingsListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    for (const RowKind& kind : kRowKinds) tableView->registerNib(UINib::nibWithNibName(kind.nib), kind.type);
-}
-
-std::shared_ptr<BaseListItem> SettingsListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    auto row = makeRow(type, model);
-    if (!row) logUnknownType(type);
-    return row;
-}
-
-void SettingsListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                   const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    bool filled = false;
-    if (type == ITEMS::ACCOUNT_HEADER) {
-        filled = fill(*this, &SettingsListViewControllerDelegate::configureAccountHeaderCell, cell, item);
-    } else if (type == ITEMS::SECTION_HEADER) {
-        filled =
-            fill(*this, &SettingsListViewControllerDelegate::configureSettingsSectionHeaderCell, cell, item);
-    } else if (type == ITEMS::MENU_ITEM) {
-        filled = fill(*this, &SettingsListViewControllerDelegate::configureMenuRowCell, cell, item);
-    } else if (type == ITEMS::TOGGLE_MENU_ITEM) {
-        filled = fill(*this, &SettingsListViewControllerDelegate::configureToggleRowCell, cell, item);
-    } else if (type == ITEMS::ACTION_MENU_ITEM) {
-        filled = fill(*this, &SettingsListViewControllerDelegate::configureActionRowCell, cell, item);
-    } else if (type == ITEMS::POLICY_ITEM) {
-        filled = fill(*this, &SettingsListViewControllerDelegate::configurePolicyCell, cell, item);
-    } else if (type == ITEMS::DETAILS_ITEM) {
-        filled = fill(*this, &SettingsListViewControllerDelegate::configureDetailsCell, cell, item);
-    }
-    if (!filled) logUnknownType(type);
 }
 
 void SettingsListViewControllerDelegate::configureAccountHeaderCell(

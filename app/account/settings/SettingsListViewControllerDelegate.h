@@ -43,22 +43,15 @@ public:
     std::shared_ptr<UIView> backgroundView() const { return backgroundView_; }
     void setBackgroundView(std::shared_ptr<UIView> view) { backgroundView_ = std::move(view); }
 
-    // 190, 40, 65, 65, 88, 80 and 105 in the order of ITEMS; an unknown type is logged (0).
-    int estimatedRowHeight(const std::string& type) override;
+    // Estimates 190, 40, 65, 65, 88, 80 and 105 in the order of ITEMS; an unknown type is logged
+    // (0). A row of an unknown type or without a required key is logged and left out. No banner.
+    const ListRowKinds& rowKinds() const override;
     // 0: rows touch; the row styles' margins space the groups.
     int sectionSpacing() override;
-    // No control banner: height 0.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
     // The background view follows the table's width and the screen's height.
     void viewDidLayoutSubviews() override;
     // Keeps the table and puts the background view under every row.
     void didCreateTableView(const std::shared_ptr<UITableView>& tableView) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    // Nothing (logged) for an unknown type or a missing required key.
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
 
     virtual void configureAccountHeaderCell(const std::shared_ptr<AccountHeaderViewCell>& cell,
                                             const std::shared_ptr<AccountHeaderListItem>& item);

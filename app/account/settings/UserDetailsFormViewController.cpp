@@ -1,11 +1,11 @@
 #include "app/account/settings/UserDetailsFormViewController.h"
 
-#include "app/account/settings/RequiredRowKeys.h"
 #include "app/lists/GenericAvatarSelectorListItem.h"
 #include "app/lists/GenericAvatarSelectorViewCell.h"
 #include "app/lists/GenericInputFieldListItem.h"
 #include "app/lists/GenericInputFieldViewCell.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
@@ -30,7 +30,36 @@ TALLYVANE_REGISTER_CLASS(UserDetailsFormViewController);
 
 namespace {
 using GENERIC = UserDetailsFormViewController::ITEMS::GENERIC;
-using Kind = RequiredRowKeys::Kind;
+using Holds = ListItemReader::Kind;
+
+template <class Item>
+std::shared_ptr<BaseListItem> make(const Value& row) {
+    return std::make_shared<Item>(row);
+}
+
+// The form's rows: a row of another type or without a key it needs is logged and left out, in
+// the wording the scripts' log readers know. The page fills the cells itself.
+const ListRowKinds& formRows() {
+    static const ListRowKinds kinds =
+        ListRowKinds({
+                         {GENERIC::INPUT_FIELD,
+                          "GenericInputFieldViewCell",
+                          ListRowKinds::automaticHeight,
+                          &make<GenericInputFieldListItem>,
+                          {},
+                          {{"title", Holds::Text}, {"text", Holds::Text}, {"hasViolation", Holds::Flag}}},
+                         {GENERIC::AVATAR_SELECTOR,
+                          "GenericAvatarSelectorViewCell",
+                          ListRowKinds::automaticHeight,
+                          &make<GenericAvatarSelectorListItem>,
+                          {},
+                          {{"avatar", Holds::Text}, {"defaultAvatar", Holds::Text}}},
+                     })
+            .setMissingKeys(ListRowKinds::MissingKeys::LeaveRowOut)
+            .setOtherTypes(ListRowKinds::OtherTypes::LeftOut)
+            .setUnmadeLine("Unable to find proper handled for cell of type");
+    return kinds;
+}
 
 ScriptValue scriptFunction(const Value& function) {
     return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
@@ -46,8 +75,7 @@ std::shared_ptr<ListBaseViewCell> enclosingCell(const UIView& view) {
 }  // namespace
 
 UserDetailsFormViewController::UserDetailsFormViewController() : tableView_(std::make_shared<UITableView>()) {
-    tableView_->registerNib(UINib::nibWithNibName("GenericInputFieldViewCell"), GENERIC::INPUT_FIELD);
-    tableView_->registerNib(UINib::nibWithNibName("GenericAvatarSelectorViewCell"), GENERIC::AVATAR_SELECTOR);
+    formRows().registerCells(*tableView_);
 }
 
 bool UserDetailsFormViewController::setViewModel(const Value& model) {
@@ -111,17 +139,7 @@ void UserDetailsFormViewController::setListItems(const Value& rows) {
 }
 
 std::shared_ptr<BaseListItem> UserDetailsFormViewController::makeFormItem(const Value& row) {
-    std::string type = ListItemReader::requiredString(row, "type");
-    if (type == GENERIC::INPUT_FIELD &&
-        RequiredRowKeys::present(
-            row, {{"title", Kind::String}, {"text", Kind::String}, {"hasViolation", Kind::Boolean}}))
-        return std::make_shared<GenericInputFieldListItem>(row);
-    if (type == GENERIC::AVATAR_SELECTOR &&
-        RequiredRowKeys::present(row, {{"avatar", Kind::String}, {"defaultAvatar", Kind::String}}))
-        return std::make_shared<GenericAvatarSelectorListItem>(row);
-    // The wording is the one the scripts' log readers know.
-    DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
-    return nullptr;
+    return formRows().makeListItem(row);
 }
 
 std::size_t UserDetailsFormViewController::tableViewNumberOfRowsInSection(UITableView&, std::size_t) {

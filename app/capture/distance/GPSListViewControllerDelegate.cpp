@@ -1,8 +1,5 @@
 #include "app/capture/distance/GPSListViewControllerDelegate.h"
 
-#include <functional>
-#include <vector>
-
 #include "app/capture/distance/GPSControllerDistanceListItem.h"
 #include "app/capture/distance/GPSControllerDistanceViewCell.h"
 #include "app/capture/distance/GPSControllerFooterListItem.h"
@@ -13,7 +10,7 @@
 #include "app/lists/GenericLabelViewCell.h"
 #include "app/lists/GenericPickerListItem.h"
 #include "app/lists/GenericPickerViewCell.h"
-#include "app/lists/InertListItem.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -62,85 +59,29 @@ void configureFooterCell(GPSControllerFooterViewCell& cell, const GPSControllerF
     cell.configure(item);
 }
 
-struct RowKind {
-    const std::string& type;
-    const char* cellClass;  // also the nib's name
-    int estimatedHeight;
-    std::function<std::shared_ptr<BaseListItem>(const Value&)> makeItem;
-    // False when the cell or the model is not of the kind's classes.
-    std::function<bool(const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&)> fill;
-};
-
+// A kind filled by one of the fills above.
 template <class Cell, class Item>
-RowKind kind(const std::string& type, const char* cellClass, int height, void (*own)(Cell&, const Item&)) {
-    return {type, cellClass, height, [](const Value& model) { return std::make_shared<Item>(model); },
-            [own](const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item) {
-                auto typedCell = std::dynamic_pointer_cast<Cell>(cell);
-                auto typedItem = std::dynamic_pointer_cast<Item>(item);
-                if (!typedCell || !typedItem) return false;
-                own(*typedCell, *typedItem);
-                return true;
-            }};
+ListRowKinds::Kind kind(const std::string& type, const char* cellClass, int height,
+                        void (*fill)(Cell&, const Item&)) {
+    return ListRowKinds::row<ListViewControllerDelegate, Cell, Item>(
+        type, cellClass, height,
+        [fill](ListViewControllerDelegate&, const std::shared_ptr<Cell>& cell,
+               const std::shared_ptr<Item>& item) { fill(*cell, *item); });
 }
+}  // namespace
 
 // In registration order.
-const std::vector<RowKind>& rowKinds() {
-    static const std::vector<RowKind> kinds = {
+const ListRowKinds& GPSListViewControllerDelegate::rowKinds() const {
+    static const ListRowKinds kinds = ListRowKinds({
         kind(Items::GPS::header, "ExpenseControllerHeaderViewCell", 50, &configureHeaderCell),
         kind(Items::GPS::distance, "GPSControllerDistanceViewCell", 500, &configureDistanceCell),
         kind(Items::GENERIC::labelField, "GenericLabelViewCell", 240, &configureLabelCell),
         kind(Items::GPS::footer, "GPSControllerFooterViewCell", 120, &configureFooterCell),
         kind(Items::GENERIC::picker, "GenericPickerViewCell", 120, &configurePickerCell),
-    };
+    });
     return kinds;
 }
 
-const RowKind* rowKind(const std::string& type) {
-    for (const auto& kind : rowKinds()) {
-        if (kind.type == type) return &kind;
-    }
-    return nullptr;
-}
-
-void logUnhandled(const std::string& type) {
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
-}
-}  // namespace
-
-void GPSListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    for (const auto& kind : rowKinds())
-        tableView->registerNib(UINib::nibWithNibName(kind.cellClass), kind.type);
-}
-
-std::shared_ptr<BaseListItem> GPSListViewControllerDelegate::makeListItem(const Value& model) {
-    const Value* typeValue = model.find("type");
-    std::string type = typeValue && typeValue->isString() ? typeValue->asString() : "";
-    if (const RowKind* kind = rowKind(type)) return kind->makeItem(model);
-    logUnhandled(type);
-    return std::make_shared<InertListItem>(model);
-}
-
 int GPSListViewControllerDelegate::sectionSpacing() {
-    return 0;
-}
-
-int GPSListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    const RowKind* kind = rowKind(type);
-    return kind ? kind->estimatedHeight : 0;
-}
-
-void GPSListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                              const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    const RowKind* kind = rowKind(type);
-    if (kind && kind->fill(cell, item)) return;
-    logUnhandled(type);
-}
-
-int GPSListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int GPSListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
     return 0;
 }

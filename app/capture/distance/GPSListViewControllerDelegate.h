@@ -27,16 +27,8 @@ public:
         };
     };
 
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
+    // No control banner; an estimate of 0 for a type the table does not list.
+    const ListRowKinds& rowKinds() const override;
     // 0: the rows sit flush, one card.
     int sectionSpacing() override;
-    // 0 for a type the table does not list.
-    int estimatedRowHeight(const std::string& type) override;
-    // By the item's type; the first-use flag plays no part.
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
-    // The page has no control banner: nothing is added and the height is 0.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
 };

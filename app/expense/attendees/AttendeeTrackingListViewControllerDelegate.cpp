@@ -1,12 +1,11 @@
 #include "app/expense/attendees/AttendeeTrackingListViewControllerDelegate.h"
 
 #include "app/expense/attendees/ContactListItem.h"
-#include "app/expense/page/RowKeyCheck.h"
 #include "app/lists/ContactViewCell.h"
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
-#include "app/lists/InertListItem.h"
 #include "app/lists/ListItemReader.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
@@ -27,7 +26,7 @@ TALLYVANE_REGISTER_CLASS(AttendeeTrackingListViewControllerDelegate);
 
 namespace {
 using Self = AttendeeTrackingListViewControllerDelegate;
-using Holds = RowKeyCheck::RequiredKey::Holds;
+using Holds = ListItemReader::Kind;
 
 constexpr int kBannerHeight = 60;
 constexpr double kFilterDelay = 0.3;
@@ -41,9 +40,6 @@ void report(const ScriptValue& function, const std::string& text) {
     if (!function.isAbsent()) VAVIVE::callFunction(function, {Value(text)});
 }
 
-void logUnhandled(const std::string& type) {
-    DAVOLogManager::logHmmm("Unable to find proper handler for cell of type '" + type + "'");
-}
 }  // namespace
 
 int AttendeeTrackingListViewControllerDelegate::sectionSpacing() {
@@ -93,67 +89,26 @@ void AttendeeTrackingListViewControllerDelegate::didCreateTableView(
     tableView->setBackgroundColor(UIColor::whiteColor());
 }
 
-void AttendeeTrackingListViewControllerDelegate::registerCells(
-    const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("ContactViewCell"), CONTACT_CELL_ID);
-    auto singleTextField = UINib::nibWithNibName("GenericSingleTextFieldViewCell");
-    tableView->registerNib(singleTextField, ADD_CONTACT_CELL_ID);
-    tableView->registerNib(singleTextField, SINGLE_TEXT_FIELD);
-    tableView->registerNib(UINib::nibWithNibName("SectionHeaderViewCell"), SECTION_HEADER);
-}
-
-std::shared_ptr<BaseListItem> AttendeeTrackingListViewControllerDelegate::makeListItem(const Value& model) {
-    std::string type = ListItemReader::requiredString(model, "type");
-    if (type == CONTACT_CELL_ID) {
-        RowKeyCheck::reportUnusableKeys(type, model,
-                                        {{"displayName", Holds::Text},
-                                         {"gravatarThumbnailURL", Holds::Text},
-                                         {"isSelected", Holds::Flag},
-                                         {"hasExtraTopPadding", Holds::Flag}});
-        return std::make_shared<ContactListItem>(model);
-    }
-    if (type == ADD_CONTACT_CELL_ID) {
-        RowKeyCheck::reportUnusableKeys(type, model,
-                                        {{"title", Holds::Text}, {"titleTapCallback", Holds::Function}});
-        return std::make_shared<GenericSingleTextFieldListItem>(model);
-    }
-    if (type == SINGLE_TEXT_FIELD) {
-        RowKeyCheck::reportUnusableKeys(type, model, {{"title", Holds::Text}});
-        return std::make_shared<GenericSingleTextFieldListItem>(model);
-    }
-    if (type == SECTION_HEADER) {
-        RowKeyCheck::reportUnusableKeys(type, model, {{"title", Holds::Text}});
-        return std::make_shared<SectionHeaderListItem>(model);
-    }
-    // Kept, so that the rows after it keep the scripts' indexes.
-    logUnhandled(type);
-    return std::make_shared<InertListItem>(model);
-}
-
-int AttendeeTrackingListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    return type == CONTACT_CELL_ID ? 44 : 58;
-}
-
-void AttendeeTrackingListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                           const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    auto singleTextCell = std::dynamic_pointer_cast<GenericSingleTextFieldViewCell>(cell);
-    auto singleTextItem = std::dynamic_pointer_cast<GenericSingleTextFieldListItem>(item);
-    if (type == CONTACT_CELL_ID) {
-        auto contactCell = std::dynamic_pointer_cast<ContactViewCell>(cell);
-        auto contactItem = std::dynamic_pointer_cast<ContactListItem>(item);
-        if (contactCell && contactItem) return configureContactCell(contactCell, contactItem);
-    } else if (type == ADD_CONTACT_CELL_ID) {
-        if (singleTextCell && singleTextItem) return configureAddContactCell(singleTextCell, singleTextItem);
-    } else if (type == SINGLE_TEXT_FIELD) {
-        if (singleTextCell && singleTextItem)
-            return configureSingleTextFieldCell(singleTextCell, singleTextItem);
-    } else if (type == SECTION_HEADER) {
-        auto headerCell = std::dynamic_pointer_cast<SectionHeaderViewCell>(cell);
-        auto headerItem = std::dynamic_pointer_cast<SectionHeaderListItem>(item);
-        if (headerCell && headerItem) return configureSectionHeaderCell(headerCell, headerItem);
-    }
-    logUnhandled(type);
+const ListRowKinds& AttendeeTrackingListViewControllerDelegate::rowKinds() const {
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {
+                ListRowKinds::row(CONTACT_CELL_ID, "ContactViewCell", 44, &Self::configureContactCell,
+                                  {{"displayName", Holds::Text},
+                                   {"gravatarThumbnailURL", Holds::Text},
+                                   {"isSelected", Holds::Flag},
+                                   {"hasExtraTopPadding", Holds::Flag}}),
+                ListRowKinds::row(ADD_CONTACT_CELL_ID, "GenericSingleTextFieldViewCell", 58,
+                                  &Self::configureAddContactCell,
+                                  {{"title", Holds::Text}, {"titleTapCallback", Holds::Function}}),
+                ListRowKinds::row(SINGLE_TEXT_FIELD, "GenericSingleTextFieldViewCell", 58,
+                                  &Self::configureSingleTextFieldCell, {{"title", Holds::Text}}),
+                ListRowKinds::row(SECTION_HEADER, "SectionHeaderViewCell", 58,
+                                  &Self::configureSectionHeaderCell, {{"title", Holds::Text}}),
+            })
+            .setMissingKeys(ListRowKinds::MissingKeys::LogAndReadAsEmpty)
+            .setOtherTypesHeight(58);
+    return kinds;
 }
 
 void AttendeeTrackingListViewControllerDelegate::configureContactCell(

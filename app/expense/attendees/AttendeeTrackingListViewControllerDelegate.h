@@ -46,13 +46,10 @@ public:
     int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
     // A white table.
     void didCreateTableView(const std::shared_ptr<UITableView>& tableView) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    // A type the page does not list is logged and kept as an empty row of no height.
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    // 44 for contacts, 58 for every other type.
-    int estimatedRowHeight(const std::string& type) override;
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
+    // A type the page does not list is logged and kept as an empty row of no height; a row
+    // lacking a key it needs is logged key by key and shown. Estimates 44 for contacts, 58 for
+    // every other type.
+    const ListRowKinds& rowKinds() const override;
 
     virtual void configureContactCell(const std::shared_ptr<ContactViewCell>& cell,
                                       const std::shared_ptr<ContactListItem>& item);

@@ -1,8 +1,5 @@
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
 
-#include <functional>
-
-#include "app/expense/page/RowKeyCheck.h"
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingListItem.h"
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
 #include "app/expense/rows/ExpenseControllerCapturelyListItem.h"
@@ -47,7 +44,7 @@
 #include "app/lists/GenericToggleViewCell.h"
 #include "app/lists/GenericTwoButtonFooterListItem.h"
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
-#include "app/lists/InertListItem.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/NextStepsListItem.h"
 #include "app/lists/NextStepsViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
@@ -66,43 +63,8 @@ TALLYVANE_REGISTER_CLASS(ExpenseListViewControllerDelegate);
 namespace {
 using Self = ExpenseListViewControllerDelegate;
 using Items = Self::ITEMS;
-using MakeItem = std::function<std::shared_ptr<BaseListItem>(const Value&)>;
-// False when the cell or the model is not of the row kind's classes.
-using Fill =
-    std::function<bool(Self&, const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&)>;
-
-using Required = RowKeyCheck::Required;
-using Holds = RowKeyCheck::RequiredKey::Holds;
-
-// One row kind. A kind whose cell and model are not part of the app yet has only its type and
-// height: its rows are inert until its row code adds the cell class, the model, the fill and
-// the keys the model needs.
-struct RowKind {
-    const std::string& type;
-    int estimatedHeight;
-    const char* cellClass = nullptr;  // also the nib's name
-    MakeItem makeItem;
-    Fill fill;
-    Required required;
-};
-
-template <class Item>
-MakeItem make() {
-    return [](const Value& model) -> std::shared_ptr<BaseListItem> { return std::make_shared<Item>(model); };
-}
-
-// Casts for the kind's own fill, which the caller names with `Self::` so that it is the base's.
-template <class Cell, class Item>
-Fill fill(std::function<void(Self&, const std::shared_ptr<Cell>&, const std::shared_ptr<Item>&)> own) {
-    return [own = std::move(own)](Self& self, const std::shared_ptr<UITableViewCell>& cell,
-                                  const std::shared_ptr<BaseListItem>& item) {
-        auto typedCell = std::dynamic_pointer_cast<Cell>(cell);
-        auto typedItem = std::dynamic_pointer_cast<Item>(item);
-        if (!typedCell || !typedItem) return false;
-        own(self, typedCell, typedItem);
-        return true;
-    };
-}
+using Required = ListRowKinds::Required;
+using Holds = ListItemReader::Kind;
 
 const Required kInputKeys = {{"title", Holds::Text}, {"text", Holds::Text}, {"hasViolation", Holds::Flag}};
 const Required kAmountKeys = {{"title", Holds::Text},
@@ -133,218 +95,120 @@ Required receiptAmountKeys() {
 
 const Required kNextStepsKeys = {{"nextStepsTitle", Holds::Text}, {"nextSteps", Holds::List}};
 
+}  // namespace
+
 // In the order every dispatch tests them.
-const std::vector<RowKind>& rowKinds() {
-    static const std::vector<RowKind> kinds = {
-        {Items::EXPENSE::state,
-         100,
-         "ExpenseControllerStateViewCell",
-         make<ExpenseControllerStateListItem>(),
-         fill<ExpenseControllerStateViewCell, ExpenseControllerStateListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureStateCell(cell, item); }),
-         {{"title", Holds::Text}, {"message", Holds::Text}}},
-        {Items::EXPENSE::violations,
-         50,
-         "ExpenseControllerViolationsViewCell",
-         make<ExpenseControllerViolationsListItem>(),
-         fill<ExpenseControllerViolationsViewCell, ExpenseControllerViolationsListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureViolationsCell(cell, item); }),
-         {{"violationTitle", Holds::Text},
-          {"violationSubTitle", Holds::Text},
-          {"resolvableMessage", Holds::Text},
-          {"onButtonTappedCallback", Holds::Function}}},
-        {Items::EXPENSE::nonFieldViolation, 20, "NextStepsViewCell", make<NextStepsListItem>(),
-         fill<NextStepsViewCell, NextStepsListItem>([](Self& self, auto& cell, auto& item) {
-             self.Self::configureNonFieldViolationCell(cell, item);
-         }),
-         kNextStepsKeys},
-        {Items::EXPENSE::nextSteps, 50, "NextStepsViewCell", make<NextStepsListItem>(),
-         fill<NextStepsViewCell, NextStepsListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureNextStepsCell(cell, item); }),
-         kNextStepsKeys},
-        {Items::EXPENSE::header,
-         42,
-         "ExpenseControllerHeaderViewCell",
-         make<ExpenseControllerHeaderListItem>(),
-         fill<ExpenseControllerHeaderViewCell, ExpenseControllerHeaderListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureHeaderCell(cell, item); }),
-         {{"title", Holds::Text}, {"expenseType", Holds::Text}}},
-        {Items::EXPENSE::receipt,
-         365,
-         "ExpenseControllerReceiptViewCell",
-         make<ExpenseControllerReceiptListItem>(),
-         fill<ExpenseControllerReceiptViewCell, ExpenseControllerReceiptListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureReceiptCell(cell, item); }),
-         {{"onReceiptSelectedCallback", Holds::Function},
-          {"expenseType", Holds::Text},
-          {"hasViolation", Holds::Flag}}},
-        {Items::EXPENSE::capturely,
-         66,
-         "ExpenseControllerCapturelyViewCell",
-         make<ExpenseControllerCapturelyListItem>(),
-         fill<ExpenseControllerCapturelyViewCell, ExpenseControllerCapturelyListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureCapturelyCell(cell, item); }),
-         {{"onManualEntryButtonTappedCallback", Holds::Function}}},
-        {Items::GENERIC::inputField, 58, "GenericInputFieldViewCell", make<GenericInputFieldListItem>(),
-         fill<GenericInputFieldViewCell, GenericInputFieldListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureInputFieldCell(cell, item); }),
-         kInputKeys},
-        {Items::GENERIC::multilineInputField,
-         58,
-         "GenericMultilineInputFieldViewCell",
-         make<GenericMultilineInputFieldListItem>(),
-         fill<GenericMultilineInputFieldViewCell, GenericMultilineInputFieldListItem>(
-             [](Self& self, auto& cell, auto& item) {
-                 self.Self::configureMultilineInputFieldCell(cell, item);
-             }),
-         {{"hasViolation", Holds::Flag}, {"isRequired", Holds::Flag}}},
-        {Items::GENERIC::labelField,
-         58,
-         "GenericLabelViewCell",
-         make<GenericLabelListItem>(),
-         fill<GenericLabelViewCell, GenericLabelListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureLabelCell(cell, item); }),
-         {{"title", Holds::Text}, {"text", Holds::Text}}},
-        {Items::GENERIC::selector,
-         58,
-         "GenericSelectorViewCell",
-         make<GenericSelectorListItem>(),
-         fill<GenericSelectorViewCell, GenericSelectorListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureSelectorCell(cell, item); }),
-         {{"hasViolation", Holds::Flag}, {"isRequired", Holds::Flag}}},
-        {Items::GENERIC::picker,
-         58,
-         "GenericPickerViewCell",
-         make<GenericPickerListItem>(),
-         fill<GenericPickerViewCell, GenericPickerListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configurePickerCell(cell, item); }),
-         {{"title", Holds::Text}, {"options", Holds::List}, {"currentIndex", Holds::Integer}}},
-        {Items::EXPENSE::mainDetails,
-         116,
-         "ExpenseControllerMainDetailsViewCell",
-         make<ExpenseControllerMainDetailsListItem>(),
-         fill<ExpenseControllerMainDetailsViewCell, ExpenseControllerMainDetailsListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureMainDetailsCell(cell, item); }),
-         {{"dateTitle", Holds::Text},
-          {"date", Holds::Text},
-          {"onDateChangedCallback", Holds::Function},
-          {"hasDateViolation", Holds::Flag},
-          {"isDateReadOnly", Holds::Flag},
-          {"currencyTitle", Holds::Text},
-          {"currency", Holds::Text},
-          {"onCurrencySelectedCallback", Holds::Function},
-          {"isCurrencyVisible", Holds::Flag},
-          {"isCurrencyReadonly", Holds::Flag},
-          {"amountTitle", Holds::Text},
-          {"amount", Holds::Text},
-          {"amountCurrencyLabel", Holds::Text},
-          {"onAmountChangedCallback", Holds::Function},
-          {"isAmountReadonly", Holds::Flag},
-          {"isAmountEditable", Holds::Flag},
-          {"hasAmountViolation", Holds::Flag},
-          {"amountViolationMessage", Holds::Text, "hasAmountViolation"},
-          {"hasDuplicateExpenseViolation", Holds::Flag}}},
-        {Items::GENERIC::toggle,
-         58,
-         "GenericToggleViewCell",
-         make<GenericToggleListItem>(),
-         fill<GenericToggleViewCell, GenericToggleListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureToggleCell(cell, item); }),
-         {{"hasViolation", Holds::Flag}, {"toggleState", Holds::Flag}}},
-        {Items::GENERIC::singleTextField,
-         58,
-         "GenericSingleTextFieldViewCell",
-         make<GenericSingleTextFieldListItem>(),
-         fill<GenericSingleTextFieldViewCell, GenericSingleTextFieldListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureSingleTextFieldCell(cell, item); }),
-         {{"title", Holds::Text}, {"shouldShowSeparator", Holds::Flag}}},
-        {Items::EXPENSE::attendee,
-         58,
-         "ExpenseControllerAttendeeTrackingViewCell",
-         make<ExpenseControllerAttendeeTrackingListItem>(),
-         fill<ExpenseControllerAttendeeTrackingViewCell, ExpenseControllerAttendeeTrackingListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureAttendeeCell(cell, item); }),
-         {{"title", Holds::Text}, {"attendees", Holds::List}}},
-        {Items::GENERIC::twoButtonFooter,
-         58,
-         "GenericTwoButtonFooterViewCell",
-         make<GenericTwoButtonFooterListItem>(),
-         fill<GenericTwoButtonFooterViewCell, GenericTwoButtonFooterListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureTwoButtonFooterCell(cell, item); }),
-         {{"isLeftButtonHidden", Holds::Flag}, {"isRightButtonHidden", Holds::Flag}}},
-        {Items::GENERIC::amountInput, 58, "GenericAmountInputFieldViewCell",
-         make<GenericAmountInputFieldListItem>(),
-         fill<GenericAmountInputFieldViewCell, GenericAmountInputFieldListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureAmountInputCell(cell, item); }),
-         kAmountKeys},
-        {Items::GENERIC::inputReceipt, 70, "GenericInputFieldReceiptButtonViewCell",
-         make<GenericInputFieldReceiptButtonListItem>(),
-         fill<GenericInputFieldReceiptButtonViewCell, GenericInputFieldReceiptButtonListItem>(
-             [](Self& self, auto& cell, auto& item) {
-                 self.Self::configureInputFieldReceiptButtonCell(cell, item);
-             }),
-         receiptInputKeys()},
-        {Items::GENERIC::amountInputReceipt, 70, "GenericAmountInputReceiptButtonViewCell",
-         make<GenericAmountInputReceiptButtonListItem>(),
-         fill<GenericAmountInputReceiptButtonViewCell, GenericAmountInputReceiptButtonListItem>(
-             [](Self& self, auto& cell, auto& item) {
-                 self.Self::configureAmountInputReceiptButtonCell(cell, item);
-             }),
-         receiptAmountKeys()},
-        {Items::GENERIC::dateTimePicker,
-         58,
-         "GenericDateTimePickerViewCell",
-         make<GenericDateTimePickerListItem>(),
-         fill<GenericDateTimePickerViewCell, GenericDateTimePickerListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureDateTimePickerCell(cell, item); }),
-         {{"onDateChangedCallback", Holds::Function},
-          {"dateLabel", Holds::Text},
-          {"timeLabel", Holds::Text},
-          {"date", Holds::Text},
-          {"time", Holds::Text},
-          {"dateTime", Holds::Text}}},
-        {Items::PERDIEM::summary,
-         58,
-         "PerDiemSummaryViewCell",
-         make<PerDiemSummaryListItem>(),
-         fill<PerDiemSummaryViewCell, PerDiemSummaryListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configurePerDiemSummaryCell(cell, item); }),
-         {{"firstDayText", Holds::List}, {"tripText", Holds::List}, {"lastDayText", Holds::List}}},
-        {Items::PERDIEM::subRateSelector,
-         70,
-         "PerDiemSubRateSelectorViewCell",
-         make<PerDiemSubRateSelectorListItem>(),
-         fill<PerDiemSubRateSelectorViewCell, PerDiemSubRateSelectorListItem>(
-             [](Self& self, auto& cell, auto& item) {
-                 self.Self::configurePerDiemSubRateSelectorCell(cell, item);
-             }),
-         {{"selectorTitle", Holds::Text},
-          {"quantityTitle", Holds::Text},
-          {"subRateText", Holds::Text},
-          {"quantity", Holds::Integer},
-          {"showDeleteButton", Holds::Flag}}},
-        {Items::GENERIC::singleButton,
-         58,
-         "GenericSingleButtonViewCell",
-         make<GenericSingleButtonListItem>(),
-         fill<GenericSingleButtonViewCell, GenericSingleButtonListItem>(
-             [](Self& self, auto& cell, auto& item) { self.Self::configureSingleButtonCell(cell, item); }),
-         {{"buttonLabel", Holds::Text}}},
-    };
+const ListRowKinds& ExpenseListViewControllerDelegate::rowKinds() const {
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {
+                ListRowKinds::row(Items::EXPENSE::state, "ExpenseControllerStateViewCell", 100,
+                                  &Self::configureStateCell,
+                                  {{"title", Holds::Text}, {"message", Holds::Text}}),
+                ListRowKinds::row(Items::EXPENSE::violations, "ExpenseControllerViolationsViewCell", 50,
+                                  &Self::configureViolationsCell,
+                                  {{"violationTitle", Holds::Text},
+                                   {"violationSubTitle", Holds::Text},
+                                   {"resolvableMessage", Holds::Text},
+                                   {"onButtonTappedCallback", Holds::Function}}),
+                ListRowKinds::row(Items::EXPENSE::nonFieldViolation, "NextStepsViewCell", 20,
+                                  &Self::configureNonFieldViolationCell, kNextStepsKeys),
+                ListRowKinds::row(Items::EXPENSE::nextSteps, "NextStepsViewCell", 50,
+                                  &Self::configureNextStepsCell, kNextStepsKeys),
+                ListRowKinds::row(Items::EXPENSE::header, "ExpenseControllerHeaderViewCell", 42,
+                                  &Self::configureHeaderCell,
+                                  {{"title", Holds::Text}, {"expenseType", Holds::Text}}),
+                ListRowKinds::row(Items::EXPENSE::receipt, "ExpenseControllerReceiptViewCell", 365,
+                                  &Self::configureReceiptCell,
+                                  {{"onReceiptSelectedCallback", Holds::Function},
+                                   {"expenseType", Holds::Text},
+                                   {"hasViolation", Holds::Flag}}),
+                ListRowKinds::row(Items::EXPENSE::capturely, "ExpenseControllerCapturelyViewCell", 66,
+                                  &Self::configureCapturelyCell,
+                                  {{"onManualEntryButtonTappedCallback", Holds::Function}}),
+                ListRowKinds::row(Items::GENERIC::inputField, "GenericInputFieldViewCell", 58,
+                                  &Self::configureInputFieldCell, kInputKeys),
+                ListRowKinds::row(Items::GENERIC::multilineInputField, "GenericMultilineInputFieldViewCell",
+                                  58, &Self::configureMultilineInputFieldCell,
+                                  {{"hasViolation", Holds::Flag}, {"isRequired", Holds::Flag}}),
+                ListRowKinds::row(Items::GENERIC::labelField, "GenericLabelViewCell", 58,
+                                  &Self::configureLabelCell, {{"title", Holds::Text}, {"text", Holds::Text}}),
+                ListRowKinds::row(Items::GENERIC::selector, "GenericSelectorViewCell", 58,
+                                  &Self::configureSelectorCell,
+                                  {{"hasViolation", Holds::Flag}, {"isRequired", Holds::Flag}}),
+                ListRowKinds::row(
+                    Items::GENERIC::picker, "GenericPickerViewCell", 58, &Self::configurePickerCell,
+                    {{"title", Holds::Text}, {"options", Holds::List}, {"currentIndex", Holds::Integer}}),
+                ListRowKinds::row(Items::EXPENSE::mainDetails, "ExpenseControllerMainDetailsViewCell", 116,
+                                  &Self::configureMainDetailsCell,
+                                  {{"dateTitle", Holds::Text},
+                                   {"date", Holds::Text},
+                                   {"onDateChangedCallback", Holds::Function},
+                                   {"hasDateViolation", Holds::Flag},
+                                   {"isDateReadOnly", Holds::Flag},
+                                   {"currencyTitle", Holds::Text},
+                                   {"currency", Holds::Text},
+                                   {"onCurrencySelectedCallback", Holds::Function},
+                                   {"isCurrencyVisible", Holds::Flag},
+                                   {"isCurrencyReadonly", Holds::Flag},
+                                   {"amountTitle", Holds::Text},
+                                   {"amount", Holds::Text},
+                                   {"amountCurrencyLabel", Holds::Text},
+                                   {"onAmountChangedCallback", Holds::Function},
+                                   {"isAmountReadonly", Holds::Flag},
+                                   {"isAmountEditable", Holds::Flag},
+                                   {"hasAmountViolation", Holds::Flag},
+                                   {"amountViolationMessage", Holds::Text, "hasAmountViolation"},
+                                   {"hasDuplicateExpenseViolation", Holds::Flag}}),
+                ListRowKinds::row(Items::GENERIC::toggle, "GenericToggleViewCell", 58,
+                                  &Self::configureToggleCell,
+                                  {{"hasViolation", Holds::Flag}, {"toggleState", Holds::Flag}}),
+                ListRowKinds::row(Items::GENERIC::singleTextField, "GenericSingleTextFieldViewCell", 58,
+                                  &Self::configureSingleTextFieldCell,
+                                  {{"title", Holds::Text}, {"shouldShowSeparator", Holds::Flag}}),
+                ListRowKinds::row(Items::EXPENSE::attendee, "ExpenseControllerAttendeeTrackingViewCell", 58,
+                                  &Self::configureAttendeeCell,
+                                  {{"title", Holds::Text}, {"attendees", Holds::List}}),
+                ListRowKinds::row(
+                    Items::GENERIC::twoButtonFooter, "GenericTwoButtonFooterViewCell", 58,
+                    &Self::configureTwoButtonFooterCell,
+                    {{"isLeftButtonHidden", Holds::Flag}, {"isRightButtonHidden", Holds::Flag}}),
+                ListRowKinds::row(Items::GENERIC::amountInput, "GenericAmountInputFieldViewCell", 58,
+                                  &Self::configureAmountInputCell, kAmountKeys),
+                ListRowKinds::row(Items::GENERIC::inputReceipt, "GenericInputFieldReceiptButtonViewCell", 70,
+                                  &Self::configureInputFieldReceiptButtonCell, receiptInputKeys()),
+                ListRowKinds::row(Items::GENERIC::amountInputReceipt,
+                                  "GenericAmountInputReceiptButtonViewCell", 70,
+                                  &Self::configureAmountInputReceiptButtonCell, receiptAmountKeys()),
+                ListRowKinds::row(Items::GENERIC::dateTimePicker, "GenericDateTimePickerViewCell", 58,
+                                  &Self::configureDateTimePickerCell,
+                                  {{"onDateChangedCallback", Holds::Function},
+                                   {"dateLabel", Holds::Text},
+                                   {"timeLabel", Holds::Text},
+                                   {"date", Holds::Text},
+                                   {"time", Holds::Text},
+                                   {"dateTime", Holds::Text}}),
+                ListRowKinds::row(
+                    Items::PERDIEM::summary, "PerDiemSummaryViewCell", 58, &Self::configurePerDiemSummaryCell,
+                    {{"firstDayText", Holds::List}, {"tripText", Holds::List}, {"lastDayText", Holds::List}}),
+                ListRowKinds::row(Items::PERDIEM::subRateSelector, "PerDiemSubRateSelectorViewCell", 70,
+                                  &Self::configurePerDiemSubRateSelectorCell,
+                                  {{"selectorTitle", Holds::Text},
+                                   {"quantityTitle", Holds::Text},
+                                   {"subRateText", Holds::Text},
+                                   {"quantity", Holds::Integer},
+                                   {"showDeleteButton", Holds::Flag}}),
+                ListRowKinds::row(Items::GENERIC::singleButton, "GenericSingleButtonViewCell", 58,
+                                  &Self::configureSingleButtonCell, {{"buttonLabel", Holds::Text}}),
+            })
+            .setMissingKeys(ListRowKinds::MissingKeys::LogAndReadAsEmpty)
+            .setUnmadeLine("Unable to find proper handled for cell of type")
+            .setUnfilledLine("Unable to find proper handled for cell of type")
+            .setUnknownHeightLine("Unable to get height for cell of type");
     return kinds;
 }
 
-const RowKind* rowKind(const std::string& type) {
-    for (const auto& kind : rowKinds()) {
-        if (kind.type == type) return &kind;
-    }
-    return nullptr;
-}
-
-void logUnhandled(const std::string& type) {
-    DAVOLogManager::logHmmm("Unable to find proper handled for cell of type '" + type + "'");
-}
-
+namespace {
 ScriptValue callback(const Value& function) {
     return function.isScript() ? ScriptValue::fromWrappedValue(function) : ScriptValue();
 }
@@ -352,46 +216,6 @@ ScriptValue callback(const Value& function) {
 
 int ExpenseListViewControllerDelegate::sectionSpacing() {
     return 0;
-}
-
-int ExpenseListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-int ExpenseListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&, const Value&) {
-    return 0;
-}
-
-void ExpenseListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    for (const auto& kind : rowKinds()) {
-        if (kind.cellClass) tableView->registerNib(UINib::nibWithNibName(kind.cellClass), kind.type);
-    }
-}
-
-std::shared_ptr<BaseListItem> ExpenseListViewControllerDelegate::makeListItem(const Value& model) {
-    const Value* typeValue = model.find("type");
-    std::string type = typeValue && typeValue->isString() ? typeValue->asString() : "";
-    const RowKind* kind = rowKind(type);
-    if (kind && kind->makeItem) {
-        RowKeyCheck::reportUnusableKeys(type, model, kind->required);
-        return kind->makeItem(model);
-    }
-    logUnhandled(type);
-    return std::make_shared<InertListItem>(model);
-}
-
-int ExpenseListViewControllerDelegate::estimatedRowHeight(const std::string& type) {
-    if (const RowKind* kind = rowKind(type)) return kind->estimatedHeight;
-    DAVOLogManager::logHmmm("Unable to get height for cell of type '" + type + "'");
-    return 0;
-}
-
-void ExpenseListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
-                                                  const std::shared_ptr<BaseListItem>& item, bool) {
-    std::string type = item ? item->type() : "";
-    const RowKind* kind = rowKind(type);
-    if (kind && kind->fill && kind->fill(*this, cell, item)) return;
-    logUnhandled(type);
 }
 
 // Generic rows

@@ -56,16 +56,14 @@ class PerDiemSubRateSelectorViewCell;
 // row type names one cell class (registered from the nib of the class's name under the type),
 // one row model and one estimated height; types compare exactly. It keeps no state.
 //
-// A row of a type the table cannot show (no string "type", an unknown type, or a kind whose
-// cell is not part of the app yet) is logged and kept as an inert row that the page shows as an
-// empty row of no height, so the rows keep the scripts' indexes.
+// A row of a type the table cannot show (no string "type" or an unknown type) is logged and kept
+// as an inert row that the page shows as an empty row of no height, so the rows keep the
+// scripts' indexes. A row lacking a key its kind needs is logged key by key and shown, the key
+// reading as empty.
 //
-// Extending it: a subclass registers the base's cells first and then its own, and answers its
-// own types in makeListItem, estimatedRowHeight and configure, handing every other type with
-// the same arguments to the base operation, which treats it exactly as when called directly.
-// configure calls the per-row operations below without virtual dispatch, so overriding one of
-// them changes nothing; a subclass that fills a base row differently handles that type in its
-// own configure.
+// Extending it: a subclass answers this table extended by its own kinds (ListRowKinds::
+// extendedBy), or overrides the dispatch operations and hands every type it does not know to
+// the base's with the same arguments. The fills below are reached through their overrides.
 class ExpenseListViewControllerDelegate : public ListViewControllerDelegate {
 public:
     // The row types, by group.
@@ -104,15 +102,8 @@ public:
 
     // 0: the expense page asks for none; a list page showing these rows adds no gaps.
     int sectionSpacing() override;
-    // No banner: nothing is added and the height is 0.
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    int estimatedRowHeight(const std::string& type) override;
-    // The first-use flag plays no part: every fill writes all of the row into the cell.
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
+    // No banner. An unknown type's estimate is 0, logged.
+    const ListRowKinds& rowKinds() const override;
 
     // One fill per row kind, the cell and model already of their kind's classes.
     virtual void configureSingleTextFieldCell(const std::shared_ptr<GenericSingleTextFieldViewCell>& cell,
