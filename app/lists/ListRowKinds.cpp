@@ -138,7 +138,8 @@ int ListRowKinds::estimatedRowHeight(const std::string& type) const {
     return otherTypesHeight_;
 }
 
-void ListRowKinds::configure(ListViewControllerDelegate& delegate, const std::shared_ptr<UITableViewCell>& cell,
+void ListRowKinds::configure(ListViewControllerDelegate& delegate,
+                             const std::shared_ptr<UITableViewCell>& cell,
                              const std::shared_ptr<BaseListItem>& item) const {
     std::string type = item ? item->type() : "";
     const Kind* found = kindOrFallback(type);

@@ -27,9 +27,9 @@ public:
 
     using MakeItem = std::function<std::shared_ptr<BaseListItem>(const Value& model)>;
     // False when the cell or the row model is not of the kind's classes.
-    using Fill = std::function<bool(ListViewControllerDelegate& delegate,
-                                    const std::shared_ptr<UITableViewCell>& cell,
-                                    const std::shared_ptr<BaseListItem>& item)>;
+    using Fill =
+        std::function<bool(ListViewControllerDelegate& delegate, const std::shared_ptr<UITableViewCell>& cell,
+                           const std::shared_ptr<BaseListItem>& item)>;
 
     // A key a row needs in "data" and the kind of value it must hold; with `onlyWhen`, only while
     // that flag of "data" is true.

@@ -88,10 +88,12 @@ TEST_F(ListRowKindsTest, TheTableRegistersMakesEstimatesAndFillsEachKind) {
     TableDelegate delegate;
     delegate.table = ListRowKinds({TableDelegate::label(), TableDelegate::header()}).setOtherTypesHeight(7);
 
-    auto label = std::dynamic_pointer_cast<GenericLabelViewCell>(show(delegate, row("label", {{"title", "A"}})));
+    auto label =
+        std::dynamic_pointer_cast<GenericLabelViewCell>(show(delegate, row("label", {{"title", "A"}})));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->titleLabel()->text(), "label:A");
-    auto header = std::dynamic_pointer_cast<SectionHeaderViewCell>(show(delegate, row("header", {{"title", "B"}})));
+    auto header =
+        std::dynamic_pointer_cast<SectionHeaderViewCell>(show(delegate, row("header", {{"title", "B"}})));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->titleLabel()->text(), "header:B");
 
@@ -108,7 +110,8 @@ TEST_F(ListRowKindsTest, TheTableRegistersMakesEstimatesAndFillsEachKind) {
     // A subclass's override of a fill is the one called.
     OverridingDelegate overriding;
     overriding.table = delegate.table;
-    header = std::dynamic_pointer_cast<SectionHeaderViewCell>(show(overriding, row("header", {{"title", "C"}})));
+    header =
+        std::dynamic_pointer_cast<SectionHeaderViewCell>(show(overriding, row("header", {{"title", "C"}})));
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->titleLabel()->text(), "own:C");
 }
@@ -137,7 +140,8 @@ TEST_F(ListRowKindsTest, RowsTheTableCannotShowAreLoggedAndKeptLeftOutOrShownAsT
     EXPECT_EQ(countLogged("No maker for 'other'"), 2);
 
     delegate.table.setOtherTypes(ListRowKinds::OtherTypes::AsFirstKind);
-    auto asLabel = std::dynamic_pointer_cast<GenericLabelViewCell>(show(delegate, row("label", {{"title", "D"}})));
+    auto asLabel =
+        std::dynamic_pointer_cast<GenericLabelViewCell>(show(delegate, row("label", {{"title", "D"}})));
     ASSERT_NE(asLabel, nullptr);
     auto other = delegate.makeListItem(row("other", {{"title", "E"}}));
     EXPECT_NE(std::dynamic_pointer_cast<GenericLabelListItem>(other), nullptr);
@@ -146,9 +150,8 @@ TEST_F(ListRowKindsTest, RowsTheTableCannotShowAreLoggedAndKeptLeftOutOrShownAsT
 
 TEST_F(ListRowKindsTest, EachMissingKeyPolicy) {
     TableDelegate delegate;
-    ListRowKinds::Required required = {{"title", Holds::Text},
-                                       {"text", Holds::Text},
-                                       {"message", Holds::Text, "hasViolation"}};
+    ListRowKinds::Required required = {
+        {"title", Holds::Text}, {"text", Holds::Text}, {"message", Holds::Text, "hasViolation"}};
     delegate.table = ListRowKinds({TableDelegate::label(required), TableDelegate::header()});
     Value lacking = row("label", {{"title", 3}, {"hasViolation", true}}, false);
 
@@ -161,9 +164,10 @@ TEST_F(ListRowKindsTest, EachMissingKeyPolicy) {
     auto label = std::dynamic_pointer_cast<GenericLabelListItem>(delegate.makeListItem(lacking));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->title(), "");
-    for (const char* key : {"controllerID", "isSelectable", "isDeletable", "isReadonly", "data.title", "data.text",
-                            "data.message"})
-        EXPECT_TRUE(logged(std::string("[hmmm] Row of type 'label' has no usable '") + key + "'; it reads as empty"))
+    for (const char* key : {"controllerID", "isSelectable", "isDeletable", "isReadonly", "data.title",
+                            "data.text", "data.message"})
+        EXPECT_TRUE(
+            logged(std::string("[hmmm] Row of type 'label' has no usable '") + key + "'; it reads as empty"))
             << key;
     int reported = countLogged("no usable");
     // A key asked for only while its flag is set, and a kind that requires nothing, are not checked.
@@ -183,7 +187,8 @@ TEST_F(ListRowKindsTest, EachMissingKeyPolicy) {
 
 TEST_F(ListRowKindsTest, AnExtendedTableAnswersItsOwnKindsFirst) {
     TableDelegate delegate;
-    ListRowKinds base = ListRowKinds({TableDelegate::label(), TableDelegate::header()}).setOtherTypesHeight(9);
+    ListRowKinds base =
+        ListRowKinds({TableDelegate::label(), TableDelegate::header()}).setOtherTypesHeight(9);
     auto ownLabel = ListRowKinds::row<TableDelegate, GenericLabelViewCell, GenericLabelListItem>(
         "label", "GenericLabelViewCell", 11,
         [](TableDelegate&, const auto& cell, const auto&) { cell->titleLabel()->setText("own"); });
@@ -192,7 +197,8 @@ TEST_F(ListRowKindsTest, AnExtendedTableAnswersItsOwnKindsFirst) {
     EXPECT_EQ(delegate.estimatedRowHeight("label"), 11);
     EXPECT_EQ(delegate.estimatedRowHeight("header"), ListRowKinds::automaticHeight);
     EXPECT_EQ(delegate.estimatedRowHeight("x"), 9);
-    auto label = std::dynamic_pointer_cast<GenericLabelViewCell>(show(delegate, row("label", {{"title", "A"}})));
+    auto label =
+        std::dynamic_pointer_cast<GenericLabelViewCell>(show(delegate, row("label", {{"title", "A"}})));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->titleLabel()->text(), "own");
 }
