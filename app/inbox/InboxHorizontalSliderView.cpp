@@ -5,6 +5,7 @@
 #include "app/elements/UIImageTools.h"
 #include "app/inbox/HorizontalSliderDelegate.h"
 #include "app/inbox/HorizontalSliderOptionView.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/UIViewCustomOnPress.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -18,10 +19,6 @@ namespace {
 // A short row stands this much left of the exact centre, twice over.
 constexpr double kCentringSlack = 20;
 
-std::optional<std::string> choiceText(const Value& choice, std::string_view key) {
-    const Value* value = choice.isDictionary() ? choice.find(key) : nullptr;
-    return value && value->isString() ? std::optional<std::string>(value->asString()) : std::nullopt;
-}
 }  // namespace
 
 std::shared_ptr<InboxHorizontalSliderView> InboxHorizontalSliderView::make(const CGRect& frame) {
@@ -99,12 +96,12 @@ void InboxHorizontalSliderView::addOption(const Value::Array& choices,
         card->bottomAnchor().constraintEqualToAnchor(internalView_->bottomAnchor()),
     });
 
-    auto text = choiceText(choice, "text");
+    auto text = ScriptDataReader::optionalString(choice, "text");
     card->setIsAccessibilityElement(true);
     card->setAccessibilityLabel(text.value_or(""));
     card->label()->setText(text.value_or(""));
 
-    if (auto description = choiceText(choice, "description")) {
+    if (auto description = ScriptDataReader::optionalString(choice, "description")) {
         card->subLabel()->setText(*description);
     } else {
         card->labelToSubLabelConstraint()->setConstant(0);
@@ -134,7 +131,7 @@ void InboxHorizontalSliderView::addOption(const Value::Array& choices,
     UIViewCustomOnPress::addCustomOnPress(card, sharedFromThis<InboxHorizontalSliderView>());
 
     if (!selectedValue) return;
-    if (choiceText(choice, "value") == *selectedValue) {
+    if (ScriptDataReader::optionalString(choice, "value") == *selectedValue) {
         card->select();
         selectedSliderOptionIndex_ = static_cast<long>(index);
     } else {

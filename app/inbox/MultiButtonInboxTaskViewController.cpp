@@ -7,6 +7,7 @@
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewController.h"
 #include "app/inbox/VerticalMultipleChoiceOptionView.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonBuilder.h"
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
@@ -22,11 +23,6 @@
 namespace {
 constexpr double kTitleFontSize = 14;
 constexpr double kOptionRowPadding = 30;
-
-std::optional<std::string> choiceString(const Value& choice, std::string_view key) {
-    const Value* value = choice.isDictionary() ? choice.find(key) : nullptr;
-    return value && value->isString() ? std::optional<std::string>(value->asString()) : std::nullopt;
-}
 
 // An asset of that name first, else the animated picture of a GIF resource.
 std::shared_ptr<UIImage> pictureNamed(const std::string& name) {
@@ -66,12 +62,12 @@ void MultiButtonInboxTaskViewController::layoutChoices(const Value::Array& choic
     std::vector<std::shared_ptr<UIView>> views;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const Value& choice = choices[i];
-        if (auto imageName = choiceString(choice, "imageName")) {
+        if (auto imageName = ScriptDataReader::optionalString(choice, "imageName")) {
             if (auto picture = pictureNamed(*imageName)) {
                 views.push_back(makeImageView(picture, container, measuringWidth));
             }
         }
-        auto text = choiceString(choice, "text");
+        auto text = ScriptDataReader::optionalString(choice, "text");
         auto view = makeButton(text, container);
         if (text) {
             greatestButtonHeight_ = std::max(

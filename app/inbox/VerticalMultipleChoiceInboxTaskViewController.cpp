@@ -4,6 +4,7 @@
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/VerticalMultipleChoiceOptionView.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -42,10 +43,6 @@ const std::map<std::string, std::string>& iconTable() {
     return table;
 }
 
-std::optional<std::string> choiceText(const Value& choice, std::string_view key) {
-    const Value* value = choice.isDictionary() ? choice.find(key) : nullptr;
-    return value && value->isString() ? std::optional<std::string>(value->asString()) : std::nullopt;
-}
 }  // namespace
 
 VerticalMultipleChoiceInboxTaskViewController::VerticalMultipleChoiceInboxTaskViewController()
@@ -72,12 +69,12 @@ void VerticalMultipleChoiceInboxTaskViewController::configureButton(const std::s
                                                                     const Value& choice) {
     auto row = std::dynamic_pointer_cast<VerticalMultipleChoiceOptionView>(view);
     if (!row) return;
-    auto value = choiceText(choice, "value");
+    auto value = ScriptDataReader::optionalString(choice, "value");
     row->setIsAccessibilityElement(true);
     row->setAccessibilityLabel(value.value_or(""));
-    row->label()->setText(choiceText(choice, "text").value_or(""));
+    row->label()->setText(ScriptDataReader::optionalString(choice, "text").value_or(""));
 
-    if (auto description = choiceText(choice, "description")) {
+    if (auto description = ScriptDataReader::optionalString(choice, "description")) {
         row->subLabel()->setText(*description);
     } else {
         // The title alone fills the text container.

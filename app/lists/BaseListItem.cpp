@@ -1,27 +1,27 @@
 #include "app/lists/BaseListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string BaseListItem::type() const {
-    return ListItemReader::requiredString(model(), "type");
+    return ScriptDataReader::requiredString(model(), "type");
 }
 
 std::string BaseListItem::controllerID() const {
-    return ListItemReader::requiredString(model(), "controllerID");
+    return ScriptDataReader::requiredString(model(), "controllerID");
 }
 
 bool BaseListItem::isSelectable() const {
-    return ListItemReader::requiredBool(model(), "isSelectable");
+    return ScriptDataReader::requiredBool(model(), "isSelectable");
 }
 
 bool BaseListItem::isDeletable() const {
-    return ListItemReader::requiredBool(model(), "isDeletable");
+    return ScriptDataReader::requiredBool(model(), "isDeletable");
 }
 
 bool BaseListItem::isReadonly() const {
-    return ListItemReader::requiredBool(model(), "isReadonly");
+    return ScriptDataReader::requiredBool(model(), "isReadonly");
 }
 
 Value BaseListItem::data() const {
-    return ListItemReader::requiredDictionary(model(), "data");
+    return ScriptDataReader::requiredDictionary(model(), "data");
 }

@@ -5,7 +5,7 @@
 #include "platform/foundation/Value.h"
 
 // What every row model of a list page answers. A row model keeps the whole row dictionary as
-// `model` and reads every member from it on each access (ListItemReader's rule): the six
+// `model` and reads every member from it on each access (ScriptDataReader's rule): the six
 // top-level keys here, its own fields from "data".
 class BaseListItem {
 public:

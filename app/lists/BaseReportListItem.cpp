@@ -1,6 +1,6 @@
 #include "app/lists/BaseReportListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "platform/foundation/NSDateFormatter.h"
 
 namespace {
@@ -43,21 +43,21 @@ std::shared_ptr<NSDateFormatter> BaseReportListItem::mediumDateFormatter() {
 }
 
 std::string BaseReportListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string BaseReportListItem::amount() const {
-    return ListItemReader::requiredString(data(), "amount");
+    return ScriptDataReader::requiredString(data(), "amount");
 }
 
 std::string BaseReportListItem::status() const {
-    return ListItemReader::requiredString(data(), "status");
+    return ScriptDataReader::requiredString(data(), "status");
 }
 
 std::string BaseReportListItem::policyName() const {
-    return ListItemReader::requiredString(data(), "policyName");
+    return ScriptDataReader::requiredString(data(), "policyName");
 }
 
 std::string BaseReportListItem::numberOfExpenses() const {
-    return ListItemReader::requiredString(data(), "numberOfExpenses");
+    return ScriptDataReader::requiredString(data(), "numberOfExpenses");
 }

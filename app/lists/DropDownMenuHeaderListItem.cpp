@@ -1,11 +1,11 @@
 #include "app/lists/DropDownMenuHeaderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string DropDownMenuHeaderListItem::text() const {
-    return ListItemReader::requiredString(model_, "text");
+    return ScriptDataReader::requiredString(model_, "text");
 }
 
 std::string DropDownMenuHeaderListItem::type() const {
-    return ListItemReader::requiredString(model_, "type");
+    return ScriptDataReader::requiredString(model_, "type");
 }

@@ -1,15 +1,15 @@
 #include "app/lists/DropDownMenuRowListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string DropDownMenuRowListItem::text() const {
-    return ListItemReader::requiredString(model_, "text");
+    return ScriptDataReader::requiredString(model_, "text");
 }
 
 std::string DropDownMenuRowListItem::type() const {
-    return ListItemReader::requiredString(model_, "type");
+    return ScriptDataReader::requiredString(model_, "type");
 }
 
 std::optional<std::string> DropDownMenuRowListItem::iconType() const {
-    return ListItemReader::optionalString(model_, "iconType");
+    return ScriptDataReader::optionalString(model_, "iconType");
 }

@@ -1,7 +1,7 @@
 #include "app/lists/DropDownMenuSeparatorListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string DropDownMenuSeparatorListItem::type() const {
-    return ListItemReader::requiredString(model_, "type");
+    return ScriptDataReader::requiredString(model_, "type");
 }

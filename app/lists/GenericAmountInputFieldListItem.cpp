@@ -1,35 +1,35 @@
 #include "app/lists/GenericAmountInputFieldListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value GenericAmountInputFieldListItem::onFocusChangedCallback() const {
-    return ListItemReader::function(data(), "onFocusChangedCallback");
+    return ScriptDataReader::function(data(), "onFocusChangedCallback");
 }
 
 Value GenericAmountInputFieldListItem::onTextChangedCallback() const {
-    return ListItemReader::function(data(), "onTextChangedCallback");
+    return ScriptDataReader::function(data(), "onTextChangedCallback");
 }
 
 std::string GenericAmountInputFieldListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string GenericAmountInputFieldListItem::text() const {
-    return ListItemReader::requiredString(data(), "text");
+    return ScriptDataReader::requiredString(data(), "text");
 }
 
 std::optional<std::string> GenericAmountInputFieldListItem::currencySymbol() const {
-    return ListItemReader::optionalString(data(), "currencySymbol");
+    return ScriptDataReader::optionalString(data(), "currencySymbol");
 }
 
 bool GenericAmountInputFieldListItem::isEditable() const {
-    return ListItemReader::requiredBool(data(), "isEditable");
+    return ScriptDataReader::requiredBool(data(), "isEditable");
 }
 
 std::int64_t GenericAmountInputFieldListItem::decimalPlaces() const {
-    return ListItemReader::requiredInteger(data(), "decimalPlaces");
+    return ScriptDataReader::requiredInteger(data(), "decimalPlaces");
 }
 
 bool GenericAmountInputFieldListItem::allowNegativeValues() const {
-    return ListItemReader::requiredBool(data(), "allowNegativeValues");
+    return ScriptDataReader::requiredBool(data(), "allowNegativeValues");
 }

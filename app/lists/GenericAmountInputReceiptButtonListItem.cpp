@@ -1,27 +1,27 @@
 #include "app/lists/GenericAmountInputReceiptButtonListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value GenericAmountInputReceiptButtonListItem::onReceiptButtonTappedCallback() const {
-    return ListItemReader::function(data(), "onReceiptButtonTappedCallback");
+    return ScriptDataReader::function(data(), "onReceiptButtonTappedCallback");
 }
 
 bool GenericAmountInputReceiptButtonListItem::shouldShowReceiptButton() const {
-    return ListItemReader::requiredBool(data(), "shouldShowReceiptButton");
+    return ScriptDataReader::requiredBool(data(), "shouldShowReceiptButton");
 }
 
 bool GenericAmountInputReceiptButtonListItem::displayImageInButton() const {
-    return ListItemReader::requiredBool(data(), "displayImageInButton");
+    return ScriptDataReader::requiredBool(data(), "displayImageInButton");
 }
 
 std::optional<std::string> GenericAmountInputReceiptButtonListItem::imageFilePath() const {
-    return ListItemReader::optionalString(data(), "imageFilePath");
+    return ScriptDataReader::optionalString(data(), "imageFilePath");
 }
 
 bool GenericAmountInputReceiptButtonListItem::hasExtraTopPadding() const {
-    return ListItemReader::requiredBool(data(), "hasExtraTopPadding");
+    return ScriptDataReader::requiredBool(data(), "hasExtraTopPadding");
 }
 
 bool GenericAmountInputReceiptButtonListItem::hasExtraBottomPadding() const {
-    return ListItemReader::requiredBool(data(), "hasExtraBottomPadding");
+    return ScriptDataReader::requiredBool(data(), "hasExtraBottomPadding");
 }

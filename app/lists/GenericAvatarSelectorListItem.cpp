@@ -1,19 +1,19 @@
 #include "app/lists/GenericAvatarSelectorListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string GenericAvatarSelectorListItem::avatar() const {
-    return ListItemReader::requiredString(data(), "avatar");
+    return ScriptDataReader::requiredString(data(), "avatar");
 }
 
 std::string GenericAvatarSelectorListItem::defaultAvatar() const {
-    return ListItemReader::requiredString(data(), "defaultAvatar");
+    return ScriptDataReader::requiredString(data(), "defaultAvatar");
 }
 
 Value GenericAvatarSelectorListItem::onAvatarTapCallback() const {
-    return ListItemReader::function(data(), "onAvatarTapCallback");
+    return ScriptDataReader::function(data(), "onAvatarTapCallback");
 }
 
 Value GenericAvatarSelectorListItem::onImageRemovedCallback() const {
-    return ListItemReader::function(data(), "onImageRemovedCallback");
+    return ScriptDataReader::function(data(), "onImageRemovedCallback");
 }

@@ -1,27 +1,27 @@
 #include "app/lists/GenericDateTimePickerListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value GenericDateTimePickerListItem::onDateChangedCallback() const {
-    return ListItemReader::function(data(), "onDateChangedCallback");
+    return ScriptDataReader::function(data(), "onDateChangedCallback");
 }
 
 std::string GenericDateTimePickerListItem::dateLabel() const {
-    return ListItemReader::requiredString(data(), "dateLabel");
+    return ScriptDataReader::requiredString(data(), "dateLabel");
 }
 
 std::string GenericDateTimePickerListItem::timeLabel() const {
-    return ListItemReader::requiredString(data(), "timeLabel");
+    return ScriptDataReader::requiredString(data(), "timeLabel");
 }
 
 std::string GenericDateTimePickerListItem::date() const {
-    return ListItemReader::requiredString(data(), "date");
+    return ScriptDataReader::requiredString(data(), "date");
 }
 
 std::string GenericDateTimePickerListItem::time() const {
-    return ListItemReader::requiredString(data(), "time");
+    return ScriptDataReader::requiredString(data(), "time");
 }
 
 std::string GenericDateTimePickerListItem::dateTime() const {
-    return ListItemReader::requiredString(data(), "dateTime");
+    return ScriptDataReader::requiredString(data(), "dateTime");
 }

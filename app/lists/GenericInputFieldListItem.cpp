@@ -1,27 +1,27 @@
 #include "app/lists/GenericInputFieldListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value GenericInputFieldListItem::onFocusChangedCallback() const {
-    return ListItemReader::function(data(), "onFocusChangedCallback");
+    return ScriptDataReader::function(data(), "onFocusChangedCallback");
 }
 
 Value GenericInputFieldListItem::onTextChangedCallback() const {
-    return ListItemReader::function(data(), "onTextChangedCallback");
+    return ScriptDataReader::function(data(), "onTextChangedCallback");
 }
 
 std::string GenericInputFieldListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string GenericInputFieldListItem::text() const {
-    return ListItemReader::requiredString(data(), "text");
+    return ScriptDataReader::requiredString(data(), "text");
 }
 
 bool GenericInputFieldListItem::hasViolation() const {
-    return ListItemReader::requiredBool(data(), "hasViolation");
+    return ScriptDataReader::requiredBool(data(), "hasViolation");
 }
 
 std::optional<std::string> GenericInputFieldListItem::keyboardType() const {
-    return ListItemReader::optionalString(data(), "keyboardType");
+    return ScriptDataReader::optionalString(data(), "keyboardType");
 }

@@ -1,19 +1,19 @@
 #include "app/lists/GenericInputFieldReceiptButtonListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value GenericInputFieldReceiptButtonListItem::onReceiptButtonTappedCallback() const {
-    return ListItemReader::function(data(), "onReceiptButtonTappedCallback");
+    return ScriptDataReader::function(data(), "onReceiptButtonTappedCallback");
 }
 
 bool GenericInputFieldReceiptButtonListItem::shouldShowReceiptButton() const {
-    return ListItemReader::requiredBool(data(), "shouldShowReceiptButton");
+    return ScriptDataReader::requiredBool(data(), "shouldShowReceiptButton");
 }
 
 bool GenericInputFieldReceiptButtonListItem::hasExtraTopPadding() const {
-    return ListItemReader::requiredBool(data(), "hasExtraTopPadding");
+    return ScriptDataReader::requiredBool(data(), "hasExtraTopPadding");
 }
 
 bool GenericInputFieldReceiptButtonListItem::hasReceiptViolation() const {
-    return ListItemReader::requiredBool(data(), "hasReceiptViolation");
+    return ScriptDataReader::requiredBool(data(), "hasReceiptViolation");
 }

@@ -1,11 +1,11 @@
 #include "app/lists/GenericLabelListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string GenericLabelListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string GenericLabelListItem::text() const {
-    return ListItemReader::requiredString(data(), "text");
+    return ScriptDataReader::requiredString(data(), "text");
 }

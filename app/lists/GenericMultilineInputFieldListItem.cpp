@@ -1,35 +1,35 @@
 #include "app/lists/GenericMultilineInputFieldListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value GenericMultilineInputFieldListItem::onFocusChangedCallback() const {
-    return ListItemReader::function(data(), "onFocusChangedCallback");
+    return ScriptDataReader::function(data(), "onFocusChangedCallback");
 }
 
 Value GenericMultilineInputFieldListItem::onTextChangedCallback() const {
-    return ListItemReader::function(data(), "onTextChangedCallback");
+    return ScriptDataReader::function(data(), "onTextChangedCallback");
 }
 
 std::optional<std::string> GenericMultilineInputFieldListItem::title() const {
-    return ListItemReader::optionalString(data(), "title");
+    return ScriptDataReader::optionalString(data(), "title");
 }
 
 std::optional<std::string> GenericMultilineInputFieldListItem::placeholder() const {
-    return ListItemReader::optionalString(data(), "placeholder");
+    return ScriptDataReader::optionalString(data(), "placeholder");
 }
 
 std::optional<std::string> GenericMultilineInputFieldListItem::text() const {
-    return ListItemReader::optionalString(data(), "text");
+    return ScriptDataReader::optionalString(data(), "text");
 }
 
 bool GenericMultilineInputFieldListItem::hasViolation() const {
-    return ListItemReader::requiredBool(data(), "hasViolation");
+    return ScriptDataReader::requiredBool(data(), "hasViolation");
 }
 
 std::optional<std::string> GenericMultilineInputFieldListItem::violationMessage() const {
-    return ListItemReader::optionalString(data(), "violationMessage");
+    return ScriptDataReader::optionalString(data(), "violationMessage");
 }
 
 bool GenericMultilineInputFieldListItem::isRequired() const {
-    return ListItemReader::requiredBool(data(), "isRequired");
+    return ScriptDataReader::requiredBool(data(), "isRequired");
 }

@@ -1,19 +1,19 @@
 #include "app/lists/GenericPlaceholderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string GenericPlaceholderListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string GenericPlaceholderListItem::subtitle() const {
-    return ListItemReader::requiredString(data(), "subtitle");
+    return ScriptDataReader::requiredString(data(), "subtitle");
 }
 
 std::optional<std::string> GenericPlaceholderListItem::buttonLabelText() const {
-    return ListItemReader::optionalString(data(), "buttonLabelText");
+    return ScriptDataReader::optionalString(data(), "buttonLabelText");
 }
 
 Value GenericPlaceholderListItem::onButtonTapCallback() const {
-    return ListItemReader::function(data(), "onButtonTapCallback");
+    return ScriptDataReader::function(data(), "onButtonTapCallback");
 }

@@ -1,27 +1,27 @@
 #include "app/lists/GenericSelectorListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> GenericSelectorListItem::title() const {
-    return ListItemReader::optionalString(data(), "title");
+    return ScriptDataReader::optionalString(data(), "title");
 }
 
 std::optional<std::string> GenericSelectorListItem::text() const {
-    return ListItemReader::optionalString(data(), "text");
+    return ScriptDataReader::optionalString(data(), "text");
 }
 
 bool GenericSelectorListItem::hasViolation() const {
-    return ListItemReader::requiredBool(data(), "hasViolation");
+    return ScriptDataReader::requiredBool(data(), "hasViolation");
 }
 
 std::optional<std::string> GenericSelectorListItem::violationMessage() const {
-    return ListItemReader::optionalString(data(), "violationMessage");
+    return ScriptDataReader::optionalString(data(), "violationMessage");
 }
 
 std::optional<std::string> GenericSelectorListItem::bonusMessage() const {
-    return ListItemReader::optionalString(data(), "bonusMessage");
+    return ScriptDataReader::optionalString(data(), "bonusMessage");
 }
 
 bool GenericSelectorListItem::isRequired() const {
-    return ListItemReader::requiredBool(data(), "isRequired");
+    return ScriptDataReader::requiredBool(data(), "isRequired");
 }

@@ -1,11 +1,11 @@
 #include "app/lists/GenericSingleButtonListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string GenericSingleButtonListItem::buttonLabel() const {
-    return ListItemReader::requiredString(data(), "buttonLabel");
+    return ScriptDataReader::requiredString(data(), "buttonLabel");
 }
 
 Value GenericSingleButtonListItem::onButtonPressedCallback() const {
-    return ListItemReader::function(data(), "onButtonPressedCallback");
+    return ScriptDataReader::function(data(), "onButtonPressedCallback");
 }

@@ -1,15 +1,15 @@
 #include "app/lists/GenericSingleTextFieldListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string GenericSingleTextFieldListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 Value GenericSingleTextFieldListItem::titleTapCallback() const {
-    return ListItemReader::function(data(), "titleTapCallback");
+    return ScriptDataReader::function(data(), "titleTapCallback");
 }
 
 bool GenericSingleTextFieldListItem::shouldShowSeparator() const {
-    return ListItemReader::requiredBool(data(), "shouldShowSeparator");
+    return ScriptDataReader::requiredBool(data(), "shouldShowSeparator");
 }

@@ -1,31 +1,31 @@
 #include "app/lists/GenericToggleListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> GenericToggleListItem::title() const {
-    return ListItemReader::optionalString(data(), "title");
+    return ScriptDataReader::optionalString(data(), "title");
 }
 
 std::optional<bool> GenericToggleListItem::toggleState() const {
-    return ListItemReader::optionalBool(data(), "toggleState");
+    return ScriptDataReader::optionalBool(data(), "toggleState");
 }
 
 Value GenericToggleListItem::onToggleChangedCallback() const {
-    return ListItemReader::function(data(), "onToggleChangedCallback");
+    return ScriptDataReader::function(data(), "onToggleChangedCallback");
 }
 
 Value GenericToggleListItem::onRowSelectedCallback() const {
-    return ListItemReader::function(data(), "onRowSelectedCallback");
+    return ScriptDataReader::function(data(), "onRowSelectedCallback");
 }
 
 bool GenericToggleListItem::hasViolation() const {
-    return ListItemReader::requiredBool(data(), "hasViolation");
+    return ScriptDataReader::requiredBool(data(), "hasViolation");
 }
 
 bool GenericToggleListItem::isSectionHeader() const {
-    return ListItemReader::requiredBool(data(), "isSectionHeader");
+    return ScriptDataReader::requiredBool(data(), "isSectionHeader");
 }
 
 bool GenericToggleListItem::isSectionFooter() const {
-    return ListItemReader::requiredBool(data(), "isSectionFooter");
+    return ScriptDataReader::requiredBool(data(), "isSectionFooter");
 }

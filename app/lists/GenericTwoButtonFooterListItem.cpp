@@ -1,27 +1,27 @@
 #include "app/lists/GenericTwoButtonFooterListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> GenericTwoButtonFooterListItem::leftButtonTitle() const {
-    return ListItemReader::optionalString(data(), "leftButtonTitle");
+    return ScriptDataReader::optionalString(data(), "leftButtonTitle");
 }
 
 std::optional<std::string> GenericTwoButtonFooterListItem::rightButtonTitle() const {
-    return ListItemReader::optionalString(data(), "rightButtonTitle");
+    return ScriptDataReader::optionalString(data(), "rightButtonTitle");
 }
 
 Value GenericTwoButtonFooterListItem::onLeftButtonTapCallback() const {
-    return ListItemReader::function(data(), "onLeftButtonTapCallback");
+    return ScriptDataReader::function(data(), "onLeftButtonTapCallback");
 }
 
 Value GenericTwoButtonFooterListItem::onRightButtonTapCallback() const {
-    return ListItemReader::function(data(), "onRightButtonTapCallback");
+    return ScriptDataReader::function(data(), "onRightButtonTapCallback");
 }
 
 bool GenericTwoButtonFooterListItem::isLeftButtonHidden() const {
-    return ListItemReader::requiredBool(data(), "isLeftButtonHidden");
+    return ScriptDataReader::requiredBool(data(), "isLeftButtonHidden");
 }
 
 bool GenericTwoButtonFooterListItem::isRightButtonHidden() const {
-    return ListItemReader::requiredBool(data(), "isRightButtonHidden");
+    return ScriptDataReader::requiredBool(data(), "isRightButtonHidden");
 }

@@ -7,18 +7,13 @@
 #include "platform/uikit/UITableView.h"
 
 namespace {
-using Holds = ListItemReader::Kind;
+using Holds = ScriptDataReader::Kind;
 
 // The keys every row model reads besides "type" and "data".
 const ListRowKinds::RequiredKey kRowKeys[] = {{"controllerID", Holds::Text},
                                               {"isSelectable", Holds::Flag},
                                               {"isDeletable", Holds::Flag},
                                               {"isReadonly", Holds::Flag}};
-
-bool flagIsSet(const Value& data, const char* flag) {
-    const Value* value = data.find(flag);
-    return value && value->isBool() && value->asBool();
-}
 }  // namespace
 
 ListRowKinds& ListRowKinds::setMissingKeys(MissingKeys policy) {
@@ -81,7 +76,7 @@ void ListRowKinds::registerCells(UITableView& tableView) const {
 }
 
 std::shared_ptr<BaseListItem> ListRowKinds::makeListItem(const Value& model) const {
-    std::string type = ListItemReader::requiredString(model, "type");
+    std::string type = ScriptDataReader::requiredString(model, "type");
     const Kind* found = kindOrFallback(type);
     if (found && found->makeItem) {
         if (!hasRequiredKeys(*found, model)) return nullptr;
@@ -103,7 +98,7 @@ bool ListRowKinds::hasRequiredKeys(const Kind& kind, const Value& model) const {
                                         "'; it reads as empty");
             };
             for (const RequiredKey& key : kRowKeys) {
-                if (!ListItemReader::holds(model.find(key.key), key.holds)) report(key.key);
+                if (!ScriptDataReader::holds(model.find(key.key), key.holds)) report(key.key);
             }
             const Value* data = model.find("data");
             if (!data || !data->isDictionary()) {
@@ -111,8 +106,8 @@ bool ListRowKinds::hasRequiredKeys(const Kind& kind, const Value& model) const {
                 return true;
             }
             for (const RequiredKey& key : kind.required) {
-                if (key.onlyWhen && !flagIsSet(*data, key.onlyWhen)) continue;
-                if (!ListItemReader::holds(data->find(key.key), key.holds))
+                if (key.onlyWhen && !ScriptDataReader::requiredBool(*data, key.onlyWhen)) continue;
+                if (!ScriptDataReader::holds(data->find(key.key), key.holds))
                     report(std::string("data.") + key.key);
             }
             return true;
@@ -122,8 +117,8 @@ bool ListRowKinds::hasRequiredKeys(const Kind& kind, const Value& model) const {
             bool usable = data && data->isDictionary();
             for (const RequiredKey& key : kind.required) {
                 if (!usable) break;
-                if (key.onlyWhen && !flagIsSet(*data, key.onlyWhen)) continue;
-                usable = ListItemReader::holds(data->find(key.key), key.holds);
+                if (key.onlyWhen && !ScriptDataReader::requiredBool(*data, key.onlyWhen)) continue;
+                usable = ScriptDataReader::holds(data->find(key.key), key.holds);
             }
             if (!usable) logUnhandled(unmadeLine_, kind.type);
             return usable;

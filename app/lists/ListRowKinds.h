@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "platform/foundation/Value.h"
 
 class BaseListItem;
@@ -35,7 +35,7 @@ public:
     // that flag of "data" is true.
     struct RequiredKey {
         const char* key;
-        ListItemReader::Kind holds;
+        ScriptDataReader::Kind holds;
         const char* onlyWhen = nullptr;
     };
     using Required = std::vector<RequiredKey>;

@@ -5,11 +5,11 @@
 
 #include "app/lists/AnimationUtils.h"
 #include "app/lists/BaseListItem.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListPageLayout.h"
 #include "app/pagecore/RowTablePageMaker.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListBaseViewCell.h"
@@ -45,18 +45,18 @@ constexpr long kLoadMoreDistance = 75;
 const char* const kTableViewWillScrollNotification = "tableViewWillScroll";
 
 void call(const Value& function, const std::vector<Value>& arguments = {}) {
-    if (ListItemReader::isFunction(function))
+    if (ScriptDataReader::isFunction(function))
         VAVIVE::callFunction(ScriptValue::fromWrappedValue(function), arguments);
 }
 
 // The arguments of an operation: present with the stated type, else nothing.
 std::optional<bool> boolArgument(const Value& arguments, const char* key) {
-    return ListItemReader::optionalBool(arguments, key);
+    return ScriptDataReader::optionalBool(arguments, key);
 }
 
 const Value* functionArgument(const Value& arguments, const char* key) {
     const Value* value = arguments.find(key);
-    return value && ListItemReader::isFunction(*value) ? value : nullptr;
+    return value && ScriptDataReader::isFunction(*value) ? value : nullptr;
 }
 
 const Value* dictionaryArgument(const Value& arguments, const char* key) {
@@ -105,13 +105,13 @@ std::string ListViewController::name() const {
 
 bool ListViewController::setViewModel(const Value& model) {
     if (BaseViewController::setViewModel(model)) return true;
-    if (auto chat = ListItemReader::optionalBool(model, "isChat")) isChat_ = *chat;
+    if (auto chat = ScriptDataReader::optionalBool(model, "isChat")) isChat_ = *chat;
 
     if (const Value* items = model.find("setListItems"); items && items->isArray()) {
         setListItems(*items);
         return true;
     }
-    if (auto enabled = ListItemReader::optionalBool(model, "setPullToRefreshEnabled")) {
+    if (auto enabled = ScriptDataReader::optionalBool(model, "setPullToRefreshEnabled")) {
         setPullToRefreshEnabled(*enabled);
         return true;
     }
@@ -131,7 +131,7 @@ bool ListViewController::setViewModel(const Value& model) {
             return true;
         }
     }
-    if (auto label = ListItemReader::optionalString(model, "deleteActionLabel")) {
+    if (auto label = ScriptDataReader::optionalString(model, "deleteActionLabel")) {
         deleteActionLabel_ = *label;
         return true;
     }
@@ -165,19 +165,19 @@ ScriptValue ListViewController::invokeViewMethod(const std::string& methodName, 
     }
     if (methodName == "completeDeleteAnimation") {
         auto shouldDelete = boolArgument(model, "shouldDelete");
-        auto index = ListItemReader::optionalIndex(model, "index");
+        auto index = ScriptDataReader::optionalIndex(model, "index");
         auto header = boolArgument(model, "shouldDeleteSectionHeader");
         if (!shouldDelete || !index || !header) return refuse();
         return answer(completeDeleteAnimation(*shouldDelete, *index, *header));
     }
     if (methodName == "scrollToIndex") {
-        auto index = ListItemReader::optionalIndex(model, "index");
+        auto index = ScriptDataReader::optionalIndex(model, "index");
         auto animated = boolArgument(model, "animated");
         if (!index || !animated) return refuse();
         return answer(scrollToIndex(*index, *animated));
     }
     if (methodName == "addRowsAnimated") {
-        auto start = ListItemReader::optionalIndex(model, "startIndex");
+        auto start = ScriptDataReader::optionalIndex(model, "startIndex");
         const Value* item = dictionaryArgument(model, "items");
         const Value* callback = functionArgument(model, "callback");
         if (!start || !item || !callback) return refuse();
@@ -185,13 +185,13 @@ ScriptValue ListViewController::invokeViewMethod(const std::string& methodName, 
         return answer(addRowsAnimated(*start, *item, *callback, toHeader));
     }
     if (methodName == "removeRowsAnimated") {
-        auto start = ListItemReader::optionalIndex(model, "startIndex");
+        auto start = ScriptDataReader::optionalIndex(model, "startIndex");
         const Value* callback = functionArgument(model, "callback");
         if (!start || !callback) return refuse();
         return answer(removeRowsAnimated(*start, *callback));
     }
     if (methodName == "replaceRowsAnimated") {
-        auto start = ListItemReader::optionalIndex(model, "startIndex");
+        auto start = ScriptDataReader::optionalIndex(model, "startIndex");
         const Value* callback = functionArgument(model, "callback");
         const Value* item = dictionaryArgument(model, "newItems");
         if (!start || !callback || !item) return refuse();
@@ -200,7 +200,7 @@ ScriptValue ListViewController::invokeViewMethod(const std::string& methodName, 
     }
     if (methodName == "setScrollButton") {
         const Value* index = model.find("index");
-        auto text = ListItemReader::optionalString(model, "buttonText");
+        auto text = ScriptDataReader::optionalString(model, "buttonText");
         const Value* callback = functionArgument(model, "markAllCommentsAsReadCallback");
         if (!index || !index->isNumber() || !text || !callback) return refuse();
         delegate_->setScrollButton(tableView_, index->asInt64(), *text, *callback);
@@ -249,7 +249,7 @@ void ListViewController::setListItems(const Value& items) {
         auto item = row.isDictionary() ? delegate_->makeListItem(row) : nullptr;
         if (!item) {
             DAVOLogManager::logInfo("Unable to make a list item of type '" +
-                                    ListItemReader::requiredString(row, "type") + "'");
+                                    ScriptDataReader::requiredString(row, "type") + "'");
             continue;
         }
         tableItems_.push_back(std::move(item));
@@ -610,14 +610,14 @@ void ListViewController::tableViewWillDisplayCell(UITableView& tableView,
                                                   const std::shared_ptr<UITableViewCell>&,
                                                   const NSIndexPath& indexPath) {
     long count = static_cast<long>(tableItems_.size());
-    if (ListItemReader::isFunction(onLoadMoreCallback_) &&
+    if (ScriptDataReader::isFunction(onLoadMoreCallback_) &&
         static_cast<long>(indexPath.section) > count - kLoadMoreDistance) {
         std::weak_ptr<ListViewController> weak = sharedFromThis<ListViewController>();
         RunLoop::main().async([weak] {
             if (auto self = weak.lock()) call(self->onLoadMoreCallback_);
         });
     }
-    if (ListItemReader::isFunction(onItemsDisplayedCallback_)) {
+    if (ScriptDataReader::isFunction(onItemsDisplayedCallback_)) {
         Value::Array sections;
         for (const auto& visible : tableView.indexPathsForVisibleRows())
             sections.push_back(Value(static_cast<long long>(visible.section)));

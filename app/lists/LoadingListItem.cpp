@@ -1,7 +1,7 @@
 #include "app/lists/LoadingListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string LoadingListItem::text() const {
-    return ListItemReader::requiredString(data(), "text");
+    return ScriptDataReader::requiredString(data(), "text");
 }

@@ -1,11 +1,11 @@
 #include "app/lists/MenuActionRowListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string MenuActionRowListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string MenuActionRowListItem::iconName() const {
-    return ListItemReader::requiredString(data(), "iconName");
+    return ScriptDataReader::requiredString(data(), "iconName");
 }

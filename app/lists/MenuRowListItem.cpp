@@ -1,19 +1,19 @@
 #include "app/lists/MenuRowListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string MenuRowListItem::primaryText() const {
-    return ListItemReader::requiredString(data(), "primaryText");
+    return ScriptDataReader::requiredString(data(), "primaryText");
 }
 
 std::optional<std::string> MenuRowListItem::secondaryText() const {
-    return ListItemReader::optionalString(data(), "secondaryText");
+    return ScriptDataReader::optionalString(data(), "secondaryText");
 }
 
 bool MenuRowListItem::isSectionHeader() const {
-    return ListItemReader::requiredBool(data(), "isSectionHeader");
+    return ScriptDataReader::requiredBool(data(), "isSectionHeader");
 }
 
 bool MenuRowListItem::isSectionFooter() const {
-    return ListItemReader::requiredBool(data(), "isSectionFooter");
+    return ScriptDataReader::requiredBool(data(), "isSectionFooter");
 }

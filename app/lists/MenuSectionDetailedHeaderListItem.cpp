@@ -1,11 +1,11 @@
 #include "app/lists/MenuSectionDetailedHeaderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string MenuSectionDetailedHeaderListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string MenuSectionDetailedHeaderListItem::description() const {
-    return ListItemReader::requiredString(data(), "description");
+    return ScriptDataReader::requiredString(data(), "description");
 }

@@ -1,23 +1,23 @@
 #include "app/lists/MenuSectionHeaderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string MenuSectionHeaderListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 bool MenuSectionHeaderListItem::shouldShowActionButton() const {
-    return ListItemReader::requiredBool(data(), "shouldShowActionButton");
+    return ScriptDataReader::requiredBool(data(), "shouldShowActionButton");
 }
 
 std::optional<std::string> MenuSectionHeaderListItem::actionButtonIcon() const {
-    return ListItemReader::optionalString(data(), "actionButtonIcon");
+    return ScriptDataReader::optionalString(data(), "actionButtonIcon");
 }
 
 Value MenuSectionHeaderListItem::onActionButtonTappedCallback() const {
-    return ListItemReader::function(data(), "onActionButtonTappedCallback");
+    return ScriptDataReader::function(data(), "onActionButtonTappedCallback");
 }
 
 bool MenuSectionHeaderListItem::isOnlyRow() const {
-    return ListItemReader::requiredBool(data(), "isOnlyRow");
+    return ScriptDataReader::requiredBool(data(), "isOnlyRow");
 }

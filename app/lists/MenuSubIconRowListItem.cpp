@@ -1,7 +1,7 @@
 #include "app/lists/MenuSubIconRowListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string MenuSubIconRowListItem::secondaryIconName() const {
-    return ListItemReader::requiredString(data(), "secondaryIconName");
+    return ScriptDataReader::requiredString(data(), "secondaryIconName");
 }

@@ -1,11 +1,11 @@
 #include "app/lists/NextStepsListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string NextStepsListItem::nextStepsTitle() const {
-    return ListItemReader::requiredString(data(), "nextStepsTitle");
+    return ScriptDataReader::requiredString(data(), "nextStepsTitle");
 }
 
 Value::Array NextStepsListItem::nextSteps() const {
-    return ListItemReader::requiredArray(data(), "nextSteps").asArray();
+    return ScriptDataReader::requiredArray(data(), "nextSteps").asArray();
 }

@@ -1,11 +1,11 @@
 #include "app/lists/SectionHeaderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string SectionHeaderListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::optional<bool> SectionHeaderListItem::hasExtraTopMargin() const {
-    return ListItemReader::optionalBool(data(), "hasExtraTopMargin");
+    return ScriptDataReader::optionalBool(data(), "hasExtraTopMargin");
 }

@@ -3,6 +3,7 @@
 #include "app/pagecore/ModalDismisser.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -136,9 +137,11 @@ void BaseModalViewController::wireConfirmAndIgnore() {
 
 void BaseModalViewController::readConfirmAndIgnore(const Value& data) {
     if (auto button = confirmButton())
-        button->setTitle(stringIn(data, "confirmButtonText").value_or(""), UIControlStateNormal);
+        button->setTitle(ScriptDataReader::optionalString(data, "confirmButtonText").value_or(""),
+                         UIControlStateNormal);
     if (auto button = ignoreButton())
-        button->setTitle(stringIn(data, "ignoreButtonText").value_or(""), UIControlStateNormal);
+        button->setTitle(ScriptDataReader::optionalString(data, "ignoreButtonText").value_or(""),
+                         UIControlStateNormal);
     confirmButtonCallback_ = functionIn(data, "confirmButtonClickCallback");
     ignoreButtonCallback_ = functionIn(data, "ignoreButtonClickCallback");
 }
@@ -181,12 +184,6 @@ void BaseModalViewController::dismissForMissingCallback(const std::string& butto
     DAVOLogManager::logInfo(DAVOLogManager::logMessage(
         "No callback for the %@ button of dialog '%@'; dismissing it", {buttonName, name()}));
     dismissModalThroughNavigation();
-}
-
-std::optional<std::string> BaseModalViewController::stringIn(const Value& data, std::string_view key) {
-    const Value* value = data.find(key);
-    if (!value || !value->isString()) return std::nullopt;
-    return value->asString();
 }
 
 std::optional<ScriptValue> BaseModalViewController::functionIn(const Value& data, std::string_view key) {

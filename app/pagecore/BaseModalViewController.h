@@ -127,8 +127,6 @@ protected:
     void applyKeptData();
     virtual void configure(const Value& data) {}
 
-    // Model reading: a value of another type counts as absent.
-    static std::optional<std::string> stringIn(const Value& data, std::string_view key);
     static std::optional<ScriptValue> functionIn(const Value& data, std::string_view key);
     // Calls the function with the arguments; false when there is none.
     static bool callIfPresent(const std::optional<ScriptValue>& function,

@@ -1,6 +1,7 @@
 #include "app/pagecore/BottomDrawerModalViewController.h"
 
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ModalNibLayout.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIImageViewLoading.h"
@@ -123,17 +124,19 @@ std::vector<std::shared_ptr<UIView>> BottomDrawerModalViewController::choiceCont
 }
 
 void BottomDrawerModalViewController::configure(const Value& data) {
-    if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
-    if (auto label = messageLabel()) label->setText(stringIn(data, "messageText").value_or(""));
+    if (auto label = titleLabel())
+        label->setText(ScriptDataReader::optionalString(data, "titleText").value_or(""));
+    if (auto label = messageLabel())
+        label->setText(ScriptDataReader::optionalString(data, "messageText").value_or(""));
     readConfirmAndIgnore(data);
-    auto cancelText = stringIn(data, "cancelButtonText");
+    auto cancelText = ScriptDataReader::optionalString(data, "cancelButtonText");
     if (!cancelText || cancelText->empty()) {
         if (auto button = cancelButton()) button->setHidden(true);
     } else {
         if (auto button = cancelButton()) button->setTitle(*cancelText, UIControlStateNormal);
         cancelButtonCallback_ = functionIn(data, "cancelButtonClickCallback");
     }
-    auto imageName = stringIn(data, "alternativeImageAsset");
+    auto imageName = ScriptDataReader::optionalString(data, "alternativeImageAsset");
     if (imageName && !imageName->empty()) {
         UIImageViewLoading::setImage(iconImage(), UIImage::imageNamed(*imageName), false);
     }

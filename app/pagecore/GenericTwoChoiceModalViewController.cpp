@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/ModalNibLayout.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -82,7 +83,9 @@ bool GenericTwoChoiceModalViewController::setViewModel(const Value& model) {
     const Value* data = model.find("data");
     if (!data || !data->isDictionary()) return false;
     // Without its two required texts the model cannot be shown; nothing of it is applied.
-    if (!stringIn(*data, "messageText") || !stringIn(*data, "modalSubtext")) return false;
+    if (!ScriptDataReader::optionalString(*data, "messageText") ||
+        !ScriptDataReader::optionalString(*data, "modalSubtext"))
+        return false;
     return applyOrKeepData(*data);
 }
 
@@ -99,10 +102,11 @@ void GenericTwoChoiceModalViewController::viewDidLayoutSubviews() {
 }
 
 void GenericTwoChoiceModalViewController::configure(const Value& data) {
-    if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
+    if (auto label = titleLabel())
+        label->setText(ScriptDataReader::optionalString(data, "titleText").value_or(""));
     readConfirmAndIgnore(data);
 
-    if (auto iconName = stringIn(data, "iconImageResourceName")) {
+    if (auto iconName = ScriptDataReader::optionalString(data, "iconImageResourceName")) {
         if (auto icon = iconImageView()) {
             icon->setImage(UIImage::imageNamed(*iconName));
             if (isRoundedCardIcon(*iconName)) {
@@ -113,7 +117,7 @@ void GenericTwoChoiceModalViewController::configure(const Value& data) {
     }
 
     if (auto label = messageLabel()) {
-        NSMutableAttributedString message(stringIn(data, "messageText").value_or(""));
+        NSMutableAttributedString message(ScriptDataReader::optionalString(data, "messageText").value_or(""));
         NSParagraphStyle style;
         style.alignment = NSTextAlignment::Center;
         style.lineSpacing = 4;
@@ -121,7 +125,7 @@ void GenericTwoChoiceModalViewController::configure(const Value& data) {
         label->setAttributedText(std::move(message));
     }
 
-    std::string subtext = stringIn(data, "modalSubtext").value_or("");
+    std::string subtext = ScriptDataReader::optionalString(data, "modalSubtext").value_or("");
     if (!subtext.empty()) {
         setSubtext(subtext);
     } else if (auto view = subtextTextView()) {

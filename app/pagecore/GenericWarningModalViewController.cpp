@@ -1,5 +1,6 @@
 #include "app/pagecore/GenericWarningModalViewController.h"
 
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ModalNibLayout.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -109,16 +110,17 @@ void GenericWarningModalViewController::onOutsideTouch() {
 }
 
 void GenericWarningModalViewController::configure(const Value& data) {
-    auto ignoreText = stringIn(data, "ignoreButtonText");
-    if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
+    auto ignoreText = ScriptDataReader::optionalString(data, "ignoreButtonText");
+    if (auto label = titleLabel())
+        label->setText(ScriptDataReader::optionalString(data, "titleText").value_or(""));
     readConfirmAndIgnore(data);
     if (!ignoreText || ignoreText->empty()) {
         if (auto button = ignoreButton()) button->removeFromSuperview();
         if (auto separator = separatorLineView()) separator->removeFromSuperview();
     }
     setBulletPoints(stringArrayIn(data, "listBulletPoints").value_or(std::vector<std::string>{}));
-    setMessage(stringIn(data, "messageText"));
-    auto warning = stringIn(data, "warningText");
+    setMessage(ScriptDataReader::optionalString(data, "messageText"));
+    auto warning = ScriptDataReader::optionalString(data, "warningText");
     if (warning && !warning->empty()) {
         setWarning(data);
     } else if (auto label = warningLabel()) {
@@ -186,8 +188,8 @@ void GenericWarningModalViewController::setMessage(const std::optional<std::stri
 void GenericWarningModalViewController::setWarning(const Value& data) {
     auto label = warningLabel();
     if (!label) return;
-    std::string first = stringIn(data, "warningText").value_or("") + " ";
-    std::string bold = stringIn(data, "boldWarningText").value_or("");
+    std::string first = ScriptDataReader::optionalString(data, "warningText").value_or("") + " ";
+    std::string bold = ScriptDataReader::optionalString(data, "boldWarningText").value_or("");
     NSMutableAttributedString attributed(first + bold);
     std::size_t boldStart = NSMutableAttributedString(first).length();
     attributed.addAttribute(NSFontAttributeName, UIFontTallyvane::appFontBoldOfSize(14),

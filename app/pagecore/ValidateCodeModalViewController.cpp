@@ -1,5 +1,6 @@
 #include "app/pagecore/ValidateCodeModalViewController.h"
 
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/ModalNibLayout.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -81,11 +82,13 @@ void ValidateCodeModalViewController::postViewDidLoad() {
 }
 
 void ValidateCodeModalViewController::configure(const Value& data) {
-    if (auto label = titleLabel()) label->setText(stringIn(data, "titleText").value_or(""));
-    if (auto label = messageLabel()) label->setText(stringIn(data, "messageText").value_or(""));
+    if (auto label = titleLabel())
+        label->setText(ScriptDataReader::optionalString(data, "titleText").value_or(""));
+    if (auto label = messageLabel())
+        label->setText(ScriptDataReader::optionalString(data, "messageText").value_or(""));
     readConfirmAndIgnore(data);
     if (auto icon = iconImageView()) {
-        auto name = stringIn(data, "iconImageResourceName");
+        auto name = ScriptDataReader::optionalString(data, "iconImageResourceName");
         icon->setImage(name && !name->empty() ? UIImage::imageNamed(*name) : nullptr);
     }
 }

@@ -1,9 +1,9 @@
 #include "app/report/GuidedReviewReportListViewControllerDelegate.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/report/ReportControllerExpenseListItem.h"
 #include "app/report/ReportControllerExpenseViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/TwoChoicePanel.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -21,7 +21,7 @@ constexpr double kApproveInset = 20;
 int GuidedReviewReportListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
                                                                      const Value& model) {
     Value onButtonTapped = bannerCallback(model);
-    auto rejectHidden = ListItemReader::optionalBool(model, "rejectButtonHidden");
+    auto rejectHidden = ScriptDataReader::optionalBool(model, "rejectButtonHidden");
     if (!rejectHidden)
         DAVOLogManager::logHmmm("The report banner's model has no usable \"rejectButtonHidden\"");
     if (onButtonTapped.isNull() || !rejectHidden) return 0;

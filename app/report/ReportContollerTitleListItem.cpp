@@ -1,19 +1,19 @@
 #include "app/report/ReportContollerTitleListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> ReportContollerTitleListItem::title() const {
-    return ListItemReader::optionalString(data(), "title");
+    return ScriptDataReader::optionalString(data(), "title");
 }
 
 std::optional<std::string> ReportContollerTitleListItem::text() const {
-    return ListItemReader::optionalString(data(), "text");
+    return ScriptDataReader::optionalString(data(), "text");
 }
 
 bool ReportContollerTitleListItem::defaultTitleEnforced() const {
-    return ListItemReader::requiredBool(data(), "defaultTitleEnforced");
+    return ScriptDataReader::requiredBool(data(), "defaultTitleEnforced");
 }
 
 Value ReportContollerTitleListItem::onTextSavedCallback() const {
-    return ListItemReader::function(data(), "onTextSavedCallback");
+    return ScriptDataReader::function(data(), "onTextSavedCallback");
 }

@@ -1,15 +1,15 @@
 #include "app/report/ReportControllerHeaderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string ReportControllerHeaderListItem::submitterDisplayName() const {
-    return ListItemReader::requiredString(data(), "submitterDisplayName");
+    return ScriptDataReader::requiredString(data(), "submitterDisplayName");
 }
 
 std::string ReportControllerHeaderListItem::submitterAvatar() const {
-    return ListItemReader::requiredString(data(), "submitterAvatar");
+    return ScriptDataReader::requiredString(data(), "submitterAvatar");
 }
 
 std::string ReportControllerHeaderListItem::status() const {
-    return ListItemReader::requiredString(data(), "status");
+    return ScriptDataReader::requiredString(data(), "status");
 }

@@ -4,8 +4,8 @@
 #include <any>
 #include <cctype>
 
-#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/StringTallyvane.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -143,13 +143,13 @@ void ReportControllerHistoryCommentCell::configure(const Value::Array& message, 
     setOnAttachmentTapped(onAttachmentTapped);
     std::string name;
     for (const Value& fragment : person)
-        name += ListItemReader::optionalString(fragment, "text").value_or("");
+        name += ScriptDataReader::optionalString(fragment, "text").value_or("");
     if (auto label = personLabel()) label->setText(name);
 
     if (!message.empty()) {
         const Value& first = message.front();
-        auto html = ListItemReader::optionalString(first, "html");
-        auto text = ListItemReader::optionalString(first, "text");
+        auto html = ScriptDataReader::optionalString(first, "html");
+        auto text = ScriptDataReader::optionalString(first, "text");
         NSMutableAttributedString content;
         if (html && !html->empty()) {
             content =

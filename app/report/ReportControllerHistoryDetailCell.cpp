@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/lists/ListItemReader.h"
 #include "app/report/UITapGestureRecognizerTallyvane.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -157,13 +157,13 @@ void ReportControllerHistoryDetailCell::configure(const Value::Array& message, c
             DAVOLogManager::logAlert("Unexpected fragment type in ReportControllerHistoryViewCell!");
             continue;
         }
-        auto fragmentText = ListItemReader::optionalString(fragment, "text");
+        auto fragmentText = ScriptDataReader::optionalString(fragment, "text");
         if (!fragmentText) {
             DAVOLogManager::logAlert("Report history message fragment is missing required field of 'text'.");
             continue;
         }
         FragmentStyle style = FragmentStyle::normal;
-        if (auto raw = ListItemReader::optionalString(fragment, "style")) {
+        if (auto raw = ScriptDataReader::optionalString(fragment, "style")) {
             auto known = fragmentStyleWithRawValue(*raw);
             if (!known)
                 DAVOLogManager::logAlert("Unexpected fragment style in ReportControllerHistoryViewCell!");
@@ -183,7 +183,7 @@ void ReportControllerHistoryDetailCell::configure(const Value::Array& message, c
                 NSMutableAttributedString linkText = attributedFragmentText(*fragmentText, true, false);
                 std::size_t length = linkText.length();
                 text.appendAttributedString(linkText);
-                if (auto href = ListItemReader::optionalString(fragment, "href"))
+                if (auto href = ScriptDataReader::optionalString(fragment, "href"))
                     links_.push_back(LinkModel{*href, NSRange{start, length}});
                 break;
             }
@@ -218,7 +218,7 @@ void ReportControllerHistoryDetailCell::showIntegrationComment(const Value& frag
     auto logo = integrationLogoImageView();
     if (!logo) return;
     std::weak_ptr<UIImageView> weakLogo = logo;
-    UIImageViewLoading::loadImage(logo, ListItemReader::optionalString(fragment, "iconUrl"), false, false,
+    UIImageViewLoading::loadImage(logo, ScriptDataReader::optionalString(fragment, "iconUrl"), false, false,
                                   [weakLogo](UIImageViewLoadImageEvent event) {
                                       if (auto shown = weakLogo.lock())
                                           shown->setHidden(event != UIImageViewLoadImageEvent::success);

@@ -1,6 +1,6 @@
 #include "app/report/ReportControllerHistoryListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 namespace {
 std::optional<Value::Array> optionalArray(const Value& data, std::string_view key) {
@@ -11,11 +11,11 @@ std::optional<Value::Array> optionalArray(const Value& data, std::string_view ke
 }  // namespace
 
 std::string ReportControllerHistoryListItem::shortCreated() const {
-    return ListItemReader::optionalString(data(), "shortCreated").value_or("");
+    return ScriptDataReader::optionalString(data(), "shortCreated").value_or("");
 }
 
 std::string ReportControllerHistoryListItem::createdFormatted() const {
-    return ListItemReader::optionalString(data(), "createdFormatted").value_or("");
+    return ScriptDataReader::optionalString(data(), "createdFormatted").value_or("");
 }
 
 std::optional<Value::Array> ReportControllerHistoryListItem::message() const {
@@ -27,29 +27,29 @@ std::optional<Value::Array> ReportControllerHistoryListItem::person() const {
 }
 
 std::string ReportControllerHistoryListItem::avatar() const {
-    return ListItemReader::requiredString(data(), "avatar");
+    return ScriptDataReader::requiredString(data(), "avatar");
 }
 
 bool ReportControllerHistoryListItem::isGrouped() const {
-    return ListItemReader::optionalBool(data(), "isGrouped").value_or(false);
+    return ScriptDataReader::optionalBool(data(), "isGrouped").value_or(false);
 }
 
 bool ReportControllerHistoryListItem::isChat() const {
-    return ListItemReader::optionalBool(data(), "isChat").value_or(false);
+    return ScriptDataReader::optionalBool(data(), "isChat").value_or(false);
 }
 
 std::string ReportControllerHistoryListItem::actionName() const {
-    return ListItemReader::requiredString(data(), "actionName");
+    return ScriptDataReader::requiredString(data(), "actionName");
 }
 
 bool ReportControllerHistoryListItem::automatic() const {
-    return ListItemReader::requiredBool(data(), "automatic");
+    return ScriptDataReader::requiredBool(data(), "automatic");
 }
 
 std::string ReportControllerHistoryListItem::created() const {
-    return ListItemReader::requiredString(data(), "created");
+    return ScriptDataReader::requiredString(data(), "created");
 }
 
 bool ReportControllerHistoryListItem::isFirstItem() const {
-    return ListItemReader::requiredBool(data(), "isFirstItem");
+    return ScriptDataReader::requiredBool(data(), "isFirstItem");
 }

@@ -1,39 +1,39 @@
 #include "app/report/ReportControllerTotalListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string ReportControllerTotalListItem::total() const {
-    return ListItemReader::requiredString(data(), "total");
+    return ScriptDataReader::requiredString(data(), "total");
 }
 
 bool ReportControllerTotalListItem::isReportTotalAccurate() const {
-    return ListItemReader::requiredBool(data(), "isReportTotalAccurate");
+    return ScriptDataReader::requiredBool(data(), "isReportTotalAccurate");
 }
 
 std::optional<std::string> ReportControllerTotalListItem::subtotal() const {
-    return ListItemReader::optionalString(data(), "subtotal");
+    return ScriptDataReader::optionalString(data(), "subtotal");
 }
 
 std::optional<std::string> ReportControllerTotalListItem::discount() const {
-    return ListItemReader::optionalString(data(), "discount");
+    return ScriptDataReader::optionalString(data(), "discount");
 }
 
 std::optional<std::string> ReportControllerTotalListItem::reimbursableTotal() const {
-    return ListItemReader::optionalString(data(), "reimbursableTotal");
+    return ScriptDataReader::optionalString(data(), "reimbursableTotal");
 }
 
 std::optional<std::string> ReportControllerTotalListItem::billableTotal() const {
-    return ListItemReader::optionalString(data(), "billableTotal");
+    return ScriptDataReader::optionalString(data(), "billableTotal");
 }
 
 std::optional<std::string> ReportControllerTotalListItem::taxName() const {
-    return ListItemReader::optionalString(data(), "taxName");
+    return ScriptDataReader::optionalString(data(), "taxName");
 }
 
 std::optional<std::string> ReportControllerTotalListItem::taxTotal() const {
-    return ListItemReader::optionalString(data(), "taxTotal");
+    return ScriptDataReader::optionalString(data(), "taxTotal");
 }
 
 std::optional<std::string> ReportControllerTotalListItem::rewardTotal() const {
-    return ListItemReader::optionalString(data(), "rewardTotal");
+    return ScriptDataReader::optionalString(data(), "rewardTotal");
 }

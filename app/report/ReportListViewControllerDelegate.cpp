@@ -4,7 +4,6 @@
 
 #include "app/lists/GenericPlaceholderListItem.h"
 #include "app/lists/GenericPlaceholderViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/lists/NextStepsListItem.h"
 #include "app/lists/NextStepsViewCell.h"
@@ -29,6 +28,7 @@
 #include "app/report/ReportControllerUnreadIndicatorViewCell.h"
 #include "app/report/ReportStyler.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/ScrollButton.h"
@@ -80,7 +80,7 @@ ScriptValue scriptFunction(const Value& function) {
 
 // A banner key that is absent or of another type: the banner is left as it is.
 std::optional<bool> bannerFlag(const Value& model, const char* key) {
-    auto flag = ListItemReader::optionalBool(model, key);
+    auto flag = ScriptDataReader::optionalBool(model, key);
     if (!flag)
         DAVOLogManager::logHmmm(std::string("The report banner's model has no usable \"") + key + "\"");
     return flag;
@@ -134,7 +134,7 @@ const ListRowKinds& ReportListViewControllerDelegate::rowKinds() const {
 // Control banner
 
 Value ReportListViewControllerDelegate::bannerCallback(const Value& model) {
-    Value callback = ListItemReader::function(model, "onButtonTapped");
+    Value callback = ScriptDataReader::function(model, "onButtonTapped");
     if (callback.isNull())
         DAVOLogManager::logHmmm("The report banner's model has no usable \"onButtonTapped\"");
     return callback;

@@ -6,8 +6,8 @@
 #include "app/lists/DropDownMenuRowListItem.h"
 #include "app/lists/DropDownMenuSeparator.h"
 #include "app/lists/DropDownMenuSeparatorListItem.h"
-#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -133,7 +133,7 @@ bool DropDownMenuViewController::setViewModel(const Value& model) {
                                  std::pair{"setCompletedClosingCallback", &completedClosingCallback_},
                                  std::pair{"setRowTappedCallback", &rowTappedCallback_}}) {
         const Value* function = model.find(key);
-        if (!function || !ListItemReader::isFunction(*function)) continue;
+        if (!function || !ScriptDataReader::isFunction(*function)) continue;
         *callback = ScriptValue::fromWrappedValue(*function);
         return true;
     }
@@ -146,7 +146,7 @@ void DropDownMenuViewController::setMenuItems(const Value::Array& rows) {
             rowItems_.push_back(std::move(item));
         } else {
             DAVOLogManager::logInfo("Unable to find proper handler for cell of type '" +
-                                    ListItemReader::requiredString(row, "type") + "'");
+                                    ScriptDataReader::requiredString(row, "type") + "'");
         }
     }
     tableView_->reloadData();

@@ -1,8 +1,8 @@
 #include "app/shell/HelpListViewController.h"
 
 #include "app/lists/HelpListViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/HelpPageStyler.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -31,7 +31,7 @@ constexpr double kSubheaderHeight = 40;
 constexpr double kTableTop = kPadding + kHeaderHeight + 4 + kSubheaderHeight + 12;
 
 std::string textOrEmpty(const Value& dictionary, std::string_view key) {
-    return ListItemReader::optionalString(dictionary, key).value_or("");
+    return ScriptDataReader::optionalString(dictionary, key).value_or("");
 }
 }  // namespace
 
@@ -135,7 +135,7 @@ bool HelpListViewController::setViewModel(const Value& model) {
         return true;
     }
     if (const Value* callback = model.find("onRowTapCallback");
-        callback && ListItemReader::isFunction(*callback)) {
+        callback && ScriptDataReader::isFunction(*callback)) {
         rowTapCallback_ = ScriptValue::fromWrappedValue(*callback);
         return true;
     }
@@ -154,10 +154,10 @@ void HelpListViewController::setHeaderContent(const Value& header) {
 
 void HelpListViewController::setListContent(const Value::Array& topics) {
     for (const Value& topic : topics) {
-        auto title = ListItemReader::optionalString(topic, "title");
-        auto description = ListItemReader::optionalString(topic, "description");
+        auto title = ScriptDataReader::optionalString(topic, "title");
+        auto description = ScriptDataReader::optionalString(topic, "description");
         auto image = HelpPageStyler::iconImage(
-            ListItemReader::optionalString(topic, "imageType").value_or("employee"));
+            ScriptDataReader::optionalString(topic, "imageType").value_or("employee"));
         if (!image || !title || !description) {
             Console::print("Could not retrieve information for help page");
             return;

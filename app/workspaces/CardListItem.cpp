@@ -1,19 +1,19 @@
 #include "app/workspaces/CardListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 // `data()` shares the row's dictionary rather than copying it, so reading a key per access
 // stays cheap while the page configures rows on every scroll.
 std::string CardListItem::text(std::string_view key) const {
-    return ListItemReader::requiredString(data(), key);
+    return ScriptDataReader::requiredString(data(), key);
 }
 
 bool CardListItem::flag(std::string_view key) const {
-    return ListItemReader::requiredBool(data(), key);
+    return ScriptDataReader::requiredBool(data(), key);
 }
 
 Value CardListItem::function(std::string_view key) const {
-    return ListItemReader::function(data(), key);
+    return ScriptDataReader::function(data(), key);
 }
 
 std::string CardListItem::cardNumber() const {

@@ -2,9 +2,9 @@
 
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIImageTallyvane.h"
 #include "app/workspaces/CardListItem.h"

@@ -1,6 +1,7 @@
 #include "app/workspaces/CreateGroupPolicyPlanModalViewController.h"
 
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/AccountSettingsStyler.h"
 #include "app/uikit/ModalNibLayout.h"
@@ -191,7 +192,8 @@ void CreateGroupPolicyPlanModalViewController::configurePlanCards(const Value& d
         fillCard(collect, collectRoundedShadowOutlineView(), collectPolicyTitleLabel(),
                  collectPolicyDescriptionLabel(), collectPolicyIconImageView());
     }
-    if (auto label = titleLabel()) label->setText(stringIn(data, "title").value_or(""));
+    if (auto label = titleLabel())
+        label->setText(ScriptDataReader::optionalString(data, "title").value_or(""));
     fillCard(control, controlRoundedShadowOutlineView(), controlPolicyTitleLabel(),
              controlPolicyDescriptionLabel(), controlPolicyIconImageView());
     std::weak_ptr<CreateGroupPolicyPlanModalViewController> weak =

@@ -1,7 +1,7 @@
 #include "app/workspaces/GroupPoliciesListViewControllerDelegate.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/workspaces/PolicyPlanCellFiller.h"
 #include "app/workspaces/PolicyPlanListItem.h"

@@ -1,11 +1,11 @@
 #include "app/workspaces/PoliciesListViewControllerDelegate.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/lists/MenuSectionHeaderListItem.h"
 #include "app/lists/MenuSectionHeaderViewCell.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/UIColorTallyvane.h"

@@ -1,6 +1,5 @@
 #include "app/workspaces/PolicyEditorListViewControllerDelegate.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/lists/MenuActionRowListItem.h"
 #include "app/lists/MenuActionRowViewCell.h"
@@ -10,6 +9,7 @@
 #include "app/lists/MenuSubIconRowViewCell.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "platform/foundation/ClassRegistry.h"

@@ -1,39 +1,39 @@
 #include "app/workspaces/PolicyListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string PolicyListItem::name() const {
-    return ListItemReader::requiredString(data(), "name");
+    return ScriptDataReader::requiredString(data(), "name");
 }
 
 bool PolicyListItem::isActivePolicy() const {
-    return ListItemReader::requiredBool(data(), "isActivePolicy");
+    return ScriptDataReader::requiredBool(data(), "isActivePolicy");
 }
 
 bool PolicyListItem::shouldShowActionButton() const {
-    return ListItemReader::requiredBool(data(), "shouldShowActionButton");
+    return ScriptDataReader::requiredBool(data(), "shouldShowActionButton");
 }
 
 bool PolicyListItem::shouldShowArrowIcon() const {
-    return ListItemReader::requiredBool(data(), "shouldShowArrowIcon");
+    return ScriptDataReader::requiredBool(data(), "shouldShowArrowIcon");
 }
 
 std::string PolicyListItem::actionButtonText() const {
-    return ListItemReader::requiredString(data(), "actionButtonText");
+    return ScriptDataReader::requiredString(data(), "actionButtonText");
 }
 
 bool PolicyListItem::isSectionFooter() const {
-    return ListItemReader::requiredBool(data(), "isSectionFooter");
+    return ScriptDataReader::requiredBool(data(), "isSectionFooter");
 }
 
 Value PolicyListItem::onIconSelectedCallback() const {
-    return ListItemReader::function(data(), "onIconSelectedCallback");
+    return ScriptDataReader::function(data(), "onIconSelectedCallback");
 }
 
 Value PolicyListItem::onActionSelectedCallback() const {
-    return ListItemReader::function(data(), "onActionSelectedCallback");
+    return ScriptDataReader::function(data(), "onActionSelectedCallback");
 }
 
 std::string PolicyListItem::iconName() const {
-    return ListItemReader::requiredString(data(), "iconName");
+    return ScriptDataReader::requiredString(data(), "iconName");
 }

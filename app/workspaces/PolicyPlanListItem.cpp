@@ -1,43 +1,43 @@
 #include "app/workspaces/PolicyPlanListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string PolicyPlanListItem::policyType() const {
-    return ListItemReader::requiredString(data(), "policyType");
+    return ScriptDataReader::requiredString(data(), "policyType");
 }
 
 std::string PolicyPlanListItem::iconName() const {
-    return ListItemReader::requiredString(data(), "iconName");
+    return ScriptDataReader::requiredString(data(), "iconName");
 }
 
 std::string PolicyPlanListItem::description() const {
-    return ListItemReader::requiredString(data(), "description");
+    return ScriptDataReader::requiredString(data(), "description");
 }
 
 bool PolicyPlanListItem::isButtonSelectable() const {
-    return ListItemReader::requiredBool(data(), "isButtonSelectable");
+    return ScriptDataReader::requiredBool(data(), "isButtonSelectable");
 }
 
 Value PolicyPlanListItem::onButtonPressedCallback() const {
-    return ListItemReader::function(data(), "onButtonPressedCallback");
+    return ScriptDataReader::function(data(), "onButtonPressedCallback");
 }
 
 bool PolicyPlanListItem::isSelected() const {
-    return ListItemReader::requiredBool(data(), "isSelected");
+    return ScriptDataReader::requiredBool(data(), "isSelected");
 }
 
 bool PolicyPlanListItem::isSectionHeader() const {
-    return ListItemReader::requiredBool(data(), "isSectionHeader");
+    return ScriptDataReader::requiredBool(data(), "isSectionHeader");
 }
 
 bool PolicyPlanListItem::isSectionFooter() const {
-    return ListItemReader::requiredBool(data(), "isSectionFooter");
+    return ScriptDataReader::requiredBool(data(), "isSectionFooter");
 }
 
 std::string PolicyPlanListItem::buttonText() const {
-    return ListItemReader::requiredString(data(), "buttonText");
+    return ScriptDataReader::requiredString(data(), "buttonText");
 }
 
 std::optional<std::string> PolicyPlanListItem::priceText() const {
-    return ListItemReader::optionalString(data(), "priceText");
+    return ScriptDataReader::optionalString(data(), "priceText");
 }

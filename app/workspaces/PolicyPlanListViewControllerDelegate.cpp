@@ -1,8 +1,8 @@
 #include "app/workspaces/PolicyPlanListViewControllerDelegate.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/workspaces/PolicyPlanCellFiller.h"
 #include "app/workspaces/PolicyPlanListItem.h"

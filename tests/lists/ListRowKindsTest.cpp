@@ -13,7 +13,7 @@
 #include "tests/support/ScriptFixture.h"
 
 namespace {
-using Holds = ListItemReader::Kind;
+using Holds = ScriptDataReader::Kind;
 
 // A delegate whose table the test sets; its fills write what they were given into the cell.
 class TableDelegate : public ListViewControllerDelegate {

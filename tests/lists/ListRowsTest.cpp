@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/lists/ListItemReader.h"
 #include "app/lists/SectionHeaderListItem.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -31,7 +31,7 @@ Value dictionary(std::initializer_list<std::pair<const char*, Value>> entries) {
 }
 }  // namespace
 
-TEST(ListItemReaderTest, RequiredKeysReadEmptyAndOptionalKeysOfAnotherTypeReadAsNoValue) {
+TEST(ListRowReadingTest, RequiredKeysReadEmptyAndOptionalKeysOfAnotherTypeReadAsNoValue) {
     Value data = dictionary({{"title", "Trips"}, {"hasExtraTopMargin", "yes"}, {"n", 3}});
     SectionHeaderListItem header(headerRow(data));
     EXPECT_EQ(header.type(), "sectionHeader");
@@ -53,10 +53,10 @@ TEST(ListItemReaderTest, RequiredKeysReadEmptyAndOptionalKeysOfAnotherTypeReadAs
     EXPECT_EQ(wrongData.title(), "");
 
     Value mistyped = dictionary({{"type", 7}, {"isSelectable", "true"}});
-    EXPECT_EQ(ListItemReader::requiredString(mistyped, "type"), "");
-    EXPECT_FALSE(ListItemReader::requiredBool(mistyped, "isSelectable"));
-    EXPECT_EQ(ListItemReader::requiredNumber(mistyped, "missing"), 0);
-    EXPECT_TRUE(ListItemReader::function(mistyped, "type").isNull());
+    EXPECT_EQ(ScriptDataReader::requiredString(mistyped, "type"), "");
+    EXPECT_FALSE(ScriptDataReader::requiredBool(mistyped, "isSelectable"));
+    EXPECT_EQ(ScriptDataReader::requiredNumber(mistyped, "missing"), 0);
+    EXPECT_TRUE(ScriptDataReader::function(mistyped, "type").isNull());
 }
 
 TEST(ListBaseViewCellTest, FlagsActOnTheSeparatorOnEveryAssignmentOnly) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/workspaces/CardListItem.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -84,7 +84,7 @@ TEST_F(CardListItemTest, KeysOfAnotherTypeReadAsTheirDefaultWithoutConversion) {
     EXPECT_FALSE(item.isTallyvaneCard());
     EXPECT_EQ(item.availableSpend(), "$1,200.00");
     EXPECT_TRUE(item.onActionButtonTapped().isNull());
-    EXPECT_TRUE(ListItemReader::isFunction(item.onShowDetailsTapped()));
+    EXPECT_TRUE(ScriptDataReader::isFunction(item.onShowDetailsTapped()));
     EXPECT_TRUE(item.shouldShowDescription());
 }
 

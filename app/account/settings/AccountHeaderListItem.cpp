@@ -1,23 +1,23 @@
 #include "app/account/settings/AccountHeaderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string AccountHeaderListItem::displayName() const {
-    return ListItemReader::requiredString(data(), "displayName");
+    return ScriptDataReader::requiredString(data(), "displayName");
 }
 
 std::string AccountHeaderListItem::email() const {
-    return ListItemReader::requiredString(data(), "email");
+    return ScriptDataReader::requiredString(data(), "email");
 }
 
 std::string AccountHeaderListItem::avatarImageURL() const {
-    return ListItemReader::requiredString(data(), "avatarImageURL");
+    return ScriptDataReader::requiredString(data(), "avatarImageURL");
 }
 
 bool AccountHeaderListItem::isInDelegateMode() const {
-    return ListItemReader::requiredBool(data(), "isInDelegateMode");
+    return ScriptDataReader::requiredBool(data(), "isInDelegateMode");
 }
 
 Value AccountHeaderListItem::onEditProfileTapped() const {
-    return ListItemReader::function(data(), "onEditProfileTapped");
+    return ScriptDataReader::function(data(), "onEditProfileTapped");
 }

@@ -4,7 +4,6 @@
 #include "app/account/settings/AccountHeaderViewCell.h"
 #include "app/lists/GenericToggleListItem.h"
 #include "app/lists/GenericToggleViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/lists/MenuActionRowListItem.h"
 #include "app/lists/MenuActionRowViewCell.h"
@@ -13,6 +12,7 @@
 #include "app/lists/MenuSectionDetailedHeaderListItem.h"
 #include "app/lists/MenuSectionDetailedHeaderViewCell.h"
 #include "app/lists/SectionHeaderListItem.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -34,7 +34,7 @@ TALLYVANE_REGISTER_CLASS(SettingsListViewControllerDelegate);
 namespace {
 using Self = SettingsListViewControllerDelegate;
 using ITEMS = Self::ITEMS;
-using Holds = ListItemReader::Kind;
+using Holds = ScriptDataReader::Kind;
 
 constexpr double kVersionBottomMargin = 15;
 constexpr double kActionTitleFontSize = 14;

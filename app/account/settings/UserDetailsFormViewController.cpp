@@ -4,10 +4,10 @@
 #include "app/lists/GenericAvatarSelectorViewCell.h"
 #include "app/lists/GenericInputFieldListItem.h"
 #include "app/lists/GenericInputFieldViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/AccountSettingsStyler.h"
 #include "app/uikit/AvatarCropViewControllerFactory.h"
@@ -30,7 +30,7 @@ TALLYVANE_REGISTER_CLASS(UserDetailsFormViewController);
 
 namespace {
 using GENERIC = UserDetailsFormViewController::ITEMS::GENERIC;
-using Holds = ListItemReader::Kind;
+using Holds = ScriptDataReader::Kind;
 
 template <class Item>
 std::shared_ptr<BaseListItem> make(const Value& row) {
@@ -96,9 +96,8 @@ bool UserDetailsFormViewController::setViewModel(const Value& model) {
 ScriptValue UserDetailsFormViewController::invokeViewMethod(const std::string& methodName,
                                                             const Value& arguments) {
     if (methodName == "openCropView") {
-        const Value* filename = arguments.isDictionary() ? arguments.find("filename") : nullptr;
-        if (filename && filename->isString()) {
-            openCropView(filename->asString());
+        if (auto filename = ScriptDataReader::optionalString(arguments, "filename")) {
+            openCropView(*filename);
         } else {
             DAVOLogManager::logInfo("`openCropView` needs a \"filename\"");
         }

@@ -1,12 +1,6 @@
 #include "app/account/signin/AuthenticationInputFormModel.h"
 
-namespace {
-std::optional<std::string> optionalString(const Value& form, std::string_view key) {
-    const Value* value = form.find(key);
-    if (!value || !value->isString()) return std::nullopt;
-    return value->asString();
-}
-}  // namespace
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<AuthenticationInputFormModel::InputType> AuthenticationInputFormModel::inputTypeFromRawValue(
     const std::string& raw) {
@@ -19,15 +13,15 @@ std::optional<AuthenticationInputFormModel::InputType> AuthenticationInputFormMo
 }
 
 std::shared_ptr<AuthenticationInputFormModel> AuthenticationInputFormModel::fromForm(const Value& form) {
-    auto inputType = optionalString(form, "inputType");
+    auto inputType = ScriptDataReader::optionalString(form, "inputType");
     auto type = inputType ? inputTypeFromRawValue(*inputType) : std::nullopt;
     if (!type) return nullptr;
     auto model = std::shared_ptr<AuthenticationInputFormModel>(new AuthenticationInputFormModel());
     model->inputType_ = *type;
-    model->text_ = optionalString(form, "text");
-    model->bodyText_ = optionalString(form, "bodyText");
-    model->placeholder_ = optionalString(form, "placeholder").value_or("");
-    model->textContentType_ = optionalString(form, "textContentType");
+    model->text_ = ScriptDataReader::optionalString(form, "text");
+    model->bodyText_ = ScriptDataReader::optionalString(form, "bodyText");
+    model->placeholder_ = ScriptDataReader::optionalString(form, "placeholder").value_or("");
+    model->textContentType_ = ScriptDataReader::optionalString(form, "textContentType");
     if (!model->fillBase(form)) return nullptr;
     return model;
 }

@@ -1,11 +1,11 @@
 #include "app/capture/distance/GPSControllerDistanceListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string GPSControllerDistanceListItem::distanceTraveled() const {
-    return ListItemReader::requiredString(data(), "distanceTraveled");
+    return ScriptDataReader::requiredString(data(), "distanceTraveled");
 }
 
 std::string GPSControllerDistanceListItem::distanceUnit() const {
-    return ListItemReader::requiredString(data(), "distanceUnit");
+    return ScriptDataReader::requiredString(data(), "distanceUnit");
 }

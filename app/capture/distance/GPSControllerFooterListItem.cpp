@@ -1,43 +1,43 @@
 #include "app/capture/distance/GPSControllerFooterListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value GPSControllerFooterListItem::onStartTapCallback() const {
-    return ListItemReader::function(data(), "onStartTapCallback");
+    return ScriptDataReader::function(data(), "onStartTapCallback");
 }
 
 Value GPSControllerFooterListItem::onStopTapCallback() const {
-    return ListItemReader::function(data(), "onStopTapCallback");
+    return ScriptDataReader::function(data(), "onStopTapCallback");
 }
 
 Value GPSControllerFooterListItem::onCancelTapCallback() const {
-    return ListItemReader::function(data(), "onCancelTapCallback");
+    return ScriptDataReader::function(data(), "onCancelTapCallback");
 }
 
 Value GPSControllerFooterListItem::onUseTapCallback() const {
-    return ListItemReader::function(data(), "onUseTapCallback");
+    return ScriptDataReader::function(data(), "onUseTapCallback");
 }
 
 Value GPSControllerFooterListItem::onDiscardTapCallback() const {
-    return ListItemReader::function(data(), "onDiscardTapCallback");
+    return ScriptDataReader::function(data(), "onDiscardTapCallback");
 }
 
 bool GPSControllerFooterListItem::shouldShowSubmittingButtons() const {
-    return ListItemReader::requiredBool(data(), "shouldShowSubmittingButtons");
+    return ScriptDataReader::requiredBool(data(), "shouldShowSubmittingButtons");
 }
 
 bool GPSControllerFooterListItem::shouldShowStartButton() const {
-    return ListItemReader::requiredBool(data(), "shouldShowStartButton");
+    return ScriptDataReader::requiredBool(data(), "shouldShowStartButton");
 }
 
 bool GPSControllerFooterListItem::shouldShowStopButton() const {
-    return ListItemReader::requiredBool(data(), "shouldShowStopButton");
+    return ScriptDataReader::requiredBool(data(), "shouldShowStopButton");
 }
 
 bool GPSControllerFooterListItem::shouldShowCancelButton() const {
-    return ListItemReader::requiredBool(data(), "shouldShowCancelButton");
+    return ScriptDataReader::requiredBool(data(), "shouldShowCancelButton");
 }
 
 bool GPSControllerFooterListItem::isStopButtonEnabled() const {
-    return ListItemReader::requiredBool(data(), "isStopButtonEnabled");
+    return ScriptDataReader::requiredBool(data(), "isStopButtonEnabled");
 }

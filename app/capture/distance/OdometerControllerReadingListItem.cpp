@@ -1,31 +1,31 @@
 #include "app/capture/distance/OdometerControllerReadingListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> OdometerControllerReadingListItem::imageFilePath() const {
-    return ListItemReader::optionalString(data(), "imageFilePath");
+    return ScriptDataReader::optionalString(data(), "imageFilePath");
 }
 
 std::string OdometerControllerReadingListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string OdometerControllerReadingListItem::text() const {
-    return ListItemReader::requiredString(data(), "text");
+    return ScriptDataReader::requiredString(data(), "text");
 }
 
 Value OdometerControllerReadingListItem::onImageSelectedCallback() const {
-    return ListItemReader::function(data(), "onImageSelectedCallback");
+    return ScriptDataReader::function(data(), "onImageSelectedCallback");
 }
 
 Value OdometerControllerReadingListItem::onFocusChangedCallback() const {
-    return ListItemReader::function(data(), "onFocusChangedCallback");
+    return ScriptDataReader::function(data(), "onFocusChangedCallback");
 }
 
 Value OdometerControllerReadingListItem::onTextChangedCallback() const {
-    return ListItemReader::function(data(), "onTextChangedCallback");
+    return ScriptDataReader::function(data(), "onTextChangedCallback");
 }
 
 bool OdometerControllerReadingListItem::hasExtraBottomMargin() const {
-    return ListItemReader::requiredBool(data(), "hasExtraBottomMargin");
+    return ScriptDataReader::requiredBool(data(), "hasExtraBottomMargin");
 }

@@ -4,10 +4,10 @@
 #include "app/lists/ContactViewCell.h"
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SearchBarPanel.h"
@@ -26,7 +26,7 @@ TALLYVANE_REGISTER_CLASS(AttendeeTrackingListViewControllerDelegate);
 
 namespace {
 using Self = AttendeeTrackingListViewControllerDelegate;
-using Holds = ListItemReader::Kind;
+using Holds = ScriptDataReader::Kind;
 
 constexpr int kBannerHeight = 60;
 constexpr double kFilterDelay = 0.3;
@@ -48,7 +48,7 @@ int AttendeeTrackingListViewControllerDelegate::sectionSpacing() {
 
 int AttendeeTrackingListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
                                                                    const Value& model) {
-    searchFilterCallback_ = scriptFunction(ListItemReader::function(model, "callback"));
+    searchFilterCallback_ = scriptFunction(ScriptDataReader::function(model, "callback"));
     searchBarPanel_ = SearchBarPanel::loadIntoBanner(banner);
     if (!searchBarPanel_) {
         // The nib is part of the app; without it the page has no search but keeps its rows.
@@ -76,11 +76,10 @@ int AttendeeTrackingListViewControllerDelegate::setupControlBanner(const std::sh
 
 int AttendeeTrackingListViewControllerDelegate::updateControlBanner(const std::shared_ptr<UIView>&,
                                                                     const Value& model) {
-    const Value* filterText = model.find("filterText");
-    if (!filterText || !filterText->isString())
+    if (!ScriptDataReader::optionalString(model, "filterText"))
         DAVOLogManager::logHmmm("Control banner model has no usable 'filterText'; it reads as empty");
     // Setting the text raises no editing event, so nothing is reported.
-    if (searchBar_) searchBar_->setText(ListItemReader::requiredString(model, "filterText"));
+    if (searchBar_) searchBar_->setText(ScriptDataReader::requiredString(model, "filterText"));
     return kBannerHeight;
 }
 

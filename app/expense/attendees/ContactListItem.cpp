@@ -1,19 +1,19 @@
 #include "app/expense/attendees/ContactListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string ContactListItem::displayName() const {
-    return ListItemReader::requiredString(data(), "displayName");
+    return ScriptDataReader::requiredString(data(), "displayName");
 }
 
 std::string ContactListItem::gravatarThumbnailURL() const {
-    return ListItemReader::requiredString(data(), "gravatarThumbnailURL");
+    return ScriptDataReader::requiredString(data(), "gravatarThumbnailURL");
 }
 
 bool ContactListItem::isSelected() const {
-    return ListItemReader::requiredBool(data(), "isSelected");
+    return ScriptDataReader::requiredBool(data(), "isSelected");
 }
 
 bool ContactListItem::hasExtraTopPadding() const {
-    return ListItemReader::requiredBool(data(), "hasExtraTopPadding");
+    return ScriptDataReader::requiredBool(data(), "hasExtraTopPadding");
 }

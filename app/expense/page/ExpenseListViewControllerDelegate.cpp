@@ -64,7 +64,7 @@ namespace {
 using Self = ExpenseListViewControllerDelegate;
 using Items = Self::ITEMS;
 using Required = ListRowKinds::Required;
-using Holds = ListItemReader::Kind;
+using Holds = ScriptDataReader::Kind;
 
 const Required kInputKeys = {{"title", Holds::Text}, {"text", Holds::Text}, {"hasViolation", Holds::Flag}};
 const Required kAmountKeys = {{"title", Holds::Text},

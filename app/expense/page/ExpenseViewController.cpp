@@ -7,12 +7,12 @@
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
 #include "app/expense/page/ExpensePageRowTable.h"
 #include "app/lists/BaseListItem.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListPageLayout.h"
 #include "app/lists/ListViewController.h"
 #include "app/pagecore/RowTablePageMaker.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
@@ -91,7 +91,7 @@ bool ExpenseViewController::setViewModel(const Value& model) {
         return true;
     }
     if (const Value* callback = model.find("setOnItemSelected");
-        callback && ListItemReader::isFunction(*callback)) {
+        callback && ScriptDataReader::isFunction(*callback)) {
         onItemSelectedCallback_ = *callback;
         return true;
     }
@@ -118,10 +118,10 @@ void ExpenseViewController::setListItems(const Value& items) {
 }
 
 void ExpenseViewController::updateListItems(const Value& arguments) {
-    auto controllerID = ListItemReader::optionalString(arguments, "listItemControllerID");
-    auto first = ListItemReader::optionalIndex(arguments, "firstListItemIndex");
+    auto controllerID = ScriptDataReader::optionalString(arguments, "listItemControllerID");
+    auto first = ScriptDataReader::optionalIndex(arguments, "firstListItemIndex");
     const Value* rows = arguments.find("updatedListItems");
-    auto modelOnly = ListItemReader::optionalBool(arguments, "updateModelOnly");
+    auto modelOnly = ScriptDataReader::optionalBool(arguments, "updateModelOnly");
     if (!controllerID || !first || !rows || !isArrayOfDictionaries(*rows) || !modelOnly) {
         DAVOLogManager::logInfo(
             "updateListItems needs a listItemControllerID, a firstListItemIndex of 0 or more, the "
@@ -164,8 +164,8 @@ void ExpenseViewController::setupControlBanner(const Value& model) {
 }
 
 bool ExpenseViewController::scrollToItem(const Value& arguments) {
-    auto index = ListItemReader::optionalIndex(arguments, "itemIndex");
-    auto animated = ListItemReader::optionalBool(arguments, "animated");
+    auto index = ScriptDataReader::optionalIndex(arguments, "itemIndex");
+    auto animated = ScriptDataReader::optionalBool(arguments, "animated");
     if (!index || !animated || *index >= tableItems_.size()) {
         DAVOLogManager::logInfo("scrollToItem needs an itemIndex of one of the " +
                                 std::to_string(tableItems_.size()) + " rows and animated");
@@ -260,7 +260,7 @@ bool ExpenseViewController::tableViewShouldHighlightRowAtIndexPath(UITableView&,
 
 void ExpenseViewController::tableViewDidSelectRowAtIndexPath(UITableView& tableView,
                                                              const NSIndexPath& indexPath) {
-    if (ListItemReader::isFunction(onItemSelectedCallback_)) {
+    if (ScriptDataReader::isFunction(onItemSelectedCallback_)) {
         VAVIVE::callFunction(ScriptValue::fromWrappedValue(onItemSelectedCallback_),
                              {Value(static_cast<long long>(indexPath.row))});
     }

@@ -1,7 +1,7 @@
 #include "app/expense/page/GuidedReviewExpenseListViewControllerDelegate.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/TwoChoicePanel.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -12,9 +12,9 @@ TALLYVANE_REGISTER_CLASS(GuidedReviewExpenseListViewControllerDelegate);
 
 int GuidedReviewExpenseListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
                                                                       const Value& model) {
-    Value onButtonTapped = ListItemReader::function(model, "onButtonTapped");
-    auto rejectButtonHidden = ListItemReader::optionalBool(model, "rejectButtonHidden");
-    if (!ListItemReader::isFunction(onButtonTapped) || !rejectButtonHidden) {
+    Value onButtonTapped = ScriptDataReader::function(model, "onButtonTapped");
+    auto rejectButtonHidden = ScriptDataReader::optionalBool(model, "rejectButtonHidden");
+    if (!ScriptDataReader::isFunction(onButtonTapped) || !rejectButtonHidden) {
         DAVOLogManager::logHmmm(
             "The review banner needs 'onButtonTapped' and 'rejectButtonHidden'; none is shown");
         return 0;

@@ -1,7 +1,7 @@
 #include "app/expense/page/MergeExpensesResolveListViewControllerDelegate.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/TwoChoicePanel.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -11,9 +11,9 @@ TALLYVANE_REGISTER_CLASS(MergeExpensesResolveListViewControllerDelegate);
 
 int MergeExpensesResolveListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
                                                                        const Value& model) {
-    Value onButtonTapped = ListItemReader::function(model, "onButtonTapped");
-    auto mergeButtonEnabled = ListItemReader::optionalBool(model, "mergeButtonEnabled");
-    if (!ListItemReader::isFunction(onButtonTapped) || !mergeButtonEnabled) {
+    Value onButtonTapped = ScriptDataReader::function(model, "onButtonTapped");
+    auto mergeButtonEnabled = ScriptDataReader::optionalBool(model, "mergeButtonEnabled");
+    if (!ScriptDataReader::isFunction(onButtonTapped) || !mergeButtonEnabled) {
         DAVOLogManager::logHmmm(
             "The merge banner needs 'onButtonTapped' and 'mergeButtonEnabled'; none is shown");
         return 0;

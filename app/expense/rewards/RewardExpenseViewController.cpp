@@ -1,9 +1,9 @@
 #include "app/expense/rewards/RewardExpenseViewController.h"
 
 #include "app/expense/rewards/RewardExpenseCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -166,12 +166,12 @@ void RewardExpenseViewController::showError() {
 
 void RewardExpenseViewController::updateWithData(const Value& data) {
     if (auto amount = rewardAmount())
-        amount->setText(ListItemReader::optionalString(data, "rewardAmount").value_or(""));
+        amount->setText(ScriptDataReader::optionalString(data, "rewardAmount").value_or(""));
     merchantNames_ = stringsIn(data, "merchantNames");
     expenseAmounts_ = stringsIn(data, "expenseAmounts");
     imagePaths_ = stringsIn(data, "imagePaths");
-    tableHeader_ = ListItemReader::optionalString(data, "header");
-    tableFooter_ = ListItemReader::optionalString(data, "footer");
+    tableHeader_ = ScriptDataReader::optionalString(data, "header");
+    tableFooter_ = ScriptDataReader::optionalString(data, "footer");
     if (auto table = expenseTable()) table->reloadData();
     updateContentHeights();
 }

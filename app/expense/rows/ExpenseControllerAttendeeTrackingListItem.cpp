@@ -1,20 +1,20 @@
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string ExpenseControllerAttendeeTrackingListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 Value::Array ExpenseControllerAttendeeTrackingListItem::attendees() const {
-    Value list = ListItemReader::requiredArray(data(), "attendees");
+    Value list = ScriptDataReader::requiredArray(data(), "attendees");
     return list.isArray() ? list.asArray() : Value::Array{};
 }
 
 std::optional<std::string> ExpenseControllerAttendeeTrackingListItem::costPerAttendee() const {
-    return ListItemReader::optionalString(data(), "costPerAttendee");
+    return ScriptDataReader::optionalString(data(), "costPerAttendee");
 }
 
 Value ExpenseControllerAttendeeTrackingListItem::hasPillOverflowCallback() const {
-    return ListItemReader::function(data(), "hasPillOverflowCallback");
+    return ScriptDataReader::function(data(), "hasPillOverflowCallback");
 }

@@ -1,5 +1,6 @@
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
 
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -33,10 +34,6 @@ constexpr double kArrowWidth = 30;
 constexpr double kCostHeight = 16;
 constexpr const char* kAvatarPlaceholder = "avatar_default";
 
-std::string attendeeString(const Value& attendee, const char* key) {
-    const Value* value = attendee.isDictionary() ? attendee.find(key) : nullptr;
-    return value && value->isString() ? value->asString() : std::string();
-}
 }  // namespace
 
 UINib::Objects ExpenseControllerAttendeeTrackingViewCell::buildNib(const std::shared_ptr<NSObject>&) {
@@ -84,7 +81,9 @@ bool ExpenseControllerAttendeeTrackingViewCell::attendeeNamesDiffer(const Value:
                                                                     const Value::Array& next) {
     if (previous.size() != next.size()) return true;
     for (std::size_t i = 0; i < previous.size(); ++i) {
-        if (attendeeString(previous[i], "name") != attendeeString(next[i], "name")) return true;
+        if (ScriptDataReader::requiredString(previous[i], "name") !=
+            ScriptDataReader::requiredString(next[i], "name"))
+            return true;
     }
     return false;
 }
@@ -125,7 +124,7 @@ void ExpenseControllerAttendeeTrackingViewCell::removePills(std::size_t first, s
     auto container = tagContainerView();
     if (!container) return;
     for (std::size_t i = first; i <= last && i < attendees_.size(); ++i)
-        container->removeChip(attendeeString(attendees_[i], "name"));
+        container->removeChip(ScriptDataReader::requiredString(attendees_[i], "name"));
 }
 
 void ExpenseControllerAttendeeTrackingViewCell::addOverflowPill(std::size_t folded) {
@@ -138,12 +137,12 @@ void ExpenseControllerAttendeeTrackingViewCell::rebuildPills() {
     container->removeAllChips();
     const std::size_t count = attendees_.size();
     for (const Value& attendee : attendees_) {
-        auto chip =
-            container->addChip(attendeeString(attendee, "name"), UIImage::imageNamed(kAvatarPlaceholder));
+        auto chip = container->addChip(ScriptDataReader::requiredString(attendee, "name"),
+                                       UIImage::imageNamed(kAvatarPlaceholder));
         auto imageView = chip->imageView();
         imageView->layer()->setCornerRadius(imageView->frame().height() / 2);
         imageView->layer()->setMasksToBounds(true);
-        std::string avatar = attendeeString(attendee, "avatarURL");
+        std::string avatar = ScriptDataReader::requiredString(attendee, "avatarURL");
         // An avatar that is no URL keeps the placeholder.
         std::optional<std::string> url;
         if (NSURL::URLWithString(avatar)) url = avatar;

@@ -1,7 +1,7 @@
 #include "app/expense/rows/ExpenseControllerCapturelyListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value ExpenseControllerCapturelyListItem::onManualEntryButtonTappedCallback() const {
-    return ListItemReader::function(data(), "onManualEntryButtonTappedCallback");
+    return ScriptDataReader::function(data(), "onManualEntryButtonTappedCallback");
 }

@@ -1,31 +1,31 @@
 #include "app/expense/rows/ExpenseControllerHeaderListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> ExpenseControllerHeaderListItem::avatarFilePath() const {
-    return ListItemReader::optionalString(data(), "avatarFilePath");
+    return ScriptDataReader::optionalString(data(), "avatarFilePath");
 }
 
 std::string ExpenseControllerHeaderListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string ExpenseControllerHeaderListItem::expenseType() const {
-    return ListItemReader::requiredString(data(), "expenseType");
+    return ScriptDataReader::requiredString(data(), "expenseType");
 }
 
 std::optional<std::string> ExpenseControllerHeaderListItem::expenseTypeDetails() const {
-    return ListItemReader::optionalString(data(), "expenseTypeDetails");
+    return ScriptDataReader::optionalString(data(), "expenseTypeDetails");
 }
 
 std::string ExpenseControllerHeaderListItem::status() const {
-    return ListItemReader::optionalString(data(), "status").value_or("Unreported");
+    return ScriptDataReader::optionalString(data(), "status").value_or("Unreported");
 }
 
 bool ExpenseControllerHeaderListItem::isPendingExpense() const {
-    return ListItemReader::optionalBool(data(), "isPendingExpense").value_or(false);
+    return ScriptDataReader::optionalBool(data(), "isPendingExpense").value_or(false);
 }
 
 Value ExpenseControllerHeaderListItem::onStatusTappedCallback() const {
-    return ListItemReader::function(data(), "onStatusTappedCallback");
+    return ScriptDataReader::function(data(), "onStatusTappedCallback");
 }

@@ -1,8 +1,8 @@
 #include "app/expense/rows/ExpenseControllerMainDetailsListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
-using Reader = ListItemReader;
+using Reader = ScriptDataReader;
 
 std::string ExpenseControllerMainDetailsListItem::dateTitle() const {
     return Reader::requiredString(data(), "dateTitle");

@@ -1,19 +1,19 @@
 #include "app/expense/rows/ExpenseControllerReceiptListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> ExpenseControllerReceiptListItem::receiptFilePath() const {
-    return ListItemReader::optionalString(data(), "receiptFilePath");
+    return ScriptDataReader::optionalString(data(), "receiptFilePath");
 }
 
 Value ExpenseControllerReceiptListItem::onReceiptSelectedCallback() const {
-    return ListItemReader::function(data(), "onReceiptSelectedCallback");
+    return ScriptDataReader::function(data(), "onReceiptSelectedCallback");
 }
 
 std::string ExpenseControllerReceiptListItem::expenseType() const {
-    return ListItemReader::requiredString(data(), "expenseType");
+    return ScriptDataReader::requiredString(data(), "expenseType");
 }
 
 bool ExpenseControllerReceiptListItem::hasViolation() const {
-    return ListItemReader::requiredBool(data(), "hasViolation");
+    return ScriptDataReader::requiredBool(data(), "hasViolation");
 }

@@ -1,11 +1,11 @@
 #include "app/expense/rows/ExpenseControllerStateListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string ExpenseControllerStateListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string ExpenseControllerStateListItem::message() const {
-    return ListItemReader::requiredString(data(), "message");
+    return ScriptDataReader::requiredString(data(), "message");
 }

@@ -1,19 +1,19 @@
 #include "app/expense/rows/ExpenseControllerViolationsListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string ExpenseControllerViolationsListItem::violationTitle() const {
-    return ListItemReader::requiredString(data(), "violationTitle");
+    return ScriptDataReader::requiredString(data(), "violationTitle");
 }
 
 std::string ExpenseControllerViolationsListItem::violationSubTitle() const {
-    return ListItemReader::requiredString(data(), "violationSubTitle");
+    return ScriptDataReader::requiredString(data(), "violationSubTitle");
 }
 
 std::string ExpenseControllerViolationsListItem::resolvableMessage() const {
-    return ListItemReader::requiredString(data(), "resolvableMessage");
+    return ScriptDataReader::requiredString(data(), "resolvableMessage");
 }
 
 Value ExpenseControllerViolationsListItem::onButtonTappedCallback() const {
-    return ListItemReader::function(data(), "onButtonTappedCallback");
+    return ScriptDataReader::function(data(), "onButtonTappedCallback");
 }

@@ -1,8 +1,8 @@
 #include "app/expense/rows/PerDiemSubRateSelectorListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
-using Reader = ListItemReader;
+using Reader = ScriptDataReader;
 
 std::string PerDiemSubRateSelectorListItem::selectorTitle() const {
     return Reader::requiredString(data(), "selectorTitle");
@@ -18,8 +18,9 @@ std::string PerDiemSubRateSelectorListItem::subRateText() const {
 
 std::int64_t PerDiemSubRateSelectorListItem::quantity() const {
     Value row = data();
-    const Value* value = row.find("quantity");
-    return value && value->isInteger() ? value->asInt64() : 0;
+    return Reader::holds(row.find("quantity"), Reader::Kind::Integer)
+               ? Reader::requiredInteger(row, "quantity")
+               : 0;
 }
 
 bool PerDiemSubRateSelectorListItem::showDeleteButton() const {

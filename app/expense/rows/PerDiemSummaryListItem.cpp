@@ -1,15 +1,15 @@
 #include "app/expense/rows/PerDiemSummaryListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 Value::Array PerDiemSummaryListItem::firstDayText() const {
-    return ListItemReader::requiredArray(data(), "firstDayText").asArray();
+    return ScriptDataReader::requiredArray(data(), "firstDayText").asArray();
 }
 
 Value::Array PerDiemSummaryListItem::tripText() const {
-    return ListItemReader::requiredArray(data(), "tripText").asArray();
+    return ScriptDataReader::requiredArray(data(), "tripText").asArray();
 }
 
 Value::Array PerDiemSummaryListItem::lastDayText() const {
-    return ListItemReader::requiredArray(data(), "lastDayText").asArray();
+    return ScriptDataReader::requiredArray(data(), "lastDayText").asArray();
 }

@@ -2,12 +2,12 @@
 
 #include "app/inbox/tasks/CopySubmitPolicySettingsModel.h"
 #include "app/inbox/tasks/TaskRowCheck.h"
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 CopySubmitPolicySettingsListItem::CopySubmitPolicySettingsListItem(Value model)
     : model_(std::move(model)),
       copySubmitPolicySettingsModel_(std::make_shared<CopySubmitPolicySettingsModel>(
-          ListItemReader::requiredDictionary(model_, "data"))) {}
+          ScriptDataReader::requiredDictionary(model_, "data"))) {}
 
 std::shared_ptr<CopySubmitPolicySettingsListItem> CopySubmitPolicySettingsListItem::make(const Value& model) {
     const std::string row = "Workspace list";

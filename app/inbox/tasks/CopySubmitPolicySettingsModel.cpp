@@ -1,7 +1,7 @@
 #include "app/inbox/tasks/CopySubmitPolicySettingsModel.h"
 
 #include "app/inbox/tasks/TaskRowCheck.h"
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::shared_ptr<CopySubmitPolicySettingsModel> CopySubmitPolicySettingsModel::make(const Value& data) {
     if (!isUsable("Workspace", data)) return nullptr;
@@ -21,28 +21,28 @@ bool CopySubmitPolicySettingsModel::isUsable(const std::string& row, const Value
 }
 
 std::string CopySubmitPolicySettingsModel::policyOwner() const {
-    return ListItemReader::requiredString(data_, "policyOwner");
+    return ScriptDataReader::requiredString(data_, "policyOwner");
 }
 
 std::string CopySubmitPolicySettingsModel::policyID() const {
-    return ListItemReader::requiredString(data_, "policyID");
+    return ScriptDataReader::requiredString(data_, "policyID");
 }
 
 std::string CopySubmitPolicySettingsModel::approver() const {
-    return ListItemReader::requiredString(data_, "approver");
+    return ScriptDataReader::requiredString(data_, "approver");
 }
 
 std::string CopySubmitPolicySettingsModel::approverAvatarURL() const {
-    return ListItemReader::requiredString(data_, "approverAvatarURL");
+    return ScriptDataReader::requiredString(data_, "approverAvatarURL");
 }
 
 std::string CopySubmitPolicySettingsModel::policyOwnersText() const {
-    return ListItemReader::requiredString(data_, "policyOwnersText");
+    return ScriptDataReader::requiredString(data_, "policyOwnersText");
 }
 
 std::vector<std::string> CopySubmitPolicySettingsModel::avatarURLs() const {
     std::vector<std::string> urls;
-    const Value list = ListItemReader::requiredArray(data_, "avatarURLs");
+    const Value list = ScriptDataReader::requiredArray(data_, "avatarURLs");
     for (const Value& url : list.asArray()) {
         if (url.isString()) urls.push_back(url.asString());
     }
@@ -50,5 +50,5 @@ std::vector<std::string> CopySubmitPolicySettingsModel::avatarURLs() const {
 }
 
 std::int64_t CopySubmitPolicySettingsModel::numberOfExtras() const {
-    return ListItemReader::requiredInteger(data_, "numberOfExtras");
+    return ScriptDataReader::requiredInteger(data_, "numberOfExtras");
 }

@@ -3,7 +3,7 @@
 #include "app/inbox/InboxViewController.h"
 #include "app/inbox/tasks/CopySubmitPolicySettingsModel.h"
 #include "app/inbox/tasks/CopySubmitPolicySettingsTableViewCell.h"
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -92,11 +92,11 @@ void CopySubmitPolicySettingsTaskViewController::setUpTaskView() {
     InboxTaskViewController::setUpTaskView();
     tableItems_.clear();
     auto data = taskData().value_or(Value());
-    shouldShowShowMoreButton_ = ListItemReader::requiredBool(data, "shouldShowShowMoreButton");
+    shouldShowShowMoreButton_ = ScriptDataReader::requiredBool(data, "shouldShowShowMoreButton");
     setShowMoreButtonVisible(shouldShowShowMoreButton_);
     onShowMoreCallback_ =
-        ScriptValue::fromWrappedValue(ListItemReader::function(data, "onShowMoreButtonCallback"));
-    const Value rows = ListItemReader::requiredArray(data, "submitPolicySettings");
+        ScriptValue::fromWrappedValue(ScriptDataReader::function(data, "onShowMoreButtonCallback"));
+    const Value rows = ScriptDataReader::requiredArray(data, "submitPolicySettings");
     for (const Value& row : rows.asArray()) {
         if (auto model = CopySubmitPolicySettingsModel::make(row)) tableItems_.push_back(std::move(model));
     }

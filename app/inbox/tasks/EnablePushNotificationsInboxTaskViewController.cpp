@@ -4,16 +4,12 @@
 #include <cctype>
 
 #include "app/inbox/GenericInboxTask.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(EnablePushNotificationsInboxTaskViewController);
 
 namespace {
-std::optional<std::string> entryText(const Value& entry, std::string_view key) {
-    const Value* value = entry.isDictionary() ? entry.find(key) : nullptr;
-    return value && value->isString() ? std::optional<std::string>(value->asString()) : std::nullopt;
-}
-
 std::string lowercased(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -27,8 +23,8 @@ std::optional<std::string> EnablePushNotificationsInboxTaskViewController::butto
     const Value* choices = data ? data->find("choices") : nullptr;
     if (!choices || !choices->isArray()) return title;
     for (const Value& entry : choices->asArray()) {
-        auto description = entryText(entry, "description");
-        title = entryText(entry, "text").value_or("Yes") + ", " +
+        auto description = ScriptDataReader::optionalString(entry, "description");
+        title = ScriptDataReader::optionalString(entry, "text").value_or("Yes") + ", " +
                 (description ? lowercased(*description) : std::string("alert me when needed"));
     }
     return title;

@@ -8,6 +8,7 @@
 #include "app/inbox/InboxViewController.h"
 #include "app/inbox/tasks/OptionIconTable.h"
 #include "app/pagecore/ViewManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonBuilder.h"
@@ -49,11 +50,6 @@ std::optional<Value::Array> stringTable(const std::optional<Value>& data, std::s
     return list->asArray();
 }
 
-std::string entryString(const Value& entry, std::string_view key) {
-    const Value* value = entry.find(key);
-    return value && value->isString() ? value->asString() : std::string();
-}
-
 bool validIndex(long index, const Value::Array& list) {
     return index >= 0 && static_cast<std::size_t>(index) < list.size();
 }
@@ -61,8 +57,9 @@ bool validIndex(long index, const Value::Array& list) {
 // First position whose "value" is the text; -1 for none.
 long indexOfValue(const Value::Array& list, const std::optional<std::string>& text) {
     if (!text) return -1;
-    auto found = std::find_if(list.begin(), list.end(),
-                              [&](const Value& entry) { return entryString(entry, "value") == *text; });
+    auto found = std::find_if(list.begin(), list.end(), [&](const Value& entry) {
+        return ScriptDataReader::requiredString(entry, "value") == *text;
+    });
     return found == list.end() ? -1 : static_cast<long>(found - list.begin());
 }
 }  // namespace
@@ -86,7 +83,8 @@ Value::Array HarvestingTaskViewController::offsets() const {
 bool HarvestingTaskViewController::isMonthlySelected() const {
     auto list = choices();
     return validIndex(frequencyIndex_, list) &&
-           entryString(list[static_cast<std::size_t>(frequencyIndex_)], "value") == FREQUENCY_MONTHLY;
+           ScriptDataReader::requiredString(list[static_cast<std::size_t>(frequencyIndex_)], "value") ==
+               FREQUENCY_MONTHLY;
 }
 
 void HarvestingTaskViewController::setFrequencyIndex(long index) {
@@ -98,7 +96,7 @@ void HarvestingTaskViewController::setOffsetIndex(long index) {
     offsetIndex_ = index;
     auto list = offsets();
     if (!validIndex(index, list)) return;
-    offsetPicker()->setTitle(entryString(list[static_cast<std::size_t>(index)], "text"),
+    offsetPicker()->setTitle(ScriptDataReader::requiredString(list[static_cast<std::size_t>(index)], "text"),
                              UIControlStateNormal);
 }
 
@@ -239,7 +237,8 @@ void HarvestingTaskViewController::setUpTaskView() {
     auto selected = taskDataString("selected");
     setFrequencyIndex(indexOfValue(list, selected));
     std::vector<std::string> icons;
-    for (const Value& choice : list) icons.push_back(iconName(entryString(choice, "value")));
+    for (const Value& choice : list)
+        icons.push_back(iconName(ScriptDataReader::requiredString(choice, "value")));
     const auto& slider = horizontalSlider();
     // New data: the strip shows the new cards only.
     if (!slider->arrayOfViews().empty()) slider->removeOptions();
@@ -266,7 +265,7 @@ std::string HarvestingTaskViewController::iconName(const std::string& frequency)
 
 void HarvestingTaskViewController::showOffsetPicker() {
     std::vector<std::string> rows;
-    for (const Value& offset : offsets()) rows.push_back(entryString(offset, "text"));
+    for (const Value& offset : offsets()) rows.push_back(ScriptDataReader::requiredString(offset, "text"));
     auto active = ViewManager::getActiveViewController();
     std::weak_ptr<HarvestingTaskViewController> weak = sharedFromThis<HarvestingTaskViewController>();
     ActionSheetStringPicker::showPickerWithTitle(
@@ -280,13 +279,14 @@ void HarvestingTaskViewController::showOffsetPicker() {
 void HarvestingTaskViewController::submitFrequency() {
     auto list = choices();
     if (!validIndex(frequencyIndex_, list)) return;
-    Value::Dictionary value{
-        {"frequency", entryString(list[static_cast<std::size_t>(frequencyIndex_)], "value")}};
+    Value::Dictionary value{{"frequency", ScriptDataReader::requiredString(
+                                              list[static_cast<std::size_t>(frequencyIndex_)], "value")}};
     if (isMonthlySelected()) {
         auto offsetList = offsets();
         // No offset yet: the button waits for one rather than sending an offset that does not exist.
         if (!validIndex(offsetIndex_, offsetList)) return;
-        value.set("offset", entryString(offsetList[static_cast<std::size_t>(offsetIndex_)], "value"));
+        value.set("offset", ScriptDataReader::requiredString(
+                                offsetList[static_cast<std::size_t>(offsetIndex_)], "value"));
     }
     auto page = inboxViewController();
     if (!page || !taskIndex()) return;

@@ -2,7 +2,7 @@
 
 #include "app/inbox/tasks/StarredReportModel.h"
 #include "app/inbox/tasks/TaskRowCheck.h"
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 StarredReportListItem::StarredReportListItem(Value model,
                                              std::shared_ptr<StarredReportModel> starredReportModel)
@@ -20,9 +20,9 @@ std::shared_ptr<StarredReportListItem> StarredReportListItem::make(const Value& 
 }
 
 bool StarredReportListItem::hideDivider() const {
-    return ListItemReader::requiredBool(data(), "hideDivider");
+    return ScriptDataReader::requiredBool(data(), "hideDivider");
 }
 
 Value StarredReportListItem::onActionButtonTapped() const {
-    return ListItemReader::function(data(), "onActionButtonTapped");
+    return ScriptDataReader::function(data(), "onActionButtonTapped");
 }

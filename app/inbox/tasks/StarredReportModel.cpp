@@ -1,20 +1,20 @@
 #include "app/inbox/tasks/StarredReportModel.h"
 
 #include "app/inbox/tasks/TaskRowCheck.h"
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 namespace {
 using Holds = TaskRowCheck::Holds;
 }  // namespace
 
 StarredReportModel::StarredReportModel(const Value& data)
-    : reportID_(ListItemReader::requiredString(data, "reportID")),
-      avatarURL_(ListItemReader::requiredString(data, "avatarURL")),
-      submitterName_(ListItemReader::requiredString(data, "submitterName")),
-      messageAction_(ListItemReader::requiredString(data, "messageAction")),
-      messageReportName_(ListItemReader::requiredString(data, "messageReportName")),
-      messageReportTotal_(ListItemReader::requiredString(data, "messageReportTotal")),
-      buttonText_(ListItemReader::requiredString(data, "buttonText")) {}
+    : reportID_(ScriptDataReader::requiredString(data, "reportID")),
+      avatarURL_(ScriptDataReader::requiredString(data, "avatarURL")),
+      submitterName_(ScriptDataReader::requiredString(data, "submitterName")),
+      messageAction_(ScriptDataReader::requiredString(data, "messageAction")),
+      messageReportName_(ScriptDataReader::requiredString(data, "messageReportName")),
+      messageReportTotal_(ScriptDataReader::requiredString(data, "messageReportTotal")),
+      buttonText_(ScriptDataReader::requiredString(data, "buttonText")) {}
 
 std::shared_ptr<StarredReportModel> StarredReportModel::make(const Value& data) {
     if (!TaskRowCheck::isUsable("Starred report", data,

@@ -5,7 +5,7 @@
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/tasks/StarredReportModel.h"
 #include "app/inbox/tasks/StarredReportTableViewCell.h"
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -135,5 +135,5 @@ void StarredReportsInboxTaskViewController::callDataFunction(const std::string& 
     auto data = taskData();
     if (!data) return;
     // A missing function, or another kind of value, calls nothing.
-    VAVIVE::callFunction(ScriptValue::fromWrappedValue(ListItemReader::function(*data, key)), arguments);
+    VAVIVE::callFunction(ScriptValue::fromWrappedValue(ScriptDataReader::function(*data, key)), arguments);
 }

@@ -6,9 +6,9 @@
 #include "app/inbox/tasks/TaskRowCheck.h"
 #include "app/lists/GenericSingleTextFieldListItem.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
-#include "app/lists/ListItemReader.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SearchBarPanel.h"
@@ -70,7 +70,7 @@ const ListRowKinds& StarredReportsListViewControllerDelegate::rowKinds() const {
 int StarredReportsListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,
                                                                  const Value& model) {
     onFilterTextChangedCallback_ =
-        ScriptValue::fromWrappedValue(ListItemReader::function(model, "onFilterTextChanged"));
+        ScriptValue::fromWrappedValue(ScriptDataReader::function(model, "onFilterTextChanged"));
     searchBarPanel_ = SearchBarPanel::loadIntoBanner(banner);
     if (!searchBarPanel_) return kBannerHeight;
     if (auto field = searchBarPanel_->searchBar()) {

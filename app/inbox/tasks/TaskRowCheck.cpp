@@ -1,12 +1,13 @@
 #include "app/inbox/tasks/TaskRowCheck.h"
 
-#include "app/lists/ListItemReader.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 
 bool TaskRowCheck::isUsable(const std::string& row, const Value& dictionary,
                             std::initializer_list<Key> keys) {
     for (const Key& key : keys) {
-        if (ListItemReader::holds(dictionary.isDictionary() ? dictionary.find(key.key) : nullptr, key.holds))
+        if (ScriptDataReader::holds(dictionary.isDictionary() ? dictionary.find(key.key) : nullptr,
+                                    key.holds))
             continue;
         DAVOLogManager::logInfo(row + " row is left out: no usable '" + key.key + "'");
         return false;

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "platform/foundation/Value.h"
 
 // How the starred-report and copy-settings rows treat a row dictionary that lacks what they
@@ -13,7 +13,7 @@ class TaskRowCheck {
 public:
     TaskRowCheck() = delete;
 
-    using Holds = ListItemReader::Kind;
+    using Holds = ScriptDataReader::Kind;
     struct Key {
         const char* key;
         Holds holds;

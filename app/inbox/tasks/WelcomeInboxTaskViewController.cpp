@@ -8,6 +8,7 @@
 #include "app/inbox/InboxViewController.h"
 #include "app/inbox/WelcomeTaskMultipleChoiceOptionView.h"
 #include "app/inbox/tasks/WelcomeTaskBottomView.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
@@ -29,10 +30,6 @@ constexpr double kCardBorderWidth = 1;
 constexpr double kOptionBottomInset = 8;
 constexpr double kHeaderFontSize = 14;
 
-std::string choiceText(const Value& choice, std::string_view key) {
-    const Value* value = choice.find(key);
-    return value && value->isString() ? value->asString() : std::string();
-}
 }  // namespace
 
 WelcomeInboxTaskViewController::WelcomeInboxTaskViewController() {
@@ -91,11 +88,10 @@ void WelcomeInboxTaskViewController::setUpTaskView() {
     std::size_t count = std::min(choices.size(), optionViews_.size());
     for (std::size_t i = 0; i < count; ++i) {
         const auto& option = optionViews_[i];
-        option->label()->setText(choiceText(choices[i], "text"));
-        option->subLabel()->setText(choiceText(choices[i], "description"));
+        option->label()->setText(ScriptDataReader::requiredString(choices[i], "text"));
+        option->subLabel()->setText(ScriptDataReader::requiredString(choices[i], "description"));
         if (!selected) continue;
-        const Value* value = choices[i].find("value");
-        if (value && value->isString() && value->asString() == *selected) {
+        if (ScriptDataReader::optionalString(choices[i], "value") == *selected) {
             option->select();
         } else {
             option->deselect();

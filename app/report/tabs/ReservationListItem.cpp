@@ -1,27 +1,27 @@
 #include "app/report/tabs/ReservationListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::optional<std::string> ReservationListItem::title() const {
-    return ListItemReader::optionalString(data(), "title");
+    return ScriptDataReader::optionalString(data(), "title");
 }
 
 std::optional<std::string> ReservationListItem::details() const {
-    return ListItemReader::optionalString(data(), "details");
+    return ScriptDataReader::optionalString(data(), "details");
 }
 
 std::optional<std::string> ReservationListItem::time() const {
-    return ListItemReader::optionalString(data(), "time");
+    return ScriptDataReader::optionalString(data(), "time");
 }
 
 std::string ReservationListItem::date() const {
-    return ListItemReader::requiredString(data(), "date");
+    return ScriptDataReader::requiredString(data(), "date");
 }
 
 std::string ReservationListItem::status() const {
-    return ListItemReader::requiredString(data(), "status");
+    return ScriptDataReader::requiredString(data(), "status");
 }
 
 std::optional<std::string> ReservationListItem::reservationType() const {
-    return ListItemReader::optionalString(data(), "reservationType");
+    return ScriptDataReader::optionalString(data(), "reservationType");
 }

@@ -1,23 +1,23 @@
 #include "app/report/tabs/TripsFooterListItem.h"
 
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 std::string TripsFooterListItem::title() const {
-    return ListItemReader::requiredString(data(), "title");
+    return ScriptDataReader::requiredString(data(), "title");
 }
 
 std::string TripsFooterListItem::subtitle() const {
-    return ListItemReader::requiredString(data(), "subtitle");
+    return ScriptDataReader::requiredString(data(), "subtitle");
 }
 
 bool TripsFooterListItem::shouldShowFooterContent() const {
-    return ListItemReader::requiredBool(data(), "shouldShowFooterContent");
+    return ScriptDataReader::requiredBool(data(), "shouldShowFooterContent");
 }
 
 std::int64_t TripsFooterListItem::numberOfInProgressReservations() const {
-    return ListItemReader::requiredInteger(data(), "numberOfInProgressReservations");
+    return ScriptDataReader::requiredInteger(data(), "numberOfInProgressReservations");
 }
 
 std::int64_t TripsFooterListItem::numberOfUpComingReservations() const {
-    return ListItemReader::requiredInteger(data(), "numberOfUpComingReservations");
+    return ScriptDataReader::requiredInteger(data(), "numberOfUpComingReservations");
 }

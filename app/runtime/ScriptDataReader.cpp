@@ -1,69 +1,69 @@
-#include "app/lists/ListItemReader.h"
+#include "app/runtime/ScriptDataReader.h"
 
 #include "app/runtime/ScriptValue.h"
 
-std::string ListItemReader::requiredString(const Value& dictionary, std::string_view key) {
+std::string ScriptDataReader::requiredString(const Value& dictionary, std::string_view key) {
     return optionalString(dictionary, key).value_or("");
 }
 
-bool ListItemReader::requiredBool(const Value& dictionary, std::string_view key) {
+bool ScriptDataReader::requiredBool(const Value& dictionary, std::string_view key) {
     return optionalBool(dictionary, key).value_or(false);
 }
 
-double ListItemReader::requiredNumber(const Value& dictionary, std::string_view key) {
+double ScriptDataReader::requiredNumber(const Value& dictionary, std::string_view key) {
     return optionalNumber(dictionary, key).value_or(0);
 }
 
-std::int64_t ListItemReader::requiredInteger(const Value& dictionary, std::string_view key) {
+std::int64_t ScriptDataReader::requiredInteger(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     return value && value->isNumber() ? value->asInt64() : 0;
 }
 
-Value ListItemReader::requiredDictionary(const Value& dictionary, std::string_view key) {
+Value ScriptDataReader::requiredDictionary(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     return value && value->isDictionary() ? *value : Value(Value::Dictionary());
 }
 
-Value ListItemReader::requiredArray(const Value& dictionary, std::string_view key) {
+Value ScriptDataReader::requiredArray(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     return value && value->isArray() ? *value : Value(Value::Array());
 }
 
-std::optional<std::string> ListItemReader::optionalString(const Value& dictionary, std::string_view key) {
+std::optional<std::string> ScriptDataReader::optionalString(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     if (!value || !value->isString()) return std::nullopt;
     return value->asString();
 }
 
-std::optional<bool> ListItemReader::optionalBool(const Value& dictionary, std::string_view key) {
+std::optional<bool> ScriptDataReader::optionalBool(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     if (!value || !value->isBool()) return std::nullopt;
     return value->asBool();
 }
 
-std::optional<double> ListItemReader::optionalNumber(const Value& dictionary, std::string_view key) {
+std::optional<double> ScriptDataReader::optionalNumber(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     if (!value || !value->isNumber()) return std::nullopt;
     return value->asDouble();
 }
 
-std::optional<std::size_t> ListItemReader::optionalIndex(const Value& dictionary, std::string_view key) {
+std::optional<std::size_t> ScriptDataReader::optionalIndex(const Value& dictionary, std::string_view key) {
     auto number = optionalNumber(dictionary, key);
     if (!number || *number < 0 || *number != static_cast<double>(static_cast<std::int64_t>(*number)))
         return std::nullopt;
     return static_cast<std::size_t>(*number);
 }
 
-Value ListItemReader::function(const Value& dictionary, std::string_view key) {
+Value ScriptDataReader::function(const Value& dictionary, std::string_view key) {
     const Value* value = dictionary.find(key);
     return value && isFunction(*value) ? *value : Value();
 }
 
-bool ListItemReader::isFunction(const Value& value) {
+bool ScriptDataReader::isFunction(const Value& value) {
     return value.isScript() && ScriptValue::fromWrappedValue(value).isCallable();
 }
 
-std::vector<std::optional<std::string>> ListItemReader::optionalStrings(const Value& dictionary,
+std::vector<std::optional<std::string>> ScriptDataReader::optionalStrings(const Value& dictionary,
                                                                         std::string_view key) {
     std::vector<std::optional<std::string>> strings;
     const Value* list = dictionary.find(key);
@@ -73,7 +73,7 @@ std::vector<std::optional<std::string>> ListItemReader::optionalStrings(const Va
     return strings;
 }
 
-bool ListItemReader::holds(const Value* value, Kind kind) {
+bool ScriptDataReader::holds(const Value* value, Kind kind) {
     if (!value) return false;
     switch (kind) {
         case Kind::Text:

@@ -7,13 +7,14 @@
 
 #include "platform/foundation/Value.h"
 
-// How row models read their fields from a row dictionary, afresh on every access. A required
-// key that is absent or of another type reads as the empty value of its type (empty text,
-// false, 0, an empty dictionary, no callback): script input never stops the program. An
-// optional key that is absent or of another type is no value.
-class ListItemReader {
+// The one reader of data from the scripts (row dictionaries, page and banner models, dialog and
+// task data): each call reads the key afresh. A required key that is absent or of another type
+// reads as the empty value of its type (empty text, false, 0, an empty dictionary, no callback):
+// script input never stops the program. An optional key that is absent or of another type is no
+// value. A value that is no dictionary holds no key.
+class ScriptDataReader {
 public:
-    ListItemReader() = delete;
+    ScriptDataReader() = delete;
 
     static std::string requiredString(const Value& dictionary, std::string_view key);
     static bool requiredBool(const Value& dictionary, std::string_view key);
