@@ -1,22 +1,21 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "app/lists/ListViewControllerDelegate.h"
+#include "app/account/settings/SettingsListViewControllerDelegate.h"
+#include "app/expense/page/ExpenseListViewControllerDelegate.h"
+#include "app/report/tabs/ExpensesListViewControllerDelegate.h"
 
 // The list page delegate of the control-row tests (page name "ControlRowsController"): the
-// toggle row as the expense page ("generic.toggle") and the settings page
-// ("generic_toggle_menu_item") fill it, the single-button, two-button footer, placeholder,
-// date-time and loading rows, each filled in the order its page follows.
-class ControlRowsListViewControllerDelegate : public ListViewControllerDelegate {
+// expense page's row table (its toggle, single-button, two-button footer and date-time rows),
+// with the settings page's switch row ("generic_toggle_menu_item"), the expenses tab's
+// placeholder and the loading row added, each filled by its production delegate.
+class ControlRowsListViewControllerDelegate : public ExpenseListViewControllerDelegate {
 public:
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    int sectionSpacing() override { return 0; }
+    const ListRowKinds& rowKinds() const override;
     int estimatedRowHeight(const std::string& type) override { return 60; }
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override { return 0; }
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override { return 0; }
+
+private:
+    SettingsListViewControllerDelegate settingsRows_;
+    ExpensesListViewControllerDelegate expensesTabRows_;
 };

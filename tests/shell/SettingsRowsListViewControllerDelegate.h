@@ -3,20 +3,27 @@
 #include <memory>
 #include <string>
 
-#include "app/lists/ListViewControllerDelegate.h"
+#include "app/account/settings/SettingsListViewControllerDelegate.h"
+#include "app/account/settings/UserDetailsFormViewController.h"
+#include "app/expense/attendees/AttendeeTrackingListViewControllerDelegate.h"
+#include "app/workspaces/PoliciesListViewControllerDelegate.h"
+#include "app/workspaces/PolicyEditorListViewControllerDelegate.h"
 
 // The list page delegate of the menu, header, contact and avatar row tests (page name
-// "SettingsRowsController"). It fills each row the way its page does: menu and detailed header
-// rows as the settings page, subicon rows as the workspace editor, menu section headers as the
-// workspace list, contacts as the attendee picker and the avatar row as the profile form.
-class SettingsRowsListViewControllerDelegate : public ListViewControllerDelegate {
+// "SettingsRowsController"): the settings page's row table (menu, action and detailed header
+// rows), with the workspace editor's subicon rows, the workspace list's menu section headers,
+// the attendee picker's contacts and the profile form's avatar row added, each filled by its
+// production page.
+class SettingsRowsListViewControllerDelegate : public SettingsListViewControllerDelegate {
 public:
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
-    std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
-    int sectionSpacing() override { return 0; }
+    const ListRowKinds& rowKinds() const override;
     int estimatedRowHeight(const std::string& type) override { return 56; }
-    void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
-                   bool isNewCell) override;
-    int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override { return 0; }
-    int updateControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override { return 0; }
+
+private:
+    PolicyEditorListViewControllerDelegate workspaceEditorRows_;
+    PoliciesListViewControllerDelegate workspaceListRows_;
+    std::shared_ptr<AttendeeTrackingListViewControllerDelegate> attendeeRows_ =
+        std::make_shared<AttendeeTrackingListViewControllerDelegate>();
+    std::shared_ptr<UserDetailsFormViewController> profileForm_ =
+        std::make_shared<UserDetailsFormViewController>();
 };
