@@ -81,9 +81,13 @@ TEST_F(ExpenseScanRowTest, EachConfigureRestartsTheDotsOnALaterTurnAndLeavingSto
 TEST_F(ExpenseScanRowTest, AStartQueuedForAFreedCellTouchesNothing) {
     fill(cell, kScanRow);
     cell->removeFromSuperview();
+    std::weak_ptr<ExpenseControllerCapturelyViewCell> freed = cell;
+    std::size_t running = UIViewAnimator::shared().runningAnimations().size();
     cell.reset();
+    // The queued start holds the cell weakly: it is gone at once, and the start animates nothing.
+    EXPECT_TRUE(freed.expired());
     RunLoop::main().runUntilIdle();
-    SUCCEED();
+    EXPECT_EQ(UIViewAnimator::shared().runningAnimations().size(), running);
 }
 
 TEST_F(ExpenseScanRowTest, TheButtonCallsTheScriptOnceWithNoArguments) {
