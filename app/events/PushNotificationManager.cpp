@@ -5,6 +5,7 @@
 
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSError.h"
@@ -173,8 +174,7 @@ bool PushNotificationManager::getEnablePushNotificationsTaskIsHidden() const {
 
 void PushNotificationManager::showLocalNotificationWithJsNotification(const Value& notification) {
     auto text = [&notification](const char* key) {
-        const Value* value = notification.find(key);
-        return value && value->isString() ? value->asString() : std::string();
+        return ScriptDataReader::requiredString(notification, key);
     };
     UNNotificationContent content;
     content.title = text("title");

@@ -6,6 +6,7 @@
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewController.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/StringTallyvane.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -22,11 +23,6 @@ constexpr double kPlainMessageFontSize = 14;
 
 const Value* taskValue(const std::optional<Value>& task, std::string_view key) {
     return task && task->isDictionary() ? task->find(key) : nullptr;
-}
-
-std::optional<std::string> taskText(const std::optional<Value>& task, std::string_view key) {
-    const Value* value = taskValue(task, key);
-    return value && value->isString() ? std::optional<std::string>(value->asString()) : std::nullopt;
 }
 
 std::optional<NSMutableAttributedString> bold(const std::optional<std::string>& text, double fontSize) {
@@ -61,15 +57,15 @@ std::optional<Value> InboxTaskViewController::taskData() const {
 }
 
 std::optional<std::string> InboxTaskViewController::taskDataString(std::string_view key) const {
-    return taskText(taskData(), key);
+    return ScriptDataReader::optionalString(taskData().value_or(Value()), key);
 }
 
 std::optional<std::string> InboxTaskViewController::taskTitle() const {
-    return taskText(task_, "title");
+    return ScriptDataReader::optionalString(task_.value_or(Value()), "title");
 }
 
 std::optional<std::string> InboxTaskViewController::taskMessage() const {
-    return taskText(task_, "message");
+    return ScriptDataReader::optionalString(task_.value_or(Value()), "message");
 }
 
 std::optional<Value::Array> InboxTaskViewController::taskBulletPoints() const {
@@ -82,7 +78,7 @@ std::optional<Value::Array> InboxTaskViewController::taskBulletPoints() const {
 }
 
 std::optional<std::string> InboxTaskViewController::taskID() const {
-    return taskText(task_, "taskID");
+    return ScriptDataReader::optionalString(task_.value_or(Value()), "taskID");
 }
 
 bool InboxTaskViewController::hasViolations() const {

@@ -9,6 +9,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/JSONText.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/components/alerts/AlertController.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -63,10 +64,6 @@ UIAlertActionStyle buttonStyle(const std::optional<Value>& buttonTypes, std::siz
     return UIAlertActionStyle::Default;
 }
 
-std::string textOption(const Value& options, const char* key, const std::string& fallback) {
-    const Value* value = options.find(key);
-    return value && value->isString() ? value->asString() : fallback;
-}
 }  // namespace
 
 ScriptValue davoShowPrompt::handleWithArguments(const ScriptArguments& arguments) {
@@ -141,8 +138,8 @@ void davoShowPrompt::showConfirmPrompt(const std::string& title, const std::stri
                                        const std::optional<std::string>& buttonTextsString,
                                        const ScriptValue& callback) {
     auto alert = std::make_shared<AlertController>(title, message, AlertControllerStyle::Alert);
-    std::string text = textOption(textOptions, "text", "");
-    std::string type = textOption(textOptions, "type", "");
+    std::string text = ScriptDataReader::requiredString(textOptions, "text");
+    std::string type = ScriptDataReader::requiredString(textOptions, "type");
     const Value* placeholder = textOptions.find("placeholderText");
 
     // The buttons report what the input holds when they are tapped.

@@ -64,7 +64,7 @@ bool ScriptDataReader::isFunction(const Value& value) {
 }
 
 std::vector<std::optional<std::string>> ScriptDataReader::optionalStrings(const Value& dictionary,
-                                                                        std::string_view key) {
+                                                                          std::string_view key) {
     std::vector<std::optional<std::string>> strings;
     const Value* list = dictionary.find(key);
     if (!list || !list->isArray()) return strings;

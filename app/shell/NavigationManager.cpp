@@ -16,6 +16,7 @@
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/DropDownMenuViewController.h"
 #include "app/shell/GenericTabViewController.h"
@@ -62,11 +63,6 @@ const char* const kWillPopCurrentPage = "WillPopCurrentPage";
 bool flag(const Value& properties, std::string_view key) {
     const Value* value = properties.find(key);
     return value && value->asBool();
-}
-
-std::string text(const Value& properties, std::string_view key) {
-    const Value* value = properties.find(key);
-    return value && value->isString() ? value->asString() : std::string();
 }
 
 void post(const char* name) {
@@ -153,8 +149,9 @@ std::shared_ptr<BaseViewController> NavigationManager::obtainAndSetupViewControl
         page = ViewManager::sharedInstance().createViewFromProperties(properties, callbacks);
     }
     if (!page) {
-        DAVOLogManager::logAlert(DAVOLogManager::logMessage(
-            "Navigation request dropped: no page could be made for '%@'", {text(properties, "name")}));
+        DAVOLogManager::logAlert(
+            DAVOLogManager::logMessage("Navigation request dropped: no page could be made for '%@'",
+                                       {ScriptDataReader::requiredString(properties, "name")}));
     }
     return page;
 }
@@ -184,7 +181,7 @@ void NavigationManager::logIssueWhenPresentingPageWithProperties(
     std::string details = DAVOUtils::messageFromAlertViewController(container).value_or(describe(container));
     DAVOLogManager::logAlert(DAVOLogManager::logMessage(
         "Unable to present page with name: '%@', from active ViewController with details: '%@'",
-        {text(properties, "name"), details}));
+        {ScriptDataReader::requiredString(properties, "name"), details}));
 }
 
 // Push
@@ -244,7 +241,7 @@ void NavigationManager::showModally(const Value& properties, const Value& callba
     bool hasTitle = flag(properties, "hasTitle");
     bool animated = flag(properties, "animated");
     bool shouldFadeIn = flag(properties, "shouldFadeIn");
-    std::string modalCancelString = text(properties, "modalCancelString");
+    std::string modalCancelString = ScriptDataReader::requiredString(properties, "modalCancelString");
 
     std::weak_ptr<NavigationManager> weak = shared();
     auto retry = [weak, properties, callbacks] {
@@ -375,7 +372,7 @@ void NavigationManager::pushSlidingMenuPage(const Value& properties, const Value
 }
 
 std::string NavigationManager::getTabNameFromPageProperties(const Value& properties) {
-    std::string name = text(properties, "name");
+    std::string name = ScriptDataReader::requiredString(properties, "name");
     std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const std::string suffix = "controller";

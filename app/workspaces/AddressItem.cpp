@@ -51,11 +51,6 @@ std::optional<std::vector<AddressItem::Entry>> AddressItem::entriesOf(const Valu
     return entries;
 }
 
-std::string AddressItem::text(std::string_view key) const {
-    const Value* value = data_.find(key);
-    return value && value->isString() ? value->asString() : "";
-}
-
 AddressItem::Entry AddressItem::entry(std::string_view key) const {
     const Value* value = data_.find(key);
     if (!value) return {};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/ScriptValue.h"
 #include "platform/foundation/Value.h"
 
@@ -46,14 +47,24 @@ public:
 
     const Value& data() const { return data_; }
 
-    std::string street() const { return text(Keys::street); }
-    std::string city() const { return text(Keys::city); }
-    std::string zip() const { return text(Keys::zip); }
-    std::string streetPlaceholder() const { return text(Keys::streetPlaceholder); }
-    std::string cityPlaceholder() const { return text(Keys::cityPlaceholder); }
-    std::string zipCodePlaceholder() const { return text(Keys::zipCodePlaceholder); }
-    std::string countryPlaceholder() const { return text(Keys::countryPlaceholder); }
-    std::string statePlaceholder() const { return text(Keys::statePlaceholder); }
+    std::string street() const { return ScriptDataReader::requiredString(data_, Keys::street); }
+    std::string city() const { return ScriptDataReader::requiredString(data_, Keys::city); }
+    std::string zip() const { return ScriptDataReader::requiredString(data_, Keys::zip); }
+    std::string streetPlaceholder() const {
+        return ScriptDataReader::requiredString(data_, Keys::streetPlaceholder);
+    }
+    std::string cityPlaceholder() const {
+        return ScriptDataReader::requiredString(data_, Keys::cityPlaceholder);
+    }
+    std::string zipCodePlaceholder() const {
+        return ScriptDataReader::requiredString(data_, Keys::zipCodePlaceholder);
+    }
+    std::string countryPlaceholder() const {
+        return ScriptDataReader::requiredString(data_, Keys::countryPlaceholder);
+    }
+    std::string statePlaceholder() const {
+        return ScriptDataReader::requiredString(data_, Keys::statePlaceholder);
+    }
     Entry country() const { return entry(Keys::selectedCountry); }
     Entry state() const { return entry(Keys::selectedState); }
     std::vector<Entry> countryList() const { return entries(Keys::countryList); }
@@ -76,7 +87,6 @@ public:
     static std::optional<std::vector<Entry>> entriesOf(const Value* list);
 
 private:
-    std::string text(std::string_view key) const;
     Entry entry(std::string_view key) const;
     std::vector<Entry> entries(std::string_view key) const;
     ScriptValue function(std::string_view key) const;
