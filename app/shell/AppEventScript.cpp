@@ -26,6 +26,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIViewTreeDumper.h"
+#include "platform/usernotifications/UNNotificationDeliveryDriver.h"
 
 namespace {
 // Verbs and whether they take an argument.
@@ -36,7 +37,9 @@ struct Verb {
 constexpr Verb kVerbs[] = {{"tap", true},      {"type", true},        {"key", true},
                            {"keys", true},     {"background", false}, {"foreground", false},
                            {"open-url", true}, {"activity", true},    {"shortcut", true},
-                           {"wait", true},     {"dump", false}};
+                           {"wait", true},     {"dump", false},       {"swipe-delete", true},
+                           {"toggle", true},   {"pick", true},        {"scroll", true},
+                           {"push", true},     {"open-push", true}};
 
 std::string trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r");
@@ -56,6 +59,43 @@ std::optional<std::pair<std::string, std::int64_t>> keysOf(const std::string& ar
     long long value = std::strtoll(flags.c_str(), &end, 10);
     if (input.empty() || end == flags.c_str() || *end != '\0' || errno != 0 || value < 0) return std::nullopt;
     return std::make_pair(input, static_cast<std::int64_t>(value));
+}
+
+// "scroll <label> <dy>": the label and a finite number of points.
+std::optional<std::pair<std::string, double>> scrollOf(const std::string& argument) {
+    auto space = argument.rfind(' ');
+    if (space == std::string::npos) return std::nullopt;
+    std::string key = trimmed(argument.substr(0, space));
+    std::string distance = argument.substr(space + 1);
+    char* end = nullptr;
+    double dy = std::strtod(distance.c_str(), &end);
+    if (key.empty() || end == distance.c_str() || *end != '\0' || !std::isfinite(dy)) return std::nullopt;
+    return std::make_pair(key, dy);
+}
+
+// "push <json>": the notification's payload, a JSON object.
+std::optional<Value> payloadOf(const std::string& argument) {
+    auto payload = Value::parseJSON(argument);
+    if (!payload || !payload->isDictionary()) return std::nullopt;
+    return payload;
+}
+
+// A remote notification as the system builds it from its payload: the alert of "aps" (a text,
+// or a title and a body) is what it shows.
+UNNotificationRequest remoteNotification(Value payload) {
+    static int delivered = 0;
+    UNNotificationContent content;
+    if (const Value* aps = payload.find("aps"); aps && aps->isDictionary()) {
+        if (const Value* alert = aps->find("alert")) {
+            if (alert->isString()) content.body = alert->asString();
+            for (auto [key, text] : {std::pair{"title", &content.title}, std::pair{"body", &content.body}}) {
+                const Value* part = alert->isDictionary() ? alert->find(key) : nullptr;
+                if (part && part->isString()) *text = part->asString();
+            }
+        }
+    }
+    content.userInfo = std::move(payload);
+    return UNNotificationRequest{"push-" + std::to_string(++delivered), std::move(content)};
 }
 
 // The page in front of the user: what is presented over the page tree, else the side menu while
@@ -89,6 +129,23 @@ std::optional<std::string> dumpFrontPage() {
     if (navigation && !navigation->isNavigationBarHidden())
         text = UIViewTreeDumper::dumpShown(navigation->navigationBar());
     return text + UIViewTreeDumper::dumpShown(page->view());
+}
+
+// Says on the system log why a gesture aimed at the view named `key` did nothing.
+void report(const std::string& verb, const std::string& key,
+            const UIApplicationDriver::GestureOutcome& outcome) {
+    using Kind = UIApplicationDriver::GestureOutcome::Kind;
+    switch (outcome.kind) {
+        case Kind::Performed:
+            return;
+        case Kind::NothingNamed:
+            return SystemLog::write(verb + ": nothing shown is named " + key);
+        case Kind::Covered:
+            return SystemLog::write(verb + ": " + key + " is covered by " +
+                                    UIApplicationDriver::describe(*outcome.cover));
+        case Kind::NotTaken:
+            return SystemLog::write(verb + ": " + key + " takes no " + verb);
+    }
 }
 
 void playFrom(std::shared_ptr<std::vector<AppEventScript::Event>> events, std::size_t index,
@@ -125,6 +182,9 @@ std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const st
         if (event.verb == "dump" && event.argument == "page") known = true;
         if (event.verb == "key" && event.argument != "return") known = false;
         if (event.verb == "keys" && !keysOf(event.argument)) known = false;
+        if (event.verb == "scroll" && !scrollOf(event.argument)) known = false;
+        if (event.verb == "pick" && event.argument.find(' ') == std::string::npos) known = false;
+        if ((event.verb == "push" || event.verb == "open-push") && !payloadOf(event.argument)) known = false;
         if (event.verb == "wait") {
             char* end = nullptr;
             double seconds = std::strtod(event.argument.c_str(), &end);
@@ -150,8 +210,35 @@ void AppEventScript::play(std::vector<Event> events, Output output, std::functio
 void AppEventScript::perform(const Event& event, const Output& output) {
     const std::string& verb = event.verb;
     if (verb == "tap") {
-        if (!UIApplicationDriver::tap(event.argument))
-            SystemLog::write("tap: nothing shown is named " + event.argument);
+        report(verb, event.argument, UIApplicationDriver::tapNamed(event.argument));
+    } else if (verb == "swipe-delete") {
+        report(verb, event.argument, UIApplicationDriver::swipeDelete(event.argument));
+    } else if (verb == "toggle") {
+        report(verb, event.argument, UIApplicationDriver::toggle(event.argument));
+    } else if (verb == "pick") {
+        // "<picker label> <row>": the longest leading words that name something shown.
+        const std::string& argument = event.argument;
+        UIApplicationDriver::GestureOutcome picked;
+        std::string key = argument.substr(0, argument.rfind(' '));
+        for (auto space = argument.rfind(' '); space != std::string::npos && space > 0;
+             space = argument.rfind(' ', space - 1)) {
+            key = trimmed(argument.substr(0, space));
+            picked = UIApplicationDriver::pick(key, trimmed(argument.substr(space + 1)));
+            if (picked.kind != UIApplicationDriver::GestureOutcome::Kind::NothingNamed) break;
+        }
+        if (picked.kind == UIApplicationDriver::GestureOutcome::Kind::NothingNamed) key = argument;
+        report(verb, key, picked);
+    } else if (verb == "scroll") {
+        auto scroll = scrollOf(event.argument);
+        if (scroll) report(verb, scroll->first, UIApplicationDriver::scroll(scroll->first, scroll->second));
+    } else if (verb == "push" || verb == "open-push") {
+        auto payload = payloadOf(event.argument);
+        if (!payload) return;
+        if (verb == "push") {
+            UNNotificationDeliveryDriver::presentInForeground(remoteNotification(std::move(*payload)));
+        } else {
+            UNNotificationDeliveryDriver::open(remoteNotification(std::move(*payload)));
+        }
     } else if (verb == "type") {
         // Key by key, through the input's delegate questions and editing events.
         if (!UITextInputDriver::typeText(event.argument))

@@ -1,14 +1,20 @@
 #include "platform/uikit/UIApplicationDriver.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "platform/components/alerts/AlertController.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/components/sidemenu/SideMenuSettings.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/safari/SFSafariViewController.h"
@@ -20,6 +26,8 @@
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureEnvironment.h"
@@ -29,15 +37,21 @@
 #include "platform/uikit/UIKeyboard.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIPeripheralHost.h"
+#include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UIPopoverPresentationController.h"
 #include "platform/uikit/UIPopoverPresentationControllerDelegate.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIViewController.h"
@@ -104,14 +118,102 @@ std::vector<std::shared_ptr<UIWindow>> shownWindowsFrontFirst() {
     return shown;
 }
 
-std::shared_ptr<UIView> findFrontFirst(const std::shared_ptr<UIView>& view, const std::string& key) {
-    if (view->isHidden()) return nullptr;
+bool named(const UIView& view, const std::string& key) {
+    return view.accessibilityIdentifier() == key || view.accessibilityLabel() == key;
+}
+
+// The shown views named by the key, front to back. A button's title and image are part of it,
+// so it comes before them.
+void collectFrontFirst(const std::shared_ptr<UIView>& view, const std::string& key,
+                       std::vector<std::shared_ptr<UIView>>& found) {
+    if (view->isHidden()) return;
+    bool button = std::dynamic_pointer_cast<UIButton>(view) != nullptr;
+    if (button && named(*view, key)) found.push_back(view);
     const auto& subviews = view->subviews();
-    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
-        if (auto found = findFrontFirst(*it, key)) return found;
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) collectFrontFirst(*it, key, found);
+    if (!button && named(*view, key)) found.push_back(view);
+}
+
+// The view's centre in its window's coordinates.
+CGPoint centreInWindow(const UIView& view, const std::shared_ptr<UIWindow>& window) {
+    CGRect bounds = view.bounds();
+    return view.convertPointToView({bounds.midX(), bounds.midY()}, window);
+}
+
+bool centreIsOnWindow(const std::shared_ptr<UIView>& view) {
+    auto window = view->window();
+    return window && window->bounds().contains(centreInWindow(*view, window));
+}
+
+using GestureOutcome = UIApplicationDriver::GestureOutcome;
+
+GestureOutcome outcome(bool performed) {
+    return {performed ? GestureOutcome::Kind::Performed : GestureOutcome::Kind::NotTaken, nullptr};
+}
+
+// Nothing when a finger reaches the view, else the refusal naming what covers it.
+std::optional<GestureOutcome> coveredOutcome(const std::shared_ptr<UIView>& view) {
+    if (auto cover = UIApplicationDriver::coverOf(view))
+        return GestureOutcome{GestureOutcome::Kind::Covered, cover};
+    return std::nullopt;
+}
+
+// The shown view of that class: the view itself or the first inside it, depth first.
+template <class T>
+std::shared_ptr<T> firstInside(const std::shared_ptr<UIView>& view) {
+    if (!view || view->isHidden()) return nullptr;
+    if (auto found = std::dynamic_pointer_cast<T>(view)) return found;
+    for (const auto& subview : view->subviews()) {
+        if (auto found = firstInside<T>(subview)) return found;
     }
-    if (view->accessibilityIdentifier() == key || view->accessibilityLabel() == key) return view;
     return nullptr;
+}
+
+// The view itself or its nearest ancestor of that class.
+template <class T>
+std::shared_ptr<T> enclosing(const std::shared_ptr<UIView>& view) {
+    for (auto each = view; each; each = each->superview()) {
+        if (auto found = std::dynamic_pointer_cast<T>(each)) return found;
+    }
+    return nullptr;
+}
+
+// The control a gesture aimed at the named view works: that view, one inside it, or one in the
+// row it is in (a switch beside the row's text).
+template <class T>
+std::shared_ptr<T> controlFor(const std::shared_ptr<UIView>& named) {
+    if (auto found = firstInside<T>(named)) return found;
+    if (auto cell = enclosing<UITableViewCell>(named)) return firstInside<T>(cell);
+    return nullptr;
+}
+
+// What a picker's row view reads out: its label, else the text of the first label in it.
+std::string rowTitle(const std::shared_ptr<UIView>& rowView) {
+    if (!rowView) return {};
+    std::string title = rowView->accessibilityLabel();
+    if (title.empty()) {
+        if (auto label = firstInside<UILabel>(rowView)) title = label->text();
+    }
+    return title;
+}
+
+std::optional<long> wholeNumber(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str() || *end != '\0' || errno != 0 || value < 0) return std::nullopt;
+    return value;
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm" on the device's clock.
+std::optional<NSDate> dateOf(const std::string& text) {
+    for (const char* format : {"yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+        NSDateFormatter formatter;
+        formatter.setLocale(NSLocale("en_US_POSIX"));
+        formatter.setDateFormat(format);
+        if (auto date = formatter.dateFromString(text)) return date;
+    }
+    return std::nullopt;
 }
 
 void eachNavigationBar(const std::shared_ptr<UIView>& view,
@@ -273,10 +375,35 @@ void UIApplicationDriver::receiveRemoteNotification(const Value& userInfo,
 
 std::shared_ptr<UIView> UIApplicationDriver::findView(const std::string& identifierOrLabel) {
     if (identifierOrLabel.empty()) return nullptr;
-    for (const auto& window : shownWindowsFrontFirst()) {
-        if (auto view = findFrontFirst(window, identifierOrLabel)) return view;
+    std::vector<std::shared_ptr<UIView>> found;
+    for (const auto& window : shownWindowsFrontFirst()) collectFrontFirst(window, identifierOrLabel, found);
+    for (const auto& view : found) {
+        if (centreIsOnWindow(view)) return view;
+    }
+    return found.empty() ? nullptr : found.front();
+}
+
+std::shared_ptr<UIView> UIApplicationDriver::coverOf(const std::shared_ptr<UIView>& view) {
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return nullptr;
+    CGPoint onScreen = window->convertPointToView(centreInWindow(*view, window), nullptr);
+    for (const auto& candidate : shownWindowsFrontFirst()) {
+        auto hit = candidate->hitTest(candidate->convertPointFromView(onScreen, nullptr), nullptr);
+        if (candidate != window) {
+            if (hit) return hit;
+            continue;
+        }
+        if (!hit || hit == view || hit->isDescendantOfView(view.get()) || view->isDescendantOfView(hit.get()))
+            return nullptr;
+        return hit;
     }
     return nullptr;
+}
+
+std::string UIApplicationDriver::describe(const UIView& view) {
+    std::string text = NSStringFromClassOf(view);
+    if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();
+    return text;
 }
 
 std::shared_ptr<UIBarButtonItem> UIApplicationDriver::findBarButtonItem(
@@ -305,9 +432,16 @@ std::shared_ptr<UIBarButtonItem> UIApplicationDriver::findBarButtonItem(
     return found;
 }
 
-bool UIApplicationDriver::tap(const std::string& identifierOrLabel) {
-    if (auto view = findView(identifierOrLabel)) return tapView(view);
-    if (auto item = findBarButtonItem(identifierOrLabel)) return item->fire();
+UIApplicationDriver::GestureOutcome UIApplicationDriver::tapNamed(const std::string& identifierOrLabel) {
+    auto done = outcome;
+    auto tapUncovered = [](const std::shared_ptr<UIView>& view) {
+        if (auto covered = coveredOutcome(view)) return *covered;
+        return outcome(tapView(view));
+    };
+    // A view in sight first, then the bars' buttons, then a view out of sight.
+    auto view = findView(identifierOrLabel);
+    if (view && centreIsOnWindow(view)) return tapUncovered(view);
+    if (auto item = findBarButtonItem(identifierOrLabel)) return done(item->fire());
     // A back button, named by the title it shows.
     for (const auto& window : shownWindowsFrontFirst()) {
         std::shared_ptr<UINavigationController> navigation;
@@ -330,9 +464,77 @@ bool UIApplicationDriver::tap(const std::string& identifierOrLabel) {
                 return navigation != nullptr;
             },
             stop);
-        if (navigation) return navigation->popViewControllerAnimated(true) != nullptr;
+        if (navigation) return done(navigation->popViewControllerAnimated(true) != nullptr);
     }
-    return false;
+    if (view) return tapUncovered(view);
+    return GestureOutcome{};
+}
+
+GestureOutcome UIApplicationDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
+    auto named = findView(rowIdentifierOrLabel);
+    if (!named) return GestureOutcome{};
+    auto cell = enclosing<UITableViewCell>(named);
+    auto table = cell ? enclosing<UITableView>(cell->superview()) : nullptr;
+    auto indexPath = table ? table->indexPathForCell(cell) : std::nullopt;
+    if (!indexPath) return outcome(false);
+    if (auto covered = coveredOutcome(named)) return *covered;
+    if (!table->swipeRowAtIndexPath(*indexPath)) return outcome(false);
+    return outcome(table->tapDeleteConfirmationButton());
+}
+
+GestureOutcome UIApplicationDriver::toggle(const std::string& identifierOrLabel) {
+    auto named = findView(identifierOrLabel);
+    if (!named) return GestureOutcome{};
+    auto control = controlFor<UISwitch>(named);
+    if (!control) return outcome(false);
+    if (auto covered = coveredOutcome(control)) return *covered;
+    return outcome(control->toggleAsUser());
+}
+
+GestureOutcome UIApplicationDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
+    auto named = findView(identifierOrLabel);
+    if (!named) return GestureOutcome{};
+    if (auto picker = controlFor<UIPickerView>(named)) {
+        if (auto covered = coveredOutcome(picker)) return *covered;
+        for (long component = 0; component < picker->numberOfComponents(); ++component) {
+            for (long each = 0; each < picker->numberOfRowsInComponent(component); ++each) {
+                if (rowTitle(picker->viewForRow(each, component)) != row) continue;
+                picker->selectRowAsUser(each, component);
+                return outcome(true);
+            }
+        }
+        auto index = wholeNumber(row);
+        if (!index || picker->numberOfComponents() < 1 || *index >= picker->numberOfRowsInComponent(0))
+            return outcome(false);
+        picker->selectRowAsUser(*index, 0);
+        return outcome(true);
+    }
+    if (auto picker = controlFor<UIDatePicker>(named)) {
+        if (auto covered = coveredOutcome(picker)) return *covered;
+        auto date = dateOf(row);
+        if (!date || !picker->isEnabled()) return outcome(false);
+        picker->selectDateAsUser(*date);
+        return outcome(true);
+    }
+    return outcome(false);
+}
+
+GestureOutcome UIApplicationDriver::scroll(const std::string& identifierOrLabel, double dy) {
+    auto named = findView(identifierOrLabel);
+    if (!named) return GestureOutcome{};
+    auto scrollView = enclosing<UIScrollView>(named);
+    if (!scrollView || !scrollView->isScrollEnabled()) return outcome(false);
+    if (auto covered = coveredOutcome(named)) return *covered;
+    UIEdgeInsets inset = scrollView->adjustedContentInset();
+    double top = -inset.top;
+    double bottom =
+        std::max(top, scrollView->contentSize().height + inset.bottom - scrollView->bounds().height());
+    CGPoint offset = scrollView->contentOffset();
+    double target = std::clamp(offset.y + dy, top, bottom);
+    scrollView->beginDragging();
+    if (target != offset.y) scrollView->dragBy({0, offset.y - target});
+    scrollView->endDragging();
+    return outcome(true);
 }
 
 bool UIApplicationDriver::tapAction(const std::string& title) {

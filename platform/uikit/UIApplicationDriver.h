@@ -63,13 +63,57 @@ public:
     static void receiveRemoteNotification(const Value& userInfo,
                                           std::function<void(UIBackgroundFetchResult)> completion = nullptr);
 
-    // The first shown view, front to back, whose accessibility identifier or label matches.
+    // What a gesture aimed at a view by identifier or label came to.
+    struct GestureOutcome {
+        enum class Kind {
+            Performed,
+            NothingNamed,
+            // Another view is hit at the target's centre: the finger would touch that instead.
+            Covered,
+            // The view named takes no such gesture (a tap on a label of no row, a toggle of no
+            // switch, a row that cannot be chosen or deleted, ...).
+            NotTaken,
+        };
+        Kind kind = Kind::NothingNamed;
+        // The view a finger would touch instead, when covered.
+        std::shared_ptr<UIView> cover;
+        explicit operator bool() const { return kind == Kind::Performed; }
+    };
+
+    // The first shown view, front to back, whose accessibility identifier or label matches; a
+    // view whose centre is on its window comes before one out of sight. A button is matched
+    // before its title and image, a row's labels before the row (their texts joined).
     static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel);
+    // The view a finger put at the view's centre would touch instead of it: the view hit there
+    // (in whichever shown window is in front) when it is neither the view, inside it, nor one of
+    // its ancestors. Nothing when the finger reaches the view.
+    static std::shared_ptr<UIView> coverOf(const std::shared_ptr<UIView>& view);
+    // How the driver's messages name a view: its class, and "#identifier" when it has one.
+    static std::string describe(const UIView& view);
     // A button of a shown navigation bar by identifier, label or title.
     static std::shared_ptr<UIBarButtonItem> findBarButtonItem(const std::string& identifierOrLabel);
-    // Taps the view found by identifier or label, else such a bar button (a navigation bar's
-    // back button by its title). False when there is nothing to tap.
-    static bool tap(const std::string& identifierOrLabel);
+    // Taps the view found by identifier or label at its centre, unless something covers it;
+    // else such a bar button (a navigation bar's back button by its title).
+    static GestureOutcome tapNamed(const std::string& identifierOrLabel);
+    // tapNamed, performed or not.
+    static bool tap(const std::string& identifierOrLabel) { return bool(tapNamed(identifierOrLabel)); }
+    // The finger's other gestures on a view found by identifier or label, each refused like a
+    // tap when the view is covered at its centre.
+    // The row named (a cell, or a view inside one) is swiped open and its delete button tapped:
+    // the table's data source commits the delete. Not taken by a row that cannot be deleted.
+    static GestureOutcome swipeDelete(const std::string& rowIdentifierOrLabel);
+    // Flips the switch named, or the one inside the view or row named, sending value-changed.
+    static GestureOutcome toggle(const std::string& identifierOrLabel);
+    // Spins the picker named (or the one inside the view or row named) to a row, given by its
+    // title (what its row view reads out) or its index, telling the delegate; a date picker
+    // takes a date, "yyyy-MM-dd" or "yyyy-MM-dd HH:mm" on the device's clock, and sends
+    // value-changed.
+    static GestureOutcome pick(const std::string& identifierOrLabel, const std::string& row);
+    // Drags the scroll view named (or the one the view named is in) so that its content offset
+    // moves down by `dy` points (up when negative), within the content and its insets as the
+    // platform bounces it back: the delegate hears will-begin-dragging, did-scroll and
+    // did-end-dragging.
+    static GestureOutcome scroll(const std::string& identifierOrLabel, double dy);
     // The user taps the button of that title on the front-most presented alert (either kind) or
     // date-selection sheet, Done in the in-app browser, or an activity (or Cancel) in the share
     // sheet; the controller dismisses itself and runs the handler. False when nothing takes the

@@ -55,7 +55,10 @@ public:
     void setAccessibilityIdentifier(std::string identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }
-    const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+    // The label set in code, else the title.
+    const std::string& accessibilityLabel() const {
+        return accessibilityLabel_.empty() ? title_ : accessibilityLabel_;
+    }
     void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
 
     // The action runs while the target exists; the target is held weakly.

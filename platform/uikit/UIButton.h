@@ -66,6 +66,10 @@ public:
     void touchesEnded(const Touches& touches, const UIEvent* event) override;
     void touchesCancelled(const Touches& touches, const UIEvent* event) override;
 
+protected:
+    // The title of the state the button is in.
+    std::string defaultAccessibilityLabel() const override { return titleForState(state()); }
+
 private:
     std::map<unsigned, std::string> titles_;
     std::map<unsigned, std::shared_ptr<UIColor>> titleColors_;

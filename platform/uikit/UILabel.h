@@ -60,6 +60,10 @@ public:
 
     std::optional<std::string> viewTreeDumpText() const override;
 
+protected:
+    // The text.
+    std::string defaultAccessibilityLabel() const override { return text_; }
+
 private:
     std::string text_;
     std::shared_ptr<UIColor> textColor_;

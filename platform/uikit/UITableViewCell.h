@@ -30,6 +30,10 @@ public:
 
     void layoutSubviews() override;
 
+protected:
+    // The texts of the labels it shows, in reading order (the view tree's), joined with ", ".
+    std::string defaultAccessibilityLabel() const override;
+
 private:
     std::shared_ptr<UIView> contentView_;
     std::string reuseIdentifier_;

@@ -151,6 +151,11 @@ void UITextField::touchesEnded(const Touches& touches, const UIEvent*) {
     becomeFirstResponder();
 }
 
+std::string UITextField::defaultAccessibilityLabel() const {
+    std::string shown = text();
+    return shown.empty() || isSecureTextEntry() ? placeholder_ : shown;
+}
+
 std::optional<std::string> UITextField::viewTreeDumpText() const {
     if (editing_.text().empty()) return std::nullopt;
     if (!isSecureTextEntry()) return editing_.text();

@@ -133,6 +133,10 @@ public:
     // Secure entry shows one bullet per character.
     std::optional<std::string> viewTreeDumpText() const override;
 
+protected:
+    // The text, else the placeholder; a secure entry's text is never read out.
+    std::string defaultAccessibilityLabel() const override;
+
 private:
     // Asks the delegate, applies, and sends editing-changed; false when refused.
     bool replace(NSRange range, const std::string& replacement,

@@ -141,7 +141,11 @@ public:
     void setAccessibilityIdentifier(std::string identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }
-    const std::string& accessibilityLabel() const { return accessibilityLabel_; }
+    // The label set in code, else the one the platform gives the view from what it shows.
+    std::string accessibilityLabel() const {
+        return accessibilityLabel_.empty() ? defaultAccessibilityLabel() : accessibilityLabel_;
+    }
+    // An empty label gives the view its default one back.
     void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
     const std::string& accessibilityValue() const { return accessibilityValue_; }
     void setAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
@@ -250,6 +254,8 @@ public:
 
 protected:
     std::shared_ptr<UIWindow> responderWindow() const override { return window(); }
+    // The label the platform gives a view that shows something: none for a plain view.
+    virtual std::string defaultAccessibilityLabel() const { return {}; }
     // The backing layer's class: a view drawn by a special kind of layer answers a new one of
     // that kind. Asked once, when the layer is first needed.
     virtual std::shared_ptr<CALayer> makeBackingLayer() const;

@@ -7,7 +7,17 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIControl.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/UIPickerViewDataSource.h"
+#include "platform/uikit/UIPickerViewDelegate.h"
+#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UITableViewDataSource.h"
+#include "platform/uikit/UITableViewDelegate.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextFieldDelegate.h"
@@ -54,6 +64,42 @@ public:
     int returns = 0;
 };
 
+// A small page's parts, each telling `calls` what the user did: two deletable rows, a picker
+// of two rows and a switch.
+struct SmallPage : UITableViewDataSource, UITableViewDelegate, UIPickerViewDataSource, UIPickerViewDelegate {
+    std::size_t tableViewNumberOfRowsInSection(UITableView&, std::size_t) override { return rows.size(); }
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&,
+                                                                    const NSIndexPath& p) override {
+        auto cell = std::make_shared<UITableViewCell>();
+        auto text = std::make_shared<UILabel>(CGRect(15, 10, 200, 20));
+        text->setText(rows[p.row]);
+        cell->contentView()->addSubview(text);
+        return cell;
+    }
+    bool tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) override { return true; }
+    void tableViewCommitEditingStyle(UITableView&, UITableViewCellEditingStyle,
+                                     const NSIndexPath& p) override {
+        calls.push_back("delete " + rows[p.row]);
+    }
+    void scrollViewDidScroll(UIScrollView& view) override {
+        calls.push_back("scroll " + std::to_string(static_cast<int>(view.contentOffset().y)));
+    }
+    long numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
+    long numberOfRowsInComponent(UIPickerView&, long) override { return 2; }
+    std::shared_ptr<UIView> viewForRow(UIPickerView&, long row, long,
+                                       const std::shared_ptr<UIView>&) override {
+        auto text = std::make_shared<UILabel>();
+        text->setText(row == 0 ? "Meals and drinks" : "Hotel");
+        return text;
+    }
+    void didSelectRow(UIPickerView&, long row, long) override {
+        calls.push_back("pick " + std::to_string(row));
+    }
+
+    std::vector<std::string> rows{"Blue Bottle", "Yellow Cab"};
+    std::vector<std::string> calls;
+};
+
 std::string examplePath() {
     return std::string(TALLYVANE_TEST_FIXTURES) + "/../../examples/classic";
 }
@@ -79,16 +125,21 @@ TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     auto events = AppEventScript::parse(
         "tap Save button\n\n  type hello world \nkey return\nbackground\nforeground\n"
         "open-url newtallyvane://x\nactivity https://svc.test/r/chat\nshortcut a.StopGPS\nwait 0.5\ndump\n"
-        "keys k 1048576\ndump page\n");
+        "keys k 1048576\ndump page\nswipe-delete Blue Bottle\ntoggle Billable\npick Expense category Hotel\n"
+        "scroll rows -20.5\npush {\"aps\": {\"alert\": \"Hi\"}}\nopen-push {}\n");
     ASSERT_TRUE(events.has_value());
-    ASSERT_EQ(events->size(), 12u);
+    ASSERT_EQ(events->size(), 18u);
+    EXPECT_EQ((*events)[14].argument, "Expense category Hotel");
     EXPECT_EQ((*events)[11].argument, "page");
     EXPECT_EQ((*events)[0].verb, "tap");
     EXPECT_EQ((*events)[0].argument, "Save button");
     EXPECT_EQ((*events)[1].argument, "hello world");
 
-    for (const char* bad : {"jump", "tap", "activity", "key escape", "wait soon", "wait -1", "dump now",
-                            "background 2", "keys k", "keys k cmd", "keys k -1", "keys 1048576"}) {
+    for (const char* bad : {"jump",         "tap",           "activity",    "key escape",
+                            "wait soon",    "wait -1",       "dump now",    "background 2",
+                            "keys k",       "keys k cmd",    "keys k -1",   "keys 1048576",
+                            "swipe-delete", "pick category", "scroll rows", "scroll rows far",
+                            "scroll 20",    "push",          "push [1]",    "open-push {nope"}) {
         std::string line;
         EXPECT_FALSE(AppEventScript::parse(std::string("dump\n") + bad + "\n", &line).has_value()) << bad;
         EXPECT_EQ(line, bad);
@@ -175,4 +226,74 @@ TEST_F(AppEventScriptTest, TypedKeysAndReturnGoThroughTheFocusedInputsDelegate) 
     EXPECT_EQ(journal->asked, (std::vector<std::string>{"a", "!", "b"}));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(journal->returns, 1);
+}
+
+TEST_F(AppEventScriptTest, ATapOnAViewCoveredByTheLaunchSplashIsRefusedAndNamesTheCover) {
+    writeResource("app/main.js", R"(
+var main = function () {
+    davoCall('davoNavigationManager', 'pushView', JSON.stringify({viewName: 'EventTestView', name: 'first'}),
+             JSON.stringify([]));
+};
+)");
+    launchApp(/*keepBootSplash=*/true);
+    SystemLog::clear();
+    play("tap next\ntap nothing\n");
+    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"tap: next is covered by UIView #BootSplash",
+                                                            "tap: nothing shown is named nothing"}));
+}
+
+TEST_F(AppEventScriptTest, TheFingersGesturesArePlayedOnThePageByLabel) {
+    auto parts = std::make_shared<SmallPage>();
+    auto page = std::make_shared<UIViewController>();
+    auto window = std::make_shared<UIWindow>();
+    window->setRootViewController(page);
+    window->makeKeyAndVisible();
+    auto table = std::make_shared<UITableView>(CGRect(0, 100, 390, 80));
+    table->setAccessibilityIdentifier("rows");
+    table->setDataSource(parts);
+    table->setDelegate(parts);
+    page->view()->addSubview(table);
+    auto picker = std::make_shared<UIPickerView>();
+    picker->setFrame(CGRect(0, 200, 320, 216));
+    picker->setAccessibilityLabel("Expense category");
+    picker->setDataSource(parts);
+    picker->setDelegate(parts);
+    page->view()->addSubview(picker);
+    auto billable = std::make_shared<UISwitch>(CGRect(20, 450, 51, 31));
+    billable->setAccessibilityLabel("Billable");
+    billable->addTarget(
+        {}, [&] { parts->calls.push_back(billable->isOn() ? "on" : "off"); }, UIControlEventValueChanged);
+    page->view()->addSubview(billable);
+    page->view()->layoutIfNeeded();
+
+    SystemLog::clear();
+    play(
+        "swipe-delete Yellow Cab\ntoggle Billable\npick Expense category Meals and drinks\npick Expense "
+        "category 1\n"
+        "scroll rows 30\ntoggle Expense category\npick Billable 1\nscroll Lunch 10\n");
+    EXPECT_EQ(parts->calls,
+              (std::vector<std::string>{"delete Yellow Cab", "on", "pick 0", "pick 1", "scroll 8"}));
+    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"toggle: Expense category takes no toggle",
+                                                            "pick: Billable takes no pick",
+                                                            "scroll: nothing shown is named Lunch"}));
+}
+
+TEST_F(AppEventScriptTest, APushArrivesInFrontOrIsOpenedThroughTheNotificationCentre) {
+    writeResource("app/main.js", R"(
+var note = function (what) {
+    return function (push) { davoCall('davoLog', 'info', what + ' ' + push); };
+};
+var main = function () {
+    davoCall('davoPushNotificationManagerBridge', 'setOnNotificationReceived', note('received'));
+    davoCall('davoPushNotificationManagerBridge', 'setOnNotificationSelected', note('selected'));
+};
+)");
+    launchApp();
+    play(
+        "push {\"aps\": {\"alert\": \"Hi\"}, \"payload\": {\"reportID\": 3}}\nwait 1\n"
+        "open-push {\"aps\": {\"alert\": {\"title\": \"T\", \"body\": \"Open me\"}}, \"payload\": {}}\n"
+        "wait 1\n");
+    EXPECT_TRUE(logged(R"(received {"title":"Tallyvane","message":"Hi","payload":{"reportID":3}})"));
+    EXPECT_TRUE(
+        logged(R"(selected {"title":"Tallyvane","message":{"title":"T","body":"Open me"},"payload":{}})"));
 }

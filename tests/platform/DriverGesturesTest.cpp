@@ -1,0 +1,245 @@
+// Views labelled by what they show, and the driver's finger on them: taps refused when another
+// view covers the target, and the gestures a page cannot be played without (swipe-delete,
+// toggle, pick, scroll).
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/NSLocale.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIDatePicker.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/UIPickerViewDataSource.h"
+#include "platform/uikit/UIPickerViewDelegate.h"
+#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UITableViewDataSource.h"
+#include "platform/uikit/UITableViewDelegate.h"
+#include "platform/uikit/UITextField.h"
+#include "tests/platform/ViewLayerFixture.h"
+
+namespace {
+using Kind = UIApplicationDriver::GestureOutcome::Kind;
+
+std::shared_ptr<UILabel> label(const std::string& text, CGRect frame = CGRect(0, 0, 100, 20)) {
+    auto view = std::make_shared<UILabel>(frame);
+    view->setText(text);
+    return view;
+}
+
+// Ten rows "Row n" / "$n.00", 44 high; deletable; records what the table tells it.
+class Rows : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::size_t tableViewNumberOfRowsInSection(UITableView&, std::size_t) override { return names.size(); }
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&,
+                                                                    const NSIndexPath& indexPath) override {
+        auto cell = std::make_shared<UITableViewCell>();
+        cell->contentView()->addSubview(label(names[indexPath.row], CGRect(15, 12, 200, 20)));
+        cell->contentView()->addSubview(
+            label("$" + std::to_string(indexPath.row) + ".00", CGRect(250, 12, 100, 20)));
+        return cell;
+    }
+    bool tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) override { return true; }
+    void tableViewCommitEditingStyle(UITableView& table, UITableViewCellEditingStyle,
+                                     const NSIndexPath& indexPath) override {
+        calls.push_back("delete " + names[indexPath.row]);
+        names.erase(names.begin() + static_cast<long>(indexPath.row));
+        table.deleteRowsAtIndexPaths({indexPath}, UITableViewRowAnimation::None);
+    }
+    void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath& p) override {
+        calls.push_back("select " + names[p.row]);
+    }
+    void scrollViewWillBeginDragging(UIScrollView&) override { calls.push_back("begin"); }
+    void scrollViewDidScroll(UIScrollView& view) override {
+        calls.push_back("scroll " + std::to_string(static_cast<int>(view.contentOffset().y)));
+    }
+    void scrollViewDidEndDragging(UIScrollView&, bool) override { calls.push_back("end"); }
+
+    std::vector<std::string> names{"Row 0", "Row 1", "Row 2", "Row 3", "Row 4",
+                                   "Row 5", "Row 6", "Row 7", "Row 8", "Row 9"};
+    std::vector<std::string> calls;
+};
+
+class Categories : public UIPickerViewDataSource, public UIPickerViewDelegate {
+public:
+    long numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
+    long numberOfRowsInComponent(UIPickerView&, long) override { return 3; }
+    std::shared_ptr<UIView> viewForRow(UIPickerView&, long row, long,
+                                       const std::shared_ptr<UIView>&) override {
+        return label(std::vector<std::string>{"Meals", "Travel", "Hotel"}[row]);
+    }
+    void didSelectRow(UIPickerView&, long row, long) override { chosen.push_back(row); }
+    std::vector<long> chosen;
+};
+}  // namespace
+
+class DriverGesturesTest : public ViewLayerTest {
+protected:
+    void SetUp() override {
+        ViewLayerTest::SetUp();
+        page = std::make_shared<UIViewController>();
+        window = showWindow(page);
+        table = std::make_shared<UITableView>(CGRect(0, 100, 390, 300));
+        table->setAccessibilityIdentifier("rows");
+        table->setDataSource(rows);
+        table->setDelegate(rows);
+        page->view()->addSubview(table);
+        billable->setAccessibilityLabel("Billable");
+        billable->addTarget(
+            {},
+            [this] { rows->calls.push_back(std::string("billable ") + (billable->isOn() ? "on" : "off")); },
+            UIControlEventValueChanged);
+        page->view()->addSubview(billable);
+        save->setTitle("Save", UIControlStateNormal);
+        save->addTarget(
+            {}, [this] { rows->calls.push_back("save"); }, UIControlEventTouchUpInside);
+        page->view()->addSubview(save);
+        picker->setFrame(CGRect(0, 460, 320, 216));
+        picker->setAccessibilityIdentifier("category");
+        picker->setDataSource(categories);
+        picker->setDelegate(categories);
+        page->view()->addSubview(picker);
+        date->setFrame(CGRect(0, 680, 320, 160));
+        date->setAccessibilityIdentifier("date");
+        date->addTarget(
+            {}, [this] { rows->calls.push_back("date"); }, UIControlEventValueChanged);
+        page->view()->addSubview(date);
+        page->view()->layoutIfNeeded();
+    }
+
+    std::shared_ptr<UIViewController> page;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UITableView> table;
+    std::shared_ptr<Rows> rows = std::make_shared<Rows>();
+    std::shared_ptr<UISwitch> billable = std::make_shared<UISwitch>(CGRect(20, 410, 51, 31));
+    std::shared_ptr<UIButton> save = std::make_shared<UIButton>(CGRect(250, 410, 100, 44));
+    std::shared_ptr<UIPickerView> picker = std::make_shared<UIPickerView>();
+    std::shared_ptr<Categories> categories = std::make_shared<Categories>();
+    std::shared_ptr<UIDatePicker> date = std::make_shared<UIDatePicker>();
+};
+
+TEST_F(DriverGesturesTest, ViewsAreLabelledByWhatTheyShowUnlessCodeSetsALabel) {
+    auto field = std::make_shared<UITextField>();
+    field->setPlaceholder("E-mail");
+    auto filled = std::make_shared<UITextField>();
+    filled->setPlaceholder("E-mail");
+    filled->setText("ann@example.com");
+    auto secret = std::make_shared<UITextField>();
+    secret->setPlaceholder("Password");
+    secret->setText("hunter2");
+    secret->setSecureTextEntry(true);
+    auto selected = std::make_shared<UIButton>();
+    selected->setTitle("Follow", UIControlStateNormal);
+    selected->setTitle("Following", UIControlStateSelected);
+    selected->setSelected(true);
+    auto cell = std::make_shared<UITableViewCell>();
+    cell->contentView()->addSubview(label("Blue Bottle"));
+    auto hidden = label("Pending");
+    hidden->setHidden(true);
+    cell->contentView()->addSubview(hidden);
+    cell->contentView()->addSubview(label(""));
+    auto inner = std::make_shared<UIView>();
+    inner->addSubview(label("$4.50"));
+    cell->contentView()->addSubview(inner);
+    auto total = label("$70.18");
+    total->setAccessibilityLabel("total");
+    const struct {
+        std::shared_ptr<UIView> view;
+        const char* expected;
+    } cases[] = {
+        {save, "Save"},
+        {selected, "Following"},
+        {label("Blue Bottle"), "Blue Bottle"},
+        {field, "E-mail"},
+        {filled, "ann@example.com"},
+        {secret, "Password"},
+        {cell, "Blue Bottle, $4.50"},
+        {total, "total"},
+        {std::make_shared<UIView>(), ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.view->accessibilityLabel(), c.expected) << c.expected;
+    UIBarButtonItem done("Done", UIBarButtonItemStyle::Plain);
+    EXPECT_EQ(done.accessibilityLabel(), "Done");
+    done.setAccessibilityLabel("Finish");
+    EXPECT_EQ(done.accessibilityLabel(), "Finish");
+}
+
+TEST_F(DriverGesturesTest, ARowIsTappedByItsJoinedTextOrOneOfItsLabels) {
+    EXPECT_TRUE(UIApplicationDriver::tap("Row 2"));
+    EXPECT_TRUE(UIApplicationDriver::tap("Row 3, $3.00"));
+    EXPECT_TRUE(UIApplicationDriver::tap("Save"));
+    EXPECT_EQ(rows->calls, (std::vector<std::string>{"select Row 2", "select Row 3", "save"}));
+    // The title label is part of the button: a finger on it reaches the button.
+    EXPECT_EQ(UIApplicationDriver::coverOf(save->titleLabel()), nullptr);
+}
+
+TEST_F(DriverGesturesTest, AGestureOnACoveredViewDoesNothingAndNamesTheCover) {
+    auto dimming = std::make_shared<UIView>(page->view()->bounds());
+    dimming->setAccessibilityIdentifier("dimming");
+    page->view()->addSubview(dimming);
+    auto sheet = std::make_shared<UIView>(CGRect(0, 400, 390, 444));
+    page->view()->addSubview(sheet);
+    const struct {
+        std::function<UIApplicationDriver::GestureOutcome()> gesture;
+        std::shared_ptr<UIView> cover;
+    } cases[] = {
+        {[] { return UIApplicationDriver::tapNamed("Row 2"); }, dimming},
+        {[] { return UIApplicationDriver::swipeDelete("Row 2"); }, dimming},
+        {[] { return UIApplicationDriver::scroll("rows", 50); }, dimming},
+        {[] { return UIApplicationDriver::tapNamed("Save"); }, sheet},
+        {[] { return UIApplicationDriver::toggle("Billable"); }, sheet},
+        {[] { return UIApplicationDriver::pick("category", "Hotel"); }, sheet},
+    };
+    for (const auto& c : cases) {
+        auto outcome = c.gesture();
+        EXPECT_EQ(outcome.kind, Kind::Covered);
+        EXPECT_EQ(outcome.cover, c.cover);
+    }
+    EXPECT_EQ(UIApplicationDriver::describe(*dimming), "UIView #dimming");
+    EXPECT_EQ(UIApplicationDriver::describe(*sheet), "UIView");
+    EXPECT_EQ(rows->calls, std::vector<std::string>{});
+    EXPECT_FALSE(billable->isOn());
+    EXPECT_EQ(categories->chosen, std::vector<long>{});
+}
+
+TEST_F(DriverGesturesTest, TheFingersGesturesReachTheDelegatesAndControls) {
+    EXPECT_TRUE(UIApplicationDriver::swipeDelete("Row 1"));
+    EXPECT_TRUE(UIApplicationDriver::toggle("Billable"));
+    EXPECT_TRUE(UIApplicationDriver::pick("category", "Travel"));
+    EXPECT_TRUE(UIApplicationDriver::pick("category", "2"));
+    EXPECT_TRUE(UIApplicationDriver::pick("date", "2024-03-15 10:30"));
+    EXPECT_EQ(rows->calls, (std::vector<std::string>{"delete Row 1", "billable on", "date"}));
+    EXPECT_EQ(categories->chosen, (std::vector<long>{1, 2}));
+    NSDateFormatter formatter;
+    formatter.setLocale(NSLocale("en_US_POSIX"));
+    formatter.setDateFormat("yyyy-MM-dd HH:mm");
+    EXPECT_EQ(formatter.stringFromDate(date->date()), "2024-03-15 10:30");
+
+    // Nine rows of 44 in 300 points: the content scrolls 96 at most, and never above the top.
+    rows->calls.clear();
+    EXPECT_TRUE(UIApplicationDriver::scroll("rows", 50));
+    EXPECT_TRUE(UIApplicationDriver::scroll("Row 3", 500));
+    EXPECT_TRUE(UIApplicationDriver::scroll("rows", -1000));
+    EXPECT_EQ(rows->calls, (std::vector<std::string>{"begin", "scroll 50", "end", "begin", "scroll 96", "end",
+                                                     "begin", "scroll 0", "end"}));
+
+    const struct {
+        UIApplicationDriver::GestureOutcome outcome;
+        Kind kind;
+    } refused[] = {
+        {UIApplicationDriver::toggle("Save"), Kind::NotTaken},
+        {UIApplicationDriver::pick("category", "Nope"), Kind::NotTaken},
+        {UIApplicationDriver::pick("category", "3"), Kind::NotTaken},
+        {UIApplicationDriver::pick("date", "soon"), Kind::NotTaken},
+        {UIApplicationDriver::swipeDelete("Save"), Kind::NotTaken},
+        {UIApplicationDriver::scroll("Save", 10), Kind::NotTaken},
+        {UIApplicationDriver::toggle("nothing by that name"), Kind::NothingNamed},
+    };
+    for (const auto& r : refused) EXPECT_EQ(r.outcome.kind, r.kind);
+    EXPECT_EQ(categories->chosen, (std::vector<long>{1, 2}));
+}
