@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/UILabel.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestTemporaryFolder.h"
 
@@ -32,13 +31,6 @@ std::vector<std::string> stops(const std::vector<std::string>& lines) {
 bool shows(const std::string& dump, const std::string& text) {
     return dump.find("\"" + text + "\"") != std::string::npos;
 }
-
-// The tour finds rows by the texts they show: that needs views labelled by what they show.
-bool labelsShowTexts() {
-    auto label = std::make_shared<UILabel>();
-    label->setText("Blue Bottle");
-    return label->accessibilityLabel() == "Blue Bottle";
-}
 }  // namespace
 
 TEST(ExampleTourTest, EveryStopShowsWhatTheUserCameToSee) {
@@ -50,39 +42,29 @@ TEST(ExampleTourTest, EveryStopShowsWhatTheUserCameToSee) {
     auto dumps = stops(run.lines);
     ASSERT_EQ(dumps.size(), 8u);
 
-    // Each stop: the page's title (none for the side menu), texts it shows, texts it must not,
-    // and whether it is reached by a tap on a row's text.
+    // Each stop: the page's title (none for the side menu), texts it shows and texts it must not.
     const struct {
         const char* title;
         std::vector<const char*> shown;
         std::vector<const char*> gone;
-        bool byRowText;
     } expected[] = {
         {"Inbox",
          {"Scan a receipt", "Are expenses billable? Pick the default for new expenses.", "Billable"},
-         {},
-         false},
-        {"Inbox", {"Scan a receipt", "Reports to approve Two reports wait for you."}, {"Billable"}, false},
-        {"Expenses", {"Blue Bottle", "$4.50", "March travel"}, {}, false},
-        {"Expense", {"Blue Bottle", "$4.50", "Meals", "March travel"}, {}, true},
-        {"Reports", {"Open", "Office supplies", "$70.18", "Processing"}, {}, false},
-        {"March travel",
-         {"Harbour Inn", "$454.50", "Thanks, all receipts are here.", "Looks good"},
-         {},
-         true},
-        {nullptr, {"classic@example.com", "Inbox", "Settings"}, {}, false},
-        {"Settings", {"Ann Lee", "classic@example.com", "Profile"}, {}, true},
+         {}},
+        {"Inbox", {"Scan a receipt", "Reports to approve Two reports wait for you."}, {"Billable"}},
+        {"Expenses", {"Blue Bottle", "$4.50", "March travel"}, {}},
+        {"Expense", {"Blue Bottle", "$4.50", "Meals", "March travel"}, {}},
+        {"Reports", {"Open", "Office supplies", "$70.18", "Processing"}, {}},
+        {"March travel", {"Harbour Inn", "$454.50", "Thanks, all receipts are here.", "Looks good"}, {}},
+        {nullptr, {"classic@example.com", "Inbox", "Settings"}, {}},
+        {"Settings", {"Ann Lee", "classic@example.com", "Profile"}, {}},
     };
-    bool rowTaps = labelsShowTexts();
     for (std::size_t i = 0; i < dumps.size(); ++i) {
         SCOPED_TRACE("stop " + std::to_string(i + 1) + "\n" + dumps[i]);
         const auto& stop = expected[i];
-        if (stop.byRowText && !rowTaps) continue;
         if (stop.title)
             EXPECT_EQ(dumps[i].rfind(std::string("UINavigationBar \"") + stop.title + "\"", 0), 0u);
         for (const char* text : stop.shown) EXPECT_TRUE(shows(dumps[i], text)) << text;
         for (const char* text : stop.gone) EXPECT_FALSE(shows(dumps[i], text)) << text;
     }
-    if (!rowTaps)
-        GTEST_SKIP() << "the stops reached by a row's text wait for views labelled by what they show";
 }
