@@ -8,6 +8,7 @@
 #include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSURL.h"
@@ -19,12 +20,6 @@ TALLYVANE_REGISTER_CLASS(davoLaunchShareActivity);
 
 namespace {
 constexpr double kShareImageQuality = 1.0;
-
-std::optional<std::string> textFor(const Value::Dictionary& description, const char* key) {
-    const Value* value = description.find(key);
-    if (value && value->isString()) return value->asString();
-    return std::nullopt;
-}
 
 // The image file's JPEG; nothing when it cannot be found, loaded or encoded.
 std::optional<Value::Data> shareImageJPEG(const std::string& path) {
@@ -43,16 +38,17 @@ ScriptValue davoLaunchShareActivity::handleWithArguments(const ScriptArguments& 
     Value::Dictionary description =
         AppUtils::convertJsonStringToDictionary(VAVIVE::NSStringWithJSValue(arguments[1]));
     std::vector<UIActivityViewController::ActivityItem> items;
-    if (auto message = textFor(description, "shareMessage")) items.emplace_back(*message);
-    if (auto link = textFor(description, "shareLink")) {
+    if (auto message = ScriptDataReader::optionalString(description, "shareMessage"))
+        items.emplace_back(*message);
+    if (auto link = ScriptDataReader::optionalString(description, "shareLink")) {
         if (auto url = NSURL::URLWithString(*link)) items.emplace_back(url);
     }
-    if (auto imagePath = textFor(description, "shareImage")) {
+    if (auto imagePath = ScriptDataReader::optionalString(description, "shareImage")) {
         if (auto jpeg = shareImageJPEG(*imagePath)) items.insert(items.begin(), std::move(*jpeg));
     }
 
     auto sheet = std::make_shared<UIActivityViewController>(std::move(items));
-    if (auto subject = textFor(description, "shareSubject"))
+    if (auto subject = ScriptDataReader::optionalString(description, "shareSubject"))
         sheet->setValueForKey(Value(*subject), "Subject");
     // The command lives for the process; the callback is the one stored when the share ends.
     sheet->setCompletionWithItemsHandler([this](const std::optional<std::string>&, bool completed) {

@@ -2,6 +2,13 @@
 
 #include "app/runtime/ScriptValue.h"
 
+namespace {
+std::optional<std::string> textOf(const Value* value) {
+    if (!value || !value->isString()) return std::nullopt;
+    return value->asString();
+}
+}  // namespace
+
 std::string ScriptDataReader::requiredString(const Value& dictionary, std::string_view key) {
     return optionalString(dictionary, key).value_or("");
 }
@@ -30,9 +37,16 @@ Value ScriptDataReader::requiredArray(const Value& dictionary, std::string_view 
 }
 
 std::optional<std::string> ScriptDataReader::optionalString(const Value& dictionary, std::string_view key) {
-    const Value* value = dictionary.find(key);
-    if (!value || !value->isString()) return std::nullopt;
-    return value->asString();
+    return textOf(dictionary.find(key));
+}
+
+std::string ScriptDataReader::requiredString(const Value::Dictionary& dictionary, std::string_view key) {
+    return optionalString(dictionary, key).value_or("");
+}
+
+std::optional<std::string> ScriptDataReader::optionalString(const Value::Dictionary& dictionary,
+                                                            std::string_view key) {
+    return textOf(dictionary.find(key));
 }
 
 std::optional<bool> ScriptDataReader::optionalBool(const Value& dictionary, std::string_view key) {

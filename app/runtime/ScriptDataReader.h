@@ -24,6 +24,10 @@ public:
     static Value requiredArray(const Value& dictionary, std::string_view key);
 
     static std::optional<std::string> optionalString(const Value& dictionary, std::string_view key);
+    // The same reads of a dictionary already taken out of its value (a task's or a sheet's data).
+    static std::string requiredString(const Value::Dictionary& dictionary, std::string_view key);
+    static std::optional<std::string> optionalString(const Value::Dictionary& dictionary,
+                                                     std::string_view key);
     static std::optional<bool> optionalBool(const Value& dictionary, std::string_view key);
     static std::optional<double> optionalNumber(const Value& dictionary, std::string_view key);
     // A whole number at or above 0 (a row index), else no value.

@@ -76,19 +76,13 @@ bool isUsableData(const Value& data) {
     return isUsableCard(*control) && (collect->asDictionary().empty() || isUsableCard(*collect));
 }
 
-// An absent text, or a value of another type, shows no text.
-std::string textIn(const Value& card, std::string_view key) {
-    const Value* text = card.find(key);
-    return text && text->isString() ? text->asString() : "";
-}
-
 // The card's texts and icon, and a tap on it that runs its function with no arguments.
 void fillCard(const Value& card, const std::shared_ptr<UIShadowView>& target,
               const std::shared_ptr<UILabel>& title, const std::shared_ptr<UILabel>& description,
               const std::shared_ptr<UIImageView>& icon) {
     auto callback = ScriptValue::fromWrappedValue(*card.find("onButtonPressedCallback"));
-    if (title) title->setText(textIn(card, "title"));
-    if (description) description->setText(textIn(card, "description"));
+    if (title) title->setText(ScriptDataReader::requiredString(card, "title"));
+    if (description) description->setText(ScriptDataReader::requiredString(card, "description"));
     if (icon) icon->setImage(UIImage::imageNamed(card.find("iconName")->asString()));
     if (target) {
         UIViewTallyvane::addTouchUpInsideAction(target, [callback] { VAVIVE::callFunction(callback); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/runtime/ScriptDataReader.h"
 #include "platform/foundation/Value.h"
 
 // The payload of "addCardToWallet": what the add-card sheet shows. Every key reads as a string,
@@ -18,13 +19,12 @@ struct RequestConfigurationnItem {
 
     Value::Dictionary data;
 
-    std::string network() const { return string(Keys::network); }
-    std::string userTitle() const { return string(Keys::userTitle); }
-    std::string userName() const { return string(Keys::userName); }
-    std::string suffix() const { return string(Keys::suffix); }
-    std::string messageToUser() const { return string(Keys::messageToUser); }
-    std::string descriptionToUser() const { return string(Keys::descriptionToUser); }
-
-private:
-    std::string string(const char* key) const;
+    std::string network() const { return ScriptDataReader::requiredString(data, Keys::network); }
+    std::string userTitle() const { return ScriptDataReader::requiredString(data, Keys::userTitle); }
+    std::string userName() const { return ScriptDataReader::requiredString(data, Keys::userName); }
+    std::string suffix() const { return ScriptDataReader::requiredString(data, Keys::suffix); }
+    std::string messageToUser() const { return ScriptDataReader::requiredString(data, Keys::messageToUser); }
+    std::string descriptionToUser() const {
+        return ScriptDataReader::requiredString(data, Keys::descriptionToUser);
+    }
 };

@@ -40,6 +40,12 @@ TEST_F(ScriptDataReaderTest, MissingOrMistypedKeysReadAsEmptyOrNoValue) {
     EXPECT_FALSE(ScriptDataReader::holds(data.find("list"), ScriptDataReader::Kind::Texts));
     EXPECT_FALSE(ScriptDataReader::holds(data.find("missing"), ScriptDataReader::Kind::Text));
 
+    const Value::Dictionary& entries = data.asDictionary();
+    EXPECT_EQ(ScriptDataReader::requiredString(entries, "text"), "a");
+    EXPECT_EQ(ScriptDataReader::requiredString(entries, "flag"), "");
+    EXPECT_EQ(ScriptDataReader::optionalString(entries, "count"), std::nullopt);
+    EXPECT_EQ(ScriptDataReader::optionalString(entries, "missing"), std::nullopt);
+
     for (const Value& notADictionary : {Value(), Value("text"), Value(Value::Array{"a"})}) {
         EXPECT_EQ(ScriptDataReader::requiredString(notADictionary, "text"), "");
         EXPECT_EQ(ScriptDataReader::optionalBool(notADictionary, "flag"), std::nullopt);

@@ -5,6 +5,7 @@
 
 #include "app/inbox/tasks/InboxTaskFormFields.h"
 #include "app/pagecore/ViewManager.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
@@ -27,11 +28,6 @@ constexpr double kSpacing = 10;
 constexpr std::string_view kIntacct = "intacct";
 constexpr std::string_view kCash = "CASH";
 constexpr std::string_view kAccrual = "ACCRUAL";
-
-std::string stringFor(const Value::Dictionary& entry, std::string_view key) {
-    const Value* value = entry.find(key);
-    return value && value->isString() ? value->asString() : std::string();
-}
 
 // The list under the key when it holds only dictionaries; else one empty entry.
 std::vector<Value::Dictionary> dictionariesFor(const Value::Dictionary& data, std::string_view key) {
@@ -136,7 +132,7 @@ void CardReconciliationBottomView::setTaskData(Value::Dictionary data) {
 }
 
 std::string CardReconciliationBottomView::text(std::string_view key) const {
-    return stringFor(taskData_, key);
+    return ScriptDataReader::requiredString(taskData_, key);
 }
 
 void CardReconciliationBottomView::applyTaskData() {
@@ -156,7 +152,8 @@ void CardReconciliationBottomView::applyTaskData() {
 void CardReconciliationBottomView::loadPolicies() {
     std::vector<PolicyModel> list;
     for (const auto& entry : dictionariesFor(taskData_, "policies"))
-        list.push_back({stringFor(entry, "id"), stringFor(entry, "name")});
+        list.push_back(
+            {ScriptDataReader::requiredString(entry, "id"), ScriptDataReader::requiredString(entry, "name")});
     setPolicyList(std::move(list));
 }
 
@@ -188,9 +185,10 @@ const CardReconciliationBottomView::PolicyModel* CardReconciliationBottomView::s
 void CardReconciliationBottomView::loadBankAccounts() {
     std::vector<BankModel> list;
     for (const auto& entry : dictionariesFor(taskData_, "policyWithdrawalIDMap")) {
-        std::string policyID = stringFor(entry, "policyID");
+        std::string policyID = ScriptDataReader::requiredString(entry, "policyID");
         for (const auto& account : bankAccountsFor(entry))
-            list.push_back({policyID, stringFor(account, "name"), stringFor(account, "id")});
+            list.push_back({policyID, ScriptDataReader::requiredString(account, "name"),
+                            ScriptDataReader::requiredString(account, "id")});
     }
     setBankList(std::move(list));
 }
@@ -207,11 +205,11 @@ std::vector<CardReconciliationBottomView::BankModel> CardReconciliationBottomVie
 
 std::optional<CardReconciliationBottomView::BankModel> CardReconciliationBottomView::preselectedBankAccount()
     const {
-    const Value* accountID = taskData_.find("tallyvaneCardIntegrationWithdrawalID");
-    const Value* policyID = taskData_.find("tallyvaneCardIntegrationPolicyID");
-    if (!accountID || !accountID->isString() || !policyID || !policyID->isString()) return std::nullopt;
+    auto accountID = ScriptDataReader::optionalString(taskData_, "tallyvaneCardIntegrationWithdrawalID");
+    auto policyID = ScriptDataReader::optionalString(taskData_, "tallyvaneCardIntegrationPolicyID");
+    if (!accountID || !policyID) return std::nullopt;
     auto found = std::find_if(bankList_.begin(), bankList_.end(), [&](const BankModel& account) {
-        return account.policyID == policyID->asString() && account.id == accountID->asString();
+        return account.policyID == *policyID && account.id == *accountID;
     });
     if (found == bankList_.end()) return std::nullopt;
     return *found;
@@ -237,7 +235,9 @@ void CardReconciliationBottomView::setUpBankAccountPicker(std::vector<BankModel>
 void CardReconciliationBottomView::loadJournals() {
     std::vector<JournalModel> list;
     for (const auto& entry : dictionariesFor(taskData_, "journals"))
-        list.push_back({stringFor(entry, "id"), stringFor(entry, "name"), stringFor(entry, "value")});
+        list.push_back({ScriptDataReader::requiredString(entry, "id"),
+                        ScriptDataReader::requiredString(entry, "name"),
+                        ScriptDataReader::requiredString(entry, "value")});
     setJournalList(std::move(list));
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/inbox/tasks/InboxTaskFormFields.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
 #include "app/uikit/TextFieldWithTitle.h"
@@ -27,11 +28,6 @@ const std::string kNibName = "SetPasswordBottomView";
 constexpr double kLabelHeight = 60;
 constexpr double kSpacing = 10;
 constexpr double kBodyFontSize = 16;
-
-std::string stringFor(const Value::Dictionary& data, std::string_view key, std::string fallback) {
-    const Value* value = data.find(key);
-    return value && value->isString() ? value->asString() : std::move(fallback);
-}
 
 // One "•︎ entry" line per text entry, no line break after the last one.
 std::string bulletedList(const Value::Dictionary& data) {
@@ -136,13 +132,14 @@ void SetPasswordBottomView::applyTaskData() {
     listLabel()->setAttributedText(std::move(list));
 
     auto tips = passwordTipsLabel();
-    tips->setText(stringFor(taskData_, "passwordTips", ""));
+    tips->setText(ScriptDataReader::requiredString(taskData_, "passwordTips"));
     tips->setFont(UIFontTallyvane::appFontRegularOfSize(kBodyFontSize));
     tips->setTextColor(UIColorTallyvane::textBody());
 
-    passwordTextField()->setTitle(stringFor(taskData_, "placeholder", ""));
-    confirmationTextField()->setTitle(stringFor(taskData_, "confirmPlaceholder", ""));
-    button()->setTitle(stringFor(taskData_, "buttonText", "Set Password"), UIControlStateNormal);
+    passwordTextField()->setTitle(ScriptDataReader::requiredString(taskData_, "placeholder"));
+    confirmationTextField()->setTitle(ScriptDataReader::requiredString(taskData_, "confirmPlaceholder"));
+    button()->setTitle(ScriptDataReader::optionalString(taskData_, "buttonText").value_or("Set Password"),
+                       UIControlStateNormal);
 }
 
 Value SetPasswordBottomView::passwordValues() {

@@ -5,6 +5,7 @@
 
 #include "app/inbox/tasks/InboxTaskFormFields.h"
 #include "app/inbox/tasks/ValidateWithdrawalAccountBottomViewDelegate.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
@@ -21,11 +22,6 @@ const std::string kNibName = "ValidateWithdrawalAccountBottomView";
 
 constexpr double kMessageHeight = 40;
 constexpr double kSpacing = 10;
-
-std::string textFor(const Value::Dictionary& data, std::string_view key) {
-    const Value* value = data.find(key);
-    return value && value->isString() ? value->asString() : std::string();
-}
 }  // namespace
 
 UINib::Objects ValidateWithdrawalAccountBottomView::buildNib(const std::shared_ptr<NSObject>&) {
@@ -110,11 +106,11 @@ void ValidateWithdrawalAccountBottomView::setTaskData(Value::Dictionary data) {
 }
 
 void ValidateWithdrawalAccountBottomView::applyTaskData() {
-    firstValueTextField()->setTitle(textFor(taskData_, "field1"));
-    secondValueTextField()->setTitle(textFor(taskData_, "field2"));
-    thirdValueTextField()->setTitle(textFor(taskData_, "field3"));
-    button()->setTitle(textFor(taskData_, "buttonTitle"), UIControlStateNormal);
-    taskMessageLabel()->setText(textFor(taskData_, "messageTop"));
+    firstValueTextField()->setTitle(ScriptDataReader::requiredString(taskData_, "field1"));
+    secondValueTextField()->setTitle(ScriptDataReader::requiredString(taskData_, "field2"));
+    thirdValueTextField()->setTitle(ScriptDataReader::requiredString(taskData_, "field3"));
+    button()->setTitle(ScriptDataReader::requiredString(taskData_, "buttonTitle"), UIControlStateNormal);
+    taskMessageLabel()->setText(ScriptDataReader::requiredString(taskData_, "messageTop"));
 }
 
 Value ValidateWithdrawalAccountBottomView::transactionValues() {
