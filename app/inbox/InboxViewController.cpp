@@ -10,6 +10,7 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/AvatarCropViewControllerFactory.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -59,20 +60,10 @@ const Value* valueOfKind(const Value& dictionary, std::string_view key, bool (Va
     return value && (value->*isKind)() ? value : nullptr;
 }
 
-std::optional<std::string> stringFor(const Value& dictionary, std::string_view key) {
-    const Value* value = valueOfKind(dictionary, key, &Value::isString);
-    return value ? std::optional<std::string>(value->asString()) : std::nullopt;
-}
-
-std::optional<bool> boolFor(const Value& dictionary, std::string_view key) {
-    const Value* value = valueOfKind(dictionary, key, &Value::isBool);
-    return value ? std::optional<bool>(value->asBool()) : std::nullopt;
-}
-
 // Any address plays in the media panel except a script or a local file: the address comes from
 // server data, and neither may run or open inside the app.
 std::shared_ptr<NSURL> podcastURL(const Value& arguments) {
-    auto text = stringFor(arguments, "podcast_url");
+    auto text = ScriptDataReader::optionalString(arguments, "podcast_url");
     if (!text) return nullptr;
     auto url = NSURL::URLWithString(*text);
     if (!url) return nullptr;
@@ -269,9 +260,9 @@ ScriptValue InboxViewController::invokeViewMethod(const std::string& methodName,
         toggleTaskInteraction(arguments);
     } else if (methodName == "openCropView") {
         // Without a file name there is nothing to crop.
-        if (auto filename = stringFor(arguments, "filename")) openCropView(*filename);
+        if (auto filename = ScriptDataReader::optionalString(arguments, "filename")) openCropView(*filename);
     } else if (methodName == "openInboxTaskByID") {
-        openInboxTask(stringFor(arguments, "inboxTaskID").value_or(""));
+        openInboxTask(ScriptDataReader::optionalString(arguments, "inboxTaskID").value_or(""));
     } else {
         DAVOLogManager::logInfo("Unable to invoke method named: " + methodName);
         return VAVIVE::jsFalse();
@@ -286,16 +277,18 @@ void InboxViewController::updateTasks(const Value& model) {
         return;
     }
     tasks_ = *tasks;
-    if (auto force = boolFor(model, "shouldForceExpandFirstTask")) shouldForceExpandFirstTask_ = *force;
+    if (auto force = ScriptDataReader::optionalBool(model, "shouldForceExpandFirstTask"))
+        shouldForceExpandFirstTask_ = *force;
     pruneTaskViewStates(tasks_);
     buildTaskViews();
     setActivityIndicatorAnimating(false);
-    if (auto show = boolFor(model, "shouldShowHiddenTasksButton")) showHiddenTasksView_->setHidden(!*show);
+    if (auto show = ScriptDataReader::optionalBool(model, "shouldShowHiddenTasksButton"))
+        showHiddenTasksView_->setHidden(!*show);
     emptyStateView_->setHidden(true);
 }
 
 void InboxViewController::updateTaskData(const Value& model) {
-    auto taskID = stringFor(model, "taskID");
+    auto taskID = ScriptDataReader::optionalString(model, "taskID");
     const Value* data = model.find("data");
     if (!taskID || !data) return;
     auto screen = taskViewController(taskID);
@@ -316,20 +309,20 @@ std::shared_ptr<InboxTaskViewController> InboxViewController::taskViewController
 }
 
 void InboxViewController::startTaskLoadingSpinner(const Value& arguments) {
-    if (auto screen = taskViewController(stringFor(arguments, "taskID"))) {
+    if (auto screen = taskViewController(ScriptDataReader::optionalString(arguments, "taskID"))) {
         screen->genericInboxTask()->showLoadingSpinner();
     }
 }
 
 void InboxViewController::stopTaskLoadingSpinner(const Value& arguments) {
-    if (auto screen = taskViewController(stringFor(arguments, "taskID"))) {
+    if (auto screen = taskViewController(ScriptDataReader::optionalString(arguments, "taskID"))) {
         screen->genericInboxTask()->hideLoadingSpinner();
     }
 }
 
 void InboxViewController::toggleTaskInteraction(const Value& arguments) {
-    auto enable = boolFor(arguments, "shouldEnableTask");
-    auto screen = taskViewController(stringFor(arguments, "taskID"));
+    auto enable = ScriptDataReader::optionalBool(arguments, "shouldEnableTask");
+    auto screen = taskViewController(ScriptDataReader::optionalString(arguments, "taskID"));
     if (screen && enable) screen->genericInboxTask()->setTaskEnabled(*enable);
 }
 
@@ -629,7 +622,7 @@ void InboxViewController::rotated() {
 }
 
 ScriptValue InboxViewController::getTaskValue(const Value& arguments) {
-    auto taskID = stringFor(arguments, "taskID");
+    auto taskID = ScriptDataReader::optionalString(arguments, "taskID");
     if (!taskID) {
         DAVOLogManager::logInfo("`getTaskValue` invalid `taskID`");
         return VAVIVE::jsValueWithDictionary(Value::Dictionary());
@@ -639,7 +632,7 @@ ScriptValue InboxViewController::getTaskValue(const Value& arguments) {
 }
 
 ScriptValue InboxViewController::setTaskValue(const Value& arguments) {
-    auto taskID = stringFor(arguments, "taskID");
+    auto taskID = ScriptDataReader::optionalString(arguments, "taskID");
     if (!taskID) {
         DAVOLogManager::logInfo("`setTaskValue` invalid `taskID`");
         return VAVIVE::jsFalse();
@@ -900,7 +893,7 @@ void InboxViewController::updateServerMessagesBanner(const Value& banner) {
     };
     std::string text;
     for (const auto& level : levels) {
-        std::string part = stringFor(banner, level.key).value_or("");
+        std::string part = ScriptDataReader::optionalString(banner, level.key).value_or("");
         if (part.empty()) continue;
         text += part;
         serverMessagesContainerView_->setBackgroundColor(level.color());
@@ -939,10 +932,12 @@ void InboxViewController::showEmptyState(const Value& arguments) {
     showHiddenTasksView_->setHidden(true);
     setActivityIndicatorAnimating(false);
 
-    if (!shouldRefreshEmptyState_ && boolFor(arguments, "forceRefresh") != std::optional<bool>(true)) return;
-    auto imageName = stringFor(arguments, "imageName");
-    auto title = stringFor(arguments, "title");
-    auto message = stringFor(arguments, "message");
+    if (!shouldRefreshEmptyState_ &&
+        ScriptDataReader::optionalBool(arguments, "forceRefresh") != std::optional<bool>(true))
+        return;
+    auto imageName = ScriptDataReader::optionalString(arguments, "imageName");
+    auto title = ScriptDataReader::optionalString(arguments, "title");
+    auto message = ScriptDataReader::optionalString(arguments, "message");
     if (!imageName || !title || !message) return;
 
     stateTitleLabel_->setText(*title);
@@ -962,8 +957,8 @@ void InboxViewController::showEmptyState(const Value& arguments) {
 }
 
 void InboxViewController::showOfflineState(const Value& arguments) {
-    stateTitleLabel_->setText(stringFor(arguments, "title").value_or(""));
-    stateMessageLabel_->setText(stringFor(arguments, "message").value_or(""));
+    stateTitleLabel_->setText(ScriptDataReader::optionalString(arguments, "title").value_or(""));
+    stateMessageLabel_->setText(ScriptDataReader::optionalString(arguments, "message").value_or(""));
     stateImageView_->setImage(UIImage::imageNamed(kOfflineImageName));
     stateImageView_->setHidden(false);
     podcastWebView_->setHidden(true);
