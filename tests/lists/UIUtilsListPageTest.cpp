@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/ListViewController.h"
 #include "app/uikit/UIUtils.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -12,17 +13,15 @@
 class UIUtilsListPageTest : public ViewLayerTest {};
 
 namespace {
-// A list page delegate with no rows.
+// A list page delegate with no rows: its table lists no type and leaves out any row.
 class EmptyListDelegate : public ListViewControllerDelegate {
 public:
-    void registerCells(const std::shared_ptr<UITableView>&) override {}
-    std::shared_ptr<BaseListItem> makeListItem(const Value&) override { return nullptr; }
+    const ListRowKinds& rowKinds() const override {
+        static const ListRowKinds kinds =
+            ListRowKinds().setOtherTypes(ListRowKinds::OtherTypes::LeftOut).setOtherTypesHeight(44);
+        return kinds;
+    }
     int sectionSpacing() override { return 0; }
-    int estimatedRowHeight(const std::string&) override { return 44; }
-    void configure(const std::shared_ptr<UITableViewCell>&, const std::shared_ptr<BaseListItem>&,
-                   bool) override {}
-    int setupControlBanner(const std::shared_ptr<UIView>&, const Value&) override { return 0; }
-    int updateControlBanner(const std::shared_ptr<UIView>&, const Value&) override { return 0; }
 };
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "tests/shell/TestPageListViewControllerDelegate.h"
 
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/SectionHeaderListItem.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -47,23 +48,31 @@ std::shared_ptr<TestRowCell> TestRowCell::make() {
         UINib::nibWithNibName("TestRowCell")->instantiateWithOwner(nullptr)[0]);
 }
 
-void TestPageListViewControllerDelegate::registerCells(const std::shared_ptr<UITableView>& tableView) {
-    tableView->registerNib(UINib::nibWithNibName("TestRowCell"), "row");
-    tableView->registerNib(UINib::nibWithNibName("TestRowCell"), "sectionHeader");
+const ListRowKinds& TestPageListViewControllerDelegate::rowKinds() const {
+    using Self = TestPageListViewControllerDelegate;
+    // The fills write nothing: `configure` records every fill.
+    auto recorded = [](Self&, const auto&, const auto&) {};
+    static const ListRowKinds kinds =
+        ListRowKinds(
+            {
+                ListRowKinds::row<Self, TestRowCell, TestListItem>("row", "TestRowCell", 60, recorded),
+                ListRowKinds::row<Self, TestRowCell, SectionHeaderListItem>("sectionHeader", "TestRowCell",
+                                                                            60, recorded),
+            })
+            .setOtherTypes(ListRowKinds::OtherTypes::AsFirstKind);
+    return kinds;
 }
 
 std::shared_ptr<BaseListItem> TestPageListViewControllerDelegate::makeListItem(const Value& model) {
     ++itemsMade;
-    const Value* type = model.find("type");
-    if (type && type->isString() && type->asString() == "sectionHeader")
-        return std::make_shared<SectionHeaderListItem>(model);
-    return std::make_shared<TestListItem>(model);
+    return ListViewControllerDelegate::makeListItem(model);
 }
 
 void TestPageListViewControllerDelegate::configure(const std::shared_ptr<UITableViewCell>& cell,
                                                    const std::shared_ptr<BaseListItem>& item,
                                                    bool isNewCell) {
     configured.push_back({cell, item->type(), isNewCell});
+    ListViewControllerDelegate::configure(cell, item, isNewCell);
 }
 
 int TestPageListViewControllerDelegate::setupControlBanner(const std::shared_ptr<UIView>& banner,

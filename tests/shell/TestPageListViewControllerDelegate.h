@@ -22,10 +22,10 @@ private:
 };
 
 // The list page delegate of the tests (page name "TestPageController"): rows of type "row"
-// are TestListItems in a 60-point card cell ("TestRowCell" nib: main view, four margins,
-// separator with its inset); "sectionHeader" rows are SectionHeaderListItems in the same cell.
-// It writes what the screen asks of it to `calls` and answers the banner height from the
-// model's "height".
+// (and of any type its table does not list) are TestListItems in a 60-point card cell
+// ("TestRowCell" nib: main view, four margins, separator with its inset); "sectionHeader" rows
+// are SectionHeaderListItems in the same cell. It counts the row models made, writes every fill
+// to `configured` and answers the banner height from the model's "height".
 class TestPageListViewControllerDelegate : public ListViewControllerDelegate {
 public:
     struct Configured {
@@ -34,10 +34,9 @@ public:
         bool isNewCell;
     };
 
-    void registerCells(const std::shared_ptr<UITableView>& tableView) override;
+    const ListRowKinds& rowKinds() const override;
     std::shared_ptr<BaseListItem> makeListItem(const Value& model) override;
     int sectionSpacing() override { return 10; }
-    int estimatedRowHeight(const std::string& type) override { return 60; }
     void configure(const std::shared_ptr<UITableViewCell>& cell, const std::shared_ptr<BaseListItem>& item,
                    bool isNewCell) override;
     int setupControlBanner(const std::shared_ptr<UIView>& banner, const Value& model) override;
