@@ -36,7 +36,7 @@ void AccountSettingsStyler::styleFormCell(const std::shared_ptr<ListBaseViewCell
 
 void AccountSettingsStyler::styleInviteCard(const std::shared_ptr<UIView>& view) {
     if (!view) return;
-    HelpPageStyler::applyCardShadow(view);
+    ListPagesStyler::applyCardShadow(view, HelpPageStyler::kCardShadow);
     view->layer()->setCornerRadius(kInviteCardRadius);
 }
 

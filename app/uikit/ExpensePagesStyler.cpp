@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/uikit/ListBaseViewCell.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewTallyvane.h"
@@ -23,6 +24,9 @@
 namespace {
 using Colour = std::shared_ptr<UIColor>;
 using Font = std::shared_ptr<UIFont>;
+
+// The expense cards' shadow: the list cards' blurred over 6.
+constexpr CardShadow kCardShadow{.radius = 6};
 
 Font regular(double size) {
     return UIFontTallyvane::appFontRegularOfSize(size);
@@ -124,13 +128,13 @@ void ExpensePagesStyler::styleHeaderCard(const std::shared_ptr<ListBaseViewCell>
     if (!cell) return;
     applyCardLook(*cell, {kFirstCardTopSpacing, kCardSideMargin, kCardSideMargin, 0.0,
                           UIRectCornerTopLeft | UIRectCornerTopRight, kCardCornerRadius});
-    applyCardShadow(cell->mainView());
+    ListPagesStyler::applyCardShadow(cell->mainView(), kCardShadow);
 }
 
 void ExpensePagesStyler::styleMiddleCard(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
     applyCardLook(*cell, {0.0, kCardSideMargin, kCardSideMargin, 0.0, 0u, kCardCornerRadius});
-    applyCardShadow(cell->mainView());
+    ListPagesStyler::applyCardShadow(cell->mainView(), kCardShadow);
 }
 
 void ExpensePagesStyler::styleLastCard(const std::shared_ptr<ListBaseViewCell>& cell, bool withBottomMargin) {
@@ -139,7 +143,7 @@ void ExpensePagesStyler::styleLastCard(const std::shared_ptr<ListBaseViewCell>& 
     if (withBottomMargin) bottom = kLastCardBottomSpacing;
     applyCardLook(*cell, {0.0, kCardSideMargin, kCardSideMargin, bottom,
                           UIRectCornerBottomLeft | UIRectCornerBottomRight, kCardCornerRadius});
-    applyCardShadow(cell->mainView());
+    ListPagesStyler::applyCardShadow(cell->mainView(), kCardShadow);
 }
 
 void ExpensePagesStyler::styleLastCard(const std::shared_ptr<ListBaseViewCell>& cell) {
@@ -165,13 +169,6 @@ void ExpensePagesStyler::styleNextStepsCard(const std::shared_ptr<ListBaseViewCe
     if (!cell) return;
     styleBackgroundCard(cell);
     applyCardLook(*cell, {kFirstCardTopSpacing, kCardSideMargin, kCardSideMargin, 0.0});
-}
-
-void ExpensePagesStyler::applyCardShadow(const std::shared_ptr<UIShadowView>& view) {
-    if (!view) return;
-    view->setShadowColor(UIColor::colorWithWhite(0, 0.1));
-    view->setShadowOffset(CGSize{0, 1});
-    view->setShadowBlurRadius(6);
 }
 
 // Labels and text views

@@ -45,8 +45,6 @@ public:
     static void styleFlatCard(const std::shared_ptr<ListBaseViewCell>& cell);
     static void styleBackgroundCard(const std::shared_ptr<ListBaseViewCell>& cell);
     static void styleNextStepsCard(const std::shared_ptr<ListBaseViewCell>& cell);
-    // Black at 0.1, offset (0, 1), blur 6.
-    static void applyCardShadow(const std::shared_ptr<UIShadowView>& view);
 
     // Labels and text views.
     static void styleBodyLabel(const std::shared_ptr<UILabel>& label);

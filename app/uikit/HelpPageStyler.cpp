@@ -1,6 +1,7 @@
 #include "app/uikit/HelpPageStyler.h"
 
 #include "app/uikit/ListBaseViewCell.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
@@ -16,7 +17,6 @@ constexpr double kTitleFontSize = 16;
 constexpr double kDescriptionFontSize = 13;
 constexpr double kCornerRadius = 7;
 constexpr double kShadowRadius = 5;
-constexpr float kCardShadowOpacity = 0.045f;
 constexpr float kCellShadowOpacity = 0.05f;
 
 void setConstant(const std::shared_ptr<NSLayoutConstraint>& constraint, double constant) {
@@ -34,25 +34,16 @@ std::shared_ptr<UIFont> HelpPageStyler::descriptionFont() {
     return font;
 }
 
-void HelpPageStyler::applyCardShadow(const std::shared_ptr<UIView>& view) {
-    if (!view) return;
-    auto layer = view->layer();
-    layer->setShadowColor(UIColor::blackColor());
-    layer->setShadowOpacity(kCardShadowOpacity);
-    layer->setShadowOffset(CGSize{3, 5});
-    layer->setShadowRadius(kShadowRadius);
-}
-
 void HelpPageStyler::stylePageView(const std::shared_ptr<UIView>& view) {
     if (!view) return;
     view->setBackgroundColor(UIColorTallyvane::background());
-    applyCardShadow(view);
+    ListPagesStyler::applyCardShadow(view, kCardShadow);
 }
 
 void HelpPageStyler::styleMainView(const std::shared_ptr<UIView>& view) {
     if (!view) return;
     view->layer()->setCornerRadius(kCornerRadius);
-    applyCardShadow(view);
+    ListPagesStyler::applyCardShadow(view, kCardShadow);
 }
 
 void HelpPageStyler::styleTableView(const std::shared_ptr<UITableView>& tableView) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/uikit/CardShadow.h"
+
 class ListBaseViewCell;
 class UIFont;
 class UIImage;
@@ -22,8 +24,8 @@ public:
     static std::shared_ptr<UIFont> titleFont();
     static std::shared_ptr<UIFont> descriptionFont();
 
-    // Black at 0.045, offset (3, 5), radius 5.
-    static void applyCardShadow(const std::shared_ptr<UIView>& view);
+    // The help cards' shadow: black at 0.045, offset (3, 5), radius 5.
+    static constexpr CardShadow kCardShadow{0.045f, CGSize{3, 5}, 5};
     // `background` and the card shadow.
     static void stylePageView(const std::shared_ptr<UIView>& view);
     // Corner radius 7 and the card shadow.

@@ -337,13 +337,26 @@ void ListPagesStyler::styleCardSmallGreenButton(const std::shared_ptr<UIButton>&
 
 // Cards
 
-void ListPagesStyler::applyCardShadow(const std::shared_ptr<ListBaseViewCell>& cell, bool isExtended) {
+void ListPagesStyler::applyCardShadow(const std::shared_ptr<UIView>& view, const CardShadow& shadow) {
+    if (!view) return;
+    if (auto card = std::dynamic_pointer_cast<UIShadowView>(view)) {
+        card->setShadowColor(UIColor::colorWithWhite(0, shadow.opacity));
+        card->setShadowOffset(shadow.offset);
+        card->setShadowBlurRadius(shadow.radius);
+        return;
+    }
+    auto layer = view->layer();
+    layer->setShadowColor(UIColor::blackColor());
+    layer->setShadowOpacity(static_cast<float>(shadow.opacity));
+    layer->setShadowOffset(shadow.offset);
+    layer->setShadowRadius(shadow.radius);
+}
+
+void ListPagesStyler::styleCardShadow(const std::shared_ptr<ListBaseViewCell>& cell, bool isExtended) {
     auto mainView = cell ? cell->mainView() : nullptr;
     if (!mainView) return;
     mainView->setCornerRadius(kCornerRadius);
-    mainView->setShadowColor(UIColor::colorWithWhite(0, 0.1));
-    mainView->setShadowOffset(CGSize{0, 1});
-    mainView->setShadowBlurRadius(kShadowBlurRadius);
+    applyCardShadow(mainView);
     mainView->setShouldShadowBeExtended(isExtended);
 }
 
@@ -351,7 +364,7 @@ void ListPagesStyler::styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& 
     if (!cell) return;
     setMargins(*cell, {kCardRowTopMargin, kCardSideMargin, kCardSideMargin, kZero});
     if (auto mainView = cell->mainView()) mainView->setRoundCorners(UIRectCornerAllCorners);
-    applyCardShadow(cell, false);
+    styleCardShadow(cell, false);
     cell->contentView()->setClipsToBounds(false);
     cell->setClipsToBounds(false);
     setMainViewLayerCornerRadius(*cell);
@@ -363,7 +376,7 @@ void ListPagesStyler::styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell
     setMargins(*cell, {kCardEndMargin, kCardSideMargin, kCardSideMargin, kZero});
     if (auto mainView = cell->mainView())
         mainView->setRoundCorners(UIRectCornerTopLeft | UIRectCornerTopRight);
-    applyCardShadow(cell, false);
+    styleCardShadow(cell, false);
     cell->setClipsToBounds(true);
     setMainViewLayerCornerRadius(*cell);
     setMainViewBackground(*cell, UIColor::whiteColor());
@@ -373,7 +386,7 @@ void ListPagesStyler::styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell
 void ListPagesStyler::styleCardBodyCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
     setMargins(*cell, {kZero, kCardSideMargin, kCardSideMargin, kZero});
-    applyCardShadow(cell, true);
+    styleCardShadow(cell, true);
     cell->setClipsToBounds(true);
     setContentBackground(*cell, UIColorTallyvane::background());
 }
@@ -386,7 +399,7 @@ void ListPagesStyler::styleCardBottomRowCell(const std::shared_ptr<ListBaseViewC
     setContentBackground(*cell, UIColorTallyvane::background());
     setMainViewBackground(*cell, UIColor::whiteColor());
     setMainViewLayerCornerRadius(*cell);
-    applyCardShadow(cell, true);
+    styleCardShadow(cell, true);
 }
 
 void ListPagesStyler::styleSectionHeaderCell(const std::shared_ptr<ListBaseViewCell>& cell) {
@@ -462,7 +475,7 @@ void ListPagesStyler::styleSettingsCardSegment(const std::shared_ptr<ListBaseVie
         mainView->setRoundCorners(corners);
         if (corners == 0) mainView->setCornerRadius(0);
     }
-    applyCardShadow(cell, isShadowExtended);
+    styleCardShadow(cell, isShadowExtended);
 }
 
 void ListPagesStyler::styleMenuRowContent(const std::shared_ptr<UILabel>& title,
@@ -483,7 +496,7 @@ void ListPagesStyler::styleActionRow(const std::shared_ptr<ListBaseViewCell>& ce
         mainView->setRoundCorners(UIRectCornerAllCorners);
         mainView->setCornerRadius(kCornerRadius);
     }
-    applyCardShadow(cell, false);
+    styleCardShadow(cell, false);
     if (title) title->setFont(regular(17));
     if (icon) UIImageViewTallyvane::setTint(icon, UIColorTallyvane::icon());
 }
@@ -520,7 +533,7 @@ void ListPagesStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>
     if (auto mainView = cell->mainView()) mainView->setRoundCorners(0);
     if (topPadding) topPadding->setConstant(0);
     styleCardBodyCell(cell);
-    applyCardShadow(cell, true);
+    styleCardShadow(cell, true);
 }
 
 void ListPagesStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,

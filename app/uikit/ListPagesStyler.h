@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/uikit/CardShadow.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "platform/uikit/UITableViewCell.h"
 
@@ -122,9 +123,12 @@ public:
     static void styleCardDestructiveButton(const std::shared_ptr<UIButton>& button);
     static void styleCardSmallGreenButton(const std::shared_ptr<UIButton>& button);
 
-    // Corner radius 6 and the card shadow (black at 0.1, offset (0, 1), blur 5); an extended
-    // shadow reaches one blur radius further up.
-    static void applyCardShadow(const std::shared_ptr<ListBaseViewCell>& cell, bool isExtended = true);
+    // The shadow a UIShadowView paints, or the layer's shadow of any other view; nothing else
+    // of the view changes.
+    static void applyCardShadow(const std::shared_ptr<UIView>& view, const CardShadow& shadow = {});
+    // Corner radius 6 and the card shadow on the cell's main view; an extended shadow reaches one
+    // blur radius further up.
+    static void styleCardShadow(const std::shared_ptr<ListBaseViewCell>& cell, bool isExtended = true);
     // Margins 3, 10, 10, 0; all corners; flat shadow; nothing clips.
     static void styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
     // Margins 15, 10, 10, 0; top corners; flat shadow; the cell clips.

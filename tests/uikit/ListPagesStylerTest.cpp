@@ -16,6 +16,7 @@
 #include "platform/uikit/CAShapeLayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIViewAnimator.h"
@@ -157,4 +158,24 @@ TEST_F(ListPagesStylerTest, RowsFromTheirNibs) {
     EXPECT_EQ(header->mainView()->shadowBlurRadius(), 0);
     EXPECT_TRUE(header->titleLabel()->font()->isBold());
     EXPECT_EQ(header->titleLabel()->font()->pointSize(), 14);
+}
+
+// The card shadow goes where the view draws it: a UIShadowView paints it (its layer keeps no
+// shadow), any other view casts it from its layer.
+TEST_F(ListPagesStylerTest, TheCardShadowIsPaintedByACardAndCastByTheLayerOfAnyOtherView) {
+    auto card = std::make_shared<UIShadowView>();
+    ListPagesStyler::applyCardShadow(card, {.radius = 6});
+    EXPECT_TRUE(card->shadowColor()->isEqual(*UIColor::colorWithWhite(0, 0.1)));
+    EXPECT_EQ(card->shadowOffset(), (CGSize{0, 1}));
+    EXPECT_EQ(card->shadowBlurRadius(), 6);
+    EXPECT_EQ(card->layer()->shadowOpacity(), 0);
+
+    auto plain = std::make_shared<UIView>();
+    ListPagesStyler::applyCardShadow(plain, {0.045f, CGSize{3, 5}, 5});
+    EXPECT_TRUE(plain->layer()->shadowColor()->isEqual(*UIColor::blackColor()));
+    EXPECT_EQ(plain->layer()->shadowOpacity(), 0.045f);
+    EXPECT_EQ(plain->layer()->shadowOffset(), (CGSize{3, 5}));
+    EXPECT_EQ(plain->layer()->shadowRadius(), 5);
+
+    ListPagesStyler::applyCardShadow(nullptr);
 }
