@@ -9,6 +9,7 @@
 #include "app/lists/NextStepsViewCell.h"
 #include "app/report/ChatCommentInputView.h"
 #include "app/report/ChatReportCommentView.h"
+#include "app/report/ReportCommentData.h"
 #include "app/report/ReportContollerTitleListItem.h"
 #include "app/report/ReportControllerCommentListItem.h"
 #include "app/report/ReportControllerCommentViewCell.h"
@@ -252,13 +253,13 @@ std::shared_ptr<UIView> ReportListViewControllerDelegate::makeChatCommentInput(c
     composer->setUp();
     commentView_ = composer;
     ListPagesStyler::styleBackgroundView(bar);
-    configureCommentView(composer, ReportControllerCommentListItem::Data(model));
+    configureCommentView(composer, ReportCommentData(model));
     return bar;
 }
 
 void ReportListViewControllerDelegate::updateChatCommentInput(const Value& model) {
     if (!commentView_) return;
-    configureCommentView(commentView_, ReportControllerCommentListItem::Data(model));
+    configureCommentView(commentView_, ReportCommentData(model));
 }
 
 // Row configuration
@@ -410,8 +411,7 @@ void ReportListViewControllerDelegate::configureCommentEntryCell(
 }
 
 void ReportListViewControllerDelegate::configureCommentView(
-    const std::shared_ptr<ChatReportCommentView>& commentView,
-    const ReportControllerCommentListItem::Data& data) {
+    const std::shared_ptr<ChatReportCommentView>& commentView, const ReportCommentData& data) {
     auto text = commentView ? commentView->editText() : nullptr;
     if (!text) return;
     commentView->setOnCommentChangedCallback(scriptFunction(data.onCommentChangedCallback()));
@@ -449,13 +449,13 @@ void ReportListViewControllerDelegate::configureCommentView(
             // A disabled button has already sent this text.
             if (!button || !button->isEnabled()) return;
             button->setEnabled(false);
-            ReportControllerCommentListItem::Data callbacks(captured);
+            ReportCommentData callbacks(captured);
             VAVIVE::callFunction(scriptFunction(callbacks.onCommentSentCallback()), {Value(currentText())});
         });
         submit->setUserInteractionEnabled(acceptsTouches);
     }
     UIViewTallyvane::addTouchUpInsideAction(commentView->uploadButton(), [captured, currentText] {
-        ReportControllerCommentListItem::Data callbacks(captured);
+        ReportCommentData callbacks(captured);
         VAVIVE::callFunction(scriptFunction(callbacks.onUploadAttachmentButtonTappedCallback()),
                              {Value(currentText())});
     });

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/lists/ListViewControllerDelegate.h"
-#include "app/report/ReportControllerCommentListItem.h"
 #include "platform/components/floatingbutton/FloatingActionButtonDelegate.h"
 #include "platform/foundation/Value.h"
 
@@ -19,6 +18,8 @@ class ScrollButton;
 class TwoChoicePanel;
 class UIButton;
 class ReportContollerTitleListItem;
+class ReportCommentData;
+class ReportControllerCommentListItem;
 class ReportControllerCommentViewCell;
 class ReportControllerExpenseListItem;
 class ReportControllerExpenseViewCell;
@@ -122,7 +123,7 @@ public:
     // action sends nothing while the send button is disabled (after a send, until the text
     // changes or the composer is configured again).
     virtual void configureCommentView(const std::shared_ptr<ChatReportCommentView>& commentView,
-                                      const ReportControllerCommentListItem::Data& data);
+                                      const ReportCommentData& data);
 
 protected:
     // The "TwoChoicePanel" nib's panel added to the banner and pinned to its edges, its buttons

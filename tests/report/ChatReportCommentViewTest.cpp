@@ -8,6 +8,7 @@
 #include "app/report/ChatCommentInputView.h"
 #include "app/report/ChatReportCommentView.h"
 #include "app/report/ChatReportCommentViewDelegate.h"
+#include "app/report/ReportCommentData.h"
 #include "app/report/ReportControllerCommentListItem.h"
 #include "app/report/ReportControllerCommentViewCell.h"
 #include "app/report/ReportListViewControllerDelegate.h"
@@ -89,8 +90,7 @@ protected:
     }
 
     void configure(const std::string& data) {
-        host.configureCommentView(composer,
-                                  ReportControllerCommentListItem::Data(eval("(" + data + ")").toValue()));
+        host.configureCommentView(composer, ReportCommentData(eval("(" + data + ")").toValue()));
         RunLoop::main().advance(1);
     }
     std::string calls() { return evalString("calls.join('|')"); }
@@ -211,7 +211,7 @@ TEST_F(ChatReportCommentViewTest, ConfigurationSetsTheSendButtonFromTheUntrimmed
     EXPECT_TRUE(submit->isEnabled());
     EXPECT_EQ(submit->alpha(), 1);
 
-    host.configureCommentView(composer, ReportControllerCommentListItem::Data(Value(Value::Dictionary{})));
+    host.configureCommentView(composer, ReportCommentData(Value(Value::Dictionary{})));
     // The refreshed look has already hidden the button, so its fade-out changes nothing.
     EXPECT_FALSE(submit->isEnabled());
     EXPECT_EQ(submit->alpha(), 0);

@@ -21,6 +21,7 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/PageFixture.h"
+#include "tests/shell/TestListItem.h"
 #include "tests/shell/TestPageListViewControllerDelegate.h"
 
 // An expense row table with the test rows ("row", a 60-point card) added by the table's

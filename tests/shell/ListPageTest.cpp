@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/lists/BaseListItem.h"
 #include "app/lists/ListViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOUtils.h"

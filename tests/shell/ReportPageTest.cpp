@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/lists/BaseListItem.h"
 #include "app/lists/GenericPlaceholderViewCell.h"
 #include "app/lists/NextStepsViewCell.h"
 #include "app/report/ChatCommentInputView.h"

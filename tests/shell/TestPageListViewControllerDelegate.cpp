@@ -7,6 +7,7 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
+#include "tests/shell/TestListItem.h"
 
 TALLYVANE_REGISTER_CLASS(TestPageListViewControllerDelegate);
 

@@ -4,22 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "app/lists/BaseListItem.h"
 #include "app/lists/ListViewControllerDelegate.h"
 #include "app/uikit/ListBaseViewCell.h"
 
 class NSLayoutConstraint;
 class UIShadowView;
-
-// A row model that only keeps its dictionary.
-class TestListItem : public BaseListItem {
-public:
-    explicit TestListItem(Value model) : model_(std::move(model)) {}
-    const Value& model() const override { return model_; }
-
-private:
-    Value model_;
-};
 
 // The list page delegate of the tests (page name "TestPageController"): rows of type "row"
 // (and of any type its table does not list) are TestListItems in a 60-point card cell
