@@ -1,17 +1,21 @@
 #include "platform/foundation/NSDataBase64.h"
 
-#include <openssl/evp.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <cctype>
+#include <memory>
+
+namespace {
+struct GFree {
+    void operator()(void* memory) const { g_free(memory); }
+};
+}  // namespace
 
 std::string NSDataBase64::base64EncodedString(const std::string& bytes) {
-    std::string encoded(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    int length =
-        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
-    encoded.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
-    return encoded;
+    std::unique_ptr<gchar, GFree> encoded(
+        g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size()));
+    return encoded ? std::string(encoded.get()) : std::string();
 }
 
 std::optional<std::string> NSDataBase64::dataFromBase64IgnoringUnknownCharacters(const std::string& text) {
@@ -26,11 +30,9 @@ std::optional<std::string> NSDataBase64::dataFromBase64IgnoringUnknownCharacters
     std::size_t padding = kept.size() - std::min(kept.size(), kept.find_last_not_of('=') + 1);
     if (kept.find('=') != std::string::npos && kept.find('=') < kept.size() - padding) return std::nullopt;
     if (padding > 2) return std::nullopt;
-    std::string bytes(kept.size() / 4 * 3, '\0');
-    int length =
-        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                        reinterpret_cast<const unsigned char*>(kept.data()), static_cast<int>(kept.size()));
-    if (length < 0) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(length) - padding);
-    return bytes;
+    if (kept.empty()) return std::string();
+    gsize length = 0;
+    std::unique_ptr<guchar, GFree> bytes(g_base64_decode(kept.c_str(), &length));
+    if (!bytes) return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(bytes.get()), length);
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSDataBase64.h"
@@ -32,6 +33,14 @@ TEST(Base64DecodingTest, SkipsCharactersOutsideTheAlphabetAndRefusesWhatIsThenNo
                           NSDataBase64::base64EncodedString(*c.bytes)),
                       c.bytes);
     }
+}
+
+TEST(Base64EncodingTest, PadsTheLastGroupAndUsesTheStandardAlphabet) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {std::string("\x00\xff\xef\xbe", 4), "AP/vvg=="},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(NSDataBase64::base64EncodedString(bytes), text) << text;
 }
 
 class BundleStringTableTest : public AppHomeFixture {};
