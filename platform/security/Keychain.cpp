@@ -1,8 +1,7 @@
 #include "platform/security/Keychain.h"
 
 #include <fcntl.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +17,7 @@
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/security/CryptoLibrary.h"
 
 namespace {
 constexpr std::size_t kKeyLength = 32;
@@ -54,7 +54,7 @@ bool ensureDirectory() {
 }
 
 void wipe(std::string& bytes) {
-    OPENSSL_cleanse(bytes.data(), bytes.size());
+    ::explicit_bzero(bytes.data(), bytes.size());
 }
 
 // --- key file ---
@@ -79,8 +79,9 @@ std::optional<Key> readKey() {
 // Made 0600 from the first byte, written in full under a temporary name and linked into
 // place, so a crash never leaves a short key and a key already there is never replaced.
 std::optional<Key> createKey() {
+    const CryptoLibrary* crypto = CryptoLibrary::shared();
     Key key;
-    if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return std::nullopt;
+    if (!crypto || crypto->randBytes(key.data(), static_cast<int>(key.size())) != 1) return std::nullopt;
     std::string folder = keychainDirectory();
     std::string temp = folder + "/.key.XXXXXX";
     int fd = ::mkstemp(temp.data());
@@ -92,7 +93,7 @@ std::optional<Key> createKey() {
     int linkError = errno;
     ::unlink(temp.c_str());
     if (!linked) {
-        OPENSSL_cleanse(key.data(), key.size());
+        ::explicit_bzero(key.data(), key.size());
         // Another writer got there first: use its key.
         if (written && linkError == EEXIST) return readKey();
         return std::nullopt;
@@ -155,26 +156,28 @@ std::optional<std::vector<Item>> decodeItems(const std::string& in) {
 
 // --- encryption ---
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(CryptoLibrary::cipherContextFree)>;
 
 std::optional<std::string> seal(const Key& key, const std::string& plain) {
+    const CryptoLibrary* crypto = CryptoLibrary::shared();
+    if (!crypto) return std::nullopt;
     std::string out(kMagic, kMagicLength);
     unsigned char nonce[kNonceLength];
-    if (RAND_bytes(nonce, sizeof nonce) != 1) return std::nullopt;
+    if (crypto->randBytes(nonce, sizeof nonce) != 1) return std::nullopt;
     out.append(reinterpret_cast<const char*>(nonce), sizeof nonce);
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    CipherContext ctx(crypto->cipherContextNew(), crypto->cipherContextFree);
     int length = 0;
     std::string cipher(plain.size(), '\0');
     unsigned char tag[kTagLength];
     auto* cipherBytes = reinterpret_cast<unsigned char*>(cipher.data());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic),
-                          kMagicLength) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), cipherBytes, &length,
-                          reinterpret_cast<const unsigned char*>(plain.data()),
-                          static_cast<int>(plain.size())) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), cipherBytes + length, &length) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLength, tag) != 1) {
+    if (!ctx || crypto->encryptInit(ctx.get(), crypto->aes256GCM(), nullptr, key.data(), nonce) != 1 ||
+        crypto->encryptUpdate(ctx.get(), nullptr, &length, reinterpret_cast<const unsigned char*>(kMagic),
+                              kMagicLength) != 1 ||
+        crypto->encryptUpdate(ctx.get(), cipherBytes, &length,
+                              reinterpret_cast<const unsigned char*>(plain.data()),
+                              static_cast<int>(plain.size())) != 1 ||
+        crypto->encryptFinal(ctx.get(), cipherBytes + length, &length) != 1 ||
+        crypto->cipherContextCtrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagLength, tag) != 1) {
         return std::nullopt;
     }
     out += cipher;
@@ -187,21 +190,23 @@ std::optional<std::string> unseal(const Key& key, const std::string& sealed) {
         sealed.compare(0, kMagicLength, kMagic) != 0) {
         return std::nullopt;
     }
+    const CryptoLibrary* crypto = CryptoLibrary::shared();
+    if (!crypto) return std::nullopt;
     const auto* bytes = reinterpret_cast<const unsigned char*>(sealed.data());
     const unsigned char* nonce = bytes + kMagicLength;
     std::size_t cipherLength = sealed.size() - kMagicLength - kNonceLength - kTagLength;
     const unsigned char* cipher = nonce + kNonceLength;
     unsigned char tag[kTagLength];
     std::memcpy(tag, cipher + cipherLength, kTagLength);
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    CipherContext ctx(crypto->cipherContextNew(), crypto->cipherContextFree);
     std::string plain(cipherLength, '\0');
     auto* plainBytes = reinterpret_cast<unsigned char*>(plain.data());
     int length = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, key.data(), nonce) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), nullptr, &length, bytes, kMagicLength) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), plainBytes, &length, cipher, static_cast<int>(cipherLength)) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagLength, tag) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), plainBytes + length, &length) != 1) {
+    if (!ctx || crypto->decryptInit(ctx.get(), crypto->aes256GCM(), nullptr, key.data(), nonce) != 1 ||
+        crypto->decryptUpdate(ctx.get(), nullptr, &length, bytes, kMagicLength) != 1 ||
+        crypto->decryptUpdate(ctx.get(), plainBytes, &length, cipher, static_cast<int>(cipherLength)) != 1 ||
+        crypto->cipherContextCtrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagLength, tag) != 1 ||
+        crypto->decryptFinal(ctx.get(), plainBytes + length, &length) != 1) {
         wipe(plain);
         return std::nullopt;
     }
@@ -224,7 +229,7 @@ std::optional<std::vector<Item>> loadItems() {
         return std::nullopt;
     }
     auto plain = unseal(*key, *sealed);
-    OPENSSL_cleanse(key->data(), key->size());
+    ::explicit_bzero(key->data(), key->size());
     if (!plain) {
         SystemLog::write("Keychain: the item file cannot be decrypted");
         return std::nullopt;
@@ -242,7 +247,7 @@ bool storeItems(const std::vector<Item>& items) {
     std::string plain = encodeItems(items);
     auto sealed = seal(*key, plain);
     wipe(plain);
-    OPENSSL_cleanse(key->data(), key->size());
+    ::explicit_bzero(key->data(), key->size());
     return sealed && FileSystem::writeAtomically(Keychain::itemFilePath(), *sealed);
 }
 

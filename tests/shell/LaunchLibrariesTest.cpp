@@ -1,6 +1,7 @@
 // Libraries most runs never use are loaded when first needed: a launch that talks to no server,
-// opens no realtime socket, reads no GIF and lays out no text with the shaping stack maps none of
-// them (the platform's tests check that the first use of each still works).
+// opens no realtime socket, reads no GIF, lays out no text with the shaping stack and seals
+// nothing in the keychain maps none of them (the platform's tests check that the first use of
+// each still works).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -22,7 +23,7 @@ namespace {
 const std::vector<std::string> kLoadedOnFirstUse = {
     "libcurl.",     "libnghttp2.",    "libssh2.",      "libssl.",     "libsodium.",
     "libgif.",      "libpango-1.0.",  "libpangocairo", "libpangoft2", "libcairo.",
-    "libharfbuzz.", "libfontconfig.", "libavformat.",
+    "libharfbuzz.", "libfontconfig.", "libavformat.",  "libcrypto.",
 };
 
 std::string mapsOf(const std::string& pid) {
@@ -95,7 +96,7 @@ Launch launchExample() {
 
 }  // namespace
 
-TEST(LaunchLibrariesTest, ALaunchWithoutNetworkRealtimeGIFsOrShapedTextMapsNoneOfTheirLibraries) {
+TEST(LaunchLibrariesTest, ALaunchWithoutNetworkRealtimeGIFsShapedTextOrKeychainMapsNoneOfTheirLibraries) {
     Launch launch = launchExample();
     EXPECT_EQ(launch.status, 0);
     ASSERT_TRUE(launch.printedTree);
