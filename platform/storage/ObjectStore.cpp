@@ -1,14 +1,19 @@
 #include "platform/storage/ObjectStore.h"
 
-#include <sqlite3.h>
-
 #include <cctype>
 #include <filesystem>
 #include <mutex>
 #include <set>
 
+#include "platform/storage/SQLiteLibrary.h"
+
 namespace {
 const char* const kObjectIDColumn = "objectID";
+
+// Every store was opened through the loaded library, so whatever works on one finds it loaded.
+const SQLiteLibrary& sqlite() {
+    return *SQLiteLibrary::shared();
+}
 
 std::mutex& registryMutex() {
     static auto* mutex = new std::mutex();
@@ -79,12 +84,12 @@ bool kindFits(const Value& value, ObjectPropertyType type) {
 class Statement {
 public:
     Statement(sqlite3* db, const std::string& sql, std::string* error) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
-            setError(error, sqlite3_errmsg(db));
+        if (sqlite().prepareV2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
+            setError(error, sqlite().errmsg(db));
             stmt_ = nullptr;
         }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() { sqlite().finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -94,26 +99,26 @@ public:
     bool bind(int index, const Value& value, ObjectPropertyType type) {
         int rc = SQLITE_OK;
         if (value.isNull()) {
-            rc = sqlite3_bind_null(stmt_, index);
+            rc = sqlite().bindNull(stmt_, index);
         } else {
             switch (type) {
                 case ObjectPropertyType::String: {
                     const std::string& text = value.asString();
-                    rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+                    rc = sqlite().bindText(stmt_, index, text.data(), static_cast<int>(text.size()),
                                            SQLITE_TRANSIENT);
                     break;
                 }
                 case ObjectPropertyType::Integer:
-                    rc = sqlite3_bind_int64(stmt_, index, value.isBool() ? value.asBool() : value.asInt64());
+                    rc = sqlite().bindInt64(stmt_, index, value.isBool() ? value.asBool() : value.asInt64());
                     break;
                 case ObjectPropertyType::Double:
-                    rc = sqlite3_bind_double(stmt_, index, value.asDouble());
+                    rc = sqlite().bindDouble(stmt_, index, value.asDouble());
                     break;
                 case ObjectPropertyType::Data: {
                     const auto& data = value.asData();
                     // A null pointer would bind SQL NULL; empty data stays an empty blob.
-                    rc = data.empty() ? sqlite3_bind_zeroblob(stmt_, index, 0)
-                                      : sqlite3_bind_blob(stmt_, index, data.data(),
+                    rc = data.empty() ? sqlite().bindZeroblob(stmt_, index, 0)
+                                      : sqlite().bindBlob(stmt_, index, data.data(),
                                                           static_cast<int>(data.size()), SQLITE_TRANSIENT);
                     break;
                 }
@@ -127,18 +132,18 @@ private:
 };
 
 Value columnValue(sqlite3_stmt* stmt, int column) {
-    switch (sqlite3_column_type(stmt, column)) {
+    switch (sqlite().columnType(stmt, column)) {
         case SQLITE_INTEGER:
-            return Value(static_cast<long long>(sqlite3_column_int64(stmt, column)));
+            return Value(static_cast<long long>(sqlite().columnInt64(stmt, column)));
         case SQLITE_FLOAT:
-            return Value(sqlite3_column_double(stmt, column));
+            return Value(sqlite().columnDouble(stmt, column));
         case SQLITE_TEXT: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-            return Value(std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+            const auto* text = reinterpret_cast<const char*>(sqlite().columnText(stmt, column));
+            return Value(std::string(text, static_cast<std::size_t>(sqlite().columnBytes(stmt, column))));
         }
         case SQLITE_BLOB: {
-            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
-            Value::Data data(bytes, bytes + sqlite3_column_bytes(stmt, column));
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite().columnBlob(stmt, column));
+            Value::Data data(bytes, bytes + sqlite().columnBytes(stmt, column));
             return Value(std::move(data));
         }
         default:
@@ -172,14 +177,18 @@ std::shared_ptr<ObjectStore> ObjectStore::open(const ObjectStoreConfiguration& c
                                                std::string* error) {
     std::string path = configuration.resolvedPath();
     std::error_code ec;
+    if (!SQLiteLibrary::shared()) {
+        setError(error, "The database library could not be loaded.");
+        return nullptr;
+    }
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &db,
+    int rc = sqlite().openV2(path.c_str(), &db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        setError(error, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-        sqlite3_close_v2(db);
+        setError(error, db ? sqlite().errmsg(db) : sqlite().errstr(rc));
+        sqlite().closeV2(db);
         return nullptr;
     }
     std::vector<ObjectSchema> schemas;
@@ -189,7 +198,7 @@ std::shared_ptr<ObjectStore> ObjectStore::open(const ObjectStoreConfiguration& c
     }
     std::shared_ptr<ObjectStore> store(new ObjectStore(db, std::move(schemas)));
 
-    sqlite3_busy_timeout(db, 5000);
+    sqlite().busyTimeout(db, 5000);
     // Durability: write-ahead log with full sync. A commit returns only after the log has been
     // written and fsynced, so a record stored just before the process is killed (the crash
     // path exits 0.1 s after storing) is there at the next start, even across a power loss.
@@ -203,12 +212,12 @@ std::shared_ptr<ObjectStore> ObjectStore::open(const ObjectStoreConfiguration& c
     {
         Statement version(db, "PRAGMA user_version", error);
         if (!version) return nullptr;
-        if (sqlite3_step(version.get()) == SQLITE_ROW) {
-            oldVersion = static_cast<std::uint64_t>(sqlite3_column_int64(version.get(), 0));
+        if (sqlite().step(version.get()) == SQLITE_ROW) {
+            oldVersion = static_cast<std::uint64_t>(sqlite().columnInt64(version.get(), 0));
         }
         Statement tables(db, "SELECT count(*) FROM sqlite_master", error);
         if (!tables) return nullptr;
-        if (sqlite3_step(tables.get()) == SQLITE_ROW) fresh = sqlite3_column_int64(tables.get(), 0) == 0;
+        if (sqlite().step(tables.get()) == SQLITE_ROW) fresh = sqlite().columnInt64(tables.get(), 0) == 0;
     }
     if (oldVersion > configuration.schemaVersion) {
         setError(error, "Provided schema version " + std::to_string(configuration.schemaVersion) +
@@ -242,14 +251,14 @@ ObjectStore::ObjectStore(sqlite3* db, std::vector<ObjectSchema> schemas)
 
 ObjectStore::~ObjectStore() {
     if (inWrite_) cancelWrite();
-    sqlite3_close_v2(db_);
+    sqlite().closeV2(db_);
 }
 
 bool ObjectStore::execute(const std::string& sql, std::string* error) const {
     char* message = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        setError(error, message ? message : sqlite3_errmsg(db_));
-        sqlite3_free(message);
+    if (sqlite().exec(db_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+        setError(error, message ? message : sqlite().errmsg(db_));
+        sqlite().free(message);
         return false;
     }
     return true;
@@ -274,8 +283,8 @@ bool ObjectStore::prepareTables(std::string* error) {
         std::set<std::string> columns;
         Statement info(db_, "PRAGMA table_info(" + quoted(schema.className) + ")", error);
         if (!info) return false;
-        while (sqlite3_step(info.get()) == SQLITE_ROW) {
-            columns.insert(reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1)));
+        while (sqlite().step(info.get()) == SQLITE_ROW) {
+            columns.insert(reinterpret_cast<const char*>(sqlite().columnText(info.get(), 1)));
         }
         for (const auto& property : schema.properties) {
             if (columns.count(property.name)) continue;
@@ -359,15 +368,15 @@ std::optional<std::int64_t> ObjectStore::addObject(const std::string& className,
     if (!insert) return std::nullopt;
     for (std::size_t i = 0; i < bound.size(); ++i) {
         if (!insert.bind(static_cast<int>(i + 1), *bound[i].second, bound[i].first->type)) {
-            setError(error, sqlite3_errmsg(db_));
+            setError(error, sqlite().errmsg(db_));
             return std::nullopt;
         }
     }
-    if (sqlite3_step(insert.get()) != SQLITE_DONE) {
-        setError(error, sqlite3_errmsg(db_));
+    if (sqlite().step(insert.get()) != SQLITE_DONE) {
+        setError(error, sqlite().errmsg(db_));
         return std::nullopt;
     }
-    return sqlite3_last_insert_rowid(db_);
+    return sqlite().lastInsertRowid(db_);
 }
 
 bool ObjectStore::deleteObject(const std::string& className, std::int64_t objectID, std::string* error) {
@@ -375,9 +384,9 @@ bool ObjectStore::deleteObject(const std::string& className, std::int64_t object
     Statement remove(db_, "DELETE FROM " + quoted(className) + " WHERE " + quoted(kObjectIDColumn) + " = ?",
                      error);
     if (!remove) return false;
-    sqlite3_bind_int64(remove.get(), 1, objectID);
-    if (sqlite3_step(remove.get()) != SQLITE_DONE) {
-        setError(error, sqlite3_errmsg(db_));
+    sqlite().bindInt64(remove.get(), 1, objectID);
+    if (sqlite().step(remove.get()) != SQLITE_DONE) {
+        setError(error, sqlite().errmsg(db_));
         return false;
     }
     return true;
@@ -422,14 +431,14 @@ std::vector<ObjectStore::Object> ObjectStore::select(const ObjectSchema& schema,
     if (!whereColumn.empty() && !value->isNull()) query.bind(1, *value, schema.property(whereColumn)->type);
     std::vector<Object> objects;
     int rc;
-    while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
+    while ((rc = sqlite().step(query.get())) == SQLITE_ROW) {
         Object object;
-        object.objectID = sqlite3_column_int64(query.get(), 0);
+        object.objectID = sqlite().columnInt64(query.get(), 0);
         for (std::size_t i = 0; i < schema.properties.size(); ++i) {
             object.values.set(schema.properties[i].name, columnValue(query.get(), static_cast<int>(i + 1)));
         }
         objects.push_back(std::move(object));
     }
-    if (rc != SQLITE_DONE) setError(error, sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) setError(error, sqlite().errmsg(db_));
     return objects;
 }

@@ -1,5 +1,7 @@
 // Libraries most runs never use are loaded when first needed (the launch test of the app checks
-// that a launch maps none of them); the first use of each maps it and works.
+// that a launch maps none of them); the first use of each maps it and works. libcrypto and libssl
+// are linked into the test programs themselves, so the keychain's and the realtime socket's own
+// tests show their first use.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,11 +12,14 @@
 #include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/network/HTTPClient.h"
+#include "platform/storage/ObjectStore.h"
+#include "platform/storage/ObjectStoreConfiguration.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIGraphicsImageContext.h"
 #include "platform/uikit/UIImage.h"
 #include "tests/support/GIFBytes.h"
 #include "tests/support/LocalHTTPServer.h"
+#include "tests/support/TestTemporaryFolder.h"
 
 namespace {
 bool mapped(const std::string& name) {
@@ -54,4 +59,22 @@ TEST(SharedLibraryTest, EachLibraryLoadedOnFirstUseIsMappedByThatUseAndServesIt)
     ASSERT_TRUE(drawn);
     EXPECT_EQ(drawn->bitmap()->pixel(3, 1)[0], 255);
     EXPECT_TRUE(mapped("libcairo."));
+
+    // The object store loads SQLite when it opens its first file, and keeps what it is given.
+    ASSERT_TRUE(
+        ObjectStore::registerObjectSchema({"FirstUseNote", {{"title", ObjectPropertyType::String, true}}}));
+    ObjectStoreConfiguration configuration;
+    configuration.path = TestTemporaryFolder::make("first-use") + "/notes.sqlite";
+    configuration.schemaVersion = 1;
+    std::string error;
+    auto store = ObjectStore::open(configuration, &error);
+    ASSERT_TRUE(store) << error;
+    EXPECT_TRUE(mapped("libsqlite3."));
+    ASSERT_TRUE(store->beginWrite(&error)) << error;
+    ASSERT_TRUE(store->addObject("FirstUseNote", {{"title", Value("lunch")}}, &error)) << error;
+    ASSERT_TRUE(store->commitWrite(&error)) << error;
+    auto notes = store->allObjects("FirstUseNote", &error);
+    ASSERT_EQ(notes.size(), 1u);
+    ASSERT_TRUE(notes[0].values.find("title"));
+    EXPECT_EQ(*notes[0].values.find("title"), Value("lunch"));
 }

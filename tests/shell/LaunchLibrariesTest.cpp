@@ -1,7 +1,7 @@
 // Libraries most runs never use are loaded when first needed: a launch that talks to no server,
-// opens no realtime socket, reads no GIF, lays out no text with the shaping stack and seals
-// nothing in the keychain maps none of them (the platform's tests check that the first use of
-// each still works).
+// opens no realtime socket, reads no GIF, lays out no text with the shaping stack, seals nothing
+// in the keychain and opens no object store maps none of them (the platform's tests check that
+// the first use of each still works).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -23,7 +23,7 @@ namespace {
 const std::vector<std::string> kLoadedOnFirstUse = {
     "libcurl.",     "libnghttp2.",    "libssh2.",      "libssl.",     "libsodium.",
     "libgif.",      "libpango-1.0.",  "libpangocairo", "libpangoft2", "libcairo.",
-    "libharfbuzz.", "libfontconfig.", "libavformat.",  "libcrypto.",
+    "libharfbuzz.", "libfontconfig.", "libavformat.",  "libcrypto.",  "libsqlite3.",
 };
 
 std::string mapsOf(const std::string& pid) {
@@ -96,12 +96,13 @@ Launch launchExample() {
 
 }  // namespace
 
-TEST(LaunchLibrariesTest, ALaunchWithoutNetworkRealtimeGIFsShapedTextOrKeychainMapsNoneOfTheirLibraries) {
+TEST(LaunchLibrariesTest,
+     ALaunchWithoutNetworkRealtimeGIFsShapedTextKeychainOrStoreMapsNoneOfTheirLibraries) {
     Launch launch = launchExample();
     EXPECT_EQ(launch.status, 0);
     ASSERT_TRUE(launch.printedTree);
     // The maps were read: the engine and the libraries the launch does use are there.
     EXPECT_NE(launch.maps.find("libjavascriptcoregtk"), std::string::npos);
-    EXPECT_NE(launch.maps.find("libsqlite3."), std::string::npos);
+    EXPECT_NE(launch.maps.find("libjpeg."), std::string::npos);
     EXPECT_EQ(loadedAmong(launch.maps, kLoadedOnFirstUse), std::vector<std::string>{});
 }
