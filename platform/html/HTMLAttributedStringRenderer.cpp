@@ -1,6 +1,5 @@
 #include "platform/html/HTMLAttributedStringRenderer.h"
 
-#include <libxml/HTMLparser.h>
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
 
@@ -9,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <mutex>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -17,6 +15,7 @@
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/html/HTMLStyleSheet.h"
 #include "platform/html/HTMLTextAttachment.h"
+#include "platform/html/XMLLibrary.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -79,11 +78,13 @@ std::string trimmed(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
+// Only reached while a parsed document is walked, so the library is loaded.
 std::optional<std::string> attribute(xmlNode* node, const char* name) {
-    xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+    const XMLLibrary& xml = *XMLLibrary::shared();
+    xmlChar* value = xml.getProp(node, reinterpret_cast<const xmlChar*>(name));
     if (!value) return std::nullopt;
     std::string result(reinterpret_cast<const char*>(value));
-    xmlFree(value);
+    (*xml.freeFunction)(value);
     return result;
 }
 
@@ -594,23 +595,23 @@ std::optional<NSMutableAttributedString> HTMLAttributedStringRenderer::attribute
     const std::string& data, const HTMLRenderingOptions& options) {
     if (data.empty()) return NSMutableAttributedString();
     if (data.size() > static_cast<std::size_t>(INT32_MAX) || !isUTF8(data)) return std::nullopt;
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { xmlInitParser(); });
+    const XMLLibrary* xml = XMLLibrary::shared();
+    if (!xml) return std::nullopt;
 
-    htmlParserCtxtPtr context = htmlNewParserCtxt();
+    htmlParserCtxtPtr context = xml->newParserContext();
     if (!context) return std::nullopt;
     // Recovery parsing of untrusted markup: no network, no error output.
     int parseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
-    htmlDocPtr document = htmlCtxtReadMemory(context, data.data(), static_cast<int>(data.size()), nullptr,
-                                             "UTF-8", parseOptions);
-    xmlErrorPtr error = xmlCtxtGetLastError(context);
+    htmlDocPtr document = xml->contextReadMemory(context, data.data(), static_cast<int>(data.size()), nullptr,
+                                                 "UTF-8", parseOptions);
+    xmlErrorPtr error = xml->contextGetLastError(context);
     bool gaveUp = error && error->level == XML_ERR_FATAL;
-    htmlFreeParserCtxt(context);
+    xml->freeParserContext(context);
     if (!document || gaveUp) {
-        if (document) xmlFreeDoc(document);
+        if (document) xml->freeDoc(document);
         return std::nullopt;
     }
     NSMutableAttributedString result = Renderer(options).render(reinterpret_cast<xmlNode*>(document));
-    xmlFreeDoc(document);
+    xml->freeDoc(document);
     return result;
 }

@@ -11,6 +11,7 @@
 #include "platform/engines/imaging/GIFImageSource.h"
 #include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/html/HTMLAttributedStringRenderer.h"
 #include "platform/network/HTTPClient.h"
 #include "platform/storage/ObjectStore.h"
 #include "platform/storage/ObjectStoreConfiguration.h"
@@ -77,4 +78,11 @@ TEST(SharedLibraryTest, EachLibraryLoadedOnFirstUseIsMappedByThatUseAndServesIt)
     ASSERT_EQ(notes.size(), 1u);
     ASSERT_TRUE(notes[0].values.find("title"));
     EXPECT_EQ(*notes[0].values.find("title"), Value("lunch"));
+
+    // libxml2 comes with the first HTML text.
+    auto text =
+        HTMLAttributedStringRenderer::attributedStringWithHTMLData("<p>Lunch <b>with</b> the team</p>", {});
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->string(), "Lunch with the team");
+    EXPECT_TRUE(mapped("libxml2."));
 }
