@@ -101,6 +101,8 @@ function(tallyvane_app_libraries)
       tallyvane_layer_target(target ${folder})
       add_library(${target} STATIC ${sources})
       target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+      # As in tallyvane_library: the app's link orders its functions (cmake/StartupOrder.txt).
+      target_compile_options(${target} PRIVATE -ffunction-sections)
       target_link_libraries(${target} PUBLIC tv_platform)
       # Lower libraries are linked whole too, so that their registrations survive in every
       # program that links this one.

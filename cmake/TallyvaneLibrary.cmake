@@ -4,6 +4,9 @@ function(tallyvane_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  # Each function in a section of its own, so that the app's link can place the code a launch
+  # runs side by side (cmake/StartupOrder.txt).
+  target_compile_options(${name} PRIVATE -ffunction-sections)
 endfunction()
 
 # Classes register themselves by name from static initialisers; a plain static link would
