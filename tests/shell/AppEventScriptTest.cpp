@@ -105,21 +105,7 @@ std::string examplePath() {
 }
 }  // namespace
 
-class AppEventScriptTest : public ShellAppFixture {
-protected:
-    std::vector<std::string> play(const std::string& script) {
-        auto events = AppEventScript::parse(script);
-        EXPECT_TRUE(events.has_value());
-        std::vector<std::string> dumps;
-        bool done = false;
-        AppEventScript::play(
-            events.value_or(std::vector<AppEventScript::Event>{}),
-            [&dumps](const std::string& dump) { dumps.push_back(dump); }, [&done] { done = true; });
-        for (int i = 0; i < 100 && !done; ++i) RunLoop::main().advance(0.5);
-        EXPECT_TRUE(done);
-        return dumps;
-    }
-};
+class AppEventScriptTest : public ShellAppFixture {};
 
 TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     auto events = AppEventScript::parse(

@@ -18,6 +18,7 @@
 #include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSTimeZone.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
@@ -336,4 +337,32 @@ TEST_F(ControlRowsTest, DateTimeRowOpensLightWheelsInTheDeviceZoneAndReportsUtc)
     ASSERT_NE(shownSheet(), nullptr);
     EXPECT_GE(shownSheet()->datePicker()->date(), NSDate(std::floor(before.timeIntervalSince1970())));
     EXPECT_LE(shownSheet()->datePicker()->date(), after);
+}
+
+TEST_F(ControlRowsTest, PlayedEventsReachTheRowsCallbacksWithTheirArguments) {
+    setRows(R"([
+        row('generic.selector', 'c', {title: 'Category', text: 'Food', hasViolation: false, isRequired: false},
+            {selectable: true}),
+        row('generic.toggle', 'b', {title: 'Billable', onToggleChangedCallback: '_function#0', toggleState: false,
+                                    hasViolation: false}),
+        row('generic.date_time_picker', 'd', {onDateChangedCallback: '_function#1', dateLabel: 'Date',
+            timeLabel: 'Time', date: 'May 1, 2024', time: '1:45 PM', dateTime: '2024-05-01T13:45:00.000Z'}),
+        row('generic.single_button', 's', {buttonLabel: 'Split', onButtonPressedCallback: '_function#2'}),
+        row('generic.label_field', 'm', {title: 'Distance', text: '12 mi'}, {deletable: true})])",
+            "[record('billable'), record('date'), record('split')]");
+    eval(
+        "bridge({viewHostID: ids.L}, {setOnItemSelected: '_function#0'}, [record('selected')]);"
+        "bridge({viewHostID: ids.L}, {setOnItemDeleteSelected: '_function#0'}, [record('deleted')]);");
+    settle();
+    SystemLog::clear();
+
+    play("tap Category\ntoggle Billable\ntoggle Billable\ntap Date\nwait 1\n");
+    auto sheet = shownSheet();
+    ASSERT_NE(sheet, nullptr);
+    // The sheet's wheel shows no text to name it by.
+    sheet->datePicker()->setAccessibilityIdentifier("wheel");
+    play("pick wheel 2024-06-02 09:30\ntap Select\nwait 1\ntap Split\nswipe-delete Distance, 12 mi\n");
+    EXPECT_EQ(events(),
+              "selected:0 billable:true billable:false date:2024-06-02T09:30:00.000Z split deleted:4");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }

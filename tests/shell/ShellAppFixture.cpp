@@ -1,6 +1,9 @@
 #include "tests/shell/ShellAppFixture.h"
 
+#include <gtest/gtest.h>
+
 #include "app/hybrid/RCTBootSplash.h"
+#include "app/shell/AppEventScript.h"
 #include "app/shell/TallyvaneMain.h"
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
@@ -53,4 +56,17 @@ bool ShellAppFixture::systemLogged(const std::string& text) {
         if (line.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+std::vector<std::string> ShellAppFixture::play(const std::string& script) {
+    auto events = AppEventScript::parse(script);
+    EXPECT_TRUE(events.has_value()) << script;
+    std::vector<std::string> dumps;
+    bool done = false;
+    AppEventScript::play(
+        events.value_or(std::vector<AppEventScript::Event>{}),
+        [&dumps](const std::string& dump) { dumps.push_back(dump); }, [&done] { done = true; });
+    for (int i = 0; i < 100 && !done; ++i) RunLoop::main().advance(0.5);
+    EXPECT_TRUE(done);
+    return dumps;
 }

@@ -27,6 +27,10 @@ protected:
 
     static bool systemLogged(const std::string& text);
 
+    // Plays an events text as the app's events option plays it, on the virtual clock, and
+    // answers what its dumps printed.
+    static std::vector<std::string> play(const std::string& script);
+
 private:
     std::vector<NSNotificationCenter::Token> observers_;
 };
