@@ -9,6 +9,7 @@
 #include "app/uikit/UIUtils.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -206,4 +207,19 @@ TEST_F(InboxButtonChoiceTest, TheCropScreenOpensCircularAndSquareForAnImageThatL
     crop->cancel();
     settle();
     EXPECT_EQ(inbox->presentedViewController(), nullptr);
+}
+
+TEST_F(InboxButtonChoiceTest, PlayedTapsByTitleSubmitTheChoiceAndDismissTheTask) {
+    eval("model({setOnTaskDismiss: '_function#0'}, [function (i) { submits.push(['dismissed', i]); }])");
+    updateTasks(
+        "[{taskID: 'H', title: 'Hello', message: 'there', data: {type: 'Welcome'}},"
+        " {taskID: 'C', title: 'Choose a policy', message: 'For new expenses', isDismissible: true, "
+        "  data: {type: 'SetActivePolicy', choices: [{text: 'Travel'}, {text: 'Office'}]}}]");
+    // The header lies under the card's invisible open-close area, which no event can name.
+    eval("call('openInboxTaskByID', {inboxTaskID: 'C'})");
+    settle();
+    SystemLog::clear();
+    play("tap Office\ntap Travel\ntap Dismiss\n");
+    EXPECT_EQ(submits(), R"([[1,{"value":1}],[1,{"value":0}],["dismissed",1]])");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
