@@ -14,6 +14,7 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSTimeZone.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
@@ -175,4 +176,24 @@ TEST_F(ExpenseAmountRowsTest, ScriptsHearTheAmountTheCurrencyTapAndTheSubRateTap
     ASSERT_NE(subRate, nullptr);
     EXPECT_TRUE(UIApplicationDriver::tapView(subRate->subRateSelectorViewContainer()));
     EXPECT_EQ(events(), "subRate");
+}
+
+TEST_F(ExpenseAmountRowsTest, PlayedEventsReachTheRowsCallbacksWithTheirArguments) {
+    eval(
+        "subRate.data.onQuantityFocusChangedCallback = '_function#4';"
+        "subRate.data.onQuantityAmountChangedCallback = '_function#5';"
+        "bridge({viewHostID: ids.E}, {setListItems: [mainDetails('Mar 7, 2024'), subRate]},"
+        "       [record('date'), record('currency'), record('amount'), record('subRate'), record('focus'),"
+        "        record('quantity')])");
+    settle();
+    clearEvents();
+    SystemLog::clear();
+    play("tap Mar 7, 2024\nwait 1\n");
+    auto sheet = shownSheet();
+    ASSERT_NE(sheet, nullptr);
+    // The sheet's wheel shows no text to name it by.
+    sheet->datePicker()->setAccessibilityIdentifier("wheel");
+    play("pick wheel 2024-03-09\ntap Select\nwait 1\ntap USD\ntap Lunch\ntap 1\ntype 3\n");
+    EXPECT_EQ(events(), "date:2024-03-09 currency subRate focus:true|1 quantity:13");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
