@@ -7,6 +7,7 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSIndexPath.h"
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UITableView.h"
@@ -116,4 +117,23 @@ TEST_F(DistancePagesTest, DistancePagesGetTheirRowTablesByName) {
         ASSERT_NE(screen, nullptr);
         EXPECT_EQ(NSStringFromClassOf(*screen->delegate()), c.delegateClass);
     }
+}
+
+TEST_F(DistancePagesTest, PlayedTapsByTitleReachTheGPSPagesCallbacks) {
+    eval(kRows);
+    ASSERT_NE(push("GPSController", "G"), nullptr);
+    ASSERT_EQ(evalString("var rows = gpsRows({shouldShowSubmittingButtons: true, shouldShowStartButton: true,"
+                         "    onStartTapCallback: '_function#0', onUseTapCallback: '_function#1',"
+                         "    onDiscardTapCallback: '_function#2'});"
+                         "rows[0].data.onStatusTappedCallback = '_function#3';"
+                         "bridge({viewHostID: ids.G}, {setListItems: rows},"
+                         "       [record('start'), record('use'), record('discard'), record('status')])"),
+              "true");
+    settle();
+    clearEvents();
+    SystemLog::clear();
+    play("tap Start\ntap Use\ntap Discard\ntap Unreported\n");
+    // The page hears no taps on the status pill, though the scripts gave the row a callback.
+    EXPECT_EQ(events(), "start use discard");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
