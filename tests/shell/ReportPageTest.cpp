@@ -28,6 +28,7 @@
 #include "app/uikit/UITextViewEnhanced.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplicationDriver.h"
@@ -567,4 +568,23 @@ TEST_F(ReportPageTest, AScriptBuildsTheWholeReportPageAndHearsItsTaps) {
     std::ifstream golden(std::string(TALLYVANE_TEST_FIXTURES) + "/report-page.dump");
     std::string expected((std::istreambuf_iterator<char>(golden)), std::istreambuf_iterator<char>());
     EXPECT_EQ(page, expected);
+}
+
+TEST_F(ReportPageTest, PlayedEventsReachTheRowsAndTheCommentsCallbacks) {
+    push();
+    eval(
+        "var rows = [header('open'), expense(),"
+        "    row('report_comment_entry', {commentText: '', onCommentSentCallback: '_function#0',"
+        "                                 onCommentChangedCallback: '_function#1'})];"
+        "rows[1].isSelectable = true; rows[1].isDeletable = true;");
+    setRows("rows", "[record('sent'), record('changed')]");
+    eval(
+        "bridge({viewHostID: ids.L}, {setOnItemSelected: '_function#0'}, [record('selected')]);"
+        "bridge({viewHostID: ids.L}, {setOnItemDeleteSelected: '_function#0'}, [record('deleted')]);");
+    settle();
+    clearEvents();
+    SystemLog::clear();
+    play("tap Cafe\nswipe-delete Cafe\ntap Write a comment\ntype hi\n");
+    EXPECT_EQ(events(), "selected:1 deleted:1 changed:h changed:hi");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
