@@ -138,6 +138,28 @@ TEST_F(SignInPageTest, ModelsKeepTheNavigationFunctionAndTheFirstFormShowsAtOnce
     EXPECT_EQ(events(), "back");
 }
 
+TEST_F(SignInPageTest, TheFirstFormSentFromOnCreateFillsTheLaidOutFormContainer) {
+    eval(R"(var showing = lifecycle('A');
+        showing.onCreate = function (id) { ids.A = id; show(picker); };)");
+    ASSERT_EQ(evalString("nav('pushView', {viewName: 'AuthenticationView', name: 'SignIn'}, showing)"),
+              "true");
+    settle();
+    page = std::dynamic_pointer_cast<AuthenticationViewController>(
+        ViewManager::sharedInstance().viewControllerWithId(
+            static_cast<std::uint64_t>(eval("ids.A").toDouble())));
+    ASSERT_NE(page, nullptr);
+    auto holder = page->activeFormViewHolder();
+    ASSERT_NE(holder, nullptr);
+    CGSize container = page->formContainerView()->bounds().size;
+    EXPECT_GT(container.width, 300);
+    EXPECT_GT(container.height, 300);
+    EXPECT_EQ(holder->view()->frame(), CGRect(CGPoint{0, 0}, container));
+    clearEvents();
+    EXPECT_TRUE(UIApplicationDriver::tapView(
+        std::dynamic_pointer_cast<AuthenticationPickerFormViewHolder>(holder)->googleButton()));
+    EXPECT_EQ(events(), "picked:google");
+}
+
 TEST_F(SignInPageTest, AForwardSlideSwapsTheFormsAtTheirOwnTimesAndLoadsANewHolderEachTime) {
     open();
     ASSERT_EQ(evalString("model({setOnNavigationElementClicked: '_function#0'}, [record('back')])"), "true");

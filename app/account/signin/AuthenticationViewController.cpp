@@ -493,7 +493,12 @@ std::shared_ptr<AuthenticationFormViewHolder> AuthenticationViewController::make
 
 void AuthenticationViewController::addToFormContainer(
     const std::shared_ptr<AuthenticationFormViewHolder>& holder) {
-    formContainerView()->addSubview(holder->view());
+    // Pinned rather than given the container's frame: a form sent before the page's first
+    // layout (from the scripts' onCreate) would otherwise keep the container's unlaid-out size.
+    auto view = holder->view();
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    formContainerView()->addSubview(view);
+    UIViewAutoLayout::pinEdgesToSuperviewEdges(view);
     unplacedNibObjects_.erase(holder.get());
 }
 
