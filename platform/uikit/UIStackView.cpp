@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/uikit/NSLayoutConstraint.h"
+
 namespace {
 // A required constant width or height the view holds for itself; it beats the intrinsic size,
 // as in the constraint solver.
@@ -39,13 +41,45 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
 
 void UIStackView::removeArrangedSubview(const std::shared_ptr<UIView>& view) {
     std::erase(arrangedSubviews_, view);
+    release(view.get());
     setNeedsLayout();
 }
 
 void UIStackView::willRemoveSubview(const std::shared_ptr<UIView>& subview) {
     std::erase(arrangedSubviews_, subview);
     std::erase(stretched_, subview.get());
+    release(subview.get());
     setNeedsLayout();
+}
+
+void UIStackView::hold(const std::shared_ptr<UIView>& view,
+                       std::vector<std::shared_ptr<NSLayoutConstraint>> wanted) {
+    auto found =
+        std::find_if(holds_.begin(), holds_.end(), [&](const Hold& hold) { return hold.view == view.get(); });
+    if (found != holds_.end()) {
+        auto same = [](const std::shared_ptr<NSLayoutConstraint>& a,
+                       const std::shared_ptr<NSLayoutConstraint>& b) {
+            return a->firstAttribute() == b->firstAttribute() && a->secondItem() == b->secondItem() &&
+                   a->secondAttribute() == b->secondAttribute();
+        };
+        auto& held = found->constraints;
+        if (held.size() == wanted.size() && std::equal(held.begin(), held.end(), wanted.begin(), same)) {
+            for (std::size_t i = 0; i < held.size(); ++i) held[i]->setConstant(wanted[i]->constant());
+            return;
+        }
+        release(view.get());
+    }
+    for (const auto& constraint : wanted) addConstraint(constraint);
+    holds_.push_back({view.get(), std::move(wanted)});
+}
+
+void UIStackView::release(const UIView* view) {
+    auto found =
+        std::find_if(holds_.begin(), holds_.end(), [&](const Hold& hold) { return hold.view == view; });
+    if (found == holds_.end()) return;
+    auto constraints = std::move(found->constraints);
+    holds_.erase(found);
+    removeConstraints(constraints);
 }
 
 std::optional<double> UIStackView::ownLength(const UIView& view) const {
@@ -106,10 +140,58 @@ void UIStackView::layoutSubviews() {
         double room = horizontal ? bounds().size.width - fitted.width : bounds().size.height - fitted.height;
         share = std::max(0.0, room) / static_cast<double>(flexible);
     }
+    // The constraints that hold a view, as (its attribute, the item and attribute it sits on, constant).
+    auto self = sharedFromThis<UIView>();
+    CGRect own = bounds();
+    auto edge = [&](NSLayoutAttribute attribute, const std::shared_ptr<UIView>& view,
+                    const std::shared_ptr<UIView>& other, NSLayoutAttribute otherAttribute, double constant) {
+        return NSLayoutConstraint::constraintWithItem(view, attribute, NSLayoutRelation::Equal, other,
+                                                      otherAttribute, 1, constant);
+    };
+    const auto start = horizontal ? NSLayoutAttribute::Left : NSLayoutAttribute::Top;
+    const auto end = horizontal ? NSLayoutAttribute::Right : NSLayoutAttribute::Bottom;
+    const auto crossStartEdge = horizontal ? NSLayoutAttribute::Top : NSLayoutAttribute::Left;
+    const auto crossEndEdge = horizontal ? NSLayoutAttribute::Bottom : NSLayoutAttribute::Right;
+    const auto crossCentre = horizontal ? NSLayoutAttribute::CenterY : NSLayoutAttribute::CenterX;
+    const double startInset = horizontal ? box.minX() - own.minX() : box.minY() - own.minY();
+    const double crossStartInset = horizontal ? box.minY() - own.minY() : box.minX() - own.minX();
+    const double crossEndInset = horizontal ? box.maxY() - own.maxY() : box.maxX() - own.maxX();
+    const double crossCentreOffset = horizontal ? box.midY() - own.midY() : box.midX() - own.midX();
+    std::shared_ptr<UIView> previous;
     bool first = true;
     for (std::size_t index = 0; index < arrangedSubviews_.size(); ++index) {
         const auto& view = arrangedSubviews_[index];
-        if (view->isHidden()) continue;
+        if (view->isHidden()) {
+            release(view.get());
+            continue;
+        }
+        if (!view->translatesAutoresizingMaskIntoConstraints()) {
+            std::vector<std::shared_ptr<NSLayoutConstraint>> wanted;
+            wanted.push_back(previous ? edge(start, view, previous, end, spacing_)
+                                      : edge(start, view, self, start, startInset));
+            switch (alignment_) {
+                case UIStackViewAlignment::Fill:
+                    wanted.push_back(edge(crossStartEdge, view, self, crossStartEdge, crossStartInset));
+                    wanted.push_back(edge(crossEndEdge, view, self, crossEndEdge, crossEndInset));
+                    break;
+                case UIStackViewAlignment::Center:
+                    wanted.push_back(edge(crossCentre, view, self, crossCentre, crossCentreOffset));
+                    break;
+                case UIStackViewAlignment::Trailing:
+                    wanted.push_back(edge(crossEndEdge, view, self, crossEndEdge, crossEndInset));
+                    break;
+                default:
+                    wanted.push_back(edge(crossStartEdge, view, self, crossStartEdge, crossStartInset));
+                    break;
+            }
+            if (!lengths[index]) {
+                wanted.push_back(NSLayoutConstraint::constraintWithItem(
+                    view, horizontal ? NSLayoutAttribute::Width : NSLayoutAttribute::Height,
+                    NSLayoutRelation::Equal, nullptr, NSLayoutAttribute::NotAnAttribute, 1, share));
+            }
+            hold(view, std::move(wanted));
+        }
+        previous = view;
         CGSize size = view->bounds().size;
         CGSize intrinsic = view->intrinsicContentSize();
         if (intrinsic.width != UIViewNoIntrinsicMetric) size.width = intrinsic.width;

@@ -30,7 +30,12 @@ enum class UIStackViewDistribution { Fill, FillEqually, FillProportionally, Equa
 // with a flexible view it still may grow past it. Arranged subviews are subviews too; the arranged order is
 // independent of the subview order, which only decides what is drawn on top. With
 // `isLayoutMarginsRelativeArrangement` the views are laid out inside the layout margins instead of the
-// bounds.
+// bounds. Besides setting their frames, the stack holds each shown arranged view that does not
+// translate its autoresizing mask with required constraints it installs on itself and keeps up to
+// date: its leading edge on the stack's (or `spacing` after the previous shown view), its place
+// across the axis by the alignment (Fill pins both sides), and the length a flexible view was
+// given. The layout engine solves them with everything else, so what is pinned inside an arranged
+// view cannot resize it.
 class UIStackView : public UIView {
 public:
     using UIView::UIView;
@@ -84,10 +89,20 @@ public:
 private:
     // The view's own size along the axis; nothing for a flexible view.
     std::optional<double> ownLength(const UIView& view) const;
+    // Installs the constraints that hold the view where the stack puts it (only their constants
+    // change while what they name stays the same), or takes them away.
+    void hold(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<NSLayoutConstraint>> wanted);
+    void release(const UIView* view);
+
+    struct Hold {
+        const UIView* view;
+        std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
+    };
 
     std::vector<std::shared_ptr<UIView>> arrangedSubviews_;
     // Flexible views this stack has sized: the size they have now is not their own.
     std::vector<const UIView*> stretched_;
+    std::vector<Hold> holds_;
     UILayoutConstraintAxis axis_ = UILayoutConstraintAxis::Horizontal;
     UIStackViewAlignment alignment_ = UIStackViewAlignment::Fill;
     UIStackViewDistribution distribution_ = UIStackViewDistribution::Fill;

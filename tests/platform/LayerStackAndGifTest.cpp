@@ -9,6 +9,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UIViewAnimator.h"
+#include "platform/uikit/UIViewAutoLayout.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 class LayerStackAndGifTest : public ViewLayerTest {};
@@ -122,6 +123,56 @@ TEST_F(LayerStackAndGifTest, AStackFitsItsShownViewsAndFillGivesTheRestToTheFlex
     host->layoutIfNeeded();
     EXPECT_EQ(flexible->frame(), CGRect(0, 140, 200, 195));
     EXPECT_EQ(bottom->frame(), CGRect(0, 340, 200, 50));
+}
+
+// The stack holds its arranged views where it puts them as firmly as any required constraint:
+// what is pinned inside them (a label hugging its short text) cannot shrink them, whichever is
+// laid out first.
+TEST_F(LayerStackAndGifTest, WhatIsPinnedInsideAnArrangedViewCannotResizeIt) {
+    auto host = std::make_shared<UIView>(CGRect(0, 0, 200, 400));
+    auto stack = std::make_shared<UIStackView>(CGRect());
+    stack->setAxis(UILayoutConstraintAxis::Vertical);
+    stack->setSpacing(10);
+    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+    host->addSubview(stack);
+    NSLayoutConstraint::activateConstraints({
+        stack->topAnchor().constraintEqualToAnchor(host->topAnchor(), 20),
+        stack->leadingAnchor().constraintEqualToAnchor(host->leadingAnchor(), 10),
+        stack->trailingAnchor().constraintEqualToAnchor(host->trailingAnchor(), -10),
+    });
+    std::vector<std::shared_ptr<UIView>> containers;
+    std::vector<std::shared_ptr<UILabel>> labels;
+    for (int i = 0; i < 2; ++i) {
+        auto container = std::make_shared<UIView>(CGRect());
+        container->setTranslatesAutoresizingMaskIntoConstraints(false);
+        container->heightAnchor().constraintEqualToConstant(40)->setActive(true);
+        stack->addArrangedSubview(container);
+        auto label = std::make_shared<UILabel>(CGRect());
+        label->setText("On");
+        container->addSubview(label);
+        UIViewAutoLayout::pinEdgesToSuperviewEdges(label);
+        containers.push_back(container);
+        labels.push_back(label);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        host->layoutIfNeeded();
+        EXPECT_EQ(stack->frame(), CGRect(10, 20, 180, 90));
+        EXPECT_EQ(containers[0]->frame(), CGRect(0, 0, 180, 40));
+        EXPECT_EQ(containers[1]->frame(), CGRect(0, 50, 180, 40));
+        EXPECT_EQ(labels[1]->frame(), CGRect(0, 0, 180, 40));
+        // Laid out again from scratch, the other way round: the labels first.
+        labels[0]->setNeedsLayout();
+        labels[1]->setText("Off");
+    }
+    EXPECT_FALSE(systemLogged("Unable to simultaneously satisfy constraints"));
+
+    // A view that leaves the arrangement is held no more.
+    stack->removeArrangedSubview(containers[1]);
+    containers[1]->widthAnchor().constraintEqualToConstant(50)->setActive(true);
+    host->layoutIfNeeded();
+    EXPECT_EQ(containers[1]->frame().width(), 50);
+    EXPECT_FALSE(systemLogged("Unable to simultaneously satisfy constraints"));
 }
 
 TEST_F(LayerStackAndGifTest, GifBytesBecomeFramesOrNothing) {

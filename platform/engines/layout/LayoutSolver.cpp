@@ -464,7 +464,9 @@ void LayoutSolver::removeConstraint(ConstraintID id) {
             double c = symbols_[owner].row->coefficient(marker);
             if (c == 0) continue;
             if (!restricted(owner)) {
-                if (!third) third = owner;
+                // A variable's row may refer to other variables' rows that cancel the marker
+                // out: the pivot solves the expanded row, which must still hold it.
+                if (!third && !nearZero(expanded(*symbols_[owner].row).coefficient(marker))) third = owner;
             } else if (c < 0) {
                 double r = -value(owner) / c;
                 if (r < r1) r1 = r, first = owner;
