@@ -226,6 +226,8 @@ void InboxTaskViewController::viewDidLoad() {
         genericInboxTask_->bottomAnchor().constraintEqualToAnchor(screenView->bottomAnchor(), 0),
         genericInboxTask_->rightAnchor().constraintEqualToAnchor(screenView->rightAnchor(), 0),
     });
+    // The task kinds below measure the card: it is in the page and laid out first.
+    if (auto page = inboxViewController()) page->placeTaskView(sharedFromThis<InboxTaskViewController>());
     setUpBottomView();
     setUpTaskView();
     genericInboxTask_->setViewState(viewState_);

@@ -442,8 +442,10 @@ void InboxViewController::buildTaskViews() {
         screen->setTask(tasks[index]);
         screen->setViewState(viewState(tasks[index]));
         screen->setTaskIndex(index);
-        contentView_->addSubview(constrained(screen->view()));
-        layOutTaskViewController(screen);
+        screenBeingPlaced_ = screen.get();
+        screen->loadViewIfNeeded();  // places its view (placeTaskView)
+        placeTaskView(screen);       // unless it was loaded before
+        screenBeingPlaced_ = nullptr;
         screen->setUpOpenCloseTapArea();
     }
     if (inboxTaskViewControllers_.empty()) return;
@@ -498,6 +500,14 @@ void InboxViewController::layOutTaskViewController(
             .constraintEqualToAnchor(contentView_->bottomAnchor(), -listPadding_)
             ->setActive(true);
     }
+}
+
+void InboxViewController::placeTaskView(const std::shared_ptr<InboxTaskViewController>& controller) {
+    if (controller.get() != screenBeingPlaced_) return;
+    screenBeingPlaced_ = nullptr;
+    contentView_->addSubview(constrained(controller->view()));
+    layOutTaskViewController(controller);
+    view()->layoutIfNeeded();
 }
 
 std::shared_ptr<InboxTaskViewController> InboxViewController::taskViewController(CGPoint point) {

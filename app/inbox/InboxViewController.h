@@ -153,6 +153,10 @@ public:
     virtual std::shared_ptr<NSLayoutConstraint> constrainTaskView(const std::shared_ptr<UIView>& view,
                                                                   const std::shared_ptr<UIView>& previous);
     virtual void layOutTaskViewController(const std::shared_ptr<InboxTaskViewController>& controller);
+    // Called by the screen being built once its view has loaded and before its task kind
+    // measures anything: its view joins the content view and the page is laid out, so that the
+    // kind reads the card's size in the page. Does nothing for any other screen.
+    void placeTaskView(const std::shared_ptr<InboxTaskViewController>& controller);
     // The first screen whose view contains the point of the content view.
     virtual std::shared_ptr<InboxTaskViewController> taskViewController(CGPoint point);
 
@@ -234,6 +238,8 @@ private:
     bool shouldRefreshEmptyState_;
     // Screens the current build lays out: the stack closes after the last of them.
     std::size_t screensInBuild_ = 0;
+    // The screen whose view is loading in the current build.
+    InboxTaskViewController* screenBeingPlaced_ = nullptr;
 
     // Made before any shared pointer to the page exists; what must not outlive the page holds
     // this weakly.

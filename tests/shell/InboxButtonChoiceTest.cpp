@@ -62,8 +62,8 @@ TEST_F(InboxButtonChoiceTest, ButtonsTakeTheTallestTitlesHeightStandTenApartAndS
         "A title that is long enough to need three lines in the button, even at this width, surely";
     updateTasks("[{taskID: 'C', data: {type: 'SetActivePolicy', choices: [{text: '" + one + "'}, {text: '" +
                 two + "'}, {text: '" + three + "'}]}}]");
-    // Titles are measured at the bottom area's width before layout, less 20 on each side.
-    double measuring = GenericInboxTask::loadFromNib()->taskContentBottomView()->frame().width() - 40;
+    // Titles are measured at the bottom area's width in the page, less 20 on each side.
+    double measuring = screen(0)->genericInboxTask()->taskContentBottomView()->frame().width() - 40;
     unsigned long h1 = UIUtils::heightForText(one, true, measuring, 14);
     unsigned long h2 = UIUtils::heightForText(two, true, measuring, 14);
     unsigned long h3 = UIUtils::heightForText(three, true, measuring, 14);
@@ -113,8 +113,9 @@ TEST_F(InboxButtonChoiceTest, APictureStandsAboveItsButtonWithoutShiftingTheTags
     ASSERT_EQ(views.size(), 4u);  // a picture only for the name that has one
     auto picture = std::dynamic_pointer_cast<UIImageView>(views[1]);
     ASSERT_NE(picture, nullptr);
-    // A 4 x 2 picture, its height taken from the measuring width before layout.
-    double measuring = GenericInboxTask::loadFromNib()->taskContentBottomView()->frame().width() - 40;
+    // A 4 x 2 picture, its height taken from the bottom area's width as the card sits in the page.
+    double measuring = screen(1)->genericInboxTask()->taskContentBottomView()->frame().width() - 40;
+    EXPECT_EQ(measuring, inbox->contentView()->frame().width() - 2 * 10 - 40);
     EXPECT_EQ(picture->frame().height(), measuring / 2);
     EXPECT_EQ(views[2]->frame().minY(), picture->frame().maxY() + 10);
     EXPECT_EQ(views[2]->tag(), 1);

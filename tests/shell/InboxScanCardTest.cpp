@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/tasks/AnimatedInboxCapturelyButton.h"
 #include "app/inbox/tasks/CapturelyInboxTaskViewController.h"
@@ -10,6 +12,7 @@
 #include "platform/components/floatingbutton/FloatingActionButton.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplicationDriver.h"
@@ -112,6 +115,15 @@ TEST_F(InboxScanCardTest, TheCardShowsItsPictureTitleMessageAndDismissText) {
         EXPECT_EQ(task->genericInboxTask()->dismissButton()->titleForState(UIControlStateNormal), "")
             << extra;
     }
+    // Each card is laid out in the page, not at the size of a view of its own, before its
+    // button is measured: no constraint had to be broken.
+    auto lines = SystemLog::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.find("Unable to simultaneously satisfy constraints") !=
+                                       std::string::npos;
+                            }),
+              0);
 }
 
 TEST_F(InboxScanCardTest, ScrollingTheScanCardOutOfViewShowsTheTabBarsScanButton) {
@@ -186,7 +198,7 @@ TEST_F(InboxScanCardTest, OnAnotherTabTheButtonShowsAtOnceAndACardStartingOpenSh
     ASSERT_TRUE(task->genericInboxTask()->isExpanded());
 
     // The same task again: the new card starts open and shows its button before any toggle, at
-    // the width its bottom area has when it is made (a new view is as wide as the screen).
+    // the width its bottom area has in the page (not the width of the screen).
     const CGRect screen = UIScreen::mainScreen().bounds();
     UIScreen::mainScreen().setBounds(CGRect(0, 0, screen.width() + 30, screen.height()));
     auto reopened = scanCard();
@@ -194,7 +206,7 @@ TEST_F(InboxScanCardTest, OnAnotherTabTheButtonShowsAtOnceAndACardStartingOpenSh
     ASSERT_NE(reopened, task);
     ASSERT_TRUE(reopened->genericInboxTask()->isExpanded());
     EXPECT_FALSE(reopened->button()->isHidden());
-    EXPECT_EQ(width(reopened), screen.width() + 30 - 60);
+    EXPECT_EQ(width(reopened), bottomWidth - 60);
     EXPECT_FALSE(fab->isHidden());
 }
 

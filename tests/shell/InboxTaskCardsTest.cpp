@@ -103,7 +103,11 @@ TEST_F(InboxTaskCardsTest, CardsExpandOnHeaderTapsDismissOnceAndKeepTheirStateAc
     EXPECT_EQ(screen(1)->finishedToggles, 0);
     settle();
     EXPECT_EQ(screen(1)->finishedToggles, 1);
-    EXPECT_GT(screen(1)->view()->frame().height(), 60);
+    // Expanded: the header, then the body down to the card's bottom.
+    auto body = card(1)->taskContentView();
+    EXPECT_EQ(body->frame().minY(), card(1)->taskTitleContainerView()->frame().maxY());
+    EXPECT_GT(body->frame().height(), 0);
+    EXPECT_EQ(screen(1)->view()->frame().height(), body->frame().maxY());
     EXPECT_EQ(screen(2)->view()->frame().minY(), screen(1)->view()->frame().maxY() + 15);
 
     auto dismiss = card(1)->dismissButton();
