@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,4 +14,10 @@ public:
     static void clear();
     // Off in tests that do not want the lines on standard error.
     static void setEchoToStandardError(bool echo);
+
+    // Called with every line as it is written, on the writer's thread, whatever clear() does
+    // to the kept lines. The observer must not write to the log itself.
+    using Observer = std::function<void(const std::string& line)>;
+    static int addObserver(Observer observer);
+    static void removeObserver(int token);
 };
