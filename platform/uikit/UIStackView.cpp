@@ -35,6 +35,8 @@ void UIStackView::insertArrangedSubview(const std::shared_ptr<UIView>& view, std
     }
     index = std::min(index, arrangedSubviews_.size());
     arrangedSubviews_.insert(arrangedSubviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+    // The stack places its arranged views: the frames they came with are no constraints of theirs.
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
     if (view->superview().get() != this) addSubview(view);
     setNeedsLayout();
 }

@@ -27,11 +27,12 @@ enum class UIStackViewDistribution { Fill, FillEqually, FillProportionally, Equa
 // distribution the room left along the axis is shared among the flexible views. The stack's
 // intrinsic size along the axis is its fitted size: the shown views' own sizes (flexible ones
 // count nothing) plus the spacing between them, so a view pinned around it takes that size;
-// with a flexible view it still may grow past it. Arranged subviews are subviews too; the arranged order is
+// with a flexible view it still may grow past it. Arranged subviews are subviews too, and stop
+// translating their autoresizing masks when they are arranged; the arranged order is
 // independent of the subview order, which only decides what is drawn on top. With
 // `isLayoutMarginsRelativeArrangement` the views are laid out inside the layout margins instead of the
-// bounds. Besides setting their frames, the stack holds each shown arranged view that does not
-// translate its autoresizing mask with required constraints it installs on itself and keeps up to
+// bounds. Besides setting their frames, the stack holds each shown arranged view with required
+// constraints it installs on itself and keeps up to
 // date: its leading edge on the stack's (or `spacing` after the previous shown view), its place
 // across the axis by the alignment (Fill pins both sides), and the length a flexible view was
 // given. The layout engine solves them with everything else, so what is pinned inside an arranged

@@ -82,6 +82,9 @@ TEST_F(LayerStackAndGifTest, AStackArrangedByItsMarginsKeepsItsViewsInsideThem) 
     EXPECT_EQ(second->frame().maxX(), 270);
     EXPECT_EQ(second->frame().width(), second->intrinsicContentSize().width);
     EXPECT_EQ(second->frame().height(), 50);
+    // Placed by the stack, the label's own height never fights the frame it came with.
+    EXPECT_FALSE(second->translatesAutoresizingMaskIntoConstraints());
+    EXPECT_FALSE(systemLogged("Unable to simultaneously satisfy constraints"));
 }
 
 TEST_F(LayerStackAndGifTest, AStackFitsItsShownViewsAndFillGivesTheRestToTheFlexibleView) {
