@@ -83,3 +83,28 @@ TEST_F(TripsAndReportsTabsTest, AReportRowTapReachesTheScriptsWithItsIndex) {
     settle();
     EXPECT_EQ(events(), "selected[1]");
 }
+
+TEST_F(TripsAndReportsTabsTest, RowsSentFromOnCreateSizeTheFooterFromTheLaidOutTable) {
+    eval(R"(var rows = [row('sectionHeader', {title: 'Upcoming'}),
+                row('reservation', {date: 'Mar 3', status: 'on time', title: 'Flight to Oslo'}),
+                row('footer', {title: 'That is all', subtitle: 'Past trips below', shouldShowFooterContent: true,
+                               numberOfInProgressReservations: 0, numberOfUpComingReservations: 1})];
+        var filling = lifecycle('L');
+        filling.onCreate = function (id) {
+            ids.L = id;
+            bridge({viewHostID: id}, {setListItems: rows}, []);
+        };)");
+    ASSERT_EQ(evalString("nav('pushView', {viewName: 'ListView', name: 'TripsController'}, filling)"),
+              "true");
+    settle();
+    screen = std::dynamic_pointer_cast<ListViewController>(ViewManager::sharedInstance().viewControllerWithId(
+        static_cast<std::uint64_t>(eval("ids.L").toDouble())));
+    ASSERT_NE(screen, nullptr);
+    auto footer = cell<TripsFooterViewCell>(2);
+    ASSERT_NE(footer, nullptr);
+    double height = screen->tableView()->frame().height();
+    EXPECT_LT(height, 844);  // laid out below the bars, not the screen's height
+    double expected = height - (112 + 42) - 56;
+    EXPECT_EQ(footer->heightConstraint()->constant(), expected);
+    EXPECT_EQ(screen->tableView()->rectForRowAtIndexPath(NSIndexPath{2, 0}).height(), expected);
+}

@@ -86,8 +86,25 @@ void TripsListViewControllerDelegate::configureFooterCell(const std::shared_ptr<
     cell->setContentVisibility(item->shouldShowFooterContent());
     if (auto title = cell->titleLabel()) title->setText(item->title());
     if (auto subtitle = cell->subtitleLabel()) subtitle->setText(item->subtitle());
-    cell->setHeight(
-        footerHeight(item->numberOfInProgressReservations(), item->numberOfUpComingReservations()));
+    footerCounts_ = {item->numberOfInProgressReservations(), item->numberOfUpComingReservations()};
+    footerTableHeight_ = tableView_ ? tableView_->frame().height() : 0;
+    cell->setHeight(footerHeight(footerCounts_->first, footerCounts_->second));
+}
+
+void TripsListViewControllerDelegate::viewDidLayoutSubviews() {
+    if (!tableView_ || !footerCounts_ || tableView_->frame().height() == footerTableHeight_) return;
+    footerTableHeight_ = tableView_->frame().height();
+    bool resized = false;
+    for (const auto& visible : tableView_->visibleCells()) {
+        auto footer = std::dynamic_pointer_cast<TripsFooterViewCell>(visible);
+        if (!footer) continue;
+        footer->setHeight(footerHeight(footerCounts_->first, footerCounts_->second));
+        resized = true;
+    }
+    if (!resized) return;
+    // The row follows its band's new height.
+    tableView_->beginUpdates();
+    tableView_->endUpdates();
 }
 
 void TripsListViewControllerDelegate::configurePlaceholderCell(

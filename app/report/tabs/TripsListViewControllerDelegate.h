@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/lists/ListViewControllerDelegate.h"
 
@@ -35,6 +37,9 @@ public:
     int sectionSpacing() override;
     // Kept: the footer's height follows the table's.
     void didCreateTableView(const std::shared_ptr<UITableView>& tableView) override;
+    // A footer filled before the table had its laid-out height (rows sent from the scripts'
+    // onCreate, before the page is on screen) is sized again for the height it now has.
+    void viewDidLayoutSubviews() override;
     // No banner. Heights 350 placeholder, 400 footer, 30 section header, 100 otherwise.
     const ListRowKinds& rowKinds() const override;
     // The band's height for the table's current height (0 before the table is handed over):
@@ -54,4 +59,7 @@ public:
 
 private:
     std::shared_ptr<UITableView> tableView_;
+    // The last footer row's counts and the table height its band was sized for.
+    std::optional<std::pair<std::int64_t, std::int64_t>> footerCounts_;
+    double footerTableHeight_ = 0;
 };
