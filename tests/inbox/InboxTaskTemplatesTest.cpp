@@ -18,6 +18,7 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewAutoLayout.h"
+#include "tests/support/ConstraintConflictCheck.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -176,6 +177,9 @@ TEST_F(InboxTaskTemplatesTest, CardsTallerThanTheMinimumGrowTheStripAndCardsWith
 
 TEST_F(InboxTaskTemplatesTest, ThePictureHeaderTakesThePicturesHeightPlusPaddingOrAFixedHeight) {
     writeResource("banner.png", png(80, 120));
+    // The cards are loaded on their own, outside the inbox page that places them before their kind
+    // lays them out: collapsed at the height of a view of their own, their headers' heights break.
+    ConstraintConflictCheck::allowInThisTest();
     struct Case {
         const char* picture;
         bool fixed;

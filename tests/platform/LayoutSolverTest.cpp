@@ -1,11 +1,15 @@
+#include <gtest/gtest-spi.h>
+
 #include <functional>
 
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UILayoutGuide.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIView.h"
 #include "tests/platform/ViewLayerFixture.h"
+#include "tests/support/ConstraintConflictCheck.h"
 
 namespace {
 using Constraints = std::vector<std::shared_ptr<NSLayoutConstraint>>;
@@ -156,6 +160,7 @@ TEST_F(LayoutSolverTest, SwappingActiveConstraintsMovesTheViewAtTheEndOfTheTurn)
 }
 
 TEST_F(LayoutSolverTest, ConflictingRequiredConstraintsAreLoggedAndTheLaterOneBroken) {
+    ConstraintConflictCheck::allowInThisTest();
     auto view = addView(CGRect(0, 0, 10, 10));
     auto first = view->widthAnchor().constraintEqualToConstant(100);
     auto second = view->widthAnchor().constraintEqualToConstant(200);
@@ -168,12 +173,24 @@ TEST_F(LayoutSolverTest, ConflictingRequiredConstraintsAreLoggedAndTheLaterOneBr
 }
 
 TEST_F(LayoutSolverTest, AViewThatTranslatesItsFrameKeepsItAgainstConstraints) {
+    ConstraintConflictCheck::allowInThisTest();
     auto view = std::make_shared<UIView>(CGRect(10, 10, 40, 40));
     container->addSubview(view);
     view->widthAnchor().constraintEqualToConstant(300)->setActive(true);
     window->layoutIfNeeded();
     EXPECT_EQ(view->frame(), CGRect(10, 10, 40, 40));
     EXPECT_TRUE(systemLogged("Unable to simultaneously satisfy constraints"));
+}
+
+TEST_F(LayoutSolverTest, TheConflictCheckCatchesAConflictLoggedBeforeTheLogIsCleared) {
+    auto view = addView(CGRect(0, 0, 10, 10));
+    auto second = view->widthAnchor().constraintEqualToConstant(200);
+    second->setIdentifier("second");
+    NSLayoutConstraint::activateConstraints({view->widthAnchor().constraintEqualToConstant(100), second});
+    window->layoutIfNeeded();
+    SystemLog::clear();
+    EXPECT_NONFATAL_FAILURE(ConstraintConflictCheck::expectNone(), "'second'");
+    ConstraintConflictCheck::allowInThisTest();
 }
 
 TEST_F(LayoutSolverTest, ConstraintsAreInstalledOnTheNearestCommonAncestor) {

@@ -11,6 +11,7 @@
 #include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
+#include "tests/support/ConstraintConflictCheck.h"
 
 // A fresh application on the default phone, on the virtual clock.
 class ViewLayerTest : public ::testing::Test {
@@ -19,10 +20,11 @@ protected:
         RunLoop::main().useVirtualClock();
         UIApplicationDriver::reset();
         SystemLog::setEchoToStandardError(false);
-        SystemLog::clear();
+        ConstraintConflictCheck::begin();
     }
 
     void TearDown() override {
+        ConstraintConflictCheck::expectNone();
         UIApplicationDriver::reset();
         RunLoop::main().useVirtualClock();
         SystemLog::setEchoToStandardError(true);

@@ -8,11 +8,13 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/ConstraintConflictCheck.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace fs = std::filesystem;
 
 void AppHomeFixture::SetUp() {
+    ConstraintConflictCheck::begin();
     RunLoop::main().useVirtualClock();
     std::string folder = TestTemporaryFolder::make("test");
     home = folder + "/home";
@@ -26,6 +28,7 @@ void AppHomeFixture::SetUp() {
 
 void AppHomeFixture::TearDown() {
     RunLoop::main().runUntilIdle();
+    ConstraintConflictCheck::expectNone();
     ProcessExit::setHandler(nullptr);
     std::error_code ec;
     fs::remove_all(fs::path(home).parent_path(), ec);

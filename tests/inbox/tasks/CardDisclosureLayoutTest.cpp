@@ -8,6 +8,7 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
+#include "tests/support/ConstraintConflictCheck.h"
 #include "tests/support/ScriptFixture.h"
 
 using CardDisclosureLayoutTest = ScriptFixture;
@@ -19,6 +20,9 @@ TEST_F(CardDisclosureLayoutTest, ANarrowerCardWrapsTheDisclosureToMoreLinesUnder
         CGRect button;
         double areaWidth;
     };
+    // The card is loaded on its own, outside the inbox page that places it before its kind lays it
+    // out: collapsed at the height of a view of its own, its header's height is broken once.
+    ConstraintConflictCheck::allowInThisTest();
     auto showAt = [](double width) {
         auto task = std::make_shared<AddToWalletTaskViewController>();
         task->setTask(*Value::parseJSON(R"({"title":"T","message":"M","data":{"type":"AddToWallet"}})"));
