@@ -14,7 +14,16 @@ public:
     using UIView::UIView;
 
     UIActivityIndicatorViewStyle activityIndicatorViewStyle() const { return style_; }
-    void setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style) { style_ = style; }
+    void setActivityIndicatorViewStyle(UIActivityIndicatorViewStyle style) {
+        style_ = style;
+        invalidateIntrinsicContentSize();
+    }
+    // 20×20 for the medium styles, 37×37 for the large ones.
+    CGSize intrinsicContentSize() const override {
+        bool large = style_ == UIActivityIndicatorViewStyle::Large ||
+                     style_ == UIActivityIndicatorViewStyle::WhiteLarge;
+        return large ? CGSize{37, 37} : CGSize{20, 20};
+    }
     // The colour of the spokes; the style's own colour when none is set.
     std::shared_ptr<UIColor> color() const { return color_; }
     void setColor(std::shared_ptr<UIColor> color) { color_ = std::move(color); }

@@ -1,13 +1,19 @@
 #include "platform/uikit/UIButton.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "platform/engines/text/TextLayout.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITouch.h"
 
 namespace {
+constexpr double kTitleFontSize = 15;
+constexpr double kTitlePadding = 6;
+
 // The entry for the state, else the normal state's.
 template <class T>
 T forState(const std::map<unsigned, T>& entries, UIControlState state) {
@@ -16,6 +22,47 @@ T forState(const std::map<unsigned, T>& entries, UIControlState state) {
     return T();
 }
 }  // namespace
+
+void UIButton::setTitle(std::string title, UIControlState state) {
+    titles_[state] = std::move(title);
+    invalidateIntrinsicContentSize();
+}
+
+void UIButton::setImage(std::shared_ptr<UIImage> image, UIControlState state) {
+    images_[state] = std::move(image);
+    invalidateIntrinsicContentSize();
+}
+
+void UIButton::setContentEdgeInsets(const UIEdgeInsets& insets) {
+    contentEdgeInsets_ = insets;
+    invalidateIntrinsicContentSize();
+}
+
+void UIButton::setImageEdgeInsets(const UIEdgeInsets& insets) {
+    imageEdgeInsets_ = insets;
+    setNeedsLayout();
+}
+
+void UIButton::setTitleEdgeInsets(const UIEdgeInsets& insets) {
+    titleEdgeInsets_ = insets;
+    setNeedsLayout();
+}
+
+CGSize UIButton::intrinsicContentSize() const {
+    std::string title = titleForState(state());
+    CGSize titleSize = CGSizeZero;
+    if (!title.empty()) {
+        std::shared_ptr<UIFont> font = titleLabel()->font();
+        if (!font) font = UIFont::systemFontOfSize(kTitleFontSize);
+        titleSize = TextLayout().boundingRect(title, *font, std::numeric_limits<double>::infinity(), 1).size;
+    }
+    auto image = currentImage();
+    CGSize imageSize = image ? image->size() : CGSizeZero;
+    UIEdgeInsets insets = contentEdgeInsets_;
+    if (insets == UIEdgeInsetsZero && !title.empty()) insets.top = insets.bottom = kTitlePadding;
+    return {titleSize.width + imageSize.width + insets.left + insets.right,
+            std::max(titleSize.height, imageSize.height) + insets.top + insets.bottom};
+}
 
 std::shared_ptr<UIColor> UIButton::titleColorForState(UIControlState state) const {
     return forState(titleColors_, state);

@@ -20,7 +20,7 @@ public:
 
     // The title for the state, else the normal state's.
     std::string titleForState(UIControlState state) const;
-    void setTitle(std::string title, UIControlState state) { titles_[state] = std::move(title); }
+    void setTitle(std::string title, UIControlState state);
     // The colour for the state, else the normal state's.
     std::shared_ptr<UIColor> titleColorForState(UIControlState state) const;
     void setTitleColor(std::shared_ptr<UIColor> color, UIControlState state) {
@@ -30,9 +30,7 @@ public:
     std::shared_ptr<UILabel> titleLabel() const;
     // The image for the state, else the normal state's.
     std::shared_ptr<UIImage> imageForState(UIControlState state) const;
-    virtual void setImage(std::shared_ptr<UIImage> image, UIControlState state) {
-        images_[state] = std::move(image);
-    }
+    virtual void setImage(std::shared_ptr<UIImage> image, UIControlState state);
     // The image of the current state, else the normal state's.
     std::shared_ptr<UIImage> currentImage() const { return imageForState(state()); }
     // Shows currentImage(); made on first use.
@@ -46,11 +44,18 @@ public:
     bool adjustsImageWhenHighlighted() const { return adjustsImageWhenHighlighted_; }
     void setAdjustsImageWhenHighlighted(bool adjusts) { adjustsImageWhenHighlighted_ = adjusts; }
     UIEdgeInsets contentEdgeInsets() const { return contentEdgeInsets_; }
-    void setContentEdgeInsets(const UIEdgeInsets& insets) { contentEdgeInsets_ = insets; }
+    void setContentEdgeInsets(const UIEdgeInsets& insets);
+    // Image and title insets move the image and the title; as on the platform, the intrinsic
+    // size leaves them out.
     UIEdgeInsets imageEdgeInsets() const { return imageEdgeInsets_; }
-    void setImageEdgeInsets(const UIEdgeInsets& insets) { imageEdgeInsets_ = insets; }
+    void setImageEdgeInsets(const UIEdgeInsets& insets);
     UIEdgeInsets titleEdgeInsets() const { return titleEdgeInsets_; }
-    void setTitleEdgeInsets(const UIEdgeInsets& insets) { titleEdgeInsets_ = insets; }
+    void setTitleEdgeInsets(const UIEdgeInsets& insets);
+
+    // The current title on one line in the title label's font (the 15-point system font until
+    // one is set) beside the current image at its point size, inside the content insets; with
+    // no content insets, a title keeps 6 points above and below it.
+    CGSize intrinsicContentSize() const override;
 
     std::optional<std::string> viewTreeDumpText() const override;
     // An enabled button keeps single taps from the tap recognisers of the views around it.

@@ -12,7 +12,12 @@ public:
     using UIView::UIView;
 
     std::shared_ptr<UIImage> image() const { return image_; }
-    void setImage(std::shared_ptr<UIImage> image) { image_ = std::move(image); }
+    void setImage(std::shared_ptr<UIImage> image) {
+        if (image != image_) invalidateIntrinsicContentSize();
+        image_ = std::move(image);
+    }
+    // The image's size in points; none without an image.
+    CGSize intrinsicContentSize() const override;
 
 private:
     std::shared_ptr<UIImage> image_;

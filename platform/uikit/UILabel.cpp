@@ -12,12 +12,24 @@ std::shared_ptr<UIFont> UILabel::defaultFont() {
     return UIFont::systemFontOfSize(17);
 }
 
+void UILabel::setFont(std::shared_ptr<UIFont> font) {
+    bool same = font == font_ || (font && font_ && font->isEqual(*font_));
+    font_ = std::move(font);
+    if (!same) invalidateIntrinsicContentSize();
+}
+
 CGSize UILabel::intrinsicContentSize() const {
     if (text_.empty()) return CGSizeZero;
     std::shared_ptr<UIFont> font = font_ ? font_ : defaultFont();
     return TextLayout()
         .boundingRect(text_, *font, std::numeric_limits<double>::infinity(), numberOfLines_)
         .size;
+}
+
+std::optional<double> UILabel::intrinsicHeightForWidth(double width) const {
+    if (numberOfLines_ == 1 || text_.empty()) return std::nullopt;
+    std::shared_ptr<UIFont> font = font_ ? font_ : defaultFont();
+    return TextLayout().boundingRect(text_, *font, width, numberOfLines_).height();
 }
 
 CGRect UILabel::textRectForBounds(const CGRect& bounds, int numberOfLines) const {

@@ -22,18 +22,22 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text) {
+        if (text != text_) invalidateIntrinsicContentSize();
         text_ = std::move(text);
         attributedText_.reset();
     }
     std::shared_ptr<UIColor> textColor() const { return textColor_; }
     void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
     std::shared_ptr<UIFont> font() const { return font_; }
-    void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    void setFont(std::shared_ptr<UIFont> font);
     NSTextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
     // 0: no limit.
     int numberOfLines() const { return numberOfLines_; }
-    void setNumberOfLines(int lines) { numberOfLines_ = lines; }
+    void setNumberOfLines(int lines) {
+        if (lines != numberOfLines_) invalidateIntrinsicContentSize();
+        numberOfLines_ = lines;
+    }
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
     void setLineBreakMode(NSLineBreakMode mode) { lineBreakMode_ = mode; }
     // Whether a text too wide for one line is drawn in a smaller size instead of being cut.
@@ -42,6 +46,7 @@ public:
     // Setting attributed text sets the plain text to its characters.
     const std::optional<NSMutableAttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(NSMutableAttributedString text) {
+        invalidateIntrinsicContentSize();
         text_ = text.string();
         attributedText_ = std::move(text);
     }
@@ -49,6 +54,8 @@ public:
     // The text's size laid out on unbounded width (numberOfLines still limits it), in the font
     // (the 17-point system font when none is set); zero for no text.
     CGSize intrinsicContentSize() const override;
+    // A label of more than one line: the height of its text wrapped at the width.
+    std::optional<double> intrinsicHeightForWidth(double width) const override;
     // The rectangle the text takes inside the bounds when it may use at most that many lines
     // (0: no limit): at the bounds' origin, as wide and high as the laid-out lines, no higher
     // than the bounds. Zero-sized for no text.

@@ -3,6 +3,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
@@ -63,6 +64,15 @@ UINib::Objects UINib::instantiateWithOwner(const std::shared_ptr<NSObject>& owne
             collect(view, awaken);
         } else if (auto responder = std::dynamic_pointer_cast<UIResponder>(object)) {
             awaken.push_back(responder);
+        }
+    }
+    // Interface Builder gives the labels it makes a content hugging of 251 on both axes.
+    for (const auto& responder : awaken) {
+        auto label = std::dynamic_pointer_cast<UILabel>(responder);
+        if (!label) continue;
+        for (auto axis : {UILayoutConstraintAxis::Horizontal, UILayoutConstraintAxis::Vertical}) {
+            if (label->contentHuggingPriorityForAxis(axis) == UILayoutPriorityDefaultLow)
+                label->setContentHuggingPriority(UILayoutPriorityDefaultLow + 1, axis);
         }
     }
     for (const auto& responder : awaken) responder->awakeFromNib();

@@ -64,7 +64,11 @@ public:
     bool isScrollEnabled() const { return scrollEnabled_; }
     bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
     void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
-    void setScrollEnabled(bool enabled) { scrollEnabled_ = enabled; }
+    // A text view's intrinsic size follows it.
+    void setScrollEnabled(bool enabled) {
+        if (enabled != scrollEnabled_) invalidateIntrinsicContentSize();
+        scrollEnabled_ = enabled;
+    }
     // Recorded only: touches on the content reach it at once and are never taken back.
     bool delaysContentTouches() const { return delaysContentTouches_; }
     void setDelaysContentTouches(bool delays) { delaysContentTouches_ = delays; }

@@ -18,6 +18,8 @@ public:
     UISwitch() : UIControl(CGRect(CGPointZero, UISwitchDefaultSize)) {}
     explicit UISwitch(const CGRect& frame) : UIControl(CGRect(frame.origin, UISwitchDefaultSize)) {}
 
+    CGSize intrinsicContentSize() const override { return UISwitchDefaultSize; }
+
     bool isOn() const { return on_; }
     void setOn(bool on) { on_ = on; }
     void setOn(bool on, bool animated) { on_ = on; }

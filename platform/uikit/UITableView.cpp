@@ -20,8 +20,12 @@ namespace {
 constexpr int kMaxLayoutPasses = 4;
 constexpr double kDefaultEstimatedRowHeight = 44;
 
-double fittingHeight(const UIView& view, double width) {
-    return std::max(0.0, view.sizeThatFits(CGSize{width, 0}).height);
+bool hasConstraints(const UIView& view) {
+    if (!view.constraints().empty()) return true;
+    for (const auto& subview : view.subviews()) {
+        if (hasConstraints(*subview)) return true;
+    }
+    return false;
 }
 
 std::shared_ptr<UIView> titleBand(const std::optional<std::string>& title) {
@@ -32,6 +36,31 @@ std::shared_ptr<UIView> titleBand(const std::optional<std::string>& title) {
 }  // namespace
 
 UITableView::~UITableView() = default;
+
+// A cell or header whose content view's constraints determine its height is as high as they
+// make it at the table's width; one laid out by frames (no constraints, or none that reach the
+// content view's height, which then fits at zero) keeps the height it says fits.
+double UITableView::fittingHeight(UIView& view, double width) {
+    if (view.bounds().width() != width) {
+        CGRect frame = view.frame();
+        view.setFrame(CGRect(frame.minX(), frame.minY(), width, frame.height()));
+    }
+    std::shared_ptr<UIView> content;
+    if (auto* cell = dynamic_cast<UITableViewCell*>(&view))
+        content = cell->contentView_;
+    else if (auto* band = dynamic_cast<UITableViewHeaderFooterView*>(&view))
+        content = band->contentView_;
+    const UIView& measured = content ? *content : view;
+    if (hasConstraints(measured)) {
+        double height =
+            measured
+                .systemLayoutSizeFittingSize(CGSize{width, UILayoutFittingCompressedSize.height},
+                                             UILayoutPriorityRequired, UILayoutPriorityFittingSizeLevel)
+                .height;
+        if (height > 0) return height;
+    }
+    return std::max(0.0, view.sizeThatFits(CGSize{width, 0}).height);
+}
 
 UITableView::Appearance& UITableView::appearance() {
     static Appearance shared;

@@ -156,6 +156,8 @@ public:
     void touchesCancelled(const Touches& touches, const UIEvent* event) override;
 
 private:
+    // The height a row's cell or a section's header fits in at the width.
+    static double fittingHeight(UIView& view, double width);
     struct Section {
         bool hasHeaderView = false;
         double headerTop = 0;     // below the padding

@@ -35,6 +35,7 @@ protected:
     std::string defaultAccessibilityLabel() const override;
 
 private:
+    friend class UITableView;  // measures the content view when there is one
     std::shared_ptr<UIView> contentView_;
     std::string reuseIdentifier_;
     bool selected_ = false;

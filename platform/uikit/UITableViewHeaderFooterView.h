@@ -25,6 +25,7 @@ public:
     void layoutSubviews() override;
 
 private:
+    friend class UITableView;  // measures the content view when there is one
     std::shared_ptr<UIView> contentView_;
     std::shared_ptr<UILabel> textLabel_;
 };

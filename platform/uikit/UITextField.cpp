@@ -1,9 +1,15 @@
 #include "platform/uikit/UITextField.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/NSTextContainer.h"
 #include "platform/uikit/NSTextLayoutManager.h"
 #include "platform/uikit/NSTextStorage.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextEditActions.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UITouch.h"
@@ -25,7 +31,41 @@ void UITextField::makeTextSystem() {
     textContainer_->setTextLayoutManager(layoutManager);
 }
 
+namespace {
+constexpr double kBorderPadding = 7;
+
+bool shows(UITextFieldViewMode mode, bool editing) {
+    return mode == UITextFieldViewMode::Always || (mode == UITextFieldViewMode::WhileEditing && editing) ||
+           (mode == UITextFieldViewMode::UnlessEditing && !editing);
+}
+}  // namespace
+
+CGSize UITextField::intrinsicContentSize() const {
+    std::shared_ptr<UIFont> font = font_ ? font_ : UILabel::defaultFont();
+    std::string shown = text();
+    if (shown.empty()) shown = placeholder_;
+    CGSize size{0, font->lineHeight()};
+    if (!shown.empty()) {
+        CGRect used = TextLayout().boundingRect(shown, *font, std::numeric_limits<double>::infinity(), 1);
+        size = {used.width(), std::max(used.height(), size.height)};
+    }
+    if (borderStyle_ != UITextBorderStyle::None) {
+        size.width += 2 * kBorderPadding;
+        size.height += 2 * kBorderPadding;
+    }
+    for (const auto& [view, mode] :
+         {std::pair{leftView_, leftViewMode_}, std::pair{rightView_, rightViewMode_}}) {
+        if (!view || !shows(mode, editingNow_)) continue;
+        CGSize side = view->intrinsicContentSize();
+        CGSize frame = view->frame().size;
+        size.width += side.width >= 0 ? side.width : frame.width;
+        size.height = std::max(size.height, side.height >= 0 ? side.height : frame.height);
+    }
+    return size;
+}
+
 void UITextField::setText(std::string text) {
+    invalidateIntrinsicContentSize();
     editing_.setText(text);
     textStorage_->setAttributedString(NSMutableAttributedString(text, defaultTextAttributes_));
     observers_.notify("text");
@@ -36,6 +76,7 @@ NSMutableAttributedString UITextField::attributedText() const {
 }
 
 void UITextField::setAttributedText(const NSMutableAttributedString& text) {
+    invalidateIntrinsicContentSize();
     editing_.setText(text.string());
     textStorage_->setAttributedString(text);
     observers_.notify("attributedText");
@@ -91,6 +132,7 @@ bool UITextField::replace(NSRange range, const std::string& replacement,
     if (delegate && !delegate->textFieldShouldChangeCharactersInRange(*this, range, replacement))
         return false;
     editing_.replace(range, replacement);
+    invalidateIntrinsicContentSize();
     textStorage_->replaceCharactersInRange(
         range, NSMutableAttributedString(
                    replacement, typingAttributes_.empty() ? defaultTextAttributes_ : typingAttributes_));

@@ -58,6 +58,7 @@ public:
     void setPlaceholder(std::string placeholder) {
         placeholder_ = std::move(placeholder);
         attributedPlaceholder_.reset();
+        invalidateIntrinsicContentSize();
     }
     // Setting it sets the plain placeholder to its characters.
     const std::optional<NSMutableAttributedString>& attributedPlaceholder() const {
@@ -66,28 +67,51 @@ public:
     void setAttributedPlaceholder(std::optional<NSMutableAttributedString> placeholder) {
         placeholder_ = placeholder ? placeholder->string() : std::string();
         attributedPlaceholder_ = std::move(placeholder);
+        invalidateIntrinsicContentSize();
     }
     UITextBorderStyle borderStyle() const { return borderStyle_; }
-    void setBorderStyle(UITextBorderStyle style) { borderStyle_ = style; }
+    void setBorderStyle(UITextBorderStyle style) {
+        borderStyle_ = style;
+        invalidateIntrinsicContentSize();
+    }
     // Views at the field's left and right ends, shown as their modes say; the text lies between.
     std::shared_ptr<UIView> leftView() const { return leftView_; }
-    void setLeftView(std::shared_ptr<UIView> view) { leftView_ = std::move(view); }
+    void setLeftView(std::shared_ptr<UIView> view) {
+        leftView_ = std::move(view);
+        invalidateIntrinsicContentSize();
+    }
     UITextFieldViewMode leftViewMode() const { return leftViewMode_; }
-    void setLeftViewMode(UITextFieldViewMode mode) { leftViewMode_ = mode; }
+    void setLeftViewMode(UITextFieldViewMode mode) {
+        leftViewMode_ = mode;
+        invalidateIntrinsicContentSize();
+    }
     std::shared_ptr<UIView> rightView() const { return rightView_; }
-    void setRightView(std::shared_ptr<UIView> view) { rightView_ = std::move(view); }
+    void setRightView(std::shared_ptr<UIView> view) {
+        rightView_ = std::move(view);
+        invalidateIntrinsicContentSize();
+    }
     UITextFieldViewMode rightViewMode() const { return rightViewMode_; }
-    void setRightViewMode(UITextFieldViewMode mode) { rightViewMode_ = mode; }
+    void setRightViewMode(UITextFieldViewMode mode) {
+        rightViewMode_ = mode;
+        invalidateIntrinsicContentSize();
+    }
     // When the button that empties the field shows; recorded only.
     UITextFieldViewMode clearButtonMode() const { return clearButtonMode_; }
     void setClearButtonMode(UITextFieldViewMode mode) { clearButtonMode_ = mode; }
     std::shared_ptr<UIFont> font() const { return font_; }
-    void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    void setFont(std::shared_ptr<UIFont> font) {
+        font_ = std::move(font);
+        invalidateIntrinsicContentSize();
+    }
     NSTextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
     std::shared_ptr<UIColor> textColor() const { return textColor_; }
     void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
     bool isEditing() const { return editingNow_; }
+
+    // One line of the text (the placeholder while it is empty) in the font (the label's default
+    // when none is set), with 7 points around it inside a border, and the side views shown.
+    CGSize intrinsicContentSize() const override;
 
     NSRange selectedRange() const { return editing_.selectedRange(); }
     void setSelectedRange(NSRange range) { editing_.setSelectedRange(range); }

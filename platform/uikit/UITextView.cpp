@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/engines/text/TextLayout.h"
 #include "platform/uikit/NSLayoutManager.h"
@@ -38,6 +39,7 @@ std::shared_ptr<NSTextLayoutManager> UITextView::textLayoutManager() const {
 }
 
 void UITextView::setText(std::string text) {
+    invalidateIntrinsicContentSize();
     editing_.setText(text);
     hasAttributedText_ = false;
     textStorage_->setAttributedString(NSMutableAttributedString(text, defaultTextAttributes_));
@@ -49,6 +51,7 @@ std::optional<NSMutableAttributedString> UITextView::attributedText() const {
 }
 
 void UITextView::setAttributedText(const NSMutableAttributedString& text) {
+    invalidateIntrinsicContentSize();
     editing_.setText(text.string());
     hasAttributedText_ = true;
     textStorage_->setAttributedString(text);
@@ -68,6 +71,17 @@ void UITextView::setSelectedRange(NSRange range) {
 
 void UITextView::selectAll(const std::shared_ptr<NSObject>&) {
     editing_.setSelectedRange(NSRange{0, editing_.length()});
+}
+
+CGSize UITextView::intrinsicContentSize() const {
+    if (isScrollEnabled()) return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
+    double width = bounds().width() > 0 ? bounds().width() : std::numeric_limits<double>::infinity();
+    return {UIViewNoIntrinsicMetric, sizeThatFits(CGSize{width, 0}).height};
+}
+
+std::optional<double> UITextView::intrinsicHeightForWidth(double width) const {
+    if (isScrollEnabled()) return std::nullopt;
+    return sizeThatFits(CGSize{width, 0}).height;
 }
 
 CGSize UITextView::sizeThatFits(CGSize size) const {
@@ -115,6 +129,7 @@ bool UITextView::replace(NSRange range, const std::string& replacement,
     if (delegate && !delegate->textViewShouldChangeTextInRange(*this, range, replacement).value_or(true))
         return false;
     editing_.replace(range, replacement);
+    invalidateIntrinsicContentSize();
     textStorage_->replaceCharactersInRange(
         range, NSMutableAttributedString(
                    replacement, typingAttributes_.empty() ? defaultTextAttributes_ : typingAttributes_));

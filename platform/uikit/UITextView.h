@@ -59,7 +59,10 @@ public:
     virtual std::shared_ptr<UIColor> textColor() const { return textColor_; }
     virtual void setTextColor(std::shared_ptr<UIColor> color) { textColor_ = std::move(color); }
     std::shared_ptr<UIFont> font() const { return font_; }
-    void setFont(std::shared_ptr<UIFont> font) { font_ = std::move(font); }
+    void setFont(std::shared_ptr<UIFont> font) {
+        font_ = std::move(font);
+        invalidateIntrinsicContentSize();
+    }
     NSTextAlignment textAlignment() const { return textAlignment_; }
     void setTextAlignment(NSTextAlignment alignment) { textAlignment_ = alignment; }
     bool isEditable() const { return editable_; }
@@ -78,6 +81,10 @@ public:
     // The size its shown text needs at that width: the laid-out lines (one line of the font
     // when empty) inside the container insets, the line padding taken off the width.
     CGSize sizeThatFits(CGSize size) const override;
+    // With scrolling off, a text view is as high as its text wrapped at its width; no width of
+    // its own. Scrolling, it has no intrinsic size.
+    CGSize intrinsicContentSize() const override;
+    std::optional<double> intrinsicHeightForWidth(double width) const override;
 
     NSRange selectedRange() const { return editing_.selectedRange(); }
     // The typing attributes become those of the character before the caret.

@@ -535,6 +535,18 @@ void UIView::sizeToFit() {
     setFrame(f);
 }
 
+CGSize UIView::systemLayoutSizeFittingSize(CGSize targetSize) const {
+    return systemLayoutSizeFittingSize(targetSize, UILayoutPriorityFittingSizeLevel,
+                                       UILayoutPriorityFittingSizeLevel);
+}
+
+CGSize UIView::systemLayoutSizeFittingSize(CGSize targetSize, UILayoutPriority horizontalFittingPriority,
+                                           UILayoutPriority verticalFittingPriority) const {
+    UIKIT_ASSERT_MAIN_THREAD();
+    return UILayoutEngine::fittingSize(const_cast<UIView&>(*this), targetSize, horizontalFittingPriority,
+                                       verticalFittingPriority);
+}
+
 UILayoutPriority UIView::contentHuggingPriorityForAxis(UILayoutConstraintAxis axis) const {
     return hugging_[axis == UILayoutConstraintAxis::Vertical];
 }

@@ -52,6 +52,10 @@ enum class UILayoutConstraintAxis { Horizontal, Vertical };
 
 inline constexpr double UIViewNoIntrinsicMetric = -1;
 
+// Targets of systemLayoutSizeFittingSize: the smallest and the largest size the constraints allow.
+inline constexpr CGSize UILayoutFittingCompressedSize{0, 0};
+inline constexpr CGSize UILayoutFittingExpandedSize{10000000, 10000000};
+
 // A rectangle in the view tree: geometry (centre, bounds and transform, with frame derived from
 // them), the tree, state, gesture recognisers and constraints. Headless: nothing is drawn.
 //
@@ -209,7 +213,17 @@ public:
 
     // Sizing.
     virtual CGSize intrinsicContentSize() const { return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric}; }
+    // The layout engine reads the intrinsic size again at the next pass.
     void invalidateIntrinsicContentSize() { setNeedsLayout(); }
+    // For content that wraps (text of several lines): the intrinsic height at the width the view
+    // is laid out at, which the engine uses once it has solved that width. None by default.
+    virtual std::optional<double> intrinsicHeightForWidth(double width) const { return std::nullopt; }
+    // The size the view's constraints give it (its subtree's, solved on their own, frames left as
+    // they are) as close to the target as the fitting priorities let them: required holds the
+    // target's extent, UILayoutPriorityFittingSizeLevel lets the content decide.
+    CGSize systemLayoutSizeFittingSize(CGSize targetSize) const;
+    CGSize systemLayoutSizeFittingSize(CGSize targetSize, UILayoutPriority horizontalFittingPriority,
+                                       UILayoutPriority verticalFittingPriority) const;
     virtual CGSize sizeThatFits(CGSize size) const { return bounds_.size; }
     void sizeToFit();
     UILayoutPriority contentHuggingPriorityForAxis(UILayoutConstraintAxis axis) const;

@@ -4,12 +4,9 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutItem.h"
-#include "platform/uikit/UIFont.h"
-#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UIView.h"
 
@@ -34,13 +31,11 @@ double weight(UILayoutPriority priority) {
     return priority >= UILayoutPriorityRequired ? LayoutSolver::required : std::pow(10.0, priority / 100.0);
 }
 
-// A label of more than one line wraps its text at the width it is laid out at: the height of
-// the text at that width stands in for its intrinsic height (measured on an unbounded width).
+// Content that wraps (a label of more than one line) at the width it is laid out at: its height
+// there stands in for its intrinsic height (measured on an unbounded width).
 std::optional<double> wrappedHeight(const UIView& view, double width) {
-    const auto* label = dynamic_cast<const UILabel*>(&view);
-    if (!label || label->numberOfLines() == 1 || label->text().empty() || !(width > 0)) return std::nullopt;
-    std::shared_ptr<UIFont> font = label->font() ? label->font() : UILabel::defaultFont();
-    return TextLayout().boundingRect(label->text(), *font, width, label->numberOfLines()).height();
+    if (!(width > 0)) return std::nullopt;
+    return view.intrinsicHeightForWidth(width);
 }
 
 // A position gives way before a size.
@@ -90,6 +85,39 @@ void UILayoutEngine::solve(UIView& root) {
         if (!engine.writeBack()) break;
     }
     UIView::isSolving_ = false;
+}
+
+CGSize UILayoutEngine::fittingSize(UIView& view, CGSize target, UILayoutPriority horizontal,
+                                   UILayoutPriority vertical) {
+    UILayoutEngine engine(view);
+    engine.fitting_ = true;
+    engine.rebuild();
+    ViewState& root = engine.involve(view);
+    engine.solver_.addConstraint({{root.w, 1}}, -target.width, Relation::Equal, weight(horizontal));
+    engine.solver_.addConstraint({{root.h, 1}}, -target.height, Relation::Equal, weight(vertical));
+    bool solving = UIView::isSolving_;
+    UIView::isSolving_ = true;
+    for (int round = 0; round < 4; ++round) {
+        engine.update();
+        if (!engine.readBack()) break;
+    }
+    UIView::isSolving_ = solving;
+    return {std::max(0.0, clean(engine.solver_.value(root.w))),
+            std::max(0.0, clean(engine.solver_.value(root.h)))};
+}
+
+bool UILayoutEngine::readBack() {
+    bool rewrapped = false;
+    for (ViewState* state : order_) {
+        double values[4] = {clean(solver_.value(state->dx)), clean(solver_.value(state->dy)),
+                            clean(solver_.value(state->w)), clean(solver_.value(state->h))};
+        std::copy(values, values + 4, state->last);
+        state->solved = true;
+        if (state->translates && !state->isRoot) continue;
+        auto wrapped = wrappedHeight(*state->view, values[2]);
+        rewrapped = rewrapped || (wrapped && *wrapped != state->intrinsic[1]);
+    }
+    return rewrapped;
 }
 
 void UILayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
@@ -144,7 +172,8 @@ void UILayoutEngine::rebuild() {
 }
 
 void UILayoutEngine::update() {
-    if (!built_ || !syncViews()) {
+    // A fitting engine answers one question and writes no frame: it never starts over.
+    if (!built_ || (!syncViews() && !fitting_)) {
         rebuild();
         syncViews();
     }
@@ -185,9 +214,13 @@ bool UILayoutEngine::syncViews() {
             // the frames come first and the constraint is dropped.
             if (!kept) return false;
         }
-        if (!state->isRoot && !state->translates) syncIntrinsic(*state);
+        if (sizedByConstraints(*state)) syncIntrinsic(*state);
     }
     return true;
+}
+
+bool UILayoutEngine::sizedByConstraints(const ViewState& state) const {
+    return state.isRoot ? fitting_ : !state.translates;
 }
 
 void UILayoutEngine::syncIntrinsic(ViewState& state) {
@@ -246,7 +279,7 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     state->translates = view.translatesAutoresizingMaskIntoConstraints();
     CGRect frame = state->isRoot ? CGRect(CGPoint{0, 0}, view.bounds().size) : untransformedFrame(view);
     state->known = untransformedFrame(view);
-    bool fixed = state->translates;
+    bool fixed = state->isRoot && fitting_ ? false : state->translates;
     auto symbol = [&](double value, int preference) {
         return fixed ? solver_.addParameter(value) : solver_.addVariable(value, preference);
     };
@@ -261,7 +294,7 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     state->h = symbol(frame.height(), sizePreference);
     ViewState& result = *state;
     order_.push_back(state);
-    if (!result.isRoot && !result.translates) syncIntrinsic(result);
+    if (sizedByConstraints(result)) syncIntrinsic(result);
     return result;
 }
 

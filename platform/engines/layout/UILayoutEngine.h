@@ -7,6 +7,7 @@
 
 #include "platform/engines/layout/LayoutSolver.h"
 #include "platform/uikit/CGGeometry.h"
+#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIEdgeInsets.h"
 
 class NSLayoutConstraint;
@@ -31,12 +32,18 @@ class UIView;
 // "Unable to simultaneously satisfy constraints." A view's frame is written only when its
 // solved values change, so a frame set by hand stays until the constraints it depends on change.
 // Nothing throws.
+//
+// Fitting (systemLayoutSizeFittingSize) solves a view's subtree on an engine of its own, made for
+// the one question: the view's width and height are free, held to the target at the fitting
+// priorities, and no frame is written.
 class UILayoutEngine {
 public:
     explicit UILayoutEngine(UIView& root);
     ~UILayoutEngine();
 
     static void solve(UIView& root);
+    static CGSize fittingSize(UIView& view, CGSize target, UILayoutPriority horizontal,
+                              UILayoutPriority vertical);
 
     // An installed constraint was added, removed, or changed constant or priority.
     void constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint);
@@ -62,14 +69,19 @@ private:
     static bool guidesMoved(const ConstraintState& state);
     void addConstraint(ConstraintState& state, bool log);
     void removeConstraint(const NSLayoutConstraint* constraint);
+    // Whether the view's size is the solver's to choose, so its intrinsic size counts.
+    bool sizedByConstraints(const ViewState& state) const;
     void syncIntrinsic(ViewState& state);
     void forgetView(UIView* view);
     // Answers whether a safe area the solve used has moved since, so another round is due.
     bool writeBack();
+    // Takes the solved values without writing frames; answers whether a wrapped height moved.
+    bool readBack();
 
     UIView& root_;
     LayoutSolver solver_;
     bool built_ = false;
+    bool fitting_ = false;  // the root's size is free (fittingSize)
     // Node-based maps: states are referred to by address.
     std::unordered_map<const UIView*, ViewState> views_;
     std::vector<ViewState*> order_;  // in the order views joined, ancestors first
