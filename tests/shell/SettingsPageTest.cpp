@@ -192,6 +192,9 @@ TEST_F(SettingsPageTest, SectionHeadersCentreTheVersionRowAlsoAfterReuse) {
                   isVersion ? NSTextAlignment::Center : NSTextAlignment::Left);
         EXPECT_EQ(header->bottomMarginConstraint()->constant(), isVersion ? 15 : 0);
         EXPECT_EQ(header->topMarginConstraint()->constant(), 15);
+        // The row holds the card's margins and the title's, around a title of one line.
+        EXPECT_EQ(header->titleLabel()->frame().height(), 20);
+        EXPECT_EQ(header->frame().height(), 15 + 15 + 20 + 10 + (isVersion ? 15 : 0));
     }
 }
 

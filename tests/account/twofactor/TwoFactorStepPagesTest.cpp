@@ -17,8 +17,10 @@
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/engines/imaging/ImageCodec.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -26,6 +28,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIStackView.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -336,4 +339,72 @@ TEST_F(TwoFactorStepPagesTest, SavingWithNoPageToPresentFromStillEnablesTheStepB
     page->shareSheetButton()->sendActionsForControlEvents(UIControlEventTouchUpInside);
     EXPECT_EQ(page->submitButton()->alpha(), 1);
     EXPECT_TRUE(page->submitButton()->isUserInteractionEnabled());
+}
+
+namespace {
+// The step laid out as the wizard shows it: pinned inside a phone-wide window, 20 from the sides.
+std::shared_ptr<UIWindow> showStep(const std::shared_ptr<UIView>& step) {
+    auto window = std::make_shared<UIWindow>(CGRect(0, 0, 390, 844));
+    window->makeKeyAndVisible();
+    step->setTranslatesAutoresizingMaskIntoConstraints(false);
+    window->addSubview(step);
+    NSLayoutConstraint::activateConstraints({
+        step->leadingAnchor().constraintEqualToAnchor(window->leadingAnchor(), 20),
+        window->trailingAnchor().constraintEqualToAnchor(step->trailingAnchor(), 20),
+        step->topAnchor().constraintEqualToAnchor(window->topAnchor(), 100),
+        window->bottomAnchor().constraintEqualToAnchor(step->bottomAnchor(), 40),
+    });
+    window->layoutIfNeeded();
+    return window;
+}
+
+bool conflictLogged() {
+    for (const auto& line : SystemLog::lines()) {
+        if (line.find("Unable to simultaneously satisfy constraints") != std::string::npos) return true;
+    }
+    return false;
+}
+}  // namespace
+
+TEST_F(TwoFactorStepPagesTest, RecoveryCodeButtonsHaveTheirNaturalSizeAndATapOnOneEnablesTheStepButton) {
+    SystemLog::clear();
+    for (bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "save");
+        auto page = RecoveryCodesPage::make(recoveryModel());
+        ASSERT_NE(page, nullptr);
+        auto window = showStep(page);
+        auto codes = page->shareSheetButton()->superview();
+        auto left = std::dynamic_pointer_cast<UIStackView>(codes->superview()->subviews()[0]);
+        ASSERT_NE(left, nullptr);
+        auto copyButton = std::dynamic_pointer_cast<UIButton>(left->arrangedSubviews().back());
+        for (const auto& button : {copyButton, page->shareSheetButton()}) {
+            EXPECT_EQ(button->frame().size, button->intrinsicContentSize());
+            EXPECT_GT(button->frame().width(), 0);
+            EXPECT_GT(button->frame().height(), 0);
+        }
+        EXPECT_TRUE(UIApplicationDriver::tapView(copy ? copyButton : page->shareSheetButton()));
+        EXPECT_EQ(page->submitButton()->alpha(), 1);
+        EXPECT_TRUE(page->submitButton()->isUserInteractionEnabled());
+        window->setHidden(true);
+    }
+    EXPECT_FALSE(conflictLogged());
+}
+
+TEST_F(TwoFactorStepPagesTest, TheAuthenticatorSecretIsAsWideAsItsTextBesideAVisibleCopyButton) {
+    SystemLog::clear();
+    auto page = Setup2FAPage::make(setup2FAModel("ABCDEFGHIJKLMNOP"), nullptr);
+    ASSERT_NE(page, nullptr);
+    auto window = showStep(page);
+    auto secret = page->secretTokenTextField();
+    auto copy = secret->superview()->subviews()[1];
+    EXPECT_EQ(secret->text(), "ABCD EFGH IJKL MNOP");
+    EXPECT_GT(secret->frame().width(), 0);
+    EXPECT_EQ(secret->frame().width(), secret->intrinsicContentSize().width);
+    EXPECT_GT(copy->frame().width(), 0);
+    // As wide as its image and title; as high as the field beside it (both pinned in the box).
+    EXPECT_EQ(copy->frame().width(), copy->intrinsicContentSize().width);
+    EXPECT_EQ(copy->frame().height(), secret->frame().height());
+    EXPECT_GE(copy->frame().minX(), secret->frame().maxX() + 25);
+    EXPECT_FALSE(conflictLogged());
+    window->setHidden(true);
 }
