@@ -23,27 +23,36 @@ T forState(const std::map<unsigned, T>& entries, UIControlState state) {
 }
 }  // namespace
 
+// Setting what is already there changes nothing: a button may set its insets in its own
+// layoutSubviews, and asking for another pass each time would never let layout settle.
 void UIButton::setTitle(std::string title, UIControlState state) {
+    auto found = titles_.find(state);
+    if (found != titles_.end() && found->second == title) return;
     titles_[state] = std::move(title);
     invalidateIntrinsicContentSize();
 }
 
 void UIButton::setImage(std::shared_ptr<UIImage> image, UIControlState state) {
+    auto found = images_.find(state);
+    if (found != images_.end() && found->second == image) return;
     images_[state] = std::move(image);
     invalidateIntrinsicContentSize();
 }
 
 void UIButton::setContentEdgeInsets(const UIEdgeInsets& insets) {
+    if (insets == contentEdgeInsets_) return;
     contentEdgeInsets_ = insets;
     invalidateIntrinsicContentSize();
 }
 
 void UIButton::setImageEdgeInsets(const UIEdgeInsets& insets) {
+    if (insets == imageEdgeInsets_) return;
     imageEdgeInsets_ = insets;
     setNeedsLayout();
 }
 
 void UIButton::setTitleEdgeInsets(const UIEdgeInsets& insets) {
+    if (insets == titleEdgeInsets_) return;
     titleEdgeInsets_ = insets;
     setNeedsLayout();
 }

@@ -65,7 +65,7 @@ CGSize UITextField::intrinsicContentSize() const {
 }
 
 void UITextField::setText(std::string text) {
-    invalidateIntrinsicContentSize();
+    if (text != editing_.text()) invalidateIntrinsicContentSize();
     editing_.setText(text);
     textStorage_->setAttributedString(NSMutableAttributedString(text, defaultTextAttributes_));
     observers_.notify("text");

@@ -39,7 +39,7 @@ std::shared_ptr<NSTextLayoutManager> UITextView::textLayoutManager() const {
 }
 
 void UITextView::setText(std::string text) {
-    invalidateIntrinsicContentSize();
+    if (text != editing_.text()) invalidateIntrinsicContentSize();
     editing_.setText(text);
     hasAttributedText_ = false;
     textStorage_->setAttributedString(NSMutableAttributedString(text, defaultTextAttributes_));
