@@ -52,11 +52,18 @@ public:
         auto cell = table.dequeueReusableCellWithIdentifier(isFramed ? "Framed" : "Sized", indexPath);
         auto label = std::dynamic_pointer_cast<UILabel>(cell->contentView()->subviews().front());
         label->setText(texts[indexPath.row]);
+        if (indexPath.row < tops.size()) {
+            for (const auto& constraint : cell->contentView()->constraints()) {
+                if (constraint->firstAttribute() == NSLayoutAttribute::Top)
+                    constraint->setConstant(tops[indexPath.row]);
+            }
+        }
         return cell;
     }
 
     std::vector<std::string> texts;
     std::vector<bool> framed;
+    std::vector<double> tops;  // the label's top margin per row, when set
 };
 }  // namespace
 
@@ -158,8 +165,10 @@ TEST_F(ContentSizeLayoutTest, ControlsAnswerTheNaturalSizeOfWhatTheyShow) {
     textView->setText("one two three four five six seven eight");
     EXPECT_EQ(textView->intrinsicContentSize().height, UIViewNoIntrinsicMetric);
     textView->setScrollEnabled(false);
-    EXPECT_EQ(textView->intrinsicContentSize(), (CGSize{UIViewNoIntrinsicMetric, textView->sizeThatFits({100, 0}).height}));
-    EXPECT_GT(textView->intrinsicHeightForWidth(50).value_or(0), textView->intrinsicHeightForWidth(200).value_or(0));
+    EXPECT_EQ(textView->intrinsicContentSize(),
+              (CGSize{UIViewNoIntrinsicMetric, textView->sizeThatFits({100, 0}).height}));
+    EXPECT_GT(textView->intrinsicHeightForWidth(50).value_or(0),
+              textView->intrinsicHeightForWidth(200).value_or(0));
 }
 
 TEST_F(ContentSizeLayoutTest, ViewsPinnedByOneCornerTakeTheirNaturalSizeAndFollowWhatTheyShow) {
@@ -223,11 +232,13 @@ TEST_F(ContentSizeLayoutTest, FittingSolvesTheSubtreeAtTheTargetAndLeavesFramesA
     // A label alone fits at its own size.
     auto alone = std::make_shared<UILabel>();
     alone->setText("Title");
-    EXPECT_EQ(alone->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize), alone->intrinsicContentSize());
+    EXPECT_EQ(alone->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize),
+              alone->intrinsicContentSize());
 }
 
 TEST_F(ContentSizeLayoutTest, AutomaticRowsTakeTheHeightTheirConstraintsGiveAndFramedRowsKeepTheirs) {
-    rows->texts = {"Short", "Several words that wrap once the width is narrow enough to need two lines or more",
+    rows->texts = {"Short",
+                   "Several words that wrap once the width is narrow enough to need two lines or more",
                    "Framed"};
     rows->framed = {false, false, true};
     auto host = std::make_shared<UIViewController>();
@@ -241,7 +252,8 @@ TEST_F(ContentSizeLayoutTest, AutomaticRowsTakeTheHeightTheirConstraintsGiveAndF
     EXPECT_EQ(rowHeight(0), 30 + one + 10);
     EXPECT_EQ(rowHeight(1), 30 + several + 10);
     EXPECT_EQ(rowHeight(2), 45);  // no constraints: the nib's height
-    auto label = std::dynamic_pointer_cast<UILabel>(table->cellForRowAtIndexPath({0, 0})->contentView()->subviews()[0]);
+    auto label = std::dynamic_pointer_cast<UILabel>(
+        table->cellForRowAtIndexPath({0, 0})->contentView()->subviews()[0]);
     EXPECT_EQ(label->frame().height(), one);
 
     // A shown cell's content changes: an empty batch measures it again.
@@ -250,5 +262,30 @@ TEST_F(ContentSizeLayoutTest, AutomaticRowsTakeTheHeightTheirConstraintsGiveAndF
     table->endUpdates();
     EXPECT_EQ(rowHeight(0), 30 + several + 10);
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 1})->frame().minY(), 30 + several + 10);
+    EXPECT_FALSE(systemLogged("Unable to simultaneously satisfy constraints"));
+}
+
+TEST_F(ContentSizeLayoutTest, AReusedCellIsFittedAgainWithTheMarginsItIsGiven) {
+    rows->texts = {"Short"};
+    rows->tops = {30};
+    auto host = std::make_shared<UIViewController>();
+    auto window = showWindow(host);
+    host->view()->addSubview(table);
+    table->layoutIfNeeded();
+    double one = TextLayout().boundingRect("Short", *UIFont::systemFontOfSize(14), 300, 0).height();
+    auto cell = table->cellForRowAtIndexPath({0, 0});
+    ASSERT_EQ(rowHeight(0), 30 + one + 10);
+
+    // The reused cell's label already has its natural height; the row follows the new margin
+    // both ways, and the label keeps its height.
+    for (double top : {15.0, 40.0, 30.0}) {
+        SCOPED_TRACE(top);
+        rows->tops = {top};
+        table->reloadData();
+        table->layoutIfNeeded();
+        ASSERT_EQ(table->cellForRowAtIndexPath({0, 0}), cell);
+        EXPECT_EQ(rowHeight(0), top + one + 10);
+        EXPECT_EQ(cell->contentView()->subviews().front()->frame(), CGRect(10, top, 300, one));
+    }
     EXPECT_FALSE(systemLogged("Unable to simultaneously satisfy constraints"));
 }

@@ -87,6 +87,17 @@ const SystemCase systemCases[] = {
          s.addConstraint({{v[0], 1}}, -100, Relation::Equal, 500);
      },
      {100}},
+    {"a required row that moves a variable keeps the optional rows holding it feasible",
+     {72, 17},
+     [](auto& s, auto& v) {
+         // A content height pulled to nothing around a label held at its natural 17, which it
+         // already has: tying the two moves the label's height inside its own rows.
+         s.addConstraint({{v[0], 1}}, 0, Relation::Equal, 3);
+         s.addConstraint({{v[1], 1}}, -17, Relation::GreaterThanOrEqual, 1e7);
+         s.addConstraint({{v[1], 1}}, -17, Relation::LessThanOrEqual, 300);
+         s.addConstraint({{v[0], 1}, {v[1], -1}}, -40, Relation::Equal, required);
+     },
+     {57, 17}},
 };
 
 TEST(LayoutSolverSystemsTest, SolvesTheTableOfSmallSystems) {

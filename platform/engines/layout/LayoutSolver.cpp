@@ -416,6 +416,9 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     }
     ConstraintID id = newConstraintID();
     constraints_[id] = std::move(constraint);
+    // A free variable the row made basic may have moved from the value it kept, and the rows
+    // that hold it with it: bring them back to feasible before improving the objective.
+    dualOptimize();
     optimize(nullptr);
     return id;
 }
