@@ -192,9 +192,10 @@ TEST_F(SettingsPageTest, SectionHeadersCentreTheVersionRowAlsoAfterReuse) {
                   isVersion ? NSTextAlignment::Center : NSTextAlignment::Left);
         EXPECT_EQ(header->bottomMarginConstraint()->constant(), isVersion ? 15 : 0);
         EXPECT_EQ(header->topMarginConstraint()->constant(), 15);
-        // The row holds the card's margins and the title's, around a title of one line.
-        EXPECT_EQ(header->titleLabel()->frame().height(), 20);
-        EXPECT_EQ(header->frame().height(), 15 + 15 + 20 + 10 + (isVersion ? 15 : 0));
+        // The row holds the card's margins and the title's around a title of one line, as high
+        // as the 14-point bold font's line (17): the nib gives the title no height of its own.
+        EXPECT_EQ(header->titleLabel()->frame().height(), 17);
+        EXPECT_EQ(header->frame().height(), 15 + 15 + 17 + 10 + (isVersion ? 15 : 0));
     }
 }
 

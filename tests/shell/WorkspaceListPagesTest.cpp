@@ -334,10 +334,11 @@ TEST_F(WorkspaceListPagesTest, HeadersShowTheirButtonAndCornersFromTheirRow) {
         EXPECT_EQ(header->titleLabelTopMarginConstraint()->constant(), i == 2 ? 15 : 30);
         EXPECT_EQ(header->titleLabel()->textColor(), UIColorTallyvane::textBody());
         EXPECT_EQ(header->titleLabel()->font()->pointSize(), 14);
-        // The row grows to hold the margins around a title of one line: 20 high.
-        EXPECT_EQ(header->titleLabel()->frame().height(), 20);
+        // The row grows to hold the margins around a title of one line, as high as the 14-point
+        // bold font's line (17): the nib gives the title no height of its own.
+        EXPECT_EQ(header->titleLabel()->frame().height(), 17);
         EXPECT_EQ(header->titleLabel()->frame().minY(), i == 2 ? 15 : 30);
-        EXPECT_EQ(header->frame().height(), (i == 2 ? 15 : 30) + 20 + 10);
+        EXPECT_EQ(header->frame().height(), (i == 2 ? 15 : 30) + 17 + 10);
     }
 }
 
