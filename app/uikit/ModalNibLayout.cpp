@@ -53,5 +53,7 @@ ModalNibLayout ModalNibLayout::make(bool pinnedToBottom) {
 
 void ModalNibLayout::addRow(const std::shared_ptr<UIView>& view, double height) const {
     view->setFrame(CGRect(0, 0, 0, height));
+    // The nib holds each row at its height: an empty title or a button without one keeps its place.
+    view->heightAnchor().constraintEqualToConstant(height)->setActive(true);
     content->addArrangedSubview(view);
 }

@@ -19,6 +19,6 @@ struct ModalNibLayout {
     std::shared_ptr<UIStackView> content;
 
     static ModalNibLayout make(bool pinnedToBottom = false);
-    // Appends a view of that height to the column.
+    // Appends a view to the column, held at that height by a constraint of its own.
     void addRow(const std::shared_ptr<UIView>& view, double height) const;
 };
