@@ -57,6 +57,9 @@ UINib::Objects PolicyViewCell::buildNib(const std::shared_ptr<NSObject>&) {
         name->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
         button->leadingAnchor().constraintGreaterThanOrEqualToAnchor(name->trailingAnchor(), 8),
         button->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
+        // The nib holds the button at its frame's size, with or without a title.
+        button->widthAnchor().constraintEqualToConstant(kButtonWidth),
+        button->heightAnchor().constraintEqualToConstant(kButtonHeight),
         spacing,
         card->trailingAnchor().constraintEqualToAnchor(arrow->trailingAnchor(), kSide),
         arrow->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
