@@ -119,10 +119,15 @@ TEST_F(InboxTableTasksTest, OneScriptPageMakesEveryTableTaskAndEachAnswerReaches
     auto fraud = screen<AddressPossibleFraudInboxTaskViewController>(3);
     ASSERT_TRUE(logins && joins && requests && fraud);
     for (std::size_t i = 0; i < 4; ++i) expand(i);
-    press(cell<ValidateLoginTableViewCell>(*logins, 0)->resendButton());
-    press(cell<JoinExistingPolicyTableViewCell>(*joins, 0)->joinButton());
+    // Each expanded card shows its first row.
+    auto login = cell<ValidateLoginTableViewCell>(*logins, 0);
+    auto join = cell<JoinExistingPolicyTableViewCell>(*joins, 0);
+    auto flaggedRow = cell<AddressPossibleFraudTableViewCell>(*fraud, 0);
+    ASSERT_TRUE(login && join && flaggedRow);
+    press(login->resendButton());
+    press(join->joinButton());
     requests->customViewPressed(requests->acceptAllButton());
-    press(cell<AddressPossibleFraudTableViewCell>(*fraud, 0)->confirmFraudButton());
+    press(flaggedRow->confirmFraudButton());
     EXPECT_EQ(
         submits(),
         R"([[0,{"value":"user1@example.com"}],[1,{"value":"P1"}],[2,{"value":{"action":"accept_all"}}],)"
