@@ -65,6 +65,8 @@ double fillAndLayOut(const std::vector<double>& heights, std::vector<double>* la
     auto rows = std::make_shared<GenericRows>();
     rows->heights = heights;
     auto table = std::make_shared<UITableView>(window->bounds());
+    // As the list pages set it: rows the delegate gives no height to size themselves.
+    table->setRowHeight(UITableViewAutomaticDimension);
     table->setEstimatedRowHeight(kEstimate);
     for (const char* kind : kKinds) table->registerNib(UINib::nibWithNibName(kind), kind);
     table->setDataSource(rows);
