@@ -343,8 +343,12 @@ TEST_F(ExpensePageTest, EachPageNameGetsItsRowTableOrIsRefused) {
         auto label = cell<GenericLabelViewCell>(2);
         ASSERT_NE(label, nullptr) << c.page;
         EXPECT_EQ(label->contentLabel()->text(), "Meals");
+        // The last card keeps a margin below it; its row holds the card and the margin.
         EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 2}).height(),
-                  table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height());
+                  table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height() +
+                      label->bottomMarginConstraint()->constant());
+        EXPECT_EQ(label->mainView()->frame().height(),
+                  cell<GenericLabelViewCell>(0)->mainView()->frame().height());
     }
     EXPECT_EQ(countLogged("[hmmm] Unable to find proper handled for cell of type 'expense.bogus'"), 6);
 
