@@ -153,6 +153,11 @@ public:
 
     void touchesBegan(const Touches& touches, const UIEvent* event) override;
     void touchesEnded(const Touches& touches, const UIEvent* event) override;
+    // A tap on the field is the field's own (it starts editing), not a tap of an ancestor's
+    // recogniser such as a page's tap-to-dismiss-the-keyboard.
+    bool keepsTouchFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const override {
+        return keepsSingleTapFromAncestorRecognizer(recognizer);
+    }
 
     // Secure entry shows one bullet per character.
     std::optional<std::string> viewTreeDumpText() const override;

@@ -3,6 +3,7 @@
 #include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UISwitch.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
+#include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIView.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -267,5 +268,23 @@ TEST_F(GestureTest, ASingleTapOnAnEnabledSwitchIsTheSwitchsNotItsAncestorsTap) {
     RunLoop::main().runUntilIdle();
     EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
     EXPECT_EQ(own.count, 1);
+    EXPECT_EQ(ancestor.count, 1);
+}
+
+TEST_F(GestureTest, ATapOnATextFieldStartsEditingInsteadOfFiringTheAncestorsTap) {
+    // A page that ends editing on any tap of its background.
+    Actions ancestor;
+    auto dismiss = ancestor.attach(std::make_shared<UITapGestureRecognizer>());
+    dismiss->addTarget(std::weak_ptr<void>(), [this](const auto&) { root->view()->endEditing(true); });
+    root->view()->addGestureRecognizer(dismiss);
+    auto field = std::make_shared<UITextField>(CGRect(20, 300, 200, 40));
+    root->view()->addSubview(field);
+
+    EXPECT_TRUE(UIApplicationDriver::tapView(field));
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(ancestor.count, 0);
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(UIApplicationDriver::tapView(root->view()));
+    EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(ancestor.count, 1);
 }

@@ -369,3 +369,21 @@ TEST_F(SignInPageTest, OnlyTheFirstInputFormKeepsTheKeyboardClosed) {
     ASSERT_TRUE(second && second != first);
     EXPECT_TRUE(second->textFieldFloating()->isFirstResponder());
 }
+
+TEST_F(SignInPageTest, PlayedEventsReachTheScriptsCallbacks) {
+    open();
+    ASSERT_EQ(show("picker"), "true");
+    play("wait 1\ntap Google\ntap Apple\n");
+    EXPECT_EQ(events(), "picked:google picked:apple");
+
+    clearEvents();
+    ASSERT_EQ(evalString(
+                  "call('transitionToForm', {direction: 'FORWARD', form: {type: 'INPUT', inputType: 'EMAIL',"
+                  " placeholder: 'Your e-mail', submitButton: {text: 'Continue', onClickCallback: "
+                  "'_function#0'}, cancelButton: {text: 'Use another way', onClickCallback: '_function#1'}}},"
+                  " [record('submit'), record('cancel')])"),
+              "true");
+    // The first input form keeps the keyboard closed until the user taps its field.
+    play("wait 1\ntap Your e-mail\ntype a@b.co\ntap Continue\nkey return\ntap Use another way\n");
+    EXPECT_EQ(events(), "submit:a@b.co submit:a@b.co cancel");
+}
