@@ -288,3 +288,21 @@ TEST_F(DeepLinkTest, TheBridgeAnswersTrueForEveryNameAndReplacesOnlyTheSlotItNam
     EXPECT_TRUE(link("https://svc.test/chat"));
     EXPECT_EQ(takeCalls(), "secondChat()");
 }
+
+TEST_F(DeepLinkTest, PlayedLinksPushesAndABrowsersReturnReachTheScriptsWithTheirPayloads) {
+    launchApp();
+    eval(R"(davoCall('davoPushNotificationManagerBridge', 'setOnNotificationReceived', record('received'));
+            davoCall('davoPushNotificationManagerBridge', 'setOnNotificationSelected', record('selected'));
+            davoCall('davoOpenBrowser', 'https://bank.test/login', record('browserDone'), record('browserFailed'));)");
+    play(
+        "wait 1\nactivity https://svc.test/v/12/ABC?x=1\nactivity https://new.test/r/1\n"
+        "push {\"aps\": {\"alert\": \"Approved\"}, \"payload\": {\"reportID\": 3}}\nwait 1\n"
+        "open-push {\"aps\": {\"alert\": \"Paid\"}, \"payload\": {\"reportID\": 4}}\nwait 1\n"
+        "open-url newtallyvane://oauth?code=77\nwait 1\n");
+    EXPECT_EQ(
+        takeCalls(),
+        R"(ValidateEmail({"accountID":"12","validateCode":"ABC"}) NavigateToNewHub(https://new.test/r/1) )"
+        R"(received({"message":"Approved","payload":{"reportID":3},"title":"Tallyvane"}) )"
+        R"(selected({"message":"Paid","payload":{"reportID":4},"title":"Tallyvane"}) )"
+        R"(browserDone(newtallyvane://oauth?code=77))");
+}

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "app/events/DeepLinkManager.h"
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/hybrid/ReactNativeManagerWrapper.h"
 #include "app/runtime/VAVIVE.h"
@@ -95,4 +96,26 @@ TEST_F(HybridAppModuleTest, TheListenerFlagLinksAndClearingWhileShown) {
     std::thread([] { ReactNativeManagerWrapper::sendAuthToken(Value("t")); }).join();
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(call("calls.length"), "0");
+}
+
+TEST_F(HybridAppModuleTest, APlayedLinkOpensTheNewAppWhoseModuleCallsReachTheClassicScripts) {
+    writeBundle(R"(var H = NativeModules.ReactNativeHybridApp, P = NativeModules.ProbeModule;
+        H.getInitialURL().then(function (u) { H.switchAccount("a@b.co", "t", "p", u); P.record("url " + u); });)");
+    // The classic scripts route links of the new app's hosts to it.
+    call(R"(davoCall('davoDeepLinkBridge', 'setNewHubDeeplinkAllowedHostsCallback',
+                     function () { return '{"hosts":["new.test"]}'; });
+            davoCall('davoDeepLinkBridge', 'setIsUserSignedInCallback', function () { return true; });
+            davoCall('davoDeepLinkBridge', 'setNavigateToNewHubCallback', function (url) {
+                calls.push('NavigateToNewHub' + JSON.stringify([url]));
+                davoCall('davoOpenNewApp', url, 'S', true); });)");
+    play("activity https://new.test/r/7\n");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("url https://new.test/r/7"); }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_TRUE(classicSaw(R"(NavigateToNewHub["https://new.test/r/7"]|)"
+                           R"(SwitchAccount["a@b.co","t","p","https://new.test/r/7"])"))
+        << call("calls.join('|')");
+    for (auto slot :
+         {DeepLinkManager::Slot::newHubDeeplinkAllowedHostsCallback,
+          DeepLinkManager::Slot::isUserSignedInCallback, DeepLinkManager::Slot::navigateToNewHubCallback})
+        DeepLinkManager::setCallback(slot, ScriptValue());
 }
