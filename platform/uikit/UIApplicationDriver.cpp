@@ -134,6 +134,28 @@ void collectFrontFirst(const std::shared_ptr<UIView>& view, const std::string& k
     if (!button && named(*view, key)) found.push_back(view);
 }
 
+// Whether `back` is drawn behind `front` in their window: below their nearest common ancestor,
+// the branch holding `back` comes earlier among its subviews. A finger on a view that takes no
+// touches itself (a plain label) lands on what is behind it, which is no cover.
+bool isBehind(const UIView& back, const UIView& front) {
+    for (const UIView* ancestor = front.superview().get(); ancestor; ancestor = ancestor->superview().get()) {
+        if (!back.isDescendantOfView(ancestor)) continue;
+        auto branchOf = [ancestor](const UIView& view) {
+            const UIView* branch = &view;
+            while (branch->superview().get() != ancestor) branch = branch->superview().get();
+            return branch;
+        };
+        const UIView* backBranch = branchOf(back);
+        const UIView* frontBranch = branchOf(front);
+        for (const auto& subview : ancestor->subviews()) {
+            if (subview.get() == backBranch) return true;
+            if (subview.get() == frontBranch) return false;
+        }
+        return false;
+    }
+    return false;
+}
+
 // The view's centre in its window's coordinates.
 CGPoint centreInWindow(const UIView& view, const std::shared_ptr<UIWindow>& window) {
     CGRect bounds = view.bounds();
@@ -393,7 +415,8 @@ std::shared_ptr<UIView> UIApplicationDriver::coverOf(const std::shared_ptr<UIVie
             if (hit) return hit;
             continue;
         }
-        if (!hit || hit == view || hit->isDescendantOfView(view.get()) || view->isDescendantOfView(hit.get()))
+        if (!hit || hit == view || hit->isDescendantOfView(view.get()) ||
+            view->isDescendantOfView(hit.get()) || isBehind(*hit, *view))
             return nullptr;
         return hit;
     }

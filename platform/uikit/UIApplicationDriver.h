@@ -85,8 +85,8 @@ public:
     // before its title and image, a row's labels before the row (their texts joined).
     static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel);
     // The view a finger put at the view's centre would touch instead of it: the view hit there
-    // (in whichever shown window is in front) when it is neither the view, inside it, nor one of
-    // its ancestors. Nothing when the finger reaches the view.
+    // (in whichever shown window is in front) when it is neither the view, inside it, one of its
+    // ancestors, nor drawn behind it. Nothing when the finger reaches the view.
     static std::shared_ptr<UIView> coverOf(const std::shared_ptr<UIView>& view);
     // How the driver's messages name a view: its class, and "#identifier" when it has one.
     static std::string describe(const UIView& view);

@@ -176,6 +176,20 @@ TEST_F(DriverGesturesTest, ARowIsTappedByItsJoinedTextOrOneOfItsLabels) {
     EXPECT_EQ(rows->calls, (std::vector<std::string>{"select Row 2", "select Row 3", "save"}));
     // The title label is part of the button: a finger on it reaches the button.
     EXPECT_EQ(UIApplicationDriver::coverOf(save->titleLabel()), nullptr);
+
+    // A label that takes no touches, on a card whose painted background is a sibling behind it:
+    // the finger lands on the background, which is no cover, and the touch reaches the row.
+    auto row = table->cellForRowAtIndexPath(NSIndexPath{0, 1});
+    ASSERT_NE(row, nullptr);
+    auto card = std::make_shared<UIView>(row->contentView()->bounds());
+    auto background = std::make_shared<UIView>(card->bounds());
+    card->addSubview(background);
+    auto text = label("Card text", CGRect(15, 12, 200, 20));
+    text->setUserInteractionEnabled(false);
+    card->addSubview(text);
+    row->contentView()->addSubview(card);
+    EXPECT_TRUE(UIApplicationDriver::tap("Card text"));
+    EXPECT_EQ(rows->calls.back(), "select Row 1");
 }
 
 TEST_F(DriverGesturesTest, AGestureOnACoveredViewDoesNothingAndNamesTheCover) {

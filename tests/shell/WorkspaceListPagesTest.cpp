@@ -392,3 +392,26 @@ TEST_F(WorkspaceListPagesTest, TheEditorShapesMenuCardsAndColoursActions) {
     EXPECT_EQ(width(remove->iconImageView()), 10);
     EXPECT_EQ(sync->titleLabel()->textColor(), UIColorTallyvane::brandGreen());
 }
+
+TEST_F(WorkspaceListPagesTest, PlayedEventsReachTheScriptsCallbacks) {
+    pushListPage("PoliciesController");
+    if (HasFatalFailure()) return;
+    eval(R"(var said = function (name) {
+        return function () { events.push(name + JSON.stringify([].slice.call(arguments))); }; };
+    var deletable = function (row) { row.isDeletable = true; return row; };)");
+    ASSERT_EQ(
+        evalString("bridge({viewHostID: ids.L}, {setOnItemSelected: '_function#0'}, [said('selected')])"),
+        "true");
+    ASSERT_EQ(evalString(
+                  "bridge({viewHostID: ids.L}, {setOnItemDeleteSelected: '_function#0'}, [said('deleted')])"),
+              "true");
+    setRows(
+        "[row('menu_section_header', {title: 'Your workspaces', shouldShowActionButton: true, isOnlyRow: "
+        "false, "
+        "onActionButtonTappedCallback: '_function#0'}), deletable(policy('Acme')), "
+        "deletable(policy('Beta', {onIconSelectedCallback: '_function#1', isSectionFooter: true}))]",
+        "[said('header'), said('iconBeta')]");
+    // Acme's name takes no touches of its own, so the tap selects its row; Beta's name is its icon's.
+    play("tap Your workspaces\ntap Acme\ntap Beta\nswipe-delete Beta\n");
+    EXPECT_EQ(events(), "header[] selected[1] iconBeta[] deleted[2]");
+}
