@@ -383,3 +383,14 @@ TEST_F(InboxOnboardingChoiceTasksTest, SliderTasksNameTheirIconsAndSubmitTheTapp
         EXPECT_EQ(countLogged(alert), 2);
     }
 }
+
+TEST_F(InboxOnboardingChoiceTasksTest, PlayedEventsReachTheScriptsCallbacks) {
+    auto task = show<HorizontalSliderInboxTaskViewController>(
+        "CompanySize",
+        "choices: [{text: 'Just me', value: '1-5'}, {text: 'Small team', value: '6-50'},"
+        " {text: 'Midsize', value: '51-200'}, {text: 'Large', value: '201+'}]");
+    ASSERT_NE(task, nullptr);
+    // The fourth card is beyond the slider's right edge: the cards in sight are tapped by their text.
+    play("tap Small team\ntap Midsize\ntap Small team\n");
+    EXPECT_EQ(submits(), R"([[0,{"value":1}],[0,{"value":2}],[0,{"value":1}]])");
+}
