@@ -435,3 +435,18 @@ TEST_F(InboxFormTasksTest, ANibWithoutItsFormLeavesTheCardUntouchedByTaps) {
     }
     EXPECT_EQ(submits(), "[]");
 }
+
+TEST_F(InboxFormTasksTest, PlayedEventsReachTheScriptsCallbacks) {
+    updateTasks(
+        "[{taskID: 'V', title: 'Bank', message: 'Check', data: {type: 'ValidateWithdrawalAccount', "
+        "messageTop: 'Type the amounts', field1: 'First amount', field2: 'Second amount', field3: 'Third "
+        "amount', "
+        "buttonTitle: 'Validate'}}]");
+    ASSERT_NE(screen<ValidateWithdrawalAccountInboxTaskViewController>(0), nullptr);
+    expand(0);
+    // Return moves to the next field; a tap on a field's title edits that field.
+    play("tap First amount\ntype 0.42\nkey return\ntype 0.17\ntap Third amount\ntype 1\ntap Validate\n");
+    EXPECT_EQ(
+        submits(),
+        R"([[0,{"value":{"firstTransaction":"0.42","secondTransaction":"0.17","thirdTransaction":"1"}}]])");
+}
