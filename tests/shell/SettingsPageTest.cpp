@@ -273,3 +273,18 @@ TEST_F(SettingsPageTest, MenuActionToggleWorkspaceAndDetailRowsAreFilledByThePag
     EXPECT_TRUE(UIApplicationDriver::tapView(reused->toggleItem()));
     EXPECT_EQ(events(), "");
 }
+
+TEST_F(SettingsPageTest, PlayedEventsReachTheScriptsCallbacks) {
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(
+        evalString("bridge({viewHostID: ids.L}, {setOnItemSelected: '_function#0'}, [record('selected')])"),
+        "true");
+    setRows(
+        "[header('https://people.example.com/ann.png', false), menu('Preferences', true, false),"
+        " row('generic_toggle_menu_item', {title: 'Alerts', onToggleChangedCallback: '_function#1',"
+        "     toggleState: false, isSectionHeader: true, isSectionFooter: true}),"
+        " row('action_menu_item', {title: 'Sign out', iconName: 'menu_sign_out'})]",
+        "[record('editProfile'), record('alerts')]");
+    play("tap Ann Lee\ntap Preferences\ntoggle Alerts\ntoggle Alerts\ntap Sign out\n");
+    EXPECT_EQ(events(), "editProfile[] selected[1] alerts[true] alerts[false] selected[3]");
+}
