@@ -514,9 +514,30 @@ GestureOutcome UIApplicationDriver::toggle(const std::string& identifierOrLabel)
     return outcome(control->toggleAsUser());
 }
 
+namespace {
+// A string sheet shows no views: it is named by its title.
+GestureOutcome pickOnStringSheet(const std::string& title, const std::string& row) {
+    auto sheets = ActionSheetStringPicker::shownPickers();
+    for (auto it = sheets.rbegin(); it != sheets.rend(); ++it) {
+        const auto& sheet = *it;
+        if (sheet->title() != title) continue;
+        const auto& rows = sheet->rows();
+        auto found = std::find(rows.begin(), rows.end(), row);
+        std::optional<std::size_t> index;
+        if (found != rows.end()) {
+            index = static_cast<std::size_t>(found - rows.begin());
+        } else if (auto number = wholeNumber(row); number && *number < static_cast<long>(rows.size())) {
+            index = static_cast<std::size_t>(*number);
+        }
+        return outcome(index && sheet->pickRow(*index));
+    }
+    return GestureOutcome{};
+}
+}  // namespace
+
 GestureOutcome UIApplicationDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
     auto named = findView(identifierOrLabel);
-    if (!named) return GestureOutcome{};
+    if (!named) return pickOnStringSheet(identifierOrLabel, row);
     if (auto picker = controlFor<UIPickerView>(named)) {
         if (auto covered = coveredOutcome(picker)) return *covered;
         for (long component = 0; component < picker->numberOfComponents(); ++component) {

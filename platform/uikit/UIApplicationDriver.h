@@ -108,6 +108,8 @@ public:
     // title (what its row view reads out) or its index, telling the delegate; a date picker
     // takes a date, "yyyy-MM-dd" or "yyyy-MM-dd HH:mm" on the device's clock, and sends
     // value-changed.
+    // A string sheet (ActionSheetStringPicker, which shows no views) is named by its title: its
+    // wheel turns to the row (its string or index) and Done is tapped.
     static GestureOutcome pick(const std::string& identifierOrLabel, const std::string& row);
     // Drags the scroll view named (or the one the view named is in) so that its content offset
     // moves down by `dy` points (up when negative), within the content and its insets as the

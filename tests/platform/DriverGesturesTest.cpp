@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -256,4 +257,26 @@ TEST_F(DriverGesturesTest, TheFingersGesturesReachTheDelegatesAndControls) {
     };
     for (const auto& r : refused) EXPECT_EQ(r.outcome.kind, r.kind);
     EXPECT_EQ(categories->chosen, (std::vector<long>{1, 2}));
+}
+
+TEST_F(DriverGesturesTest, AStringSheetIsPickedByItsTitleAndItsDoneTapped) {
+    std::vector<std::string> done;
+    auto show = [&done] {
+        ActionSheetStringPicker::showPickerWithTitle(
+            "Rate", {"Personal", "Business", "Medical"}, 0,
+            [&done](const auto&, std::size_t index, const std::string& value) {
+                done.push_back(std::to_string(index) + " " + value);
+            },
+            nullptr, nullptr);
+    };
+    show();
+    EXPECT_TRUE(UIApplicationDriver::pick("Rate", "Medical"));
+    show();
+    EXPECT_TRUE(UIApplicationDriver::pick("Rate", "1"));
+    show();
+    EXPECT_EQ(UIApplicationDriver::pick("Rate", "Holiday").kind, Kind::NotTaken);
+    EXPECT_EQ(UIApplicationDriver::pick("Speed", "1").kind, Kind::NothingNamed);
+    EXPECT_TRUE(ActionSheetStringPicker::shownPicker());
+    EXPECT_EQ(done, (std::vector<std::string>{"2 Medical", "1 Business"}));
+    ActionSheetStringPicker::reset();
 }
