@@ -173,4 +173,33 @@ TEST(LayoutSolverSystemsTest, AParameterThatBreaksARequiredConstraintIsRefused) 
     EXPECT_EQ(solver.value(width), 150);
     EXPECT_EQ(solver.value(x), 140);
 }
+
+// The edge's row is met first and refers to the inset's row; a later row for the gap then puts
+// the inset's constant into the edge's row directly too, where it cancels through the
+// reference. Removing the inset's pin must see through that and leave every value in place.
+TEST(LayoutSolverSystemsTest, RemovingAConstraintARowHoldsTwiceOverKeepsTheValues) {
+    LayoutSolver solver;
+    auto bottom = solver.addVariable(343, 1);
+    ASSERT_TRUE(solver.addConstraint({{bottom, 1}}, 0, Relation::GreaterThanOrEqual, required));
+    auto top = solver.addVariable(0), edge = solver.addVariable(0, 1), inset = solver.addVariable(0);
+    auto gap = solver.addVariable(0, 1);
+    ASSERT_TRUE(solver.addConstraint({{gap, 1}}, 0, Relation::GreaterThanOrEqual, 100));
+    auto pin = solver.addConstraint({{inset, 1}}, -24, Relation::Equal, required);
+    ASSERT_TRUE(pin);
+    ASSERT_TRUE(solver.addConstraint({{edge, 1}, {inset, -1}, {gap, -1}}, -24, Relation::Equal, required));
+    ASSERT_TRUE(solver.addConstraint({{top, 1}}, 0, Relation::Equal, required));
+    ASSERT_TRUE(solver.addConstraint({{bottom, 1}, {top, -1}, {edge, -1}}, 0, Relation::Equal, required));
+    const double before[] = {solver.value(top), solver.value(edge), solver.value(inset), solver.value(gap),
+                             solver.value(bottom)};
+    EXPECT_EQ(before[4], 343);
+
+    solver.removeConstraint(*pin);
+    const LayoutSolver::Symbol symbols[] = {top, edge, inset, gap, bottom};
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(solver.value(symbols[i]), before[i], 1e-9) << i;
+    // And the rest still solves: a new inset moves the gap, as the edge is held by the bottom.
+    ASSERT_TRUE(solver.addConstraint({{inset, 1}}, -40, Relation::Equal, required));
+    EXPECT_NEAR(solver.value(inset), 40, 1e-9);
+    EXPECT_NEAR(solver.value(edge), before[1], 1e-9);
+    EXPECT_NEAR(solver.value(gap), before[1] - 64, 1e-9);
+}
 }  // namespace
