@@ -65,6 +65,9 @@ void TextFieldInboxTaskViewController::setImage(const std::optional<std::string>
     if (picture && picture->images().empty()) {
         bottom->imageViewHeightConstraint()->setConstant(kAssetPictureHeight);
     } else if ((picture = UIImage::gifImageNamed(*name))) {
+        // The bottom view has only just joined the card: laid out, its button has its width
+        // in the card rather than the one it came with.
+        view()->layoutIfNeeded();
         double width = bottom->button()->frame().width();
         CGSize size = picture->size();
         bottom->imageViewWidthConstraint()->setConstant(width);

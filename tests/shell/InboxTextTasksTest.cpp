@@ -157,16 +157,19 @@ TEST_F(InboxTextTasksTest, APictureIsAnAssetAHundredHighOrAnAnimationAsWideAsThe
     EXPECT_EQ(asset->imageView()->frame().height(), 100);
     EXPECT_EQ(asset->inputContainerView()->frame().minY(), asset->imageView()->frame().maxY() + 10);
 
-    // Sized before any layout pass, from the button's width in the nib.
+    // As wide as the button laid out in the card, not as the one the bottom view came with.
     auto design = std::dynamic_pointer_cast<TextFieldBottomView>(
         UINib::loadNibNamed("TextFieldBottomView", nullptr).at(0));
-    double width = design->button()->frame().width();
-    EXPECT_GT(width, 0);
     auto animated = screen<TextFieldInboxTaskViewController>(1)->textFieldBottomView();
+    expand(1);
+    double width = animated->button()->frame().width();
+    EXPECT_GT(width, 0);
+    EXPECT_NE(width, design->button()->frame().width());
     EXPECT_FALSE(animated->imageView()->isHidden());
     EXPECT_FALSE(animated->imageView()->image()->images().empty());
     EXPECT_EQ(animated->imageViewWidthConstraint()->constant(), width);
     EXPECT_EQ(animated->imageViewHeightConstraint()->constant(), width / 2);  // a 2 x 1 picture
+    EXPECT_EQ(animated->imageView()->frame().size, (CGSize{width, width / 2}));
 
     auto none = screen<TextFieldInboxTaskViewController>(2)->textFieldBottomView();
     EXPECT_TRUE(none->imageView()->isHidden());
