@@ -32,15 +32,17 @@ void InboxHorizontalSliderView::setUp() {
     setAlwaysBounceHorizontal(true);
     setShowsHorizontalScrollIndicator(false);
     setClipsToBounds(false);
-    // The cards give the content view its width; it starts at the content's origin and is as
+    // The content view is the scrollable content: the cards give it its width, and it is as
     // high as the strip unless a card needs more, which the strip then follows.
     internalView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(internalView_);
-    auto fill = internalView_->bottomAnchor().constraintEqualToAnchor(bottomAnchor());
+    auto fill = internalView_->heightAnchor().constraintEqualToAnchor(heightAnchor());
     fill->setPriority(UILayoutPriorityRequired - 1);
     NSLayoutConstraint::activateConstraints({
         internalView_->topAnchor().constraintEqualToAnchor(topAnchor()),
         internalView_->leadingAnchor().constraintEqualToAnchor(leadingAnchor()),
+        internalView_->trailingAnchor().constraintEqualToAnchor(trailingAnchor()),
+        internalView_->bottomAnchor().constraintEqualToAnchor(bottomAnchor()),
         fill,
     });
     heightConstraint_ = heightAnchor().constraintEqualToConstant(minimumOptionViewHeight_);
@@ -49,7 +51,6 @@ void InboxHorizontalSliderView::setUp() {
 
 void InboxHorizontalSliderView::layoutSubviews() {
     UIScrollView::layoutSubviews();
-    if (internalView_) setContentSize(internalView_->frame().size);
     updateHeight();
 }
 

@@ -57,8 +57,7 @@ public:
     void removeOptions();
 
     void customViewPressed(const std::shared_ptr<UIView>& view) override;
-    // The platform's scroll view takes no content size from constraints: the content view's
-    // size becomes the content size here.
+    // Follows its tallest card (updateHeight).
     void layoutSubviews() override;
 
 private:

@@ -7,7 +7,10 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutItem.h"
+#include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIStackView.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
@@ -38,9 +41,18 @@ std::optional<double> wrappedHeight(const UIView& view, double width) {
     return view.intrinsicHeightForWidth(width);
 }
 
-// A position gives way before a size.
+// A scroll view's content size follows what it holds; a position gives way before a size.
+constexpr int contentPreference = -1;
 constexpr int positionPreference = 0;
 constexpr int sizePreference = 1;
+
+// A scroll view whose descendants' constraints to its edges address its content area. Tables
+// and text views size their content themselves.
+UIScrollView* contentSizedScrollView(UIView& view) {
+    auto* scroll = dynamic_cast<UIScrollView*>(&view);
+    if (!scroll || dynamic_cast<UITableView*>(scroll) || dynamic_cast<UITextView*>(scroll)) return nullptr;
+    return scroll;
+}
 }  // namespace
 
 struct UILayoutEngine::ViewState {
@@ -55,6 +67,12 @@ struct UILayoutEngine::ViewState {
     UILayoutPriority priorities[4] = {0, 0, 0, 0};  // compression, hugging per axis
     std::optional<LayoutSolver::ConstraintID> intrinsicRows[4];
     ViewState* parent;  // nullptr for the root
+    // A scroll view whose content area its descendants' constraints address: the content's
+    // width and height, made when a constraint first names that edge.
+    UIScrollView* scroll = nullptr;
+    std::optional<Symbol> content[2];
+    CGSize knownContent;                  // the content size last read or written
+    std::optional<CGSize> solvedContent;  // last solved
     // The constraints naming this view, found again when it leaves the tree. The root never
     // leaves its own tree and keeps none: it would hold nearly every constraint.
     std::unordered_set<const NSLayoutConstraint*> users;
@@ -215,12 +233,31 @@ bool UILayoutEngine::syncViews() {
             if (!kept) return false;
         }
         if (sizedByConstraints(*state)) syncIntrinsic(*state);
+        if (state->scroll) syncContent(*state);
     }
     return true;
 }
 
 bool UILayoutEngine::sizedByConstraints(const ViewState& state) const {
     return state.isRoot ? fitting_ : !state.translates;
+}
+
+// A content size set by hand moves the content's edges where constraints do not fix them.
+void UILayoutEngine::syncContent(ViewState& state) {
+    CGSize size = state.scroll->contentSize();
+    if (size == state.knownContent) return;
+    state.knownContent = size;
+    if (state.content[0]) solver_.setValue(*state.content[0], size.width);
+    if (state.content[1]) solver_.setValue(*state.content[1], size.height);
+}
+
+LayoutSolver::Symbol UILayoutEngine::contentSymbol(ViewState& state, int axis) {
+    auto& symbol = state.content[axis];
+    if (!symbol) {
+        double value = axis == 0 ? state.knownContent.width : state.knownContent.height;
+        symbol = solver_.addVariable(value, contentPreference);
+    }
+    return *symbol;
 }
 
 void UILayoutEngine::syncIntrinsic(ViewState& state) {
@@ -292,6 +329,8 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     }
     state->w = symbol(frame.width(), sizePreference);
     state->h = symbol(frame.height(), sizePreference);
+    state->scroll = contentSizedScrollView(view);
+    if (state->scroll) state->knownContent = state->scroll->contentSize();
     ViewState& result = *state;
     order_.push_back(state);
     if (sizedByConstraints(result)) syncIntrinsic(result);
@@ -308,13 +347,23 @@ bool UILayoutEngine::wanted(const NSLayoutConstraint& constraint) const {
     return inTree(constraint.firstItem()) && (!constraint.secondItem() || inTree(constraint.secondItem()));
 }
 
-double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, double scale,
+double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int attribute,
+                                  const std::shared_ptr<NSLayoutItem>& other, double scale,
                                   std::vector<LayoutSolver::Term>* terms, ConstraintState& state) {
     if (!item) return 0;
     auto view = item->layoutOwningView();
     UIEdgeInsets insets = item->layoutInsets();
-    if (item != std::static_pointer_cast<NSLayoutItem>(view)) state.guides.emplace_back(view.get(), insets);
+    bool isView = item == std::static_pointer_cast<NSLayoutItem>(view);
+    if (!isView) state.guides.emplace_back(view.get(), insets);
     ViewState& v = involve(*view);
+    // Seen from its own descendants, a scroll view's edges are those of its content, which
+    // starts at the content's origin (frames inside it ignore the offset) and is as large as
+    // the content size; its width, height and centre stay those of its frame.
+    auto inContent = [&] {
+        if (!terms || !v.scroll || !isView || !other) return false;
+        auto otherView = other->layoutOwningView();
+        return otherView && otherView != view && otherView->isDescendantOfView(view.get());
+    };
     state.views[state.views[0] ? 1 : 0] = view.get();
     auto term = [&](Symbol symbol, double c) {
         if (terms) terms->push_back({symbol, scale * c});
@@ -334,13 +383,16 @@ double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int
         case NSLayoutAttribute::Right:
         case NSLayoutAttribute::Trailing:
             x(1);
-            term(v.w, 1);
+            term(inContent() ? contentSymbol(v, 0) : v.w, 1);
             return -insets.right;
         case NSLayoutAttribute::Top:
         case NSLayoutAttribute::FirstBaseline:
             y(1);
             return insets.top;
         case NSLayoutAttribute::Bottom:
+            y(1);
+            term(inContent() ? contentSymbol(v, 1) : v.h, 1);
+            return -insets.bottom;
         case NSLayoutAttribute::LastBaseline:
             y(1);
             term(v.h, 1);
@@ -368,9 +420,10 @@ double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int
 // first (relation) multiplier × second + constant, as first − multiplier × second − constant.
 double UILayoutEngine::rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms) {
     const NSLayoutConstraint& constraint = *state.constraint;
-    double first = expression(constraint.firstItem(), int(constraint.firstAttribute()), 1, terms, state);
+    double first = expression(constraint.firstItem(), int(constraint.firstAttribute()),
+                              constraint.secondItem(), 1, terms, state);
     double second = expression(constraint.secondItem(), int(constraint.secondAttribute()),
-                               -constraint.multiplier(), terms, state);
+                               constraint.firstItem(), -constraint.multiplier(), terms, state);
     return first - constraint.multiplier() * second - constraint.constant();
 }
 
@@ -455,6 +508,18 @@ bool UILayoutEngine::guidesMoved(const ConstraintState& state) {
                        [](const auto& guide) { return guide.first->safeAreaInsets() != guide.second; });
 }
 
+// Like a frame, a content size set by hand stays until the constraints it depends on change.
+void UILayoutEngine::writeContent(ViewState& state) {
+    CGSize size = state.knownContent;
+    if (state.content[0]) size.width = clean(solver_.value(*state.content[0]));
+    if (state.content[1]) size.height = clean(solver_.value(*state.content[1]));
+    if (state.solvedContent == size) return;
+    state.solvedContent = size;
+    if (size == state.knownContent) return;
+    state.knownContent = size;
+    state.scroll->setContentSize(size);
+}
+
 bool UILayoutEngine::writeBack() {
     bool rewrapped = false;
     // Writing a frame runs the view's own code, which may take views out of the tree and so out
@@ -474,6 +539,7 @@ bool UILayoutEngine::writeBack() {
         bool changed = !state->solved || !std::equal(values, values + 4, state->last);
         std::copy(values, values + 4, state->last);
         state->solved = true;
+        if (state->content[0] || state->content[1]) writeContent(*state);
         if (!changed || state->translates) continue;
         if (!state->isRoot) {
             auto wrapped = wrappedHeight(view, values[2]);

@@ -25,6 +25,13 @@ class UIView;
 // of more than one line counts the height of its text wrapped at its solved width, another
 // round following when that width changes.
 //
+// Constraints from a scroll view's own descendants to its right, trailing or bottom edge
+// address the edge of its content (tables and text views aside, which size their content
+// themselves): the content's width and height are unknowns of their own, starting from the
+// content size, read again when code sets it and written back as the content size. Its left,
+// leading and top edges are the content's origin, since frames inside a scroll view ignore its
+// offset; its width, height and centre are those of its frame.
+//
 // One engine lives on the root of each tree (the window) and is kept up to date as constraints
 // are activated, deactivated or change constant or priority and as views join and leave the
 // tree; a layout pass only feeds it what changed. Optional constraints weigh by priority. A
@@ -62,8 +69,10 @@ private:
     void reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint);
     bool wanted(const NSLayoutConstraint& constraint) const;
     ViewState& involve(UIView& view);
-    // Appends scale × the item's attribute to terms (when given); answers the attribute's constant.
-    double expression(const std::shared_ptr<NSLayoutItem>& item, int attribute, double scale,
+    // Appends scale × the item's attribute, as seen from the constraint's other item, to terms
+    // (when given); answers the attribute's constant.
+    double expression(const std::shared_ptr<NSLayoutItem>& item, int attribute,
+                      const std::shared_ptr<NSLayoutItem>& other, double scale,
                       std::vector<LayoutSolver::Term>* terms, ConstraintState& state);
     double rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms);
     static bool guidesMoved(const ConstraintState& state);
@@ -72,6 +81,9 @@ private:
     // Whether the view's size is the solver's to choose, so its intrinsic size counts.
     bool sizedByConstraints(const ViewState& state) const;
     void syncIntrinsic(ViewState& state);
+    void syncContent(ViewState& state);
+    Symbol contentSymbol(ViewState& state, int axis);
+    void writeContent(ViewState& state);
     void forgetView(UIView* view);
     // Answers whether a safe area the solve used has moved since, so another round is due.
     bool writeBack();
