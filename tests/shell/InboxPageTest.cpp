@@ -369,6 +369,34 @@ TEST_F(InboxPageTest, TheFrameHasItsNumbersAndBothButtonsCallTheScripts) {
     EXPECT_EQ(events(), "hidden hidden");
 }
 
+TEST_F(InboxPageTest, TheButtonBelowTheCardsEndsTheContentAndATapOnItCallsTheScripts) {
+    eval("model({setOnShowHiddenTasks: '_function#0'}, [record('hidden')])");
+    eval(
+        "model({updateTasks: {tasks: [{taskID: 'H', title: 'Hello', message: 'there', data: {type: "
+        "'Welcome'}}, {taskID: 'S', data: {type: 'SingleChoice', buttonText: 'Go'}}], "
+        "shouldShowHiddenTasksButton: true}})");
+    settle();
+    ASSERT_EQ(inbox->inboxTaskViewControllers().size(), 2u);
+    auto scroll = inbox->inboxScrollView();
+    auto button = buttonBelowCards(*inbox);
+    ASSERT_TRUE(isShown(button));
+    CGRect frame = button->frame();
+    SCOPED_TRACE(std::to_string(frame.minX()) + " " + std::to_string(frame.minY()) + " " +
+                 std::to_string(frame.width()) + " " + std::to_string(frame.height()));
+    EXPECT_GT(frame.width(), 0);
+    EXPECT_GT(frame.height(), 0);
+    // 10 below the cards (the gap a rebuild sets), 20 above the end of the content, centred,
+    // and in sight.
+    EXPECT_EQ(frame.minY(), inbox->contentView()->frame().maxY() + 10);
+    EXPECT_EQ(scroll->contentSize().height, frame.maxY() + 20);
+    EXPECT_EQ(scroll->contentSize().width, scroll->bounds().width());
+    EXPECT_EQ(frame.midX(), scroll->bounds().midX());
+    EXPECT_EQ(scroll->bounds().intersection(frame), frame);
+
+    play("tap Show Hidden Tasks\n");
+    EXPECT_EQ(events(), "hidden");
+}
+
 TEST_F(InboxPageTest, ShownAgainTheListGetsItsScrollPositionBackOnTheNextPass) {
     auto scroll = inbox->inboxScrollView();
     scroll->setContentSize(CGSize(320, 2000));
