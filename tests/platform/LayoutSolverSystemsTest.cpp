@@ -202,4 +202,58 @@ TEST(LayoutSolverSystemsTest, RemovingAConstraintARowHoldsTwiceOverKeepsTheValue
     EXPECT_NEAR(solver.value(edge), before[1], 1e-9);
     EXPECT_NEAR(solver.value(gap), before[1] - 64, 1e-9);
 }
+// An equality the others imply when it comes holds on its own once one of those is removed.
+TEST(LayoutSolverSystemsTest, AnImpliedEqualityHoldsOnceWhatImpliedItIsRemoved) {
+    LayoutSolver solver;
+    auto a = solver.addVariable(0), b = solver.addVariable(0), c = solver.addVariable(0);
+    auto ab = solver.addConstraint({{a, 1}, {b, -1}}, -1, Relation::Equal, required);
+    ASSERT_TRUE(ab);
+    ASSERT_TRUE(solver.addConstraint({{b, 1}, {c, -1}}, -2, Relation::Equal, required));
+    ASSERT_TRUE(solver.addConstraint({{a, 1}, {c, -1}}, -3, Relation::Equal, required));
+    solver.removeConstraint(*ab);
+    ASSERT_TRUE(solver.addConstraint({{a, 1}}, -100, Relation::Equal, required));
+    EXPECT_NEAR(solver.value(a) - solver.value(c), 3, 1e-9);
+    EXPECT_NEAR(solver.value(b) - solver.value(c), 2, 1e-9);
+}
+
+// Chains of required equalities between free variables, added and removed in a scrambled
+// order with weak pulls in between: whatever is in force holds exactly after every step.
+TEST(LayoutSolverSystemsTest, RemovingConstraintsInAnyOrderKeepsTheRestExact) {
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        SCOPED_TRACE(seed);
+        unsigned state = seed;
+        auto next = [&](unsigned bound) {
+            state = state * 1103515245u + 12345u;
+            return (state >> 16) % bound;
+        };
+        LayoutSolver solver;
+        std::vector<LayoutSolver::Symbol> v;
+        for (int i = 0; i < 8; ++i) v.push_back(solver.addVariable(double(next(50)), int(next(2))));
+        struct Live {
+            LayoutSolver::ConstraintID id;
+            LayoutSolver::Symbol a, b;
+            double offset;
+        };
+        std::vector<Live> live;
+        for (int step = 0; step < 40; ++step) {
+            if (live.empty() || next(3) != 0) {
+                auto a = v[next(8)], b = v[next(8)];
+                if (a == b) continue;
+                double offset = double(next(20));
+                double strength = next(4) == 0 ? 10.0 : required;
+                auto id = solver.addConstraint({{a, 1}, {b, -1}}, -offset, Relation::Equal, strength);
+                if (id && strength == required) live.push_back({*id, a, b, offset});
+            } else {
+                std::size_t index = next(unsigned(live.size()));
+                solver.removeConstraint(live[index].id);
+                live.erase(live.begin() + std::ptrdiff_t(index));
+            }
+            for (const auto& constraint : live) {
+                ASSERT_NEAR(solver.value(constraint.a) - solver.value(constraint.b), constraint.offset, 1e-6)
+                    << "step " << step;
+            }
+        }
+    }
+}
+
 }  // namespace

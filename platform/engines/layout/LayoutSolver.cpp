@@ -393,6 +393,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
         if (onlyParameters) {
             if (!nearZero(v)) return std::nullopt;
             constraint.redundant = true;
+            ++redundant_;
         } else {
             if (v < 0) {
                 for (auto& cell : row->cells) cell.second = -cell.second;
@@ -452,7 +453,10 @@ void LayoutSolver::removeConstraint(ConstraintID id) {
     Constraint constraint = std::move(*found);
     constraints_[id].reset();
     freeIDs_.push_back(id);
-    if (constraint.redundant) return;
+    if (constraint.redundant) {
+        --redundant_;
+        return;
+    }
     removeObjectiveEffects(constraint.marker, constraint.strength);
     removeObjectiveEffects(constraint.other, constraint.strength);
     Symbol marker = constraint.marker;
@@ -483,6 +487,29 @@ void LayoutSolver::removeConstraint(ConstraintID id) {
     }
     if (basic(marker)) takeRow(marker);
     optimize(nullptr);
+    if (redundant_) reinstateRedundant();
+}
+
+// An equality that the others implied when it came was kept out of the tableau; once one of
+// those others is gone it may no longer be implied, so each is added again (it holds at the
+// current values, so nothing moves) and keeps its ID.
+void LayoutSolver::reinstateRedundant() {
+    for (ConstraintID id = 0; id < constraints_.size(); ++id) {
+        if (!constraints_[id] || !constraints_[id]->redundant) continue;
+        Constraint copy = std::move(*constraints_[id]);
+        constraints_[id].reset();
+        --redundant_;
+        auto added = addConstraint(copy.terms, symbols_[copy.parameter].value, copy.relation, copy.strength);
+        if (!added) {
+            // Cannot happen for an equality that held, but never lose the constraint.
+            constraints_[id] = std::move(copy);
+            ++redundant_;
+            continue;
+        }
+        constraints_[id] = std::move(constraints_[*added]);
+        constraints_[*added].reset();
+        freeIDs_.push_back(*added);
+    }
 }
 
 bool LayoutSolver::setValue(Symbol symbol, double value) {

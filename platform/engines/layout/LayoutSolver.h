@@ -100,6 +100,7 @@ private:
     Symbol chooseSubject(const Row& row, const Constraint& constraint) const;
     void queueInfeasible(Symbol symbol);
     void removeObjectiveEffects(Symbol symbol, double strength);
+    void reinstateRedundant();
     ConstraintID newConstraintID();
     Constraint* findConstraint(ConstraintID id);
 
@@ -110,5 +111,6 @@ private:
     std::vector<Symbol> infeasible_;
     std::vector<std::optional<Constraint>> constraints_;  // by ID
     std::vector<ConstraintID> freeIDs_;                   // of removed constraints, for reuse
+    std::size_t redundant_ = 0;                           // equalities kept out as implied
     std::uint64_t epoch_ = 1;
 };
