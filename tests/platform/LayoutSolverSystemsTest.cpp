@@ -235,6 +235,7 @@ TEST(LayoutSolverSystemsTest, RemovingConstraintsInAnyOrderKeepsTheRestExact) {
             double offset;
         };
         std::vector<Live> live;
+        std::vector<LayoutSolver::ConstraintID> weak;
         for (int step = 0; step < 40; ++step) {
             if (live.empty() || next(3) != 0) {
                 auto a = v[next(8)], b = v[next(8)];
@@ -242,7 +243,14 @@ TEST(LayoutSolverSystemsTest, RemovingConstraintsInAnyOrderKeepsTheRestExact) {
                 double offset = double(next(20));
                 double strength = next(4) == 0 ? 10.0 : required;
                 auto id = solver.addConstraint({{a, 1}, {b, -1}}, -offset, Relation::Equal, strength);
-                if (id && strength == required) live.push_back({*id, a, b, offset});
+                if (id && strength == required)
+                    live.push_back({*id, a, b, offset});
+                else if (id)
+                    weak.push_back(*id);
+            } else if (!weak.empty() && next(2) == 0) {
+                std::size_t index = next(unsigned(weak.size()));
+                solver.removeConstraint(weak[index]);
+                weak.erase(weak.begin() + std::ptrdiff_t(index));
             } else {
                 std::size_t index = next(unsigned(live.size()));
                 solver.removeConstraint(live[index].id);

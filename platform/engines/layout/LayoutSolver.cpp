@@ -487,7 +487,8 @@ void LayoutSolver::removeConstraint(ConstraintID id) {
     }
     if (basic(marker)) takeRow(marker);
     optimize(nullptr);
-    if (redundant_) reinstateRedundant();
+    // Only required constraints imply an equality: an optional one's row holds its error variables.
+    if (redundant_ && constraint.strength == required) reinstateRedundant();
 }
 
 // An equality that the others implied when it came was kept out of the tableau; once one of
