@@ -16,3 +16,11 @@ function(tallyvane_link_whole target)
     target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
   endforeach()
 endfunction()
+
+# A program that runs other programs as child processes: they are built with it, but only its
+# link waits for them, so that its sources compile while they are still being built.
+function(tallyvane_runs_programs target)
+  foreach(program ${ARGN})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS $<TARGET_FILE:${program}>)
+  endforeach()
+endfunction()
