@@ -63,6 +63,9 @@ const EmailCharacters& emailCharacters() {
 // one match attempt anchored there, over the span those characters bound.
 std::vector<NSRange> emailAddressRanges(const std::string& text) {
     std::vector<NSRange> found;
+    // Most texts hold no "@" (a byte no other UTF-8 sequence contains): the expression and the
+    // character sets, whose Unicode data cost resident pages, are built for the first that does.
+    if (text.find('@') == std::string::npos) return found;
     auto expression = DAVOUtils::emailRegex();
     if (!expression) return found;
     const EmailCharacters& characters = emailCharacters();
