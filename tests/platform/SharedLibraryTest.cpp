@@ -18,6 +18,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIGraphicsImageContext.h"
 #include "platform/uikit/UIImage.h"
+#include "tests/support/ExifOrientation.h"
 #include "tests/support/GIFBytes.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/support/TestTemporaryFolder.h"
@@ -78,6 +79,15 @@ TEST(SharedLibraryTest, EachLibraryLoadedOnFirstUseIsMappedByThatUseAndServesIt)
     ASSERT_EQ(notes.size(), 1u);
     ASSERT_TRUE(notes[0].values.find("title"));
     EXPECT_EQ(*notes[0].values.find("title"), Value("lunch"));
+
+    // libexif comes with the first JPEG that carries an EXIF block, and turns it upright.
+    auto wide = UIImageJPEGRepresentation(UIImage::imageWithBitmap(ImageBitmap(4, 2)), 0.9);
+    ASSERT_TRUE(wide);
+    EXPECT_FALSE(mapped("libexif."));
+    auto sideways = UIImage::imageWithData(withExifOrientation(*wide, 6));
+    ASSERT_TRUE(sideways);
+    EXPECT_EQ(sideways->size(), CGSize(2, 4));
+    EXPECT_TRUE(mapped("libexif."));
 
     // libxml2 comes with the first HTML text.
     auto text =

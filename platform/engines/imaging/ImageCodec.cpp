@@ -1,7 +1,6 @@
 #include "platform/engines/imaging/ImageCodec.h"
 
 #include <jpeglib.h>
-#include <libexif/exif-data.h>
 #include <png.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engines/imaging/ExifLibrary.h"
 #include "platform/engines/imaging/ImageResampler.h"
 
 // The codecs report errors by longjmp. Every function that calls setjmp keeps only C state in
@@ -59,14 +59,16 @@ int exifOrientation(const jpeg_decompress_struct& info) {
             std::memcmp(marker->data, "Exif\0\0", 6) != 0) {
             continue;
         }
-        ExifData* exif = exif_data_new_from_data(marker->data, marker->data_length);
+        const ExifLibrary* library = ExifLibrary::shared();
+        if (!library) return 1;
+        ExifData* exif = library->dataNewFromData(marker->data, marker->data_length);
         if (!exif) continue;
         int orientation = 1;
-        ExifEntry* entry = exif_content_get_entry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
+        ExifEntry* entry = library->contentGetEntry(exif->ifd[EXIF_IFD_0], EXIF_TAG_ORIENTATION);
         if (entry && entry->format == EXIF_FORMAT_SHORT && entry->components >= 1 && entry->data) {
-            orientation = exif_get_short(entry->data, exif_data_get_byte_order(exif));
+            orientation = library->getShort(entry->data, library->dataGetByteOrder(exif));
         }
-        exif_data_unref(exif);
+        library->dataUnref(exif);
         return orientation >= 1 && orientation <= 8 ? orientation : 1;
     }
     return 1;
