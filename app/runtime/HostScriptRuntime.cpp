@@ -74,7 +74,13 @@ Value HostScriptRuntime::makeHostFunction(const std::string& name, unsigned para
         ->makeFunction(
             name,
             [context, body = std::move(body)](const ScriptArguments& arguments) {
-                return context->fromValue(body(arguments));
+                Value answer = body(arguments);
+                // A carried value of this context goes back without a handle of its own: the
+                // engine takes it from the native stack, which its collector scans.
+                const ScriptValue* carried = ScriptValue::wrappedIn(answer);
+                if (carried && !carried->isAbsent() && carried->context() == context)
+                    return ScriptValue::borrow(context, carried->ref());
+                return context->fromValue(answer);
             },
             parameterCount)
         .toWrappedValue();
@@ -109,9 +115,9 @@ Value HostScriptRuntime::makeError(const std::string& message) {
 Value HostScriptRuntime::makePromise(Value* resolve, Value* reject) {
     ScriptValue resolveFunction, rejectFunction;
     ScriptValue promise = context_->makePromise(&resolveFunction, &rejectFunction);
-    if (resolve) *resolve = resolveFunction.toWrappedValue();
-    if (reject) *reject = rejectFunction.toWrappedValue();
-    return promise.toWrappedValue();
+    if (resolve) *resolve = std::move(resolveFunction).toWrappedValue();
+    if (reject) *reject = std::move(rejectFunction).toWrappedValue();
+    return std::move(promise).toWrappedValue();
 }
 
 std::vector<ScriptValue> HostScriptRuntime::toScript(const std::vector<Value>& values) {
@@ -130,11 +136,14 @@ Value HostScriptRuntime::answer(const ScriptValue& result, std::string* error, b
     return objectsCarried && result.isObject() ? result.toWrappedValue() : result.toValue();
 }
 
+// The function is called through the handle its Value carries: the engine keeps what it
+// calls alive for the call, so no handle of its own is needed.
 Value HostScriptRuntime::call(const Value& function, const std::vector<Value>& arguments,
                               std::string* error) {
     std::vector<ScriptValue> converted = toScript(arguments);
     lastError_.clear();
-    return answer(ScriptValue::fromWrappedValue(function).call(converted), error);
+    const ScriptValue* callee = ScriptValue::wrappedIn(function);
+    return answer(callee ? callee->call(converted) : ScriptValue(), error);
 }
 
 Value HostScriptRuntime::callAsMethod(const Value& function, const Value& thisValue,
@@ -142,7 +151,8 @@ Value HostScriptRuntime::callAsMethod(const Value& function, const Value& thisVa
     std::vector<ScriptValue> converted = toScript(arguments);
     ScriptValue self = toScript(thisValue);
     lastError_.clear();
-    return answer(ScriptValue::fromWrappedValue(function).callAsMethod(self, converted), error, true);
+    const ScriptValue* callee = ScriptValue::wrappedIn(function);
+    return answer(callee ? callee->callAsMethod(self, converted) : ScriptValue(), error, true);
 }
 
 Value HostScriptRuntime::construct(const Value& constructor, const std::vector<Value>& arguments,

@@ -328,9 +328,11 @@ JSValueRef makeValue(ScriptContext* owner, JSContextRef ctx, const Value& value,
             return v;
         }
         case Value::Kind::Script: {
-            ScriptValue wrapped = ScriptValue::fromWrappedValue(value);
-            if (wrapped.isAbsent() || wrapped.context() != owner) return JSValueMakeUndefined(ctx);
-            return wrapped.ref();
+            // The Value holds the handle for as long as this conversion runs.
+            const ScriptValue* wrapped = ScriptValue::wrappedIn(value);
+            if (!wrapped || wrapped->isAbsent() || wrapped->context() != owner)
+                return JSValueMakeUndefined(ctx);
+            return wrapped->ref();
         }
         case Value::Kind::Array: {
             JSObjectRef array = JSObjectMakeArray(ctx, 0, nullptr, nullptr);

@@ -244,13 +244,25 @@ ScriptValue ScriptValue::construct(const std::vector<ScriptValue>& arguments) co
     return ScriptValue(context, result);
 }
 
-Value ScriptValue::toWrappedValue() const {
+Value ScriptValue::toWrappedValue() const& {
     return Value(std::static_pointer_cast<ScriptObject>(std::make_shared<WrappedScriptValue>(*this)));
 }
 
+Value ScriptValue::toWrappedValue() && {
+    return Value(
+        std::static_pointer_cast<ScriptObject>(std::make_shared<WrappedScriptValue>(std::move(*this))));
+}
+
 ScriptValue ScriptValue::fromWrappedValue(const Value& value) {
-    auto wrapped = std::dynamic_pointer_cast<WrappedScriptValue>(value.asScript());
-    return wrapped ? wrapped->value : ScriptValue();
+    const ScriptValue* wrapped = wrappedIn(value);
+    return wrapped ? *wrapped : ScriptValue();
+}
+
+const ScriptValue* ScriptValue::wrappedIn(const Value& value) {
+    if (value.kind() != Value::Kind::Script) return nullptr;
+    // The Value keeps the carrier alive after this copy of its pointer goes.
+    auto* wrapped = dynamic_cast<WrappedScriptValue*>(value.asScript().get());
+    return wrapped ? &wrapped->value : nullptr;
 }
 
 bool ScriptValue::setProperty(const std::string& name, const ScriptValue& value) const {

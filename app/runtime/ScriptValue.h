@@ -84,8 +84,13 @@ public:
     ScriptValue construct(const std::vector<ScriptValue>& arguments) const;
 
     // The script value carried inside a dynamic Value, and back.
-    Value toWrappedValue() const;
+    Value toWrappedValue() const&;
+    // The same, handing this handle's protection to the carrier instead of protecting anew.
+    Value toWrappedValue() &&;
     static ScriptValue fromWrappedValue(const Value& value);
+    // The handle carried inside the Value, held for as long as the Value holds it; nullptr
+    // when it carries none. Lets a call use the value without a handle of its own.
+    static const ScriptValue* wrappedIn(const Value& value);
 
 private:
     void protect();

@@ -271,10 +271,7 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
                 });
                 return Value();
             case RCTMethodKind::Promise: {
-                Value resolve, reject;
-                Value promise = self->runtime_->makePromise(&resolve, &reject);
                 std::uint64_t id = self->nextId_++;
-                self->promises_[id] = PendingPromise{resolve, reject};
                 call.resolve = [weak, id](const Value& result) {
                     if (auto host = weak.lock()) host->settle(id, true, result, "", "");
                 };
@@ -282,6 +279,8 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
                                          const Value& error) {
                     if (auto host = weak.lock()) host->settle(id, false, error, code, message);
                 };
+                // The module's queue is woken first and the promise made while it wakes: the
+                // settling comes back as a task of this thread, so it finds the promise kept.
                 self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
                     try {
                         shared->invoke(*module, call);
@@ -289,6 +288,9 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
                         call.reject("E_MODULE", e.what(), Value());
                     }
                 });
+                Value resolve, reject;
+                Value promise = self->runtime_->makePromise(&resolve, &reject);
+                self->promises_.emplace(id, PendingPromise{std::move(resolve), std::move(reject)});
                 return promise;
             }
         }
