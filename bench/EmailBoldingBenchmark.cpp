@@ -11,6 +11,9 @@
 namespace {
 constexpr std::size_t kSmall = 100 * 1024;
 constexpr std::size_t kLarge = 1024 * 1024;
+// A pass of the large text takes longer than the minimum time asked: an iteration makes
+// several, so that there is a fastest one of each size.
+constexpr int kPassesPerIteration = 5;
 
 // Runs of address characters around "@" signs, some real addresses among them, and no space.
 std::string textOfSize(std::size_t size) {
@@ -31,15 +34,17 @@ void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
     const std::string large = textOfSize(kLarge);
     double smallSeconds = 1e9, largeSeconds = 1e9;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        auto a = StringTallyvane::boldingEmailAddresses(small, 13);
-        auto middle = std::chrono::steady_clock::now();
-        auto b = StringTallyvane::boldingEmailAddresses(large, 13);
-        auto end = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(a);
-        benchmark::DoNotOptimize(b);
-        smallSeconds = std::min(smallSeconds, std::chrono::duration<double>(middle - start).count());
-        largeSeconds = std::min(largeSeconds, std::chrono::duration<double>(end - middle).count());
+        for (int pass = 0; pass < kPassesPerIteration; ++pass) {
+            auto start = std::chrono::steady_clock::now();
+            auto a = StringTallyvane::boldingEmailAddresses(small, 13);
+            auto middle = std::chrono::steady_clock::now();
+            auto b = StringTallyvane::boldingEmailAddresses(large, 13);
+            auto end = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(a);
+            benchmark::DoNotOptimize(b);
+            smallSeconds = std::min(smallSeconds, std::chrono::duration<double>(middle - start).count());
+            largeSeconds = std::min(largeSeconds, std::chrono::duration<double>(end - middle).count());
+        }
     }
     state.counters["100KB_best_ms"] = smallSeconds * 1e3;
     state.counters["1MB_best_ms"] = largeSeconds * 1e3;

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -32,8 +33,10 @@ namespace fs = std::filesystem;
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr int kRoundTripsPerIteration = 1000;
-constexpr int kBareCallsPerIteration = 10000;
+constexpr int kRoundTripsPerPass = 1000;
+constexpr int kBareCallsPerPass = 10000;
+// Passes of each side per iteration: enough for a fastest one whatever the minimum time asked.
+constexpr int kPassesPerIteration = 4;
 constexpr std::size_t kBundleBytes = 100 * 1024;
 
 std::mutex finishedMutex;
@@ -138,8 +141,7 @@ double secondsOfRoundTrips(RCTHost& host, const Value& function) {
         finished = &ended;
     }
     auto start = Clock::now();
-    host.runOnJSThread(
-        [&host, function] { host.runtime()->call(function, {Value(kRoundTripsPerIteration)}); });
+    host.runOnJSThread([&host, function] { host.runtime()->call(function, {Value(kRoundTripsPerPass)}); });
     ended.get_future().wait();
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::lock_guard lock(finishedMutex);
@@ -151,7 +153,7 @@ double secondsOfBareCalls(RCTHost& host, const Value& function) {
     double seconds = 0;
     onJSThread(host, [&] {
         auto start = Clock::now();
-        host.runtime()->call(function, {Value(kBareCallsPerIteration)});
+        host.runtime()->call(function, {Value(kBareCallsPerPass)});
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
     });
     return seconds;
@@ -214,25 +216,28 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
     for (int i = 0; i < 5; ++i) {
         secondsOfRoundTrips(*host, roundTrips);
         secondsOfBareCalls(*host, bare);
-        pingPong.secondsOf(kRoundTripsPerIteration);
+        pingPong.secondsOf(kRoundTripsPerPass);
     }
-    // The three take turns inside every iteration, so a change of machine load weighs on all.
-    double promise = 0, bareSeconds = 0, pingPongSeconds = 0;
+    // The three take turns inside every iteration and each counts its fastest pass: on a shared
+    // machine a slower pass measures the wake-ups the others' load delayed, not the host.
+    double promise = 1e9, bareSeconds = 1e9, pingPongSeconds = 1e9;
     long bareBefore = bareCalls;
     for (auto _ : state) {
-        promise += secondsOfRoundTrips(*host, roundTrips);
-        pingPongSeconds += pingPong.secondsOf(kRoundTripsPerIteration);
-        bareSeconds += secondsOfBareCalls(*host, bare);
+        for (int pass = 0; pass < kPassesPerIteration; ++pass) {
+            promise = std::min(promise, secondsOfRoundTrips(*host, roundTrips));
+            pingPongSeconds = std::min(pingPongSeconds, pingPong.secondsOf(kRoundTripsPerPass));
+            bareSeconds = std::min(bareSeconds, secondsOfBareCalls(*host, bare));
+        }
     }
-    double iterations = static_cast<double>(state.iterations());
-    if (bareCalls - bareBefore != static_cast<long>(iterations) * kBareCallsPerIteration) {
+    auto passes = static_cast<long>(state.iterations()) * kPassesPerIteration;
+    if (bareCalls - bareBefore != passes * kBareCallsPerPass) {
         state.SkipWithError("the bare function did not run on every pass");
     } else {
-        double promiseNs = promise * 1e9 / (iterations * kRoundTripsPerIteration);
-        double pingPongNs = pingPongSeconds * 1e9 / (iterations * kRoundTripsPerIteration);
+        double promiseNs = promise * 1e9 / kRoundTripsPerPass;
+        double pingPongNs = pingPongSeconds * 1e9 / kRoundTripsPerPass;
         state.counters["promise_ns"] = promiseNs;
         state.counters["ping_pong_ns"] = pingPongNs;
-        state.counters["bare_function_ns"] = bareSeconds * 1e9 / (iterations * kBareCallsPerIteration);
+        state.counters["bare_function_ns"] = bareSeconds * 1e9 / kBareCallsPerPass;
         state.counters["ratio"] = promiseNs / pingPongNs;
         state.counters["goal"] = 1.5;
     }
