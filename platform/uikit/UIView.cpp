@@ -389,32 +389,36 @@ CGPoint UIView::pointFromSuperview(CGPoint p) const {
             moved.y + bounds_.origin.y + bounds_.size.height * a.y};
 }
 
+// From the coordinates of the root of this view's tree down to its own, parents first. Layout
+// converts points all the time: no allocation.
+CGPoint UIView::pointFromRoot(CGPoint point) const {
+    auto parent = superview_.lock();
+    if (!parent) return point;
+    return pointFromSuperview(parent->pointFromRoot(point));
+}
+
 CGPoint UIView::convertPointToView(CGPoint point, const std::shared_ptr<UIView>& view) const {
     const UIView* top = this;
-    while (auto parent = top->superview()) {
+    while (auto parent = top->superview_.lock()) {
         point = top->pointToSuperview(point);
         top = parent.get();
     }
     if (!view) return point;
-    std::vector<const UIView*> chain;
-    for (const UIView* v = view.get(); v; v = v->superview_.lock().get()) chain.push_back(v);
-    if (chain.back() != top) {
+    const UIView* root = view.get();
+    while (auto parent = root->superview_.lock()) root = parent.get();
+    if (root != top) {
         // Different trees meet on the screen, where each root sits at its frame.
         point = top->pointToSuperview(point);
-        point = chain.back()->pointFromSuperview(point);
+        point = root->pointFromSuperview(point);
     }
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) point = (*it)->pointFromSuperview(point);
-    return point;
+    return view->pointFromRoot(point);
 }
 
 CGPoint UIView::convertPointFromView(CGPoint point, const std::shared_ptr<UIView>& view) const {
     if (view)
         return view->convertPointToView(point, std::const_pointer_cast<UIView>(sharedFromThis<UIView>()));
     // From window coordinates: go down from the root of this tree.
-    std::vector<const UIView*> chain;
-    for (const UIView* v = this; v; v = v->superview_.lock().get()) chain.push_back(v);
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) point = (*it)->pointFromSuperview(point);
-    return point;
+    return pointFromRoot(point);
 }
 
 namespace {
@@ -486,7 +490,8 @@ UIEdgeInsets UIView::baseSafeAreaInsets() const {
     auto parent = superview();
     if (!parent) return {};
     CGRect safe = parent->safeAreaInsets().inset(parent->bounds());
-    CGRect mine = convertRectFromView(safe, parent);
+    // Straight from the superview's coordinates, not by way of the window's.
+    CGRect mine = convertCorners(safe, [&](const CGPoint& p) { return pointFromSuperview(p); });
     UIEdgeInsets insets;
     insets.top = std::max(0.0, mine.minY() - bounds_.minY());
     insets.left = std::max(0.0, mine.minX() - bounds_.minX());

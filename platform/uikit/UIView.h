@@ -294,6 +294,7 @@ private:
     std::shared_ptr<UIView> rootView();
     CGPoint pointToSuperview(CGPoint point) const;
     CGPoint pointFromSuperview(CGPoint point) const;
+    CGPoint pointFromRoot(CGPoint point) const;
     static void scheduleLayoutPass();
     // The engine of this view's tree, once a layout pass has made it.
     UILayoutEngine* treeLayoutEngine() const;
