@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLineBreakMode.h"
@@ -22,7 +23,7 @@ public:
 
     const std::string& text() const { return text_; }
     void setText(std::string text) {
-        if (text != text_) invalidateIntrinsicContentSize();
+        if (text != text_) textChanged();
         text_ = std::move(text);
         attributedText_.reset();
     }
@@ -35,7 +36,7 @@ public:
     // 0: no limit.
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines) {
-        if (lines != numberOfLines_) invalidateIntrinsicContentSize();
+        if (lines != numberOfLines_) textChanged();
         numberOfLines_ = lines;
     }
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }
@@ -46,7 +47,7 @@ public:
     // Setting attributed text sets the plain text to its characters.
     const std::optional<NSMutableAttributedString>& attributedText() const { return attributedText_; }
     void setAttributedText(NSMutableAttributedString text) {
-        invalidateIntrinsicContentSize();
+        textChanged();
         text_ = text.string();
         attributedText_ = std::move(text);
     }
@@ -72,6 +73,19 @@ protected:
     std::string defaultAccessibilityLabel() const override { return text_; }
 
 private:
+    // The text as laid out at a width with a line limit, in the backend it was laid out by.
+    struct Measure {
+        double width;
+        int lines;
+        int backend;
+        CGRect rect;
+    };
+    // The text, font or line limit changed: what was measured no longer holds.
+    void textChanged();
+    // TextLayout's bounding rectangle of the text; layout asks the same few questions many
+    // times over, so the last answers are kept.
+    CGRect boundingRect(double width, int lines) const;
+
     std::string text_;
     std::shared_ptr<UIColor> textColor_;
     std::shared_ptr<UIFont> font_;
@@ -80,4 +94,5 @@ private:
     NSLineBreakMode lineBreakMode_ = NSLineBreakMode::ByTruncatingTail;
     bool adjustsFontSizeToFitWidth_ = false;
     std::optional<NSMutableAttributedString> attributedText_;
+    mutable std::vector<Measure> measures_;
 };
