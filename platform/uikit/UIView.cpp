@@ -255,9 +255,15 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
     }
     subviews_.insert(subviews_.begin() + std::min(index, subviews_.size()), view);
     view->superview_ = self;
-    // The subtree's own engine, if it was a tree of its own, gives way to this tree's.
-    view->layoutEngine_.reset();
-    if (UILayoutEngine* engine = treeLayoutEngine()) engine->subtreeJoined(*view);
+    // The subtree's own engine, if it was a tree of its own, gives way to this tree's, or
+    // becomes it when this tree has none.
+    auto ownEngine = std::move(view->layoutEngine_);
+    if (UILayoutEngine* engine = treeLayoutEngine()) {
+        engine->subtreeJoined(*view);
+    } else if (ownEngine) {
+        auto root = rootView();
+        root->layoutEngine_ = UILayoutEngine::adopt(std::move(ownEngine), *root);
+    }
     if (windowChanges) notifyDidMoveToWindow(*view, appearing, disappearing);
     view->didMoveToSuperview();
     didAddSubview(view);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "platform/foundation/SystemLog.h"
@@ -86,6 +87,8 @@ struct UILayoutEngine::ConstraintState {
     UILayoutPriority priority = 0;
     // Safe-area guides whose insets the row holds, and those insets.
     std::vector<std::pair<UIView*, UIEdgeInsets>> guides;
+    // Whether the row holds the root's position, which a difference of two positions cancels.
+    bool anchored = false;
 };
 
 UILayoutEngine::UILayoutEngine(UIView& root) : root_(root) {}
@@ -136,6 +139,58 @@ bool UILayoutEngine::readBack() {
         rewrapped = rewrapped || (wrapped && *wrapped != state->intrinsic[1]);
     }
     return rewrapped;
+}
+
+std::unique_ptr<UILayoutEngine> UILayoutEngine::adopt(std::unique_ptr<UILayoutEngine> engine, UIView& root) {
+    if (!engine || !engine->built_ || engine->fitting_ || !engine->root_.isDescendantOfView(&root) ||
+        &engine->root_ == &root)
+        return nullptr;
+    UIView& oldRoot = engine->root_;
+    auto found = engine->views_.find(&oldRoot);
+    if (found == engine->views_.end() || !oldRoot.translatesAutoresizingMaskIntoConstraints() ||
+        !found->second.translates)
+        return nullptr;
+    // A dropped constraint is tried again from scratch, where it may hold.
+    for (const auto& [key, state] : engine->constraints_) {
+        if (state.anchored || !state.id) return nullptr;
+    }
+    auto adopted = std::make_unique<UILayoutEngine>(root);
+    UILayoutEngine& next = *adopted;
+    next.solver_ = std::move(engine->solver_);
+    next.views_ = std::move(engine->views_);
+    next.order_ = std::move(engine->order_);
+    next.constraints_ = std::move(engine->constraints_);
+    next.guided_ = std::move(engine->guided_);
+    next.dirty_ = std::move(engine->dirty_);
+    next.built_ = true;
+    engine.reset();
+
+    // The old root becomes one view among others: its position is that of its frame, read at the
+    // next pass (a frame never equals one of NaN), and it keeps the constraints naming it.
+    ViewState& former = next.views_.at(&oldRoot);
+    former.isRoot = false;
+    double nan = std::numeric_limits<double>::quiet_NaN();
+    former.known = CGRect(nan, nan, nan, nan);
+    for (auto& [key, state] : next.constraints_) {
+        if (state.views[0] == &oldRoot || state.views[1] == &oldRoot) former.users.insert(key);
+    }
+    // Its new ancestors come first in the order, as if they had joined first.
+    std::size_t before = next.order_.size();
+    former.parent = &next.involve(*oldRoot.superview());
+    std::rotate(next.order_.begin(), next.order_.begin() + std::ptrdiff_t(before), next.order_.end());
+
+    // What the new tree holds comes in at the next pass; what the engine holds already stays.
+    std::vector<UIView*> stack{&root};
+    while (!stack.empty()) {
+        UIView* view = stack.back();
+        stack.pop_back();
+        for (const auto& constraint : view->constraints()) {
+            if (!next.constraints_.count(constraint.get())) next.dirty_.push_back(constraint);
+        }
+        const auto& subviews = view->subviews();
+        for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) stack.push_back(it->get());
+    }
+    return adopted;
 }
 
 void UILayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
@@ -438,6 +493,15 @@ void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
                         : constraint.relation() == NSLayoutRelation::GreaterThanOrEqual
                             ? Relation::GreaterThanOrEqual
                             : Relation::LessThanOrEqual;
+    state.anchored = false;
+    if (auto root = views_.find(&root_); root != views_.end()) {
+        double x = 0, y = 0;
+        for (const LayoutSolver::Term& term : terms_) {
+            if (term.symbol == root->second.dx) x += term.coefficient;
+            if (term.symbol == root->second.dy) y += term.coefficient;
+        }
+        state.anchored = std::fabs(x) > 1e-8 || std::fabs(y) > 1e-8;
+    }
     state.id = solver_.addConstraint(terms_, state.constant, relation, weight(state.priority));
     for (UIView* view : state.views) {
         if (view && view != &root_) views_.at(view).users.insert(&constraint);

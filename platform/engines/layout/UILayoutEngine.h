@@ -52,6 +52,13 @@ public:
     static CGSize fittingSize(UIView& view, CGSize target, UILayoutPriority horizontal,
                               UILayoutPriority vertical);
 
+    // A tree whose engine was built joins a tree that has none: the engine goes on as the new
+    // root's, with what it has solved, when nothing it holds depends on where its old root sits
+    // (every row names the old root's position, if at all, only to take it away again) and its
+    // old root keeps the frame it is given. Answers nothing otherwise; the new root's engine is
+    // then made from scratch at its first layout pass.
+    static std::unique_ptr<UILayoutEngine> adopt(std::unique_ptr<UILayoutEngine> engine, UIView& root);
+
     // An installed constraint was added, removed, or changed constant or priority.
     void constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint);
     void subtreeJoined(UIView& subtree);

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/uikit/NSLayoutAnchor.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
+#include "platform/uikit/UIFont.h"
+#include "platform/uikit/UILabel.h"
+#include "tests/support/AppHomeFixture.h"
+
+// A page's tree laid out on its own before it is put into the window's: the frames it solved,
+// the constraints that come once it is in, and its leaving again.
+class JoinedTreeLayoutTest : public AppHomeFixture {
+protected:
+    static std::shared_ptr<UIView> constrained() {
+        auto view = std::make_shared<UIView>();
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        return view;
+    }
+
+    // A page 200 × 400 whose card is inset by 10 and 50 high, laid out alone; `centred` also
+    // puts the card's centre at half the page's centre, which names the page's own position.
+    void buildPage(bool centred) {
+        page = std::make_shared<UIView>(CGRect(0, 0, 200, 400));
+        card = constrained();
+        page->addSubview(card);
+        NSLayoutConstraint::activateConstraints({
+            card->leadingAnchor().constraintEqualToAnchor(page->leadingAnchor(), 10),
+            card->trailingAnchor().constraintEqualToAnchor(page->trailingAnchor(), -10),
+            card->heightAnchor().constraintEqualToConstant(50),
+        });
+        if (centred) {
+            NSLayoutConstraint::constraintWithItem(card, NSLayoutAttribute::CenterY, NSLayoutRelation::Equal,
+                                                   page, NSLayoutAttribute::CenterY, 0.5, 0)
+                ->setActive(true);
+        } else {
+            card->topAnchor().constraintEqualToAnchor(page->topAnchor(), 10)->setActive(true);
+        }
+        page->layoutIfNeeded();
+    }
+
+    // The window-like root the page joins at (50, 60), with a badge that follows the card.
+    void joinWindow() {
+        window = std::make_shared<UIView>(CGRect(0, 0, 400, 800));
+        page->setFrame(CGRect(50, 60, 200, 400));
+        window->addSubview(page);
+        badge = constrained();
+        window->addSubview(badge);
+        NSLayoutConstraint::activateConstraints({
+            badge->topAnchor().constraintEqualToAnchor(card->bottomAnchor(), 5),
+            badge->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor()),
+            badge->widthAnchor().constraintEqualToConstant(20),
+            badge->heightAnchor().constraintEqualToConstant(20),
+        });
+        window->layoutIfNeeded();
+    }
+
+    std::shared_ptr<UIView> window, page, card, badge;
+};
+
+TEST_F(JoinedTreeLayoutTest, APageLaidOutAloneKeepsItsFramesAndFollowsTheTreeItJoins) {
+    for (bool centred : {false, true}) {
+        SCOPED_TRACE(centred ? "centre at half the page's" : "pinned to the page's top");
+        // The card's top in the page when the page's top is at y in its root: a multiplied
+        // position is taken in the root's coordinates.
+        auto top = [&](double y) { return centred ? (y + 200) / 2 - 25 - y : 10; };
+        buildPage(centred);
+        EXPECT_EQ(card->frame(), CGRect(10, top(0), 180, 50));
+
+        joinWindow();
+        EXPECT_EQ(card->frame(), CGRect(10, top(60), 180, 50));
+        // The card's place in the window: the page's origin plus its own.
+        EXPECT_EQ(badge->frame(), CGRect(60, 60 + top(60) + 50 + 5, 20, 20));
+
+        // The page's frame set by hand again moves what depends on it.
+        page->setFrame(CGRect(20, 30, 300, 400));
+        window->layoutIfNeeded();
+        EXPECT_EQ(card->frame(), CGRect(10, top(30), 280, 50));
+        EXPECT_EQ(badge->frame(), CGRect(30, 30 + top(30) + 50 + 5, 20, 20));
+
+        // Leaving takes the constraints naming the page's views with it; the badge keeps its frame.
+        page->removeFromSuperview();
+        window->layoutIfNeeded();
+        EXPECT_EQ(badge->frame(), CGRect(30, 30 + top(30) + 50 + 5, 20, 20));
+    }
+}
+
+TEST_F(JoinedTreeLayoutTest, ALabelMeasuresItsTextAgainOnceTextFontOrLineLimitChange) {
+    auto label = std::make_shared<UILabel>();
+    label->setText("Two words");
+    label->setFont(UIFont::systemFontOfSize(10));
+    CGSize small = label->intrinsicContentSize();
+    label->setFont(UIFont::systemFontOfSize(20));
+    CGSize large = label->intrinsicContentSize();
+    EXPECT_GT(large.width, small.width);
+    EXPECT_GT(large.height, small.height);
+    label->setText("Two words and more");
+    EXPECT_GT(label->intrinsicContentSize().width, large.width);
+
+    label->setNumberOfLines(0);
+    double wrapped = *label->intrinsicHeightForWidth(60);
+    label->setNumberOfLines(1);
+    label->setNumberOfLines(2);
+    EXPECT_LE(*label->intrinsicHeightForWidth(60), wrapped);
+    EXPECT_EQ(*label->intrinsicHeightForWidth(60), 2 * large.height);
+}
