@@ -423,12 +423,13 @@ double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int
     auto term = [&](Symbol symbol, double c) {
         if (terms) terms->push_back({symbol, scale * c});
     };
-    // A position is the sum of the offsets up to the root.
+    // A position is the sum of the offsets up to the root: rowConstant lists them once both
+    // items are known, since the offsets their views share cancel.
     auto x = [&](double c) {
-        for (ViewState* s = &v; s; s = s->parent) term(s->dx, c);
+        if (terms) positions_.push_back({&v, 0, scale * c});
     };
     auto y = [&](double c) {
-        for (ViewState* s = &v; s; s = s->parent) term(s->dy, c);
+        if (terms) positions_.push_back({&v, 1, scale * c});
     };
     switch (NSLayoutAttribute(attribute)) {
         case NSLayoutAttribute::Left:
@@ -479,7 +480,45 @@ double UILayoutEngine::rowConstant(ConstraintState& state, std::vector<LayoutSol
                               constraint.secondItem(), 1, terms, state);
     double second = expression(constraint.secondItem(), int(constraint.secondAttribute()),
                                constraint.firstItem(), -constraint.multiplier(), terms, state);
+    if (terms) positionTerms(*terms);
     return first - constraint.multiplier() * second - constraint.constant();
+}
+
+// Two positions on one axis share the offsets from their views' nearest common ancestor up to
+// the root: those come once, with both coefficients summed, and not at all when they cancel.
+void UILayoutEngine::positionTerms(std::vector<LayoutSolver::Term>& terms) {
+    auto offset = [](const ViewState* s, int axis) { return axis == 0 ? s->dx : s->dy; };
+    auto list = [&](const ViewState* from, const ViewState* to, int axis, double coefficient) {
+        for (const ViewState* s = from; s != to; s = s->parent)
+            terms.push_back({offset(s, axis), coefficient});
+    };
+    if (positions_.size() == 2 && positions_[0].axis == positions_[1].axis) {
+        const Position& a = positions_[0];
+        const Position& b = positions_[1];
+        auto depth = [](const ViewState* s) {
+            int d = 0;
+            for (; s->parent; s = s->parent) ++d;
+            return d;
+        };
+        const ViewState* p = a.view;
+        const ViewState* q = b.view;
+        for (int dp = depth(p), dq = depth(q); dp != dq;) {
+            if (dp > dq) {
+                p = p->parent, --dp;
+            } else {
+                q = q->parent, --dq;
+            }
+        }
+        while (p != q) p = p->parent, q = q->parent;
+        list(a.view, p, a.axis, a.coefficient);
+        list(b.view, p, b.axis, b.coefficient);
+        double shared = a.coefficient + b.coefficient;
+        if (std::fabs(shared) >= 1e-8) list(p, nullptr, a.axis, shared);
+    } else {
+        for (const Position& position : positions_)
+            list(position.view, nullptr, position.axis, position.coefficient);
+    }
+    positions_.clear();
 }
 
 void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {

@@ -82,6 +82,7 @@ private:
                       const std::shared_ptr<NSLayoutItem>& other, double scale,
                       std::vector<LayoutSolver::Term>* terms, ConstraintState& state);
     double rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms);
+    void positionTerms(std::vector<LayoutSolver::Term>& terms);
     static bool guidesMoved(const ConstraintState& state);
     void addConstraint(ConstraintState& state, bool log);
     void removeConstraint(const NSLayoutConstraint* constraint);
@@ -107,5 +108,12 @@ private:
     std::unordered_map<const NSLayoutConstraint*, ConstraintState> constraints_;
     std::vector<ConstraintState*> guided_;   // those whose rows hold safe-area insets
     std::vector<LayoutSolver::Term> terms_;  // scratch for the row being added
+    // Scratch: the positions the row's items name, each with its coefficient on an axis.
+    struct Position {
+        const ViewState* view;
+        int axis;
+        double coefficient;
+    };
+    std::vector<Position> positions_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> dirty_;
 };
