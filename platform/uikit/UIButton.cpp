@@ -57,13 +57,24 @@ void UIButton::setTitleEdgeInsets(const UIEdgeInsets& insets) {
     setNeedsLayout();
 }
 
+CGSize UIButton::titleSize(const std::string& title, const std::shared_ptr<UIFont>& font) const {
+    TextLayout layout;
+    int backend = int(layout.backend());
+    if (titleMeasure_ && titleMeasure_->backend == backend && titleMeasure_->title == title &&
+        (titleMeasure_->font == font || titleMeasure_->font->isEqual(*font)))
+        return titleMeasure_->size;
+    CGSize size = layout.boundingRect(title, *font, std::numeric_limits<double>::infinity(), 1).size;
+    titleMeasure_ = TitleMeasure{title, font, backend, size};
+    return size;
+}
+
 CGSize UIButton::intrinsicContentSize() const {
     std::string title = titleForState(state());
     CGSize titleSize = CGSizeZero;
     if (!title.empty()) {
         std::shared_ptr<UIFont> font = titleLabel()->font();
         if (!font) font = UIFont::systemFontOfSize(kTitleFontSize);
-        titleSize = TextLayout().boundingRect(title, *font, std::numeric_limits<double>::infinity(), 1).size;
+        titleSize = this->titleSize(title, font);
     }
     auto image = currentImage();
     CGSize imageSize = image ? image->size() : CGSizeZero;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/uikit/UIEdgeInsets.h"
 
 class UIColor;
+class UIFont;
 class UIImage;
 class UIImageView;
 class UILabel;
@@ -76,6 +78,18 @@ protected:
     std::string defaultAccessibilityLabel() const override { return titleForState(state()); }
 
 private:
+    // The size of a title in a font, as the text backend laid it out on one line; layout asks for
+    // the intrinsic size many times over with the same title. Fonts never change, so the font
+    // kept is the same font as long as it is the same object.
+    struct TitleMeasure {
+        std::string title;
+        std::shared_ptr<UIFont> font;
+        int backend = -1;
+        CGSize size;
+    };
+    CGSize titleSize(const std::string& title, const std::shared_ptr<UIFont>& font) const;
+
+    mutable std::optional<TitleMeasure> titleMeasure_;
     std::map<unsigned, std::string> titles_;
     std::map<unsigned, std::shared_ptr<UIColor>> titleColors_;
     std::map<unsigned, std::shared_ptr<UIImage>> images_;

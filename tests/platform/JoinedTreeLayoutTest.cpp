@@ -5,6 +5,7 @@
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "tests/support/AppHomeFixture.h"
@@ -104,4 +105,20 @@ TEST_F(JoinedTreeLayoutTest, ALabelMeasuresItsTextAgainOnceTextFontOrLineLimitCh
     label->setNumberOfLines(2);
     EXPECT_LE(*label->intrinsicHeightForWidth(60), wrapped);
     EXPECT_EQ(*label->intrinsicHeightForWidth(60), 2 * large.height);
+}
+
+TEST_F(JoinedTreeLayoutTest, AButtonMeasuresItsTitleAgainOnceTheTitleOrItsFontChange) {
+    auto button = std::make_shared<UIButton>();
+    button->setTitle("Two words", UIControlStateNormal);
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(10));
+    CGSize small = button->intrinsicContentSize();
+    EXPECT_EQ(button->intrinsicContentSize(), small);
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(20));
+    CGSize large = button->intrinsicContentSize();
+    EXPECT_GT(large.width, small.width);
+    EXPECT_GT(large.height, small.height);
+    button->titleLabel()->setFont(UIFont::systemFontOfSize(10));
+    EXPECT_EQ(button->intrinsicContentSize(), small);
+    button->setTitle("Two words and more", UIControlStateNormal);
+    EXPECT_GT(button->intrinsicContentSize().width, small.width);
 }

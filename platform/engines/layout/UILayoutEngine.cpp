@@ -71,6 +71,7 @@ struct UILayoutEngine::ViewState {
     // A scroll view whose content area its descendants' constraints address: the content's
     // width and height, made when a constraint first names that edge.
     UIScrollView* scroll = nullptr;
+    const UIStackView* stack = nullptr;  // when the view is one
     std::optional<Symbol> content[2];
     CGSize knownContent;                  // the content size last read or written
     std::optional<CGSize> solvedContent;  // last solved
@@ -327,7 +328,7 @@ void UILayoutEngine::syncIntrinsic(ViewState& state) {
         UILayoutPriority compression = view.contentCompressionResistancePriorityForAxis(axisName);
         UILayoutPriority hugging = view.contentHuggingPriorityForAxis(axisName);
         // A stack with a flexible view grows before any neighbour that hugs its content.
-        auto* stack = dynamic_cast<const UIStackView*>(&view);
+        const UIStackView* stack = state.stack;
         if (stack && stack->axis() == axisName && stack->hasFlexibleArrangedSubview()) {
             hugging = std::min(hugging, UILayoutPriorityFittingSizeLevel);
         }
@@ -385,6 +386,7 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     state->w = symbol(frame.width(), sizePreference);
     state->h = symbol(frame.height(), sizePreference);
     state->scroll = contentSizedScrollView(view);
+    state->stack = dynamic_cast<const UIStackView*>(&view);
     if (state->scroll) state->knownContent = state->scroll->contentSize();
     ViewState& result = *state;
     order_.push_back(state);
