@@ -135,7 +135,7 @@ void LayoutSolver::expand(Row& row) const {
         return symbols_[cell.first].kind == Kind::Variable && basic(cell.first);
     });
     if (!lazy) return;
-    std::unordered_map<Symbol, double> sum;
+    std::vector<std::pair<Symbol, double>> found;
     std::vector<std::pair<Symbol, double>> stack(row.cells.rbegin(), row.cells.rend());
     while (!stack.empty()) {
         auto [s, c] = stack.back();
@@ -144,14 +144,19 @@ void LayoutSolver::expand(Row& row) const {
         if (data.kind == Kind::Variable && data.row) {
             for (const auto& [t, d] : data.row->cells) stack.emplace_back(t, c * d);
         } else {
-            sum[s] += c;
+            found.emplace_back(s, c);
         }
     }
+    // By symbol, each symbol's coefficients summed in the order they were met.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     row.cells.clear();
-    for (const auto& [s, c] : sum) {
-        if (!nearZero(c)) row.cells.emplace_back(s, c);
+    for (std::size_t i = 0; i < found.size();) {
+        Symbol s = found[i].first;
+        double sum = 0;
+        for (; i < found.size() && found[i].first == s; ++i) sum += found[i].second;
+        if (!nearZero(sum)) row.cells.emplace_back(s, sum);
     }
-    std::sort(row.cells.begin(), row.cells.end());
 }
 
 LayoutSolver::Row LayoutSolver::expanded(const Row& row) const {
