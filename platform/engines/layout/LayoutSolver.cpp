@@ -103,10 +103,10 @@ void LayoutSolver::addCell(Symbol owner, Row& row, Symbol symbol, double coeffic
 }
 
 void LayoutSolver::addObjective(Symbol symbol, double coefficient) {
-    double& cell = objective_[symbol];
+    double& cell = symbols_[symbol].objective;
     cell += coefficient;
     if (nearZero(cell)) {
-        objective_.erase(symbol);
+        cell = 0;
         return;
     }
     bool improving = symbols_[symbol].kind == Kind::Variable ? true : restricted(symbol) && cell < 0;
@@ -181,10 +181,8 @@ void LayoutSolver::substitute(Symbol symbol, const Row& row) {
     }
     ++epoch_;
     for (Symbol owner : owners) queueInfeasible(owner);
-    auto it = objective_.find(symbol);
-    if (it != objective_.end()) {
-        double factor = it->second;
-        objective_.erase(it);
+    if (double factor = symbols_[symbol].objective; factor != 0) {
+        symbols_[symbol].objective = 0;
         for (const auto& [s, c] : row.cells) addObjective(s, factor * c);
     }
     if (artificial_) {
@@ -223,12 +221,12 @@ bool LayoutSolver::optimize(Row* artificial) {
                 std::pop_heap(candidates_.begin(), candidates_.end(), std::greater<>());
                 Symbol s = candidates_.back();
                 candidates_.pop_back();
-                auto it = objective_.find(s);
-                if (it == objective_.end() || basic(s) || unbounded.count(s)) continue;
+                double weight = symbols_[s].objective;
+                if (weight == 0 || basic(s) || unbounded.count(s)) continue;
                 if (symbols_[s].kind == Kind::Variable) {
                     entering = s;
-                    direction = it->second > 0 ? -1 : 1;
-                } else if (restricted(s) && it->second < -epsilon) {
+                    direction = weight > 0 ? -1 : 1;
+                } else if (restricted(s) && weight < -epsilon) {
                     entering = s;
                 }
             }
@@ -272,11 +270,9 @@ bool LayoutSolver::dualOptimize() {
         for (const auto& [s, c] : row.cells) {
             double ratio;
             if (symbols_[s].kind == Kind::Variable && !nearZero(c)) {
-                auto it = objective_.find(s);
-                ratio = it == objective_.end() ? 0 : std::fabs(it->second / c);
+                ratio = std::fabs(symbols_[s].objective / c);
             } else if (restricted(s) && c > epsilon) {
-                auto it = objective_.find(s);
-                ratio = it == objective_.end() ? 0 : it->second / c;
+                ratio = symbols_[s].objective / c;
             } else {
                 continue;
             }
@@ -329,7 +325,7 @@ bool LayoutSolver::addWithArtificialVariable(const Row& row) {
         Row& target = *symbols_[owner].row;
         addCell(owner, target, art, -target.coefficient(art));
     }
-    objective_.erase(art);
+    symbols_[art].objective = 0;
     ++epoch_;
     return success;
 }
@@ -371,7 +367,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
         for (const auto& [s, c] : r.cells) {
             const SymbolData& data = symbols_[s];
             if (data.kind != Kind::Variable || data.row) continue;
-            if (fresh && (!data.column.empty() || objective_.count(s))) continue;
+            if (fresh && (!data.column.empty() || data.objective != 0)) continue;
             if (!best || data.preference < symbols_[best].preference ||
                 (data.preference == symbols_[best].preference && s > best)) {
                 best = s;
@@ -417,7 +413,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     if (subject) {
         row->solveFor(subject);
         installRow(subject, std::move(row));
-        if (!symbols_[subject].column.empty() || objective_.count(subject))
+        if (!symbols_[subject].column.empty() || symbols_[subject].objective != 0)
             substitute(subject, expanded(*symbols_[subject].row));
     }
     ConstraintID id = newConstraintID();

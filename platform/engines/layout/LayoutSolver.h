@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -67,6 +66,7 @@ private:
         Kind kind;
         int preference = 0;
         double value = 0;            // of a parametric variable or parameter
+        double objective = 0;        // its coefficient in the objective, 0 when it has none
         std::unique_ptr<Row> row;    // while basic
         std::vector<Symbol> column;  // basic symbols whose rows hold this one, unordered
         mutable double memo = 0;
@@ -105,7 +105,6 @@ private:
     Constraint* findConstraint(ConstraintID id);
 
     std::vector<SymbolData> symbols_;
-    std::unordered_map<Symbol, double> objective_;
     std::vector<Symbol> candidates_;  // objective symbols that may improve it, lazily checked
     Row* artificial_ = nullptr;
     std::vector<Symbol> infeasible_;
