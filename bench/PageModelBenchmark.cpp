@@ -3,7 +3,6 @@
 #include <JavaScriptCore/JavaScript.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -16,9 +15,6 @@
 namespace {
 constexpr int kRows = 3000;
 constexpr int kWarmUpParses = 5;
-constexpr int kParsesPerRun = 4;
-// Runs per iteration: enough for a fastest one whatever the minimum time asked.
-constexpr int kRunsPerIteration = 6;
 
 // Deterministic, so every run parses the same text.
 class Random {
@@ -113,12 +109,10 @@ const std::string& pageModelJSON() {
     return text;
 }
 
-// The parses take turns, so a change of machine load weighs on both alike. The text already
-// lives in the engine, as it does when the scripts send it, so the engine pays no conversion;
-// each side pays for dropping its model (the engine through its collector, when its
-// allocations call for it). A run is several parses of each, so that the engine's
-// collections fall inside it; each side counts its fastest run, since on a shared machine a
-// slower one measures the others' load.
+// The parses take turns inside every iteration, so a change of machine load weighs on both
+// alike. The text already lives in the engine, as it does when the scripts send it, so the
+// engine pays no conversion; each side pays for dropping its model (the engine through its
+// collector, when its allocations call for it).
 void BM_PageModelNativeVsJSONParse(benchmark::State& state) {
     const std::string& text = pageModelJSON();
     JSGlobalContextRef ctx = BenchRuntime::shared().context()->ref();
@@ -128,46 +122,35 @@ void BM_PageModelNativeVsJSONParse(benchmark::State& state) {
         JSValueMakeFromJSONString(ctx, string);
         Value::parseJSON(text);
     }
-    double engine = 1e9, nativeParse = 1e9, nativeDrop = 1e9, nativeBoth = 1e9;
+    double engine = 0, nativeParse = 0, nativeDrop = 0;
     for (auto _ : state) {
-        for (int run = 0; run < kRunsPerIteration && !state.error_occurred(); ++run) {
-            double runEngine = 0, runParse = 0, runDrop = 0;
-            for (int i = 0; i < kParsesPerRun; ++i) {
-                auto start = std::chrono::steady_clock::now();
-                JSValueRef parsed = JSValueMakeFromJSONString(ctx, string);
-                auto engineEnd = std::chrono::steady_clock::now();
-                std::optional<Value> model = Value::parseJSON(text);
-                auto parseEnd = std::chrono::steady_clock::now();
-                bool parsedBoth = parsed && JSValueIsObject(ctx, parsed) && model && model->find("rows") &&
-                                  model->find("rows")->asArray().size() == kRows;
-                auto dropStart = std::chrono::steady_clock::now();
-                model.reset();
-                auto dropEnd = std::chrono::steady_clock::now();
-                if (!parsedBoth) {
-                    state.SkipWithError("the page model did not parse");
-                    break;
-                }
-                runEngine += std::chrono::duration<double>(engineEnd - start).count();
-                runParse += std::chrono::duration<double>(parseEnd - engineEnd).count();
-                runDrop += std::chrono::duration<double>(dropEnd - dropStart).count();
-            }
-            if (state.error_occurred()) break;
-            engine = std::min(engine, runEngine);
-            if (runParse + runDrop < nativeBoth) {
-                nativeBoth = runParse + runDrop;
-                nativeParse = runParse;
-                nativeDrop = runDrop;
-            }
+        auto start = std::chrono::steady_clock::now();
+        JSValueRef parsed = JSValueMakeFromJSONString(ctx, string);
+        auto engineEnd = std::chrono::steady_clock::now();
+        std::optional<Value> model = Value::parseJSON(text);
+        auto parseEnd = std::chrono::steady_clock::now();
+        bool parsedBoth = parsed && JSValueIsObject(ctx, parsed) && model && model->find("rows") &&
+                          model->find("rows")->asArray().size() == kRows;
+        auto dropStart = std::chrono::steady_clock::now();
+        model.reset();
+        auto dropEnd = std::chrono::steady_clock::now();
+        if (!parsedBoth) {
+            state.SkipWithError("the page model did not parse");
+            break;
         }
+        engine += std::chrono::duration<double>(engineEnd - start).count();
+        nativeParse += std::chrono::duration<double>(parseEnd - engineEnd).count();
+        nativeDrop += std::chrono::duration<double>(dropEnd - dropStart).count();
     }
     JSStringRelease(string);
     if (state.error_occurred()) return;
+    auto iterations = static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(text.size());
-    state.counters["JSON.parse_ms"] = engine * 1e3 / kParsesPerRun;
-    state.counters["native_parse_ms"] = nativeParse * 1e3 / kParsesPerRun;
+    state.counters["JSON.parse_ms"] = engine * 1e3 / iterations;
+    state.counters["native_parse_ms"] = nativeParse * 1e3 / iterations;
     // The old model goes on the main thread when a page takes the new one.
-    state.counters["native_drop_ms"] = nativeDrop * 1e3 / kParsesPerRun;
-    state.counters["ratio"] = nativeBoth / engine;
+    state.counters["native_drop_ms"] = nativeDrop * 1e3 / iterations;
+    state.counters["ratio"] = (nativeParse + nativeDrop) / engine;
     // A guard: the native model must stay no slower than the engine's own parse.
     state.counters["goal"] = 1.0;
 }
