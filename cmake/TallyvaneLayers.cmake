@@ -29,6 +29,16 @@ set(TALLYVANE_LAYERS
   "shell: inbox inbox/tasks expense capture report account workspaces hybrid hybrid/markdown hybrid/contacts hybrid/wallet events"
 )
 
+# The headers the view-building libraries read from one precompiled copy: the standard library's
+# that nearly every file of theirs reads, and the platform's values, class registry and views.
+set(TALLYVANE_VIEW_LIBRARY_HEADERS
+  <algorithm> <any> <functional> <map> <memory> <optional> <set> <string> <unordered_map>
+  <utility> <variant> <vector>
+  ${CMAKE_SOURCE_DIR}/platform/foundation/Value.h ${CMAKE_SOURCE_DIR}/platform/foundation/ClassRegistry.h
+  ${CMAKE_SOURCE_DIR}/platform/uikit/UIView.h ${CMAKE_SOURCE_DIR}/platform/uikit/UILabel.h
+  ${CMAKE_SOURCE_DIR}/platform/uikit/UIButton.h ${CMAKE_SOURCE_DIR}/platform/uikit/UIImageView.h
+  ${CMAKE_SOURCE_DIR}/platform/uikit/UITableView.h ${CMAKE_SOURCE_DIR}/platform/uikit/NSLayoutConstraint.h)
+
 # tv_<folder>, with "/" as "_".
 function(tallyvane_layer_target out folder)
   string(REPLACE "/" "_" name "tv_${folder}")
@@ -95,6 +105,7 @@ function(tallyvane_app_libraries)
   endforeach()
   set(libraries "")
   set(linked "")
+  set(views_from "")
   foreach(folder ${folders})
     set(sources ${sources_${folder}})
     if(sources)
@@ -103,6 +114,14 @@ function(tallyvane_app_libraries)
       target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
       # As in tallyvane_library: the app's link orders its functions (cmake/StartupOrder.txt).
       target_compile_options(${target} PRIVATE -ffunction-sections)
+      # The libraries that build views, from app/uikit up, read the headers nearly all their
+      # files read from one precompiled copy, made with app/uikit's library.
+      if(folder STREQUAL "uikit")
+        set(views_from ${target})
+        target_precompile_headers(${target} PRIVATE ${TALLYVANE_VIEW_LIBRARY_HEADERS})
+      elseif(views_from)
+        target_precompile_headers(${target} REUSE_FROM ${views_from})
+      endif()
       target_link_libraries(${target} PUBLIC tv_platform)
       # Lower libraries are linked whole too, so that their registrations survive in every
       # program that links this one.
