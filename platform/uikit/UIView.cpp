@@ -259,7 +259,7 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
     // becomes it when this tree has none.
     auto ownEngine = std::move(view->layoutEngine_);
     if (UILayoutEngine* engine = treeLayoutEngine()) {
-        engine->subtreeJoined(*view);
+        engine->subtreeJoined(*view, std::move(ownEngine));
     } else if (ownEngine) {
         auto root = rootView();
         root->layoutEngine_ = UILayoutEngine::adopt(std::move(ownEngine), *root);

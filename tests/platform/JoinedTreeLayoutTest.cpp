@@ -26,10 +26,11 @@ protected:
         page = std::make_shared<UIView>(CGRect(0, 0, 200, 400));
         card = constrained();
         page->addSubview(card);
+        cardHeight = card->heightAnchor().constraintEqualToConstant(50);
         NSLayoutConstraint::activateConstraints({
             card->leadingAnchor().constraintEqualToAnchor(page->leadingAnchor(), 10),
             card->trailingAnchor().constraintEqualToAnchor(page->trailingAnchor(), -10),
-            card->heightAnchor().constraintEqualToConstant(50),
+            cardHeight,
         });
         if (centred) {
             NSLayoutConstraint::constraintWithItem(card, NSLayoutAttribute::CenterY, NSLayoutRelation::Equal,
@@ -41,9 +42,23 @@ protected:
         page->layoutIfNeeded();
     }
 
-    // The window-like root the page joins at (50, 60), with a badge that follows the card.
-    void joinWindow() {
+    // The window-like root the page joins at (50, 60), with a badge that follows the card;
+    // `laidOut` lays the window out first, with a header of its own, so that the page's
+    // engine joins one that has solved a tree already.
+    void joinWindow(bool laidOut = false) {
         window = std::make_shared<UIView>(CGRect(0, 0, 400, 800));
+        if (laidOut) {
+            header = constrained();
+            window->addSubview(header);
+            headerHeight = header->heightAnchor().constraintEqualToConstant(30);
+            NSLayoutConstraint::activateConstraints({
+                header->topAnchor().constraintEqualToAnchor(window->topAnchor()),
+                header->leadingAnchor().constraintEqualToAnchor(window->leadingAnchor()),
+                header->widthAnchor().constraintEqualToConstant(400),
+                headerHeight,
+            });
+            window->layoutIfNeeded();
+        }
         page->setFrame(CGRect(50, 60, 200, 400));
         window->addSubview(page);
         badge = constrained();
@@ -57,7 +72,8 @@ protected:
         window->layoutIfNeeded();
     }
 
-    std::shared_ptr<UIView> window, page, card, badge;
+    std::shared_ptr<UIView> window, page, card, badge, header;
+    std::shared_ptr<NSLayoutConstraint> cardHeight, headerHeight;
 };
 
 TEST_F(JoinedTreeLayoutTest, APageLaidOutAloneKeepsItsFramesAndFollowsTheTreeItJoins) {
@@ -84,6 +100,32 @@ TEST_F(JoinedTreeLayoutTest, APageLaidOutAloneKeepsItsFramesAndFollowsTheTreeItJ
         page->removeFromSuperview();
         window->layoutIfNeeded();
         EXPECT_EQ(badge->frame(), CGRect(30, 30 + top(30) + 50 + 5, 20, 20));
+    }
+}
+
+TEST_F(JoinedTreeLayoutTest, APageLaidOutAloneJoiningALaidOutTreeKeepsBothTreesConstraints) {
+    for (bool centred : {false, true}) {
+        SCOPED_TRACE(centred ? "centre at half the page's" : "pinned to the page's top");
+        auto top = [&](double y) { return centred ? (y + 200) / 2 - 25 - y : 10; };
+        buildPage(centred);
+        joinWindow(true);
+        EXPECT_EQ(header->frame(), CGRect(0, 0, 400, 30));
+        EXPECT_EQ(card->frame(), CGRect(10, top(60), 180, 50));
+        EXPECT_EQ(badge->frame(), CGRect(60, 60 + top(60) + 50 + 5, 20, 20));
+
+        // Constraints of either tree still change the rows they were given.
+        headerHeight->setConstant(44);
+        cardHeight->setConstant(70);
+        page->setFrame(CGRect(20, 30, 300, 400));
+        window->layoutIfNeeded();
+        EXPECT_EQ(header->frame(), CGRect(0, 0, 400, 44));
+        EXPECT_EQ(card->frame(), CGRect(10, centred ? (30 + 200) / 2 - 35 - 30 : 10, 280, 70));
+        EXPECT_EQ(badge->frame().minY(), card->frame().maxY() + 30 + 5);
+
+        page->removeFromSuperview();
+        headerHeight->setConstant(20);
+        window->layoutIfNeeded();
+        EXPECT_EQ(header->frame(), CGRect(0, 0, 400, 20));
     }
 }
 

@@ -425,6 +425,40 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     return id;
 }
 
+LayoutSolver::Renumbering LayoutSolver::absorb(LayoutSolver&& other) {
+    // Symbol 0 and constraint 0 of each solver mean none; the other's real ones follow ours.
+    Renumbering map{Symbol(symbols_.size() - 1), ConstraintID(constraints_.size() - 1)};
+    symbols_.reserve(symbols_.size() + other.symbols_.size() - 1);
+    for (std::size_t s = 1; s < other.symbols_.size(); ++s) {
+        SymbolData data = std::move(other.symbols_[s]);
+        if (data.row) {
+            for (auto& cell : data.row->cells) cell.first = map.symbol(cell.first);
+        }
+        for (Symbol& owner : data.column) owner = map.symbol(owner);
+        data.memoEpoch = 0;
+        symbols_.push_back(std::move(data));
+    }
+    constraints_.reserve(constraints_.size() + other.constraints_.size() - 1);
+    for (std::size_t id = 1; id < other.constraints_.size(); ++id) {
+        auto& constraint = other.constraints_[id];
+        if (constraint) {
+            for (Term& term : constraint->terms) term.symbol = map.symbol(term.symbol);
+            constraint->parameter = map.symbol(constraint->parameter);
+            constraint->marker = map.symbol(constraint->marker);
+            constraint->other = map.symbol(constraint->other);
+        }
+        constraints_.push_back(std::move(constraint));
+    }
+    for (ConstraintID id : other.freeIDs_) freeIDs_.push_back(map.constraint(id));
+    for (Symbol s : other.candidates_) candidates_.push_back(map.symbol(s));
+    std::make_heap(candidates_.begin(), candidates_.end(), std::greater<>());
+    for (Symbol s : other.infeasible_) infeasible_.push_back(map.symbol(s));
+    redundant_ += other.redundant_;
+    ++epoch_;
+    other = LayoutSolver();
+    return map;
+}
+
 LayoutSolver::ConstraintID LayoutSolver::newConstraintID() {
     if (freeIDs_.empty()) {
         constraints_.emplace_back();

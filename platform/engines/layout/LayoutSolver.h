@@ -55,6 +55,17 @@ public:
     // Answers false, with the constraint removed, when the new constant makes it conflict.
     bool setConstant(ConstraintID id, double constant);
 
+    // Takes in a solved system that shares no symbol with this one, as it stands: its symbols
+    // and constraints are renumbered past this solver's, and the union of two optimal tableaux
+    // over disjoint symbols is optimal for both together, so no value moves.
+    struct Renumbering {
+        Symbol symbolOffset;
+        ConstraintID constraintOffset;
+        Symbol symbol(Symbol s) const { return s ? s + symbolOffset : 0; }
+        ConstraintID constraint(ConstraintID id) const { return id + constraintOffset; }
+    };
+    Renumbering absorb(LayoutSolver&& other);
+
 private:
     enum class Kind : std::uint8_t { Variable, Parameter, Slack, Error };
     struct Row {

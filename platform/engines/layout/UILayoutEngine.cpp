@@ -142,19 +142,21 @@ bool UILayoutEngine::readBack() {
     return rewrapped;
 }
 
+bool UILayoutEngine::movable() const {
+    if (!built_ || fitting_) return false;
+    auto found = views_.find(&root_);
+    if (found == views_.end() || !root_.translatesAutoresizingMaskIntoConstraints() ||
+        !found->second.translates)
+        return false;
+    // A dropped constraint is tried again from scratch, where it may hold.
+    return std::none_of(constraints_.begin(), constraints_.end(),
+                        [](const auto& entry) { return entry.second.anchored || !entry.second.id; });
+}
+
 std::unique_ptr<UILayoutEngine> UILayoutEngine::adopt(std::unique_ptr<UILayoutEngine> engine, UIView& root) {
-    if (!engine || !engine->built_ || engine->fitting_ || !engine->root_.isDescendantOfView(&root) ||
-        &engine->root_ == &root)
+    if (!engine || !engine->root_.isDescendantOfView(&root) || &engine->root_ == &root || !engine->movable())
         return nullptr;
     UIView& oldRoot = engine->root_;
-    auto found = engine->views_.find(&oldRoot);
-    if (found == engine->views_.end() || !oldRoot.translatesAutoresizingMaskIntoConstraints() ||
-        !found->second.translates)
-        return nullptr;
-    // A dropped constraint is tried again from scratch, where it may hold.
-    for (const auto& [key, state] : engine->constraints_) {
-        if (state.anchored || !state.id) return nullptr;
-    }
     auto adopted = std::make_unique<UILayoutEngine>(root);
     UILayoutEngine& next = *adopted;
     next.solver_ = std::move(engine->solver_);
@@ -165,41 +167,89 @@ std::unique_ptr<UILayoutEngine> UILayoutEngine::adopt(std::unique_ptr<UILayoutEn
     next.dirty_ = std::move(engine->dirty_);
     next.built_ = true;
     engine.reset();
+    next.demoteFormerRoot(oldRoot);
+    next.queueNewConstraints(root);
+    return adopted;
+}
 
+void UILayoutEngine::demoteFormerRoot(UIView& oldRoot) {
     // The old root becomes one view among others: its position is that of its frame, read at the
     // next pass (a frame never equals one of NaN), and it keeps the constraints naming it.
-    ViewState& former = next.views_.at(&oldRoot);
+    ViewState& former = views_.at(&oldRoot);
     former.isRoot = false;
     double nan = std::numeric_limits<double>::quiet_NaN();
     former.known = CGRect(nan, nan, nan, nan);
-    for (auto& [key, state] : next.constraints_) {
+    for (auto& [key, state] : constraints_) {
         if (state.views[0] == &oldRoot || state.views[1] == &oldRoot) former.users.insert(key);
     }
-    // Its new ancestors come first in the order, as if they had joined first.
-    std::size_t before = next.order_.size();
-    former.parent = &next.involve(*oldRoot.superview());
-    std::rotate(next.order_.begin(), next.order_.begin() + std::ptrdiff_t(before), next.order_.end());
+    // Its new ancestors come before the views that were already here, as if they had joined
+    // first.
+    auto at = std::find(order_.begin(), order_.end(), &former) - order_.begin();
+    std::size_t before = order_.size();
+    former.parent = &involve(*oldRoot.superview());
+    std::rotate(order_.begin() + at, order_.begin() + std::ptrdiff_t(before), order_.end());
+}
 
+void UILayoutEngine::queueNewConstraints(UIView& subtree) {
     // What the new tree holds comes in at the next pass; what the engine holds already stays.
-    std::vector<UIView*> stack{&root};
+    std::vector<UIView*> stack{&subtree};
     while (!stack.empty()) {
         UIView* view = stack.back();
         stack.pop_back();
         for (const auto& constraint : view->constraints()) {
-            if (!next.constraints_.count(constraint.get())) next.dirty_.push_back(constraint);
+            if (!constraints_.count(constraint.get())) dirty_.push_back(constraint);
         }
         const auto& subviews = view->subviews();
         for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) stack.push_back(it->get());
     }
-    return adopted;
+}
+
+bool UILayoutEngine::absorb(UILayoutEngine& other) {
+    if (!built_ || !other.movable() || !other.root_.isDescendantOfView(&root_)) return false;
+    for (const auto& [view, state] : other.views_) {
+        if (views_.count(view)) return false;
+    }
+    for (const auto& [constraint, state] : other.constraints_) {
+        if (constraints_.count(constraint)) return false;
+    }
+    LayoutSolver::Renumbering map = solver_.absorb(std::move(other.solver_));
+    auto renumbered = [&](std::optional<LayoutSolver::ConstraintID>& id) {
+        if (id) id = map.constraint(*id);
+    };
+    for (auto& [view, state] : other.views_) {
+        for (Symbol* symbol : {&state.dx, &state.dy, &state.w, &state.h}) *symbol = map.symbol(*symbol);
+        for (auto& symbol : state.content) {
+            if (symbol) symbol = map.symbol(*symbol);
+        }
+        for (auto& row : state.intrinsicRows) renumbered(row);
+    }
+    for (auto& [key, state] : other.constraints_) renumbered(state.id);
+    // Node-based maps move their nodes: the states keep their addresses.
+    views_.merge(other.views_);
+    constraints_.merge(other.constraints_);
+    order_.insert(order_.end(), other.order_.begin(), other.order_.end());
+    guided_.insert(guided_.end(), other.guided_.begin(), other.guided_.end());
+    dirty_.insert(dirty_.end(), other.dirty_.begin(), other.dirty_.end());
+    demoteFormerRoot(other.root_);
+    other.views_.clear();
+    other.order_.clear();
+    other.constraints_.clear();
+    other.guided_.clear();
+    other.dirty_.clear();
+    other.built_ = false;
+    return true;
 }
 
 void UILayoutEngine::constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint) {
     if (built_) dirty_.push_back(constraint);
 }
 
-void UILayoutEngine::subtreeJoined(UIView& subtree) {
+void UILayoutEngine::subtreeJoined(UIView& subtree, std::unique_ptr<UILayoutEngine> own) {
     if (!built_) return;
+    if (own && &own->root_ == &subtree && absorb(*own)) {
+        queueNewConstraints(subtree);
+        return;
+    }
     std::vector<UIView*> stack{&subtree};
     while (!stack.empty()) {
         UIView* view = stack.back();

@@ -61,7 +61,10 @@ public:
 
     // An installed constraint was added, removed, or changed constant or priority.
     void constraintChanged(const std::shared_ptr<NSLayoutConstraint>& constraint);
-    void subtreeJoined(UIView& subtree);
+    // The subtree's own engine, when it was a tree of its own, is taken in with what it has
+    // solved on the terms adopt sets (a cell laid out alone before its table places it);
+    // otherwise what the subtree holds comes in at the next pass.
+    void subtreeJoined(UIView& subtree, std::unique_ptr<UILayoutEngine> own = nullptr);
     // Called once the subtree is out of the tree.
     void subtreeLeft(UIView& subtree);
 
@@ -72,6 +75,14 @@ private:
 
     void update();
     void rebuild();
+    // Whether this engine, built for a tree of its own, can go on in another tree as it is.
+    bool movable() const;
+    bool absorb(UILayoutEngine& other);
+    // The engine's former root, now below the superview it joined, keeps its constraints and
+    // has its frame read again at the next pass.
+    void demoteFormerRoot(UIView& former);
+    // Queues the constraints of the subtree this engine does not hold yet.
+    void queueNewConstraints(UIView& subtree);
     bool syncViews();
     void reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint);
     bool wanted(const NSLayoutConstraint& constraint) const;
