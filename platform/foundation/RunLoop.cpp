@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace {
 double systemDate() {
@@ -73,6 +74,23 @@ void RunLoop::cancel(TimerID id) {
         queue_.erase(entry);
     }
     timers_.erase(it);
+}
+
+bool RunLoop::postpone(TimerID id, double seconds) {
+    std::lock_guard lock(mutex_);
+    auto it = timers_.find(id);
+    if (it == timers_.end()) return false;
+    auto entry = queue_.find(it->second);
+    if (entry == queue_.end()) return false;
+    double base = virtual_ ? virtualNow_ : realNow();
+    // Due already and last in line: at the back already.
+    if (seconds <= 0 && entry->first.first <= base && std::next(entry) == queue_.end()) return true;
+    auto node = queue_.extract(entry);
+    node.key() = Key{base + (seconds > 0 ? seconds : 0), sequence_++};
+    it->second = node.key();
+    queue_.insert(std::move(node));
+    wake_.notify_all();
+    return true;
 }
 
 void RunLoop::useVirtualClock() {

@@ -26,6 +26,10 @@ public:
     TimerID after(double seconds, Task task);
     TimerID scheduleTimer(double interval, bool repeats, Task task);
     void cancel(TimerID id);
+    // A pending timer goes to the back, as if posted now to run after `seconds`, with the task
+    // it has: the same as cancelling it and posting the task again, without making it anew.
+    // Answers false, doing nothing, when the timer is no longer pending.
+    bool postpone(TimerID id, double seconds);
 
     // Seconds on this loop's monotonic clock.
     double now() const;

@@ -582,7 +582,7 @@ void UIView::scheduleLayoutPass() {
     // One pass at the end of the turn. Rescheduling (rather than a flag) keeps working after a
     // test resets the run loop and drops whatever was pending.
     static RunLoop::TimerID pending = 0;
-    if (pending) RunLoop::main().cancel(pending);
+    if (pending && RunLoop::main().postpone(pending, 0)) return;
     pending = RunLoop::main().after(0, [] {
         pending = 0;
         for (const auto& window : UIApplication::sharedApplication().windows()) {

@@ -49,4 +49,36 @@ TEST_F(TimerTest, InvalidatedTimerNeverFiresAndReleasesWhatItsBlockHeld) {
     RunLoop::main().advance(5);
 }
 
+TEST_F(TimerTest, APostponedTaskRunsAfterWhatWasPostedSinceAndOnlyOnce) {
+    std::vector<char> order;
+    RunLoop& loop = RunLoop::main();
+    // Last in line already, it keeps its place before what comes after.
+    auto postponed = loop.after(0, [&] { order.push_back('p'); });
+    EXPECT_TRUE(loop.postpone(postponed, 0));
+    loop.after(0, [&] { order.push_back('a'); });
+    loop.advance(1);
+    EXPECT_EQ(order, (std::vector<char>{'p', 'a'}));
+
+    order.clear();
+    postponed = loop.after(0, [&] { order.push_back('p'); });
+    loop.after(0, [&] { order.push_back('a'); });
+    auto later = loop.after(2, [&] { order.push_back('l'); });
+    EXPECT_TRUE(loop.postpone(postponed, 0));
+    EXPECT_TRUE(loop.postpone(later, 5));
+    loop.advance(3);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'p'}));
+    // Run, it is no longer pending; nor is one cancelled, nor one the reset of the loop dropped.
+    EXPECT_FALSE(loop.postpone(postponed, 0));
+    loop.advance(5);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'p', 'l'}));
+    auto cancelled = loop.after(1, [&] { order.push_back('c'); });
+    loop.cancel(cancelled);
+    EXPECT_FALSE(loop.postpone(cancelled, 0));
+    auto dropped = loop.after(1, [&] { order.push_back('d'); });
+    loop.useVirtualClock();
+    EXPECT_FALSE(loop.postpone(dropped, 0));
+    loop.advance(5);
+    EXPECT_EQ(order.size(), 3u);
+}
+
 }  // namespace
