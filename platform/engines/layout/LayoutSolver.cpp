@@ -102,6 +102,38 @@ void LayoutSolver::addCell(Symbol owner, Row& row, Symbol symbol, double coeffic
     if (owner) symbols_[symbol].column.push_back(owner);
 }
 
+// As addCell for −factor × symbol and then factor × each cell of the row, in that order, with
+// each symbol's place in the target found through an index instead of a scan of the row.
+void LayoutSolver::replaceCell(Symbol owner, Row& target, Symbol symbol, double factor, const Row& row) {
+    if (places_.size() < symbols_.size()) places_.resize(symbols_.size(), -1);
+    auto& cells = target.cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) places_[cells[i].first] = std::int32_t(i);
+    auto add = [&](Symbol s, double coefficient) {
+        std::int32_t place = places_[s];
+        if (place >= 0) {
+            auto& cell = cells[std::size_t(place)];
+            cell.second += coefficient;
+            if (nearZero(cell.second)) {
+                places_[s] = -1;
+                if (std::size_t(place) + 1 != cells.size()) {
+                    cell = cells.back();
+                    places_[cell.first] = place;
+                }
+                cells.pop_back();
+                eraseFrom(symbols_[s].column, owner);
+            }
+            return;
+        }
+        if (nearZero(coefficient)) return;
+        places_[s] = std::int32_t(cells.size());
+        cells.emplace_back(s, coefficient);
+        symbols_[s].column.push_back(owner);
+    };
+    add(symbol, -factor);
+    for (const auto& [s, c] : row.cells) add(s, factor * c);
+    for (const auto& cell : cells) places_[cell.first] = -1;
+}
+
 void LayoutSolver::addObjective(Symbol symbol, double coefficient) {
     double& cell = symbols_[symbol].objective;
     cell += coefficient;
@@ -176,8 +208,7 @@ void LayoutSolver::substitute(Symbol symbol, const Row& row) {
     for (Symbol owner : owners) {
         Row& target = *symbols_[owner].row;
         double factor = target.coefficient(symbol);
-        addCell(owner, target, symbol, -factor);
-        for (const auto& [s, c] : row.cells) addCell(owner, target, s, factor * c);
+        replaceCell(owner, target, symbol, factor, row);
     }
     ++epoch_;
     for (Symbol owner : owners) queueInfeasible(owner);

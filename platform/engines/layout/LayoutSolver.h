@@ -97,6 +97,7 @@ private:
     bool restricted(Symbol symbol) const;
     bool basic(Symbol symbol) const { return symbols_[symbol].row != nullptr; }
     void addCell(Symbol owner, Row& row, Symbol symbol, double coefficient);
+    void replaceCell(Symbol owner, Row& target, Symbol symbol, double factor, const Row& row);
     void addObjective(Symbol symbol, double coefficient);
     void installRow(Symbol subject, std::unique_ptr<Row> row);
     std::unique_ptr<Row> takeRow(Symbol subject);
@@ -123,4 +124,6 @@ private:
     std::vector<ConstraintID> freeIDs_;                   // of removed constraints, for reuse
     std::size_t redundant_ = 0;                           // equalities kept out as implied
     std::uint64_t epoch_ = 1;
+    // Scratch for replaceCell: each symbol's place in the row being changed, −1 elsewhere.
+    std::vector<std::int32_t> places_;
 };
