@@ -167,8 +167,11 @@ void LayoutSolver::expand(Row& row) const {
         return symbols_[cell.first].kind == Kind::Variable && basic(cell.first);
     });
     if (!lazy) return;
-    std::vector<std::pair<Symbol, double>> found;
-    std::vector<std::pair<Symbol, double>> stack(row.cells.rbegin(), row.cells.rend());
+    // Scratch kept between calls: expanding is frequent and the lists are short.
+    auto& found = expandFound_;
+    auto& stack = expandStack_;
+    found.clear();
+    stack.assign(row.cells.rbegin(), row.cells.rend());
     while (!stack.empty()) {
         auto [s, c] = stack.back();
         stack.pop_back();
@@ -179,9 +182,19 @@ void LayoutSolver::expand(Row& row) const {
             found.emplace_back(s, c);
         }
     }
-    // By symbol, each symbol's coefficients summed in the order they were met.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // By symbol, each symbol's coefficients summed in the order they were met. A short list is
+    // sorted by insertion, which is stable too and needs no buffer.
+    auto bySymbol = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (found.size() <= 32) {
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            auto cell = found[i];
+            std::size_t j = i;
+            for (; j > 0 && bySymbol(cell, found[j - 1]); --j) found[j] = found[j - 1];
+            found[j] = cell;
+        }
+    } else {
+        std::stable_sort(found.begin(), found.end(), bySymbol);
+    }
     row.cells.clear();
     for (std::size_t i = 0; i < found.size();) {
         Symbol s = found[i].first;

@@ -126,4 +126,6 @@ private:
     std::uint64_t epoch_ = 1;
     // Scratch for replaceCell: each symbol's place in the row being changed, −1 elsewhere.
     std::vector<std::int32_t> places_;
+    // Scratch for expand.
+    mutable std::vector<std::pair<Symbol, double>> expandFound_, expandStack_;
 };
