@@ -15,6 +15,41 @@ std::vector<Value> convertArguments(const ScriptArguments& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) converted.push_back(arguments[i].toValue());
     return converted;
 }
+
+// The pending promises of the promise functions, kept on the script side by number. `wrap`
+// makes the function a script calls out of the native one; `settle` settles a promise and
+// forgets it. Numbers cross in `shared`, which native code writes without entering the engine:
+// [0] the number of the promise a native call has just made or that is being settled, [1] 1
+// to fulfil and 0 to reject, [2] 1 when the value is the number in [3] (else the argument).
+// The global "Promise" is read at every call, as a script's own `new Promise` reads it.
+constexpr const char* kPromiseTableScript = R"((function (shared) {
+    var resolves = new Map(), rejects = new Map(), making = 0;
+    function keep(resolve, reject) {
+        resolves.set(making, resolve);
+        rejects.set(making, reject);
+    }
+    function wrap(native, name, length) {
+        var promising = function () {
+            native.apply(this, arguments);
+            making = shared[0];
+            return new Promise(keep);
+        };
+        Object.defineProperty(promising, 'name', {value: name});
+        Object.defineProperty(promising, 'length', {value: length});
+        return promising;
+    }
+    function settle(argument) {
+        var promise = shared[0], fulfilled = shared[1] === 1, value = shared[2] === 1 ? shared[3] : argument;
+        var resolve = resolves.get(promise);
+        if (resolve === undefined) return;
+        var reject = rejects.get(promise);
+        resolves.delete(promise);
+        rejects.delete(promise);
+        if (fulfilled) resolve(value); else reject(value);
+    }
+    return [wrap, settle];
+}))";
+constexpr std::size_t kPromiseNumbers = 4;
 }  // namespace
 
 HostScriptRuntime::HostScriptRuntime(Threading threading)
@@ -27,6 +62,8 @@ HostScriptRuntime::HostScriptRuntime(Threading threading)
 
 // Contexts are never deleted (handles may still point at them); releasing makes them inert.
 HostScriptRuntime::~HostScriptRuntime() {
+    wrapPromiseFunction_ = ScriptValue();
+    settlePromise_ = ScriptValue();
     context_->release();
 }
 
@@ -112,12 +149,52 @@ Value HostScriptRuntime::makeError(const std::string& message) {
     return context_->makeError(message).toWrappedValue();
 }
 
-Value HostScriptRuntime::makePromise(Value* resolve, Value* reject) {
-    ScriptValue resolveFunction, rejectFunction;
-    ScriptValue promise = context_->makePromise(&resolveFunction, &rejectFunction);
-    if (resolve) *resolve = std::move(resolveFunction).toWrappedValue();
-    if (reject) *reject = std::move(rejectFunction).toWrappedValue();
-    return std::move(promise).toWrappedValue();
+bool HostScriptRuntime::installPromiseTable() {
+    if (!settlePromise_.isAbsent()) return true;
+    double* numbers = nullptr;
+    ScriptValue shared = context_->makeSharedNumbers(kPromiseNumbers, &numbers);
+    if (shared.isAbsent()) return false;
+    lastError_.clear();
+    std::vector<ScriptValue> table =
+        context_->evaluate(kPromiseTableScript, "promises.js").call({shared}).arrayElements();
+    if (table.size() != 2 || !table[0].isCallable() || !table[1].isCallable()) return false;
+    wrapPromiseFunction_ = std::move(table[0]);
+    settlePromise_ = std::move(table[1]);
+    promiseNumbers_ = numbers;  // the scripts' functions keep the array
+    return true;
+}
+
+Value HostScriptRuntime::makePromiseFunction(const std::string& name, unsigned parameterCount,
+                                             PromiseFunction function) {
+    if (!installPromiseTable()) return Value();
+    // Called only while the context is alive, which this runtime outlives. The promise's number
+    // is handed back last: converting the arguments may run scripts that make promises too.
+    ScriptValue native = context_->makeFunction(
+        name, [this, function = std::move(function)](const ScriptArguments& arguments) {
+            std::uint64_t promise = nextPromise_++;
+            function(promise, convertArguments(arguments));
+            promiseNumbers_[0] = static_cast<double>(promise);
+            return ScriptValue();
+        });
+    lastError_.clear();
+    ScriptValue wrapped = wrapPromiseFunction_.call(
+        {native, context_->string(name), context_->number(static_cast<double>(parameterCount))});
+    return wrapped.isAbsent() ? Value() : std::move(wrapped).toWrappedValue();
+}
+
+void HostScriptRuntime::settlePromise(std::uint64_t promise, bool fulfilled, const Value& value) {
+    if (settlePromise_.isAbsent()) return;
+    lastError_.clear();
+    promiseNumbers_[0] = static_cast<double>(promise);
+    promiseNumbers_[1] = fulfilled ? 1 : 0;
+    if (value.kind() == Value::Kind::Number) {
+        promiseNumbers_[2] = 1;
+        promiseNumbers_[3] = value.asDouble();
+        settlePromise_.callDiscardingResult({});
+    } else {
+        promiseNumbers_[2] = 0;
+        settlePromise_.callDiscardingResult({toScript(value)});
+    }
 }
 
 std::vector<ScriptValue> HostScriptRuntime::toScript(const std::vector<Value>& values) {

@@ -23,7 +23,9 @@ public:
     Value makeMethod(const std::string& name, unsigned parameterCount, MethodFunction function) override;
     Value undefinedValue() override;
     Value makeError(const std::string& message) override;
-    Value makePromise(Value* resolve, Value* reject) override;
+    Value makePromiseFunction(const std::string& name, unsigned parameterCount,
+                              PromiseFunction function) override;
+    void settlePromise(std::uint64_t promise, bool fulfilled, const Value& value) override;
     Value call(const Value& function, const std::vector<Value>& arguments, std::string* error) override;
     Value callAsMethod(const Value& function, const Value& thisValue, const std::vector<Value>& arguments,
                        std::string* error) override;
@@ -43,7 +45,13 @@ private:
                            std::function<Value(const ScriptArguments&)> body);
     std::vector<ScriptValue> toScript(const std::vector<Value>& values);
     Value answer(const ScriptValue& result, std::string* error, bool objectsCarried = false);
+    bool installPromiseTable();
 
     ScriptContext* context_;
     std::string lastError_;  // the text of the exception reported last
+    // The scripts' table of pending promises: made at the first promise function.
+    ScriptValue wrapPromiseFunction_;
+    ScriptValue settlePromise_;
+    double* promiseNumbers_ = nullptr;  // the numbers shared with the table
+    std::uint64_t nextPromise_ = 1;
 };

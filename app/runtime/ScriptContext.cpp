@@ -112,7 +112,7 @@ static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef t
         if (thisObject) arguments.setThisBorrowed(entry->context, thisObject);
         ScriptValue result = entry->function(arguments);
         // The engine takes the result before anything can collect it.
-        return result.isAbsent() ? JSValueMakeUndefined(ctx) : result.ref();
+        return result.isAbsent() ? entry->context->undefinedValue().ref() : result.ref();
     } catch (const JSError& e) {
         JSStringRef message = ScriptStrings::create(e.what());
         JSValueRef argument = JSValueMakeString(ctx, message);
@@ -129,6 +129,7 @@ static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef t
 ScriptContext* ScriptContext::create() {
     auto* context = new ScriptContext();
     context->context_ = JSGlobalContextCreate(nullptr);
+    context->makeImmediates();
     return context;
 }
 
@@ -139,7 +140,18 @@ ScriptContext* ScriptContext::createInOwnGroup(bool anyThread) {
     context->group_ = group;
     context->context_ = JSGlobalContextCreateInGroup(group, nullptr);
     context->owner_ = std::this_thread::get_id();
+    context->makeImmediates();
     return context;
+}
+
+// Made once, so that making these values later needs no entry into the engine. Protected for an
+// engine that keeps them as objects.
+void ScriptContext::makeImmediates() {
+    undefined_ = JSValueMakeUndefined(context_);
+    null_ = JSValueMakeNull(context_);
+    true_ = JSValueMakeBoolean(context_, true);
+    false_ = JSValueMakeBoolean(context_, false);
+    for (JSValueRef value : {undefined_, null_, true_, false_}) JSValueProtect(context_, value);
 }
 
 bool ScriptContext::isOwningThread() const {
@@ -157,6 +169,7 @@ void ScriptContext::release() {
         std::erase_if(hostEntries(), [this](const auto& item) { return item.second->context == this; });
         hostEntriesGeneration.fetch_add(1, std::memory_order_acq_rel);
     }
+    for (JSValueRef value : {undefined_, null_, true_, false_}) JSValueUnprotect(context_, value);
     JSGlobalContextRelease(context_);
     context_ = nullptr;
     if (group_) {
@@ -276,29 +289,17 @@ ScriptValue ScriptContext::makeError(const std::string& message) {
     return ScriptValue(this, error);
 }
 
-ScriptValue ScriptContext::makePromise(ScriptValue* resolve, ScriptValue* reject) {
-    if (!context_) return {};
-    JSObjectRef resolveFunction = nullptr;
-    JSObjectRef rejectFunction = nullptr;
-    JSObjectRef promise = JSObjectMakeDeferredPromise(context_, &resolveFunction, &rejectFunction, nullptr);
-    if (!promise) return {};
-    ScriptValue handle(this, promise);
-    if (resolve) *resolve = ScriptValue(this, resolveFunction);
-    if (reject) *reject = ScriptValue(this, rejectFunction);
-    return handle;
-}
-
 ScriptValue ScriptContext::undefinedValue() {
-    return context_ ? ScriptValue(this, JSValueMakeUndefined(context_)) : ScriptValue();
+    return context_ ? ScriptValue::immediate(this, undefined_) : ScriptValue();
 }
 ScriptValue ScriptContext::nullValue() {
-    return context_ ? ScriptValue(this, JSValueMakeNull(context_)) : ScriptValue();
+    return context_ ? ScriptValue::immediate(this, null_) : ScriptValue();
 }
 ScriptValue ScriptContext::boolean(bool value) {
-    return context_ ? ScriptValue(this, JSValueMakeBoolean(context_, value)) : ScriptValue();
+    return context_ ? ScriptValue::immediate(this, value ? true_ : false_) : ScriptValue();
 }
 ScriptValue ScriptContext::number(double value) {
-    return context_ ? ScriptValue(this, JSValueMakeNumber(context_, value)) : ScriptValue();
+    return context_ ? ScriptValue::immediate(this, JSValueMakeNumber(context_, value)) : ScriptValue();
 }
 
 ScriptValue ScriptContext::string(std::string_view text) {
@@ -364,7 +365,29 @@ constexpr int kMaximumDepth = 512;
 
 ScriptValue ScriptContext::fromValue(const Value& value) {
     if (!context_) return {};
-    return ScriptValue(this, makeValue(this, context_, value, kMaximumDepth));
+    switch (value.kind()) {
+        case Value::Kind::Null:
+        case Value::Kind::Data:
+            return nullValue();
+        case Value::Kind::Boolean:
+            return boolean(value.asBool());
+        case Value::Kind::Number:
+            return number(value.asDouble());
+        default:
+            return ScriptValue(this, makeValue(this, context_, value, kMaximumDepth));
+    }
+}
+
+ScriptValue ScriptContext::makeSharedNumbers(std::size_t count, double** numbers) {
+    if (!context_) return {};
+    auto* memory = new double[count]();
+    JSValueRef exception = nullptr;
+    JSObjectRef array = JSObjectMakeTypedArrayWithBytesNoCopy(
+        context_, kJSTypedArrayTypeFloat64Array, memory, count * sizeof(double),
+        [](void* bytes, void*) { delete[] static_cast<double*>(bytes); }, nullptr, &exception);
+    if (!array || exception) return {};  // the engine frees what it was handed
+    *numbers = memory;
+    return ScriptValue(this, array);
 }
 
 ScriptValue ScriptContext::parseJSON(std::string_view text) {

@@ -65,9 +65,9 @@ public:
     ScriptValue globalObject();
     // new Error(message).
     ScriptValue makeError(const std::string& message);
-    // A pending Promise and its settling functions.
-    ScriptValue makePromise(ScriptValue* resolve, ScriptValue* reject);
 
+    // Handles of values the collector never takes: they ask the engine for no protection
+    // (ScriptValue), and all but numbers are made without entering the engine.
     ScriptValue undefinedValue();
     ScriptValue nullValue();
     ScriptValue boolean(bool value);
@@ -76,6 +76,10 @@ public:
     // The engine's standard conversion of a native value: dictionaries become objects,
     // arrays arrays, null null; a wrapped script value is itself; data becomes null.
     ScriptValue fromValue(const Value& value);
+    // A Float64Array of `count` numbers over native memory, which native code reads and writes
+    // through `*numbers` without entering the engine; the memory goes with the array, so use it
+    // only while a handle keeps the array. Absent when the engine makes none.
+    ScriptValue makeSharedNumbers(std::size_t count, double** numbers);
     // JSON.parse of the text; absent when it is not JSON.
     ScriptValue parseJSON(std::string_view text);
 
@@ -85,6 +89,7 @@ public:
 private:
     friend class ScriptValue;
     ScriptContext() = default;
+    void makeImmediates();
 
     OpaqueJSContext* context_ = nullptr;
     const OpaqueJSContextGroup* group_ = nullptr;  // owned when the context has a group of its own
@@ -92,4 +97,8 @@ private:
     bool anyThread_ = false;
     ExceptionHandler exceptionHandler_;
     long liveHandles_ = 0;
+    const OpaqueJSValue* undefined_ = nullptr;
+    const OpaqueJSValue* null_ = nullptr;
+    const OpaqueJSValue* true_ = nullptr;
+    const OpaqueJSValue* false_ = nullptr;
 };

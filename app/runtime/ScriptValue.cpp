@@ -34,11 +34,20 @@ ScriptValue ScriptValue::borrow(ScriptContext* context, const OpaqueJSValue* val
     return v;
 }
 
-ScriptValue::ScriptValue(const ScriptValue& other) : context_(other.context_), value_(other.value_) {
+ScriptValue ScriptValue::immediate(ScriptContext* context, const OpaqueJSValue* value) {
+    ScriptValue v = borrow(context, value);
+    v.immediate_ = true;
+    v.protect();
+    return v;
+}
+
+ScriptValue::ScriptValue(const ScriptValue& other)
+    : context_(other.context_), value_(other.value_), immediate_(other.immediate_) {
     protect();
 }
 
-ScriptValue::ScriptValue(ScriptValue&& other) noexcept : context_(other.context_), value_(other.value_) {
+ScriptValue::ScriptValue(ScriptValue&& other) noexcept
+    : context_(other.context_), value_(other.value_), immediate_(other.immediate_) {
     if (other.owned_) {
         owned_ = true;
         other.owned_ = false;
@@ -61,6 +70,7 @@ ScriptValue& ScriptValue::operator=(ScriptValue&& other) noexcept {
         unprotect();
         context_ = other.context_;
         value_ = other.value_;
+        immediate_ = other.immediate_;
         if (other.owned_) {
             owned_ = true;
             other.owned_ = false;
@@ -76,7 +86,7 @@ void ScriptValue::protect() {
     owned_ = false;
     if (!usable(context_, value_)) return;
     assert(context_->isOwningThread());
-    JSValueProtect(context_->ref(), value_);
+    if (!immediate_) JSValueProtect(context_->ref(), value_);
     owned_ = true;
     ++context_->liveHandles_;
 }
@@ -85,7 +95,7 @@ void ScriptValue::unprotect() {
     if (!owned_) return;
     owned_ = false;
     if (!usable(context_, value_)) return;  // the context is gone and with it the value
-    JSValueUnprotect(context_->ref(), value_);
+    if (!immediate_) JSValueUnprotect(context_->ref(), value_);
     --context_->liveHandles_;
 }
 
@@ -226,6 +236,20 @@ ScriptValue ScriptValue::callAsMethod(const ScriptValue& thisValue,
         return {};
     }
     return ScriptValue(context, result);
+}
+
+bool ScriptValue::callDiscardingResult(const std::vector<ScriptValue>& arguments) const {
+    if (!usable(context_, value_)) return false;
+    JSContextRef ctx = context_->ref();
+    std::vector<JSValueRef> refs = argumentRefs(ctx, arguments);
+    JSValueRef exception = nullptr;
+    ScriptContext* context = context_;  // `this` may be released by the call
+    // A function value is its object: no conversion (and no further entry into the engine).
+    JSObjectCallAsFunction(ctx, const_cast<JSObjectRef>(value_), nullptr, refs.size(), refs.data(),
+                           &exception);
+    if (!exception) return true;
+    context->reportException(exception);
+    return false;
 }
 
 ScriptValue ScriptValue::construct(const std::vector<ScriptValue>& arguments) const {

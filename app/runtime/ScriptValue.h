@@ -15,12 +15,16 @@ class ScriptContext;
 // from the collector while it is held; a borrowed handle (the arguments of a call into
 // native code, which the engine keeps alive for the call) does not, and every copy or move
 // of one makes an owned handle. A default handle holds nothing ("absent"), which converts
-// like undefined. Used only on its context's owning thread (ScriptContext).
+// like undefined. An owned handle of undefined, null, a boolean or a number, which the
+// collector never takes, counts as any other but asks the engine for no protection (immediate),
+// nor does any copy of it. Used only on its context's owning thread (ScriptContext).
 class ScriptValue {
 public:
     ScriptValue() = default;
     ScriptValue(ScriptContext* context, const OpaqueJSValue* value);  // owned
     static ScriptValue borrow(ScriptContext* context, const OpaqueJSValue* value);
+    // An owned handle of undefined, null, a boolean or a number (never anything else).
+    static ScriptValue immediate(ScriptContext* context, const OpaqueJSValue* value);
     // Makes this (absent) handle borrow a value in place: the argument slots of a call.
     void setBorrowed(ScriptContext* context, const OpaqueJSValue* value) {
         context_ = context;
@@ -82,6 +86,9 @@ public:
     // `new` with the value as the constructor; absent, reported like a call, when it threw
     // or is no constructor.
     ScriptValue construct(const std::vector<ScriptValue>& arguments) const;
+    // Calls the value, which must be a function, with no `this`, keeping no handle of what it
+    // answers; false when it threw (reported as by call).
+    bool callDiscardingResult(const std::vector<ScriptValue>& arguments) const;
 
     // The script value carried inside a dynamic Value, and back.
     Value toWrappedValue() const&;
@@ -99,4 +106,5 @@ private:
     ScriptContext* context_ = nullptr;
     const OpaqueJSValue* value_ = nullptr;
     bool owned_ = false;
+    bool immediate_ = false;
 };

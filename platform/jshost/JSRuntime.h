@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,8 +58,18 @@ public:
     virtual Value undefinedValue() = 0;
     // A script Error with the message.
     virtual Value makeError(const std::string& message) = 0;
-    // A pending Promise; `resolve` and `reject` receive its two settling functions.
-    virtual Value makePromise(Value* resolve, Value* reject) = 0;
+    // A function answering, at every call, a new pending Promise made with the global "Promise"
+    // (or, when `function` throws, the throw as for makeFunction). The call first runs
+    // `function` with the arguments and the number the runtime keeps its promise under until
+    // settlePromise settles it. The pending promises are kept by the scripts themselves, so a
+    // call and its settling hold no native handles.
+    using PromiseFunction = std::function<void(std::uint64_t promise, const std::vector<Value>& arguments)>;
+    virtual Value makePromiseFunction(const std::string& name, unsigned parameterCount,
+                                      PromiseFunction function) = 0;
+    // Fulfils the promise kept under the number with the value, or rejects it with the value,
+    // and forgets it; one settled already, or not made yet, is left alone. The promise is made
+    // once its function's `function` has returned: settle it from a later task.
+    virtual void settlePromise(std::uint64_t promise, bool fulfilled, const Value& value) = 0;
     // Calls a function with no `this`; a throw answers null with the error's text in `error`.
     virtual Value call(const Value& function, const std::vector<Value>& arguments,
                        std::string* error = nullptr) = 0;

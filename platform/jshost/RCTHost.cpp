@@ -79,7 +79,6 @@ RCTHost::~RCTHost() {
     // Script values belong to the JS thread and go there, before their runtime.
     auto release = [this] {
         hybridObjects_.reset();
-        promises_.clear();
         callbacks_.clear();
         listeners_.clear();
         runtime_.reset();
@@ -232,6 +231,16 @@ void RCTHost::dispatchToModule(const ModuleEntry& entry, std::function<void()> w
     }
 }
 
+RCTMethodCall RCTHost::methodCall(const RCTMethod& method, const std::vector<Value>& arguments) {
+    RCTMethodCall call;
+    std::size_t count = std::max<std::size_t>(arguments.size(), method.argumentCount);
+    call.arguments.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        call.arguments.push_back(i < arguments.size() ? keepCallbacks(arguments[i]) : Value());
+    }
+    return call;
+}
+
 Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodIndex) {
     ModuleEntry entry;
     {
@@ -241,59 +250,52 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
     // Shared with every call's task instead of copied into it.
     auto shared = std::make_shared<const RCTMethod>(entry.methods[methodIndex]);
     const RCTMethod& method = *shared;
-    auto body = [weak = weak_from_this(), entry, shared](const std::vector<Value>& arguments) -> Value {
+    auto weak = weak_from_this();
+    if (method.kind == RCTMethodKind::Promise) {
+        auto body = [weak, entry, shared](std::uint64_t promise, const std::vector<Value>& arguments) {
+            auto self = weak.lock();
+            if (!self) return;
+            RCTMethodCall call = self->methodCall(*shared, arguments);
+            call.resolve = [weak, promise](const Value& result) {
+                if (auto host = weak.lock()) host->settle(promise, true, result, "", "");
+            };
+            call.reject = [weak, promise](const std::string& code, const std::string& message,
+                                          const Value& error) {
+                if (auto host = weak.lock()) host->settle(promise, false, error, code, message);
+            };
+            // The settling comes back as a task of this thread, after the promise is made.
+            self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
+                try {
+                    shared->invoke(*module, call);
+                } catch (const std::exception& e) {
+                    call.reject("E_MODULE", e.what(), Value());
+                }
+            });
+        };
+        return runtime_->makePromiseFunction(method.name, method.argumentCount, std::move(body));
+    }
+    auto body = [weak, entry, shared](const std::vector<Value>& arguments) -> Value {
         auto self = weak.lock();
         if (!self) return Value();
         const RCTMethod& method = *shared;
-        RCTMethodCall call;
-        std::size_t count = std::max<std::size_t>(arguments.size(), method.argumentCount);
-        call.arguments.reserve(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            call.arguments.push_back(i < arguments.size() ? self->keepCallbacks(arguments[i]) : Value());
-        }
-        switch (method.kind) {
-            case RCTMethodKind::Sync:
-                try {
-                    return method.invoke(*entry.module, call);
-                } catch (const JSError&) {
-                    throw;
-                } catch (const std::exception& e) {
-                    throw JSError(entry.module->moduleName() + "." + method.name + ": " + e.what());
-                }
-            case RCTMethodKind::Async:
-                self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
-                    try {
-                        shared->invoke(*module, call);
-                    } catch (const std::exception& e) {
-                        Console::print("[host] " + module->moduleName() + "." + shared->name +
-                                       " failed: " + e.what());
-                    }
-                });
-                return Value();
-            case RCTMethodKind::Promise: {
-                std::uint64_t id = self->nextId_++;
-                call.resolve = [weak, id](const Value& result) {
-                    if (auto host = weak.lock()) host->settle(id, true, result, "", "");
-                };
-                call.reject = [weak, id](const std::string& code, const std::string& message,
-                                         const Value& error) {
-                    if (auto host = weak.lock()) host->settle(id, false, error, code, message);
-                };
-                // The module's queue is woken first and the promise made while it wakes: the
-                // settling comes back as a task of this thread, so it finds the promise kept.
-                self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
-                    try {
-                        shared->invoke(*module, call);
-                    } catch (const std::exception& e) {
-                        call.reject("E_MODULE", e.what(), Value());
-                    }
-                });
-                Value resolve, reject;
-                Value promise = self->runtime_->makePromise(&resolve, &reject);
-                self->promises_.emplace(id, PendingPromise{std::move(resolve), std::move(reject)});
-                return promise;
+        RCTMethodCall call = self->methodCall(method, arguments);
+        if (method.kind == RCTMethodKind::Sync) {
+            try {
+                return method.invoke(*entry.module, call);
+            } catch (const JSError&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw JSError(entry.module->moduleName() + "." + method.name + ": " + e.what());
             }
         }
+        self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
+            try {
+                shared->invoke(*module, call);
+            } catch (const std::exception& e) {
+                Console::print("[host] " + module->moduleName() + "." + shared->name +
+                               " failed: " + e.what());
+            }
+        });
         return Value();
     };
     return runtime_->makeFunction(method.name, method.argumentCount, std::move(body));
@@ -304,13 +306,9 @@ void RCTHost::settle(std::uint64_t id, bool fulfilled, Value result, std::string
                    message = std::move(message)] {
         auto self = weak.lock();
         if (!self || !self->runtime_) return;
-        auto it = self->promises_.find(id);
-        if (it == self->promises_.end()) return;  // settled once already
-        PendingPromise pending = std::move(it->second);
-        self->promises_.erase(it);
         JSRuntime& runtime = *self->runtime_;
         if (fulfilled) {
-            runtime.call(pending.resolve, {result});
+            runtime.settlePromise(id, true, result);
             return;
         }
         std::string text = message;
@@ -318,7 +316,7 @@ void RCTHost::settle(std::uint64_t id, bool fulfilled, Value result, std::string
         Value error = runtime.makeError(text);
         runtime.setProperty(error, "code", code);
         if (result.isDictionary()) runtime.setProperty(error, "userInfo", result);
-        runtime.call(pending.reject, {error});
+        runtime.settlePromise(id, false, error);
     });
 }
 

@@ -78,10 +78,6 @@ private:
         std::string eventName;
         Value function;
     };
-    struct PendingPromise {
-        Value resolve;
-        Value reject;
-    };
 
     RCTHost();
     void addModule(const RCTModuleClass& moduleClass);
@@ -90,6 +86,7 @@ private:
     Value methodFunction(const std::string& moduleName, std::size_t methodIndex);
     void listenerFunctions(const std::string& moduleName, Value::Dictionary& members);
     Value keepCallbacks(const Value& value);
+    RCTMethodCall methodCall(const RCTMethod& method, const std::vector<Value>& arguments);
     void dispatchToModule(const ModuleEntry& entry, std::function<void()> work);
     void settle(std::uint64_t id, bool fulfilled, Value result, std::string code, std::string message);
     void removeListener(std::uint64_t id);
@@ -107,9 +104,9 @@ private:
     std::map<std::string, ModuleEntry> modules_;
     std::map<std::string, int> listenerCounts_;
 
-    // JS thread only: what the bundle handed to native code, by id.
+    // JS thread only: what the bundle handed to native code, by id (its promises are the
+    // runtime's).
     std::uint64_t nextId_ = 1;
-    std::map<std::uint64_t, PendingPromise> promises_;
     std::map<std::uint64_t, Value> callbacks_;
     std::map<std::uint64_t, Listener> listeners_;
 

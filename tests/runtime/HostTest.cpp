@@ -70,6 +70,25 @@ TEST_F(HostTest, PromisesEventsAndListenersReachTheBundleOnItsThread) {
     EXPECT_EQ(host->listenerCount("ProbeModule"), 0);
 }
 
+TEST_F(HostTest, APromiseMethodAnswersAPromiseSettledWithItsOwnValueOnce) {
+    // The getter makes a promise while the outer call's argument is being read.
+    startWith(R"(
+        var P = NativeModules.ProbeModule;
+        var inner = [];
+        var outer = P.echo({get inner() { inner.push(P.echo("inner")); return 1; }});
+        P.record("kind " + (outer instanceof Promise) + " " + P.echo.name + " " + P.echo.length);
+        Promise.all([P.echo(5), P.echo("text"), P.echo(true), P.echo(null), P.echo({a: [1, 2]}), outer,
+                     inner[0]])
+            .then(function (values) { P.record("values " + JSON.stringify(values)); },
+                  function (e) { P.record("rejected " + e.message); });
+    )");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::lines().size() == 2; }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_TRUE(ProbeLog::has("kind true echo 1"));
+    EXPECT_TRUE(ProbeLog::has(R"(values [5,"text",true,null,{"a":[1,2]},{"inner":1},"inner"])"))
+        << ::testing::PrintToString(ProbeLog::lines());
+}
+
 TEST_F(HostTest, TheBundleLoadsOrFailsWithANotification) {
     auto loaded = observe(RCTJavaScriptDidLoadNotification);
     auto failed = observe(RCTJavaScriptDidFailToLoadNotification);

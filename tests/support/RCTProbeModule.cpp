@@ -15,6 +15,7 @@ public:
             RCTMethod::of<RCTProbeModule>("later", 0, RCTMethodKind::Promise, &RCTProbeModule::later),
             RCTMethod::of<RCTProbeModule>("fail", 0, RCTMethodKind::Promise, &RCTProbeModule::fail),
             RCTMethod::of<RCTProbeModule>("ping", 1, RCTMethodKind::Async, &RCTProbeModule::ping),
+            RCTMethod::of<RCTProbeModule>("echo", 1, RCTMethodKind::Promise, &RCTProbeModule::echo),
         };
     }
     std::vector<std::string> supportedEvents() const override { return {"ping"}; }
@@ -37,6 +38,12 @@ public:
     }
     Value fail(const RCTMethodCall& call) {
         call.reject("E_PROBE", "probe failed", Value());
+        return Value();
+    }
+    // Resolves with its argument; the rejection that follows it must change nothing.
+    Value echo(const RCTMethodCall& call) {
+        call.resolve(call.arguments[0]);
+        call.reject("E_PROBE", "settled twice", Value());
         return Value();
     }
     Value ping(const RCTMethodCall& call) {
