@@ -1,6 +1,7 @@
 #include "app/runtime/ScriptContext.h"
 
 #include <JavaScriptCore/JavaScript.h>
+#include <jsc/jsc.h>
 
 #include <atomic>
 #include <cstdio>
@@ -39,6 +40,20 @@ std::atomic<std::uint64_t> hostEntriesGeneration{0};
 thread_local const OpaqueJSValue* lastHostFunction = nullptr;
 thread_local HostEntry* lastHostEntry = nullptr;
 thread_local std::uint64_t lastHostGeneration = 0;
+
+// The engine's optimising compiler pages in megabytes of its own code and data for the first
+// function it takes. At its default warm-up it takes functions that only run while a page is
+// built (a model's JSON replacer, once per value), where the compile saves nothing; ten times
+// that warm-up leaves it the functions that keep running. Options hold for the whole process
+// and are read when the first context is made, so they are set before it.
+constexpr int kOptimizeAfterWarmUp = 10000;
+
+void setEngineOptions() {
+    static const bool set = [] {
+        return jsc_options_set_int("thresholdForOptimizeAfterWarmUp", kOptimizeAfterWarmUp) != FALSE;
+    }();
+    (void)set;
+}
 
 HostEntry* hostEntryFor(const OpaqueJSValue* function) {
     std::uint64_t generation = hostEntriesGeneration.load(std::memory_order_acquire);
@@ -127,6 +142,7 @@ static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef t
 }
 
 ScriptContext* ScriptContext::create() {
+    setEngineOptions();
     auto* context = new ScriptContext();
     context->context_ = JSGlobalContextCreate(nullptr);
     context->makeImmediates();
@@ -134,6 +150,7 @@ ScriptContext* ScriptContext::create() {
 }
 
 ScriptContext* ScriptContext::createInOwnGroup(bool anyThread) {
+    setEngineOptions();
     auto* context = new ScriptContext();
     context->anyThread_ = anyThread;
     JSContextGroupRef group = JSContextGroupCreate();
