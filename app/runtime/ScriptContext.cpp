@@ -41,16 +41,22 @@ thread_local const OpaqueJSValue* lastHostFunction = nullptr;
 thread_local HostEntry* lastHostEntry = nullptr;
 thread_local std::uint64_t lastHostGeneration = 0;
 
-// The engine's optimising compiler pages in megabytes of its own code and data for the first
-// function it takes. At its default warm-up it takes functions that only run while a page is
-// built (a model's JSON replacer, once per value), where the compile saves nothing; ten times
-// that warm-up leaves it the functions that keep running. Options hold for the whole process
-// and are read when the first context is made, so they are set before it.
-constexpr int kOptimizeAfterWarmUp = 10000;
+// The engine's compilers page in their own code and data with the first function each takes:
+// about 0.7 MB for the baseline compiler and 2.5 MB for the optimising one. At the engine's
+// default warm-ups they take functions that only run while a page is built (a model's JSON
+// replacer, once per value), where compiling saves next to nothing. Twenty times the baseline
+// warm-up and ten times the optimising one leave them the code that keeps running: a loop or a
+// function that runs on is still compiled, after a few milliseconds more in the interpreter.
+// Options hold for the whole process and are read as contexts are made, so they are set before
+// the first.
+constexpr int kBaselineAfterWarmUp = 10000;  // the engine's default: 500
+constexpr int kOptimizeAfterWarmUp = 10000;  // the engine's default: 1000
 
 void setEngineOptions() {
     static const bool set = [] {
-        return jsc_options_set_int("thresholdForOptimizeAfterWarmUp", kOptimizeAfterWarmUp) != FALSE;
+        bool baseline = jsc_options_set_int("thresholdForJITAfterWarmUp", kBaselineAfterWarmUp) != FALSE;
+        bool optimize = jsc_options_set_int("thresholdForOptimizeAfterWarmUp", kOptimizeAfterWarmUp) != FALSE;
+        return baseline && optimize;
     }();
     (void)set;
 }
