@@ -11,6 +11,10 @@ bool ClassRegistry::registerClass(const std::string& name, Factory factory) {
     return true;
 }
 
+bool ClassRegistry::registerClass(const char* name, std::shared_ptr<NSObject> (*make)()) {
+    return registerClass(std::string(name), Factory(make));
+}
+
 bool ClassRegistry::hasClass(const std::string& name) const {
     std::lock_guard lock(mutex_);
     return factories_.count(name) != 0;

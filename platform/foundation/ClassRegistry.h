@@ -18,6 +18,13 @@ public:
     static ClassRegistry& shared();
 
     bool registerClass(const std::string& name, Factory factory);
+    // The form static initialisers use: a name and a plain function, so that the initialiser
+    // beside each class is one call and what it builds is built here, once.
+    bool registerClass(const char* name, std::shared_ptr<NSObject> (*make)());
+    template <class Type>
+    static std::shared_ptr<NSObject> makeInstance() {
+        return std::static_pointer_cast<NSObject>(std::make_shared<Type>());
+    }
     bool hasClass(const std::string& name) const;
     // The factory registered under the name (empty when there is none), and its removal: tests
     // stand a double in for a class and put the original back afterwards.
@@ -33,6 +40,6 @@ private:
 };
 
 // One line beside a class makes it reachable by its name.
-#define TALLYVANE_REGISTER_CLASS(Type)                                                                \
-    [[maybe_unused]] static const bool Type##_isRegistered = ::ClassRegistry::shared().registerClass( \
-        #Type, [] { return std::static_pointer_cast<::NSObject>(std::make_shared<Type>()); })
+#define TALLYVANE_REGISTER_CLASS(Type)                       \
+    [[maybe_unused]] static const bool Type##_isRegistered = \
+        ::ClassRegistry::shared().registerClass(#Type, &::ClassRegistry::makeInstance<Type>)
