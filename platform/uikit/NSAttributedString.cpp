@@ -10,6 +10,15 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 
+const std::string NSFontAttributeName = "NSFont";
+const std::string NSForegroundColorAttributeName = "NSColor";
+const std::string NSBaselineOffsetAttributeName = "NSBaselineOffset";
+const std::string NSAttachmentAttributeName = "NSAttachment";
+const std::string NSBackgroundColorAttributeName = "NSBackgroundColor";
+const std::string NSLinkAttributeName = "NSLink";
+const std::string NSUnderlineStyleAttributeName = "NSUnderline";
+const std::string NSStrikethroughStyleAttributeName = "NSStrikethrough";
+
 NSMutableAttributedString::NSMutableAttributedString(const std::string& text) {
     icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
     text_.assign(reinterpret_cast<const char16_t*>(units.getBuffer()), std::size_t(units.length()));

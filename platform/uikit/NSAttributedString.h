@@ -11,18 +11,20 @@
 #include "platform/foundation/NSRange.h"
 
 // Attribute keys of attributed text and of title text attributes. Values are held in std::any:
-// a font as std::shared_ptr<UIFont>, a colour as std::shared_ptr<UIColor>.
-inline const std::string NSFontAttributeName = "NSFont";
-inline const std::string NSForegroundColorAttributeName = "NSColor";
+// a font as std::shared_ptr<UIFont>, a colour as std::shared_ptr<UIColor>. The keys are made
+// once, in NSAttributedString.cpp, not in every file that reads this header; they are for use
+// once static initialisation is over.
+extern const std::string NSFontAttributeName;
+extern const std::string NSForegroundColorAttributeName;
 // A number (double) of points; an image attachment as std::shared_ptr<UIImage> on U+FFFC.
-inline const std::string NSBaselineOffsetAttributeName = "NSBaselineOffset";
-inline const std::string NSAttachmentAttributeName = "NSAttachment";
+extern const std::string NSBaselineOffsetAttributeName;
+extern const std::string NSAttachmentAttributeName;
 // A colour behind the text; a link as its address (std::string); underline and strikethrough as
 // an NSUnderlineStyle value (int).
-inline const std::string NSBackgroundColorAttributeName = "NSBackgroundColor";
-inline const std::string NSLinkAttributeName = "NSLink";
-inline const std::string NSUnderlineStyleAttributeName = "NSUnderline";
-inline const std::string NSStrikethroughStyleAttributeName = "NSStrikethrough";
+extern const std::string NSBackgroundColorAttributeName;
+extern const std::string NSLinkAttributeName;
+extern const std::string NSUnderlineStyleAttributeName;
+extern const std::string NSStrikethroughStyleAttributeName;
 inline constexpr int NSUnderlineStyleSingle = 1;
 
 using NSAttributes = std::map<std::string, std::any>;
