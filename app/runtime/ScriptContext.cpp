@@ -132,8 +132,10 @@ static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef t
         ScriptArguments arguments(entry->context, values, argc);
         if (thisObject) arguments.setThisBorrowed(entry->context, thisObject);
         ScriptValue result = entry->function(arguments);
-        // The engine takes the result before anything can collect it.
-        return result.isAbsent() ? entry->context->undefinedValue().ref() : result.ref();
+        // The engine takes the result before anything can collect it. An absent result makes no
+        // handle: undefined straight from the engine costs a few instructions, a handle of the
+        // context's kept one several times that, on every call of davoCall.
+        return result.isAbsent() ? JSValueMakeUndefined(ctx) : result.ref();
     } catch (const JSError& e) {
         JSStringRef message = ScriptStrings::create(e.what());
         JSValueRef argument = JSValueMakeString(ctx, message);
