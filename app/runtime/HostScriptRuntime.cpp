@@ -16,36 +16,42 @@ std::vector<Value> convertArguments(const ScriptArguments& arguments) {
     return converted;
 }
 
-// The pending promises of the promise functions, kept on the script side by number. `wrap`
-// makes the function a script calls out of the native one; `settle` settles a promise and
-// forgets it. Numbers cross in `shared`, which native code writes without entering the engine:
-// [0] the number of the promise a native call has just made or that is being settled, [1] 1
-// to fulfil and 0 to reject, [2] 1 when the value is the number in [3] (else the argument).
-// The global "Promise" is read at every call, as a script's own `new Promise` reads it.
+// The pending promises of the promise functions, kept on the script side in slots that native
+// code hands out and takes back. `wrap` makes the function a script calls out of the native
+// one; `settle` settles a promise and empties its slot. Numbers cross in `shared`, which native
+// code writes without entering the engine: [0] the slot of the promise a native call has just
+// made or that is being settled, [1] 1 to fulfil and 0 to reject, [2] 1 when the value is the
+// number in [3] (else the argument). The global "Promise" is read at every call, as a script's
+// own `new Promise` reads it; while it is the engine's own, its promise and settling functions
+// come from the engine's withResolvers taken at setup, which calls no executor.
 constexpr const char* kPromiseTableScript = R"((function (shared) {
-    var resolves = new Map(), rejects = new Map(), making = 0;
+    var settling = [], making = 0, original = Promise;
+    var resolvers = typeof Promise.withResolvers === 'function' ? Promise.withResolvers.bind(Promise) : undefined;
     function keep(resolve, reject) {
-        resolves.set(making, resolve);
-        rejects.set(making, reject);
+        settling[making] = {resolve: resolve, reject: reject};
     }
     function wrap(native, name, length) {
         var promising = function () {
             native.apply(this, arguments);
-            making = shared[0];
-            return new Promise(keep);
+            var slot = shared[0];
+            if (Promise !== original || resolvers === undefined) {
+                making = slot;
+                return new Promise(keep);
+            }
+            var made = resolvers();
+            settling[slot] = made;
+            return made.promise;
         };
         Object.defineProperty(promising, 'name', {value: name});
         Object.defineProperty(promising, 'length', {value: length});
         return promising;
     }
     function settle(argument) {
-        var promise = shared[0], fulfilled = shared[1] === 1, value = shared[2] === 1 ? shared[3] : argument;
-        var resolve = resolves.get(promise);
-        if (resolve === undefined) return;
-        var reject = rejects.get(promise);
-        resolves.delete(promise);
-        rejects.delete(promise);
-        if (fulfilled) resolve(value); else reject(value);
+        var slot = shared[0], made = settling[slot];
+        if (made === undefined) return;
+        settling[slot] = undefined;
+        var value = shared[2] === 1 ? shared[3] : argument;
+        if (shared[1] === 1) made.resolve(value); else made.reject(value);
     }
     return [wrap, settle];
 }))";
@@ -167,13 +173,20 @@ bool HostScriptRuntime::installPromiseTable() {
 Value HostScriptRuntime::makePromiseFunction(const std::string& name, unsigned parameterCount,
                                              PromiseFunction function) {
     if (!installPromiseTable()) return Value();
-    // Called only while the context is alive, which this runtime outlives. The promise's number
+    // Called only while the context is alive, which this runtime outlives. The promise's slot
     // is handed back last: converting the arguments may run scripts that make promises too.
     ScriptValue native = context_->makeFunction(
         name, [this, function = std::move(function)](const ScriptArguments& arguments) {
-            std::uint64_t promise = nextPromise_++;
-            function(promise, convertArguments(arguments));
-            promiseNumbers_[0] = static_cast<double>(promise);
+            std::uint32_t slot = takePromiseSlot();
+            std::uint64_t promise = (++promisesMade_ << 32) | slot;
+            try {
+                function(promise, convertArguments(arguments));
+            } catch (...) {
+                releasePromiseSlot(slot);
+                throw;
+            }
+            slotPromises_[slot] = promise;  // settling it before now leaves it alone
+            promiseNumbers_[0] = static_cast<double>(slot);
             return ScriptValue();
         });
     lastError_.clear();
@@ -182,10 +195,31 @@ Value HostScriptRuntime::makePromiseFunction(const std::string& name, unsigned p
     return wrapped.isAbsent() ? Value() : std::move(wrapped).toWrappedValue();
 }
 
+// A promise's number is its slot in the low half and, above it, how many promises were made
+// up to it: a number settled already, or whose slot went on to another promise, matches no
+// slot's number any more.
+std::uint32_t HostScriptRuntime::takePromiseSlot() {
+    if (freePromiseSlots_.empty()) {
+        slotPromises_.push_back(0);
+        return static_cast<std::uint32_t>(slotPromises_.size() - 1);
+    }
+    std::uint32_t slot = freePromiseSlots_.back();
+    freePromiseSlots_.pop_back();
+    return slot;
+}
+
+void HostScriptRuntime::releasePromiseSlot(std::uint32_t slot) {
+    slotPromises_[slot] = 0;
+    freePromiseSlots_.push_back(slot);
+}
+
 void HostScriptRuntime::settlePromise(std::uint64_t promise, bool fulfilled, const Value& value) {
     if (settlePromise_.isAbsent()) return;
+    auto slot = static_cast<std::uint32_t>(promise & 0xffffffffU);
+    if (promise == 0 || slot >= slotPromises_.size() || slotPromises_[slot] != promise) return;
+    releasePromiseSlot(slot);
     lastError_.clear();
-    promiseNumbers_[0] = static_cast<double>(promise);
+    promiseNumbers_[0] = static_cast<double>(slot);
     promiseNumbers_[1] = fulfilled ? 1 : 0;
     if (value.kind() == Value::Kind::Number) {
         promiseNumbers_[2] = 1;

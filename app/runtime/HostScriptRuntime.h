@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "app/runtime/ScriptContext.h"
 #include "platform/jshost/JSRuntime.h"
@@ -46,6 +49,8 @@ private:
     std::vector<ScriptValue> toScript(const std::vector<Value>& values);
     Value answer(const ScriptValue& result, std::string* error, bool objectsCarried = false);
     bool installPromiseTable();
+    std::uint32_t takePromiseSlot();
+    void releasePromiseSlot(std::uint32_t slot);
 
     ScriptContext* context_;
     std::string lastError_;  // the text of the exception reported last
@@ -53,5 +58,8 @@ private:
     ScriptValue wrapPromiseFunction_;
     ScriptValue settlePromise_;
     double* promiseNumbers_ = nullptr;  // the numbers shared with the table
-    std::uint64_t nextPromise_ = 1;
+    // By slot, the number of the promise kept there (0 when free), and the free slots.
+    std::vector<std::uint64_t> slotPromises_;
+    std::vector<std::uint32_t> freePromiseSlots_;
+    std::uint64_t promisesMade_ = 0;
 };

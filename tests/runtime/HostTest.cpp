@@ -71,22 +71,42 @@ TEST_F(HostTest, PromisesEventsAndListenersReachTheBundleOnItsThread) {
 }
 
 TEST_F(HostTest, APromiseMethodAnswersAPromiseSettledWithItsOwnValueOnce) {
-    // The getter makes a promise while the outer call's argument is being read.
+    // The getter makes a promise while the outer call's argument is being read. The chained call
+    // is made once the first echo is fulfilled, before that echo's stray rejection comes back.
     startWith(R"(
         var P = NativeModules.ProbeModule;
         var inner = [];
         var outer = P.echo({get inner() { inner.push(P.echo("inner")); return 1; }});
         P.record("kind " + (outer instanceof Promise) + " " + P.echo.name + " " + P.echo.length);
+        var chained = P.echo("first").then(function (v) { return P.echo(v + " then second"); });
         Promise.all([P.echo(5), P.echo("text"), P.echo(true), P.echo(null), P.echo({a: [1, 2]}), outer,
-                     inner[0]])
+                     inner[0], chained])
             .then(function (values) { P.record("values " + JSON.stringify(values)); },
                   function (e) { P.record("rejected " + e.message); });
     )");
     ASSERT_TRUE(waitFor([] { return ProbeLog::lines().size() == 2; }))
         << ::testing::PrintToString(ProbeLog::lines());
     EXPECT_TRUE(ProbeLog::has("kind true echo 1"));
-    EXPECT_TRUE(ProbeLog::has(R"(values [5,"text",true,null,{"a":[1,2]},{"inner":1},"inner"])"))
+    EXPECT_TRUE(
+        ProbeLog::has(R"(values [5,"text",true,null,{"a":[1,2]},{"inner":1},"inner","first then second"])"))
         << ::testing::PrintToString(ProbeLog::lines());
+}
+
+TEST_F(HostTest, APromiseMethodMakesItsPromiseWithTheGlobalPromiseOfTheCall) {
+    startWith(R"(
+        var P = NativeModules.ProbeModule, Original = Promise;
+        class Counted extends Original {}
+        Promise = Counted;
+        var counted = P.echo("counted");
+        Promise = Original;
+        var plain = P.echo("plain");
+        P.record("kinds " + (counted instanceof Counted) + " " + (plain instanceof Counted));
+        Original.all([counted, plain]).then(function (values) { P.record("values " + values); });
+    )");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::lines().size() == 2; }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_TRUE(ProbeLog::has("kinds true false"));
+    EXPECT_TRUE(ProbeLog::has("values counted,plain"));
 }
 
 TEST_F(HostTest, TheBundleLoadsOrFailsWithANotification) {
