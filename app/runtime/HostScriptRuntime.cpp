@@ -21,9 +21,11 @@ std::vector<Value> convertArguments(const ScriptArguments& arguments) {
 // one; `settle` settles a promise and empties its slot. Numbers cross in `shared`, which native
 // code writes without entering the engine: [0] the slot of the promise a native call has just
 // made or that is being settled, [1] 1 to fulfil and 0 to reject, [2] 1 when the value is the
-// number in [3] (else the argument). The global "Promise" is read at every call, as a script's
-// own `new Promise` reads it; while it is the engine's own, its promise and settling functions
-// come from the engine's withResolvers taken at setup, which calls no executor.
+// number in [3] (else the argument). A native call that answers a text made no promise: the
+// call answers one rejected with an Error of that text. The global "Promise" is read at every
+// call, as a script's own `new Promise` reads it; while it is the engine's own, its promise and
+// settling functions come from the engine's withResolvers taken at setup, which calls no
+// executor.
 constexpr const char* kPromiseTableScript = R"((function (shared) {
     var settling = [], making = 0, original = Promise;
     var resolvers = typeof Promise.withResolvers === 'function' ? Promise.withResolvers.bind(Promise) : undefined;
@@ -32,7 +34,8 @@ constexpr const char* kPromiseTableScript = R"((function (shared) {
     }
     function wrap(native, name, length) {
         var promising = function () {
-            native.apply(this, arguments);
+            var failure = native.apply(this, arguments);
+            if (failure !== undefined) return new Promise(function (resolve, reject) { reject(new Error(failure)); });
             var slot = shared[0];
             if (Promise !== original || resolvers === undefined) {
                 making = slot;
@@ -179,11 +182,16 @@ Value HostScriptRuntime::makePromiseFunction(const std::string& name, unsigned p
         name, [this, function = std::move(function)](const ScriptArguments& arguments) {
             std::uint32_t slot = takePromiseSlot();
             std::uint64_t promise = (++promisesMade_ << 32) | slot;
+            std::string failure;
             try {
-                function(promise, convertArguments(arguments));
+                failure = function(promise, convertArguments(arguments));
             } catch (...) {
                 releasePromiseSlot(slot);
                 throw;
+            }
+            if (!failure.empty()) {
+                releasePromiseSlot(slot);
+                return context_->string(failure);
             }
             slotPromises_[slot] = promise;  // settling it before now leaves it alone
             promiseNumbers_[0] = static_cast<double>(slot);

@@ -61,9 +61,12 @@ public:
     // A function answering, at every call, a new pending Promise made with the global "Promise"
     // (or, when `function` throws, the throw as for makeFunction). The call first runs
     // `function` with the arguments and the number the runtime keeps its promise under until
-    // settlePromise settles it. The pending promises are kept by the scripts themselves, so a
-    // call and its settling hold no native handles.
-    using PromiseFunction = std::function<void(std::uint64_t promise, const std::vector<Value>& arguments)>;
+    // settlePromise settles it. When `function` answers a text instead of an empty one, there
+    // is nothing to settle: the call answers a promise rejected with an Error of that text. The
+    // pending promises are kept by the scripts themselves, so a call and its settling hold no
+    // native handles.
+    using PromiseFunction =
+        std::function<std::string(std::uint64_t promise, const std::vector<Value>& arguments)>;
     virtual Value makePromiseFunction(const std::string& name, unsigned parameterCount,
                                       PromiseFunction function) = 0;
     // Fulfils the promise kept under the number with the value, or rejects it with the value,

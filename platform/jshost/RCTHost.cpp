@@ -252,9 +252,12 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
     const RCTMethod& method = *shared;
     auto weak = weak_from_this();
     if (method.kind == RCTMethodKind::Promise) {
-        auto body = [weak, entry, shared](std::uint64_t promise, const std::vector<Value>& arguments) {
+        auto body = [weak, entry, shared](std::uint64_t promise,
+                                          const std::vector<Value>& arguments) -> std::string {
             auto self = weak.lock();
-            if (!self) return;
+            // Nothing would ever settle it: the script gets a rejected promise, not one it awaits
+            // for ever.
+            if (!self) return entry.module->moduleName() + "." + shared->name + ": the host has gone";
             RCTMethodCall call = self->methodCall(*shared, arguments);
             call.resolve = [weak, promise](const Value& result) {
                 if (auto host = weak.lock()) host->settle(promise, true, result, "", "");
@@ -271,6 +274,7 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
                     call.reject("E_MODULE", e.what(), Value());
                 }
             });
+            return std::string();
         };
         return runtime_->makePromiseFunction(method.name, method.argumentCount, std::move(body));
     }

@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <future>
+#include <memory>
+#include <string>
+#include <thread>
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/jshost/JSRuntime.h"
 #include "platform/jshost/RCTHost.h"
 #include "platform/jshost/RCTModuleRegistry.h"
 #include "tests/support/AppHomeFixture.h"
@@ -107,6 +112,36 @@ TEST_F(HostTest, APromiseMethodMakesItsPromiseWithTheGlobalPromiseOfTheCall) {
         << ::testing::PrintToString(ProbeLog::lines());
     EXPECT_TRUE(ProbeLog::has("kinds true false"));
     EXPECT_TRUE(ProbeLog::has("values counted,plain"));
+}
+
+TEST_F(HostTest, APromiseMethodCalledAfterItsHostHasGoneAnswersARejectedPromise) {
+    startWith(R"(
+        var P = NativeModules.ProbeModule, outcome = "pending";
+        function callEcho() {
+            P.echo(1).then(function () { outcome = "fulfilled"; },
+                           function (e) { outcome = (e instanceof Error) + " " + e.message; });
+        }
+    )");
+    ASSERT_TRUE(waitFor([&] { return host->isBundleLoaded(); }));
+    JSRuntime* runtime = nullptr;
+    std::promise<void> taken;
+    host->runOnJSThread([&] {
+        runtime = host->runtime();
+        taken.set_value();
+    });
+    taken.get_future().wait();
+    // The host goes here, not with a task of another thread that still holds it.
+    ASSERT_TRUE(waitFor([&] { return host.use_count() == 1; }));
+    // A task the JS thread runs once the host is gone, before the host's release reaches it.
+    auto outcome = std::make_shared<std::string>();
+    std::weak_ptr<RCTHost> weak = host;
+    host->runOnJSThread([weak, runtime, outcome] {
+        while (!weak.expired()) std::this_thread::yield();
+        runtime->call(runtime->global("callEcho"), {});
+        *outcome = runtime->global("outcome").asString();
+    });
+    host.reset();
+    EXPECT_EQ(*outcome, "true ProbeModule.echo: the host has gone");
 }
 
 TEST_F(HostTest, TheBundleLoadsOrFailsWithANotification) {
