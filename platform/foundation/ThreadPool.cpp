@@ -8,30 +8,19 @@ ThreadPool& ThreadPool::shared() {
     return *pool;
 }
 
-ThreadPool::ThreadPool(unsigned limit) : limit_(std::max(1u, limit)) {}
+ThreadPool::ThreadPool(unsigned threads) {
+    for (unsigned i = 0; i < threads; ++i) {
+        threads_.emplace_back([this] { work(); });
+        threads_.back().detach();
+    }
+}
 
 void ThreadPool::submit(std::function<void()> task) {
-    bool start = false;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
-        // Every waiting worker may already be woken for an earlier task: one more is started
-        // whenever the queue outnumbers them.
-        if (tasks_.size() > waiting_ && started_ < limit_) {
-            ++started_;
-            start = true;
-        }
-    }
-    if (start) {
-        // The worker serves the pool for the life of the process, which never destroys it.
-        std::thread([this] { work(); }).detach();
     }
     ready_.notify_one();
-}
-
-unsigned ThreadPool::threadCount() const {
-    std::lock_guard lock(mutex_);
-    return started_;
 }
 
 void ThreadPool::work() {
@@ -39,9 +28,7 @@ void ThreadPool::work() {
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            ++waiting_;
             ready_.wait(lock, [&] { return !tasks_.empty(); });
-            --waiting_;
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
