@@ -1,5 +1,8 @@
 #include "app/runtime/DAVOFileOperations.h"
 
+#include <mutex>
+#include <vector>
+
 #include "app/runtime/DAVOLogManager.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -34,13 +37,33 @@ std::string rebaseIntoDocuments(const std::string& path) {
     return relative.empty() ? documents : documents + "/" + relative;
 }
 
+// The containers' folders, resolved once for each set of them: they are the app's own and stay
+// where they are while it runs (a folder that moved could only refuse more). A checked path is
+// resolved at every check.
+std::vector<std::string> resolvedContainers() {
+    static std::mutex mutex;
+    static std::vector<std::string> folders, resolved;
+    std::vector<std::string> current{DAVOFileOperations::documentsDirectory(),
+                                     AppContainer::cachesDirectory(), AppContainer::temporaryDirectory(),
+                                     NSBundle::mainBundle().resourcePath(),
+                                     AppContainer::applicationGroupsDirectory()};
+    std::lock_guard lock(mutex);
+    if (current != folders) {
+        folders = current;
+        resolved.clear();
+        for (const std::string& folder : folders) {
+            // An unset folder holds nothing.
+            if (!folder.empty()) resolved.push_back(FileSystem::resolvedPath(folder));
+        }
+    }
+    return resolved;
+}
+
 bool insideContainers(const std::string& path) {
     if (holdsNul(path)) return false;
-    for (const std::string& folder :
-         {DAVOFileOperations::documentsDirectory(), AppContainer::cachesDirectory(),
-          AppContainer::temporaryDirectory(), NSBundle::mainBundle().resourcePath(),
-          AppContainer::applicationGroupsDirectory()}) {
-        if (!folder.empty() && FileSystem::isInside(path, folder)) return true;
+    std::string resolved = FileSystem::resolvedPath(path);
+    for (const std::string& folder : resolvedContainers()) {
+        if (FileSystem::isWithin(resolved, folder)) return true;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -297,20 +298,43 @@ std::size_t FileSystem::removeAbandonedTemporaryFiles(const std::string& folder)
 
 std::string FileSystem::resolvedPath(const std::string& path) {
     std::error_code ec;
-    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    fs::path absolute = fs::absolute(path, ec);
+    // A path that exists is resolved by the system in one pass over its components, with the
+    // same result; the library's resolution asks for the status of every leading part first.
+    // The system reads a name up to its first NUL: such a path takes the library's way.
+    if (!ec && path.find('\0') == std::string::npos) {
+        auto real = [](const fs::path& existing) -> std::optional<std::string> {
+            char* resolved = ::realpath(existing.c_str(), nullptr);
+            if (!resolved) return std::nullopt;
+            std::string text(resolved);
+            std::free(resolved);
+            return text;
+        };
+        if (auto resolved = real(absolute)) return *resolved;
+        // A file yet to be made in a folder that exists: the folder resolved, then its name.
+        fs::path name = absolute.filename();
+        if (errno == ENOENT && !name.empty() && name != "." && name != "..") {
+            if (auto folder = real(absolute.parent_path())) return (fs::path(*folder) / name).string();
+        }
+    }
+    fs::path resolved = fs::weakly_canonical(absolute, ec);
     if (ec) return fs::absolute(path).lexically_normal().string();
     return resolved.string();
 }
 
 bool FileSystem::isInside(const std::string& path, const std::string& folder) {
+    return isWithin(resolvedPath(path), resolvedPath(folder));
+}
+
+bool FileSystem::isWithin(const std::string& resolvedPath, const std::string& resolvedFolder) {
     auto components = [](const std::string& text) {
         std::vector<std::string> parts;
-        for (const auto& part : fs::path(resolvedPath(text))) {
+        for (const auto& part : fs::path(text)) {
             if (!part.empty()) parts.push_back(part.string());
         }
         return parts;
     };
-    auto p = components(path);
-    auto f = components(folder);
+    auto p = components(resolvedPath);
+    auto f = components(resolvedFolder);
     return f.size() <= p.size() && std::equal(f.begin(), f.end(), p.begin());
 }

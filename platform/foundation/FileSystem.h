@@ -50,6 +50,8 @@ public:
     static std::string resolvedPath(const std::string& path);
     // True when `path`, resolved, is `folder` or lies below it.
     static bool isInside(const std::string& path, const std::string& folder);
+    // The same for a path and a folder that are both resolved already: compares components only.
+    static bool isWithin(const std::string& resolvedPath, const std::string& resolvedFolder);
     // The pid of the process that wrote the file, when the name is that of an atomic write's
     // temporary file.
     static std::optional<long> atomicWriteOwner(const std::string& fileName);

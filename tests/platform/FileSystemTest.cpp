@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/foundation/FileSystem.h"
+#include "tests/support/TestTemporaryFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A folder, a file in it and a link to the folder, inside the test's own folder.
+class FileSystemPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::canonical(TestTemporaryFolder::make("paths")).string();
+        fs::create_directories(root + "/real/inner");
+        FileSystem::writeAtomically(root + "/real/file", "x");
+        fs::create_directory_symlink(root + "/real", root + "/link");
+    }
+    std::string root;
+};
+
+TEST_F(FileSystemPathTest, ResolvesLikeTheLibraryWhetherThePathExistsOrNot) {
+    // Existing paths, a file yet to be made, and paths whose leading parts are missing or not
+    // folders: each resolves to what the library's weak resolution gives.
+    for (const std::string relative :
+         {"real", "real/", "real/file", "link/file", "link/inner/..", "real/./inner/../file", "real//inner",
+          "link/new-file", "real/missing/deeper", "link/missing/../file", "real/file/below", "real/file/",
+          "link/.", "link/.."}) {
+        std::string path = root + "/" + relative;
+        std::error_code ec;
+        std::string expected = fs::weakly_canonical(path, ec).string();
+        EXPECT_EQ(FileSystem::resolvedPath(path), expected) << relative;
+    }
+}
+
+TEST_F(FileSystemPathTest, InsideComparesWholeComponentsOfResolvedPaths) {
+    EXPECT_TRUE(FileSystem::isInside(root + "/link/file", root + "/real"));
+    EXPECT_TRUE(FileSystem::isInside(root + "/real/new-file", root + "/link"));
+    EXPECT_TRUE(FileSystem::isInside(root + "/real", root + "/real/"));
+    EXPECT_FALSE(FileSystem::isInside(root + "/real/../link-elsewhere", root + "/real"));
+    EXPECT_FALSE(FileSystem::isInside(root + "/realm/file", root + "/real"));
+    EXPECT_TRUE(FileSystem::isWithin("/a/b/c", "/a/b"));
+    EXPECT_FALSE(FileSystem::isWithin("/a/bc", "/a/b"));
+    EXPECT_FALSE(FileSystem::isWithin("/a", "/a/b"));
+}
+}  // namespace
