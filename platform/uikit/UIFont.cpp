@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
@@ -58,7 +59,7 @@ public:
         }
         std::lock_guard lock(mutex_);
         auto file = fileOf(name);
-        if (!file || !FileSystem::exists(*file)) return std::nullopt;
+        if (!file || !fileExists(*file)) return std::nullopt;
         return faceNamed(name, *file);
     }
 
@@ -75,7 +76,7 @@ public:
             }
         }
         for (const auto& [name, file] : files) {
-            if (FileSystem::exists(file)) all.push_back(faceNamed(name, file));
+            if (fileExists(file)) all.push_back(faceNamed(name, file));
         }
         return all;
     }
@@ -91,6 +92,14 @@ public:
     }
 
 private:
+    // A font file once found is taken to stay: pages ask for their fonts at every label.
+    bool fileExists(const std::string& file) {
+        if (existing_.contains(file)) return true;
+        if (!FileSystem::exists(file)) return false;
+        existing_.insert(file);
+        return true;
+    }
+
     std::optional<std::string> fileOf(const std::string& name) {
         if (auto it = overrides_.find(name); it != overrides_.end()) return it->second;
         reloadBundleFontsIfNeeded();
@@ -121,6 +130,7 @@ private:
     std::string bundlePath_;
     std::map<std::string, std::string> bundleFaces_;
     std::map<std::string, std::optional<std::string>> overrides_;  // nullopt: removed
+    std::set<std::string> existing_;
 };
 
 std::shared_ptr<UIFont> makeFont(const Face& face, double pointSize) {
