@@ -1,6 +1,7 @@
 #include "platform/foundation/ThreadPool.h"
 
 #include <algorithm>
+#include <thread>
 
 ThreadPool& ThreadPool::shared() {
     // Never destroyed: its threads serve queues until the process ends.
@@ -9,10 +10,12 @@ ThreadPool& ThreadPool::shared() {
 }
 
 ThreadPool::ThreadPool(unsigned threads) {
-    for (unsigned i = 0; i < threads; ++i) {
-        threads_.emplace_back([this] { work(); });
-        threads_.back().detach();
-    }
+    // The first worker starts the others, so that the thread that first hands work over (the
+    // main thread, while the first page is being built) pays for one thread, not for all.
+    std::thread([this, threads] {
+        for (unsigned i = 1; i < threads; ++i) std::thread([this] { work(); }).detach();
+        work();
+    }).detach();
 }
 
 void ThreadPool::submit(std::function<void()> task) {

@@ -4,8 +4,6 @@
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 // The worker threads behind every background dispatch queue.
 class ThreadPool {
@@ -21,5 +19,4 @@ private:
     std::mutex mutex_;
     std::condition_variable ready_;
     std::deque<std::function<void()>> tasks_;
-    std::vector<std::thread> threads_;
 };
