@@ -11,6 +11,15 @@ bool nearZero(double value) {
     return std::fabs(value) < epsilon;
 }
 
+// Room for that many more elements, grown geometrically: a solver is grown by small steps, one
+// layout pass or absorbed cell at a time, and growing it to the exact size each time would move
+// every element at every step.
+template <typename Vector>
+void makeRoom(Vector& vector, std::size_t more) {
+    std::size_t wanted = vector.size() + more;
+    if (wanted > vector.capacity()) vector.reserve(std::max(wanted, 2 * vector.capacity()));
+}
+
 // Most columns hold a row or two; order does not matter.
 void eraseFrom(std::vector<LayoutSolver::Symbol>& column, LayoutSolver::Symbol owner) {
     auto it = std::find(column.begin(), column.end(), owner);
@@ -42,9 +51,9 @@ LayoutSolver::LayoutSolver() {
 LayoutSolver::~LayoutSolver() = default;
 
 void LayoutSolver::reserve(std::size_t constraints) {
-    constraints_.reserve(constraints_.size() + constraints);
+    makeRoom(constraints_, constraints);
     // A constraint brings its constant and at most two slack or error symbols.
-    symbols_.reserve(symbols_.size() + 3 * constraints);
+    makeRoom(symbols_, 3 * constraints);
 }
 
 LayoutSolver::Symbol LayoutSolver::newSymbol(Kind kind, double value) {
@@ -472,7 +481,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
 LayoutSolver::Renumbering LayoutSolver::absorb(LayoutSolver&& other) {
     // Symbol 0 and constraint 0 of each solver mean none; the other's real ones follow ours.
     Renumbering map{Symbol(symbols_.size() - 1), ConstraintID(constraints_.size() - 1)};
-    symbols_.reserve(symbols_.size() + other.symbols_.size() - 1);
+    makeRoom(symbols_, other.symbols_.size() - 1);
     for (std::size_t s = 1; s < other.symbols_.size(); ++s) {
         SymbolData data = std::move(other.symbols_[s]);
         if (data.row) {
@@ -482,7 +491,7 @@ LayoutSolver::Renumbering LayoutSolver::absorb(LayoutSolver&& other) {
         data.memoEpoch = 0;
         symbols_.push_back(std::move(data));
     }
-    constraints_.reserve(constraints_.size() + other.constraints_.size() - 1);
+    makeRoom(constraints_, other.constraints_.size() - 1);
     for (std::size_t id = 1; id < other.constraints_.size(); ++id) {
         auto& constraint = other.constraints_[id];
         if (constraint) {
