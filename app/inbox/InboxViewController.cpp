@@ -446,8 +446,10 @@ void InboxViewController::buildTaskViews() {
         screen->loadViewIfNeeded();  // places its view (placeTaskView)
         placeTaskView(screen);       // unless it was loaded before
         screenBeingPlaced_ = nullptr;
-        screen->setUpOpenCloseTapArea();
     }
+    // The tap areas follow the headers as laid out with every card in place: one layout for them
+    // all rather than another one per card.
+    for (const auto& [screen, index] : screens) screen->setUpOpenCloseTapArea();
     if (inboxTaskViewControllers_.empty()) return;
 
     for (const auto& screen : std::vector(inboxTaskViewControllers_)) {
