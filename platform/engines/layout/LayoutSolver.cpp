@@ -20,7 +20,13 @@ void makeRoom(Vector& vector, std::size_t more) {
     if (wanted > vector.capacity()) vector.reserve(std::max(wanted, 2 * vector.capacity()));
 }
 
-// Most columns hold a row or two; order does not matter.
+// Most columns hold a row or two; order does not matter. A column gets room for a few owners at
+// once, rather than being grown one owner at a time from its first.
+void addTo(std::vector<LayoutSolver::Symbol>& column, LayoutSolver::Symbol owner) {
+    if (column.capacity() == 0) column.reserve(4);
+    column.push_back(owner);
+}
+
 void eraseFrom(std::vector<LayoutSolver::Symbol>& column, LayoutSolver::Symbol owner) {
     auto it = std::find(column.begin(), column.end(), owner);
     if (it == column.end()) return;
@@ -108,7 +114,7 @@ void LayoutSolver::addCell(Symbol owner, Row& row, Symbol symbol, double coeffic
     }
     if (nearZero(coefficient)) return;
     row.cells.emplace_back(symbol, coefficient);
-    if (owner) symbols_[symbol].column.push_back(owner);
+    if (owner) addTo(symbols_[symbol].column, owner);
 }
 
 // As addCell for −factor × symbol and then factor × each cell of the row, in that order, with
@@ -136,7 +142,7 @@ void LayoutSolver::replaceCell(Symbol owner, Row& target, Symbol symbol, double 
         if (nearZero(coefficient)) return;
         places_[s] = std::int32_t(cells.size());
         cells.emplace_back(s, coefficient);
-        symbols_[s].column.push_back(owner);
+        addTo(symbols_[s].column, owner);
     };
     add(symbol, -factor);
     for (const auto& [s, c] : row.cells) add(s, factor * c);
@@ -158,7 +164,7 @@ void LayoutSolver::addObjective(Symbol symbol, double coefficient) {
 }
 
 void LayoutSolver::installRow(Symbol subject, std::unique_ptr<Row> row) {
-    for (const auto& [s, c] : row->cells) symbols_[s].column.push_back(subject);
+    for (const auto& [s, c] : row->cells) addTo(symbols_[s].column, subject);
     symbols_[subject].row = std::move(row);
     ++epoch_;
 }

@@ -594,8 +594,9 @@ void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
         state.anchored = std::fabs(x) > 1e-8 || std::fabs(y) > 1e-8;
     }
     state.id = solver_.addConstraint(terms_, state.constant, relation, weight(state.priority));
+    // A fitting engine lives for one question, during which no view leaves it.
     for (UIView* view : state.views) {
-        if (view && view != &root_) views_.at(view).users.insert(&constraint);
+        if (view && view != &root_ && !fitting_) views_.at(view).users.insert(&constraint);
     }
     if (!state.guides.empty() && std::find(guided_.begin(), guided_.end(), &state) == guided_.end())
         guided_.push_back(&state);
