@@ -54,8 +54,14 @@ std::shared_ptr<RCTResponseSender> RCTResponseSender::from(const Value& value) {
 RCTHost::RCTHost()
     : mountingManager_(std::make_shared<RCTMountingManager>()),
       jsThread_(std::make_unique<RunLoopThread>("host.js")),
+      pendingModuleWork_(std::make_shared<PendingModuleWork>()),
       jsDispatcher_(std::make_shared<JSDispatcher>(
-          [thread = jsThread_.get()](JSDispatcher::Task task) { thread->async(std::move(task)); })) {}
+          [thread = jsThread_.get(), pending = pendingModuleWork_](JSDispatcher::Task task) {
+              thread->async([pending, task = std::move(task)] {
+                  task();
+                  handOver(*pending);
+              });
+          })) {}
 
 std::shared_ptr<RCTHost> RCTHost::start(std::optional<std::string> bundlePath) {
     std::shared_ptr<RCTHost> host(new RCTHost());
@@ -92,7 +98,10 @@ RCTHost::~RCTHost() {
 }
 
 void RCTHost::runOnJSThread(std::function<void()> task) {
-    jsThread_->async(std::move(task));
+    jsThread_->async([pending = pendingModuleWork_, task = std::move(task)] {
+        task();
+        handOver(*pending);
+    });
 }
 
 bool RCTHost::isJSThread() const {
@@ -223,12 +232,20 @@ Value RCTHost::keepCallbacks(const Value& value) {
     }
 }
 
+// A module queue woken in the middle of a script task takes the JS thread's processor from it
+// until the module has answered; woken as the task ends, it runs while the JS thread waits.
 void RCTHost::dispatchToModule(const ModuleEntry& entry, std::function<void()> work) {
-    if (DispatchQueue* queue = entry.module->methodQueue()) {
-        queue->async(std::move(work));
-    } else {
-        entry.ownQueue->async(std::move(work));
-    }
+    DispatchQueue* queue = entry.module->methodQueue();
+    if (!queue) queue = entry.ownQueue.get();
+    pendingModuleWork_->push_back(
+        ModuleWork{queue, queue == entry.ownQueue.get() ? entry.ownQueue : nullptr, std::move(work)});
+}
+
+void RCTHost::handOver(PendingModuleWork& pending) {
+    if (pending.empty()) return;
+    PendingModuleWork work;
+    work.swap(pending);
+    for (auto& item : work) item.queue->async(std::move(item.work));
 }
 
 RCTMethodCall RCTHost::methodCall(const RCTMethod& method, const std::vector<Value>& arguments) {
@@ -306,13 +323,14 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
 }
 
 void RCTHost::settle(std::uint64_t id, bool fulfilled, Value result, std::string code, std::string message) {
-    runOnJSThread([weak = weak_from_this(), id, fulfilled, result = std::move(result), code = std::move(code),
-                   message = std::move(message)] {
+    jsThread_->async([weak = weak_from_this(), id, fulfilled, result = std::move(result),
+                      code = std::move(code), message = std::move(message)] {
         auto self = weak.lock();
         if (!self || !self->runtime_) return;
         JSRuntime& runtime = *self->runtime_;
         if (fulfilled) {
             runtime.settlePromise(id, true, result);
+            handOver(*self->pendingModuleWork_);
             return;
         }
         std::string text = message;
@@ -321,6 +339,7 @@ void RCTHost::settle(std::uint64_t id, bool fulfilled, Value result, std::string
         runtime.setProperty(error, "code", code);
         if (result.isDictionary()) runtime.setProperty(error, "userInfo", result);
         runtime.settlePromise(id, false, error);
+        handOver(*self->pendingModuleWork_);
     });
 }
 

@@ -73,6 +73,14 @@ private:
         std::shared_ptr<DispatchQueue> ownQueue;
         Value constants;
     };
+    // Module work asked for by the task running on the JS thread, handed to the modules' queues
+    // as that task ends (a module's queue kept with its work).
+    struct ModuleWork {
+        DispatchQueue* queue;
+        std::shared_ptr<DispatchQueue> ownQueue;
+        std::function<void()> work;
+    };
+    using PendingModuleWork = std::vector<ModuleWork>;
     struct Listener {
         std::string moduleName;
         std::string eventName;
@@ -88,6 +96,7 @@ private:
     Value keepCallbacks(const Value& value);
     RCTMethodCall methodCall(const RCTMethod& method, const std::vector<Value>& arguments);
     void dispatchToModule(const ModuleEntry& entry, std::function<void()> work);
+    static void handOver(PendingModuleWork& pending);
     void settle(std::uint64_t id, bool fulfilled, Value result, std::string code, std::string message);
     void removeListener(std::uint64_t id);
     void tellModule(const std::string& moduleName, bool observing);
@@ -96,6 +105,8 @@ private:
     std::shared_ptr<RCTMountingManager> mountingManager_;
     std::unique_ptr<RunLoopThread> jsThread_;
     std::unique_ptr<JSRuntime> runtime_;
+    // JS thread only; shared with the tasks posted there, which may outlive the host.
+    std::shared_ptr<PendingModuleWork> pendingModuleWork_;
     std::shared_ptr<JSDispatcher> jsDispatcher_;
     std::shared_ptr<HybridObjectRuntime> hybridObjects_;  // JS thread only
     std::atomic<bool> bundleLoaded_{false};
