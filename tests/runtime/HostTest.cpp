@@ -75,6 +75,20 @@ TEST_F(HostTest, PromisesEventsAndListenersReachTheBundleOnItsThread) {
     EXPECT_EQ(host->listenerCount("ProbeModule"), 0);
 }
 
+TEST_F(HostTest, ModuleCallsOfOneScriptTaskReachTheModuleInTheOrderMade) {
+    // Async and promise calls of one task go to the module's queue together as the task ends.
+    startWith(R"(
+        var P = NativeModules.ProbeModule;
+        P.addListener("ping", function (body) { P.record("ping " + body.n); });
+        P.ping(1);
+        P.echo(2).then(function (v) { P.record("echo " + v); P.ping(4); });
+        P.ping(3);
+    )");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::lines().size() == 4; }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_EQ(ProbeLog::lines(), (std::vector<std::string>{"ping 1", "echo 2", "ping 3", "ping 4"}));
+}
+
 TEST_F(HostTest, APromiseMethodAnswersAPromiseSettledWithItsOwnValueOnce) {
     // The getter makes a promise while the outer call's argument is being read. The chained call
     // is made once the first echo is fulfilled, before that echo's stray rejection comes back.
