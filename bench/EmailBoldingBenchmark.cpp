@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/uikit/StringTallyvane.h"
-#include "platform/uikit/UIFont.h"
 
 namespace {
 constexpr std::size_t kSmall = 100 * 1024;
@@ -15,12 +14,6 @@ constexpr std::size_t kLarge = 1024 * 1024;
 // A pass of the large text takes longer than the minimum time asked: an iteration makes
 // several, so that there is a fastest one of each size.
 constexpr int kPassesPerIteration = 5;
-// The bold face as the app's font map names it. Without it every address found logs that the
-// font is missing: thousands of log lines a pass, time that is not bolding, and kept lines
-// strewn through the memory the passes free, which then stays with the process, in pieces, for
-// the benchmarks after this one.
-constexpr const char* kBoldFace = "TallyvaneNeue-Bold";
-constexpr const char* kBoldFaceFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Runs of address characters around "@" signs, some real addresses among them, and no space.
 std::string textOfSize(std::size_t size) {
@@ -39,10 +32,6 @@ std::string textOfSize(std::size_t size) {
 void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
     const std::string small = textOfSize(kSmall);
     const std::string large = textOfSize(kLarge);
-    if (!UIFont::registerFont(kBoldFace, kBoldFaceFile)) {
-        state.SkipWithError("the bold face's file is missing");
-        return;
-    }
     double smallSeconds = 1e9, largeSeconds = 1e9;
     for (auto _ : state) {
         for (int pass = 0; pass < kPassesPerIteration; ++pass) {
@@ -57,7 +46,6 @@ void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
             largeSeconds = std::min(largeSeconds, std::chrono::duration<double>(end - middle).count());
         }
     }
-    UIFont::removeFont(kBoldFace);
     state.counters["100KB_best_ms"] = smallSeconds * 1e3;
     state.counters["1MB_best_ms"] = largeSeconds * 1e3;
     state.counters["ratio"] = largeSeconds / smallSeconds;
