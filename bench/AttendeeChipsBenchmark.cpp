@@ -9,7 +9,9 @@
 #include <string>
 
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
+#include "bench/BenchRuntime.h"
 #include "platform/components/tagchips/TagChipView.h"
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
@@ -32,12 +34,15 @@ void BM_AttendeeChipsRebuild(benchmark::State& state) {
         return;
     }
     // Local avatar paths that hold no picture: each load is started and answered at once, and
-    // nothing waits for a download between runs.
+    // nothing waits for a download between runs. They lie in the app's caches, as the app's
+    // own do: a path outside its containers is refused with an alert logged, thousands a run.
+    BenchRuntime::shared();
+    const std::string avatars = AppContainer::cachesDirectory() + "/avatar-";
     Value::Array attendees;
     for (int i = 0; i < kAttendees; ++i) {
         std::string name = "Attendee " + std::to_string(i);
-        attendees.push_back(Value(Value::Dictionary{
-            {"name", name}, {"avatarURL", "/nowhere/avatar-" + std::to_string(i) + ".png"}}));
+        attendees.push_back(
+            Value(Value::Dictionary{{"name", name}, {"avatarURL", avatars + std::to_string(i) + ".png"}}));
     }
     cell->setAttendees(attendees);
     auto chips = cell->tagContainerView();
