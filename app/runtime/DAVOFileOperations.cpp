@@ -41,22 +41,26 @@ std::string rebaseIntoDocuments(const std::string& path) {
 // where they are while it runs (a folder that moved could only refuse more). A checked path is
 // resolved at every check.
 std::vector<std::string> resolvedContainers() {
-    static std::mutex mutex;
-    static std::vector<std::string> folders, resolved;
+    struct Resolved {
+        std::mutex mutex;
+        std::vector<std::string> folders, resolved;
+    };
+    // Never destroyed: background queues check paths until the process ends.
+    static auto* cache = new Resolved();
     std::vector<std::string> current{DAVOFileOperations::documentsDirectory(),
                                      AppContainer::cachesDirectory(), AppContainer::temporaryDirectory(),
                                      NSBundle::mainBundle().resourcePath(),
                                      AppContainer::applicationGroupsDirectory()};
-    std::lock_guard lock(mutex);
-    if (current != folders) {
-        folders = current;
-        resolved.clear();
-        for (const std::string& folder : folders) {
+    std::lock_guard lock(cache->mutex);
+    if (current != cache->folders) {
+        cache->folders = current;
+        cache->resolved.clear();
+        for (const std::string& folder : cache->folders) {
             // An unset folder holds nothing.
-            if (!folder.empty()) resolved.push_back(FileSystem::resolvedPath(folder));
+            if (!folder.empty()) cache->resolved.push_back(FileSystem::resolvedPath(folder));
         }
     }
-    return resolved;
+    return cache->resolved;
 }
 
 bool insideContainers(const std::string& path) {
