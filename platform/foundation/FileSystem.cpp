@@ -303,9 +303,13 @@ std::string FileSystem::resolvedPath(const std::string& path) {
     // same result; the library's resolution asks for the status of every leading part first.
     // The system reads a name up to its first NUL: such a path takes the library's way.
     if (!ec && path.find('\0') == std::string::npos) {
-        auto real = [](const fs::path& existing) -> std::optional<std::string> {
+        int failure = 0;
+        auto real = [&failure](const fs::path& existing) -> std::optional<std::string> {
             char* resolved = ::realpath(existing.c_str(), nullptr);
-            if (!resolved) return std::nullopt;
+            if (!resolved) {
+                failure = errno;
+                return std::nullopt;
+            }
             std::string text(resolved);
             std::free(resolved);
             return text;
@@ -313,7 +317,7 @@ std::string FileSystem::resolvedPath(const std::string& path) {
         if (auto resolved = real(absolute)) return *resolved;
         // A file yet to be made in a folder that exists: the folder resolved, then its name.
         fs::path name = absolute.filename();
-        if (errno == ENOENT && !name.empty() && name != "." && name != "..") {
+        if (failure == ENOENT && !name.empty() && name != "." && name != "..") {
             if (auto folder = real(absolute.parent_path())) return (fs::path(*folder) / name).string();
         }
     }
