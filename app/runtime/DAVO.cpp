@@ -42,8 +42,8 @@ std::size_t nameSlotIndex(const void* name) {
 }
 constexpr double kExitDelayAfterException = 0.1;
 
-// Stands for the one name that is answered without a command object, so that the name cache
-// can hold it like any handler. Never called.
+// The one name answered without a command object of its own: null, whatever the arguments.
+// Held by the name cache and called like any handler.
 class GetPhotoMarker final : public DAVOCommandHandler {
 public:
     ScriptValue handleWithArguments(const ScriptArguments&) override { return VAVIVE::jsNull(); }
@@ -60,7 +60,7 @@ DAVO& DAVO::instance() {
     return *runtime;
 }
 
-DAVO::DAVO() {
+DAVO::DAVO() : handlersByNameValue_(kNameSlots) {
     auto& center = NSNotificationCenter::defaultCenter();
     center.addObserverForName(UIApplicationDidEnterBackgroundNotification,
                               [this](const NSNotification&) { performEnteringBackgroundStateCallback(); });
@@ -107,10 +107,19 @@ void DAVO::initJSEngine() {
     VAVIVE::evaluateScript("davo.init( main )", "DAVO-Platform");
 }
 
-DAVOCommandHandler* DAVO::handlerForName(const ScriptValue& nameValue) {
+inline DAVOCommandHandler* DAVO::handlerForName(const ScriptValue& nameValue) {
+    // A name seen before is nearly always in its first slot.
+    const void* key = nameValue.ref();
+    const NameSlot& slot = handlersByNameValue_[nameSlotIndex(key)];
+    if (slot.name == key && key) [[likely]]
+        return slot.handler;
+    return findHandlerForName(nameValue);
+}
+
+DAVOCommandHandler* DAVO::findHandlerForName(const ScriptValue& nameValue) {
     const void* key = nameValue.ref();
     std::size_t index = nameSlotIndex(key);
-    const bool cacheable = key && !handlersByNameValue_.empty();  // absent only from native callers
+    const bool cacheable = key != nullptr;  // absent only from native callers
     if (cacheable) {
         for (;; index = (index + 1) & (kNameSlots - 1)) {
             const NameSlot& slot = handlersByNameValue_[index];
@@ -139,23 +148,37 @@ DAVOCommandHandler* DAVO::handlerForName(const ScriptValue& nameValue) {
     return handler;
 }
 
+namespace {
+// The alerts of a call that runs no command, kept out of the way of the calls that do.
+[[gnu::cold, gnu::noinline]] void alertNoArguments() {
+    DAVOLogManager::logAlert("davoCall was called with no arguments!");
+}
+
+[[gnu::cold, gnu::noinline]] void alertUnrecognized(const ScriptValue& name) {
+    DAVOLogManager::logAlert(
+        DAVOLogManager::logMessage("WARNING: Command '%@' is not recognized.", {name.toString()}));
+}
+
+[[gnu::cold, gnu::noinline]] void alertFailed(const ScriptValue& name, const char* what) {
+    DAVOLogManager::logAlert(
+        DAVOLogManager::logMessage("[DAVO] Command '%@' failed: %@", {name.toString(), what}));
+}
+}  // namespace
+
 ScriptValue DAVO::davoCall(const ScriptArguments& arguments) {
-    if (arguments.empty()) {
-        DAVOLogManager::logAlert("davoCall was called with no arguments!");
+    if (arguments.empty()) [[unlikely]] {
+        alertNoArguments();
         return {};
     }
     DAVOCommandHandler* handler = handlerForName(arguments[0]);
-    if (handler == getPhotoMarker()) return VAVIVE::jsNull();
-    if (!handler) {
-        DAVOLogManager::logAlert(DAVOLogManager::logMessage("WARNING: Command '%@' is not recognized.",
-                                                            {arguments[0].toString()}));
+    if (!handler) [[unlikely]] {
+        alertUnrecognized(arguments[0]);
         return {};
     }
     try {
         return handler->handleWithArguments(arguments);
     } catch (const std::exception& e) {
-        DAVOLogManager::logAlert(DAVOLogManager::logMessage("[DAVO] Command '%@' failed: %@",
-                                                            {arguments[0].toString(), e.what()}));
+        alertFailed(arguments[0], e.what());
     }
     return {};
 }

@@ -92,6 +92,8 @@ public:
 private:
     DAVO();
     DAVOCommandHandler* handlerForName(const ScriptValue& name);
+    // The name's handler past the first slot of its value: further slots, else by its text.
+    [[gnu::noinline]] DAVOCommandHandler* findHandlerForName(const ScriptValue& name);
 
     ScriptContext* ctx_ = nullptr;
     std::unordered_map<std::string, std::shared_ptr<DAVOCommandHandler>> commandHandlers_;

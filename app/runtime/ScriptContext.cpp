@@ -61,9 +61,8 @@ void setEngineOptions() {
     (void)set;
 }
 
-HostEntry* hostEntryFor(const OpaqueJSValue* function) {
-    std::uint64_t generation = hostEntriesGeneration.load(std::memory_order_acquire);
-    if (function == lastHostFunction && generation == lastHostGeneration) return lastHostEntry;
+// The table under its lock, for a function other than the one this thread called last.
+[[gnu::noinline]] HostEntry* lockedHostEntryFor(const OpaqueJSValue* function, std::uint64_t generation) {
     std::lock_guard lock(hostEntriesMutex);
     auto it = hostEntries().find(function);
     if (it == hostEntries().end()) return nullptr;
@@ -71,6 +70,13 @@ HostEntry* hostEntryFor(const OpaqueJSValue* function) {
     lastHostEntry = it->second.get();
     lastHostGeneration = generation;
     return lastHostEntry;
+}
+
+HostEntry* hostEntryFor(const OpaqueJSValue* function) {
+    std::uint64_t generation = hostEntriesGeneration.load(std::memory_order_acquire);
+    if (function == lastHostFunction && generation == lastHostGeneration) [[likely]]
+        return lastHostEntry;
+    return lockedHostEntryFor(function, generation);
 }
 
 // Objects owning native state hold a heap copy of the owning pointer as their private data.
@@ -93,6 +99,34 @@ extern "C" void JSReportExtraMemoryCost(JSContextRef ctx, size_t size);
 
 // Arguments up to this count are handed over without touching the heap.
 constexpr size_t kInlineArguments = 8;
+
+// Room for the handle of one argument, made in place by the call.
+struct alignas(ScriptValue) ArgumentSlot {
+    unsigned char bytes[sizeof(ScriptValue)];
+};
+
+// Calls the function with the engine's arguments as borrowed handles made in `slots` (room for
+// argc) and answers what the engine takes back. The handles are not destroyed: the function
+// sees them only as constants, so they stay borrowed, owning nothing.
+inline JSValueRef invokeHost(const HostEntry& entry, JSContextRef ctx, JSObjectRef thisObject, size_t argc,
+                             const JSValueRef argv[], ArgumentSlot* slots) {
+    static_assert(sizeof(ArgumentSlot) == sizeof(ScriptValue));
+    for (size_t i = 0; i < argc; ++i) (new (&slots[i]) ScriptValue())->setBorrowed(entry.context, argv[i]);
+    ScriptArguments arguments(entry.context, std::launder(reinterpret_cast<ScriptValue*>(slots)), argc);
+    if (thisObject) arguments.setThisBorrowed(entry.context, thisObject);
+    ScriptValue result = entry.function(arguments);
+    // The engine takes the result before anything can collect it. An absent result makes no
+    // handle: undefined straight from the engine costs a few instructions, a handle of the
+    // context's kept one several times that, on every call of davoCall.
+    return result.isAbsent() ? JSValueMakeUndefined(ctx) : result.ref();
+}
+
+// A call with more arguments than the inline slots hold.
+[[gnu::noinline]] JSValueRef invokeHostOnHeap(const HostEntry& entry, JSContextRef ctx,
+                                              JSObjectRef thisObject, size_t argc, const JSValueRef argv[]) {
+    std::unique_ptr<ArgumentSlot[]> slots(new ArgumentSlot[argc]);
+    return invokeHost(entry, ctx, thisObject, argc, argv, slots.get());
+}
 }  // namespace
 
 // The engine calls this for every call of a native function. Nothing thrown here may
@@ -100,42 +134,13 @@ constexpr size_t kInlineArguments = 8;
 static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef thisObject, size_t argc,
                            const JSValueRef argv[], JSValueRef* exception) {
     HostEntry* entry = hostEntryFor(function);
-    if (!entry || !entry->context->isAlive()) return JSValueMakeUndefined(ctx);
+    if (!entry || !entry->context->isAlive()) [[unlikely]]
+        return JSValueMakeUndefined(ctx);
     try {
-        // Handles are made only for the arguments there are: zeroing every inline slot and
-        // destroying each one cost more than the rest of the dispatch.
-        union InlineSlots {
-            InlineSlots() {}
-            ~InlineSlots() {}
-            ScriptValue values[kInlineArguments];
-        } slots;
-        std::vector<ScriptValue> heapValues;
-        ScriptValue* values = slots.values;
-        size_t inlineCount = 0;
-        if (argc > kInlineArguments) {
-            heapValues.resize(argc);
-            values = heapValues.data();
-        } else {
-            inlineCount = argc;
-            for (size_t i = 0; i < argc; ++i) new (&values[i]) ScriptValue();
-        }
-        struct InlineGuard {
-            ScriptValue* values;
-            size_t count;
-            ~InlineGuard() {
-                for (size_t i = 0; i < count; ++i) values[i].~ScriptValue();
-            }
-        } guard{slots.values, inlineCount};
-        for (size_t i = 0; i < argc; ++i) {
-            values[i].setBorrowed(entry->context, argv[i]);
-        }
-        ScriptArguments arguments(entry->context, values, argc);
-        if (thisObject) arguments.setThisBorrowed(entry->context, thisObject);
-        ScriptValue result = entry->function(arguments);
-        // The engine takes the result before anything can collect it. An absent result makes no
-        // handle: undefined straight from the engine costs a few instructions, a handle of the
-        // context's kept one several times that, on every call of davoCall.
-        return result.isAbsent() ? JSValueMakeUndefined(ctx) : result.ref();
+        if (argc > kInlineArguments) [[unlikely]]
+            return invokeHostOnHeap(*entry, ctx, thisObject, argc, argv);
+        ArgumentSlot slots[kInlineArguments];
+        return invokeHost(*entry, ctx, thisObject, argc, argv, slots);
     } catch (const JSError& e) {
         JSStringRef message = ScriptStrings::create(e.what());
         JSValueRef argument = JSValueMakeString(ctx, message);

@@ -86,6 +86,16 @@ TEST_F(DAVOTest, OneCommandObjectPerExactName) {
     EXPECT_TRUE(logged("WARNING: Command 'DavoTestCounter' is not recognized."));
 }
 
+TEST_F(DAVOTest, RepeatedCallsFromOneSiteAnswerAsTheFirst) {
+    loadRuntime();
+    // The same literal at one call site, so every call after the first finds its name by value.
+    EXPECT_EQ(
+        evalString("var r = []; for (var i = 0; i < 3; i++) r.push(davoCall('davoGetPhoto', i) === null, "
+                   "typeof davoCall('nope'), davoCall('davoTestCounter')); r.join()"),
+        "true,undefined,1,true,undefined,2,true,undefined,3");
+    EXPECT_EQ(countLogged("[alrt] WARNING: Command 'nope' is not recognized."), 3);
+}
+
 TEST_F(DAVOTest, TheGlobalCannotBeReplaced) {
     loadRuntime();
     EXPECT_EQ(evalString("davoCall = 1; delete davoCall; typeof davoCall"), "function");
