@@ -241,11 +241,15 @@ void RCTHost::dispatchToModule(const ModuleEntry& entry, std::function<void()> w
         ModuleWork{queue, queue == entry.ownQueue.get() ? entry.ownQueue : nullptr, std::move(work)});
 }
 
+// The list handed over is swapped with a spare kept by the thread, so that neither is made anew
+// at every task (each round trip of a promise method made and freed one).
 void RCTHost::handOver(PendingModuleWork& pending) {
     if (pending.empty()) return;
-    PendingModuleWork work;
+    thread_local PendingModuleWork work;
+    work.clear();
     work.swap(pending);
     for (auto& item : work) item.queue->async(std::move(item.work));
+    work.clear();
 }
 
 RCTMethodCall RCTHost::methodCall(const RCTMethod& method, const std::vector<Value>& arguments) {
@@ -277,11 +281,11 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
             if (!self) return entry.module->moduleName() + "." + shared->name + ": the host has gone";
             RCTMethodCall call = self->methodCall(*shared, arguments);
             call.resolve = [weak, promise](const Value& result) {
-                if (auto host = weak.lock()) host->settle(promise, true, result, "", "");
+                if (auto host = weak.lock()) host->fulfil(promise, result);
             };
             call.reject = [weak, promise](const std::string& code, const std::string& message,
                                           const Value& error) {
-                if (auto host = weak.lock()) host->settle(promise, false, error, code, message);
+                if (auto host = weak.lock()) host->reject(promise, error, code, message);
             };
             // The settling comes back as a task of this thread, after the promise is made.
             self->dispatchToModule(entry, [module = entry.module, shared, call = std::move(call)] {
@@ -322,17 +326,21 @@ Value RCTHost::methodFunction(const std::string& moduleName, std::size_t methodI
     return runtime_->makeFunction(method.name, method.argumentCount, std::move(body));
 }
 
-void RCTHost::settle(std::uint64_t id, bool fulfilled, Value result, std::string code, std::string message) {
-    jsThread_->async([weak = weak_from_this(), id, fulfilled, result = std::move(result),
-                      code = std::move(code), message = std::move(message)] {
+void RCTHost::fulfil(std::uint64_t id, Value result) {
+    jsThread_->async([weak = weak_from_this(), id, result = std::move(result)] {
+        auto self = weak.lock();
+        if (!self || !self->runtime_) return;
+        self->runtime_->settlePromise(id, true, result);
+        handOver(*self->pendingModuleWork_);
+    });
+}
+
+void RCTHost::reject(std::uint64_t id, Value result, std::string code, std::string message) {
+    jsThread_->async([weak = weak_from_this(), id, result = std::move(result), code = std::move(code),
+                      message = std::move(message)] {
         auto self = weak.lock();
         if (!self || !self->runtime_) return;
         JSRuntime& runtime = *self->runtime_;
-        if (fulfilled) {
-            runtime.settlePromise(id, true, result);
-            handOver(*self->pendingModuleWork_);
-            return;
-        }
         std::string text = message;
         if (text.empty() && !result.isNull()) text = result.description();
         Value error = runtime.makeError(text);

@@ -97,7 +97,9 @@ private:
     RCTMethodCall methodCall(const RCTMethod& method, const std::vector<Value>& arguments);
     void dispatchToModule(const ModuleEntry& entry, std::function<void()> work);
     static void handOver(PendingModuleWork& pending);
-    void settle(std::uint64_t id, bool fulfilled, Value result, std::string code, std::string message);
+    // Any thread: settles the runtime's promise of that number on the JS thread.
+    void fulfil(std::uint64_t id, Value result);
+    void reject(std::uint64_t id, Value result, std::string code, std::string message);
     void removeListener(std::uint64_t id);
     void tellModule(const std::string& moduleName, bool observing);
     void postBundleNotification(bool loaded, const std::string& error);
