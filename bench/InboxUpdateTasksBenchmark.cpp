@@ -14,6 +14,7 @@
 #include "app/runtime/VAVIVE.h"
 #include "bench/BenchRuntime.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Value.h"
 
 namespace {
@@ -77,8 +78,14 @@ void BM_InboxUpdateTasksVsHashing(benchmark::State& state) {
         update += std::chrono::duration<double>(updated - start).count();
         again += std::chrono::duration<double>(sentAgain - updated).count();
         hashing += std::chrono::duration<double>(hashed - sentAgain).count();
+        // The cards' drawing and the layout pass the update asked for, untimed, as the app's
+        // loop runs them between two bridge calls: left queued, they pile up round after round
+        // and outlive the page, each holding its gone view's memory for the benchmarks after.
+        RunLoop::main().runUntilIdle();
     }
     ViewManager::sharedInstance().removeViewWithId(id);
+    page.reset();
+    RunLoop::main().runUntilIdle();
     ClassRegistry::shared().unregisterClass("WelcomeInboxTaskViewController");
     if (state.error_occurred()) return;
     double perTask = 1e6 / (static_cast<double>(state.iterations()) * kTasks);
