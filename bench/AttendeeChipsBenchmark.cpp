@@ -12,6 +12,7 @@
 #include "bench/BenchRuntime.h"
 #include "platform/components/tagchips/TagChipView.h"
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
@@ -63,6 +64,9 @@ void BM_AttendeeChipsRebuild(benchmark::State& state) {
         for (const Value& attendee : attendees) chips->addChip(attendee.find("name")->asString(), avatar);
         plain += millisecondsSince(start);
     }
+    // The drawing and layout pass the chips asked for run before the row goes, so that none
+    // is left queued for the benchmarks after.
+    RunLoop::main().runUntilIdle();
     auto iterations = static_cast<double>(state.iterations());
     state.counters["rebuild_ms"] = rebuild / iterations;
     state.counters["plain_ms"] = plain / iterations;
