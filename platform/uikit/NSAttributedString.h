@@ -95,9 +95,25 @@ public:
     void fixAttributesInRange(NSRange) {}
 
 private:
+    // The units from `start` to the next run's start (or the end) have these attributes.
+    struct Run {
+        std::size_t start;
+        NSAttributes attributes;
+    };
+
     NSRange clamp(NSRange range) const;
+    // The run holding the unit at `index` (below the length).
+    std::size_t runAt(std::size_t index) const;
+    std::size_t runEnd(std::size_t run) const;
+    // Makes a run start at `index` and returns it; the run count when `index` is the length.
+    std::size_t splitAt(std::size_t index);
+    // Joins neighbours with interchangeable attributes among runs first..last.
+    void mergeRuns(std::size_t first, std::size_t last);
+    void shiftRuns(std::size_t from, std::ptrdiff_t by);
+    void replaceRuns(NSRange range, const NSMutableAttributedString& replacement);
 
     std::u16string text_;
-    std::vector<NSAttributes> attributes_;  // one per code unit
+    // Cover the text in order, none empty; none when the text is empty.
+    std::vector<Run> runs_;
     int editingDepth_ = 0;
 };
