@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/html/HTMLAttributedStringRenderer.h"
+#include "platform/uikit/NSAttributedString.h"
+#include "platform/uikit/UIFont.h"
 
 namespace {
 // Bytes handed out by operator new in this program, to see what rendering costs in memory.
@@ -70,4 +72,17 @@ TEST(HTMLRendererTest, LongFamilyNamesAndAddressesAreNotCopiedForEveryElement) {
     }
 }
 
+TEST(AttributedStringRunsTest, AttributesOnAFewRangesOfALongTextCostMemoryByRangeNotByUnit) {
+    // A megabyte of text with a thousand bold words, as the inbox bolds the addresses in a long
+    // message: a map of attributes for every unit would be some 100 MB.
+    NSMutableAttributedString text(std::string(1 << 20, 'a'));
+    auto bold = UIFont::boldSystemFontOfSize(13);
+    std::size_t before = allocatedBytes.load();
+    for (std::size_t at = 0; at < text.length(); at += 1000)
+        text.addAttribute(NSFontAttributeName, bold, {at, 20});
+    NSMutableAttributedString copy = text.attributedSubstringFromRange({0, text.length()});
+    std::size_t used = allocatedBytes.load() - before;
+    EXPECT_TRUE(copy.isEqualToAttributedString(text));
+    EXPECT_LT(used, std::size_t(8) << 20);  // the copy's 2 MB of text and some runs
+}
 }  // namespace
