@@ -288,62 +288,59 @@ void CSSTokenizer::consumeBadURLRemnants() {
     }
 }
 
-std::vector<CSSToken> CSSTokenizer::tokenize() {
+std::optional<CSSToken> CSSTokenizer::nextToken() {
     using Type = CSSToken::Type;
-    std::vector<CSSToken> tokens;
-    while (true) {
-        skipComments();
-        int c = at(0);
-        if (c == kEnd) return tokens;
-        CSSToken token;
-        token.begin = position_;
-        auto delim = [&] {
-            token.value = std::string(1, static_cast<char>(c));
+    skipComments();
+    int c = at(0);
+    if (c == kEnd) return std::nullopt;
+    CSSToken token;
+    token.begin = position_;
+    auto delim = [&] {
+        token.value = std::string(1, static_cast<char>(c));
+        ++position_;
+        return Type::Delim;
+    };
+    if (isWhitespace(c)) {
+        while (isWhitespace(at(0))) ++position_;
+        token.type = Type::Whitespace;
+    } else if (c == '"' || c == '\'') {
+        ++position_;
+        token.type = consumeString(c);
+    } else if (c == '#') {
+        if (isIdentifierCharacter(at(1)) || validEscape(1)) {
             ++position_;
-            return Type::Delim;
-        };
-        if (isWhitespace(c)) {
-            while (isWhitespace(at(0))) ++position_;
-            token.type = Type::Whitespace;
-        } else if (c == '"' || c == '\'') {
-            ++position_;
-            token.type = consumeString(c);
-        } else if (c == '#') {
-            if (isIdentifierCharacter(at(1)) || validEscape(1)) {
-                ++position_;
-                token.identifierHash = startsIdentifier(0);
-                token.value = consumeIdentifier();
-                token.type = Type::Hash;
-            } else {
-                token.type = delim();
-            }
-        } else if (auto punctuation = punctuationType(c)) {
-            ++position_;
-            token.type = *punctuation;
-        } else if ((c == '+' || c == '-' || c == '.') && startsNumber(0)) {
-            token.type = consumeNumeric(token);
-        } else if (c == '-' && at(1) == '-' && at(2) == '>') {
-            position_ += 3;
-            token.type = Type::CDC;
-        } else if (c == '-' && startsIdentifier(0)) {
-            token.type = consumeIdentLike(token);
-        } else if (c == '<' && at(1) == '!' && at(2) == '-' && at(3) == '-') {
-            position_ += 4;
-            token.type = Type::CDO;
-        } else if (c == '@' && startsIdentifier(1)) {
-            ++position_;
+            token.identifierHash = startsIdentifier(0);
             token.value = consumeIdentifier();
-            token.type = Type::AtKeyword;
-        } else if (c == '\\' && validEscape(0)) {
-            token.type = consumeIdentLike(token);
-        } else if (isDigit(c)) {
-            token.type = consumeNumeric(token);
-        } else if (isIdentifierStart(c)) {
-            token.type = consumeIdentLike(token);
+            token.type = Type::Hash;
         } else {
             token.type = delim();
         }
-        token.end = position_;
-        tokens.push_back(std::move(token));
+    } else if (auto punctuation = punctuationType(c)) {
+        ++position_;
+        token.type = *punctuation;
+    } else if ((c == '+' || c == '-' || c == '.') && startsNumber(0)) {
+        token.type = consumeNumeric(token);
+    } else if (c == '-' && at(1) == '-' && at(2) == '>') {
+        position_ += 3;
+        token.type = Type::CDC;
+    } else if (c == '-' && startsIdentifier(0)) {
+        token.type = consumeIdentLike(token);
+    } else if (c == '<' && at(1) == '!' && at(2) == '-' && at(3) == '-') {
+        position_ += 4;
+        token.type = Type::CDO;
+    } else if (c == '@' && startsIdentifier(1)) {
+        ++position_;
+        token.value = consumeIdentifier();
+        token.type = Type::AtKeyword;
+    } else if (c == '\\' && validEscape(0)) {
+        token.type = consumeIdentLike(token);
+    } else if (isDigit(c)) {
+        token.type = consumeNumeric(token);
+    } else if (isIdentifierStart(c)) {
+        token.type = consumeIdentLike(token);
+    } else {
+        token.type = delim();
     }
+    token.end = position_;
+    return token;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/html/CSSToken.h"
 
@@ -14,8 +14,8 @@ public:
     // The text must outlive the tokenizer.
     explicit CSSTokenizer(std::string_view text);
 
-    // Every token to the end of the text, comments dropped.
-    std::vector<CSSToken> tokenize();
+    // The token after the last one given, comments dropped; nothing at the end of the text.
+    std::optional<CSSToken> nextToken();
     // Whether a comment ran to the end of the text without its "*/".
     bool unterminatedComment() const;
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/html/CSSTokenizer.h"
+#include "platform/html/CSSTokenStream.h"
 
 // Tokens follow CSS Syntax Level 3. The grammar is only what the renderer applies: rulesets of
 // selectors and declarations. A sheet is refused whole when any of it does not read (the
@@ -15,7 +15,7 @@
 
 namespace {
 using Type = CSSToken::Type;
-using Tokens = std::vector<CSSToken>;
+using Tokens = CSSTokenStream;
 
 bool isText(std::string_view text) {
     return text.find('\0') == std::string_view::npos && simdjson::validate_utf8(text.data(), text.size());
@@ -27,16 +27,16 @@ std::string asciiLowercase(std::string text) {
     return text;
 }
 
-bool is(const Tokens& tokens, std::size_t i, Type type) {
-    return i < tokens.size() && tokens[i].type == type;
+bool is(Tokens& tokens, std::size_t i, Type type) {
+    return !tokens.atEnd(i) && tokens[i].type == type;
 }
 
-bool isDelim(const Tokens& tokens, std::size_t i, char c) {
+bool isDelim(Tokens& tokens, std::size_t i, char c) {
     return is(tokens, i, Type::Delim) && tokens[i].value[0] == c;
 }
 
 // Past whitespace; true when there was some.
-bool skipSpace(const Tokens& tokens, std::size_t& i) {
+bool skipSpace(Tokens& tokens, std::size_t& i) {
     std::size_t start = i;
     while (is(tokens, i, Type::Whitespace)) ++i;
     return i > start;
@@ -57,9 +57,9 @@ bool isMalformed(const CSSToken& token) {
 }
 
 // A function's arguments in a selector, after its "(" through the matching ")".
-bool readArguments(const Tokens& tokens, std::size_t& i) {
+bool readArguments(Tokens& tokens, std::size_t& i) {
     std::size_t parens = 1, brackets = 0;
-    for (; i < tokens.size(); ++i) {
+    for (; !tokens.atEnd(i); ++i) {
         const CSSToken& token = tokens[i];
         if (isMalformed(token)) return false;
         switch (token.type) {
@@ -91,7 +91,7 @@ bool readArguments(const Tokens& tokens, std::size_t& i) {
 }
 
 // "[name]", "[name=value]", "[name~=value i]" and the like, from its "[".
-bool readAttributeSelector(const Tokens& tokens, std::size_t& i) {
+bool readAttributeSelector(Tokens& tokens, std::size_t& i) {
     ++i;
     skipSpace(tokens, i);
     if (!is(tokens, i++, Type::Ident)) return false;
@@ -114,10 +114,10 @@ bool readAttributeSelector(const Tokens& tokens, std::size_t& i) {
 
 // A compound selector ("p", "p.x#y:hover", "*", "[a]"): at least one simple selector with no
 // space between them.
-bool readCompoundSelector(const Tokens& tokens, std::size_t& i) {
+bool readCompoundSelector(Tokens& tokens, std::size_t& i) {
     std::size_t start = i;
     if (is(tokens, i, Type::Ident) || isDelim(tokens, i, '*')) ++i;
-    while (i < tokens.size()) {
+    while (!tokens.atEnd(i)) {
         if (is(tokens, i, Type::Hash) && tokens[i].identifierHash) {
             ++i;
         } else if (isDelim(tokens, i, '.') && is(tokens, i + 1, Type::Ident)) {
@@ -144,14 +144,20 @@ bool readCompoundSelector(const Tokens& tokens, std::size_t& i) {
 
 // A selector list up to the "{" of its block. Each selector that is an element name alone gives
 // that name; the others are read and left out. Nothing when the list does not read.
-std::optional<std::vector<std::string>> readSelectors(const Tokens& tokens, std::size_t& i) {
+std::optional<std::vector<std::string>> readSelectors(Tokens& tokens, std::size_t& i) {
     std::vector<std::string> names;
     while (true) {
         skipSpace(tokens, i);
+        tokens.release(i);
         std::size_t first = i;
+        // A name alone, taken before the rest of a long selector is read.
+        std::optional<std::string> name;
+        if (is(tokens, first, Type::Ident)) name = tokens[first].value;
         bool compound = true;
         while (true) {
             if (!readCompoundSelector(tokens, i)) return std::nullopt;
+            if (i != first + 1) name.reset();
+            tokens.release(i);
             bool spaced = skipSpace(tokens, i);
             if (is(tokens, i, Type::Comma) || is(tokens, i, Type::LeftBrace)) break;
             compound = false;
@@ -162,9 +168,7 @@ std::optional<std::vector<std::string>> readSelectors(const Tokens& tokens, std:
                 return std::nullopt;
             }
         }
-        if (compound && is(tokens, first, Type::Ident) &&
-            (first + 1 == i || is(tokens, first + 1, Type::Whitespace)))
-            names.push_back(asciiLowercase(tokens[first].value));
+        if (compound && name) names.push_back(asciiLowercase(*name));
         if (is(tokens, i, Type::LeftBrace)) return names;
         ++i;
     }
@@ -173,15 +177,15 @@ std::optional<std::vector<std::string>> readSelectors(const Tokens& tokens, std:
 // A declaration at a property name. On return `i` is at what ends it: ";", "}" or the end of the
 // tokens. Nothing when it does not read: no name, no colon, no value, a block of its own, a
 // bracket that does not close in it, or a "!" other than a final "!important".
-std::optional<std::pair<std::string, std::string>> readDeclaration(std::string_view source,
-                                                                   const Tokens& tokens, std::size_t& i) {
+std::optional<std::pair<std::string, std::string>> readDeclaration(std::string_view source, Tokens& tokens,
+                                                                   std::size_t& i) {
     if (!is(tokens, i, Type::Ident)) return std::nullopt;
     std::string name = asciiLowercase(tokens[i++].value);
     skipSpace(tokens, i);
     if (!is(tokens, i++, Type::Colon)) return std::nullopt;
     std::size_t first = i, last = i;  // the value, before trimming
     std::size_t parens = 0;
-    for (; i < tokens.size(); ++i) {
+    for (; !tokens.atEnd(i); ++i) {
         const CSSToken& token = tokens[i];
         if (parens == 0 && (token.type == Type::Semicolon || token.type == Type::RightBrace)) break;
         if (isMalformed(token)) return std::nullopt;
@@ -215,7 +219,7 @@ std::optional<std::pair<std::string, std::string>> readDeclaration(std::string_v
                 return std::nullopt;
             ++next;
             skipSpace(tokens, next);
-            if (next < tokens.size() && !is(tokens, next, Type::Semicolon) &&
+            if (!tokens.atEnd(next) && !is(tokens, next, Type::Semicolon) &&
                 !is(tokens, next, Type::RightBrace))
                 return std::nullopt;
             last = i;
@@ -233,28 +237,29 @@ std::optional<std::pair<std::string, std::string>> readDeclaration(std::string_v
 }
 
 // A ruleset's block, after its "{", through the closing "}".
-std::optional<HTMLStyleSheet::Declarations> readBlock(std::string_view source, const Tokens& tokens,
+std::optional<HTMLStyleSheet::Declarations> readBlock(std::string_view source, Tokens& tokens,
                                                       std::size_t& i) {
     HTMLStyleSheet::Declarations result;
     while (true) {
         skipSpace(tokens, i);
-        if (i == tokens.size()) return std::nullopt;
+        tokens.release(i);
+        if (tokens.atEnd(i)) return std::nullopt;
         if (is(tokens, i, Type::RightBrace)) return ++i, result;
         if (is(tokens, i, Type::Semicolon)) {
             ++i;
             continue;
         }
         auto declaration = readDeclaration(source, tokens, i);
-        if (!declaration || i == tokens.size()) return std::nullopt;
+        if (!declaration || tokens.atEnd(i)) return std::nullopt;
         result.push_back(std::move(*declaration));
     }
 }
 
 // Past a malformed declaration: through the next ";" outside brackets, or up to a closing
 // bracket that nothing in it opened, or to the end.
-void skipDeclaration(const Tokens& tokens, std::size_t& i) {
+void skipDeclaration(Tokens& tokens, std::size_t& i) {
     long braces = 0, brackets = 0, parens = 0;
-    while (i < tokens.size()) {
+    while (!tokens.atEnd(i)) {
         Type type = tokens[i++].type;
         braces += type == Type::LeftBrace ? 1 : type == Type::RightBrace ? -1 : 0;
         brackets += type == Type::LeftBracket ? 1 : type == Type::RightBracket ? -1 : 0;
@@ -270,13 +275,12 @@ void skipDeclaration(const Tokens& tokens, std::size_t& i) {
 
 std::shared_ptr<HTMLStyleSheet> HTMLStyleSheet::styleSheetWithText(const std::string& css) {
     if (!isText(css)) return nullptr;
-    CSSTokenizer tokenizer(css);
-    Tokens tokens = tokenizer.tokenize();
-    if (tokenizer.unterminatedComment()) return nullptr;
+    Tokens tokens(css);
     auto sheet = std::make_shared<HTMLStyleSheet>();
     for (std::size_t i = 0;;) {
         while (is(tokens, i, Type::Whitespace) || is(tokens, i, Type::CDO) || is(tokens, i, Type::CDC)) ++i;
-        if (i == tokens.size()) return sheet;
+        // A comment left open refuses the sheet however well the rest reads.
+        if (tokens.atEnd(i)) return tokens.unterminatedComment() ? nullptr : sheet;
         auto selectors = readSelectors(tokens, i);
         if (!selectors) return nullptr;
         ++i;
@@ -294,17 +298,18 @@ std::shared_ptr<HTMLStyleSheet> HTMLStyleSheet::defaultStyleSheet() {
 HTMLStyleSheet::Declarations HTMLStyleSheet::parseDeclarations(const std::string& text) {
     Declarations result;
     if (!isText(text)) return result;
-    Tokens tokens = CSSTokenizer(text).tokenize();
+    Tokens tokens(text);
     for (std::size_t i = 0;;) {
         skipSpace(tokens, i);
-        if (i == tokens.size()) return result;
+        if (tokens.atEnd(i)) return result;
         if (is(tokens, i, Type::Semicolon)) {
             ++i;
             continue;
         }
         std::size_t begin = i;
+        tokens.release(begin);
         auto declaration = readDeclaration(text, tokens, i);
-        if (declaration && (i == tokens.size() || is(tokens, i, Type::Semicolon))) {
+        if (declaration && (tokens.atEnd(i) || is(tokens, i, Type::Semicolon))) {
             result.push_back(std::move(*declaration));
             continue;
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/html/HTMLStyleSheet.h"
 
@@ -51,6 +52,29 @@ TEST(HTMLStyleSheetTest, SheetsMatchElementNameSelectorsOnlyInSourceOrder) {
     auto empty = HTMLStyleSheet::styleSheetWithText(" /* nothing */ ");
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->declarationsForElement("p").empty());
+}
+
+// A long sheet is read a rule at a time: what comes late in it, a long selector and a fault at
+// its very end, counts as it would alone.
+TEST(HTMLStyleSheetTest, ALongSheetReadsAsItsPartsWouldAlone) {
+    std::string rules, chain, declarations;
+    for (int i = 0; i < 3000; ++i) {
+        rules += "p { color: red } /* a */ ";
+        chain += "a > b ";
+        declarations += "x: " + std::to_string(i) + "; ";
+    }
+    auto sheet = HTMLStyleSheet::styleSheetWithText(rules + chain + "{ color: blue } b, q { color: green }");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->declarationsForElement("p").size(), 3000u);
+    EXPECT_EQ(sheet->declarationsForElement("b"), (Declarations{{"color", "green"}}));
+    EXPECT_TRUE(sheet->declarationsForElement("a").empty());
+    for (const char* end : {"q { color: green", "/* open", "q ( { color: green }"})
+        EXPECT_FALSE(HTMLStyleSheet::styleSheetWithText(rules + end)) << end;
+
+    Declarations read = HTMLStyleSheet::parseDeclarations(declarations + "bad; : y; z: w");
+    ASSERT_EQ(read.size(), 3001u);
+    EXPECT_EQ(read[2999], (std::pair<std::string, std::string>{"x", "2999"}));
+    EXPECT_EQ(read.back(), (std::pair<std::string, std::string>{"z", "w"}));
 }
 
 // Escapes, strings, URLs and selectors read the way CSS tokenizes them, not by characters.
