@@ -245,3 +245,28 @@ TEST(AttributedStringRunsTest, RandomEditsReadTheSameAsAnAttributeMapPerUnit) {
         }
     }
 }
+
+TEST(AttributedStringRunsTest, ABlockMayChangeTheTextItIsEnumerating) {
+    // Each font run made bold in place, as styling code does: the runs seen are the ones there
+    // were, and the enumeration goes on over the changed text.
+    NSMutableAttributedString text("aabbcc");
+    auto small = UIFont::systemFontOfSize(10), large = UIFont::systemFontOfSize(20);
+    text.addAttribute(NSFontAttributeName, small, {0, 2});
+    text.addAttribute(NSFontAttributeName, large, {2, 2});
+    std::vector<NSRange> seen;
+    text.enumerateAttribute(NSFontAttributeName, {0, 6}, [&](const std::any& value, NSRange run) {
+        seen.push_back(run);
+        if (value.has_value()) text.addAttribute(NSFontAttributeName, UIFont::boldSystemFontOfSize(10), run);
+    });
+    EXPECT_EQ(seen, (std::vector<NSRange>{{0, 2}, {2, 2}, {4, 2}}));
+    EXPECT_FALSE(NSAttributeValuesEqual(text.attributeAtIndex(NSFontAttributeName, 3), large));
+
+    // Characters taken out while told: the enumeration stops at the new end.
+    seen.clear();
+    text.enumerateAttribute(NSFontAttributeName, {0, 6}, [&](const std::any&, NSRange run) {
+        seen.push_back(run);
+        text.deleteCharactersInRange({run.location, 4});
+    });
+    EXPECT_EQ(text.string(), "cc");
+    EXPECT_EQ(seen.size(), 1u);
+}
