@@ -61,7 +61,8 @@ const EmailCharacters& emailCharacters() {
 // before it and domain characters after it, and the search would start it at the first local
 // character before that "@" not already taken by the previous match. So each "@" in turn gets
 // one match attempt anchored there, over the span those characters bound.
-std::vector<NSRange> emailAddressRanges(const std::string& text) {
+// Read from the attributed text made of it, whose units are the ones the ranges count.
+std::vector<NSRange> emailAddressRanges(const std::string& text, const NSMutableAttributedString& units) {
     std::vector<NSRange> found;
     // Most texts hold no "@" (a byte no other UTF-8 sequence contains): the expression and the
     // character sets, whose Unicode data cost resident pages, are built for the first that does.
@@ -69,20 +70,22 @@ std::vector<NSRange> emailAddressRanges(const std::string& text) {
     auto expression = DAVOUtils::emailRegex();
     if (!expression) return found;
     const EmailCharacters& characters = emailCharacters();
-    icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
-    const int32_t length = units.length();
-    int32_t resume = 0;  // where the search goes on after the previous match
-    for (int32_t at = units.indexOf(u'@'); at >= 0; at = units.indexOf(u'@', std::max(at + 1, resume))) {
-        int32_t start = at;
-        while (start > resume && characters.local.contains(units.charAt(start - 1))) --start;
+    const std::size_t length = units.length();
+    auto nextAt = [&](std::size_t from) {
+        while (from < length && units.characterAtIndex(from) != u'@') ++from;
+        return from;
+    };
+    std::size_t resume = 0;  // where the search goes on after the previous match
+    for (std::size_t at = nextAt(0); at < length; at = nextAt(std::max(at + 1, resume))) {
+        std::size_t start = at;
+        while (start > resume && characters.local.contains(units.characterAtIndex(start - 1))) --start;
         if (start == at) continue;
-        int32_t end = at + 1;
-        while (end < length && characters.domain.contains(units.charAt(end))) ++end;
-        std::string span;
-        units.tempSubStringBetween(start, end).toUTF8String(span);
+        std::size_t end = at + 1;
+        while (end < length && characters.domain.contains(units.characterAtIndex(end))) ++end;
+        std::string span = units.attributedSubstringFromRange(NSRange{start, end - start}).string();
         if (auto match = expression->firstMatchInString(span, NSRegularExpression::Anchored)) {
-            found.push_back(NSRange{static_cast<std::size_t>(start), match->length});
-            resume = start + static_cast<int32_t>(match->length);
+            found.push_back(NSRange{start, match->length});
+            resume = start + match->length;
         }
     }
     return found;
@@ -104,7 +107,7 @@ std::string StringTallyvane::deletingPrefix(const std::string& text, const std::
 
 NSMutableAttributedString StringTallyvane::boldingEmailAddresses(const std::string& text, double fontSize) {
     NSMutableAttributedString result(text);
-    for (const NSRange& match : emailAddressRanges(text))
+    for (const NSRange& match : emailAddressRanges(text, result))
         result.addAttribute(NSFontAttributeName, UIFontTallyvane::appFontBoldOfSize(fontSize), match);
     return result;
 }

@@ -1,6 +1,7 @@
 #include "platform/uikit/NSAttributedString.h"
 
 #include <unicode/unistr.h>
+#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <bit>
@@ -62,8 +63,13 @@ const std::any& valueIn(const NSAttributes& attributes, const std::string& key) 
 }  // namespace
 
 NSMutableAttributedString::NSMutableAttributedString(const std::string& text) {
-    icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
-    text_.assign(reinterpret_cast<const char16_t*>(units.getBuffer()), std::size_t(units.length()));
+    // Read straight into the units (never more than the bytes), ill-formed UTF-8 as U+FFFD.
+    text_.resize(text.size());
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(reinterpret_cast<UChar*>(text_.data()), int32_t(text_.size()), &length, text.data(),
+                         int32_t(text.size()), 0xFFFD, nullptr, &status);
+    text_.resize(U_SUCCESS(status) ? std::size_t(length) : 0);
     if (!text_.empty()) runs_.push_back(Run{0, {}});
 }
 
