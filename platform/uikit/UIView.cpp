@@ -495,7 +495,16 @@ void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>&
 UIEdgeInsets UIView::baseSafeAreaInsets() const {
     auto parent = superview();
     if (!parent) return {};
-    CGRect safe = parent->safeAreaInsets().inset(parent->bounds());
+    UIEdgeInsets parentInsets = parent->safeAreaInsets();
+    CGRect parentBounds = parent->bounds();
+    CGPoint a = anchor();
+    if (const auto& kept = inheritedSafeArea_) {
+        if (kept->parent == parent.get() && kept->parentInsets == parentInsets &&
+            kept->parentBounds == parentBounds && kept->center == center_ && kept->bounds == bounds_ &&
+            kept->transform == transform_ && kept->anchor == a)
+            return kept->insets;
+    }
+    CGRect safe = parentInsets.inset(parentBounds);
     // Straight from the superview's coordinates, not by way of the window's.
     CGRect mine = convertCorners(safe, [&](const CGPoint& p) { return pointFromSuperview(p); });
     UIEdgeInsets insets;
@@ -503,6 +512,8 @@ UIEdgeInsets UIView::baseSafeAreaInsets() const {
     insets.left = std::max(0.0, mine.minX() - bounds_.minX());
     insets.bottom = std::max(0.0, bounds_.maxY() - mine.maxY());
     insets.right = std::max(0.0, bounds_.maxX() - mine.maxX());
+    inheritedSafeArea_ =
+        InheritedSafeArea{parent.get(), parentInsets, parentBounds, center_, bounds_, transform_, a, insets};
     return insets;
 }
 

@@ -332,6 +332,19 @@ private:
     mutable std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide_;
     UIEdgeInsets additionalSafeAreaInsets_;
     UIEdgeInsets lastSafeAreaInsets_;
+    // The inherited safe area with everything it was worked out from: asked for every view at
+    // every layout pass, it would otherwise be worked out again up to the root each time.
+    struct InheritedSafeArea {
+        const UIView* parent = nullptr;
+        UIEdgeInsets parentInsets;
+        CGRect parentBounds;
+        CGPoint center;
+        CGRect bounds;
+        CGAffineTransform transform;
+        CGPoint anchor;
+        UIEdgeInsets insets;
+    };
+    mutable std::optional<InheritedSafeArea> inheritedSafeArea_;
 
     mutable std::shared_ptr<CALayer> layer_;
     bool needsDisplay_ = false;
