@@ -231,7 +231,9 @@ void LayoutSolver::queueInfeasible(Symbol symbol) {
 
 // Replaces a symbol that has just become basic in every row that holds it.
 void LayoutSolver::substitute(Symbol symbol, const Row& row) {
-    std::vector<Symbol> owners(symbols_[symbol].column.begin(), symbols_[symbol].column.end());
+    // Scratch kept between calls: nothing substitute calls substitutes again.
+    auto& owners = substituteOwners_;
+    owners.assign(symbols_[symbol].column.begin(), symbols_[symbol].column.end());
     std::sort(owners.begin(), owners.end());
     for (Symbol owner : owners) {
         Row& target = *symbols_[owner].row;
@@ -472,8 +474,12 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     if (subject) {
         row->solveFor(subject);
         installRow(subject, std::move(row));
-        if (!symbols_[subject].column.empty() || symbols_[subject].objective != 0)
-            substitute(subject, expanded(*symbols_[subject].row));
+        if (!symbols_[subject].column.empty() || symbols_[subject].objective != 0) {
+            Row& full = substituteRow_;
+            full.cells.assign(symbols_[subject].row->cells.begin(), symbols_[subject].row->cells.end());
+            expand(full);
+            substitute(subject, full);
+        }
     }
     ConstraintID id = newConstraintID();
     constraints_[id] = std::move(constraint);

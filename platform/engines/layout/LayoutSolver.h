@@ -128,4 +128,7 @@ private:
     std::vector<std::int32_t> places_;
     // Scratch for expand.
     mutable std::vector<std::pair<Symbol, double>> expandFound_, expandStack_;
+    // Scratch for substitute, and for the row a new constraint's subject is substituted by.
+    std::vector<Symbol> substituteOwners_;
+    Row substituteRow_;
 };
