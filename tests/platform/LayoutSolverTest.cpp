@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/foundation/SystemLog.h"
+#include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UILayoutGuide.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -224,6 +225,41 @@ TEST_F(LayoutSolverTest, ConstraintsBetweenSeparateTreesAreNotActivated) {
     constraint->setActive(true);
     EXPECT_FALSE(constraint->isActive());
     EXPECT_TRUE(systemLogged("no common ancestor"));
+}
+
+// A view's safe area, once read, follows each change of what it comes from: its superview's
+// frame and safe area, its own frame and anchor, the superview it has.
+TEST_F(LayoutSolverTest, AViewsSafeAreaFollowsEveryChangeItComesFrom) {
+    auto outer = std::make_shared<UIView>(CGRect(0, 0, 390, 100));
+    auto inner = std::make_shared<UIView>(CGRect(0, 0, 100, 100));
+    container->addSubview(outer);
+    outer->addSubview(inner);
+    struct Step {
+        const char* change;
+        std::function<void()> make;
+        double top, bottom;
+    };
+    const Step steps[] = {
+        {"as placed", [] {}, 47, 0},
+        {"the superview moves", [&] { outer->setFrame(CGRect(0, 20, 390, 100)); }, 27, 0},
+        {"the view moves", [&] { inner->setFrame(CGRect(0, 10, 100, 100)); }, 17, 10},
+        {"the view changes superview", [&] { container->addSubview(inner); }, 37, 0},
+        {"the view's anchor moves",
+         [&] {
+             inner->layer()->setAnchorPoint(CGPoint{0.5, 0.3});
+         },
+         17},
+        {"the superview's safe area grows",
+         [&] {
+             container->setAdditionalSafeAreaInsets(UIEdgeInsets{10, 0, 0, 0});
+         },
+         27},
+    };
+    for (const Step& step : steps) {
+        step.make();
+        EXPECT_EQ(inner->safeAreaInsets().top, step.top) << step.change;
+        EXPECT_EQ(inner->safeAreaInsets().bottom, step.bottom) << step.change;
+    }
 }
 
 TEST_F(LayoutSolverTest, ThePageOfANavigationControllerHasTheBarOutsideItsSafeArea) {
