@@ -163,15 +163,16 @@ void LayoutSolver::addObjective(Symbol symbol, double coefficient) {
     }
 }
 
-void LayoutSolver::installRow(Symbol subject, std::unique_ptr<Row> row) {
-    for (const auto& [s, c] : row->cells) addTo(symbols_[s].column, subject);
+void LayoutSolver::installRow(Symbol subject, Row&& row) {
+    for (const auto& [s, c] : row.cells) addTo(symbols_[s].column, subject);
     symbols_[subject].row = std::move(row);
     ++epoch_;
 }
 
-std::unique_ptr<LayoutSolver::Row> LayoutSolver::takeRow(Symbol subject) {
-    auto row = std::move(symbols_[subject].row);
-    for (const auto& [s, c] : row->cells) eraseFrom(symbols_[s].column, subject);
+LayoutSolver::Row LayoutSolver::takeRow(Symbol subject) {
+    Row row = std::move(*symbols_[subject].row);
+    symbols_[subject].row.reset();
+    for (const auto& [s, c] : row.cells) eraseFrom(symbols_[s].column, subject);
     ++epoch_;
     return row;
 }
@@ -258,11 +259,11 @@ void LayoutSolver::substitute(Symbol symbol, const Row& row) {
 void LayoutSolver::pivot(Symbol entering, Symbol leaving) {
     // A variable leaving the basis keeps the value it has.
     if (symbols_[leaving].kind == Kind::Variable) symbols_[leaving].value = value(leaving);
-    auto row = takeRow(leaving);
-    expand(*row);
+    Row row = takeRow(leaving);
+    expand(row);
     // leaving = Σ c·s, solved for the entering symbol.
-    row->cells.emplace_back(leaving, -1);
-    row->solveFor(entering);
+    row.cells.emplace_back(leaving, -1);
+    row.solveFor(entering);
     installRow(entering, std::move(row));
     // The entering symbol's own row holds neither it nor the rows substitute changes.
     substitute(entering, *symbols_[entering].row);
@@ -361,7 +362,7 @@ LayoutSolver::Symbol LayoutSolver::chooseSubject(const Row& row, const Constrain
 
 bool LayoutSolver::addWithArtificialVariable(const Row& row) {
     Symbol art = newSymbol(Kind::Slack);
-    installRow(art, std::make_unique<Row>(row));
+    installRow(art, Row(row));
     Row objective = row;
     artificial_ = &objective;
     optimize(&objective);
@@ -399,7 +400,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     double sign = relation == Relation::LessThanOrEqual ? -1 : 1;
     constraint.sign = sign;
     constraint.parameter = addParameter(constant);
-    auto row = std::make_unique<Row>();
+    std::optional<Row> row(std::in_place);
     row->cells.reserve(terms.size() + 3);
     for (const Term& term : terms) addCell(0, *row, term.symbol, sign * term.coefficient);
     addCell(0, *row, constraint.parameter, sign);
@@ -473,7 +474,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     }
     if (subject) {
         row->solveFor(subject);
-        installRow(subject, std::move(row));
+        installRow(subject, std::move(*row));
         if (!symbols_[subject].column.empty() || symbols_[subject].objective != 0) {
             Row& full = substituteRow_;
             full.cells.assign(symbols_[subject].row->cells.begin(), symbols_[subject].row->cells.end());

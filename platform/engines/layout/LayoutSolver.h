@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -78,7 +77,7 @@ private:
         int preference = 0;
         double value = 0;            // of a parametric variable or parameter
         double objective = 0;        // its coefficient in the objective, 0 when it has none
-        std::unique_ptr<Row> row;    // while basic
+        std::optional<Row> row;      // while basic
         std::vector<Symbol> column;  // basic symbols whose rows hold this one, unordered
         mutable double memo = 0;
         mutable std::uint64_t memoEpoch = 0;
@@ -95,12 +94,12 @@ private:
 
     Symbol newSymbol(Kind kind, double value = 0);
     bool restricted(Symbol symbol) const;
-    bool basic(Symbol symbol) const { return symbols_[symbol].row != nullptr; }
+    bool basic(Symbol symbol) const { return symbols_[symbol].row.has_value(); }
     void addCell(Symbol owner, Row& row, Symbol symbol, double coefficient);
     void replaceCell(Symbol owner, Row& target, Symbol symbol, double factor, const Row& row);
     void addObjective(Symbol symbol, double coefficient);
-    void installRow(Symbol subject, std::unique_ptr<Row> row);
-    std::unique_ptr<Row> takeRow(Symbol subject);
+    void installRow(Symbol subject, Row&& row);
+    Row takeRow(Symbol subject);
     void expand(Row& row) const;
     Row expanded(const Row& row) const;
     double rowValue(const Row& row) const;
