@@ -49,3 +49,25 @@ TEST(EngineValueTest, AFunctionCanAnswerUndefinedRatherThanNull) {
                        runtime->makeFunction("empty", 0, [](const std::vector<Value>&) { return Value(); }));
     EXPECT_EQ(text(*runtime, "typeof nothing() + ' ' + (empty() === null)"), "undefined true");
 }
+
+// A promise function whose native side fails with a native error answers as any native
+// function that fails so, with nothing: the promise still pending from an earlier call keeps
+// its own settling and is not handed to the failed call.
+TEST(EngineValueTest, APromiseFunctionThatFailsNativelyLeavesEarlierPromisesTheirOwn) {
+    auto runtime = JSRuntime::make();
+    std::uint64_t pending = 0;
+    runtime->setGlobal("ask", runtime->makePromiseFunction("ask", 0, [&](std::uint64_t promise, const auto&) {
+        pending = promise;
+        return std::string();
+    }));
+    runtime->setGlobal(
+        "broken", runtime->makePromiseFunction("broken", 0, [](std::uint64_t, const auto&) -> std::string {
+            throw std::runtime_error("out of order");
+        }));
+    EXPECT_EQ(text(*runtime,
+                   "var seen = []; ask().then(function (v) { seen.push('ask ' + v); });"
+                   "var answer = broken(); typeof answer"),
+              "undefined");
+    runtime->settlePromise(pending, true, Value(5));
+    EXPECT_EQ(text(*runtime, "seen.join()"), "ask 5");
+}
