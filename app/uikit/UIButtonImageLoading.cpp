@@ -1,45 +1,56 @@
 #include "app/uikit/UIButtonImageLoading.h"
 
+#include <any>
 #include <map>
 #include <utility>
 
 #include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DownloadManager.h"
+#include "platform/foundation/NSObjectAssociations.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 
 namespace {
-struct Requested {
-    std::weak_ptr<UIButton> button;
-    std::optional<std::string> path;
-};
-using Key = std::pair<const UIButton*, UIControlState>;
+// The paths a button was last asked to show, by control state, kept on the button itself.
+using RequestedPaths = std::map<UIControlState, std::string>;
+char requestedPathsKey = 0;
 
-// An entry whose button has gone is never read: a later button at the same address finds the
-// entry's button expired.
-std::map<Key, Requested>& requestedPaths() {
-    static std::map<Key, Requested> table;
-    return table;
+std::shared_ptr<RequestedPaths> requestedPathsOf(const UIButton& button) {
+    auto value = objc_getAssociatedObject(&button, &requestedPathsKey);
+    auto* paths = std::any_cast<std::shared_ptr<RequestedPaths>>(&value);
+    return paths ? std::move(*paths) : nullptr;
+}
+
+void setRequestedImagePath(UIButton& button, UIControlState state, const std::optional<std::string>& path) {
+    auto paths = requestedPathsOf(button);
+    if (!paths) {
+        if (!path) return;
+        paths = std::make_shared<RequestedPaths>();
+        objc_setAssociatedObject(&button, &requestedPathsKey, paths, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+    }
+    if (path)
+        (*paths)[state] = *path;
+    else
+        paths->erase(state);
 }
 }  // namespace
 
 std::optional<std::string> UIButtonImageLoading::requestedImagePath(const std::shared_ptr<UIButton>& button,
                                                                     UIControlState state) {
     if (!button) return std::nullopt;
-    auto& table = requestedPaths();
-    auto found = table.find({button.get(), state});
-    if (found == table.end() || found->second.button.lock() != button) return std::nullopt;
-    return found->second.path;
+    auto paths = requestedPathsOf(*button);
+    if (!paths) return std::nullopt;
+    auto found = paths->find(state);
+    if (found == paths->end()) return std::nullopt;
+    return found->second;
 }
 
 void UIButtonImageLoading::setImage(const std::shared_ptr<UIButton>& button,
                                     const std::optional<std::string>& path, UIControlState state,
                                     std::shared_ptr<UIImage> placeholder) {
     if (!button) return;
-    auto& table = requestedPaths();
-    std::erase_if(table, [](const auto& entry) { return entry.second.button.expired(); });
-    table[{button.get(), state}] = Requested{button, path};
+    setRequestedImagePath(*button, state, path);
     button->setImage(std::move(placeholder), state);
     if (!path || path->empty()) return;
 

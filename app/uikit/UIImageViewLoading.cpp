@@ -1,32 +1,26 @@
 #include "app/uikit/UIImageViewLoading.h"
 
-#include <unordered_map>
+#include <any>
+#include <string>
 
 #include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DownloadManager.h"
 #include "platform/engines/imaging/GIFDecoder.h"
+#include "platform/foundation/NSObjectAssociations.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIViewAnimator.h"
 
 namespace {
-struct Requested {
-    std::weak_ptr<UIImageView> view;
-    std::optional<std::string> path;
+// The key of the path an image view waits for, kept on the view itself: it goes with the view.
+struct AssociatedUIImageViewKeys {
+    static inline char loadImageAssociationKey = 0;
 };
 
-// Kept beside views. An entry whose view has gone is never read: a later view at the same
-// address finds the entry's view expired and starts afresh.
-std::unordered_map<const UIImageView*, Requested>& requestedPaths() {
-    static std::unordered_map<const UIImageView*, Requested> table;
-    return table;
-}
-
-void setRequestedImagePath(const std::shared_ptr<UIImageView>& view, std::optional<std::string> path) {
-    auto& table = requestedPaths();
-    std::erase_if(table, [](const auto& entry) { return entry.second.view.expired(); });
-    table[view.get()] = Requested{view, std::move(path)};
+void setRequestedImagePath(const std::shared_ptr<UIImageView>& view, const std::optional<std::string>& path) {
+    objc_setAssociatedObject(view.get(), &AssociatedUIImageViewKeys::loadImageAssociationKey,
+                             path ? std::any(*path) : std::any(), OBJC_ASSOCIATION_RETAIN);
 }
 }  // namespace
 
@@ -48,10 +42,9 @@ void UIImageViewLoading::setImage(const std::shared_ptr<UIImageView>& view, std:
 
 std::optional<std::string> UIImageViewLoading::requestedImagePath(const std::shared_ptr<UIImageView>& view) {
     if (!view) return std::nullopt;
-    auto& table = requestedPaths();
-    auto found = table.find(view.get());
-    if (found == table.end() || found->second.view.lock() != view) return std::nullopt;
-    return found->second.path;
+    auto value = objc_getAssociatedObject(view.get(), &AssociatedUIImageViewKeys::loadImageAssociationKey);
+    if (auto* path = std::any_cast<std::string>(&value)) return std::move(*path);
+    return std::nullopt;
 }
 
 std::shared_ptr<UIImage> UIImageViewLoading::gifImageFromFile(const std::string& path) {

@@ -1,11 +1,12 @@
 #include "app/uikit/UIViewCustomOnPress.h"
 
+#include <any>
 #include <optional>
-#include <unordered_map>
 
 #include "app/uikit/CustomOnPressViewDelegate.h"
 #include "app/uikit/UIUtils.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/NSObjectAssociations.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
@@ -20,25 +21,26 @@ constexpr double kPressedScale = 0.975;
 const CGPoint kBottomMiddle{0.5, 1};
 const CGPoint kMiddle{0.5, 0.5};
 
-struct PressState {
-    std::weak_ptr<UIView> view;
-    std::weak_ptr<CustomOnPressViewDelegate> delegate;
-    std::optional<float> savedShadowOpacity;  // absent until a press began
-    bool isCustomPressActive = false;
-};
+// Kept on the view itself, each under its own key: who hears presses (not owned), the layer's
+// shadow opacity when the current press began, and whether a press is on until the reset.
+char delegateKey = 0;
+char savedShadowOpacityKey = 0;
+char isCustomPressActiveKey = 0;
 
-// State kept beside views. An entry whose view has gone is never read: a later view at the same
-// address finds the entry's view expired and starts afresh.
-std::unordered_map<const UIView*, PressState>& states() {
-    static std::unordered_map<const UIView*, PressState> table;
-    return table;
+template <class T>
+std::optional<T> associated(const UIView& view, const void* key) {
+    auto value = objc_getAssociatedObject(&view, key);
+    if (auto* held = std::any_cast<T>(&value)) return *held;
+    return std::nullopt;
 }
 
-PressState& stateOf(const std::shared_ptr<UIView>& view) {
-    auto& table = states();
-    auto& state = table[view.get()];
-    if (state.view.lock() != view) state = PressState{view};
-    return state;
+void setCustomPressActive(UIView& view, bool active) {
+    objc_setAssociatedObject(&view, &isCustomPressActiveKey, active, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+}
+
+std::shared_ptr<CustomOnPressViewDelegate> delegateOf(const UIView& view) {
+    auto delegate = associated<std::weak_ptr<CustomOnPressViewDelegate>>(view, &delegateKey);
+    return delegate ? delegate->lock() : nullptr;
 }
 
 void reset(const std::weak_ptr<UIView>& weak) {
@@ -46,15 +48,15 @@ void reset(const std::weak_ptr<UIView>& weak) {
         auto view = weak.lock();
         if (!view) return;
         UIUtils::setAnchorPoint(kMiddle, view);
-        stateOf(view).isCustomPressActive = false;
+        setCustomPressActive(*view, false);
     });
 }
 
 void pressDown(const std::shared_ptr<UIView>& view) {
     UIUtils::setAnchorPoint(kBottomMiddle, view);
-    auto& state = stateOf(view);
-    state.savedShadowOpacity = view->layer()->shadowOpacity();
-    state.isCustomPressActive = true;
+    objc_setAssociatedObject(view.get(), &savedShadowOpacityKey, view->layer()->shadowOpacity(),
+                             OBJC_ASSOCIATION_RETAIN_NONATOMIC);
+    setCustomPressActive(*view, true);
     UIView::animate(kPressAnimationDuration, [view] {
         view->setTransform(CGAffineTransform::makeScale(kPressedScale, kPressedScale));
         view->layer()->setShadowOpacity(0);
@@ -63,7 +65,7 @@ void pressDown(const std::shared_ptr<UIView>& view) {
 
 void release(const std::shared_ptr<UIView>& view) {
     // A press that never began inside keeps the shadow it has.
-    float shadow = stateOf(view).savedShadowOpacity.value_or(view->layer()->shadowOpacity());
+    float shadow = associated<float>(*view, &savedShadowOpacityKey).value_or(view->layer()->shadowOpacity());
     std::weak_ptr<UIView> weak = view;
     UIView::animate(
         kPressAnimationDuration,
@@ -75,15 +77,15 @@ void release(const std::shared_ptr<UIView>& view) {
 }
 
 void tellDelegate(const std::shared_ptr<UIView>& view) {
-    if (auto delegate = stateOf(view).delegate.lock()) delegate->customViewPressed(view);
+    if (auto delegate = delegateOf(*view)) delegate->customViewPressed(view);
 }
 }  // namespace
 
 void UIViewCustomOnPress::addCustomOnPress(const std::shared_ptr<UIView>& view,
                                            const std::shared_ptr<CustomOnPressViewDelegate>& delegate) {
     if (!view) return;
-    std::erase_if(states(), [](const auto& entry) { return entry.second.view.expired(); });
-    stateOf(view).delegate = delegate;
+    objc_setAssociatedObject(view.get(), &delegateKey, std::weak_ptr<CustomOnPressViewDelegate>(delegate),
+                             OBJC_ASSOCIATION_RETAIN_NONATOMIC);
     std::weak_ptr<UIView> weak = view;
 
     auto longPress = std::make_shared<UILongPressGestureRecognizer>();
@@ -137,7 +139,7 @@ void UIViewCustomOnPress::handleCustomLongPressChange(const std::shared_ptr<UIVi
             break;
         case UIGestureRecognizerState::Ended: {
             release(view);
-            if (stateOf(view).isCustomPressActive) tellDelegate(view);
+            if (isCustomPressActive(view)) tellDelegate(view);
             break;
         }
         default:
@@ -153,9 +155,9 @@ void UIViewCustomOnPress::removeAllGestureRecognizers(const std::shared_ptr<UIVi
 
 std::shared_ptr<CustomOnPressViewDelegate> UIViewCustomOnPress::customOnPressViewDelegate(
     const std::shared_ptr<UIView>& view) {
-    return view ? stateOf(view).delegate.lock() : nullptr;
+    return view ? delegateOf(*view) : nullptr;
 }
 
 bool UIViewCustomOnPress::isCustomPressActive(const std::shared_ptr<UIView>& view) {
-    return view && stateOf(view).isCustomPressActive;
+    return view && associated<bool>(*view, &isCustomPressActiveKey).value_or(false);
 }

@@ -8,7 +8,7 @@ class UIView;
 
 // Makes any view pressable: touching it dips it towards its bottom edge with its shadow hidden,
 // letting go brings it back, and a tap or a press that ends inside tells the delegate. The
-// press state lives beside the view; the delegate is not owned. Main thread only.
+// press state lives on the view; the delegate is not owned. Main thread only.
 class UIViewCustomOnPress {
 public:
     // Keeps the delegate and adds a long-press recogniser (0.15 s) and a tap recogniser; each
