@@ -1,10 +1,11 @@
 #include "app/uikit/UIViewTallyvane.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <any>
 
 #include "app/uikit/XibView.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/NSObjectAssociations.h"
 #include "platform/uikit/CAShapeLayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBezierPath.h"
@@ -14,10 +15,12 @@
 #include "platform/uikit/UIView.h"
 
 namespace {
-// Actions kept on views. An entry whose view has gone is never read: a later view at the same
-// address finds its own view expired in the entry and starts afresh.
+// The key of a view's tap action, kept on the view itself: it goes with the view.
+struct AssociatedUIButtonKeys {
+    static inline char touchUpInsideKey = 0;
+};
+
 struct StoredAction {
-    std::weak_ptr<UIView> view;
     UIViewTallyvane::Action action;
     // The one recogniser that runs the action; a reconfigured row keeps it.
     std::weak_ptr<UIGestureRecognizer> recognizer;
@@ -29,27 +32,25 @@ bool holdsRecognizer(const UIView& view, const std::shared_ptr<UIGestureRecogniz
     return std::find(attached.begin(), attached.end(), recognizer) != attached.end();
 }
 
-std::unordered_map<const UIView*, StoredAction>& storedActions() {
-    static std::unordered_map<const UIView*, StoredAction> actions;
-    return actions;
+std::shared_ptr<const StoredAction> storedActionOf(const UIView& view) {
+    auto value = objc_getAssociatedObject(&view, &AssociatedUIButtonKeys::touchUpInsideKey);
+    auto* stored = std::any_cast<std::shared_ptr<const StoredAction>>(&value);
+    return stored ? std::move(*stored) : nullptr;
 }
 
-UIViewTallyvane::Action actionOf(const std::shared_ptr<UIView>& view) {
-    auto& actions = storedActions();
-    auto found = actions.find(view.get());
-    if (found == actions.end() || found->second.view.lock() != view) return nullptr;
-    return found->second.action;
+void store(UIView& view, StoredAction stored) {
+    objc_setAssociatedObject(
+        &view, &AssociatedUIButtonKeys::touchUpInsideKey,
+        std::shared_ptr<const StoredAction>(std::make_shared<StoredAction>(std::move(stored))),
+        OBJC_ASSOCIATION_RETAIN);
 }
 }  // namespace
 
 void UIViewTallyvane::addTouchUpInsideAction(const std::shared_ptr<UIView>& view, Action action) {
     if (!view) return;
-    auto& actions = storedActions();
-    std::erase_if(actions, [](const auto& entry) { return entry.second.view.expired(); });
-    auto found = actions.find(view.get());
-    if (found != actions.end() && found->second.view.lock() == view) {
-        if (auto kept = found->second.recognizer.lock(); holdsRecognizer(*view, kept)) {
-            found->second.action = std::move(action);
+    if (auto stored = storedActionOf(*view)) {
+        if (auto kept = stored->recognizer.lock(); holdsRecognizer(*view, kept)) {
+            store(*view, StoredAction{std::move(action), kept});
             view->setUserInteractionEnabled(true);
             return;
         }
@@ -60,7 +61,7 @@ void UIViewTallyvane::addTouchUpInsideAction(const std::shared_ptr<UIView>& view
     recognizer->addTarget(std::weak_ptr<void>(view), [weak](const std::shared_ptr<UIGestureRecognizer>&) {
         if (auto target = weak.lock()) onTouchUpInside(target);
     });
-    actions[view.get()] = StoredAction{view, std::move(action), recognizer};
+    store(*view, StoredAction{std::move(action), recognizer});
     view->setUserInteractionEnabled(true);
     view->addGestureRecognizer(recognizer);
 }
@@ -68,7 +69,8 @@ void UIViewTallyvane::addTouchUpInsideAction(const std::shared_ptr<UIView>& view
 void UIViewTallyvane::onTouchUpInside(const std::shared_ptr<UIView>& view) {
     // A disabled control sends nothing: pages disable a button exactly to stop a second action.
     if (auto control = std::dynamic_pointer_cast<UIControl>(view); control && !control->isEnabled()) return;
-    if (auto action = actionOf(view)) action();
+    auto stored = view ? storedActionOf(*view) : nullptr;
+    if (stored && stored->action) stored->action();
 }
 
 std::shared_ptr<UITableView> UIViewTallyvane::enclosingTableView(const std::shared_ptr<UIView>& view) {

@@ -9,6 +9,7 @@
 #include "app/uikit/UIButtonImageLoading.h"
 #include "app/uikit/UIImageViewLoading.h"
 #include "app/uikit/UIViewCustomOnPress.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIButton.h"
@@ -16,7 +17,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "tests/support/ScriptFixture.h"
 
-// The state a view takes on (a requested picture, a press) lives on the view: once
+// The state a view takes on (a requested picture, a press, a tap action) lives on the view: once
 // the view goes, nothing keeps its memory, so a list that rebuilds its rows leaves no dead rows
 // between the memory it frees.
 namespace {
@@ -97,6 +98,8 @@ TEST_F(ViewStateLifetimeTest, AGoneViewLeavesNoMemoryBehind) {
              UIViewCustomOnPress::handleCustomTap(view, nullptr);
              ASSERT_EQ(UIViewCustomOnPress::customOnPressViewDelegate(view), delegate);
          }},
+        {"tap action", counted<UIView>,
+         [](const std::shared_ptr<UIView>& view) { UIViewTallyvane::addTouchUpInsideAction(view, [] {}); }},
     };
     for (const Case& c : cases) {
         int live = 0;
