@@ -1,7 +1,6 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 
 #include <cstdio>
-#include <unordered_set>
 
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/SystemLog.h"
@@ -52,14 +51,22 @@ std::string itemName(const std::shared_ptr<NSLayoutItem>& item) {
     return (owner ? itemName(owner) : std::string("(gone)")) + ".safeArea";
 }
 
-std::shared_ptr<UIView> nearestCommonAncestor(const std::shared_ptr<UIView>& a,
-                                              const std::shared_ptr<UIView>& b) {
-    std::unordered_set<const UIView*> ancestors;
-    for (auto v = a; v; v = v->superview()) ancestors.insert(v.get());
-    for (auto v = b; v; v = v->superview()) {
-        if (ancestors.count(v.get())) return v;
+std::shared_ptr<UIView> nearestCommonAncestor(std::shared_ptr<UIView> a, std::shared_ptr<UIView> b) {
+    // Both walked up to the same depth, then side by side: nothing is allocated per activation.
+    auto depth = [](const std::shared_ptr<UIView>& view) {
+        std::size_t d = 0;
+        for (auto v = view ? view->superview() : nullptr; v; v = v->superview()) ++d;
+        return d;
+    };
+    if (!a || !b) return nullptr;
+    std::size_t da = depth(a), db = depth(b);
+    for (; da > db; --da) a = a->superview();
+    for (; db > da; --db) b = b->superview();
+    while (a != b) {
+        a = a->superview();
+        b = b->superview();
     }
-    return nullptr;
+    return a;
 }
 }  // namespace
 
