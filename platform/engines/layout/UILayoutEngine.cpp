@@ -251,12 +251,21 @@ void UILayoutEngine::subtreeJoined(UIView& subtree, std::unique_ptr<UILayoutEngi
         return;
     }
     std::vector<UIView*> stack{&subtree};
+    std::size_t count = 0;
     while (!stack.empty()) {
         UIView* view = stack.back();
         stack.pop_back();
+        ++count;
         for (const auto& constraint : view->constraints()) dirty_.push_back(constraint);
         const auto& subviews = view->subviews();
         for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) stack.push_back(it->get());
+    }
+    // At most every view of the subtree comes in: room for them at once when a whole tree comes
+    // in, grown geometrically when subtrees join one by one.
+    std::size_t wanted = views_.size() + count;
+    if (wanted > order_.capacity()) {
+        views_.reserve(std::max(wanted, 2 * views_.size()));
+        order_.reserve(std::max(wanted, 2 * order_.capacity()));
     }
 }
 
