@@ -9,7 +9,6 @@
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/GenericToggleViewCell.h"
-#include "app/runtime/DownloadManager.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -28,6 +27,7 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIToolbar.h"
 #include "tests/capture/DistanceRowsFixture.h"
+#include "tests/support/DownloadReport.h"
 
 namespace {
 std::string image(int width, int height, bool jpeg) {
@@ -59,11 +59,6 @@ protected:
                                {"hasExtraBottomMargin", false}};
         for (const auto& [key, value] : extra) data.set(key, value);
         return row("odometer.reading", std::move(data));
-    }
-
-    static void completeDownload(const std::string& url, const std::string& fileName) {
-        Value::Dictionary message{{"url", url}, {"success", true}, {"filename", fileName}};
-        DownloadManager::shared().onDownloadComplete(Value(message));
     }
 };
 
@@ -110,14 +105,14 @@ TEST_F(OdometerPageRowsTest, AnEarlierRowsDownloadDoesNotShowOnTheRowThatFollows
 
     // Rebound to a row without a photo while the download runs.
     fill(reading(), cell);
-    completeDownload("https://img.example.com/a.jpg", "later.jpg");
+    reportDownload("https://img.example.com/a.jpg", true, "later.jpg");
     EXPECT_FALSE(cell->hasOdometerImage());
     EXPECT_FALSE(cell->emptyOdometerImageView()->isHidden());
     EXPECT_EQ(cell->odometerImageView()->image(), nullptr);
 
     // Its own download shows when it completes.
     fill(reading({{"imageFilePath", "https://img.example.com/b.jpg"}}), cell);
-    completeDownload("https://img.example.com/b.jpg", "later.jpg");
+    reportDownload("https://img.example.com/b.jpg", true, "later.jpg");
     EXPECT_TRUE(cell->hasOdometerImage());
     EXPECT_TRUE(cell->emptyOdometerImageView()->isHidden());
     ASSERT_NE(cell->odometerImageView()->image(), nullptr);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
-#include "app/runtime/DownloadManager.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIView.h"
+#include "tests/support/DownloadReport.h"
 #include "tests/support/ScriptFixture.h"
 
 // A table that notes each batch it is asked for, and whether view animations were on then.
@@ -54,14 +54,6 @@ protected:
         rows.configure(cell, rows.makeListItem(eval(rowScript).toValue()), false);
     }
     std::string calls() { return evalString("calls.join(' ')"); }
-    // The scripts' report of a finished download.
-    void reportDownload(const std::string& url, bool success, const std::string& filename) {
-        Value::Dictionary message;
-        message.set("url", url);
-        message.set("success", success);
-        message.set("filename", filename);
-        DownloadManager::shared().onDownloadComplete(Value(message));
-    }
 
     ExpenseListViewControllerDelegate rows;
     std::shared_ptr<RecordingTableView> table;

@@ -10,7 +10,6 @@
 #include "app/lists/ListViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOCommandHandler.h"
-#include "app/runtime/DownloadManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
@@ -34,6 +33,7 @@
 #include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
 #include "tests/shell/ListPageFixture.h"
+#include "tests/support/DownloadReport.h"
 
 namespace {
 std::weak_ptr<GenericPickerViewCell>& watchedPicker() {
@@ -441,13 +441,7 @@ TEST_F(GenericRowsTest, AmountRowEditingStatePrefixAndReceiptThumbnail) {
         "row('generic.amount.input_receipt', 'r', {title: 'T', text: '5', decimalPlaces: 2, "
         "allowNegativeValues: true, isEditable: true, onReceiptButtonTappedCallback: '_function#0', "
         "shouldShowReceiptButton: true, hasExtraTopPadding: false, hasExtraBottomPadding: ";
-    auto complete = [](const std::string& url) {
-        Value::Dictionary message;
-        message.set("url", url);
-        message.set("success", true);
-        message.set("filename", "receipt.png");
-        DownloadManager::shared().onDownloadComplete(Value(message));
-    };
+    auto complete = [](const std::string& url) { reportDownload(url, true, "receipt.png"); };
     setRows("[" + receiptRow +
                 "true, displayImageInButton: true, imageFilePath: 'https://img.example.com/a.png'})]",
             "[record('tap')]");

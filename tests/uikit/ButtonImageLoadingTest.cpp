@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/runtime/DownloadManager.h"
 #include "app/uikit/UIButtonImageLoading.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
+#include "tests/support/DownloadReport.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
-void report(const std::string& url, bool success, const std::string& filename) {
-    Value::Dictionary message;
-    message.set("url", url);
-    message.set("success", success);
-    message.set("filename", filename);
-    DownloadManager::shared().onDownloadComplete(Value(message));
-}
 
 double widthOf(const std::shared_ptr<UIImage>& image) {
     return image ? image->size().width : 0;
@@ -46,15 +39,15 @@ TEST_F(ButtonImageLoadingTest, ThePlaceholderShowsUntilTheLastRequestedPictureAr
     EXPECT_EQ(widthOf(button->imageForState(UIControlStateNormal)), 7);
     UIButtonImageLoading::setImage(button, url("b"), UIControlStateNormal, placeholder);
     // The first request's picture comes late: the button waits for the second.
-    report(url("a"), true, "other.png");
+    reportDownload(url("a"), true, "other.png");
     EXPECT_EQ(widthOf(button->imageForState(UIControlStateNormal)), 7);
-    report(url("b"), true, "photo.png");
+    reportDownload(url("b"), true, "photo.png");
     EXPECT_EQ(widthOf(button->imageForState(UIControlStateNormal)), 30);
     EXPECT_EQ(widthOf(button->imageView()->image()), 30);
 
     // A failed download and a file that is no image keep the placeholder.
     UIButtonImageLoading::setImage(button, url("c"), UIControlStateNormal, placeholder);
-    report(url("c"), false, "");
+    reportDownload(url("c"), false, "");
     EXPECT_EQ(widthOf(button->imageForState(UIControlStateNormal)), 7);
     UIButtonImageLoading::setImage(button, std::nullopt, UIControlStateNormal, placeholder);
     EXPECT_FALSE(UIButtonImageLoading::requestedImagePath(button, UIControlStateNormal));

@@ -6,6 +6,7 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIViewAnimator.h"
+#include "tests/support/DownloadReport.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -25,13 +26,6 @@ std::string twoFrameGif() {
     return header + frame + frame + ";";
 }
 
-void report(const std::string& url, bool success, const std::string& filename) {
-    Value::Dictionary message;
-    message.set("url", url);
-    message.set("success", success);
-    message.set("filename", filename);
-    DownloadManager::shared().onDownloadComplete(Value(message));
-}
 }  // namespace
 
 class ImageViewLoadingTest : public ScriptFixture {
@@ -67,13 +61,13 @@ TEST_F(ImageViewLoadingTest, ARemoteImageShowsThePlaceholderWhileItDownloadsAndA
     EXPECT_EQ(view->image()->size(), placeholder->size());
     EXPECT_EQ(DownloadManager::shared().waitingHandlerCount(url("a")), 1u);
     view->setImage(nullptr);
-    report(url("a"), false, "");
+    reportDownload(url("a"), false, "");
     ASSERT_TRUE(view->image());
     EXPECT_EQ(view->image()->size(), placeholder->size());
 
     std::vector<Event> events;
     UIImageViewLoading::loadImage(view, url("b"), true, false, recordInto(events));
-    report(url("b"), true, "photo.png");
+    reportDownload(url("b"), true, "photo.png");
     EXPECT_EQ(events, (std::vector<Event>{Event::beginDownload, Event::success}));
     bool dissolved = false;
     for (const auto& record : UIViewAnimator::shared().runningAnimations()) {
@@ -90,10 +84,10 @@ TEST_F(ImageViewLoadingTest, TheLastRequestOnAViewWinsOverLateDownloads) {
     std::vector<Event> first, second;
     UIImageViewLoading::loadImage(view, url("first"), false, false, recordInto(first));
     UIImageViewLoading::loadImage(view, url("second"), false, false, recordInto(second));
-    report(url("first"), true, "photo.png");
+    reportDownload(url("first"), true, "photo.png");
     EXPECT_EQ(first, (std::vector<Event>{Event::beginDownload}));  // dropped without an event
     EXPECT_EQ(view->image(), nullptr);
-    report(url("second"), true, "other.png");
+    reportDownload(url("second"), true, "other.png");
     EXPECT_EQ(second, (std::vector<Event>{Event::beginDownload, Event::success}));
     EXPECT_EQ(view->image()->size(), CGSize(12, 12));
 }
@@ -108,7 +102,7 @@ TEST_F(ImageViewLoadingTest, ALocalOrNilLoadAlsoOutranksAnEarlierDownload) {
         std::vector<Event> events;
         UIImageViewLoading::loadImage(target, later, false, false, recordInto(events));
         auto shownBefore = target->image();
-        report(remote, true, "photo.png");
+        reportDownload(remote, true, "photo.png");
         EXPECT_EQ(target->image(), shownBefore);
         EXPECT_EQ(events.size(), 1u);
     }
@@ -117,11 +111,11 @@ TEST_F(ImageViewLoadingTest, ALocalOrNilLoadAlsoOutranksAnEarlierDownload) {
 TEST_F(ImageViewLoadingTest, ADownloadedFileThatIsNotAnImageIsAnErrorAndKeepsThePlaceholder) {
     std::vector<Event> events;
     UIImageViewLoading::loadImage(view, url("notes"), false, false, recordInto(events));
-    report(url("notes"), true, "notes.png");
+    reportDownload(url("notes"), true, "notes.png");
     EXPECT_EQ(events, (std::vector<Event>{Event::beginDownload, Event::error}));
 
     UIImageViewLoading::loadImage(view, url("notes2"), std::string("placeholder"));
-    report(url("notes2"), true, "notes.png");
+    reportDownload(url("notes2"), true, "notes.png");
     ASSERT_TRUE(view->image());
     EXPECT_EQ(view->image()->size(), placeholder->size());
 }
@@ -131,7 +125,7 @@ TEST_F(ImageViewLoadingTest, TwoViewsAskingForOneURLBothGetIt) {
     std::vector<Event> mine, theirs;
     UIImageViewLoading::loadImage(view, url("shared"), false, false, recordInto(mine));
     UIImageViewLoading::loadImage(other, url("shared"), false, false, recordInto(theirs));
-    report(url("shared"), true, "photo.png");
+    reportDownload(url("shared"), true, "photo.png");
     EXPECT_EQ(mine.back(), Event::success);
     EXPECT_EQ(theirs.back(), Event::success);
     ASSERT_TRUE(view->image());

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "app/runtime/DownloadManager.h"
 #include "app/uikit/CustomOnPressViewDelegate.h"
 #include "app/uikit/UIButtonImageLoading.h"
 #include "app/uikit/UIImageViewLoading.h"
@@ -15,6 +14,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
+#include "tests/support/DownloadReport.h"
 #include "tests/support/ScriptFixture.h"
 
 // The state a view takes on (a requested picture, a press, a tap action) lives on the view: once
@@ -53,13 +53,6 @@ public:
     void customViewPressed(const std::shared_ptr<UIView>&) override {}
 };
 
-void report(const std::string& url, const std::string& filename) {
-    Value::Dictionary message;
-    message.set("url", url);
-    message.set("success", true);
-    message.set("filename", filename);
-    DownloadManager::shared().onDownloadComplete(Value(message));
-}
 }  // namespace
 
 class ViewStateLifetimeTest : public ScriptFixture {
@@ -117,7 +110,7 @@ TEST_F(ViewStateLifetimeTest, AGoneViewLeavesNoMemoryBehind) {
     UIImageViewLoading::loadImage(imageView, remote, false, false, nullptr);
     ASSERT_EQ(UIImageViewLoading::requestedImagePath(imageView), remote);
     imageView.reset();
-    report(remote, "photo.png");
+    reportDownload(remote, true, "photo.png");
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(live, 0);
 }
