@@ -17,9 +17,8 @@ using RequestedPaths = std::map<UIControlState, std::string>;
 char requestedPathsKey = 0;
 
 std::shared_ptr<RequestedPaths> requestedPathsOf(const UIButton& button) {
-    auto value = objc_getAssociatedObject(&button, &requestedPathsKey);
-    auto* paths = std::any_cast<std::shared_ptr<RequestedPaths>>(&value);
-    return paths ? std::move(*paths) : nullptr;
+    return NSObjectAssociations::value<std::shared_ptr<RequestedPaths>>(button, &requestedPathsKey)
+        .value_or(nullptr);
 }
 
 void setRequestedImagePath(UIButton& button, UIControlState state, const std::optional<std::string>& path) {

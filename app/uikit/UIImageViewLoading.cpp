@@ -42,9 +42,8 @@ void UIImageViewLoading::setImage(const std::shared_ptr<UIImageView>& view, std:
 
 std::optional<std::string> UIImageViewLoading::requestedImagePath(const std::shared_ptr<UIImageView>& view) {
     if (!view) return std::nullopt;
-    auto value = objc_getAssociatedObject(view.get(), &AssociatedUIImageViewKeys::loadImageAssociationKey);
-    if (auto* path = std::any_cast<std::string>(&value)) return std::move(*path);
-    return std::nullopt;
+    return NSObjectAssociations::value<std::string>(*view,
+                                                    &AssociatedUIImageViewKeys::loadImageAssociationKey);
 }
 
 std::shared_ptr<UIImage> UIImageViewLoading::gifImageFromFile(const std::string& path) {

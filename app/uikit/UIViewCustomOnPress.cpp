@@ -27,19 +27,12 @@ char delegateKey = 0;
 char savedShadowOpacityKey = 0;
 char isCustomPressActiveKey = 0;
 
-template <class T>
-std::optional<T> associated(const UIView& view, const void* key) {
-    auto value = objc_getAssociatedObject(&view, key);
-    if (auto* held = std::any_cast<T>(&value)) return *held;
-    return std::nullopt;
-}
-
 void setCustomPressActive(UIView& view, bool active) {
     objc_setAssociatedObject(&view, &isCustomPressActiveKey, active, OBJC_ASSOCIATION_RETAIN_NONATOMIC);
 }
 
 std::shared_ptr<CustomOnPressViewDelegate> delegateOf(const UIView& view) {
-    auto delegate = associated<std::weak_ptr<CustomOnPressViewDelegate>>(view, &delegateKey);
+    auto delegate = NSObjectAssociations::value<std::weak_ptr<CustomOnPressViewDelegate>>(view, &delegateKey);
     return delegate ? delegate->lock() : nullptr;
 }
 
@@ -65,7 +58,8 @@ void pressDown(const std::shared_ptr<UIView>& view) {
 
 void release(const std::shared_ptr<UIView>& view) {
     // A press that never began inside keeps the shadow it has.
-    float shadow = associated<float>(*view, &savedShadowOpacityKey).value_or(view->layer()->shadowOpacity());
+    float shadow = NSObjectAssociations::value<float>(*view, &savedShadowOpacityKey)
+                       .value_or(view->layer()->shadowOpacity());
     std::weak_ptr<UIView> weak = view;
     UIView::animate(
         kPressAnimationDuration,
@@ -159,5 +153,5 @@ std::shared_ptr<CustomOnPressViewDelegate> UIViewCustomOnPress::customOnPressVie
 }
 
 bool UIViewCustomOnPress::isCustomPressActive(const std::shared_ptr<UIView>& view) {
-    return view && associated<bool>(*view, &isCustomPressActiveKey).value_or(false);
+    return view && NSObjectAssociations::value<bool>(*view, &isCustomPressActiveKey).value_or(false);
 }

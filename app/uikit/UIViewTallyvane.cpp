@@ -33,9 +33,9 @@ bool holdsRecognizer(const UIView& view, const std::shared_ptr<UIGestureRecogniz
 }
 
 std::shared_ptr<const StoredAction> storedActionOf(const UIView& view) {
-    auto value = objc_getAssociatedObject(&view, &AssociatedUIButtonKeys::touchUpInsideKey);
-    auto* stored = std::any_cast<std::shared_ptr<const StoredAction>>(&value);
-    return stored ? std::move(*stored) : nullptr;
+    return NSObjectAssociations::value<std::shared_ptr<const StoredAction>>(
+               view, &AssociatedUIButtonKeys::touchUpInsideKey)
+        .value_or(nullptr);
 }
 
 void store(UIView& view, StoredAction stored) {

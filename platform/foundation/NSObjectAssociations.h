@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,6 +32,13 @@ class NSObjectAssociations {
 public:
     static void set(NSObject& object, const void* key, std::any value);
     static std::any get(const NSObject& object, const void* key);
+    // The value under the key when it is a T; nothing when there is none or it is of another type.
+    template <class T>
+    static std::optional<T> value(const NSObject& object, const void* key) {
+        std::any held = get(object, key);
+        if (auto* value = std::any_cast<T>(&held)) return std::move(*value);
+        return std::nullopt;
+    }
     // Every value goes; the object's destructor calls it.
     static void removeAll(NSObject& object);
 
