@@ -110,7 +110,10 @@ function(tallyvane_app_libraries)
     set(sources ${sources_${folder}})
     if(sources)
       tallyvane_layer_target(target ${folder})
-      add_library(${target} STATIC ${sources})
+      add_library(${target} ${TALLYVANE_LIBRARY_KIND} ${sources})
+      # No "<target>_EXPORTS" definition for a shared one: it would differ from library to
+      # library and keep them from sharing the precompiled headers below.
+      set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
       target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
       # As in tallyvane_library: the app's link orders its functions (cmake/StartupOrder.txt).
       target_compile_options(${target} PRIVATE -ffunction-sections)
@@ -127,7 +130,8 @@ function(tallyvane_app_libraries)
       # program that links this one.
       tallyvane_layer_links(links ${folder})
       foreach(link ${links})
-        target_link_libraries(${target} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,${link}>")
+        tallyvane_whole(whole ${link})
+        target_link_libraries(${target} PUBLIC "${whole}")
       endforeach()
       list(APPEND linked ${links})
       list(APPEND libraries ${target})
