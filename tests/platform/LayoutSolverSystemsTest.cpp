@@ -216,6 +216,32 @@ TEST(LayoutSolverSystemsTest, AnImpliedEqualityHoldsOnceWhatImpliedItIsRemoved) 
     EXPECT_NEAR(solver.value(b) - solver.value(c), 2, 1e-9);
 }
 
+// Constraints that have nothing to do with an implied equality go one by one: it stays out, and
+// is not added again (with a symbol of its own) at every removal.
+TEST(LayoutSolverSystemsTest, AnImpliedEqualityThatStaysImpliedIsNotAddedAgainAtEachRemoval) {
+    LayoutSolver solver;
+    auto a = solver.addVariable(0), b = solver.addVariable(0), c = solver.addVariable(0);
+    auto ab = solver.addConstraint({{a, 1}, {b, -1}}, -1, Relation::Equal, required);
+    ASSERT_TRUE(ab);
+    ASSERT_TRUE(solver.addConstraint({{b, 1}, {c, -1}}, -2, Relation::Equal, required));
+    ASSERT_TRUE(solver.addConstraint({{a, 1}, {c, -1}}, -3, Relation::Equal, required));
+    std::vector<LayoutSolver::ConstraintID> others;
+    for (int i = 0; i < 100; ++i) {
+        auto x = solver.addVariable(0);
+        auto pin = solver.addConstraint({{x, 1}}, -double(i), Relation::Equal, required);
+        ASSERT_TRUE(pin);
+        others.push_back(*pin);
+    }
+    auto before = solver.addVariable(0);
+    for (auto id : others) solver.removeConstraint(id);
+    EXPECT_EQ(solver.addVariable(0), before + 1);
+    // And it holds once what implied it is gone.
+    solver.removeConstraint(*ab);
+    ASSERT_TRUE(solver.addConstraint({{a, 1}}, -100, Relation::Equal, required));
+    EXPECT_NEAR(solver.value(a) - solver.value(c), 3, 1e-9);
+    EXPECT_NEAR(solver.value(b) - solver.value(c), 2, 1e-9);
+}
+
 // Chains of required equalities between free variables, added and removed in a scrambled
 // order with weak pulls in between: whatever is in force holds exactly after every step.
 TEST(LayoutSolverSystemsTest, RemovingConstraintsInAnyOrderKeepsTheRestExact) {

@@ -598,6 +598,9 @@ void LayoutSolver::removeConstraint(ConstraintID id) {
 void LayoutSolver::reinstateRedundant() {
     for (ConstraintID id = 0; id < constraints_.size(); ++id) {
         if (!constraints_[id] || !constraints_[id]->redundant) continue;
+        // Still implied, it would only be found redundant again, with a new parameter each time:
+        // a subtree of hundreds of constraints leaving one by one added thousands.
+        if (stillImplied(*constraints_[id])) continue;
         Constraint copy = std::move(*constraints_[id]);
         constraints_[id].reset();
         --redundant_;
@@ -612,6 +615,21 @@ void LayoutSolver::reinstateRedundant() {
         constraints_[*added].reset();
         freeIDs_.push_back(*added);
     }
+}
+
+// An equality kept out as implied still is when its row, the others substituted, holds
+// parameters alone and holds at their values, as adding it would find.
+bool LayoutSolver::stillImplied(const Constraint& constraint) {
+    Row row;
+    row.cells.reserve(constraint.terms.size() + 1);
+    for (const Term& term : constraint.terms)
+        addCell(0, row, term.symbol, constraint.sign * term.coefficient);
+    addCell(0, row, constraint.parameter, constraint.sign);
+    expand(row);
+    for (const auto& [s, c] : row.cells) {
+        if (symbols_[s].kind != Kind::Parameter) return false;
+    }
+    return nearZero(rowValue(row));
 }
 
 bool LayoutSolver::setValue(Symbol symbol, double value) {

@@ -112,6 +112,7 @@ private:
     void queueInfeasible(Symbol symbol);
     void removeObjectiveEffects(Symbol symbol, double strength);
     void reinstateRedundant();
+    bool stillImplied(const Constraint& constraint);
     ConstraintID newConstraintID();
     Constraint* findConstraint(ConstraintID id);
 
