@@ -202,23 +202,10 @@ TEST(LayoutSolverSystemsTest, RemovingAConstraintARowHoldsTwiceOverKeepsTheValue
     EXPECT_NEAR(solver.value(edge), before[1], 1e-9);
     EXPECT_NEAR(solver.value(gap), before[1] - 64, 1e-9);
 }
-// An equality the others imply when it comes holds on its own once one of those is removed.
+// An equality the others imply when it comes stays out while constraints that have nothing to do
+// with it go one by one (it is not added again, with a symbol of its own, at every removal), and
+// holds on its own once one of those that implied it is removed.
 TEST(LayoutSolverSystemsTest, AnImpliedEqualityHoldsOnceWhatImpliedItIsRemoved) {
-    LayoutSolver solver;
-    auto a = solver.addVariable(0), b = solver.addVariable(0), c = solver.addVariable(0);
-    auto ab = solver.addConstraint({{a, 1}, {b, -1}}, -1, Relation::Equal, required);
-    ASSERT_TRUE(ab);
-    ASSERT_TRUE(solver.addConstraint({{b, 1}, {c, -1}}, -2, Relation::Equal, required));
-    ASSERT_TRUE(solver.addConstraint({{a, 1}, {c, -1}}, -3, Relation::Equal, required));
-    solver.removeConstraint(*ab);
-    ASSERT_TRUE(solver.addConstraint({{a, 1}}, -100, Relation::Equal, required));
-    EXPECT_NEAR(solver.value(a) - solver.value(c), 3, 1e-9);
-    EXPECT_NEAR(solver.value(b) - solver.value(c), 2, 1e-9);
-}
-
-// Constraints that have nothing to do with an implied equality go one by one: it stays out, and
-// is not added again (with a symbol of its own) at every removal.
-TEST(LayoutSolverSystemsTest, AnImpliedEqualityThatStaysImpliedIsNotAddedAgainAtEachRemoval) {
     LayoutSolver solver;
     auto a = solver.addVariable(0), b = solver.addVariable(0), c = solver.addVariable(0);
     auto ab = solver.addConstraint({{a, 1}, {b, -1}}, -1, Relation::Equal, required);
@@ -235,7 +222,7 @@ TEST(LayoutSolverSystemsTest, AnImpliedEqualityThatStaysImpliedIsNotAddedAgainAt
     auto before = solver.addVariable(0);
     for (auto id : others) solver.removeConstraint(id);
     EXPECT_EQ(solver.addVariable(0), before + 1);
-    // And it holds once what implied it is gone.
+
     solver.removeConstraint(*ab);
     ASSERT_TRUE(solver.addConstraint({{a, 1}}, -100, Relation::Equal, required));
     EXPECT_NEAR(solver.value(a) - solver.value(c), 3, 1e-9);
