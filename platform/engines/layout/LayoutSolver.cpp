@@ -593,13 +593,14 @@ void LayoutSolver::removeConstraint(ConstraintID id) {
 }
 
 // An equality that the others implied when it came was kept out of the tableau; once one of
-// those others is gone it may no longer be implied, so each is added again (it holds at the
-// current values, so nothing moves) and keeps its ID.
+// those others is gone it may no longer be implied, so each that is not is added again (it
+// holds at the current values, so nothing moves) and keeps its ID.
 void LayoutSolver::reinstateRedundant() {
     for (ConstraintID id = 0; id < constraints_.size(); ++id) {
         if (!constraints_[id] || !constraints_[id]->redundant) continue;
-        // Still implied, it would only be found redundant again, with a new parameter each time:
-        // a subtree of hundreds of constraints leaving one by one added thousands.
+        // Added again while still implied, it would only be found redundant once more, with a
+        // new parameter each time: a subtree of hundreds of constraints leaving one by one made
+        // thousands of symbols.
         if (stillImplied(*constraints_[id])) continue;
         Constraint copy = std::move(*constraints_[id]);
         constraints_[id].reset();
