@@ -402,8 +402,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     constraint.parameter = addParameter(constant);
     std::optional<Row> row(std::in_place);
     row->cells.reserve(terms.size() + 3);
-    for (const Term& term : terms) addCell(0, *row, term.symbol, sign * term.coefficient);
-    addCell(0, *row, constraint.parameter, sign);
+    addTermsAndConstant(*row, constraint);
     if (relation != Relation::Equal) {
         constraint.marker = newSymbol(Kind::Slack);
         addCell(0, *row, constraint.marker, -1);
@@ -450,10 +449,7 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     }
     if (!subject) {
         double v = rowValue(*row);
-        bool onlyParameters = std::all_of(row->cells.begin(), row->cells.end(), [&](const auto& cell) {
-            return symbols_[cell.first].kind == Kind::Parameter;
-        });
-        if (onlyParameters) {
+        if (onlyParameters(*row)) {
             if (!nearZero(v)) return std::nullopt;
             constraint.redundant = true;
             ++redundant_;
@@ -623,14 +619,22 @@ void LayoutSolver::reinstateRedundant() {
 bool LayoutSolver::stillImplied(const Constraint& constraint) {
     Row row;
     row.cells.reserve(constraint.terms.size() + 1);
+    addTermsAndConstant(row, constraint);
+    expand(row);
+    return onlyParameters(row) && nearZero(rowValue(row));
+}
+
+// A constraint's row before its marker and error symbols: its terms and its parameter, signed
+// as the relation says.
+void LayoutSolver::addTermsAndConstant(Row& row, const Constraint& constraint) {
     for (const Term& term : constraint.terms)
         addCell(0, row, term.symbol, constraint.sign * term.coefficient);
     addCell(0, row, constraint.parameter, constraint.sign);
-    expand(row);
-    for (const auto& [s, c] : row.cells) {
-        if (symbols_[s].kind != Kind::Parameter) return false;
-    }
-    return nearZero(rowValue(row));
+}
+
+bool LayoutSolver::onlyParameters(const Row& row) const {
+    return std::all_of(row.cells.begin(), row.cells.end(),
+                       [&](const auto& cell) { return symbols_[cell.first].kind == Kind::Parameter; });
 }
 
 bool LayoutSolver::setValue(Symbol symbol, double value) {

@@ -113,6 +113,8 @@ private:
     void removeObjectiveEffects(Symbol symbol, double strength);
     void reinstateRedundant();
     bool stillImplied(const Constraint& constraint);
+    void addTermsAndConstant(Row& row, const Constraint& constraint);
+    bool onlyParameters(const Row& row) const;
     ConstraintID newConstraintID();
     Constraint* findConstraint(ConstraintID id);
 
