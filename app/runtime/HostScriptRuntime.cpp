@@ -20,11 +20,12 @@ std::vector<Value> convertArguments(const ScriptArguments& arguments) {
 // code hands out and takes back. `wrap` makes the function a script calls out of the native
 // one; `settle` settles a promise and empties its slot. Numbers cross in `shared`, which native
 // code writes without entering the engine: [0] the slot of the promise a native call has just
-// made or that is being settled (-1 when a call threw and made none), [1] 1 to fulfil and 0 to reject, [2] 1
-// when the value is the number in [3] (else the argument). A native call that answers a text made no promise:
-// the call answers one rejected with an Error of that text. The global "Promise" is read at every call, as a
-// script's own `new Promise` reads it; while it is the engine's own, its promise and settling functions come
-// from the engine's withResolvers taken at setup, which calls no executor.
+// made or that is being settled (-1 when a call threw and made none), [1] 1 to fulfil and 0 to
+// reject, [2] 1 when the value is the number in [3] (else the argument). A native call that
+// answers a text made no promise: the call answers one rejected with an Error of that text. The
+// global "Promise" is read at every call, as a script's own `new Promise` reads it; while it is
+// the engine's own, its promise and settling functions come from the engine's withResolvers
+// taken at setup, which calls no executor.
 constexpr const char* kPromiseTableScript = R"((function (shared) {
     var settling = [], making = 0, original = Promise;
     var resolvers = typeof Promise.withResolvers === 'function' ? Promise.withResolvers.bind(Promise) : undefined;
