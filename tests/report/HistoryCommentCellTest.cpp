@@ -20,6 +20,7 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIStackView.h"
 #include "tests/report/HistoryCellFixture.h"
+#include "tests/support/DownloadReport.h"
 #include "tests/support/GIFBytes.h"
 
 using Cell = ReportControllerHistoryCommentCell;
@@ -146,8 +147,7 @@ TEST_F(HistoryCommentCellTest, GIFsLoadAsAnimatedImagesAndAnswerTapsOnceLoaded) 
     tapView(gif);
     EXPECT_EQ(calls(), "");
 
-    DownloadManager::shared().onDownloadComplete(
-        Value(Value::Dictionary{{"url", address}, {"success", true}, {"filename", "downloads/a.gif"}}));
+    reportDownload(address, true, "downloads/a.gif");
     RunLoop::main().runUntilIdle();
     ASSERT_NE(gif->image(), nullptr);
     EXPECT_GT(gif->image()->images().size(), 1u);
