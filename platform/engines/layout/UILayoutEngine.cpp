@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <unordered_set>
 
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -75,14 +74,25 @@ struct UILayoutEngine::ViewState {
     std::optional<Symbol> content[2];
     CGSize knownContent;                  // the content size last read or written
     std::optional<CGSize> solvedContent;  // last solved
-    // The constraints naming this view, found again when it leaves the tree. The root never
-    // leaves its own tree and keeps none: it would hold nearly every constraint.
-    std::unordered_set<const NSLayoutConstraint*> users;
+    // The constraints naming this view, each once, found again when it leaves the tree. The
+    // root never leaves its own tree and keeps none: it would hold nearly every constraint.
+    std::vector<const NSLayoutConstraint*> users;
+
+    void addUser(const NSLayoutConstraint* constraint) {
+        if (std::find(users.begin(), users.end(), constraint) == users.end()) users.push_back(constraint);
+    }
+    void removeUser(const NSLayoutConstraint* constraint) {
+        auto found = std::find(users.begin(), users.end(), constraint);
+        if (found == users.end()) return;
+        *found = users.back();
+        users.pop_back();
+    }
 };
 
 struct UILayoutEngine::ConstraintState {
     std::shared_ptr<NSLayoutConstraint> constraint;
-    UIView* views[2] = {nullptr, nullptr};  // its items' views
+    // Its items' views. A constraint goes before the views it names leave the engine.
+    ViewState* items[2] = {nullptr, nullptr};
     std::optional<LayoutSolver::ConstraintID> id;
     double constant = 0;  // of the solver's row
     UILayoutPriority priority = 0;
@@ -180,7 +190,9 @@ void UILayoutEngine::demoteFormerRoot(UIView& oldRoot) {
     double nan = std::numeric_limits<double>::quiet_NaN();
     former.known = CGRect(nan, nan, nan, nan);
     for (auto& [key, state] : constraints_) {
-        if (state.views[0] == &oldRoot || state.views[1] == &oldRoot) former.users.insert(key);
+        for (const ViewState* item : state.items) {
+            if (item == &former) former.addUser(key);
+        }
     }
     // Its new ancestors come before the views that were already here, as if they had joined
     // first.
@@ -284,7 +296,8 @@ void UILayoutEngine::forgetView(UIView* view) {
     auto found = views_.find(view);
     if (found == views_.end()) return;
     ViewState* state = &found->second;
-    std::vector<const NSLayoutConstraint*> users(state->users.begin(), state->users.end());
+    // Removing a constraint takes it out of this list too.
+    std::vector<const NSLayoutConstraint*> users = state->users;
     for (const NSLayoutConstraint* constraint : users) removeConstraint(constraint);
     for (auto& row : state->intrinsicRows) {
         if (row) solver_.removeConstraint(*row);
@@ -295,6 +308,7 @@ void UILayoutEngine::forgetView(UIView* view) {
 
 void UILayoutEngine::rebuild() {
     solver_ = LayoutSolver();
+    rootState_ = nullptr;
     views_.clear();
     order_.clear();
     constraints_.clear();
@@ -428,6 +442,7 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     state->view = &view;
     state->parent = parent;
     state->isRoot = parent == nullptr;
+    if (state->isRoot) rootState_ = state;
     state->translates = view.translatesAutoresizingMaskIntoConstraints();
     CGRect frame = state->isRoot ? CGRect(CGPoint{0, 0}, view.bounds().size) : untransformedFrame(view);
     state->known = untransformedFrame(view);
@@ -480,7 +495,7 @@ double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int
         auto otherView = other->layoutOwningView();
         return otherView && otherView != view && otherView->isDescendantOfView(view.get());
     };
-    state.views[state.views[0] ? 1 : 0] = view.get();
+    state.items[state.items[0] ? 1 : 0] = &v;
     auto term = [&](Symbol symbol, double c) {
         if (terms) terms->push_back({symbol, scale * c});
     };
@@ -584,7 +599,7 @@ void UILayoutEngine::positionTerms(std::vector<LayoutSolver::Term>& terms) {
 
 void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
     const NSLayoutConstraint& constraint = *state.constraint;
-    std::fill(std::begin(state.views), std::end(state.views), nullptr);
+    std::fill(std::begin(state.items), std::end(state.items), nullptr);
     state.guides.clear();
     terms_.clear();
     state.constant = rowConstant(state, &terms_);
@@ -594,18 +609,18 @@ void UILayoutEngine::addConstraint(ConstraintState& state, bool log) {
                             ? Relation::GreaterThanOrEqual
                             : Relation::LessThanOrEqual;
     state.anchored = false;
-    if (auto root = views_.find(&root_); root != views_.end()) {
+    if (const ViewState* root = rootState_) {
         double x = 0, y = 0;
         for (const LayoutSolver::Term& term : terms_) {
-            if (term.symbol == root->second.dx) x += term.coefficient;
-            if (term.symbol == root->second.dy) y += term.coefficient;
+            if (term.symbol == root->dx) x += term.coefficient;
+            if (term.symbol == root->dy) y += term.coefficient;
         }
         state.anchored = std::fabs(x) > 1e-8 || std::fabs(y) > 1e-8;
     }
     state.id = solver_.addConstraint(terms_, state.constant, relation, weight(state.priority));
     // A fitting engine lives for one question, during which no view leaves it.
-    for (UIView* view : state.views) {
-        if (view && view != &root_ && !fitting_) views_.at(view).users.insert(&constraint);
+    for (ViewState* item : state.items) {
+        if (item && item != rootState_ && !fitting_) item->addUser(&constraint);
     }
     if (!state.guides.empty() && std::find(guided_.begin(), guided_.end(), &state) == guided_.end())
         guided_.push_back(&state);
@@ -621,9 +636,8 @@ void UILayoutEngine::removeConstraint(const NSLayoutConstraint* constraint) {
     if (found == constraints_.end()) return;
     ConstraintState& state = found->second;
     if (state.id) solver_.removeConstraint(*state.id);
-    for (UIView* view : state.views) {
-        auto v = view && view != &root_ ? views_.find(view) : views_.end();
-        if (v != views_.end()) v->second.users.erase(constraint);
+    for (ViewState* item : state.items) {
+        if (item && item != rootState_) item->removeUser(constraint);
     }
     if (!state.guides.empty())
         guided_.erase(std::remove(guided_.begin(), guided_.end(), &state), guided_.end());

@@ -115,7 +115,8 @@ private:
     bool fitting_ = false;  // the root's size is free (fittingSize)
     // Node-based maps: states are referred to by address.
     std::unordered_map<const UIView*, ViewState> views_;
-    std::vector<ViewState*> order_;  // in the order views joined, ancestors first
+    ViewState* rootState_ = nullptr;  // in views_ once the root is involved
+    std::vector<ViewState*> order_;   // in the order views joined, ancestors first
     std::unordered_map<const NSLayoutConstraint*, ConstraintState> constraints_;
     std::vector<ConstraintState*> guided_;   // those whose rows hold safe-area insets
     std::vector<LayoutSolver::Term> terms_;  // scratch for the row being added
