@@ -158,7 +158,7 @@ std::shared_ptr<UIView> UIView::rootView() {
 }
 
 bool UIView::isDescendantOfView(const UIView* view) const {
-    for (const UIView* v = this; v; v = v->superview_.lock().get()) {
+    for (const UIView* v = this; v; v = v->liveSuperview()) {
         if (v == view) return true;
     }
     return false;
@@ -249,12 +249,14 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
         auto& siblings = oldSuperview->subviews_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), view));
         view->superview_.reset();
+        view->superviewPointer_ = nullptr;
         oldSuperview->detachConstraintsOfSubtree(*view);
         if (oldEngine) oldEngine->subtreeLeft(*view);
         oldSuperview->setNeedsLayout();
     }
     subviews_.insert(subviews_.begin() + std::min(index, subviews_.size()), view);
     view->superview_ = self;
+    view->superviewPointer_ = this;
     // The subtree's own engine, if it was a tree of its own, gives way to this tree's, or
     // becomes it when this tree has none.
     auto ownEngine = std::move(view->layoutEngine_);
@@ -287,6 +289,7 @@ void UIView::removeFromSuperview() {
     auto& siblings = parent->subviews_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), self));
     superview_.reset();
+    superviewPointer_ = nullptr;
     UILayoutEngine* engine = parent->treeLayoutEngine();
     parent->detachConstraintsOfSubtree(*this);
     if (engine) engine->subtreeLeft(*this);
@@ -353,7 +356,7 @@ void UIView::setBackgroundColor(std::shared_ptr<UIColor> color) {
 
 UITraitCollection UIView::traitCollection() const {
     UITraitCollection traits = UIScreen::mainScreen().traitCollection();
-    for (const UIView* v = this; v; v = v->superview_.lock().get()) {
+    for (const UIView* v = this; v; v = v->liveSuperview()) {
         UIUserInterfaceStyle style = v->overrideUserInterfaceStyle_;
         if (auto controller = v->viewController_.lock();
             controller && style == UIUserInterfaceStyle::Unspecified) {
@@ -398,20 +401,20 @@ CGPoint UIView::pointFromSuperview(CGPoint p) const {
 // From the coordinates of the root of this view's tree down to its own, parents first. Layout
 // converts points all the time: no allocation.
 CGPoint UIView::pointFromRoot(CGPoint point) const {
-    auto parent = superview_.lock();
+    const UIView* parent = liveSuperview();
     if (!parent) return point;
     return pointFromSuperview(parent->pointFromRoot(point));
 }
 
 CGPoint UIView::convertPointToView(CGPoint point, const std::shared_ptr<UIView>& view) const {
     const UIView* top = this;
-    while (auto parent = top->superview_.lock()) {
+    while (const UIView* parent = top->liveSuperview()) {
         point = top->pointToSuperview(point);
-        top = parent.get();
+        top = parent;
     }
     if (!view) return point;
     const UIView* root = view.get();
-    while (auto parent = root->superview_.lock()) root = parent.get();
+    while (const UIView* parent = root->liveSuperview()) root = parent;
     if (root != top) {
         // Different trees meet on the screen, where each root sits at its frame.
         point = top->pointToSuperview(point);
@@ -606,9 +609,9 @@ void UIView::setNeedsLayout() {
     needsLayout_ = true;
     for (UIView* v = this; v;) {
         v->subtreeNeedsLayout_ = true;
-        auto parent = v->superview_.lock();
+        UIView* parent = v->liveSuperview();
         if (!parent && !isSolving_) v->solvePending_ = true;
-        v = parent.get();
+        v = parent;
     }
     scheduleLayoutPass();
 }
@@ -686,7 +689,7 @@ void UIView::constraintDidChange(const std::shared_ptr<NSLayoutConstraint>& cons
 
 UILayoutEngine* UIView::treeLayoutEngine() const {
     const UIView* view = this;
-    while (auto parent = view->superview_.lock()) view = parent.get();
+    while (const UIView* parent = view->liveSuperview()) view = parent;
     return view->layoutEngine_.get();
 }
 

@@ -298,12 +298,16 @@ private:
     static void scheduleLayoutPass();
     // The engine of this view's tree, once a layout pass has made it.
     UILayoutEngine* treeLayoutEngine() const;
+    // The superview while it lives, as superview() answers, for walks up the tree that keep no
+    // reference: no count is taken and given back at every level.
+    UIView* liveSuperview() const { return superview_.expired() ? nullptr : superviewPointer_; }
     CGPoint anchor() const;
 
     CGPoint center_;
     CGRect bounds_;
     CGAffineTransform transform_;
     std::weak_ptr<UIView> superview_;
+    UIView* superviewPointer_ = nullptr;  // superview_'s, read only while it has not expired
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIViewController> viewController_;  // set while this is a controller's view
 
