@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -357,5 +358,9 @@ private:
     bool solvePending_ = true;
     static bool isSolving_;
     std::unique_ptr<UILayoutEngine> layoutEngine_;  // on the root of a tree
+    // The record a layout engine keeps of this view, and that engine's stamp: the engine's own
+    // way to its record without a lookup. Another engine's stamp means look it up.
+    mutable void* layoutRecord_ = nullptr;
+    mutable std::uint64_t layoutRecordStamp_ = 0;
     friend class UILayoutEngine;
 };

@@ -129,6 +129,47 @@ TEST_F(JoinedTreeLayoutTest, APageLaidOutAloneJoiningALaidOutTreeKeepsBothTreesC
     }
 }
 
+TEST_F(JoinedTreeLayoutTest, AViewMeasuredAloneAndMovedBetweenLaidOutTreesFollowsTheTreeItIsIn) {
+    buildPage(false);
+    joinWindow(true);
+    // Measuring the card solves it on an engine of its own, between two passes of the window's.
+    EXPECT_EQ(card->systemLayoutSizeFittingSize(UILayoutFittingCompressedSize).height, 50);
+    cardHeight->setConstant(70);
+    window->layoutIfNeeded();
+    EXPECT_EQ(card->frame(), CGRect(10, 10, 180, 70));
+    EXPECT_EQ(badge->frame().minY(), 60 + 10 + 70 + 5);
+
+    // Into another tree that has been laid out already: its own constraints place the card.
+    auto other = std::make_shared<UIView>(CGRect(0, 0, 300, 300));
+    auto spacer = constrained();
+    other->addSubview(spacer);
+    NSLayoutConstraint::activateConstraints({
+        spacer->topAnchor().constraintEqualToAnchor(other->topAnchor()),
+        spacer->leadingAnchor().constraintEqualToAnchor(other->leadingAnchor()),
+        spacer->widthAnchor().constraintEqualToConstant(300),
+        spacer->heightAnchor().constraintEqualToConstant(40),
+    });
+    other->layoutIfNeeded();
+    card->removeFromSuperview();
+    other->addSubview(card);
+    NSLayoutConstraint::activateConstraints({
+        card->topAnchor().constraintEqualToAnchor(spacer->bottomAnchor(), 5),
+        card->leadingAnchor().constraintEqualToAnchor(other->leadingAnchor(), 5),
+        card->widthAnchor().constraintEqualToConstant(100),
+    });
+    other->layoutIfNeeded();
+    EXPECT_EQ(card->frame(), CGRect(5, 45, 100, 70));
+    cardHeight->setConstant(30);
+    other->layoutIfNeeded();
+    EXPECT_EQ(card->frame(), CGRect(5, 45, 100, 30));
+
+    // The window's engine has let the card go: its badge keeps its frame.
+    headerHeight->setConstant(20);
+    window->layoutIfNeeded();
+    EXPECT_EQ(header->frame(), CGRect(0, 0, 400, 20));
+    EXPECT_EQ(badge->frame().minY(), 60 + 10 + 70 + 5);
+}
+
 TEST_F(JoinedTreeLayoutTest, ALabelMeasuresItsTextAgainOnceTextFontOrLineLimitChange) {
     auto label = std::make_shared<UILabel>();
     label->setText("Two words");

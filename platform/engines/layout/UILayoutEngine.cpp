@@ -1,6 +1,7 @@
 #include "platform/engines/layout/UILayoutEngine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -102,7 +103,14 @@ struct UILayoutEngine::ConstraintState {
     bool anchored = false;
 };
 
-UILayoutEngine::UILayoutEngine(UIView& root) : root_(root) {}
+namespace {
+std::uint64_t newStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+}  // namespace
+
+UILayoutEngine::UILayoutEngine(UIView& root) : root_(root), stamp_(newStamp()) {}
 
 UILayoutEngine::~UILayoutEngine() = default;
 
@@ -249,6 +257,7 @@ bool UILayoutEngine::absorb(UILayoutEngine& other) {
     other.guided_.clear();
     other.dirty_.clear();
     other.built_ = false;
+    other.stamp_ = newStamp();  // its views' notes lead to records this engine has now
     return true;
 }
 
@@ -303,11 +312,18 @@ void UILayoutEngine::forgetView(UIView* view) {
         if (row) solver_.removeConstraint(*row);
     }
     order_.erase(std::find(order_.begin(), order_.end(), state));
+    if (view->layoutRecordStamp_ == stamp_) {
+        view->layoutRecord_ = nullptr;
+        view->layoutRecordStamp_ = 0;
+    }
     views_.erase(found);
+    ++forgotten_;
 }
 
 void UILayoutEngine::rebuild() {
     solver_ = LayoutSolver();
+    stamp_ = newStamp();
+    ++forgotten_;  // every view at once
     rootState_ = nullptr;
     views_.clear();
     order_.clear();
@@ -434,11 +450,24 @@ void UILayoutEngine::syncIntrinsic(ViewState& state) {
     }
 }
 
-UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
+UILayoutEngine::ViewState* UILayoutEngine::record(const UIView& view) {
+    if (view.layoutRecordStamp_ == stamp_) return static_cast<ViewState*>(view.layoutRecord_);
     auto found = views_.find(&view);
-    if (found != views_.end()) return found->second;
-    ViewState* parent = &view == &root_ ? nullptr : &involve(*view.superview());
+    if (found == views_.end()) return nullptr;
+    noteRecord(view, found->second);
+    return &found->second;
+}
+
+void UILayoutEngine::noteRecord(const UIView& view, ViewState& state) const {
+    view.layoutRecord_ = &state;
+    view.layoutRecordStamp_ = stamp_;
+}
+
+UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
+    if (ViewState* known = record(view)) return *known;
+    ViewState* parent = &view == &root_ ? nullptr : &involve(*view.liveSuperview());
     ViewState* state = &views_[&view];
+    noteRecord(view, *state);
     state->view = &view;
     state->parent = parent;
     state->isRoot = parent == nullptr;
@@ -703,14 +732,21 @@ bool UILayoutEngine::writeBack() {
     bool rewrapped = false;
     // Writing a frame runs the view's own code, which may take views out of the tree and so out
     // of the engine: walk a copy of the order, find each view's state again before using it, and
-    // keep the view alive while its frame is written.
+    // keep the view alive while its frame is written. While no view has left the engine, every
+    // one in the copy is alive and its own note leads to its state; after that, only the map
+    // is asked, which never reads a view that may be gone.
     std::vector<UIView*> views;
     views.reserve(order_.size());
     for (ViewState* state : order_) views.push_back(state->view);
-    for (UIView* key : views) {
+    std::size_t forgotten = forgotten_;
+    auto find = [&](UIView* key) -> ViewState* {
+        if (forgotten == forgotten_) return record(*key);
         auto found = views_.find(key);
-        if (found == views_.end()) continue;
-        ViewState* state = &found->second;
+        return found == views_.end() ? nullptr : &found->second;
+    };
+    for (UIView* key : views) {
+        ViewState* state = find(key);
+        if (!state) continue;
         auto keep = key->weak_from_this().lock();
         UIView& view = *key;
         double values[4] = {clean(solver_.value(state->dx)), clean(solver_.value(state->dy)),
@@ -729,8 +765,7 @@ bool UILayoutEngine::writeBack() {
         CGRect bounds = view.bounds();
         view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
         if (!isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
-        found = views_.find(key);
-        if (found != views_.end()) found->second.known = untransformedFrame(view);
+        if (ViewState* now = find(key)) now->known = untransformedFrame(view);
     }
     return rewrapped || std::any_of(guided_.begin(), guided_.end(),
                                     [](const ConstraintState* state) { return guidesMoved(*state); });

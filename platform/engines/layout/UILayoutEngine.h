@@ -87,6 +87,9 @@ private:
     void reconcile(const std::shared_ptr<NSLayoutConstraint>& constraint);
     bool wanted(const NSLayoutConstraint& constraint) const;
     ViewState& involve(UIView& view);
+    // The view's record, or nullptr when it has none.
+    ViewState* record(const UIView& view);
+    void noteRecord(const UIView& view, ViewState& state) const;
     // Appends scale × the item's attribute, as seen from the constraint's other item, to terms
     // (when given); answers the attribute's constant.
     double expression(const std::shared_ptr<NSLayoutItem>& item, int attribute,
@@ -112,7 +115,10 @@ private:
     UIView& root_;
     LayoutSolver solver_;
     bool built_ = false;
-    bool fitting_ = false;  // the root's size is free (fittingSize)
+    // Stamps the records views note; renewed when the records go all at once.
+    std::uint64_t stamp_;
+    std::size_t forgotten_ = 0;  // counts views taken out, one by one or all at once
+    bool fitting_ = false;       // the root's size is free (fittingSize)
     // Node-based maps: states are referred to by address.
     std::unordered_map<const UIView*, ViewState> views_;
     ViewState* rootState_ = nullptr;  // in views_ once the root is involved
