@@ -739,13 +739,13 @@ bool UILayoutEngine::writeBack() {
     views.reserve(order_.size());
     for (ViewState* state : order_) views.push_back(state->view);
     std::size_t forgotten = forgotten_;
-    auto find = [&](UIView* key) -> ViewState* {
+    auto stateOf = [&](UIView* key) -> ViewState* {
         if (forgotten == forgotten_) return record(*key);
         auto found = views_.find(key);
         return found == views_.end() ? nullptr : &found->second;
     };
     for (UIView* key : views) {
-        ViewState* state = find(key);
+        ViewState* state = stateOf(key);
         if (!state) continue;
         auto keep = key->weak_from_this().lock();
         UIView& view = *key;
@@ -765,7 +765,7 @@ bool UILayoutEngine::writeBack() {
         CGRect bounds = view.bounds();
         view.setBounds(CGRect(bounds.origin, CGSize{w, h}));
         if (!isRoot) view.setCenter(CGPoint{values[0] + w / 2, values[1] + h / 2});
-        if (ViewState* now = find(key)) now->known = untransformedFrame(view);
+        if (ViewState* now = stateOf(key)) now->known = untransformedFrame(view);
     }
     return rewrapped || std::any_of(guided_.begin(), guided_.end(),
                                     [](const ConstraintState* state) { return guidesMoved(*state); });
