@@ -35,8 +35,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kRoundTripsPerPass = 1000;
 constexpr int kBareCallsPerPass = 10000;
-// Passes of each side per iteration: enough for a fastest one whatever the minimum time asked.
+// Passes of each side per iteration, and iterations of the round trip's benchmark: on a loaded
+// machine most passes of the round trip lose some of their wake-ups to others' work, and only a
+// few dozen passes hold one that did not.
 constexpr int kPassesPerIteration = 4;
+constexpr int kRoundTripIterations = 10;
 constexpr std::size_t kBundleBytes = 100 * 1024;
 
 std::mutex finishedMutex;
@@ -300,5 +303,8 @@ void BM_HostStartVsBareContext(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_HostPromiseRoundTripVsQueuePingPong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HostPromiseRoundTripVsQueuePingPong)
+    ->Iterations(kRoundTripIterations)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_HostStartVsBareContext)->Unit(benchmark::kMillisecond)->UseRealTime();
