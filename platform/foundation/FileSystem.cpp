@@ -14,6 +14,7 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -330,15 +331,29 @@ bool FileSystem::isInside(const std::string& path, const std::string& folder) {
     return isWithin(resolvedPath(path), resolvedPath(folder));
 }
 
+namespace {
+// The component of a path that starts at or after `at`, as a path's iterator gives them: first
+// the root "/" of an absolute path, then the names between slashes, where repeated slashes count
+// as one and a trailing one adds nothing; empty past the last. Moves `at` past it.
+std::string_view nextComponent(std::string_view text, std::size_t& at) {
+    if (at == 0 && text.starts_with('/')) {
+        at = std::min(text.find_first_not_of('/'), text.size());
+        return text.substr(0, 1);
+    }
+    at = std::min(text.find_first_not_of('/', at), text.size());
+    std::size_t end = std::min(text.find('/', at), text.size());
+    std::string_view name = text.substr(at, end - at);
+    at = end;
+    return name;
+}
+}  // namespace
+
+// Called for every file a script reads or writes: compared in place, without making the parts.
 bool FileSystem::isWithin(const std::string& resolvedPath, const std::string& resolvedFolder) {
-    auto components = [](const std::string& text) {
-        std::vector<std::string> parts;
-        for (const auto& part : fs::path(text)) {
-            if (!part.empty()) parts.push_back(part.string());
-        }
-        return parts;
-    };
-    auto p = components(resolvedPath);
-    auto f = components(resolvedFolder);
-    return f.size() <= p.size() && std::equal(f.begin(), f.end(), p.begin());
+    std::size_t inPath = 0, inFolder = 0;
+    for (;;) {
+        std::string_view part = nextComponent(resolvedFolder, inFolder);
+        if (part.empty()) return true;
+        if (nextComponent(resolvedPath, inPath) != part) return false;
+    }
 }

@@ -40,8 +40,22 @@ TEST_F(FileSystemPathTest, InsideComparesWholeComponentsOfResolvedPaths) {
     EXPECT_TRUE(FileSystem::isInside(root + "/real", root + "/real/"));
     EXPECT_FALSE(FileSystem::isInside(root + "/real/../link-elsewhere", root + "/real"));
     EXPECT_FALSE(FileSystem::isInside(root + "/realm/file", root + "/real"));
-    EXPECT_TRUE(FileSystem::isWithin("/a/b/c", "/a/b"));
-    EXPECT_FALSE(FileSystem::isWithin("/a/bc", "/a/b"));
-    EXPECT_FALSE(FileSystem::isWithin("/a", "/a/b"));
+}
+
+TEST(FileSystemWithinTest, ComparesWholeComponentsWhateverTheSlashes) {
+    struct Case {
+        const char* path;
+        const char* folder;
+        bool within;
+    };
+    const Case cases[] = {
+        {"/a/b/c", "/a/b", true},  {"/a/b", "/a/b", true}, {"/a/b/", "/a/b", true},   {"/a/b", "/a/b/", true},
+        {"/a//b/c", "/a/b", true}, {"//a/b", "/a", true},  {"/a/b", "/", true},       {"/", "/", true},
+        {"/a/bc", "/a/b", false},  {"/a", "/a/b", false},  {"/", "/a", false},        {"a/b", "/a", false},
+        {"/a/b", "a", false},      {"a/b/c", "a/b", true}, {"/a/./b", "/a/b", false}, {"/a/b", "", true},
+        {"", "/a", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileSystem::isWithin(c.path, c.folder), c.within) << c.path << " in " << c.folder;
 }
 }  // namespace
