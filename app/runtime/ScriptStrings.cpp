@@ -2,21 +2,38 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <vector>
 
-JSStringRef ScriptStrings::create(std::string_view utf8) {
+namespace {
+// Appends the UTF-16 of text that holds no NUL, invalid bytes replaced.
+void appendUTF16(std::string_view piece, std::vector<JSChar>& units) {
+    if (piece.empty()) return;
     glong length = 0;
     gunichar2* utf16 =
-        g_utf8_to_utf16(utf8.data(), static_cast<glong>(utf8.size()), nullptr, &length, nullptr);
+        g_utf8_to_utf16(piece.data(), static_cast<glong>(piece.size()), nullptr, &length, nullptr);
     if (!utf16) {
-        gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
+        gchar* valid = g_utf8_make_valid(piece.data(), static_cast<gssize>(piece.size()));
         utf16 = g_utf8_to_utf16(valid, -1, nullptr, &length, nullptr);
         g_free(valid);
     }
-    JSStringRef result =
-        JSStringCreateWithCharacters(reinterpret_cast<const JSChar*>(utf16), static_cast<size_t>(length));
+    units.insert(units.end(), utf16, utf16 + length);
     g_free(utf16);
-    return result;
+}
+}  // namespace
+
+JSStringRef ScriptStrings::create(std::string_view utf8) {
+    // Piece by piece between NULs, at which glib's conversion would stop and cut the text.
+    std::vector<JSChar> units;
+    units.reserve(utf8.size());
+    for (std::size_t start = 0;;) {
+        std::size_t nul = std::min(utf8.find('\0', start), utf8.size());
+        appendUTF16(utf8.substr(start, nul - start), units);
+        if (nul == utf8.size()) break;
+        units.push_back(0);
+        start = nul + 1;
+    }
+    return JSStringCreateWithCharacters(units.data(), units.size());
 }
 
 std::string ScriptStrings::toUTF8(JSStringRef string) {
