@@ -23,6 +23,16 @@ void appendUTF16(std::string_view piece, std::vector<JSChar>& units) {
 }  // namespace
 
 JSStringRef ScriptStrings::create(std::string_view utf8) {
+    // Valid text without a NUL goes through the engine's own conversion, which keeps text that is
+    // all ASCII (most of it, scripts above all) in one byte a character: half the memory, and a
+    // script in such a string is read faster. Text the engine cannot convert comes back empty and
+    // takes the way below.
+    if (g_utf8_validate_len(utf8.data(), utf8.size(), nullptr)) {
+        std::string terminated(utf8);
+        JSStringRef result = JSStringCreateWithUTF8CString(terminated.c_str());
+        if (utf8.empty() || JSStringGetLength(result) > 0) return result;
+        JSStringRelease(result);
+    }
     // Piece by piece between NULs, at which glib's conversion would stop and cut the text.
     std::vector<JSChar> units;
     units.reserve(utf8.size());
