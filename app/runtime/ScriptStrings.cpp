@@ -49,31 +49,40 @@ JSStringRef ScriptStrings::create(std::string_view utf8) {
 std::string ScriptStrings::toUTF8(JSStringRef string) {
     const JSChar* chars = JSStringGetCharactersPtr(string);
     size_t length = JSStringGetLength(string);
-    std::string out;
-    out.reserve(length);
-    for (size_t i = 0; i < length; ++i) {
+    // The code point at i, a lone surrogate replaced; moves i past a pair.
+    auto codePoint = [&](size_t& i) -> std::uint32_t {
         std::uint32_t c = chars[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < length && chars[i + 1] >= 0xDC00 &&
             chars[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (chars[i + 1] - 0xDC00);
             ++i;
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;  // a lone surrogate
+            return 0x10000 + ((c - 0xD800) << 10) + (chars[i] - 0xDC00);
         }
+        return c >= 0xD800 && c <= 0xDFFF ? 0xFFFD : c;
+    };
+    // Measured first, then written in place.
+    size_t bytes = 0;
+    for (size_t i = 0; i < length; ++i) {
+        std::uint32_t c = codePoint(i);
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    std::string out(bytes, '\0');
+    char* at = out.data();
+    for (size_t i = 0; i < length; ++i) {
+        std::uint32_t c = codePoint(i);
         if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+            *at++ = static_cast<char>(c);
         } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xC0 | (c >> 6));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xE0 | (c >> 12));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+            *at++ = static_cast<char>(0xF0 | (c >> 18));
+            *at++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *at++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *at++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
     return out;

@@ -46,5 +46,11 @@ TEST(ScriptStringsTest, ScriptsOfAnyTextRun) {
     EXPECT_EQ(evaluated(*runtime, "'ab'.length + 40"), "42");
     EXPECT_EQ(evaluated(*runtime, "'\xC3\xA9\xF0\x9F\x98\x80'.length + 39"), "42");
     EXPECT_EQ(evaluated(*runtime, "var caf\xC3\xA9 = 'cr\xC3\xA8me'; caf\xC3\xA9"), "cr\xC3\xA8me");
+    // What a script makes comes back as UTF-8, a lone surrogate replaced.
+    std::string error;
+    EXPECT_EQ(runtime->evaluateValue("'a\\uD800b\\uD83D\\uDE00' + 'caf\\u00e9'", "test", &error).asString(),
+              "a\xEF\xBF\xBD"
+              "b\xF0\x9F\x98\x80"
+              "caf\xC3\xA9");
 }
 }  // namespace
