@@ -208,6 +208,9 @@ void AppEventScript::play(std::vector<Event> events, Output output, std::functio
 }
 
 void AppEventScript::perform(const Event& event, const Output& output) {
+    // An event meets the screen as it is shown, laid out, even one posted before the launch
+    // whose layout pass is still to come.
+    UIApplicationDriver::layOutShownWindows();
     const std::string& verb = event.verb;
     if (verb == "tap") {
         report(verb, event.argument, UIApplicationDriver::tapNamed(event.argument));

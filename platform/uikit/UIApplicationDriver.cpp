@@ -814,6 +814,10 @@ void UIApplicationDriver::rotate(UIDeviceOrientation orientation) {
         [coordinator](bool) { coordinator->runCompletions(); });
 }
 
+void UIApplicationDriver::layOutShownWindows() {
+    for (const auto& window : shownWindowsFrontFirst()) window->layoutIfNeeded();
+}
+
 std::string UIApplicationDriver::dumpViewTree() {
     return UIViewTreeDumper::dumpApplication();
 }

@@ -163,6 +163,10 @@ public:
     // and face down too) is posted as UIDeviceOrientationDidChangeNotification first.
     static void rotate(UIDeviceOrientation orientation);
 
+    // Lays out now what the shown windows hold back for the end of the turn: the display does
+    // so before anyone sees the screen or touches it.
+    static void layOutShownWindows();
+
     // UIViewTreeDumper's picture of every shown window.
     static std::string dumpViewTree();
 

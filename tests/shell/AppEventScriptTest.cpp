@@ -8,8 +8,10 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UILayoutContainerView.h"
 #include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UIPickerViewDataSource.h"
 #include "platform/uikit/UIPickerViewDelegate.h"
@@ -157,6 +159,26 @@ TEST_F(AppEventScriptTest, TheExampleProgramLaunchesAndItsViewTreeIsDumped) {
     EXPECT_EQ(dumps[1].rfind("UINavigationBar \"Inbox\" frame=(0,47,390,44)\n", 0), 0u) << dumps[1];
     EXPECT_NE(dumps[1].find("UILabel \"Scan a receipt\""), std::string::npos) << dumps[1];
     EXPECT_EQ(dumps[1].find("UITabBar"), std::string::npos) << dumps[1];
+}
+
+// As at launch: the events are posted before the views they meet wait for their layout pass.
+TEST_F(AppEventScriptTest, AnEventPostedBeforeALayoutPassMeetsTheScreenLaidOut) {
+    launchApp();
+    std::vector<std::string> dumps;
+    AppEventScript::play(*AppEventScript::parse("dump\n"),
+                         [&dumps](const std::string& dump) { dumps.push_back(dump); });
+    auto container = std::make_shared<UILayoutContainerView>(CGRect(0, 0, 390, 100));
+    auto button = std::make_shared<UIControl>();
+    button->setAccessibilityIdentifier("placed");
+    container->addSubview(button);
+    std::weak_ptr<UIControl> placed = button;
+    container->setLayout([placed] {
+        if (auto view = placed.lock()) view->setFrame(CGRect(10, 20, 100, 44));
+    });
+    UIApplication::sharedApplication().keyWindow()->addSubview(container);
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("#placed frame=(10,20,100,44)"), std::string::npos) << dumps[0];
 }
 
 TEST_F(AppEventScriptTest, AnActivityLineArrivesAsAUniversalLink) {
