@@ -1,6 +1,7 @@
 // The example program: counts its launches in the saved state, greets, reads its own log back
 // after a short timer, and shows the signed-in page tree: the side menu around the four tabs, each
-// filled from data.json by its script in app/pages. A link on the new app's host opens the new app.
+// filled from data.json by its script in app/pages when the tab first loads. A link on the new
+// app's host opens the new app.
 var tabs = [{text: 'Inbox', name: 'InboxController', icon: 'menu_inbox'},
             {text: 'Expenses', name: 'ExpensesController', icon: 'menu_expenses'},
             {text: 'Reports', name: 'ReportsController', icon: 'menu_reports'},
@@ -49,10 +50,19 @@ var main = function () {
                 davo.nav('setActivePageFromSlidingMenu', {name: tabs[index].name});
                 showMenu(menuID, index);
             }});
-            inboxPage(data);
-            expensesPage(data);
-            reportsPage(data);
-            settingsPage(data);
+            // A tab's page is made when its tab first loads, which the side menu reports. The
+            // first tab is in front from the start and loaded before this page was made, so
+            // its page is made at once.
+            var pages = {inbox: inboxPage, expenses: expensesPage, reports: reportsPage,
+                         settings: settingsPage};
+            var made = {};
+            var makePage = function (tab) {
+                if (made[tab] || !pages[tab]) return;
+                made[tab] = true;
+                pages[tab](data);
+            };
+            davo.model(menuID, {onInternalPageCreatedCallback: makePage});
+            makePage('inbox');
             davo.log('info', 'Signed in: the side menu holds the tabs');
             // The first page is up: the launch picture can go.
             davoCall('davoHideBootSplash', false);
