@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -93,21 +94,24 @@ private:
 
 constexpr double kFullPixelsKiB = double(kWidth) * kHeight * 4 / 1024;
 
+// The two take turns and each counts its fastest run: a run of either that meets others' load
+// on a shared machine would otherwise count as the photo path's own cost.
 void BM_ReceiptPhotoResultVsPlainEncode(benchmark::State& state) {
     UpsideDownTabletPhoto photo;
-    double photoSeconds = 0, encodeSeconds = 0, peakKiB = 0;
+    double photoSeconds = 1e9, encodeSeconds = 1e9, peakKiB = 0;
     for (auto _ : state) {
         double seconds = 0;
         std::optional<double> peak;
         if (!photo.take(state, seconds, peak)) return;
-        photoSeconds += seconds;
+        photoSeconds = std::min(photoSeconds, seconds);
         peakKiB = std::max(peakKiB, peak.value_or(0));
-        encodeSeconds += secondsOnAnotherThread(
-            [&] { benchmark::DoNotOptimize(ImageCodec::encodeJPEG(photo.pixels, kReceiptQuality)); });
+        encodeSeconds =
+            std::min(encodeSeconds, secondsOnAnotherThread([&] {
+                         benchmark::DoNotOptimize(ImageCodec::encodeJPEG(photo.pixels, kReceiptQuality));
+                     }));
     }
-    auto n = static_cast<double>(state.iterations());
-    state.counters["photo_result_ms"] = photoSeconds * 1e3 / n;
-    state.counters["plain_encode_ms"] = encodeSeconds * 1e3 / n;
+    state.counters["photo_result_best_ms"] = photoSeconds * 1e3;
+    state.counters["plain_encode_best_ms"] = encodeSeconds * 1e3;
     state.counters["photo_peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = kFullPixelsKiB;
     state.counters["ratio"] = photoSeconds / encodeSeconds;
@@ -137,6 +141,6 @@ void BM_ReceiptPhotoPeakVsBitmap(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_ReceiptPhotoResultVsPlainEncode)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiptPhotoResultVsPlainEncode)->Iterations(5)->Unit(benchmark::kMillisecond);
 // Resident sizes hardly vary between runs.
 BENCHMARK(BM_ReceiptPhotoPeakVsBitmap)->Iterations(1)->Unit(benchmark::kMillisecond);
