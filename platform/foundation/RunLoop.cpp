@@ -82,9 +82,14 @@ bool RunLoop::postpone(TimerID id, double seconds) {
     if (it == timers_.end()) return false;
     auto entry = queue_.find(it->second);
     if (entry == queue_.end()) return false;
+    // Due already and last in line: at the back already. Layout asks this at every change of a
+    // view, so a deadline that an earlier reading of the monotonic clock had reached is taken
+    // as due without reading the clock again.
+    bool last = std::next(entry) == queue_.end();
+    if (seconds <= 0 && last && !virtual_ && entry->first.first <= lastReading_) return true;
     double base = virtual_ ? virtualNow_ : realNow();
-    // Due already and last in line: at the back already.
-    if (seconds <= 0 && entry->first.first <= base && std::next(entry) == queue_.end()) return true;
+    if (!virtual_) lastReading_ = base;
+    if (seconds <= 0 && entry->first.first <= base && last) return true;
     auto node = queue_.extract(entry);
     node.key() = Key{base + (seconds > 0 ? seconds : 0), sequence_++};
     it->second = node.key();

@@ -95,4 +95,5 @@ private:
     int backgroundWork_ = 0;
     std::thread::id mainThread_;
     std::int64_t epochNs_;
+    double lastReading_ = 0;  // of the real clock, by postpone
 };
