@@ -24,6 +24,13 @@ void CALayer::setFrame(const CGRect& frame) {
                  frame.origin.y + anchorPoint_.y * frame.size.height};
 }
 
+void CALayer::setAnchorPoint(CGPoint anchorPoint) {
+    if (anchorPoint == anchorPoint_) return;
+    anchorPoint_ = anchorPoint;
+    // A view's frame stands on its layer's anchor, and its subviews' safe areas on its frame.
+    if (view_) UIView::safeAreaInputsChanged();
+}
+
 CGRect CALayer::bounds() const {
     return view_ ? view_->bounds() : bounds_;
 }

@@ -40,7 +40,7 @@ public:
     void setPosition(CGPoint position);
     // In unit coordinates of the bounds; (0.5, 0.5) is the middle.
     CGPoint anchorPoint() const { return anchorPoint_; }
-    void setAnchorPoint(CGPoint anchorPoint) { anchorPoint_ = anchorPoint; }
+    void setAnchorPoint(CGPoint anchorPoint);
 
     double cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(double radius);

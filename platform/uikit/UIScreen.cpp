@@ -1,5 +1,7 @@
 #include "platform/uikit/UIScreen.h"
 
+#include "platform/uikit/UIView.h"
+
 UIScreen& UIScreen::mainScreen() {
     static UIScreen screen;
     return screen;
@@ -16,6 +18,18 @@ UITraitCollection UIScreen::traitCollection() const {
     return traits;
 }
 
+void UIScreen::setBounds(const CGRect& bounds) {
+    bounds_ = bounds;
+    // A window's safe area is the screen's where it covers it.
+    UIView::safeAreaInputsChanged();
+}
+
+void UIScreen::setSafeAreaInsets(const UIEdgeInsets& insets) {
+    safeAreaInsets_ = insets;
+    UIView::safeAreaInputsChanged();
+}
+
 void UIScreen::reset() {
     *this = UIScreen();
+    UIView::safeAreaInputsChanged();
 }

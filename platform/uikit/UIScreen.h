@@ -13,12 +13,12 @@ public:
     static UIScreen& mainScreen();
 
     CGRect bounds() const { return bounds_; }
-    void setBounds(const CGRect& bounds) { bounds_ = bounds; }
+    void setBounds(const CGRect& bounds);
     double scale() const { return scale_; }
     void setScale(double scale) { scale_ = scale; }
     // Insets of a window that covers the whole screen (status bar, home indicator).
     UIEdgeInsets safeAreaInsets() const { return safeAreaInsets_; }
-    void setSafeAreaInsets(const UIEdgeInsets& insets) { safeAreaInsets_ = insets; }
+    void setSafeAreaInsets(const UIEdgeInsets& insets);
 
     // Idiom from UIDevice; width size class regular on tablets and compact on phones unless
     // set; the app's drivers announce changes to the controllers.

@@ -109,6 +109,7 @@ void UIView::setBounds(const CGRect& bounds) {
     CGRect old = bounds_;
     record(*this, "bounds", old, bounds);
     bounds_ = bounds;
+    safeAreaInputsChanged();
     if (old.size != bounds.size) {
         setNeedsLayout();
         if (autoresizesSubviews_) resizeSubviews(old.size);
@@ -120,6 +121,7 @@ void UIView::setCenter(CGPoint center) {
     if (center == center_) return;
     record(*this, "center", center_, center);
     center_ = center;
+    safeAreaInputsChanged();
 }
 
 void UIView::setTransform(const CGAffineTransform& transform) {
@@ -127,6 +129,7 @@ void UIView::setTransform(const CGAffineTransform& transform) {
     if (transform == transform_) return;
     record(*this, "transform", transform_, transform);
     transform_ = transform;
+    safeAreaInputsChanged();
 }
 
 void UIView::resizeSubviews(CGSize oldSize) {
@@ -147,7 +150,7 @@ void UIView::resizeSubviews(CGSize oldSize) {
 // The tree
 
 std::shared_ptr<UIWindow> UIView::window() const {
-    auto parent = superview();
+    const UIView* parent = liveSuperview();
     return parent ? parent->window() : nullptr;
 }
 
@@ -257,6 +260,7 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
     subviews_.insert(subviews_.begin() + std::min(index, subviews_.size()), view);
     view->superview_ = self;
     view->superviewPointer_ = this;
+    safeAreaInputsChanged();
     // The subtree's own engine, if it was a tree of its own, gives way to this tree's, or
     // becomes it when this tree has none.
     auto ownEngine = std::move(view->layoutEngine_);
@@ -290,6 +294,7 @@ void UIView::removeFromSuperview() {
     siblings.erase(std::find(siblings.begin(), siblings.end(), self));
     superview_.reset();
     superviewPointer_ = nullptr;
+    safeAreaInputsChanged();
     UILayoutEngine* engine = parent->treeLayoutEngine();
     parent->detachConstraintsOfSubtree(*this);
     if (engine) engine->subtreeLeft(*this);
@@ -495,17 +500,30 @@ void UIView::removeGestureRecognizer(const std::shared_ptr<UIGestureRecognizer>&
 
 // Safe area
 
+namespace {
+// Counts the changes to anything a safe area is worked out from: a view's place in the tree, its
+// frame, transform or added insets, the screen, an anchor point. An inherited safe area found
+// right at the same count is right still, without asking the superviews again.
+std::uint64_t safeAreaGeneration = 1;
+}  // namespace
+
+void UIView::safeAreaInputsChanged() {
+    ++safeAreaGeneration;
+}
+
 UIEdgeInsets UIView::baseSafeAreaInsets() const {
-    auto parent = superview();
+    const UIView* parent = liveSuperview();
     if (!parent) return {};
+    auto& kept = inheritedSafeArea_;
+    if (kept && kept->generation == safeAreaGeneration && kept->parent == parent) return kept->insets;
     UIEdgeInsets parentInsets = parent->safeAreaInsets();
     CGRect parentBounds = parent->bounds();
     CGPoint a = anchor();
-    if (const auto& kept = inheritedSafeArea_) {
-        if (kept->parent == parent.get() && kept->parentInsets == parentInsets &&
-            kept->parentBounds == parentBounds && kept->center == center_ && kept->bounds == bounds_ &&
-            kept->transform == transform_ && kept->anchor == a)
-            return kept->insets;
+    if (kept && kept->parent == parent && kept->parentInsets == parentInsets &&
+        kept->parentBounds == parentBounds && kept->center == center_ && kept->bounds == bounds_ &&
+        kept->transform == transform_ && kept->anchor == a) {
+        kept->generation = safeAreaGeneration;
+        return kept->insets;
     }
     CGRect safe = parentInsets.inset(parentBounds);
     // Straight from the superview's coordinates, not by way of the window's.
@@ -515,8 +533,15 @@ UIEdgeInsets UIView::baseSafeAreaInsets() const {
     insets.left = std::max(0.0, mine.minX() - bounds_.minX());
     insets.bottom = std::max(0.0, bounds_.maxY() - mine.maxY());
     insets.right = std::max(0.0, bounds_.maxX() - mine.maxX());
-    inheritedSafeArea_ =
-        InheritedSafeArea{parent.get(), parentInsets, parentBounds, center_, bounds_, transform_, a, insets};
+    kept = InheritedSafeArea{.generation = safeAreaGeneration,
+                             .parent = parent,
+                             .parentInsets = parentInsets,
+                             .parentBounds = parentBounds,
+                             .center = center_,
+                             .bounds = bounds_,
+                             .transform = transform_,
+                             .anchor = a,
+                             .insets = insets};
     return insets;
 }
 
@@ -532,6 +557,7 @@ UIEdgeInsets UIView::safeAreaInsets() const {
 void UIView::setAdditionalSafeAreaInsets(const UIEdgeInsets& insets) {
     if (insets == additionalSafeAreaInsets_) return;
     additionalSafeAreaInsets_ = insets;
+    safeAreaInputsChanged();
     setNeedsLayout();
 }
 

@@ -208,6 +208,9 @@ public:
     UIEdgeInsets safeAreaInsets() const;
     std::shared_ptr<UILayoutGuide> safeAreaLayoutGuide() const;
     virtual void safeAreaInsetsDidChange() {}
+    // Something a safe area is worked out from changed outside the views (the screen's bounds or
+    // insets, a layer's anchor point): every view checks its own again when next asked.
+    static void safeAreaInputsChanged();
     // Insets added on top of what the view inherits: a controller's additional insets, or
     // the bars of a container over its content.
     void setAdditionalSafeAreaInsets(const UIEdgeInsets& insets);
@@ -340,6 +343,7 @@ private:
     // The inherited safe area with everything it was worked out from: asked for every view at
     // every layout pass, it would otherwise be worked out again up to the root each time.
     struct InheritedSafeArea {
+        std::uint64_t generation = 0;  // of safeAreaInputsChanged when last found right
         const UIView* parent = nullptr;
         UIEdgeInsets parentInsets;
         CGRect parentBounds;

@@ -289,6 +289,9 @@ TEST_F(ApplicationDriverTest, TheSafeAreaFollowsTheScreen) {
     EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{27, 0, 0, 0}));
     UIScreen::mainScreen().setSafeAreaInsets({20, 0, 0, 0});
     EXPECT_EQ(root->view()->safeAreaInsets(), (UIEdgeInsets{20, 0, 0, 0}));
+    EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{0, 0, 0, 0}));
+    UIScreen::mainScreen().setSafeAreaInsets({60, 0, 0, 0});
+    EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{40, 0, 0, 0}));
 }
 
 TEST_F(ApplicationDriverTest, EveryNewOrientationIsPostedAlsoWhenTheScreenKeepsItsShape) {

@@ -228,7 +228,7 @@ TEST_F(LayoutSolverTest, ConstraintsBetweenSeparateTreesAreNotActivated) {
 }
 
 // A view's safe area, once read, follows each change of what it comes from: its superview's
-// frame and safe area, its own frame and anchor, the superview it has.
+// frame, anchor and safe area, its own frame and anchor, the superview it has.
 TEST_F(LayoutSolverTest, AViewsSafeAreaFollowsEveryChangeItComesFrom) {
     auto outer = std::make_shared<UIView>(CGRect(0, 0, 390, 100));
     auto inner = std::make_shared<UIView>(CGRect(0, 0, 100, 100));
@@ -254,6 +254,11 @@ TEST_F(LayoutSolverTest, AViewsSafeAreaFollowsEveryChangeItComesFrom) {
              container->setAdditionalSafeAreaInsets(UIEdgeInsets{10, 0, 0, 0});
          },
          27},
+        {"the superview's anchor moves",
+         [&] {
+             container->layer()->setAnchorPoint(CGPoint{0.5, 0.5 - 1.0 / 128});
+         },
+         27 - 844.0 / 128},
     };
     for (const Step& step : steps) {
         step.make();
