@@ -56,6 +56,31 @@ INSTANTIATE_TEST_SUITE_P(
                       WrapCase{"FractionalRoundsUp", "abc", false, 15, kNoLimit, 0, {23, 18}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Texts laid out before are answered again from what was found then: one text asked for in
+// turn with each thing it is laid out by changed, and again as at first.
+TEST(TextLayoutTest, TheSameTextAgainIsLaidOutByWhatChanged) {
+    TextLayout layout(TextLayout::Backend::MetricModel);
+    struct Ask {
+        const char* change;
+        std::shared_ptr<UIFont> font;
+        double width;
+        int maxLines;
+        CGSize expected;
+    };
+    const Ask asks[] = {
+        {"at first", UIFont::systemFontOfSize(10), kNoLimit, 0, {55, 12}},
+        {"bold", UIFont::boldSystemFontOfSize(10), kNoLimit, 0, {61, 12}},
+        {"larger", UIFont::systemFontOfSize(20), kNoLimit, 0, {110, 24}},
+        {"narrower", UIFont::systemFontOfSize(10), 30, 0, {25, 24}},
+        {"one line", UIFont::systemFontOfSize(10), 30, 1, {25, 12}},
+        {"as at first", UIFont::systemFontOfSize(10), kNoLimit, 0, {55, 12}},
+    };
+    for (const Ask& ask : asks) {
+        EXPECT_EQ(layout.boundingRect("hello world", *ask.font, ask.width, ask.maxLines).size, ask.expected)
+            << ask.change;
+    }
+}
+
 TEST(TextLayoutTest, LineFragmentsCarryUTF16RangesAndRects) {
     auto font = UIFont::systemFontOfSize(10);
     TextLayout layout(TextLayout::Backend::MetricModel);

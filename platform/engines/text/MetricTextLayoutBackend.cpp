@@ -9,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIImage.h"
@@ -201,13 +203,52 @@ const MetricTextLayoutBackend& MetricTextLayoutBackend::shared() {
     return backend;
 }
 
+namespace {
+// Everything of a plain text's layout that the model reads.
+struct PlainLayoutKey {
+    std::string text;
+    double pointSize, lineHeight, ascender;
+    bool bold;
+    double width;
+    int maxLines;
+    bool operator==(const PlainLayoutKey&) const = default;
+};
+
+struct PlainLayoutKeyHash {
+    std::size_t operator()(const PlainLayoutKey& key) const {
+        std::size_t hash = std::hash<std::string>{}(key.text);
+        for (double each : {key.pointSize, key.lineHeight, key.ascender, key.width})
+            hash = hash * 31 + std::hash<double>{}(each);
+        return (hash * 31 + key.bold) * 31 + static_cast<std::size_t>(key.maxLines);
+    }
+};
+
+// The lines of the texts last laid out on this thread: a label is asked for its size at every
+// layout pass, so the passes that build a page ask for the same few texts many times over.
+// Kept to a few hundred texts; past that it starts again.
+std::vector<TextLineFragment> laidOutBefore(const PlainLayoutKey& key,
+                                            const std::function<std::vector<TextLineFragment>()>& layOut) {
+    constexpr std::size_t kTexts = 256;
+    thread_local std::unordered_map<PlainLayoutKey, std::vector<TextLineFragment>, PlainLayoutKeyHash> texts;
+    if (auto found = texts.find(key); found != texts.end()) return found->second;
+    if (texts.size() >= kTexts) texts.clear();
+    return texts.emplace(key, layOut()).first->second;
+}
+}  // namespace
+
 std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string& utf8, const UIFont& font,
                                                               double width, int maxLines) const {
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
-    if (text.isEmpty()) return {};
-    auto graphemes =
-        graphemesOf(text, [&](int32_t start, int32_t end) { return measure(text, start, end, font); });
-    return breakLines(text, graphemes, font.lineHeight(), width, maxLines).lines;
+    auto layOut = [&]() -> std::vector<TextLineFragment> {
+        icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+        if (text.isEmpty()) return {};
+        auto graphemes =
+            graphemesOf(text, [&](int32_t start, int32_t end) { return measure(text, start, end, font); });
+        return breakLines(text, graphemes, font.lineHeight(), width, maxLines).lines;
+    };
+    // A width that is not a number equals nothing, not even itself.
+    if (std::isnan(width)) return layOut();
+    return laidOutBefore(
+        {utf8, font.pointSize(), font.lineHeight(), font.ascender(), font.isBold(), width, maxLines}, layOut);
 }
 
 AttributedTextLayout MetricTextLayoutBackend::layoutAttributed(const NSMutableAttributedString& attributed,
