@@ -85,11 +85,14 @@ bool RunLoop::postpone(TimerID id, double seconds) {
     // Due already and last in line: at the back already. Layout asks this at every change of a
     // view, so a deadline that an earlier reading of the monotonic clock had reached is taken
     // as due without reading the clock again.
-    bool last = std::next(entry) == queue_.end();
+    auto next = std::next(entry);
+    bool last = next == queue_.end();
     if (seconds <= 0 && last && !virtual_ && entry->first.first <= lastReading_) return true;
     double base = virtual_ ? virtualNow_ : realNow();
     if (!virtual_) lastReading_ = base;
-    if (seconds <= 0 && entry->first.first <= base && last) return true;
+    // Due and behind everything else due (what follows is due later): at the back of the line
+    // already, before anything posted from now on.
+    if (seconds <= 0 && entry->first.first <= base && (last || next->first.first > base)) return true;
     auto node = queue_.extract(entry);
     node.key() = Key{base + (seconds > 0 ? seconds : 0), sequence_++};
     it->second = node.key();

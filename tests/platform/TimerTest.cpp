@@ -58,6 +58,15 @@ TEST_F(TimerTest, APostponedTaskRunsAfterWhatWasPostedSinceAndOnlyOnce) {
     loop.after(0, [&] { order.push_back('a'); });
     loop.advance(1);
     EXPECT_EQ(order, (std::vector<char>{'p', 'a'}));
+    // Behind it only what is due later: it keeps its place too.
+    order.clear();
+    auto future = loop.after(2, [&] { order.push_back('f'); });
+    postponed = loop.after(0, [&] { order.push_back('p'); });
+    EXPECT_TRUE(loop.postpone(postponed, 0));
+    loop.after(0, [&] { order.push_back('a'); });
+    loop.advance(3);
+    EXPECT_EQ(order, (std::vector<char>{'p', 'a', 'f'}));
+    EXPECT_FALSE(loop.postpone(future, 0));
 
     order.clear();
     postponed = loop.after(0, [&] { order.push_back('p'); });
