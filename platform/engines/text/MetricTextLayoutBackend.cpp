@@ -223,9 +223,12 @@ struct PlainLayoutKeyHash {
     }
 };
 
-// The lines of the texts last laid out on this thread: a label is asked for its size at every
-// layout pass, so the passes that build a page ask for the same few texts many times over.
-// Kept to a few hundred texts; past that it starts again.
+// The lines of the short texts last laid out on this thread: a label is asked for its size at
+// every layout pass, so the passes that build a page ask for the same few texts many times over.
+// Kept to a few hundred texts of at most a kilobyte; past that it starts again. A longer text
+// (what is being typed, a message) changes between layouts and is not kept.
+constexpr std::size_t kLongestKeptText = 1024;
+
 std::vector<TextLineFragment> laidOutBefore(const PlainLayoutKey& key,
                                             const std::function<std::vector<TextLineFragment>()>& layOut) {
     constexpr std::size_t kTexts = 256;
@@ -246,7 +249,7 @@ std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string&
         return breakLines(text, graphemes, font.lineHeight(), width, maxLines).lines;
     };
     // A width that is not a number equals nothing, not even itself.
-    if (std::isnan(width)) return layOut();
+    if (std::isnan(width) || utf8.size() > kLongestKeptText) return layOut();
     return laidOutBefore(
         {utf8, font.pointSize(), font.lineHeight(), font.ascender(), font.isBold(), width, maxLines}, layOut);
 }
