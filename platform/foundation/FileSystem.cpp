@@ -40,7 +40,22 @@ bool writeAll(int fd, const char* data, std::size_t size) {
 bool writeAll(int fd, const std::string& bytes) {
     return writeAll(fd, bytes.data(), bytes.size());
 }
+
+std::atomic<std::uint64_t> changes{0};
+
+// Counts a change to what folders hold once it is over, whether it succeeded or not: a listing
+// read while it ran is stale by then.
+struct CountedChange {
+    CountedChange() = default;
+    CountedChange(const CountedChange&) = delete;
+    CountedChange& operator=(const CountedChange&) = delete;
+    ~CountedChange() { changes.fetch_add(1, std::memory_order_release); }
+};
 }  // namespace
+
+std::uint64_t FileSystem::changeCount() {
+    return changes.load(std::memory_order_acquire);
+}
 
 std::string FileSystem::temporaryPathForAtomicWrite(const std::string& path) {
     static std::atomic<unsigned> counter{0};
@@ -52,6 +67,7 @@ std::string FileSystem::temporaryPathForAtomicWrite(const std::string& path) {
 }
 
 bool FileSystem::writeAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    CountedChange counted;
     fs::path target(path);
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::error_code ec;
@@ -140,6 +156,7 @@ bool closeWritten(int fd, bool ok, std::string* error) {
 
 bool FileSystem::writeFile(const std::string& path, const std::string& bytes, unsigned long options,
                            std::string* error) {
+    CountedChange counted;
     recordWriteOptions(path, options);
     if (options & NSDataWritingAtomic) return writeAtomically(path, bytes, error);
     int fd = openForWriting(path, error);
@@ -156,6 +173,7 @@ std::optional<unsigned long> FileSystem::lastWriteOptions(const std::string& pat
 
 bool FileSystem::copyFile(const std::string& from, const std::string& to, unsigned long options,
                           std::string* error) {
+    CountedChange counted;
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return fail(error, std::strerror(errno));
     recordWriteOptions(to, options);
@@ -193,6 +211,7 @@ std::optional<std::string> FileSystem::readFile(const std::string& path) {
 }
 
 bool FileSystem::appendToFile(const std::string& path, const std::string& bytes, std::string* error) {
+    CountedChange counted;
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
     bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
@@ -217,6 +236,7 @@ bool FileSystem::isReadableFile(const std::string& path) {
 }
 
 bool FileSystem::createDirectories(const std::string& path, std::string* error) {
+    CountedChange counted;
     std::error_code ec;
     fs::create_directories(path, ec);
     std::error_code checked;
@@ -225,6 +245,7 @@ bool FileSystem::createDirectories(const std::string& path, std::string* error) 
 }
 
 bool FileSystem::removeItem(const std::string& path, std::string* error) {
+    CountedChange counted;
     std::error_code ec;
     auto removed = fs::remove_all(path, ec);
     if (ec) return fail(error, ec.message());
@@ -233,6 +254,7 @@ bool FileSystem::removeItem(const std::string& path, std::string* error) {
 }
 
 bool FileSystem::moveItem(const std::string& from, const std::string& to, std::string* error) {
+    CountedChange counted;
     std::error_code ec;
     if (!exists(from)) return fail(error, "The file " + from + " doesn't exist.");
     fs::rename(from, to, ec);
@@ -241,6 +263,7 @@ bool FileSystem::moveItem(const std::string& from, const std::string& to, std::s
 }
 
 bool FileSystem::copyItem(const std::string& from, const std::string& to, std::string* error) {
+    CountedChange counted;
     std::error_code ec;
     if (!fs::exists(fs::symlink_status(from, ec))) return fail(error, "The file " + from + " doesn't exist.");
     if (fs::exists(fs::symlink_status(to, ec))) return fail(error, "The file " + to + " already exists.");
@@ -281,6 +304,7 @@ std::optional<long> FileSystem::atomicWriteOwner(const std::string& fileName) {
 }
 
 std::size_t FileSystem::removeAbandonedTemporaryFiles(const std::string& folder) {
+    CountedChange counted;
     auto ownerIsAlive = [](long pid) {
         if (pid <= 0) return false;  // 0 and below would name process groups, not a writer
         return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;

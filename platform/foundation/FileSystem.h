@@ -58,4 +58,7 @@ public:
     // Removes, anywhere below the folder, the temporary files of atomic writes whose writer is
     // no longer running (a write interrupted by a kill). Answers how many went.
     static std::size_t removeAbandonedTemporaryFiles(const std::string& folder);
+    // How many changes to files and folders this process has made through these helpers: a
+    // listing kept from an earlier count may no longer hold.
+    static std::uint64_t changeCount();
 };

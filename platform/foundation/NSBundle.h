@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/foundation/Value.h"
@@ -27,7 +31,9 @@ public:
     std::string localizedStringForKey(const std::string& key, const std::string& value,
                                       const std::string& comment = "") const;
 
-    // "<resources>/<name>.<type>" when such a file exists.
+    // "<resources>/<name>.<type>" when such a file exists. The bundle is read-only to the app: each
+    // of its folders is listed at its first lookup and answers from then on, until this process
+    // changes a file (the app never does so in its bundle; tests and tools that set one up do).
     std::optional<std::string> pathForResource(const std::string& name, const std::string& type) const;
 
     // Where the system keeps the store receipt of the installed build: a setting of the install,
@@ -38,5 +44,10 @@ public:
 private:
     std::string resourcePath_;
     std::optional<std::string> appStoreReceiptPath_;
+    // The names in each folder of the resources looked in so far, by its path; none for a folder
+    // that could not be listed. Lookups come from any queue.
+    mutable std::mutex listingsMutex_;
+    mutable std::map<std::string, std::optional<std::set<std::string>>> listings_;
+    mutable std::uint64_t listedAtChange_ = 0;
     Value info_ = Value::Dictionary();
 };
