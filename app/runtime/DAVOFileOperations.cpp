@@ -1,6 +1,9 @@
 #include "app/runtime/DAVOFileOperations.h"
 
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/runtime/DAVOLogManager.h"
@@ -37,13 +40,18 @@ std::string rebaseIntoDocuments(const std::string& path) {
     return relative.empty() ? documents : documents + "/" + relative;
 }
 
+struct Container {
+    std::string folder, resolved;
+};
+
 // The containers' folders, resolved once for each set of them: they are the app's own and stay
 // where they are while it runs (a folder that moved could only refuse more). A checked path is
 // resolved at every check.
-std::vector<std::string> resolvedContainers() {
+std::shared_ptr<const std::vector<Container>> resolvedContainers() {
     struct Resolved {
         std::mutex mutex;
-        std::vector<std::string> folders, resolved;
+        std::vector<std::string> folders;
+        std::shared_ptr<const std::vector<Container>> containers;
     };
     // Never destroyed: background queues check paths until the process ends.
     static auto* cache = new Resolved();
@@ -52,24 +60,44 @@ std::vector<std::string> resolvedContainers() {
                                      NSBundle::mainBundle().resourcePath(),
                                      AppContainer::applicationGroupsDirectory()};
     std::lock_guard lock(cache->mutex);
-    if (current != cache->folders) {
-        cache->folders = current;
-        cache->resolved.clear();
-        for (const std::string& folder : cache->folders) {
+    if (!cache->containers || current != cache->folders) {
+        auto containers = std::make_shared<std::vector<Container>>();
+        for (const std::string& folder : current) {
             // An unset folder holds nothing.
-            if (!folder.empty()) cache->resolved.push_back(FileSystem::resolvedPath(folder));
+            if (!folder.empty()) containers->push_back({folder, FileSystem::resolvedPath(folder)});
         }
+        cache->folders = std::move(current);
+        cache->containers = std::move(containers);
     }
-    return cache->resolved;
+    return cache->containers;
+}
+
+// The path resolved, when it lies in one of the containers. A path written below a container's
+// folder is resolved from the folder's known resolution; only what lies past it is asked.
+std::optional<std::string> resolvedInsideContainers(const std::string& path) {
+    if (holdsNul(path)) return std::nullopt;
+    auto containers = resolvedContainers();
+    for (const Container& container : *containers) {
+        if (auto resolved = FileSystem::resolvedPathBelow(path, container.folder, container.resolved))
+            return resolved;
+    }
+    std::string resolved = FileSystem::resolvedPath(path);
+    for (const Container& container : *containers) {
+        if (FileSystem::isWithin(resolved, container.resolved)) return resolved;
+    }
+    return std::nullopt;
 }
 
 bool insideContainers(const std::string& path) {
-    if (holdsNul(path)) return false;
-    std::string resolved = FileSystem::resolvedPath(path);
-    for (const std::string& folder : resolvedContainers()) {
-        if (FileSystem::isWithin(resolved, folder)) return true;
+    return resolvedInsideContainers(path).has_value();
+}
+
+// The bundle's folder as the containers resolved it.
+std::string resolvedResources(const std::string& resources) {
+    for (const Container& container : *resolvedContainers()) {
+        if (container.folder == resources) return container.resolved;
     }
-    return false;
+    return FileSystem::resolvedPath(resources);
 }
 
 // The first readable candidate of a read, in order: the data path, then the resources. The
@@ -122,10 +150,14 @@ bool DAVOFileOperations::isAllowedPath(const std::string& path) {
 }
 
 bool DAVOFileOperations::isWritablePath(const std::string& path) {
-    if (!isAllowedPath(path)) return false;
+    auto resolved = resolvedInsideContainers(path);
+    if (!resolved) {
+        logRefusedPath(path);
+        return false;
+    }
     // The bundle is the program itself: read-only, as on a device.
     const std::string& resources = NSBundle::mainBundle().resourcePath();
-    if (resources.empty() || !FileSystem::isInside(path, resources)) return true;
+    if (resources.empty() || !FileSystem::isWithin(*resolved, resolvedResources(resources))) return true;
     logRefusedPath(path);
     return false;
 }

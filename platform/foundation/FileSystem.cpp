@@ -381,3 +381,31 @@ bool FileSystem::isWithin(const std::string& resolvedPath, const std::string& re
         if (nextComponent(resolvedPath, inPath) != part) return false;
     }
 }
+
+std::optional<std::string> FileSystem::resolvedPathBelow(const std::string& path, const std::string& folder,
+                                                         const std::string& resolvedFolder) {
+    if (folder.empty() || resolvedFolder.empty() || path.ends_with('/') ||
+        path.find('\0') != std::string::npos)
+        return std::nullopt;
+    std::size_t inPath = 0, inFolder = 0;
+    for (std::string_view part; !(part = nextComponent(folder, inFolder)).empty();) {
+        if (nextComponent(path, inPath) != part) return std::nullopt;
+    }
+    std::string resolved = resolvedFolder;
+    // Below a name that is not there, nothing is: the rest is taken as it is written.
+    bool missing = false;
+    for (std::string_view name; !(name = nextComponent(path, inPath)).empty();) {
+        if (name == "." || name == "..") return std::nullopt;
+        if (!resolved.ends_with('/')) resolved += '/';
+        resolved += name;
+        if (missing) continue;
+        char target;
+        if (::readlink(resolved.c_str(), &target, 1) >= 0) return std::nullopt;
+        if (errno == ENOENT) {
+            missing = true;
+        } else if (errno != EINVAL) {
+            return std::nullopt;  // not a folder, or not readable: as the whole path resolves
+        }
+    }
+    return resolved;
+}

@@ -48,6 +48,12 @@ public:
                                                                        std::string* error = nullptr);
     // The path with "." and ".." resolved and every symbolic link that exists followed.
     static std::string resolvedPath(const std::string& path);
+    // The resolved path of one that lies, as written, below a folder whose resolved form is known
+    // (its components past the folder's are asked of the system, not the folder's own): nothing
+    // when it does not lie there, ends in a slash, or holds ".", ".." or a symbolic link past the
+    // folder, which only resolvedPath answers.
+    static std::optional<std::string> resolvedPathBelow(const std::string& path, const std::string& folder,
+                                                        const std::string& resolvedFolder);
     // True when `path`, resolved, is `folder` or lies below it.
     static bool isInside(const std::string& path, const std::string& folder);
     // The same for a path and a folder that are both resolved already: compares components only.

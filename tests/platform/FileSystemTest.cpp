@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/foundation/FileSystem.h"
 #include "tests/support/TestTemporaryFolder.h"
@@ -31,7 +33,36 @@ TEST_F(FileSystemPathTest, ResolvesLikeTheLibraryWhetherThePathExistsOrNot) {
         std::error_code ec;
         std::string expected = fs::weakly_canonical(path, ec).string();
         EXPECT_EQ(FileSystem::resolvedPath(path), expected) << relative;
+        // From a known folder's resolution: the same, or nothing where only the whole path can tell.
+        auto below = FileSystem::resolvedPathBelow(path, root, root);
+        if (below) EXPECT_EQ(*below, expected) << relative;
     }
+}
+
+TEST_F(FileSystemPathTest, BelowAKnownFolderOnlyLinksDotsAndNonFoldersNeedTheWholePath) {
+    struct Case {
+        std::string path, folder, resolvedFolder;
+        std::optional<std::string> resolved;
+    };
+    const std::string real = root + "/real", link = root + "/link";
+    const Case cases[] = {
+        {real + "/file", real, real, real + "/file"},
+        {real + "//inner", real, real, real + "/inner"},
+        {real, real, real, real},
+        {real + "/new-file", real, real, real + "/new-file"},
+        {real + "/missing/deeper", real, real, real + "/missing/deeper"},
+        {link + "/inner", link, real, real + "/inner"},   // the folder's own resolution is taken
+        {root + "/link/file", root, root, std::nullopt},  // a link past the folder
+        {real + "/inner/../file", real, real, std::nullopt},
+        {real + "/./file", real, real, std::nullopt},
+        {real + "/file/below", real, real, std::nullopt},
+        {real + "/inner/", real, real, std::nullopt},
+        {root + "/realm/file", real, real, std::nullopt},  // not below the folder as written
+        {"real/file", real, real, std::nullopt},
+        {real + "/file", "", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileSystem::resolvedPathBelow(c.path, c.folder, c.resolvedFolder), c.resolved) << c.path;
 }
 
 TEST_F(FileSystemPathTest, InsideComparesWholeComponentsOfResolvedPaths) {
