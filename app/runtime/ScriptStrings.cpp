@@ -1,6 +1,7 @@
 #include "app/runtime/ScriptStrings.h"
 
 #include <glib.h>
+#include <simdjson.h>
 
 #include <algorithm>
 #include <vector>
@@ -26,8 +27,8 @@ JSStringRef ScriptStrings::create(std::string_view utf8) {
     // Valid text without a NUL goes through the engine's own conversion, which keeps text that is
     // all ASCII (most of it, scripts above all) in one byte a character: half the memory, and a
     // script in such a string is read faster. Text the engine cannot convert comes back empty and
-    // takes the way below.
-    if (g_utf8_validate_len(utf8.data(), utf8.size(), nullptr)) {
+    // takes the way below. Checked a block of bytes at a time: whole scripts pass through here.
+    if (utf8.find('\0') == std::string_view::npos && simdjson::validate_utf8(utf8.data(), utf8.size())) {
         std::string terminated(utf8);
         JSStringRef result = JSStringCreateWithUTF8CString(terminated.c_str());
         if (utf8.empty() || JSStringGetLength(result) > 0) return result;

@@ -27,6 +27,9 @@ TEST(ScriptStringsTest, TextReachesTheEngineAsItsCharactersAndComesBackTheSame) 
         {"\xF0\x9F\x98\x80!", "55357,56832,33", "\xF0\x9F\x98\x80!"},
         {std::string("a\0b", 3), "97,0,98", std::string("a\0b", 3)},
         {"x\xFFy", "120,65533,121", "x\xEF\xBF\xBDy"},
+        // A surrogate spelled in UTF-8 and an overlong slash: each byte replaced.
+        {"a\xED\xA0\x80", "97,65533,65533,65533", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"a\xC0\xAF", "97,65533,65533", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
     auto runtime = JSRuntime::make();
     for (const Case& c : cases) {
