@@ -1,5 +1,12 @@
 #include "platform/foundation/ClassRegistry.h"
 
+#include <algorithm>
+
+ClassRegistry::ClassRegistry() {
+    // Room for what the program registers before main, so that no registration moves the others.
+    factories_.reserve(512);
+}
+
 ClassRegistry& ClassRegistry::shared() {
     static ClassRegistry registry;
     return registry;
@@ -12,7 +19,9 @@ bool ClassRegistry::registerClass(const std::string& name, Factory factory) {
 }
 
 bool ClassRegistry::registerClass(const char* name, std::shared_ptr<NSObject> (*make)()) {
-    return registerClass(std::string(name), Factory(make));
+    std::lock_guard lock(mutex_);
+    factories_.insert_or_assign(std::string(name), Factory(make));
+    return true;
 }
 
 bool ClassRegistry::hasClass(const std::string& name) const {
@@ -47,5 +56,6 @@ std::vector<std::string> ClassRegistry::names() const {
     std::vector<std::string> result;
     result.reserve(factories_.size());
     for (const auto& [name, factory] : factories_) result.push_back(name);
+    std::sort(result.begin(), result.end());
     return result;
 }

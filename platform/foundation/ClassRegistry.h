@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
@@ -32,11 +32,15 @@ public:
     void unregisterClass(const std::string& name);
     // A new instance of the class of that name, or nullptr when there is none.
     std::shared_ptr<NSObject> create(const std::string& name) const;
+    // Sorted.
     std::vector<std::string> names() const;
 
 private:
+    ClassRegistry();
+
     mutable std::mutex mutex_;
-    std::map<std::string, Factory> factories_;
+    // Hashed: the static initialisers register several hundred classes before main.
+    std::unordered_map<std::string, Factory> factories_;
 };
 
 // One line beside a class makes it reachable by its name.
