@@ -1,7 +1,7 @@
 // Libraries most runs never use are loaded when first needed (the launch test of the app checks
-// that a launch maps none of them); the first use of each maps it and works. libcrypto and libssl
-// are linked into the test programs themselves, so the keychain's and the realtime socket's own
-// tests show their first use.
+// that a launch maps none of them); the first use of each maps it and works. libcrypto and libssl,
+// and libpng, are linked into the test programs themselves, so the keychain's, the realtime
+// socket's and the image codec's own tests show their first use.
 #include <gtest/gtest.h>
 
 #include <fstream>

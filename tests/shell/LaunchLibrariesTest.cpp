@@ -1,7 +1,7 @@
 // Libraries most runs never use are loaded when first needed: a launch that talks to no server,
-// opens no realtime socket, reads no GIF or EXIF block, lays out no text with the shaping stack,
-// seals nothing in the keychain, opens no object store and renders no HTML maps none of them (the platform's
-// tests check that the first use of each still works).
+// opens no realtime socket, reads no PNG, GIF or EXIF block, lays out no text with the shaping
+// stack, seals nothing in the keychain, opens no object store and renders no HTML maps none of them
+// (the platform's tests check that the first use of each still works).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -23,7 +23,7 @@ namespace {
 const std::vector<std::string> kLoadedOnFirstUse = {
     "libcurl.",      "libnghttp2.",   "libssh2.",    "libssl.",   "libsodium.",   "libgif.",
     "libpango-1.0.", "libpangocairo", "libpangoft2", "libcairo.", "libharfbuzz.", "libfontconfig.",
-    "libavformat.",  "libcrypto.",    "libsqlite3.", "libxml2.",  "libexif.",
+    "libavformat.",  "libcrypto.",    "libsqlite3.", "libxml2.",  "libexif.",     "libpng16.",
 };
 
 std::string mapsOf(const std::string& pid) {
@@ -97,7 +97,7 @@ Launch launchExample() {
 }  // namespace
 
 TEST(LaunchLibrariesTest,
-     ALaunchWithoutNetworkRealtimeGIFsShapedTextKeychainStoreOrHTMLMapsNoneOfTheirLibraries) {
+     ALaunchWithoutNetworkRealtimePNGsGIFsShapedTextKeychainStoreOrHTMLMapsNoneOfTheirLibraries) {
     Launch launch = launchExample();
     EXPECT_EQ(launch.status, 0);
     ASSERT_TRUE(launch.printedTree);

@@ -1,7 +1,6 @@
 #include "platform/engines/imaging/ImageCodec.h"
 
 #include <jpeglib.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 
 #include "platform/engines/imaging/ExifLibrary.h"
 #include "platform/engines/imaging/ImageResampler.h"
+#include "platform/engines/imaging/PNGLibrary.h"
 
 // The codecs report errors by longjmp. Every function that calls setjmp keeps only C state in
 // its own frame; what C++ objects the decoding fills belong to the caller, so no destructor is
@@ -27,6 +27,12 @@ constexpr unsigned char kPNGSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1
 
 bool isPNG(std::string_view data) {
     return data.size() >= 8 && std::memcmp(data.data(), kPNGSignature, 8) == 0;
+}
+
+// libpng, loaded with the first PNG. Reached only from where an entry point below has found the
+// library there.
+const PNGLibrary& libpng() {
+    return *PNGLibrary::shared();
 }
 
 bool isJPEG(std::string_view data) {
@@ -177,72 +183,72 @@ struct PNGSource {
 };
 
 void pngRead(png_structp png, png_bytep out, png_size_t length) {
-    auto* source = static_cast<PNGSource*>(png_get_io_ptr(png));
-    if (length > source->data.size() - source->offset) png_error(png, "truncated");
+    auto* source = static_cast<PNGSource*>(libpng().getIoPtr(png));
+    if (length > source->data.size() - source->offset) libpng().error(png, "truncated");
     std::memcpy(out, source->data.data() + source->offset, length);
     source->offset += length;
 }
 
 void pngError(png_structp png, png_const_charp) {
-    png_longjmp(png, 1);
+    libpng().longjmp(png, 1);
 }
 
 void pngWarning(png_structp, png_const_charp) {}
 
 // Sets up the transformations to 8-bit RGBA; answers the number of interlace passes.
 int pngToRGBA(png_structp png, png_infop info) {
-    png_byte type = png_get_color_type(png, info);
-    bool transparency = (type & PNG_COLOR_MASK_ALPHA) || png_get_valid(png, info, PNG_INFO_tRNS);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_gray_to_rgb(png);
-    if (!transparency) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-    int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
+    png_byte type = libpng().getColorType(png, info);
+    bool transparency = (type & PNG_COLOR_MASK_ALPHA) || libpng().getValid(png, info, PNG_INFO_tRNS);
+    libpng().setExpand(png);
+    libpng().setStrip16(png);
+    libpng().setGrayToRgb(png);
+    if (!transparency) libpng().setFiller(png, 0xFF, PNG_FILLER_AFTER);
+    int passes = libpng().setInterlaceHandling(png);
+    libpng().readUpdateInfo(png, info);
     return passes;
 }
 
 // Reads the chunks up to the first image data from whatever source `attach` gives the codec.
 bool readPNGHeader(const std::function<void(png_structp)>& attach, ImageInfo& out) {
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    png_structp png = libpng().createReadStruct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
+    png_infop info = libpng().createInfoStruct(png);
+    if (!info || setjmp(*libpng().setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
+        libpng().destroyReadStruct(&png, &info, nullptr);
         return false;
     }
     attach(png);
-    png_read_info(png, info);
+    libpng().readInfo(png, info);
     out.format = ImageFormat::PNG;
-    out.width = static_cast<int>(png_get_image_width(png, info));
-    out.height = static_cast<int>(png_get_image_height(png, info));
+    out.width = static_cast<int>(libpng().getImageWidth(png, info));
+    out.height = static_cast<int>(libpng().getImageHeight(png, info));
     out.exifOrientation = 1;
-    png_destroy_read_struct(&png, &info, nullptr);
+    libpng().destroyReadStruct(&png, &info, nullptr);
     return out.width > 0 && out.height > 0;
 }
 
 bool readPNGInfo(std::string_view data, ImageInfo& out) {
     PNGSource source{data, 0};
-    return readPNGHeader([&source](png_structp png) { png_set_read_fn(png, &source, pngRead); }, out);
+    return readPNGHeader([&source](png_structp png) { libpng().setReadFn(png, &source, pngRead); }, out);
 }
 
 bool decodePNG(std::string_view data, int width, int height, int orientation, DecodeState& state) {
     PNGSource source{data, 0};
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    png_structp png = libpng().createReadStruct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
+    png_infop info = libpng().createInfoStruct(png);
+    if (!info || setjmp(*libpng().setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
+        libpng().destroyReadStruct(&png, &info, nullptr);
         return false;
     }
-    png_set_read_fn(png, &source, pngRead);
-    png_read_info(png, info);
+    libpng().setReadFn(png, &source, pngRead);
+    libpng().readInfo(png, info);
     int passes = pngToRGBA(png, info);
-    png_uint_32 sourceWidth = png_get_image_width(png, info);
-    png_uint_32 sourceHeight = png_get_image_height(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(sourceWidth) * 4 ||
+    png_uint_32 sourceWidth = libpng().getImageWidth(png, info);
+    png_uint_32 sourceHeight = libpng().getImageHeight(png, info);
+    if (libpng().getRowbytes(png, info) != static_cast<std::size_t>(sourceWidth) * 4 ||
         sourceWidth < static_cast<png_uint_32>(width) || sourceHeight < static_cast<png_uint_32>(height)) {
-        png_destroy_read_struct(&png, &info, nullptr);
+        libpng().destroyReadStruct(&png, &info, nullptr);
         return false;
     }
     state.resampler.emplace(sourceWidth, sourceHeight, width, height, orientation);
@@ -252,16 +258,16 @@ bool decodePNG(std::string_view data, int width, int height, int orientation, De
         state.image.resize(stride * sourceHeight);
         state.rows.resize(sourceHeight);
         for (png_uint_32 y = 0; y < sourceHeight; ++y) state.rows[y] = state.image.data() + y * stride;
-        png_read_image(png, state.rows.data());
+        libpng().readImage(png, state.rows.data());
         for (png_uint_32 y = 0; y < sourceHeight; ++y) state.resampler->pushRow(state.rows[y]);
     } else {
         state.row.resize(stride);
         for (png_uint_32 y = 0; y < sourceHeight; ++y) {
-            png_read_row(png, state.row.data(), nullptr);
+            libpng().readRow(png, state.row.data(), nullptr);
             state.resampler->pushRow(state.row.data());
         }
     }
-    png_destroy_read_struct(&png, &info, nullptr);
+    libpng().destroyReadStruct(&png, &info, nullptr);
     return state.resampler->isComplete();
 }
 
@@ -387,28 +393,28 @@ bool encodeJPEGInto(const ImageBitmap& bitmap, int quality, EncodeState& state) 
 }
 
 void pngWrite(png_structp png, png_bytep bytes, png_size_t length) {
-    static_cast<EncodeState*>(png_get_io_ptr(png))
+    static_cast<EncodeState*>(libpng().getIoPtr(png))
         ->output.append(reinterpret_cast<const char*>(bytes), length);
 }
 
 void pngFlush(png_structp) {}
 
 bool encodePNGInto(const ImageBitmap& bitmap, EncodeState& state) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
+    png_structp png = libpng().createWriteStruct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
-    png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    png_infop info = libpng().createInfoStruct(png);
+    if (!info || setjmp(*libpng().setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
+        libpng().destroyWriteStruct(&png, &info);
         return false;
     }
-    png_set_write_fn(png, &state, pngWrite, pngFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(bitmap.width), static_cast<png_uint_32>(bitmap.height),
-                 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < bitmap.height; ++y) png_write_row(png, const_cast<png_bytep>(bitmap.row(y)));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+    libpng().setWriteFn(png, &state, pngWrite, pngFlush);
+    libpng().setIHDR(png, info, static_cast<png_uint_32>(bitmap.width),
+                     static_cast<png_uint_32>(bitmap.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    libpng().writeInfo(png, info);
+    for (int y = 0; y < bitmap.height; ++y) libpng().writeRow(png, const_cast<png_bytep>(bitmap.row(y)));
+    libpng().writeEnd(png, nullptr);
+    libpng().destroyWriteStruct(&png, &info);
     return true;
 }
 
@@ -417,7 +423,7 @@ bool encodePNGInto(const ImageBitmap& bitmap, EncodeState& state) {
 std::optional<ImageInfo> ImageCodec::readInfo(std::string_view data) {
     ImageInfo info;
     if (isJPEG(data) && readJPEGInfo(data, info)) return info;
-    if (isPNG(data) && readPNGInfo(data, info)) return info;
+    if (isPNG(data) && PNGLibrary::shared() && readPNGInfo(data, info)) return info;
     return std::nullopt;
 }
 
@@ -433,7 +439,8 @@ std::optional<ImageInfo> ImageCodec::readInfoFromFile(const std::string& path) {
         readJPEGHeader([&file](jpeg_decompress_struct& decoder) { jpeg_stdio_src(&decoder, file.get()); },
                        info))
         return info;
-    if (isPNG(start) && readPNGHeader([&file](png_structp png) { png_init_io(png, file.get()); }, info))
+    if (isPNG(start) && PNGLibrary::shared() &&
+        readPNGHeader([&file](png_structp png) { libpng().initIo(png, file.get()); }, info))
         return info;
     return std::nullopt;
 }
@@ -443,8 +450,9 @@ std::optional<ImageBitmap> ImageCodec::decode(std::string_view data, int width, 
     if (width <= 0 || height <= 0) return std::nullopt;
     try {
         DecodeState state;
-        bool decoded = (isJPEG(data) && decodeJPEG(data, width, height, exifOrientation, state)) ||
-                       (isPNG(data) && decodePNG(data, width, height, exifOrientation, state));
+        bool decoded =
+            (isJPEG(data) && decodeJPEG(data, width, height, exifOrientation, state)) ||
+            (isPNG(data) && PNGLibrary::shared() && decodePNG(data, width, height, exifOrientation, state));
         if (!decoded) return std::nullopt;
         return state.resampler->takeResult();
     } catch (const std::exception&) {  // an image too large for memory
@@ -465,7 +473,7 @@ std::optional<std::string> ImageCodec::encodeJPEG(const ImageBitmap& bitmap, dou
 }
 
 std::optional<std::string> ImageCodec::encodePNG(const ImageBitmap& bitmap) {
-    if (bitmap.width <= 0 || bitmap.height <= 0) return std::nullopt;
+    if (bitmap.width <= 0 || bitmap.height <= 0 || !PNGLibrary::shared()) return std::nullopt;
     try {
         EncodeState state;
         if (!encodePNGInto(bitmap, state)) return std::nullopt;
