@@ -96,7 +96,20 @@ double LayoutSolver::value(Symbol symbol) const {
 
 double LayoutSolver::rowValue(const Row& row) const {
     double sum = 0;
-    for (const auto& [s, c] : row.cells) sum += c * value(s);
+    // As value(s) for each cell; the symbols a row holds are mostly not basic, or basic with a
+    // value already known in this epoch, and are read here without a call.
+    for (const auto& [s, c] : row.cells) {
+        const SymbolData& data = symbols_[s];
+        double v;
+        if (!data.row) {
+            v = data.kind == Kind::Slack || data.kind == Kind::Error ? 0 : data.value;
+        } else if (data.memoEpoch == epoch_) {
+            v = data.memo;
+        } else {
+            v = value(s);
+        }
+        sum += c * v;
+    }
     return sum;
 }
 
