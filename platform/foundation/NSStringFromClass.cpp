@@ -4,8 +4,12 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
-std::string NSStringFromClass(const std::type_info& type) {
+namespace {
+std::string demangled(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
@@ -16,4 +20,16 @@ std::string NSStringFromClass(const std::type_info& type) {
         if (colons != std::string::npos) text.erase(0, colons + 2);
     }
     return text;
+}
+}  // namespace
+
+std::string NSStringFromClass(const std::type_info& type) {
+    // Demangling is slow and a program has few classes: each one's name is made once. Never
+    // destroyed: names are asked for until the process ends.
+    static std::mutex mutex;
+    static auto* names = new std::unordered_map<std::type_index, std::string>();
+    std::lock_guard lock(mutex);
+    auto [found, added] = names->try_emplace(std::type_index(type));
+    if (added) found->second = demangled(type);
+    return found->second;
 }
