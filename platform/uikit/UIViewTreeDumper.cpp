@@ -1,8 +1,10 @@
 #include "platform/uikit/UIViewTreeDumper.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
+#include <string>
+#include <system_error>
 
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UIApplication.h"
@@ -15,18 +17,33 @@
 
 namespace {
 std::string number(double value) {
-    double rounded = std::round(value * 100) / 100;
-    if (rounded == 0) rounded = 0;  // no "-0"
-    char buffer[64];
-    if (rounded == std::floor(rounded)) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", rounded);
-    } else {
-        std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
-        std::string text = buffer;
-        while (text.back() == '0') text.pop_back();
+    double hundredths = std::round(value * 100);
+    // Below a trillion, the value printf's "%.2f" writes for hundredths / 100 is those hundredths
+    // exactly: their digits are written here, trailing zeros dropped, without a formatted print
+    // for each of a tree's thousands of numbers.
+    if (std::fabs(hundredths) < 1e14) {
+        auto count = static_cast<long long>(hundredths);
+        if (count == 0) return "0";  // no "-0"
+        unsigned long long magnitude = static_cast<unsigned long long>(count < 0 ? -count : count);
+        std::string text = (count < 0 ? "-" : "") + std::to_string(magnitude / 100);
+        unsigned fraction = static_cast<unsigned>(magnitude % 100);
+        if (fraction != 0) {
+            text += '.';
+            text += static_cast<char>('0' + fraction / 10);
+            if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+        }
         return text;
     }
-    return buffer;
+    double rounded = hundredths / 100;
+    bool whole = rounded == std::floor(rounded);
+    char buffer[400];
+    auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, rounded, std::chars_format::fixed, whole ? 0 : 2);
+    std::string text(buffer, error == std::errc() ? end : buffer);
+    if (!whole) {
+        while (text.ends_with('0')) text.pop_back();
+    }
+    return text;
 }
 
 std::string quoted(const std::string& text) {

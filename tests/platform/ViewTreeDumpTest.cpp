@@ -122,4 +122,32 @@ TEST_F(ViewTreeDumpTest, TheShownDumpKeepsWhatAUserReads) {
               "  UILabel \"Here\" frame=(10,510,100,20)\n");
     EXPECT_EQ(UIViewTreeDumper::dumpShown(nullptr), "");
 }
+TEST_F(ViewTreeDumpTest, FramesShowTwoDecimalsAtMostWithoutTrailingZerosOrANegativeZero) {
+    struct Case {
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "0"},
+        {-0.004, "0"},
+        {12, "12"},
+        {-3, "-3"},
+        {358.5, "358.5"},
+        {100.10, "100.1"},
+        {0.125, "0.13"},
+        {-2.675, "-2.68"},
+        {1e6, "1000000"},
+        {844.999, "845"},
+        {1.0 / 3, "0.33"},
+        {-0.005, "-0.01"},
+        {999999999999.99, "999999999999.99"},
+        {1e20, "100000000000000000000"},
+        {-1e15 - 0.5, "-1000000000000000.5"},
+    };
+    for (const Case& c : cases) {
+        auto view = std::make_shared<UIView>(CGRect(c.value, 0, 1, 1));
+        EXPECT_EQ(UIViewTreeDumper::dump(view), "UIView frame=(" + std::string(c.shown) + ",0,1,1)\n")
+            << c.value;
+    }
+}
 }  // namespace
