@@ -32,7 +32,7 @@ void NSBundle::setInfoValue(const std::string& key, Value value) {
 std::optional<std::string> NSBundle::pathForResource(const std::string& name, const std::string& type) const {
     std::string path = resourcePath_ + "/" + name + (type.empty() ? "" : "." + type);
     std::size_t slash = path.rfind('/');
-    std::string folder = path.substr(0, slash), leaf = path.substr(slash + 1);
+    std::string folder = slash == 0 ? "/" : path.substr(0, slash), leaf = path.substr(slash + 1);
     // A name that ends in a folder is asked of the system as it stands.
     if (leaf.empty() || leaf == "." || leaf == "..") {
         if (FileSystem::exists(path)) return path;
