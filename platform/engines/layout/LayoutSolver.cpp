@@ -102,7 +102,7 @@ double LayoutSolver::rowValue(const Row& row) const {
         const SymbolData& data = symbols_[s];
         double v;
         if (!data.row) {
-            v = data.kind == Kind::Slack || data.kind == Kind::Error ? 0 : data.value;
+            v = restricted(s) ? 0 : data.value;
         } else if (data.memoEpoch == epoch_) {
             v = data.memo;
         } else {
