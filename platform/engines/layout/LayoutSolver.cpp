@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 
 namespace {
 constexpr double epsilon = 1e-8;
@@ -19,21 +20,38 @@ void makeRoom(Vector& vector, std::size_t more) {
     std::size_t wanted = vector.size() + more;
     if (wanted > vector.capacity()) vector.reserve(std::max(wanted, 2 * vector.capacity()));
 }
-
-// Most columns hold a row or two; order does not matter. A column gets room for a few owners at
-// once, rather than being grown one owner at a time from its first.
-void addTo(std::vector<LayoutSolver::Symbol>& column, LayoutSolver::Symbol owner) {
-    if (column.capacity() == 0) column.reserve(4);
-    column.push_back(owner);
-}
-
-void eraseFrom(std::vector<LayoutSolver::Symbol>& column, LayoutSolver::Symbol owner) {
-    auto it = std::find(column.begin(), column.end(), owner);
-    if (it == column.end()) return;
-    *it = column.back();
-    column.pop_back();
-}
 }  // namespace
+
+LayoutSolver::Column::Column(Column&& other) noexcept : size_(other.size_), capacity_(other.capacity_) {
+    if (other.onHeap()) {
+        heap_ = other.heap_;
+    } else {
+        std::copy(other.inline_, other.inline_ + other.size_, inline_);
+    }
+    other.size_ = 0;
+    other.capacity_ = inlineCapacity;
+}
+
+LayoutSolver::Column& LayoutSolver::Column::operator=(Column&& other) noexcept {
+    if (this != &other) {
+        this->~Column();
+        new (this) Column(std::move(other));
+    }
+    return *this;
+}
+
+LayoutSolver::Column::~Column() {
+    if (onHeap()) delete[] heap_;
+}
+
+void LayoutSolver::Column::grow() {
+    std::uint32_t capacity = 2 * capacity_;
+    Symbol* grown = new Symbol[capacity];
+    std::copy(begin(), end(), grown);
+    if (onHeap()) delete[] heap_;
+    heap_ = grown;
+    capacity_ = capacity;
+}
 
 double LayoutSolver::Row::coefficient(Symbol symbol) const {
     for (const auto& [s, c] : cells) {
@@ -121,13 +139,13 @@ void LayoutSolver::addCell(Symbol owner, Row& row, Symbol symbol, double coeffic
         if (nearZero(it->second)) {
             *it = row.cells.back();
             row.cells.pop_back();
-            if (owner) eraseFrom(symbols_[symbol].column, owner);
+            if (owner) symbols_[symbol].column.erase(owner);
         }
         return;
     }
     if (nearZero(coefficient)) return;
     row.cells.emplace_back(symbol, coefficient);
-    if (owner) addTo(symbols_[symbol].column, owner);
+    if (owner) symbols_[symbol].column.add(owner);
 }
 
 // As addCell for −factor × symbol and then factor × each cell of the row, in that order, with
@@ -148,14 +166,14 @@ void LayoutSolver::replaceCell(Symbol owner, Row& target, Symbol symbol, double 
                     places_[cell.first] = place;
                 }
                 cells.pop_back();
-                eraseFrom(symbols_[s].column, owner);
+                symbols_[s].column.erase(owner);
             }
             return;
         }
         if (nearZero(coefficient)) return;
         places_[s] = std::int32_t(cells.size());
         cells.emplace_back(s, coefficient);
-        addTo(symbols_[s].column, owner);
+        symbols_[s].column.add(owner);
     };
     add(symbol, -factor);
     for (const auto& [s, c] : row.cells) add(s, factor * c);
@@ -177,7 +195,7 @@ void LayoutSolver::addObjective(Symbol symbol, double coefficient) {
 }
 
 void LayoutSolver::installRow(Symbol subject, Row&& row) {
-    for (const auto& [s, c] : row.cells) addTo(symbols_[s].column, subject);
+    for (const auto& [s, c] : row.cells) symbols_[s].column.add(subject);
     symbols_[subject].row = std::move(row);
     ++epoch_;
 }
@@ -185,7 +203,7 @@ void LayoutSolver::installRow(Symbol subject, Row&& row) {
 LayoutSolver::Row LayoutSolver::takeRow(Symbol subject) {
     Row row = std::move(*symbols_[subject].row);
     symbols_[subject].row.reset();
-    for (const auto& [s, c] : row.cells) eraseFrom(symbols_[s].column, subject);
+    for (const auto& [s, c] : row.cells) symbols_[s].column.erase(subject);
     ++epoch_;
     return row;
 }

@@ -72,13 +72,57 @@ private:
         double coefficient(Symbol symbol) const;
         void solveFor(Symbol subject);
     };
+    // The basic symbols whose rows hold a symbol, unordered. Most symbols are held by a row or
+    // a few: those owners are kept in place, and only a longer column takes a block of its own.
+    class Column {
+    public:
+        Column() = default;
+        Column(const Column&) = delete;
+        Column& operator=(const Column&) = delete;
+        Column(Column&& other) noexcept;
+        Column& operator=(Column&& other) noexcept;
+        ~Column();
+
+        Symbol* begin() { return data(); }
+        Symbol* end() { return data() + size_; }
+        const Symbol* begin() const { return data(); }
+        const Symbol* end() const { return data() + size_; }
+        bool empty() const { return size_ == 0; }
+        void add(Symbol owner) {
+            if (size_ == capacity_) grow();
+            data()[size_++] = owner;
+        }
+        // Takes one owner out, if it is there; the last owner takes its place.
+        void erase(Symbol owner) {
+            Symbol* owners = data();
+            for (std::uint32_t i = 0; i < size_; ++i) {
+                if (owners[i] != owner) continue;
+                owners[i] = owners[--size_];
+                return;
+            }
+        }
+
+    private:
+        static constexpr std::uint32_t inlineCapacity = 4;
+        void grow();
+        bool onHeap() const { return capacity_ > inlineCapacity; }
+        Symbol* data() { return onHeap() ? heap_ : inline_; }
+        const Symbol* data() const { return onHeap() ? heap_ : inline_; }
+
+        std::uint32_t size_ = 0;
+        std::uint32_t capacity_ = inlineCapacity;
+        union {
+            Symbol inline_[inlineCapacity];
+            Symbol* heap_;
+        };
+    };
     struct SymbolData {
         Kind kind;
         int preference = 0;
-        double value = 0;            // of a parametric variable or parameter
-        double objective = 0;        // its coefficient in the objective, 0 when it has none
-        std::optional<Row> row;      // while basic
-        std::vector<Symbol> column;  // basic symbols whose rows hold this one, unordered
+        double value = 0;        // of a parametric variable or parameter
+        double objective = 0;    // its coefficient in the objective, 0 when it has none
+        std::optional<Row> row;  // while basic
+        Column column;           // basic symbols whose rows hold this one
         mutable double memo = 0;
         mutable std::uint64_t memoEpoch = 0;
     };
