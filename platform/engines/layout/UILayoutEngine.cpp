@@ -747,15 +747,19 @@ bool UILayoutEngine::writeBack() {
     for (UIView* key : views) {
         ViewState* state = stateOf(key);
         if (!state) continue;
-        auto keep = key->weak_from_this().lock();
-        UIView& view = *key;
         double values[4] = {clean(solver_.value(state->dx)), clean(solver_.value(state->dy)),
                             clean(solver_.value(state->w)), clean(solver_.value(state->h))};
         bool changed = !state->solved || !std::equal(values, values + 4, state->last);
         std::copy(values, values + 4, state->last);
         state->solved = true;
-        if (state->content[0] || state->content[1]) writeContent(*state);
-        if (!changed || state->translates) continue;
+        bool content = state->content[0] || state->content[1];
+        bool moves = changed && !state->translates;
+        // Only what is written runs the view's own code; most views of a pass are where they were.
+        if (!content && !moves) continue;
+        auto keep = key->weak_from_this().lock();
+        UIView& view = *key;
+        if (content) writeContent(*state);
+        if (!moves) continue;
         if (!state->isRoot) {
             auto wrapped = wrappedHeight(view, values[2]);
             rewrapped = rewrapped || (wrapped && *wrapped != state->intrinsic[1]);
