@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <new>
 
 namespace {
 constexpr double epsilon = 1e-8;
@@ -30,14 +29,6 @@ LayoutSolver::Column::Column(Column&& other) noexcept : size_(other.size_), capa
     }
     other.size_ = 0;
     other.capacity_ = inlineCapacity;
-}
-
-LayoutSolver::Column& LayoutSolver::Column::operator=(Column&& other) noexcept {
-    if (this != &other) {
-        this->~Column();
-        new (this) Column(std::move(other));
-    }
-    return *this;
 }
 
 LayoutSolver::Column::~Column() {

@@ -80,7 +80,6 @@ private:
         Column(const Column&) = delete;
         Column& operator=(const Column&) = delete;
         Column(Column&& other) noexcept;
-        Column& operator=(Column&& other) noexcept;
         ~Column();
 
         Symbol* begin() { return data(); }
