@@ -1,7 +1,9 @@
 #include "platform/foundation/AppContainer.h"
 
+#include <filesystem>
 #include <mutex>
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 
 namespace {
@@ -23,9 +25,24 @@ void AppContainer::configure(const std::string& home) {
         std::lock_guard lock(groupsMutex);
         applicationGroups().clear();
     }
+    // On a first start the whole container is new. Its folders are made durable, each with the
+    // folder that holds its entry, on a background queue: the first save into one of them then
+    // has only its own file and folder to sync, not every new folder above them as well.
+    std::set<std::string> made;
     for (const auto& folder : {documentsDirectory(), libraryDirectory(), cachesDirectory(),
                                temporaryDirectory(), applicationGroupsDirectory()}) {
+        if (FileSystem::isDirectory(folder)) continue;
+        for (std::filesystem::path missing(folder); !missing.empty() && !FileSystem::isDirectory(missing);
+             missing = missing.parent_path()) {
+            made.insert(missing.string());
+            made.insert(missing.parent_path().string());
+        }
         FileSystem::createDirectories(folder);
+    }
+    if (!made.empty()) {
+        DispatchQueue::global(DispatchQueue::Priority::Background).async([made = std::move(made)] {
+            for (const auto& folder : made) FileSystem::syncFolder(folder);
+        });
     }
     // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
     FileSystem::removeAbandonedTemporaryFiles(homePath());

@@ -89,11 +89,7 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
         ::unlink(temp.c_str());
         return fail(error, reason);
     }
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    syncFolder(folder.string());
     return true;
 }
 
@@ -242,6 +238,14 @@ bool FileSystem::createDirectories(const std::string& path, std::string* error) 
     std::error_code checked;
     if (fs::is_directory(path, checked)) return true;
     return fail(error, ec ? ec.message() : "The folder " + path + " couldn't be created.");
+}
+
+bool FileSystem::syncFolder(const std::string& path) {
+    int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    bool synced = ::fsync(dir) == 0;
+    ::close(dir);
+    return synced;
 }
 
 bool FileSystem::removeItem(const std::string& path, std::string* error) {

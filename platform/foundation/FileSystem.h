@@ -36,6 +36,9 @@ public:
     static bool isReadableFile(const std::string& path);
     // The folder and any missing folders above it; an existing folder is no failure.
     static bool createDirectories(const std::string& path, std::string* error = nullptr);
+    // Makes what the folder holds durable (an fsync of the folder): the entries made, renamed
+    // or removed in it. False when it cannot be opened or synced.
+    static bool syncFolder(const std::string& path);
     // Removes a file or a folder with its contents.
     static bool removeItem(const std::string& path, std::string* error = nullptr);
     static bool moveItem(const std::string& from, const std::string& to, std::string* error = nullptr);

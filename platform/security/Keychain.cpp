@@ -1,6 +1,5 @@
 #include "platform/security/Keychain.h"
 
-#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,11 +97,7 @@ std::optional<Key> createKey() {
         if (written && linkError == EEXIST) return readKey();
         return std::nullopt;
     }
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    FileSystem::syncFolder(folder);
     return key;
 }
 

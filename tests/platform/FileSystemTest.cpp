@@ -90,3 +90,11 @@ TEST(FileSystemWithinTest, ComparesWholeComponentsWhateverTheSlashes) {
         EXPECT_EQ(FileSystem::isWithin(c.path, c.folder), c.within) << c.path << " in " << c.folder;
 }
 }  // namespace
+
+TEST(FileSystemSyncFolderTest, SyncsAFolderAndRefusesWhatIsNone) {
+    std::string root = TestTemporaryFolder::make("sync");
+    FileSystem::writeAtomically(root + "/file", "x");
+    EXPECT_TRUE(FileSystem::syncFolder(root));
+    EXPECT_FALSE(FileSystem::syncFolder(root + "/file"));
+    EXPECT_FALSE(FileSystem::syncFolder(root + "/missing"));
+}
