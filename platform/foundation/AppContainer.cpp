@@ -39,13 +39,14 @@ void AppContainer::configure(const std::string& home) {
         }
         FileSystem::createDirectories(folder);
     }
+    // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
+    // A home made just now holds none.
+    if (!made.count(homePath())) FileSystem::removeAbandonedTemporaryFiles(homePath());
     if (!made.empty()) {
         DispatchQueue::global(DispatchQueue::Priority::Background).async([made = std::move(made)] {
             for (const auto& folder : made) FileSystem::syncFolder(folder);
         });
     }
-    // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
-    FileSystem::removeAbandonedTemporaryFiles(homePath());
 }
 
 const std::string& AppContainer::home() {
