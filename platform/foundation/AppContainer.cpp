@@ -26,8 +26,9 @@ void AppContainer::configure(const std::string& home) {
         applicationGroups().clear();
     }
     // On a first start the whole container is new. Its folders are made durable, each with the
-    // folder that holds its entry, on a background queue: the first save into one of them then
-    // has only its own file and folder to sync, not every new folder above them as well.
+    // folder that holds its entry, on a background queue. Where syncing a file also syncs the new
+    // folders above it, the first save into one of them then waits only for its own file and
+    // folder, not for every new folder up to the home's parent.
     std::set<std::string> made;
     for (const auto& folder : {documentsDirectory(), libraryDirectory(), cachesDirectory(),
                                temporaryDirectory(), applicationGroupsDirectory()}) {
