@@ -118,10 +118,10 @@ private:
     struct SymbolData {
         Kind kind;
         int preference = 0;
-        double value = 0;        // of a parametric variable or parameter
-        double objective = 0;    // its coefficient in the objective, 0 when it has none
-        std::optional<Row> row;  // while basic
-        Column column;           // basic symbols whose rows hold this one
+        double value = 0;          // of a parametric variable or parameter
+        double objective = 0;      // its coefficient in the objective, 0 when it has none
+        std::optional<Row> row{};  // while basic
+        Column column{};           // basic symbols whose rows hold this one
         mutable double memo = 0;
         mutable std::uint64_t memoEpoch = 0;
     };
@@ -129,8 +129,8 @@ private:
         std::vector<Term> terms;
         Relation relation;
         double strength;
-        Symbol parameter;  // carries the constant
-        double sign;       // of the parameter in the row
+        Symbol parameter = 0;  // carries the constant
+        double sign = 0;       // of the parameter in the row
         Symbol marker = 0, other = 0;
         bool redundant = false;
     };
