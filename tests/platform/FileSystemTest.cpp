@@ -35,7 +35,9 @@ TEST_F(FileSystemPathTest, ResolvesLikeTheLibraryWhetherThePathExistsOrNot) {
         EXPECT_EQ(FileSystem::resolvedPath(path), expected) << relative;
         // From a known folder's resolution: the same, or nothing where only the whole path can tell.
         auto below = FileSystem::resolvedPathBelow(path, root, root);
-        if (below) EXPECT_EQ(*below, expected) << relative;
+        if (below) {
+            EXPECT_EQ(*below, expected) << relative;
+        }
     }
 }
 
