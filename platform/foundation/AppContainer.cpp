@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <mutex>
+#include <set>
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
