@@ -91,7 +91,6 @@ TEST(FileSystemWithinTest, ComparesWholeComponentsWhateverTheSlashes) {
     for (const Case& c : cases)
         EXPECT_EQ(FileSystem::isWithin(c.path, c.folder), c.within) << c.path << " in " << c.folder;
 }
-}  // namespace
 
 TEST(FileSystemSyncFolderTest, SyncsAFolderAndRefusesWhatIsNone) {
     std::string root = TestTemporaryFolder::make("sync");
@@ -100,3 +99,4 @@ TEST(FileSystemSyncFolderTest, SyncsAFolderAndRefusesWhatIsNone) {
     EXPECT_FALSE(FileSystem::syncFolder(root + "/file"));
     EXPECT_FALSE(FileSystem::syncFolder(root + "/missing"));
 }
+}  // namespace
