@@ -11,6 +11,8 @@ class BenchRuntime {
 public:
     static BenchRuntime& shared();
     ScriptContext* context() const;
+    // The run's temporary folder, which goes with the home when the process ends.
+    const std::string& folder() const { return root_; }
 
 private:
     BenchRuntime();

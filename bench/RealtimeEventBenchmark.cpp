@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/events/PusherManager.h"
@@ -26,10 +25,10 @@ int scriptCount() {
 }
 
 void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
-    BenchRuntime::shared();
+    BenchRuntime& runtime = BenchRuntime::shared();
     TestCertificates certificates;
     LocalWebSocketServer server(certificates.serverCertificatePEM, certificates.serverKeyPEM, kKey, "secret");
-    std::string caFile = (std::filesystem::temp_directory_path() / "tallyvane-bench-authority.pem").string();
+    std::string caFile = runtime.folder() + "/authority.pem";
     FileSystem::writeAtomically(caFile, certificates.authorityPEM);
     ::setenv("PUSHER_CA_FILE", caFile.c_str(), 1);
     ::setenv("PUSHER_HOST", "127.0.0.1", 1);
