@@ -26,6 +26,9 @@ void AppContainer::configure(const std::string& home) {
         std::lock_guard lock(groupsMutex);
         applicationGroups().clear();
     }
+    // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
+    // A home made on this start holds none.
+    bool homeIsNew = !FileSystem::isDirectory(homePath());
     // On a first start the whole container is new. Its folders are made durable, each with the
     // folder that holds its entry, on a background queue. Where syncing a file also syncs the new
     // folders above it, the first save into one of them then waits only for its own file and
@@ -41,9 +44,7 @@ void AppContainer::configure(const std::string& home) {
         }
         FileSystem::createDirectories(folder);
     }
-    // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
-    // A home made just now holds none.
-    if (!made.count(homePath())) FileSystem::removeAbandonedTemporaryFiles(homePath());
+    if (!homeIsNew) FileSystem::removeAbandonedTemporaryFiles(homePath());
     if (!made.empty()) {
         DispatchQueue::global(DispatchQueue::Priority::Background).async([made = std::move(made)] {
             for (const auto& folder : made) FileSystem::syncFolder(folder);

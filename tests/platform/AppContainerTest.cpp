@@ -24,4 +24,19 @@ TEST(AppContainerTest, AFirstStartMakesEveryFolderUnderAHomeWhoseParentsAreMissi
     AppContainer::configure(home);
     EXPECT_EQ(FileSystem::readFile(AppContainer::documentsDirectory() + "/kept"), "x");
 }
+
+TEST(AppContainerTest, AHomeThatLostOneOfItsFoldersIsStillClearedOfInterruptedSaves) {
+    std::string home = TestTemporaryFolder::make("container") + "/home";
+    AppContainer::configure(home);
+    RunLoop::main().runUntilIdle();
+    // A save by a writer that is gone (no process has this number), and a home whose temporary
+    // folder was removed since.
+    std::string abandoned = AppContainer::documentsDirectory() + "/.state.json.tmp999999999.1";
+    ASSERT_TRUE(FileSystem::appendToFile(abandoned, "half"));
+    std::filesystem::remove_all(AppContainer::temporaryDirectory());
+    AppContainer::configure(home);
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(FileSystem::isDirectory(AppContainer::temporaryDirectory()));
+    EXPECT_FALSE(std::filesystem::exists(abandoned));
+}
 }  // namespace
