@@ -51,20 +51,21 @@ std::string itemName(const std::shared_ptr<NSLayoutItem>& item) {
     return (owner ? itemName(owner) : std::string("(gone)")) + ".safeArea";
 }
 
-std::shared_ptr<UIView> nearestCommonAncestor(std::shared_ptr<UIView> a, std::shared_ptr<UIView> b) {
-    // Both walked up to the same depth, then side by side: nothing is allocated per activation.
-    auto depth = [](const std::shared_ptr<UIView>& view) {
+UIView* nearestCommonAncestor(UIView* a, UIView* b) {
+    // Both walked up to the same depth, then side by side: nothing is allocated and no reference
+    // is taken per activation.
+    auto depth = [](const UIView* view) {
         std::size_t d = 0;
-        for (auto v = view ? view->superview() : nullptr; v; v = v->superview()) ++d;
+        for (const UIView* v = view->liveSuperview(); v; v = v->liveSuperview()) ++d;
         return d;
     };
     if (!a || !b) return nullptr;
     std::size_t da = depth(a), db = depth(b);
-    for (; da > db; --da) a = a->superview();
-    for (; db > da; --db) b = b->superview();
+    for (; da > db; --da) a = a->liveSuperview();
+    for (; db > da; --db) b = b->liveSuperview();
     while (a != b) {
-        a = a->superview();
-        b = b->superview();
+        a = a->liveSuperview();
+        b = b->liveSuperview();
     }
     return a;
 }
@@ -75,11 +76,13 @@ std::shared_ptr<NSLayoutConstraint> NSLayoutConstraint::constraintWithItem(
     std::shared_ptr<NSLayoutItem> item2, NSLayoutAttribute attribute2, double multiplier, double constant) {
     auto constraint = std::make_shared<NSLayoutConstraint>();
     constraint->firstItem_ = item1;
+    constraint->firstItemPointer_ = item1.get();
     constraint->firstAttribute_ = attribute1;
     constraint->relation_ = relation;
     constraint->hasSecondItem_ = item2 != nullptr && attribute2 != NSLayoutAttribute::NotAnAttribute;
     if (constraint->hasSecondItem_) {
         constraint->secondItem_ = item2;
+        constraint->secondItemPointer_ = item2.get();
         constraint->secondAttribute_ = attribute2;
     }
     constraint->multiplier_ = multiplier;
@@ -119,11 +122,11 @@ void NSLayoutConstraint::setActive(bool active) {
         return;
     }
     if (isActive()) return;
-    auto first = firstItem();
-    std::shared_ptr<UIView> view = first ? first->layoutOwningView() : nullptr;
+    NSLayoutItem* first = liveFirstItem();
+    UIView* view = first ? first->liveOwningView() : nullptr;
     if (view && hasSecondItem_) {
-        auto second = secondItem();
-        view = second ? nearestCommonAncestor(view, second->layoutOwningView()) : nullptr;
+        NSLayoutItem* second = liveSecondItem();
+        view = second ? nearestCommonAncestor(view, second->liveOwningView()) : nullptr;
     }
     if (!view) {
         SystemLog::write("Unable to activate constraint " + description() +

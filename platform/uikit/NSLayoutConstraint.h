@@ -52,6 +52,10 @@ public:
     NSLayoutRelation relation() const { return relation_; }
     std::shared_ptr<NSLayoutItem> secondItem() const { return secondItem_.lock(); }
     NSLayoutAttribute secondAttribute() const { return secondAttribute_; }
+    // The items while they live, as firstItem() and secondItem() answer, for reads on the main
+    // thread that keep no reference: layout reads them for every constraint it takes in.
+    NSLayoutItem* liveFirstItem() const { return firstItem_.expired() ? nullptr : firstItemPointer_; }
+    NSLayoutItem* liveSecondItem() const { return secondItem_.expired() ? nullptr : secondItemPointer_; }
     double multiplier() const { return multiplier_; }
 
     double constant() const { return constant_; }
@@ -67,6 +71,7 @@ public:
 
     // The view the constraint is installed on, or nullptr when inactive.
     std::shared_ptr<UIView> holder() const { return holder_.lock(); }
+    UIView* liveHolder() const { return holder_.expired() ? nullptr : holderPointer_; }
     // Both items still exist (the second one when the constraint names one).
     bool hasLiveItems() const;
     std::string description() const;
@@ -75,9 +80,11 @@ private:
     friend class UIView;
 
     std::weak_ptr<NSLayoutItem> firstItem_;
+    NSLayoutItem* firstItemPointer_ = nullptr;  // firstItem_'s, read only while it has not expired
     NSLayoutAttribute firstAttribute_ = NSLayoutAttribute::NotAnAttribute;
     NSLayoutRelation relation_ = NSLayoutRelation::Equal;
     std::weak_ptr<NSLayoutItem> secondItem_;
+    NSLayoutItem* secondItemPointer_ = nullptr;
     bool hasSecondItem_ = false;
     NSLayoutAttribute secondAttribute_ = NSLayoutAttribute::NotAnAttribute;
     double multiplier_ = 1;
@@ -85,4 +92,5 @@ private:
     UILayoutPriority priority_ = UILayoutPriorityRequired;
     std::string identifier_;
     std::weak_ptr<UIView> holder_;
+    UIView* holderPointer_ = nullptr;
 };

@@ -15,6 +15,8 @@ public:
 
     // The view whose geometry the item follows, and the item's insets from that view's bounds.
     virtual std::shared_ptr<UIView> layoutOwningView() const = 0;
+    // That view while it lives, with no reference taken: for reads on the main thread.
+    virtual UIView* liveOwningView() const = 0;
     virtual UIEdgeInsets layoutInsets() const { return {}; }
 
     NSLayoutAnchor leadingAnchor() const { return anchor(NSLayoutAttribute::Leading); }

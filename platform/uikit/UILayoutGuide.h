@@ -17,7 +17,7 @@ public:
     enum class Kind { SafeArea };
 
     UILayoutGuide(Kind kind, const std::shared_ptr<UIView>& owningView)
-        : kind_(kind), owningView_(owningView) {}
+        : kind_(kind), owningView_(owningView), owningViewPointer_(owningView.get()) {}
 
     std::shared_ptr<UIView> owningView() const { return owningView_.lock(); }
     const std::string& identifier() const { return identifier_; }
@@ -26,6 +26,7 @@ public:
     CGRect layoutFrame() const;
 
     std::shared_ptr<UIView> layoutOwningView() const override { return owningView(); }
+    UIView* liveOwningView() const override { return owningView_.expired() ? nullptr : owningViewPointer_; }
     UIEdgeInsets layoutInsets() const override;
 
 protected:
@@ -34,5 +35,6 @@ protected:
 private:
     Kind kind_;
     std::weak_ptr<UIView> owningView_;
+    UIView* owningViewPointer_;  // owningView_'s, read only while it has not expired
     std::string identifier_;
 };

@@ -304,14 +304,14 @@ void UIView::removeFromSuperview() {
 }
 
 void UIView::detachConstraintsOfSubtree(const UIView& subtree) {
-    auto involves = [&](const std::shared_ptr<NSLayoutItem>& item) {
-        auto view = item ? item->layoutOwningView() : nullptr;
+    auto involves = [&](const NSLayoutItem* item) {
+        const UIView* view = item ? item->liveOwningView() : nullptr;
         return view && view->isDescendantOfView(&subtree);
     };
     for (auto holder = sharedFromThis<UIView>(); holder; holder = holder->superview()) {
         auto constraints = holder->constraints_;
         for (const auto& constraint : constraints) {
-            if (involves(constraint->firstItem()) || involves(constraint->secondItem())) {
+            if (involves(constraint->liveFirstItem()) || involves(constraint->liveSecondItem())) {
                 holder->removeConstraint(constraint);
             }
         }
@@ -685,12 +685,12 @@ void UIView::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
 void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
     UIKIT_ASSERT_MAIN_THREAD();
     if (!constraint) return;
-    auto self = sharedFromThis<UIView>();
-    auto holder = constraint->holder();
-    if (holder == self) return;
+    UIView* holder = constraint->liveHolder();
+    if (holder == this) return;
     if (holder) holder->removeConstraint(constraint);
     constraints_.push_back(constraint);
-    constraint->holder_ = self;
+    constraint->holder_ = sharedFromThis<UIView>();
+    constraint->holderPointer_ = this;
     if (UILayoutEngine* engine = treeLayoutEngine()) engine->constraintChanged(constraint);
     setNeedsLayout();
 }
@@ -704,6 +704,7 @@ void UIView::removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constra
     if (it == constraints_.end()) return;
     constraints_.erase(it);
     constraint->holder_.reset();
+    constraint->holderPointer_ = nullptr;
     if (UILayoutEngine* engine = treeLayoutEngine()) engine->constraintChanged(constraint);
     setNeedsLayout();
 }

@@ -91,6 +91,9 @@ public:
 
     // The tree.
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    // The superview while it lives, as superview() answers, for walks up the tree on the main
+    // thread that keep no reference: no count is taken and given back at every level.
+    UIView* liveSuperview() const { return superview_.expired() ? nullptr : superviewPointer_; }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     virtual std::shared_ptr<UIWindow> window() const;
     void addSubview(const std::shared_ptr<UIView>& view);
@@ -269,6 +272,7 @@ public:
 
     std::shared_ptr<NSLayoutItem> layoutItemSelf() const override;
     std::shared_ptr<UIView> layoutOwningView() const override;
+    UIView* liveOwningView() const override { return const_cast<UIView*>(this); }
 
 protected:
     std::shared_ptr<UIWindow> responderWindow() const override { return window(); }
@@ -302,9 +306,6 @@ private:
     static void scheduleLayoutPass();
     // The engine of this view's tree, once a layout pass has made it.
     UILayoutEngine* treeLayoutEngine() const;
-    // The superview while it lives, as superview() answers, for walks up the tree that keep no
-    // reference: no count is taken and given back at every level.
-    UIView* liveSuperview() const { return superview_.expired() ? nullptr : superviewPointer_; }
     CGPoint anchor() const;
 
     CGPoint center_;

@@ -227,6 +227,30 @@ TEST_F(LayoutSolverTest, ConstraintsBetweenSeparateTreesAreNotActivated) {
     EXPECT_TRUE(systemLogged("no common ancestor"));
 }
 
+// Constraints hold their items weakly: once an item is gone, or the view a guide follows, the
+// constraint can be activated no more.
+TEST_F(LayoutSolverTest, AConstraintWhoseItemIsGoneIsNotActivatedAgain) {
+    auto view = addView(CGRect(0, 0, 10, 10));
+    auto passing = std::make_shared<UIView>(CGRect(0, 0, 50, 50));
+    container->addSubview(passing);
+    std::shared_ptr<UILayoutGuide> guide = passing->safeAreaLayoutGuide();
+    auto toView = view->topAnchor().constraintEqualToAnchor(passing->bottomAnchor());
+    auto toGuide = view->leadingAnchor().constraintEqualToAnchor(guide->leadingAnchor(), 5);
+    NSLayoutConstraint::activateConstraints({toView, toGuide});
+    container->layoutIfNeeded();
+    EXPECT_EQ(view->frame(), CGRect(5, 50, 10, 10));
+
+    passing->removeFromSuperview();
+    passing.reset();
+    EXPECT_EQ(toView->liveSecondItem(), nullptr);
+    EXPECT_EQ(guide->liveOwningView(), nullptr);
+    for (const auto& constraint : {toView, toGuide}) {
+        constraint->setActive(true);
+        EXPECT_FALSE(constraint->isActive());
+    }
+    EXPECT_TRUE(systemLogged("no common ancestor"));
+}
+
 // A view's safe area, once read, follows each change of what it comes from: its superview's
 // frame, anchor and safe area, its own frame and anchor, the superview it has.
 TEST_F(LayoutSolverTest, AViewsSafeAreaFollowsEveryChangeItComesFrom) {

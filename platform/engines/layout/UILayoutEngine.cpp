@@ -498,31 +498,33 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
 }
 
 bool UILayoutEngine::wanted(const NSLayoutConstraint& constraint) const {
-    auto holder = constraint.holder();
+    const UIView* holder = constraint.liveHolder();
     if (!holder || !holder->isDescendantOfView(&root_) || !constraint.hasLiveItems()) return false;
-    auto inTree = [&](const std::shared_ptr<NSLayoutItem>& item) {
-        auto view = item ? item->layoutOwningView() : nullptr;
+    auto inTree = [&](const NSLayoutItem* item) {
+        const UIView* view = item ? item->liveOwningView() : nullptr;
         return view && view->isDescendantOfView(&root_);
     };
-    return inTree(constraint.firstItem()) && (!constraint.secondItem() || inTree(constraint.secondItem()));
+    const NSLayoutItem* second = constraint.liveSecondItem();
+    return inTree(constraint.liveFirstItem()) && (!second || inTree(second));
 }
 
-double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int attribute,
-                                  const std::shared_ptr<NSLayoutItem>& other, double scale,
-                                  std::vector<LayoutSolver::Term>* terms, ConstraintState& state) {
+double UILayoutEngine::expression(const NSLayoutItem* item, int attribute, const NSLayoutItem* other,
+                                  double scale, std::vector<LayoutSolver::Term>* terms,
+                                  ConstraintState& state) {
     if (!item) return 0;
-    auto view = item->layoutOwningView();
+    // A constraint taken in names views in this tree, which the tree keeps while it is laid out.
+    UIView* view = item->liveOwningView();
     UIEdgeInsets insets = item->layoutInsets();
-    bool isView = item == std::static_pointer_cast<NSLayoutItem>(view);
-    if (!isView) state.guides.emplace_back(view.get(), insets);
+    bool isView = item == static_cast<const NSLayoutItem*>(view);
+    if (!isView) state.guides.emplace_back(view, insets);
     ViewState& v = involve(*view);
     // Seen from its own descendants, a scroll view's edges are those of its content, which
     // starts at the content's origin (frames inside it ignore the offset) and is as large as
     // the content size; its width, height and centre stay those of its frame.
     auto inContent = [&] {
         if (!terms || !v.scroll || !isView || !other) return false;
-        auto otherView = other->layoutOwningView();
-        return otherView && otherView != view && otherView->isDescendantOfView(view.get());
+        const UIView* otherView = other->liveOwningView();
+        return otherView && otherView != view && otherView->isDescendantOfView(view);
     };
     state.items[state.items[0] ? 1 : 0] = &v;
     auto term = [&](Symbol symbol, double c) {
@@ -581,10 +583,11 @@ double UILayoutEngine::expression(const std::shared_ptr<NSLayoutItem>& item, int
 // first (relation) multiplier × second + constant, as first − multiplier × second − constant.
 double UILayoutEngine::rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms) {
     const NSLayoutConstraint& constraint = *state.constraint;
-    double first = expression(constraint.firstItem(), int(constraint.firstAttribute()),
-                              constraint.secondItem(), 1, terms, state);
-    double second = expression(constraint.secondItem(), int(constraint.secondAttribute()),
-                               constraint.firstItem(), -constraint.multiplier(), terms, state);
+    const NSLayoutItem* firstItem = constraint.liveFirstItem();
+    const NSLayoutItem* secondItem = constraint.liveSecondItem();
+    double first = expression(firstItem, int(constraint.firstAttribute()), secondItem, 1, terms, state);
+    double second = expression(secondItem, int(constraint.secondAttribute()), firstItem,
+                               -constraint.multiplier(), terms, state);
     if (terms) positionTerms(*terms);
     return first - constraint.multiplier() * second - constraint.constant();
 }

@@ -93,8 +93,7 @@ private:
     void noteRecord(const UIView& view, ViewState& state) const;
     // Appends scale × the item's attribute, as seen from the constraint's other item, to terms
     // (when given); answers the attribute's constant.
-    double expression(const std::shared_ptr<NSLayoutItem>& item, int attribute,
-                      const std::shared_ptr<NSLayoutItem>& other, double scale,
+    double expression(const NSLayoutItem* item, int attribute, const NSLayoutItem* other, double scale,
                       std::vector<LayoutSolver::Term>* terms, ConstraintState& state);
     double rowConstant(ConstraintState& state, std::vector<LayoutSolver::Term>* terms);
     void positionTerms(std::vector<LayoutSolver::Term>& terms);
