@@ -91,6 +91,8 @@ void BM_LayoutColumnVsFrames(benchmark::State& state) {
 
 // The two sizes take turns and each counts its fastest run: on a shared machine the larger one,
 // ten times as long, is the likelier to meet others' load, and a mean would count that as growth.
+// It runs for a second whatever the minimum time asked, so that there are enough runs of the
+// larger one for some to fall between others' bursts.
 void BM_LayoutColumn4000Vs400(benchmark::State& state) {
     double large = 1e9, small = 1e9;
     for (auto _ : state) {
@@ -126,5 +128,5 @@ void BM_LayoutOneHeightChangedVsFirstSolve(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_LayoutColumnVsFrames)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LayoutColumn4000Vs400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LayoutColumn4000Vs400)->MinTime(1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutOneHeightChangedVsFirstSolve)->Unit(benchmark::kMillisecond);
