@@ -76,13 +76,11 @@ std::shared_ptr<NSLayoutConstraint> NSLayoutConstraint::constraintWithItem(
     std::shared_ptr<NSLayoutItem> item2, NSLayoutAttribute attribute2, double multiplier, double constant) {
     auto constraint = std::make_shared<NSLayoutConstraint>();
     constraint->firstItem_ = item1;
-    constraint->firstItemPointer_ = item1.get();
     constraint->firstAttribute_ = attribute1;
     constraint->relation_ = relation;
     constraint->hasSecondItem_ = item2 != nullptr && attribute2 != NSLayoutAttribute::NotAnAttribute;
     if (constraint->hasSecondItem_) {
         constraint->secondItem_ = item2;
-        constraint->secondItemPointer_ = item2.get();
         constraint->secondAttribute_ = attribute2;
     }
     constraint->multiplier_ = multiplier;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
+#include "platform/foundation/WeakPointer.h"
 
 class NSLayoutItem;
 class UIView;
@@ -54,8 +55,8 @@ public:
     NSLayoutAttribute secondAttribute() const { return secondAttribute_; }
     // The items while they live, as firstItem() and secondItem() answer, for reads on the main
     // thread that keep no reference: layout reads them for every constraint it takes in.
-    NSLayoutItem* liveFirstItem() const { return firstItem_.expired() ? nullptr : firstItemPointer_; }
-    NSLayoutItem* liveSecondItem() const { return secondItem_.expired() ? nullptr : secondItemPointer_; }
+    NSLayoutItem* liveFirstItem() const { return firstItem_.live(); }
+    NSLayoutItem* liveSecondItem() const { return secondItem_.live(); }
     double multiplier() const { return multiplier_; }
 
     double constant() const { return constant_; }
@@ -71,7 +72,7 @@ public:
 
     // The view the constraint is installed on, or nullptr when inactive.
     std::shared_ptr<UIView> holder() const { return holder_.lock(); }
-    UIView* liveHolder() const { return holder_.expired() ? nullptr : holderPointer_; }
+    UIView* liveHolder() const { return holder_.live(); }
     // Both items still exist (the second one when the constraint names one).
     bool hasLiveItems() const;
     std::string description() const;
@@ -79,18 +80,15 @@ public:
 private:
     friend class UIView;
 
-    std::weak_ptr<NSLayoutItem> firstItem_;
-    NSLayoutItem* firstItemPointer_ = nullptr;  // firstItem_'s, read only while it has not expired
+    WeakPointer<NSLayoutItem> firstItem_;
     NSLayoutAttribute firstAttribute_ = NSLayoutAttribute::NotAnAttribute;
     NSLayoutRelation relation_ = NSLayoutRelation::Equal;
-    std::weak_ptr<NSLayoutItem> secondItem_;
-    NSLayoutItem* secondItemPointer_ = nullptr;
+    WeakPointer<NSLayoutItem> secondItem_;
     bool hasSecondItem_ = false;
     NSLayoutAttribute secondAttribute_ = NSLayoutAttribute::NotAnAttribute;
     double multiplier_ = 1;
     double constant_ = 0;
     UILayoutPriority priority_ = UILayoutPriorityRequired;
     std::string identifier_;
-    std::weak_ptr<UIView> holder_;
-    UIView* holderPointer_ = nullptr;
+    WeakPointer<UIView> holder_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/foundation/NSObject.h"
+#include "platform/foundation/WeakPointer.h"
 #include "platform/uikit/NSLayoutItem.h"
 
 class UIView;
@@ -17,7 +18,7 @@ public:
     enum class Kind { SafeArea };
 
     UILayoutGuide(Kind kind, const std::shared_ptr<UIView>& owningView)
-        : kind_(kind), owningView_(owningView), owningViewPointer_(owningView.get()) {}
+        : kind_(kind), owningView_(owningView) {}
 
     std::shared_ptr<UIView> owningView() const { return owningView_.lock(); }
     const std::string& identifier() const { return identifier_; }
@@ -26,7 +27,7 @@ public:
     CGRect layoutFrame() const;
 
     std::shared_ptr<UIView> layoutOwningView() const override { return owningView(); }
-    UIView* liveOwningView() const override { return owningView_.expired() ? nullptr : owningViewPointer_; }
+    UIView* liveOwningView() const override { return owningView_.live(); }
     UIEdgeInsets layoutInsets() const override;
 
 protected:
@@ -34,7 +35,6 @@ protected:
 
 private:
     Kind kind_;
-    std::weak_ptr<UIView> owningView_;
-    UIView* owningViewPointer_;  // owningView_'s, read only while it has not expired
+    WeakPointer<UIView> owningView_;
     std::string identifier_;
 };

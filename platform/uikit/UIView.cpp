@@ -252,14 +252,12 @@ void UIView::moveSubview(const std::shared_ptr<UIView>& view, std::size_t index)
         auto& siblings = oldSuperview->subviews_;
         siblings.erase(std::find(siblings.begin(), siblings.end(), view));
         view->superview_.reset();
-        view->superviewPointer_ = nullptr;
         oldSuperview->detachConstraintsOfSubtree(*view);
         if (oldEngine) oldEngine->subtreeLeft(*view);
         oldSuperview->setNeedsLayout();
     }
     subviews_.insert(subviews_.begin() + std::min(index, subviews_.size()), view);
     view->superview_ = self;
-    view->superviewPointer_ = this;
     safeAreaInputsChanged();
     // The subtree's own engine, if it was a tree of its own, gives way to this tree's, or
     // becomes it when this tree has none.
@@ -293,7 +291,6 @@ void UIView::removeFromSuperview() {
     auto& siblings = parent->subviews_;
     siblings.erase(std::find(siblings.begin(), siblings.end(), self));
     superview_.reset();
-    superviewPointer_ = nullptr;
     safeAreaInputsChanged();
     UILayoutEngine* engine = parent->treeLayoutEngine();
     parent->detachConstraintsOfSubtree(*this);
@@ -690,7 +687,6 @@ void UIView::addConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint
     if (holder) holder->removeConstraint(constraint);
     constraints_.push_back(constraint);
     constraint->holder_ = sharedFromThis<UIView>();
-    constraint->holderPointer_ = this;
     if (UILayoutEngine* engine = treeLayoutEngine()) engine->constraintChanged(constraint);
     setNeedsLayout();
 }
@@ -704,7 +700,6 @@ void UIView::removeConstraint(const std::shared_ptr<NSLayoutConstraint>& constra
     if (it == constraints_.end()) return;
     constraints_.erase(it);
     constraint->holder_.reset();
-    constraint->holderPointer_ = nullptr;
     if (UILayoutEngine* engine = treeLayoutEngine()) engine->constraintChanged(constraint);
     setNeedsLayout();
 }

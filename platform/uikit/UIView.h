@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/WeakPointer.h"
 #include "platform/uikit/CGAffineTransform.h"
 #include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -93,7 +94,7 @@ public:
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }
     // The superview while it lives, as superview() answers, for walks up the tree on the main
     // thread that keep no reference: no count is taken and given back at every level.
-    UIView* liveSuperview() const { return superview_.expired() ? nullptr : superviewPointer_; }
+    UIView* liveSuperview() const { return superview_.live(); }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     virtual std::shared_ptr<UIWindow> window() const;
     void addSubview(const std::shared_ptr<UIView>& view);
@@ -311,8 +312,7 @@ private:
     CGPoint center_;
     CGRect bounds_;
     CGAffineTransform transform_;
-    std::weak_ptr<UIView> superview_;
-    UIView* superviewPointer_ = nullptr;  // superview_'s, read only while it has not expired
+    WeakPointer<UIView> superview_;
     std::vector<std::shared_ptr<UIView>> subviews_;
     std::weak_ptr<UIViewController> viewController_;  // set while this is a controller's view
 
