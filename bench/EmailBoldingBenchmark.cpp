@@ -28,7 +28,9 @@ std::string textOfSize(std::size_t size) {
 }
 
 // The two sizes take turns inside every iteration, and each size counts its fastest pass: on a
-// shared machine the slower ones only measure what else ran then, not the growth.
+// shared machine the slower ones only measure what else ran then, not the growth. It runs for a
+// second whatever the minimum time asked: a fifth of a second is two or three iterations, and a
+// burst of others' load can cover all of them for one size.
 void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
     const std::string small = textOfSize(kSmall);
     const std::string large = textOfSize(kLarge);
@@ -53,4 +55,4 @@ void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(BM_BoldingEmailAddressesGrowsLinearly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BoldingEmailAddressesGrowsLinearly)->MinTime(1.0)->Unit(benchmark::kMillisecond);
