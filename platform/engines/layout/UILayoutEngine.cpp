@@ -346,7 +346,12 @@ void UILayoutEngine::update() {
     // Grown once rather than step by step while a whole tree comes in.
     constraints_.reserve(constraints_.size() + dirty.size());
     solver_.reserve(dirty.size());
+    // The views they bring in have their intrinsic sizes added after them (see involve).
+    deferIntrinsic_ = true;
     for (const auto& constraint : dirty) reconcile(constraint);
+    deferIntrinsic_ = false;
+    for (ViewState* state : pendingIntrinsic_) syncIntrinsic(*state);
+    pendingIntrinsic_.clear();
     // Safe-area insets move with the frames around them.
     std::vector<std::shared_ptr<NSLayoutConstraint>> moved;
     for (const ConstraintState* state : guided_) {
@@ -493,7 +498,17 @@ UILayoutEngine::ViewState& UILayoutEngine::involve(UIView& view) {
     if (state->scroll) state->knownContent = state->scroll->contentSize();
     ViewState& result = *state;
     order_.push_back(state);
-    if (sizedByConstraints(result)) syncIntrinsic(result);
+    // While a pass takes in constraints, a new view's intrinsic size comes after them: a width or
+    // height one of them fixes is then still a free variable that its row can take as it is. Added
+    // first, the size would be basic in the hugging and compression rows and the constraint would
+    // have to be brought in through their error terms, with an artificial variable and pivots.
+    if (sizedByConstraints(result)) {
+        if (deferIntrinsic_) {
+            pendingIntrinsic_.push_back(&result);
+        } else {
+            syncIntrinsic(result);
+        }
+    }
     return result;
 }
 

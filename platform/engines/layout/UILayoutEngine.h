@@ -134,4 +134,7 @@ private:
     };
     std::vector<Position> positions_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> dirty_;
+    // The views involved while a pass takes in its constraints, whose intrinsic sizes follow.
+    bool deferIntrinsic_ = false;
+    std::vector<ViewState*> pendingIntrinsic_;
 };
