@@ -1,31 +1,41 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
 #include "tests/support/AppHomeFixture.h"
+#include "tests/support/ChildProcess.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kGroup = "group.tests.shared";
 
-// The share extension's side: another process on the same app group, which answers through
-// its exit status (0 when every check held).
-int inOtherProcess(const std::function<bool()>& work) {
-    pid_t child = ::fork();
-    if (child == 0) ::_exit(work() ? 0 : 1);
-    int status = -1;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The variable that hands a peer step the home it shares with the test.
+constexpr const char* kPeerHome = "TALLYVANE_USER_DEFAULTS_PEER_HOME";
+
+// The share extension's side: another process on the same app group, started afresh as the
+// system starts one. A fork of this process could inherit a lock that one of its threads held
+// at that moment (the background queues' workers are still starting when a new home has just
+// been made), and hang on its first allocation. The process runs one of the peer steps below
+// and answers through its exit status: 0 when that step ran and every check held.
+int inOtherProcess(const std::string& home, const std::string& step) {
+    ::setenv(kPeerHome, home.c_str(), 1);
+    ChildProcess::Result result = ChildProcess::run({"/proc/self/exe", "--gtest_also_run_disabled_tests",
+                                                     "--gtest_filter=UserDefaultsPeer.DISABLED_" + step});
+    ::unsetenv(kPeerHome);
+    // A filter that matches nothing passes too: the step must have run.
+    bool ran =
+        std::find(result.lines.begin(), result.lines.end(), "[  PASSED  ] 1 test.") != result.lines.end();
+    return ran ? result.status : -1;
 }
 
 class UserDefaultsTest : public AppHomeFixture {
@@ -55,13 +65,7 @@ TEST_F(UserDefaultsTest, TwoProcessesSharingASuiteSeeEachOthersValuesAndTheLastW
     EXPECT_FALSE(suite->objectForKey("k"));
 
     // The other process holds the suite as loaded here, then writes over one key and adds one.
-    EXPECT_EQ(inOtherProcess([] {
-                  auto other = NSUserDefaults::suite(kGroup);
-                  other->setObject("k", Value("extension"));
-                  other->setObject("both", Value("extension"));
-                  return other->synchronize() && other->stringForKey("mine") == "app";
-              }),
-              0);
+    EXPECT_EQ(inOtherProcess(AppContainer::home(), "WritesOverOneKeyAndAddsOne"), 0);
     EXPECT_TRUE(suite->synchronize());
     EXPECT_EQ(suite->stringForKey("k"), "extension");
     EXPECT_EQ(suite->stringForKey("both"), "extension");
@@ -69,12 +73,7 @@ TEST_F(UserDefaultsTest, TwoProcessesSharingASuiteSeeEachOthersValuesAndTheLastW
     // A change here keeps the other process's keys in the file, and a plain read there sees it.
     suite->setObject("later", Value(2));
     suite->removeObjectForKey("mine");
-    EXPECT_EQ(inOtherProcess([] {
-                  auto other = NSUserDefaults::suite(kGroup);
-                  return other->objectForKey("later") == Value(2) && !other->objectForKey("mine") &&
-                         other->stringForKey("k") == "extension";
-              }),
-              0);
+    EXPECT_EQ(inOtherProcess(AppContainer::home(), "SeesTheAppsChange"), 0);
 
     // The file keeps its format: one JSON object of the values.
     auto text = FileSystem::readFile(suiteFile());
@@ -83,6 +82,35 @@ TEST_F(UserDefaultsTest, TwoProcessesSharingASuiteSeeEachOthersValuesAndTheLastW
     ASSERT_TRUE(parsed && parsed->isDictionary());
     EXPECT_EQ(parsed->asDictionary().size(), 3u);
     EXPECT_EQ(*parsed->find("k"), Value("extension"));
+}
+
+// The other process's steps, run by inOtherProcess alone: the home comes from the test.
+class UserDefaultsPeer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* shared = ::getenv(kPeerHome);
+        if (!shared) GTEST_SKIP() << "a step of another process's test";
+        RunLoop::main().useVirtualClock();
+        AppContainer::configure(shared);
+        AppContainer::setApplicationGroupIdentifiers({kGroup});
+    }
+    void TearDown() override { RunLoop::main().runUntilIdle(); }
+};
+
+// It holds the suite as loaded there, then writes over one key and adds one.
+TEST_F(UserDefaultsPeer, DISABLED_WritesOverOneKeyAndAddsOne) {
+    auto other = NSUserDefaults::suite(kGroup);
+    other->setObject("k", Value("extension"));
+    other->setObject("both", Value("extension"));
+    EXPECT_TRUE(other->synchronize());
+    EXPECT_EQ(other->stringForKey("mine"), "app");
+}
+
+TEST_F(UserDefaultsPeer, DISABLED_SeesTheAppsChange) {
+    auto other = NSUserDefaults::suite(kGroup);
+    EXPECT_EQ(other->objectForKey("later"), Value(2));
+    EXPECT_FALSE(other->objectForKey("mine"));
+    EXPECT_EQ(other->stringForKey("k"), "extension");
 }
 
 TEST_F(UserDefaultsTest, AFailedWriteIsLoggedKeptInMemoryAndWrittenLater) {
