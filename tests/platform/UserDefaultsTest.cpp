@@ -28,10 +28,9 @@ constexpr const char* kPeerHome = "TALLYVANE_USER_DEFAULTS_PEER_HOME";
 // been made), and hang on its first allocation. The process runs one of the peer steps below
 // and answers through its exit status: 0 when that step ran and every check held.
 int inOtherProcess(const std::string& home, const std::string& step) {
-    ::setenv(kPeerHome, home.c_str(), 1);
     ChildProcess::Result result = ChildProcess::run({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                                                     "--gtest_filter=UserDefaultsPeer.DISABLED_" + step});
-    ::unsetenv(kPeerHome);
+                                                     "--gtest_filter=UserDefaultsPeer.DISABLED_" + step},
+                                                    {std::string(kPeerHome) + "=" + home});
     // A filter that matches nothing passes too: the step must have run.
     bool ran =
         std::find(result.lines.begin(), result.lines.end(), "[  PASSED  ] 1 test.") != result.lines.end();

@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <sstream>
+#include <string_view>
 
 extern char** environ;
 
-ChildProcess::Result ChildProcess::run(std::vector<std::string> arguments) {
+ChildProcess::Result ChildProcess::run(std::vector<std::string> arguments,
+                                       std::vector<std::string> extraEnvironment) {
     Result result;
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return result;
@@ -20,8 +23,22 @@ ChildProcess::Result ChildProcess::run(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    // The child's environment is made here rather than set in this one, where other threads may
+    // be reading it. An extra entry comes first and a variable of its name is left out.
+    std::vector<char*> envp;
+    for (auto& entry : extraEnvironment) envp.push_back(entry.data());
+    for (char** each = environ; *each; ++each) {
+        std::string_view entry(*each);
+        bool replaced =
+            std::any_of(extraEnvironment.begin(), extraEnvironment.end(), [&](const std::string& extra) {
+                std::string_view name = std::string_view(extra).substr(0, extra.find('='));
+                return entry.starts_with(name) && entry.substr(name.size()).starts_with('=');
+            });
+        if (!replaced) envp.push_back(*each);
+    }
+    envp.push_back(nullptr);
     pid_t child = -1;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     ::close(out[1]);
     std::string text;

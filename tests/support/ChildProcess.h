@@ -11,7 +11,8 @@ public:
         std::vector<std::string> lines;  // standard output
     };
 
-    // Runs arguments[0] with the arguments and this process's environment; standard error is
+    // Runs arguments[0] with the arguments and this process's environment, where each of the
+    // extra "NAME=value" entries adds a variable or takes the place of one; standard error is
     // left to the caller's.
-    static Result run(std::vector<std::string> arguments);
+    static Result run(std::vector<std::string> arguments, std::vector<std::string> extraEnvironment = {});
 };
