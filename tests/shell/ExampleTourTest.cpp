@@ -62,8 +62,9 @@ TEST(ExampleTourTest, EveryStopShowsWhatTheUserCameToSee) {
     for (std::size_t i = 0; i < dumps.size(); ++i) {
         SCOPED_TRACE("stop " + std::to_string(i + 1) + "\n" + dumps[i]);
         const auto& stop = expected[i];
-        if (stop.title)
+        if (stop.title) {
             EXPECT_EQ(dumps[i].rfind(std::string("UINavigationBar \"") + stop.title + "\"", 0), 0u);
+        }
         for (const char* text : stop.shown) EXPECT_TRUE(shows(dumps[i], text)) << text;
         for (const char* text : stop.gone) EXPECT_FALSE(shows(dumps[i], text)) << text;
     }
