@@ -579,10 +579,11 @@ private:
 }  // namespace
 
 std::optional<Value> Value::parseJSON(std::string_view text, std::string* error) {
+    // The parser keeps its buffers, the padded copy of the text among them, from one parse to
+    // the next on its thread.
     thread_local simdjson::dom::parser parser;
-    simdjson::padded_string padded(text);
     simdjson::dom::element root;
-    auto code = parser.parse(padded).get(root);
+    auto code = parser.parse(text.data(), text.size()).get(root);
     // The fallback reader takes a NUL for the end of the text: "123\0abc" would read as 123.
     // No JSON text holds a raw NUL, so such a text is refused as simdjson refused it.
     if (code == simdjson::NUMBER_ERROR && text.find('\0') == std::string_view::npos) {
