@@ -13,8 +13,11 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string_view>
+
+#include "platform/foundation/DispatchQueue.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +45,25 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 std::atomic<std::uint64_t> changes{0};
+
+// Syncs a folder on a background queue. A folder already waiting for its sync is not queued
+// again: the one sync covers every entry renamed into it before it runs. Never destroyed, as a
+// sync may still run while the process exits.
+void syncFolderInBackground(const std::string& folder) {
+    static auto* mutex = new std::mutex;
+    static auto* waiting = new std::set<std::string>;
+    {
+        std::lock_guard lock(*mutex);
+        if (!waiting->insert(folder).second) return;
+    }
+    DispatchQueue::global(DispatchQueue::Priority::Background).async([folder] {
+        {
+            std::lock_guard lock(*mutex);
+            waiting->erase(folder);
+        }
+        FileSystem::syncFolder(folder);
+    });
+}
 
 // Counts a change to what folders hold once it is over, whether it succeeded or not: a listing
 // read while it ran is stale by then.
@@ -89,7 +111,7 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
         ::unlink(temp.c_str());
         return fail(error, reason);
     }
-    syncFolder(folder.string());
+    syncFolderInBackground(folder.string());
     return true;
 }
 
@@ -210,10 +232,7 @@ bool FileSystem::appendToFile(const std::string& path, const std::string& bytes,
     CountedChange counted;
     int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
-    bool ok = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    std::string reason = ok ? "" : std::strerror(errno);
-    ::close(fd);
-    return ok ? true : fail(error, reason);
+    return closeWritten(fd, writeAll(fd, bytes), error);
 }
 
 bool FileSystem::exists(const std::string& path) {

@@ -12,9 +12,11 @@
 inline constexpr unsigned long NSDataWritingAtomic = 0x1;
 inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 
-// File helpers over std::filesystem. Writes are durable: a temporary file in the same folder,
-// fsync, rename over the old file, fsync of the folder; an interrupted save leaves the old
-// file or the new one, never a torn one.
+// File helpers over std::filesystem. Whole-file writes are atomic: a temporary file in the same
+// folder, fsync, rename over the old file; an interrupted save leaves the old file or the new
+// one, never a torn one. The folder is synced on a background queue, which makes the rename
+// itself durable a moment after the write has returned without the writer waiting for a second
+// journal commit.
 class FileSystem {
 public:
     static bool writeAtomically(const std::string& path, const std::string& bytes,
@@ -30,6 +32,8 @@ public:
     static bool copyFile(const std::string& from, const std::string& to, unsigned long options,
                          std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
+    // Appends as a file handle's write does: the text reaches the disk with the system's own
+    // write-back, not before the call returns.
     static bool appendToFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
