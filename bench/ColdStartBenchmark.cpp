@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -91,8 +92,11 @@ struct ResidentBreakdown {
     }
 };
 
-// Runs the program to its end, reading its standard output as it comes.
-ChildRun runChild(const std::vector<std::string>& arguments) {
+enum class Until { Exit, FirstTree };
+
+// Runs the program to its end, reading its standard output as it comes, or until its first view
+// tree has been printed, when it is killed.
+ChildRun runChild(const std::vector<std::string>& arguments, Until until = Until::Exit) {
     std::vector<char*> argv;
     for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));
     argv.push_back(nullptr);
@@ -140,6 +144,7 @@ ChildRun runChild(const std::vector<std::string>& arguments) {
                 text << maps.rdbuf();
                 run.mapsAtFirstDump = text.str();
             } else if (!treeLine) {
+                if (inDump && until == Until::FirstTree) kill(pid, SIGKILL);
                 inDump = false;
             }
             if (treeLine && inDump) run.dump.push_back(line);
@@ -165,7 +170,11 @@ bool showsPage(const std::vector<std::string>& dump) {
 enum class Measure { StartTime, ResidentMemory };
 
 // Each app run lasts until the example's own timers have fired, some seconds, so the count of
-// runs is fixed and small. The two children take turns.
+// runs is fixed and small. The two children take turns. A start time is the fastest of these
+// and of more starts that end at the first view tree: the fewer the runs, the more a fastest
+// run tells of what else the machine was doing in them rather than of the start.
+constexpr int kMoreStarts = 10;
+
 void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     std::string pattern = (fs::temp_directory_path() / "tallyvane-coldstart.XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -207,6 +216,24 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
         if (engine.maxRSSKilobytes > bareRSS) bareMaps = engine.output;
         appRSS = std::max(appRSS, app.maxRSSKilobytes);
         bareRSS = std::max(bareRSS, engine.maxRSSKilobytes);
+        pageShown = pageShown && showsPage(app.dump);
+    }
+    for (int more = 0; failure.empty() && measure == Measure::StartTime && more < kMoreStarts; ++more) {
+        std::string home = root + "/home" + std::to_string(runs++);
+        ChildRun app = runChild({TALLYVANE_APP_BINARY, "--scripts", kExample, "--home", home, "--events",
+                                 events, "--exit-when-idle"},
+                                Until::FirstTree);
+        ChildRun engine = runChild(bare);
+        if (!app.toFirstDump) {
+            failure = "the app did not print its view tree";
+            break;
+        }
+        if (!engine.started || !WIFEXITED(engine.status) || WEXITSTATUS(engine.status) != 0) {
+            failure = "the bare engine host did not evaluate the three scripts";
+            break;
+        }
+        appToDump = std::min(appToDump, *app.toFirstDump);
+        bareToExit = std::min(bareToExit, engine.toExit);
         pageShown = pageShown && showsPage(app.dump);
     }
     std::error_code ec;
