@@ -195,46 +195,41 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     bool pageShown = true;
     int runs = 0;
     std::string failure, appMaps, bareMaps;
-    for (auto _ : state) {
+    // One app start and one bare host run after it; false, with the failure, when either failed.
+    // A run to its end must also have exited cleanly.
+    auto runPair = [&](Until until, ChildRun& app, ChildRun& engine) {
         // A fresh home every time: a cold start finds no saved state.
         std::string home = root + "/home" + std::to_string(runs++);
-        ChildRun app = runChild({TALLYVANE_APP_BINARY, "--scripts", kExample, "--home", home, "--events",
-                                 events, "--exit-when-idle"});
-        ChildRun engine = runChild(bare);
-        if (!app.started || !WIFEXITED(app.status) || WEXITSTATUS(app.status) != 0 || !app.toFirstDump) {
+        app = runChild({TALLYVANE_APP_BINARY, "--scripts", kExample, "--home", home, "--events", events,
+                        "--exit-when-idle"},
+                       until);
+        engine = runChild(bare);
+        bool exited = until == Until::FirstTree || (WIFEXITED(app.status) && WEXITSTATUS(app.status) == 0);
+        if (!app.started || !exited || !app.toFirstDump) {
             failure = "the app did not start, exit cleanly and print its view tree";
-            break;
+            return false;
         }
         if (!engine.started || !WIFEXITED(engine.status) || WEXITSTATUS(engine.status) != 0) {
             failure = "the bare engine host did not evaluate the three scripts";
-            break;
+            return false;
         }
         appToDump = std::min(appToDump, *app.toFirstDump);
-        appToExit = std::min(appToExit, app.toExit);
         bareToExit = std::min(bareToExit, engine.toExit);
+        pageShown = pageShown && showsPage(app.dump);
+        return true;
+    };
+    for (auto _ : state) {
+        ChildRun app, engine;
+        if (!runPair(Until::Exit, app, engine)) break;
+        appToExit = std::min(appToExit, app.toExit);
         if (app.maxRSSKilobytes > appRSS) appMaps = app.mapsAtFirstDump;
         if (engine.maxRSSKilobytes > bareRSS) bareMaps = engine.output;
         appRSS = std::max(appRSS, app.maxRSSKilobytes);
         bareRSS = std::max(bareRSS, engine.maxRSSKilobytes);
-        pageShown = pageShown && showsPage(app.dump);
     }
     for (int more = 0; failure.empty() && measure == Measure::StartTime && more < kMoreStarts; ++more) {
-        std::string home = root + "/home" + std::to_string(runs++);
-        ChildRun app = runChild({TALLYVANE_APP_BINARY, "--scripts", kExample, "--home", home, "--events",
-                                 events, "--exit-when-idle"},
-                                Until::FirstTree);
-        ChildRun engine = runChild(bare);
-        if (!app.toFirstDump) {
-            failure = "the app did not print its view tree";
-            break;
-        }
-        if (!engine.started || !WIFEXITED(engine.status) || WEXITSTATUS(engine.status) != 0) {
-            failure = "the bare engine host did not evaluate the three scripts";
-            break;
-        }
-        appToDump = std::min(appToDump, *app.toFirstDump);
-        bareToExit = std::min(bareToExit, engine.toExit);
-        pageShown = pageShown && showsPage(app.dump);
+        ChildRun app, engine;
+        if (!runPair(Until::FirstTree, app, engine)) break;
     }
     std::error_code ec;
     fs::remove_all(root, ec);
