@@ -95,7 +95,7 @@ struct ResidentBreakdown {
 enum class Until { Exit, FirstTree };
 
 // Runs the program to its end, reading its standard output as it comes, or until its first view
-// tree has been printed, when it is killed.
+// tree has been printed: it is killed when the first line after the tree arrives.
 ChildRun runChild(const std::vector<std::string>& arguments, Until until = Until::Exit) {
     std::vector<char*> argv;
     for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));

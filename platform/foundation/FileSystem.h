@@ -16,7 +16,7 @@ inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 // folder, fsync, rename over the old file; an interrupted save leaves the old file or the new
 // one, never a torn one. The folder is synced on a background queue, which makes the rename
 // itself durable a moment after the write has returned without the writer waiting for a second
-// journal commit.
+// flush to the disk.
 class FileSystem {
 public:
     static bool writeAtomically(const std::string& path, const std::string& bytes,
