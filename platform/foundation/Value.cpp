@@ -346,8 +346,24 @@ Value& Value::Dictionary::operator[](std::string_view key) {
 }
 
 Value& Value::Dictionary::appendUnique(std::string key, Value value) {
+    makeRoomForOne();
+    new (block_->entries() + block_->size) Entry(std::move(key), std::move(value));
+    return appended();
+}
+
+Value& Value::Dictionary::appendUnique(std::string_view key) {
+    makeRoomForOne();
+    new (block_->entries() + block_->size)
+        Entry(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>());
+    return appended();
+}
+
+void Value::Dictionary::makeRoomForOne() {
     if (!block_ || block_->size == block_->capacity) grow(block_ ? block_->capacity * 2 : 4);
-    Entry* entry = new (block_->entries() + block_->size) Entry(std::move(key), std::move(value));
+}
+
+Value& Value::Dictionary::appended() {
+    Entry* entry = block_->entries() + block_->size;
     ++block_->size;
     if (block_->size > kIndexedDictionarySize) {
         // Half full at most, so probes stay short.
@@ -398,51 +414,82 @@ Value::SharedDictionary& Value::SharedDictionary::operator=(const SharedDictiona
 
 // ---- JSON reading (simdjson) and writing (nlohmann-json)
 
-// Builds values straight into containers; a friend of the dictionary so that it can append
-// keys it has checked.
+// Builds values straight into containers; a friend of the value and the dictionary so that it
+// can fill a value in place and append keys it has checked.
 struct JSONReader {
     static Value fromElement(simdjson::dom::element element);
+    static void read(simdjson::dom::element element, Value& into);
     static Value fromNlohmann(const nlohmann::ordered_json& json);
 };
 
+namespace {
+// A bit for a key by its length and end letters: a key whose bit is not yet set in a
+// dictionary being read is not in it yet, and needs no search.
+std::uint64_t keyBit(std::string_view key) {
+    if (key.empty()) return 1;
+    auto first = static_cast<unsigned char>(key.front()), last = static_cast<unsigned char>(key.back());
+    return std::uint64_t{1} << ((key.size() * 131 + first * 31 + last) & 63);
+}
+}  // namespace
+
 Value JSONReader::fromElement(simdjson::dom::element element) {
+    Value value;
+    read(element, value);
+    return value;
+}
+
+// Each value is built where it stays, in its array or dictionary, rather than built apart and
+// moved in.
+void JSONReader::read(simdjson::dom::element element, Value& into) {
     using simdjson::dom::element_type;
     switch (element.type()) {
         case element_type::NULL_VALUE:
-            return Value();
+            into.storage_.emplace<std::monostate>();
+            return;
         case element_type::BOOL:
-            return Value(bool(element.get_bool().value_unsafe()));
+            into.storage_.emplace<bool>(element.get_bool().value_unsafe());
+            return;
         case element_type::INT64:
-            return Value(static_cast<long long>(element.get_int64().value_unsafe()));
+            into.storage_.emplace<Value::Number>(Value::Number{element.get_int64().value_unsafe()});
+            return;
         case element_type::UINT64:
-            return Value(static_cast<unsigned long>(element.get_uint64().value_unsafe()));
+            into = Value(static_cast<unsigned long>(element.get_uint64().value_unsafe()));
+            return;
         case element_type::DOUBLE:
-            return Value(element.get_double().value_unsafe());
+            into.storage_.emplace<Value::Number>(Value::Number{element.get_double().value_unsafe()});
+            return;
         case element_type::STRING:
-            return Value(element.get_string().value_unsafe());
+            into.storage_.emplace<std::string>(element.get_string().value_unsafe());
+            return;
         case element_type::ARRAY: {
             simdjson::dom::array array = element.get_array().value_unsafe();
             Value::Array result;
             result.reserve(array.size());
-            for (simdjson::dom::element child : array) result.push_back(fromElement(child));
-            return Value(std::move(result));
+            // The reference to the new element is used before the next one is added.
+            for (simdjson::dom::element child : array) read(child, result.emplace_back());
+            // Made after its elements, the array's own small block sits above theirs and is
+            // freed after them. Made before, a large model dropped whole merged into the heap's
+            // top, which the allocator gave back to the system and faulted in again at the next
+            // parse: a thousand page faults a parse for a megabyte page model.
+            into.storage_.emplace<std::shared_ptr<Value::Array>>(
+                std::make_shared<Value::Array>(std::move(result)));
+            return;
         }
         case element_type::OBJECT: {
             simdjson::dom::object object = element.get_object().value_unsafe();
-            Value::Dictionary result;
+            Value::Dictionary& result = into.storage_.emplace<Value::SharedDictionary>().dictionary;
             result.reserve(object.size());
+            std::uint64_t keys = 0;
             for (auto field : object) {
-                if (Value* existing = result.find(field.key)) {
-                    // Repeated keys: the last one wins, in the place of the first.
-                    *existing = fromElement(field.value);
-                } else {
-                    result.appendUnique(std::string(field.key), fromElement(field.value));
-                }
+                std::uint64_t bit = keyBit(field.key);
+                Value* existing = keys & bit ? result.find(field.key) : nullptr;
+                keys |= bit;
+                // Repeated keys: the last one wins, in the place of the first.
+                read(field.value, existing ? *existing : result.appendUnique(field.key));
             }
-            return Value(std::move(result));
+            return;
         }
     }
-    return Value();
 }
 
 // Only for texts simdjson refuses for their numbers alone: integers wider than 64 bits are

@@ -72,6 +72,9 @@ public:
         std::size_t positionOf(std::string_view key) const;  // npos when missing
         // Appends without looking for the key; callers know the key is new.
         Value& appendUnique(std::string key, Value value);
+        Value& appendUnique(std::string_view key);  // a null value under the key
+        void makeRoomForOne();
+        Value& appended();  // indexes the entry just constructed past the last one
         static Block* allocateBlock(std::size_t capacity);
         static void destroyBlock(Block* block);
         void grow(std::size_t capacity);
@@ -149,6 +152,7 @@ public:
     friend bool operator==(const Value& a, const Value& b);
 
 private:
+    friend struct JSONReader;
     struct Number {
         std::variant<std::int64_t, double> n;
     };

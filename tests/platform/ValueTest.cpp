@@ -125,6 +125,8 @@ TEST(ValueTest, RepeatedJSONKeysKeepTheFirstPlaceAndTheLastValue) {
     } cases[] = {
         {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
         {R"({"a":{"x":1},"a":{"y":2},"b":[{"c":1,"c":2}]})", R"({"a":{"y":2},"b":[{"c":2}]})"},
+        // Keys alike in length and end letters, and the empty key.
+        {R"({"abc":1,"axc":2,"":3,"abc":4,"":5})", R"({"abc":4,"axc":2,"":5})"},
         // The fallback reader for integers wider than 64 bits keeps the same rule.
         {R"({"a":1,"b":100000000000000000000,"a":2})", R"({"a":2,"b":1e+20})"},
         {wideText, wideExpected},
