@@ -40,20 +40,27 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MetricWrapTest,
-    ::testing::Values(WrapCase{"OneLine", "hello world", false, 10, 1000, 0, {55, 12}},
-                      WrapCase{"Unbounded", "hello world", false, 10, kNoLimit, 0, {55, 12}},
-                      WrapCase{"ExactFit", "hello world", false, 10, 55, 0, {55, 12}},
-                      WrapCase{"WrapsAtTheSpace", "hello world", false, 10, 30, 0, {25, 24}},
-                      WrapCase{"TrailingSpacesHang", "hi   ", false, 10, 10, 0, {10, 12}},
-                      WrapCase{"LongWordBreaksBetweenGraphemes", "abcdefghij", false, 10, 22, 0, {20, 36}},
-                      WrapCase{"LineLimit", "abcdefghij", false, 10, 22, 2, {20, 24}},
-                      WrapCase{"HardBreaks", "a\nbb\n\nc", false, 10, kNoLimit, 0, {10, 48}},
-                      WrapCase{"TrailingBreakEndsWithAnEmptyLine", "ab\n", false, 10, kNoLimit, 0, {10, 24}},
-                      WrapCase{"Bold", "ab cd", true, 20, 30, 0, {22, 48}},
-                      WrapCase{"WideGraphemes", "日本語", false, 10, 25, 0, {20, 24}},
-                      WrapCase{"EmojiAndCombiningMarks", "👍e\u0301", false, 10, kNoLimit, 0, {15, 12}},
-                      WrapCase{"Empty", "", false, 10, 100, 0, {0, 0}},
-                      WrapCase{"FractionalRoundsUp", "abc", false, 15, kNoLimit, 0, {23, 18}}),
+    ::testing::Values(
+        WrapCase{"OneLine", "hello world", false, 10, 1000, 0, {55, 12}},
+        WrapCase{"Unbounded", "hello world", false, 10, kNoLimit, 0, {55, 12}},
+        WrapCase{"ExactFit", "hello world", false, 10, 55, 0, {55, 12}},
+        WrapCase{"WrapsAtTheSpace", "hello world", false, 10, 30, 0, {25, 24}},
+        WrapCase{"TrailingSpacesHang", "hi   ", false, 10, 10, 0, {10, 12}},
+        WrapCase{"LongWordBreaksBetweenGraphemes", "abcdefghij", false, 10, 22, 0, {20, 36}},
+        WrapCase{"LineLimit", "abcdefghij", false, 10, 22, 2, {20, 24}},
+        WrapCase{"HardBreaks", "a\nbb\n\nc", false, 10, kNoLimit, 0, {10, 48}},
+        WrapCase{"TrailingBreakEndsWithAnEmptyLine", "ab\n", false, 10, kNoLimit, 0, {10, 24}},
+        // CR LF is one break, a lone CR one too; other controls take no room.
+        WrapCase{"BreaksAndControls", "a\r\nb\rc\td\x7f", false, 10, kNoLimit, 0, {10, 36}},
+        WrapCase{"BreaksAndControlsInABox", "a\r\nb\rc\td\x7f", false, 10, 100, 0, {10, 36}},
+        WrapCase{
+            "BreaksAndControlsBesideAWideText", "\u00e9\r\nb\rc\td\x7f", false, 10, kNoLimit, 0, {10, 36}},
+        WrapCase{"HardBreaksUpToTheLimit", "a\nbb\nc", false, 10, kNoLimit, 2, {10, 24}},
+        WrapCase{"Bold", "ab cd", true, 20, 30, 0, {22, 48}},
+        WrapCase{"WideGraphemes", "日本語", false, 10, 25, 0, {20, 24}},
+        WrapCase{"EmojiAndCombiningMarks", "👍e\u0301", false, 10, kNoLimit, 0, {15, 12}},
+        WrapCase{"Empty", "", false, 10, 100, 0, {0, 0}},
+        WrapCase{"FractionalRoundsUp", "abc", false, 15, kNoLimit, 0, {23, 18}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Texts laid out before are answered again from what was found then: one text asked for in

@@ -54,6 +54,14 @@ bool isLineBreak(UChar32 c) {
 
 Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, const UIFont& font) {
     UChar32 first = text.char32At(start);
+    // An ASCII character alone: never wide, a control character unless printable, and blank
+    // only as a space.
+    if (first < 0x80 && end == start + 1) {
+        double height = font.lineHeight(), ascent = font.ascender();
+        if (isLineBreak(first)) return {start, 0, true, height, ascent};
+        if (first < 0x20 || first == 0x7F) return {start, 0, false, height, ascent};
+        return {start, font.pointSize() * (font.isBold() ? 0.55 : 0.5), first == ' ', height, ascent};
+    }
     bool wide = false;
     for (int32_t i = start; i < end; i = text.moveIndex32(i, 1)) {
         UChar32 c = text.char32At(i);
@@ -76,8 +84,12 @@ Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, con
 // stacked from the top.
 class LineBuilder {
 public:
-    LineBuilder(double defaultHeight, int maxLines, LineStyleOf styleOf)
-        : defaultHeight_(defaultHeight), maxLines_(maxLines), styleOf_(std::move(styleOf)) {
+    // Without glyphs kept, only the lines are made.
+    LineBuilder(double defaultHeight, int maxLines, LineStyleOf styleOf, bool keepsGlyphs)
+        : defaultHeight_(defaultHeight),
+          maxLines_(maxLines),
+          styleOf_(std::move(styleOf)),
+          keepsGlyphs_(keepsGlyphs) {
         begin();
     }
 
@@ -86,9 +98,11 @@ public:
     double pen() const { return pen_; }
 
     void place(const Grapheme& g, int32_t end) {
-        pending_.push_back(TextGlyphBox{static_cast<std::size_t>(g.start),
-                                        static_cast<std::size_t>(end - g.start),
-                                        CGRect(pen_, 0, g.advance, 0)});
+        if (keepsGlyphs_) {
+            pending_.push_back(TextGlyphBox{static_cast<std::size_t>(g.start),
+                                            static_cast<std::size_t>(end - g.start),
+                                            CGRect(pen_, 0, g.advance, 0)});
+        }
         pen_ += g.advance;
         if (!g.blank) used_ = pen_;
         height_ = std::max(height_, g.height);
@@ -129,6 +143,7 @@ private:
     double defaultHeight_;
     int maxLines_;
     LineStyleOf styleOf_;
+    bool keepsGlyphs_;
     LineStyle style_;
     AttributedTextLayout result_;
     std::vector<TextGlyphBox> pending_;
@@ -144,12 +159,27 @@ private:
 // Breaks measured graphemes into lines: at the places Unicode allows, at hard breaks and
 // inside a word wider than the box.
 AttributedTextLayout breakLines(const icu::UnicodeString& text, const std::vector<Grapheme>& graphemes,
-                                double defaultHeight, double width, int maxLines, LineStyleOf styleOf = {}) {
+                                double defaultHeight, double width, int maxLines, bool keepsGlyphs,
+                                LineStyleOf styleOf = {}) {
     const bool wraps = std::isfinite(width) && width > 0;
     auto graphemeEnd = [&](std::size_t i) {
         return i + 1 < graphemes.size() ? graphemes[i + 1].start : text.length();
     };
-    LineBuilder lines(defaultHeight, maxLines, std::move(styleOf));
+    LineBuilder lines(defaultHeight, maxLines, std::move(styleOf), keepsGlyphs);
+    if (!wraps) {
+        // With no width to fill, a line ends only after a hard break, which always ends its
+        // grapheme and a segment: no need to find the places a line may break.
+        bool endsWithHardBreak = false;
+        for (std::size_t i = 0; i < graphemes.size() && !lines.full(); ++i) {
+            int32_t end = graphemeEnd(i);
+            lines.place(graphemes[i], end);
+            bool hard = isLineBreak(text.char32At(text.moveIndex32(end, -1)));
+            if (hard) lines.close(end);
+            endsWithHardBreak = hard && end == text.length();
+        }
+        if (lines.start() < text.length() || endsWithHardBreak) lines.close(text.length());
+        return lines.take();
+    }
     auto& breaks = iterator(true);
     breaks.setText(text);
     std::size_t g = 0;
@@ -187,6 +217,17 @@ AttributedTextLayout breakLines(const icu::UnicodeString& text, const std::vecto
 template <class Measure>
 std::vector<Grapheme> graphemesOf(const icu::UnicodeString& text, Measure measureOne) {
     std::vector<Grapheme> graphemes;
+    // In ASCII text every character is a grapheme of its own, but for CR LF, which is one.
+    const int32_t length = text.length();
+    const char16_t* units = text.getBuffer();
+    if (units && std::all_of(units, units + length, [](char16_t unit) { return unit < 0x80; })) {
+        graphemes.reserve(static_cast<std::size_t>(length));
+        for (int32_t start = 0, end; start < length; start = end) {
+            end = start + (units[start] == '\r' && start + 1 < length && units[start + 1] == '\n' ? 2 : 1);
+            graphemes.push_back(measureOne(start, end));
+        }
+        return graphemes;
+    }
     auto& characters = iterator(false);
     characters.setText(text);
     for (int32_t start = characters.first(), end = characters.next(); end != icu::BreakIterator::DONE;
@@ -246,7 +287,7 @@ std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string&
         if (text.isEmpty()) return {};
         auto graphemes =
             graphemesOf(text, [&](int32_t start, int32_t end) { return measure(text, start, end, font); });
-        return breakLines(text, graphemes, font.lineHeight(), width, maxLines).lines;
+        return breakLines(text, graphemes, font.lineHeight(), width, maxLines, false).lines;
     };
     // A width that is not a number equals nothing, not even itself.
     if (std::isnan(width) || utf8.size() > kLongestKeptText) return layOut();
@@ -285,5 +326,5 @@ AttributedTextLayout MetricTextLayoutBackend::layoutAttributed(const NSMutableAt
         style.maximumHeight = paragraph->maximumLineHeight;
         return style;
     };
-    return breakLines(text, graphemes, fallbackFont.lineHeight(), width, maxLines, styleOf);
+    return breakLines(text, graphemes, fallbackFont.lineHeight(), width, maxLines, true, styleOf);
 }
