@@ -54,30 +54,26 @@ bool isLineBreak(UChar32 c) {
 
 Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, const UIFont& font) {
     UChar32 first = text.char32At(start);
-    // An ASCII character alone: never wide, a control character unless printable, and blank
-    // only as a space.
-    if (first < 0x80 && end == start + 1) {
-        double height = font.lineHeight(), ascent = font.ascender();
-        if (isLineBreak(first)) return {start, 0, true, height, ascent};
-        if (first < 0x20 || first == 0x7F) return {start, 0, false, height, ascent};
-        return {start, font.pointSize() * (font.isBold() ? 0.55 : 0.5), first == ' ', height, ascent};
-    }
+    double height = font.lineHeight();
+    double ascent = font.ascender();
+    if (isLineBreak(first)) return {start, 0, true, height, ascent};
+    // An ASCII character alone needs no property looked up: it is never wide, a control
+    // character unless printable, and blank only as a space.
+    const bool ascii = first < 0x80 && end == start + 1;
+    int8_t type = ascii ? 0 : u_charType(first);
+    bool control = ascii ? first < 0x20 || first == 0x7F : type == U_CONTROL_CHAR || type == U_FORMAT_CHAR;
+    if (control) return {start, 0, false, height, ascent};
     bool wide = false;
-    for (int32_t i = start; i < end; i = text.moveIndex32(i, 1)) {
+    for (int32_t i = start; !ascii && i < end; i = text.moveIndex32(i, 1)) {
         UChar32 c = text.char32At(i);
         if (c == 0xFE0F || u_hasBinaryProperty(c, UCHAR_EMOJI_PRESENTATION)) wide = true;
     }
-    int eastAsianWidth = u_getIntPropertyValue(first, UCHAR_EAST_ASIAN_WIDTH);
+    int eastAsianWidth = ascii ? U_EA_NARROW : u_getIntPropertyValue(first, UCHAR_EAST_ASIAN_WIDTH);
     if (eastAsianWidth == U_EA_WIDE || eastAsianWidth == U_EA_FULLWIDTH) wide = true;
-
     double size = font.pointSize();
-    double height = font.lineHeight();
-    int8_t type = u_charType(first);
-    double ascent = font.ascender();
-    if (isLineBreak(first)) return {start, 0, true, height, ascent};
-    if (type == U_CONTROL_CHAR || type == U_FORMAT_CHAR) return {start, 0, false, height, ascent};
     double advance = wide ? size : size * (font.isBold() ? 0.55 : 0.5);
-    return {start, advance, static_cast<bool>(u_isUWhiteSpace(first)), height, ascent};
+    bool blank = ascii ? first == ' ' : static_cast<bool>(u_isUWhiteSpace(first));
+    return {start, advance, blank, height, ascent};
 }
 
 // Lines are as high as their highest grapheme (a line without any: the default height) and
@@ -166,10 +162,10 @@ AttributedTextLayout breakLines(const icu::UnicodeString& text, const std::vecto
         return i + 1 < graphemes.size() ? graphemes[i + 1].start : text.length();
     };
     LineBuilder lines(defaultHeight, maxLines, std::move(styleOf), keepsGlyphs);
+    bool endsWithHardBreak = false;
     if (!wraps) {
         // With no width to fill, a line ends only after a hard break, which always ends its
         // grapheme and a segment: no need to find the places a line may break.
-        bool endsWithHardBreak = false;
         for (std::size_t i = 0; i < graphemes.size() && !lines.full(); ++i) {
             int32_t end = graphemeEnd(i);
             lines.place(graphemes[i], end);
@@ -177,37 +173,35 @@ AttributedTextLayout breakLines(const icu::UnicodeString& text, const std::vecto
             if (hard) lines.close(end);
             endsWithHardBreak = hard && end == text.length();
         }
-        if (lines.start() < text.length() || endsWithHardBreak) lines.close(text.length());
-        return lines.take();
-    }
-    auto& breaks = iterator(true);
-    breaks.setText(text);
-    std::size_t g = 0;
-    bool endsWithHardBreak = false;
-    for (int32_t start = breaks.first(), end = breaks.next();
-         end != icu::BreakIterator::DONE && !lines.full(); start = end, end = breaks.next()) {
-        bool hard = isLineBreak(text.char32At(text.moveIndex32(end, -1)));
+    } else {
+        auto& breaks = iterator(true);
+        breaks.setText(text);
+        std::size_t g = 0;
+        for (int32_t start = breaks.first(), end = breaks.next();
+             end != icu::BreakIterator::DONE && !lines.full(); start = end, end = breaks.next()) {
+            bool hard = isLineBreak(text.char32At(text.moveIndex32(end, -1)));
 
-        // The segment's graphemes, split into its content and the blanks that trail it.
-        std::size_t first = g;
-        while (g < graphemes.size() && graphemes[g].start < end) ++g;
-        std::size_t contentEnd = g;
-        while (contentEnd > first && graphemes[contentEnd - 1].blank) --contentEnd;
-        double contentWidth = 0;
-        for (std::size_t i = first; i < contentEnd; ++i) contentWidth += graphemes[i].advance;
+            // The segment's graphemes, split into its content and the blanks that trail it.
+            std::size_t first = g;
+            while (g < graphemes.size() && graphemes[g].start < end) ++g;
+            std::size_t contentEnd = g;
+            while (contentEnd > first && graphemes[contentEnd - 1].blank) --contentEnd;
+            double contentWidth = 0;
+            for (std::size_t i = first; i < contentEnd; ++i) contentWidth += graphemes[i].advance;
 
-        if (wraps && !lines.lineIsEmpty() && lines.pen() + contentWidth > width + kEpsilon)
-            lines.close(start);
-        for (std::size_t i = first; i < g; ++i) {
-            // A word wider than the box breaks between graphemes.
-            bool overlong = wraps && i < contentEnd && contentWidth > width + kEpsilon;
-            if (overlong && !lines.lineIsEmpty() && lines.pen() + graphemes[i].advance > width + kEpsilon) {
-                lines.close(graphemes[i].start);
+            if (!lines.lineIsEmpty() && lines.pen() + contentWidth > width + kEpsilon) lines.close(start);
+            for (std::size_t i = first; i < g; ++i) {
+                // A word wider than the box breaks between graphemes.
+                bool overlong = i < contentEnd && contentWidth > width + kEpsilon;
+                if (overlong && !lines.lineIsEmpty() &&
+                    lines.pen() + graphemes[i].advance > width + kEpsilon) {
+                    lines.close(graphemes[i].start);
+                }
+                lines.place(graphemes[i], graphemeEnd(i));
             }
-            lines.place(graphemes[i], graphemeEnd(i));
+            if (hard) lines.close(end);
+            endsWithHardBreak = hard && end == text.length();
         }
-        if (hard) lines.close(end);
-        endsWithHardBreak = hard && end == text.length();
     }
     // A text that ends with a line break has an empty last line; any other rest is a line too.
     if (lines.start() < text.length() || endsWithHardBreak) lines.close(text.length());
