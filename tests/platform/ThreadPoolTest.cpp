@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "platform/foundation/ThreadPool.h"
+
+namespace {
+
+// The pool's first thread starts away from the processor of the thread that made the pool;
+// every worker must still be free to run on each processor the process may use.
+TEST(ThreadPoolTest, WorkersMayRunOnEveryProcessorTheProcessMay) {
+    cpu_set_t expected;
+    ASSERT_EQ(sched_getaffinity(0, sizeof expected, &expected), 0);
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<cpu_set_t> seen;
+    std::set<std::thread::id> threads;
+    const int tasks = 32;
+    for (int i = 0; i < tasks; ++i) {
+        ThreadPool::shared().submit([&] {
+            cpu_set_t mask;
+            CPU_ZERO(&mask);
+            sched_getaffinity(0, sizeof mask, &mask);
+            std::lock_guard lock(mutex);
+            seen.push_back(mask);
+            threads.insert(std::this_thread::get_id());
+            done.notify_one();
+        });
+    }
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return seen.size() == static_cast<std::size_t>(tasks); });
+    EXPECT_FALSE(threads.count(std::this_thread::get_id()));
+    for (const cpu_set_t& mask : seen) EXPECT_TRUE(CPU_EQUAL(&mask, &expected));
+}
+
+}  // namespace
