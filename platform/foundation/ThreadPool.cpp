@@ -16,8 +16,8 @@ ThreadPool& ThreadPool::shared() {
 namespace {
 // Runs the body on a new thread that starts on another processor than the caller's, where one
 // is allowed, and then may run on any of the caller's processors again. A scheduler that puts a
-// new thread beside the thread that made it would otherwise let the new one take the processor
-// from it, for as long as the body runs, before it moves either of them.
+// new thread beside the thread that made it would otherwise let the new one take the caller's
+// processor until it first waits, here after starting every other worker.
 void startAwayFromThisProcessor(std::function<void()> body) {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
