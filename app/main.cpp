@@ -15,11 +15,11 @@
 #include "app/shell/AppEventScript.h"
 #include "app/shell/TallyvaneAppDelegate.h"
 #include "app/shell/TallyvaneMain.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationDriver.h"
 
 namespace {
 void usage() {
@@ -132,6 +132,6 @@ int main(int argc, char** argv) {
     if (exitWhenIdle) RunLoop::main().async([] { RunLoop::main().stop(); });
     int status = TallyvaneMain::main(argc, argv);
     if (exitWhenIdle) RunLoop::main().run(true);
-    UIApplicationDriver::terminate();
+    AppDriver::terminate();
     return status;
 }

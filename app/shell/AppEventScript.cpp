@@ -16,16 +16,16 @@
 #include "app/shell/GenericTabViewController.h"
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
-#include "platform/uikit/UITextInputDriver.h"
-#include "platform/uikit/UIViewTreeDumper.h"
 #include "platform/usernotifications/UNNotificationDeliveryDriver.h"
 
 namespace {
@@ -127,14 +127,13 @@ std::optional<std::string> dumpFrontPage() {
     std::string text;
     auto navigation = page->navigationController();
     if (navigation && !navigation->isNavigationBarHidden())
-        text = UIViewTreeDumper::dumpShown(navigation->navigationBar());
-    return text + UIViewTreeDumper::dumpShown(page->view());
+        text = ViewTreeDumper::dumpShown(navigation->navigationBar());
+    return text + ViewTreeDumper::dumpShown(page->view());
 }
 
 // Says on the system log why a gesture aimed at the view named `key` did nothing.
-void report(const std::string& verb, const std::string& key,
-            const UIApplicationDriver::GestureOutcome& outcome) {
-    using Kind = UIApplicationDriver::GestureOutcome::Kind;
+void report(const std::string& verb, const std::string& key, const AppDriver::GestureOutcome& outcome) {
+    using Kind = AppDriver::GestureOutcome::Kind;
     switch (outcome.kind) {
         case Kind::Performed:
             return;
@@ -142,7 +141,7 @@ void report(const std::string& verb, const std::string& key,
             return SystemLog::write(verb + ": nothing shown is named " + key);
         case Kind::Covered:
             return SystemLog::write(verb + ": " + key + " is covered by " +
-                                    UIApplicationDriver::describe(*outcome.cover));
+                                    AppDriver::describe(*outcome.cover));
         case Kind::NotTaken:
             return SystemLog::write(verb + ": " + key + " takes no " + verb);
     }
@@ -210,30 +209,30 @@ void AppEventScript::play(std::vector<Event> events, Output output, std::functio
 void AppEventScript::perform(const Event& event, const Output& output) {
     // An event meets the screen as it is shown, laid out, even one posted before the launch
     // whose layout pass is still to come.
-    UIApplicationDriver::layOutShownWindows();
+    AppDriver::layOutShownWindows();
     const std::string& verb = event.verb;
     if (verb == "tap") {
-        report(verb, event.argument, UIApplicationDriver::tapNamed(event.argument));
+        report(verb, event.argument, AppDriver::tapNamed(event.argument));
     } else if (verb == "swipe-delete") {
-        report(verb, event.argument, UIApplicationDriver::swipeDelete(event.argument));
+        report(verb, event.argument, AppDriver::swipeDelete(event.argument));
     } else if (verb == "toggle") {
-        report(verb, event.argument, UIApplicationDriver::toggle(event.argument));
+        report(verb, event.argument, AppDriver::toggle(event.argument));
     } else if (verb == "pick") {
         // "<picker label> <row>": the longest leading words that name something shown.
         const std::string& argument = event.argument;
-        UIApplicationDriver::GestureOutcome picked;
+        AppDriver::GestureOutcome picked;
         std::string key = argument.substr(0, argument.rfind(' '));
         for (auto space = argument.rfind(' '); space != std::string::npos && space > 0;
              space = argument.rfind(' ', space - 1)) {
             key = trimmed(argument.substr(0, space));
-            picked = UIApplicationDriver::pick(key, trimmed(argument.substr(space + 1)));
-            if (picked.kind != UIApplicationDriver::GestureOutcome::Kind::NothingNamed) break;
+            picked = AppDriver::pick(key, trimmed(argument.substr(space + 1)));
+            if (picked.kind != AppDriver::GestureOutcome::Kind::NothingNamed) break;
         }
-        if (picked.kind == UIApplicationDriver::GestureOutcome::Kind::NothingNamed) key = argument;
+        if (picked.kind == AppDriver::GestureOutcome::Kind::NothingNamed) key = argument;
         report(verb, key, picked);
     } else if (verb == "scroll") {
         auto scroll = scrollOf(event.argument);
-        if (scroll) report(verb, scroll->first, UIApplicationDriver::scroll(scroll->first, scroll->second));
+        if (scroll) report(verb, scroll->first, AppDriver::scroll(scroll->first, scroll->second));
     } else if (verb == "push" || verb == "open-push") {
         auto payload = payloadOf(event.argument);
         if (!payload) return;
@@ -244,21 +243,20 @@ void AppEventScript::perform(const Event& event, const Output& output) {
         }
     } else if (verb == "type") {
         // Key by key, through the input's delegate questions and editing events.
-        if (!UITextInputDriver::typeText(event.argument))
-            SystemLog::write("type: no text input has the focus");
+        if (!TextInputDriver::typeText(event.argument)) SystemLog::write("type: no text input has the focus");
     } else if (verb == "key") {
-        if (!UITextInputDriver::pressReturn()) SystemLog::write("key: no text input has the focus");
+        if (!TextInputDriver::pressReturn()) SystemLog::write("key: no text input has the focus");
     } else if (verb == "keys") {
         auto keys = keysOf(event.argument);
-        if (!keys || !UIApplicationDriver::pressKeys(keys->first, keys->second))
+        if (!keys || !AppDriver::pressKeys(keys->first, keys->second))
             SystemLog::write("keys: no key command takes " + event.argument);
     } else if (verb == "background") {
-        UIApplicationDriver::enterBackground();
+        AppDriver::enterBackground();
     } else if (verb == "foreground") {
-        UIApplicationDriver::enterForeground();
+        AppDriver::enterForeground();
     } else if (verb == "open-url") {
         if (auto url = NSURL::URLWithString(event.argument)) {
-            UIApplicationDriver::openURL(url);
+            AppDriver::openURL(url);
         } else {
             SystemLog::write("open-url: not a URL: " + event.argument);
         }
@@ -266,12 +264,12 @@ void AppEventScript::perform(const Event& event, const Output& output) {
         // Text that is no URL gives an activity without one, as the system would hand it over.
         auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
         activity->setWebpageURL(NSURL::URLWithString(event.argument));
-        UIApplicationDriver::continueUserActivity(activity);
+        AppDriver::continueUserActivity(activity);
     } else if (verb == "shortcut") {
-        UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
+        AppDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
     } else if (verb == "dump") {
         if (!output) return;
-        if (event.argument != "page") return output(UIApplicationDriver::dumpViewTree());
+        if (event.argument != "page") return output(AppDriver::dumpViewTree());
         auto page = dumpFrontPage();
         if (!page) return SystemLog::write("dump: no page is shown");
         output(*page);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-// Events from outside, one per line, played through UIApplicationDriver the way a device would
+// Events from outside, one per line, played through AppDriver the way a device would
 // deliver them:
 //   tap <identifier or label>   type <text>   key return   keys <input> <modifier flags>
 //   background   foreground

@@ -4,10 +4,10 @@
 
 #include "app/runtime/ServiceLocator.h"
 #include "app/uikit/SnackbarQueue.h"
+#include "platform/driver/UIApplicationMain.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/OperationQueue.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/uikit/UIApplicationMain.h"
 
 std::string TallyvaneMain::prepare() {
     serviceLocator = std::make_shared<ServiceLocator>();

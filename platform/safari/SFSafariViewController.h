@@ -4,12 +4,13 @@
 
 #include "platform/foundation/NSURL.h"
 #include "platform/safari/SFSafariViewControllerDelegate.h"
+#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIViewController.h"
 
 // The system's in-app browser, presented like any controller. Headless: it loads nothing; it
 // shows its URL and a Done button. It opens only http and https URLs (isSupportedURL); the
 // platform refuses others outright. Main thread only.
-class SFSafariViewController : public UIViewController {
+class SFSafariViewController : public UIViewController, public TitledActionTarget {
 public:
     explicit SFSafariViewController(std::shared_ptr<NSURL> url);
 
@@ -24,6 +25,8 @@ public:
     // The user taps Done: the browser dismisses itself, then tells its delegate. False when it is
     // not presented.
     bool tapDone();
+    // Its one button, "Done".
+    bool tapActionTitled(const std::string& title) override { return title == "Done" && tapDone(); }
 
 private:
     std::shared_ptr<NSURL> url_;

@@ -9,13 +9,14 @@
 
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/Value.h"
+#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIPopoverPresentationController.h"
 #include "platform/uikit/UIViewController.h"
 
 // The system's share sheet. Headless: it offers no real activities; the user's choice (an
 // activity by its type, or Cancel) comes in through the driver. The sheet dismisses itself and
 // then reports through the completion handler. On a tablet it is presented as a popover.
-class UIActivityViewController : public UIViewController {
+class UIActivityViewController : public UIViewController, public TitledActionTarget {
 public:
     // Text, a URL, or data (an image's JPEG, for instance).
     using ActivityItem = std::variant<std::string, std::shared_ptr<NSURL>, Value::Data>;
@@ -37,6 +38,10 @@ public:
     // presented.
     bool performActivity(const std::string& activityType);
     bool cancel();
+    // An activity by its type, or "Cancel".
+    bool tapActionTitled(const std::string& title) override {
+        return title == "Cancel" ? cancel() : performActivity(title);
+    }
 
 private:
     bool finish(std::optional<std::string> activityType, bool completed);

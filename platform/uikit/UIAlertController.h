@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIAlertAction.h"
 #include "platform/uikit/UIViewController.h"
 
@@ -15,7 +16,7 @@ enum class UIAlertControllerStyle { ActionSheet, Alert };
 // The system's alert and action sheet: a title (the controller's), a message, buttons in the
 // order added and, for alerts, text fields. Presented like any controller; the user's tap on a
 // button (tapAction, which the driver calls) dismisses the alert and then runs the handler.
-class UIAlertController : public UIViewController {
+class UIAlertController : public UIViewController, public TitledActionTarget {
 public:
     UIAlertController() = default;
     UIAlertController(std::string title, std::string message, UIAlertControllerStyle style)
@@ -42,6 +43,7 @@ public:
     bool tapAction(const std::shared_ptr<UIAlertAction>& action);
     // The first enabled button with that title.
     std::shared_ptr<UIAlertAction> actionWithTitle(const std::string& title) const;
+    bool tapActionTitled(const std::string& title) override { return tapAction(actionWithTitle(title)); }
 
     void loadView() override;
 

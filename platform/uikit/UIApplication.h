@@ -33,7 +33,7 @@ inline constexpr const char* UIApplicationSettingsURLScheme = "app-settings";
 
 // The one application object: its delegate, its windows and its state. It ends the responder
 // chain. Events from outside (launch, state changes, touches, the keyboard, quick actions)
-// come in through UIApplicationDriver.
+// come in through AppDriver.
 class UIApplication : public UIResponder {
 public:
     static UIApplication& sharedApplication();
@@ -75,7 +75,7 @@ public:
     const std::vector<UIApplicationShortcutItem>& shortcutItems() const { return shortcutItems_; }
     void setShortcutItems(std::vector<UIApplicationShortcutItem> items) { shortcutItems_ = std::move(items); }
 
-    // Bookkeeping for UIWindow and UIApplicationDriver.
+    // Bookkeeping for UIWindow and AppDriver.
     void registerWindow(const std::shared_ptr<UIWindow>& window);
     void setKeyWindow(const std::shared_ptr<UIWindow>& window);
     void setApplicationState(UIApplicationState state) { state_ = state; }

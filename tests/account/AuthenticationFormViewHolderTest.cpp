@@ -10,6 +10,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
@@ -19,7 +20,6 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/account/SignInFormFixture.h"
 
 class AuthenticationFormViewHolderTest : public SignInFormFixture {
@@ -58,7 +58,7 @@ TEST_F(AuthenticationFormViewHolderTest, DetailsFormBindingFollowsTheLatestModel
     holder->bind(model("{type: 'DETAILS', text: 'Sent to a@b.co'}"));
     EXPECT_EQ(submit->titleForState(UIControlStateNormal), "");
     EXPECT_TRUE(cancel->isHidden());
-    EXPECT_TRUE(UIApplicationDriver::tapView(submit));
+    EXPECT_TRUE(AppDriver::tapView(submit));
     EXPECT_EQ(events(), "");
     EXPECT_EQ(holder->detailsLabel()->text(), "Sent to a@b.co");
 
@@ -68,7 +68,7 @@ TEST_F(AuthenticationFormViewHolderTest, DetailsFormBindingFollowsTheLatestModel
               "[record('first'), record('back')]"));
     EXPECT_FALSE(cancel->isHidden());
     EXPECT_EQ(cancel->text(), "Back");
-    EXPECT_TRUE(UIApplicationDriver::tapView(cancel));
+    EXPECT_TRUE(AppDriver::tapView(cancel));
     EXPECT_EQ(events(), "back");
 
     holder->bind(
@@ -79,7 +79,7 @@ TEST_F(AuthenticationFormViewHolderTest, DetailsFormBindingFollowsTheLatestModel
         "[record('third')]"));
     EXPECT_TRUE(cancel->isHidden());
     EXPECT_EQ(submit->titleForState(UIControlStateNormal), "Three");
-    EXPECT_TRUE(UIApplicationDriver::tapView(submit));
+    EXPECT_TRUE(AppDriver::tapView(submit));
     EXPECT_EQ(events(), "back,third");
 }
 
@@ -87,7 +87,7 @@ TEST_F(AuthenticationFormViewHolderTest, InputFormSubmitsTheTypedTextAndReturnOn
     auto holder = inputHolder(R"({type: 'INPUT', inputType: 'EMAIL', text: 'a@b.co',
                                   submitButton: {text: 'Next', onClickCallback: '_function#0'}})");
     auto field = holder->textFieldFloating();
-    ASSERT_TRUE(UIApplicationDriver::tapView(holder->submitButton()));
+    ASSERT_TRUE(AppDriver::tapView(holder->submitButton()));
     EXPECT_EQ(events(), "submit:a@b.co");
 
     // The return key while loading or sliding submits nothing and inserts nothing.
@@ -99,11 +99,11 @@ TEST_F(AuthenticationFormViewHolderTest, InputFormSubmitsTheTypedTextAndReturnOn
     holder->setIsLoading(false);
     holder->setIsTransitioning(true);
     ASSERT_TRUE(field->becomeFirstResponder());
-    UITextInputDriver::pressReturn();
+    TextInputDriver::pressReturn();
     EXPECT_EQ(field->text(), "a@b.co");
     EXPECT_EQ(events(), "submit:a@b.co");
     holder->setIsTransitioning(false);
-    UITextInputDriver::pressReturn();
+    TextInputDriver::pressReturn();
     EXPECT_EQ(events(), "submit:a@b.co,submit:a@b.co");
 }
 
@@ -171,7 +171,7 @@ TEST_F(AuthenticationFormViewHolderTest, ErrorAndLoadingStatesShowOnTheForm) {
     EXPECT_TRUE(cancel->isUserInteractionEnabled());
     EXPECT_TRUE(error->isHidden());
     EXPECT_EQ(holder->errorMessage(), std::nullopt);
-    EXPECT_TRUE(UIApplicationDriver::tapView(cancel));
+    EXPECT_TRUE(AppDriver::tapView(cancel));
     EXPECT_EQ(events(), "cancel");
 }
 
@@ -215,7 +215,7 @@ TEST_F(AuthenticationFormViewHolderTest, PickerButtonsShowTheirOptionsAndSendThe
         EXPECT_NE(button->imageForState(UIControlStateNormal), nullptr);
         EXPECT_EQ(button->layer()->cornerRadius(), 22);
     }
-    ASSERT_TRUE(UIApplicationDriver::tapView(google));
-    ASSERT_TRUE(UIApplicationDriver::tapView(holder->appleButton()));
+    ASSERT_TRUE(AppDriver::tapView(google));
+    ASSERT_TRUE(AppDriver::tapView(holder->appleButton()));
     EXPECT_EQ(events(), "pick:google-oauth,pick:apple");
 }

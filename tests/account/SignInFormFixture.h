@@ -7,8 +7,8 @@
 #include "app/account/signin/AuthenticationFormModel.h"
 #include "app/runtime/DAVOEnhancedCommandHandler.h"
 #include "app/runtime/VAVIVE.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/support/PageBridgeScripts.h"
@@ -36,7 +36,7 @@ protected:
         ScriptFixture::SetUp();
         if (HasFatalFailure()) return;
         RunLoop::main().useVirtualClock();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         loadRuntime();
         eval(kPageBridgeScripts);
         eval(R"(var form = function (f, functions) {
@@ -53,7 +53,7 @@ protected:
         davoTestSignInForm::built.reset();  // its script values belong to this test's context
         window.reset();
         root.reset();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         ScriptFixture::TearDown();
     }
 

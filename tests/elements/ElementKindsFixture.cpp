@@ -2,7 +2,7 @@
 
 #include "app/elements/DAVOTextInput.h"
 #include "app/elements/DAVOTextView.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIWindow.h"
 
 void ElementKindsFixture::SetUp() {
@@ -25,7 +25,7 @@ void ElementKindsFixture::SetUp() {
 void ElementKindsFixture::TearDown() {
     window.reset();
     root.reset();
-    UIApplicationDriver::reset();
+    AppDriver::reset();
     textView_.reset();
     textInput_.reset();
     ElementsFixture::TearDown();

@@ -6,11 +6,11 @@
 #include "app/elements/DAVORulerView.h"
 #include "app/elements/ElementStyle.h"
 #include "app/elements/UIViewDrawing.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/CAKeyframeAnimation.h"
 #include "platform/uikit/CAShapeLayer.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -123,10 +123,10 @@ TEST_F(RulerCheckboxImageTest, ARulersGradientGivesWayToAColourAndPressingChange
     EXPECT_FALSE(hasGradient(*ruler->view()));
     EXPECT_EQ(ruler->view()->backgroundColor(), nullptr);
 
-    EXPECT_TRUE(UIApplicationDriver::tapView(ruler->view()));
+    EXPECT_TRUE(AppDriver::tapView(ruler->view()));
     EXPECT_EQ(calls(), "click()");
     eval("davoCall('davoSetElementEnabled', ruler, false)");
-    UIApplicationDriver::tapView(ruler->view());
+    AppDriver::tapView(ruler->view());
     EXPECT_EQ(calls(), "click()");
 }
 

@@ -4,12 +4,12 @@
 #include "app/elements/DAVOTable.h"
 #include "app/elements/DAVOTableViewCell.h"
 #include "app/elements/DAVOTextInput.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/elements/ElementKindsFixture.h"
 
 namespace {
@@ -207,7 +207,7 @@ TEST_F(TableElementTest, TapsCallTheTapFunctionAndNeverSelect) {
     EXPECT_TRUE(plainInput->view()->isUserInteractionEnabled());
 
     // Tapping the selectable row's input reaches the row, not the input.
-    ASSERT_TRUE(UIApplicationDriver::tapView(selectableInput->view()));
+    ASSERT_TRUE(AppDriver::tapView(selectableInput->view()));
     EXPECT_EQ(calls(), "tap(0,1)");
     EXPECT_FALSE(tableView->indexPathForSelectedRow().has_value());
     EXPECT_FALSE(selectable->isSelected());
@@ -330,7 +330,7 @@ TEST_F(TableElementTest, NextFromARowInputMovesAmongVisibleRowsOnly) {
     ASSERT_FALSE(cell(0, 4));
     first->setAsFirstResponder();
     EXPECT_EQ(first->textField()->returnKeyType(), UIReturnKeyType::Next);
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     EXPECT_TRUE(second->textField()->isFirstResponder());
     lastShown->setAsFirstResponder();
     EXPECT_EQ(lastShown->textField()->returnKeyType(), UIReturnKeyType::Done);

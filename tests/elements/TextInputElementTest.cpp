@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/elements/DAVOTextInput.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
@@ -13,7 +14,6 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/elements/ElementKindsFixture.h"
@@ -42,7 +42,7 @@ protected:
         return titles;
     }
     static void showKeyboard() {
-        UIApplicationDriver::showKeyboard();
+        AppDriver::showKeyboard();
         RunLoop::main().advance(1);
     }
 
@@ -132,10 +132,10 @@ TEST_F(TextInputElementTest, TheNumberFilterKeepsANumber) {
     auto number = input("n", "number");
     auto text = input("t", "text");
     number->setAsFirstResponder();
-    UITextInputDriver::typeText("-1a2.5.");
+    TextInputDriver::typeText("-1a2.5.");
     EXPECT_EQ(number->textField()->text(), "-12.5");
     text->setAsFirstResponder();
-    UITextInputDriver::typeText("-1a");
+    TextInputDriver::typeText("-1a");
     EXPECT_EQ(text->textField()->text(), "-1a");
 }
 
@@ -151,8 +151,8 @@ TEST_F(TextInputElementTest, ReturnMovesToTheNextFieldOrFinishesWithDone) {
     EXPECT_EQ(evalString("davoCall('davoSetElementFocus', first)"), "true");
     EXPECT_EQ(first->textField()->returnKeyType(), UIReturnKeyType::Next);
     EXPECT_EQ(first->textField()->selectedRange().length, 3u);  // everything selected
-    UITextInputDriver::typeText("x");
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    TextInputDriver::typeText("x");
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     EXPECT_TRUE(last->textField()->isFirstResponder());
     EXPECT_EQ(last->textField()->returnKeyType(), UIReturnKeyType::Done);
     EXPECT_EQ(calls(), "click() change() blur()");
@@ -242,7 +242,7 @@ TEST_F(TextInputElementTest, APhonesNumberKeyboardGetsMinusAndSeparatorKeys) {
     EXPECT_EQ(minus->superview(), nullptr);
 
     // The keyboard's window goes with it.
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     keyboardView.reset();
     EXPECT_EQ(UIApplication::sharedApplication().windows().size(), 1u);
 }

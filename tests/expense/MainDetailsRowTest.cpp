@@ -8,15 +8,15 @@
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
 #include "tests/expense/ExpenseRowCellFixture.h"
 
@@ -111,7 +111,7 @@ TEST_F(MainDetailsRowTest, CurrencyCollapsesAndReadOnlyRulesTakeTouchesAway) {
     EXPECT_EQ(constant(cell->currencyFieldWidthConstraint()), nibWidth);
     EXPECT_EQ(constant(cell->amountContainerPadding()), 21);
     cell->layoutIfNeeded();
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell->currencyTextLabel()));
+    EXPECT_TRUE(AppDriver::tapView(cell->currencyTextLabel()));
     EXPECT_EQ(events(), "currency");
     clearEvents();
 
@@ -145,13 +145,13 @@ TEST_F(MainDetailsRowTest, CurrencyCollapsesAndReadOnlyRulesTakeTouchesAway) {
         EXPECT_EQ(field->textField()->textColor(), UIColorTallyvane::textBody());
     }
     refill(cell, details({}, true));
-    UIApplicationDriver::tapView(cell->currencyTextLabel());
+    AppDriver::tapView(cell->currencyTextLabel());
     EXPECT_EQ(events(), "");
     EXPECT_FALSE(field->textField()->becomeFirstResponder());
 
     // Without a page to present from, a tap on the date shows nothing.
     refill(cell, details());
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell->dateTextLabel()));
+    EXPECT_TRUE(AppDriver::tapView(cell->dateTextLabel()));
     RunLoop::main().advance(1);
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(events(), "");
@@ -218,10 +218,10 @@ TEST_F(MainDetailsRowTest, TheAmountReportsEveryEditAndItsFocusAndKeepsTheActive
     auto field = component->textField();
     EXPECT_EQ(events(), "");
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
+    ASSERT_TRUE(AppDriver::tapView(field));
     EXPECT_TRUE(field->isFirstResponder());
     EXPECT_EQ(cell->activeInputField(), field);
-    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(UITextInputDriver::typeText(key));
+    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(TextInputDriver::typeText(key));
     EXPECT_EQ(events(), "focus:true| amount:1 amount:1. amount:1.5 amount:1.50 amount:1.50");
     clearEvents();
     EXPECT_TRUE(toolbar(field)->items().back()->fire());
@@ -229,7 +229,7 @@ TEST_F(MainDetailsRowTest, TheAmountReportsEveryEditAndItsFocusAndKeepsTheActive
     EXPECT_EQ(cell->activeInputField(), nullptr);
 
     // Losing the focus leaves another field named there alone.
-    ASSERT_TRUE(UIApplicationDriver::tapView(cell->amountViewContainer()));
+    ASSERT_TRUE(AppDriver::tapView(cell->amountViewContainer()));
     EXPECT_TRUE(field->isFirstResponder());
     auto other = std::make_shared<UITextField>();
     cell->setActiveInputField(other);

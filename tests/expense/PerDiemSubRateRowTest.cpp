@@ -7,12 +7,12 @@
 #include "app/expense/rows/PerDiemSubRateSelectorListItem.h"
 #include "app/expense/rows/PerDiemSubRateSelectorViewCell.h"
 #include "app/uikit/UIAmountTextField.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
 #include "tests/expense/ExpenseRowCellFixture.h"
 
@@ -57,14 +57,14 @@ TEST_F(PerDiemSubRateRowTest, TheQuantityTakesWholeNumbersAndReportsThem) {
 
     refill(cell, subRate({{"quantity", 0}}));
     EXPECT_EQ(field->text(), "0");
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
+    ASSERT_TRUE(AppDriver::tapView(field));
     EXPECT_EQ(events(), "focus:true|");
     EXPECT_EQ(cell->activeInputField(), field);
     clearEvents();
-    for (const char* refused : {".", ",", "-"}) UITextInputDriver::typeText(refused);
+    for (const char* refused : {".", ",", "-"}) TextInputDriver::typeText(refused);
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(events(), "");
-    for (const char* key : {"1", "2"}) EXPECT_TRUE(UITextInputDriver::typeText(key));
+    for (const char* key : {"1", "2"}) EXPECT_TRUE(TextInputDriver::typeText(key));
     EXPECT_EQ(events(), "quantity:1 quantity:12");
     clearEvents();
     EXPECT_TRUE(std::dynamic_pointer_cast<UIToolbar>(field->inputAccessoryView())->items().back()->fire());
@@ -83,19 +83,19 @@ TEST_F(PerDiemSubRateRowTest, TapsGoToTheRowShownNowAndReadOnlyChangesNothing) {
     auto button = cell->deleteButton();
     EXPECT_FALSE(button->isHidden());
     EXPECT_TRUE(cell->quantityFieldComponent()->isEnabled());
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell->subRateSelectorContentLabel()));
-    EXPECT_TRUE(UIApplicationDriver::tapView(button));
+    EXPECT_TRUE(AppDriver::tapView(cell->subRateSelectorContentLabel()));
+    EXPECT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(events(), "selector delete");
     clearEvents();
 
     refill(cell, subRate({{"showDeleteButton", false}}, false));
     EXPECT_TRUE(button->isHidden());
     refill(cell, subRate({{"showDeleteButton", true}}, false));
-    UIApplicationDriver::tapView(cell->subRateSelectorContentLabel());
-    UIApplicationDriver::tapView(button);
+    AppDriver::tapView(cell->subRateSelectorContentLabel());
+    AppDriver::tapView(button);
     auto field = cell->quantityFieldComponent()->textField();
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
-    EXPECT_TRUE(UITextInputDriver::typeText("4"));
+    ASSERT_TRUE(AppDriver::tapView(field));
+    EXPECT_TRUE(TextInputDriver::typeText("4"));
     EXPECT_EQ(cell->activeInputField(), field);
     EXPECT_EQ(events(), "");
 }

@@ -64,7 +64,7 @@ TEST_F(SideMenuContainerTest, MovesEndOnTheClockAndAnInterruptedMoveSendsNoDidEv
     EXPECT_TRUE(container->isLeftOpen());
 
     // A tap on the dimmed centre closes the panel.
-    ASSERT_TRUE(UIApplicationDriver::tapAtPoint({300, 400}));
+    ASSERT_TRUE(AppDriver::tapAtPoint({300, 400}));
     RunLoop::main().advance(1);
     EXPECT_EQ(delegate->events.back(), "didClose");
     EXPECT_FALSE(container->isLeftOpen());
@@ -91,7 +91,7 @@ TEST_F(TopTabBarControllerTest, TheBarSitsAtTheBottomByDefaultAndReportsOnlyTheU
     EXPECT_TRUE(delegate->selected.empty());
 
     // Titles show upper-cased unless the bar is told otherwise.
-    ASSERT_TRUE(UIApplicationDriver::tap("SECOND"));
+    ASSERT_TRUE(AppDriver::tap("SECOND"));
     ASSERT_EQ(delegate->selected.size(), 1u);
     EXPECT_EQ(delegate->selected[0], second);
     EXPECT_EQ(tabs->selectedViewController(), second);

@@ -46,10 +46,10 @@ TEST_F(DateSelectionViewControllerTest, EitherActionRunsItsHandlerWithTheSheetAn
     EXPECT_EQ(sheet->contentView(), sheet->datePicker());
     EXPECT_EQ(sheet->style(), DateSelectionViewControllerStyle::Light);
     EXPECT_EQ(sheet->actionWithTitle("Select"), select);
-    EXPECT_FALSE(UIApplicationDriver::tapAction("Later"));
+    EXPECT_FALSE(AppDriver::tapAction("Later"));
 
     sheet->datePicker()->selectDateAsUser(NSDate(2000));
-    EXPECT_TRUE(UIApplicationDriver::tapAction("Select"));
+    EXPECT_TRUE(AppDriver::tapAction("Select"));
     EXPECT_EQ(heard, std::vector<std::string>{"select:2000.000000"});
     EXPECT_FALSE(sheet->tapAction(cancel));  // already leaving
     RunLoop::main().advance(1);
@@ -58,7 +58,7 @@ TEST_F(DateSelectionViewControllerTest, EitherActionRunsItsHandlerWithTheSheetAn
     // The user's tap on a button does the same.
     heard.clear();
     present();
-    EXPECT_TRUE(UIApplicationDriver::tapView(cancel->view()));
+    EXPECT_TRUE(AppDriver::tapView(cancel->view()));
     RunLoop::main().advance(1);
     EXPECT_EQ(heard, std::vector<std::string>{"cancel"});
     EXPECT_EQ(root->presentedViewController(), nullptr);

@@ -77,7 +77,7 @@ TEST_F(GestureTest, ATapFiresOnlyTheLastRecogniserAddedToTheViewOnce) {
     button->addGestureRecognizer(older);
     button->addGestureRecognizer(newer);
 
-    EXPECT_TRUE(UIApplicationDriver::tap("button"));
+    EXPECT_TRUE(AppDriver::tap("button"));
     EXPECT_EQ(first.count, 0);
     EXPECT_EQ(second.count, 1);
     EXPECT_EQ(second.states, std::vector<UIGestureRecognizerState>{UIGestureRecognizerState::Ended});
@@ -88,7 +88,7 @@ TEST_F(GestureTest, ATapFiresOnlyTheLastRecogniserAddedToTheViewOnce) {
 
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(newer->state(), UIGestureRecognizerState::Possible);
-    EXPECT_TRUE(UIApplicationDriver::tap("Submit"));
+    EXPECT_TRUE(AppDriver::tap("Submit"));
     EXPECT_EQ(second.count, 2);
     EXPECT_EQ(first.count, 0);
 }
@@ -97,10 +97,10 @@ TEST_F(GestureTest, TheDeepestViewWinsOverItsAncestors) {
     Actions outer, inner;
     root->view()->addGestureRecognizer(outer.attach(std::make_shared<UITapGestureRecognizer>()));
     button->addGestureRecognizer(inner.attach(std::make_shared<UITapGestureRecognizer>()));
-    UIApplicationDriver::tapView(button);
+    AppDriver::tapView(button);
     EXPECT_EQ(inner.count, 1);
     EXPECT_EQ(outer.count, 0);
-    UIApplicationDriver::tapAtPoint({300, 600});
+    AppDriver::tapAtPoint({300, 600});
     EXPECT_EQ(outer.count, 1);
 }
 
@@ -114,14 +114,14 @@ TEST_F(GestureTest, AnEnabledButtonKeepsItsSingleTapsFromTheRecognisersAroundIt)
     control->addTarget(
         std::weak_ptr<void>(), [&] { ++sent; }, UIControlEventTouchUpInside);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(control));
+    ASSERT_TRUE(AppDriver::tapView(control));
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(single.count, 0);
     RunLoop::main().runUntilIdle();
 
     // Disabled, the button sends nothing and the tap goes to the recogniser.
     control->setEnabled(false);
-    ASSERT_TRUE(UIApplicationDriver::tapView(control));
+    ASSERT_TRUE(AppDriver::tapView(control));
     EXPECT_EQ(sent, 1);
     EXPECT_EQ(single.count, 1);
     RunLoop::main().runUntilIdle();
@@ -132,7 +132,7 @@ TEST_F(GestureTest, AnEnabledButtonKeepsItsSingleTapsFromTheRecognisersAroundIt)
     auto doubleTap = twice.attach(std::make_shared<UITapGestureRecognizer>());
     doubleTap->setNumberOfTapsRequired(2);
     root->view()->addGestureRecognizer(doubleTap);
-    ASSERT_TRUE(UIApplicationDriver::tapView(control, 2));
+    ASSERT_TRUE(AppDriver::tapView(control, 2));
     EXPECT_EQ(twice.count, 1);
 }
 
@@ -143,12 +143,12 @@ TEST_F(GestureTest, AShortTapBeatsALongPressAndALongPressBeatsTheTap) {
     button->addGestureRecognizer(longPress);
     button->addGestureRecognizer(tap.attach(std::make_shared<UITapGestureRecognizer>()));
 
-    UIApplicationDriver::tapView(button);
+    AppDriver::tapView(button);
     EXPECT_EQ(tap.count, 1);
     EXPECT_EQ(press.count, 0);
     RunLoop::main().runUntilIdle();
 
-    UIApplicationDriver::pressView(button, 0.3);
+    AppDriver::pressView(button, 0.3);
     RunLoop::main().advance(0.1);
     EXPECT_EQ(press.count, 0);
     RunLoop::main().advance(0.05);
@@ -168,14 +168,14 @@ TEST_F(GestureTest, AWindowWatcherThatRefusesTouchesLetsThemReachTheView) {
     window->addGestureRecognizer(windowTap);
     button->addGestureRecognizer(tapped.attach(std::make_shared<UITapGestureRecognizer>()));
 
-    UIApplicationDriver::tap("button");
+    AppDriver::tap("button");
     EXPECT_EQ(watcher->asked, 1);
     EXPECT_EQ(watched.count, 0);
     EXPECT_EQ(tapped.count, 1);
 
     // A disabled recogniser is not even asked.
     windowTap->setEnabled(false);
-    UIApplicationDriver::tap("button");
+    AppDriver::tap("button");
     EXPECT_EQ(watcher->asked, 1);
 }
 
@@ -186,7 +186,7 @@ TEST_F(GestureTest, ADelegateCanLetRecognisersFireTogether) {
     first->setDelegate(together);
     button->addGestureRecognizer(first);
     button->addGestureRecognizer(b.attach(std::make_shared<UITapGestureRecognizer>()));
-    UIApplicationDriver::tap("button");
+    AppDriver::tap("button");
     EXPECT_EQ(a.count, 1);
     EXPECT_EQ(b.count, 1);
 }
@@ -196,7 +196,7 @@ TEST_F(GestureTest, ARecogniserThatDoesNotCancelTouchesLetsTheViewSeeTheEnd) {
     auto recognizer = tap.attach(std::make_shared<UITapGestureRecognizer>());
     recognizer->setCancelsTouchesInView(false);
     button->addGestureRecognizer(recognizer);
-    UIApplicationDriver::tap("button");
+    AppDriver::tap("button");
     EXPECT_EQ(tap.count, 1);
     EXPECT_EQ(button->phases, (std::vector<std::string>{"began", "ended"}));
 }
@@ -208,7 +208,7 @@ TEST_F(GestureTest, HiddenAndNonInteractiveViewsLetTouchesThrough) {
     cover->addGestureRecognizer(front.attach(std::make_shared<UITapGestureRecognizer>()));
     root->view()->addSubview(cover);
 
-    UIApplicationDriver::tapView(button);
+    AppDriver::tapView(button);
     EXPECT_EQ(front.count, 1);
     EXPECT_EQ(behind.count, 0);
     RunLoop::main().runUntilIdle();
@@ -221,7 +221,7 @@ TEST_F(GestureTest, HiddenAndNonInteractiveViewsLetTouchesThrough) {
         cover->setAlpha(1);
         change(*cover);
         int before = behind.count;
-        UIApplicationDriver::tapView(button);
+        AppDriver::tapView(button);
         RunLoop::main().runUntilIdle();
         EXPECT_EQ(behind.count, before + 1);
     }
@@ -229,11 +229,11 @@ TEST_F(GestureTest, HiddenAndNonInteractiveViewsLetTouchesThrough) {
 }
 
 TEST_F(GestureTest, TheDriverFindsOnlyShownViews) {
-    EXPECT_EQ(UIApplicationDriver::findView("Submit"), button);
+    EXPECT_EQ(AppDriver::findView("Submit"), button);
     button->setHidden(true);
-    EXPECT_EQ(UIApplicationDriver::findView("Submit"), nullptr);
-    EXPECT_FALSE(UIApplicationDriver::tap("Submit"));
-    EXPECT_FALSE(UIApplicationDriver::tap("nothing by that name"));
+    EXPECT_EQ(AppDriver::findView("Submit"), nullptr);
+    EXPECT_FALSE(AppDriver::tap("Submit"));
+    EXPECT_FALSE(AppDriver::tap("nothing by that name"));
 }
 }  // namespace
 
@@ -248,15 +248,15 @@ TEST_F(GestureTest, ASingleTapOnAnEnabledSwitchIsTheSwitchsNotItsAncestorsTap) {
 
     toggle->setOn(true, false);
     EXPECT_TRUE(changes.empty());
-    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
-    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
+    EXPECT_TRUE(AppDriver::tapView(toggle));
+    EXPECT_TRUE(AppDriver::tapView(toggle));
     EXPECT_EQ(changes, (std::vector<bool>{false, true}));
     EXPECT_EQ(ancestor.count, 0);
 
     // Disabled, it neither moves nor keeps the tap from the ancestor.
     toggle->setEnabled(false);
     RunLoop::main().runUntilIdle();
-    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
+    EXPECT_TRUE(AppDriver::tapView(toggle));
     EXPECT_FALSE(toggle->toggleAsUser());
     EXPECT_TRUE(toggle->isOn());
     EXPECT_EQ(changes.size(), 2u);
@@ -266,7 +266,7 @@ TEST_F(GestureTest, ASingleTapOnAnEnabledSwitchIsTheSwitchsNotItsAncestorsTap) {
     toggle->setEnabled(true);
     toggle->addGestureRecognizer(own.attach(std::make_shared<UITapGestureRecognizer>()));
     RunLoop::main().runUntilIdle();
-    EXPECT_TRUE(UIApplicationDriver::tapView(toggle));
+    EXPECT_TRUE(AppDriver::tapView(toggle));
     EXPECT_EQ(own.count, 1);
     EXPECT_EQ(ancestor.count, 1);
 }
@@ -280,11 +280,11 @@ TEST_F(GestureTest, ATapOnATextFieldStartsEditingInsteadOfFiringTheAncestorsTap)
     auto field = std::make_shared<UITextField>(CGRect(20, 300, 200, 40));
     root->view()->addSubview(field);
 
-    EXPECT_TRUE(UIApplicationDriver::tapView(field));
+    EXPECT_TRUE(AppDriver::tapView(field));
     EXPECT_TRUE(field->isFirstResponder());
     EXPECT_EQ(ancestor.count, 0);
     RunLoop::main().runUntilIdle();
-    EXPECT_TRUE(UIApplicationDriver::tapView(root->view()));
+    EXPECT_TRUE(AppDriver::tapView(root->view()));
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(ancestor.count, 1);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/components/snackbar/SnackbarView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
@@ -83,7 +83,7 @@ TEST_F(SnackbarViewTest, ActionRunsBeforeADismissalThatStartsAtOnce) {
     auto bar = makeBar();
     bar->show(window);
     RunLoop::main().advance(1);
-    ASSERT_TRUE(UIApplicationDriver::tapView(bar->actionButton()));
+    ASSERT_TRUE(AppDriver::tapView(bar->actionButton()));
     EXPECT_EQ(journal, (std::vector<std::string>{"action", "willDismiss"}));
     RunLoop::main().advance(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"action", "willDismiss", "dismiss"}));
@@ -97,10 +97,10 @@ TEST_F(SnackbarViewTest, LongMessagesGrowTheBarAndTheKeyboardLiftsIt) {
     double restingBottom = bar->frame().maxY();
     EXPECT_EQ(restingBottom, 844 - 34 - 4);
 
-    UIApplicationDriver::showKeyboard(300);
+    AppDriver::showKeyboard(300);
     window->layoutIfNeeded();
     EXPECT_EQ(bar->frame().maxY(), 844 - 300 - 4);
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     window->layoutIfNeeded();
     EXPECT_EQ(bar->frame().maxY(), restingBottom);
 }

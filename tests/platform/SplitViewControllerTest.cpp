@@ -60,7 +60,7 @@ TEST_F(SplitViewControllerTest, ShownInACompactWidthItCollapsesAndThePrimaryTake
     EXPECT_EQ(primary->view()->frame(), split->view()->bounds());
 
     // Expanding: the delegate gives nothing, so the primary pops the column and gives it back.
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     RunLoop::main().runUntilIdle();
     EXPECT_FALSE(split->isCollapsed());
     EXPECT_EQ(delegate->separations, 1);
@@ -89,7 +89,7 @@ TEST_F(SplitViewControllerTest, ACollapseTheDelegateHandlesDropsTheSecondaryColu
     // Expanding with the delegate's own column.
     auto fresh = std::make_shared<UINavigationController>();
     delegate->separateWith = fresh;
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     EXPECT_EQ(split->viewControllers(), (std::vector<std::shared_ptr<UIViewController>>{primary, fresh}));
 }
 

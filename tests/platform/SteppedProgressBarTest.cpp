@@ -40,7 +40,7 @@ protected:
         RunLoop::main().runUntilIdle();
     }
     void tapPoint(int index) {
-        UIApplicationDriver::tapAtPoint(bar->convertPointToView(bar->pointCenter(index), nullptr));
+        AppDriver::tapAtPoint(bar->convertPointToView(bar->pointCenter(index), nullptr));
         RunLoop::main().runUntilIdle();
     }
 

@@ -72,7 +72,7 @@ TEST_F(TabBarControllerTest, ShowsTheFirstTabAboveABarOfTheTabsTitles) {
 }
 
 TEST_F(TabBarControllerTest, ATapOnAnItemAsksTheDelegateSelectsThenReports) {
-    ASSERT_TRUE(UIApplicationDriver::tap("Tab three"));
+    ASSERT_TRUE(AppDriver::tap("Tab three"));
     EXPECT_EQ(chooser->asked, std::vector<std::shared_ptr<UIViewController>>{tabs[2]});
     EXPECT_EQ(chooser->selected, std::vector<std::shared_ptr<UIViewController>>{tabs[2]});
     EXPECT_EQ(tabBar->selectedViewController(), tabs[2]);
@@ -84,7 +84,7 @@ TEST_F(TabBarControllerTest, ATapOnAnItemAsksTheDelegateSelectsThenReports) {
 
 TEST_F(TabBarControllerTest, ARefusedTabStaysUnselectedAndSelectingInCodeReportsNothing) {
     chooser->refused = tabs[1];
-    ASSERT_TRUE(UIApplicationDriver::tap("Tab two"));
+    ASSERT_TRUE(AppDriver::tap("Tab two"));
     EXPECT_EQ(tabBar->selectedIndex(), 0u);
     EXPECT_EQ(tabBar->tabBar()->selectedItem(), tabs[0]->tabBarItem());
     EXPECT_TRUE(chooser->selected.empty());

@@ -1,3 +1,4 @@
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIModalTransitionAnimator.h"
@@ -10,7 +11,6 @@
 #include "platform/uikit/UIViewControllerAnimatedTransitioning.h"
 #include "platform/uikit/UIViewControllerContextTransitioning.h"
 #include "platform/uikit/UIViewControllerTransitioningDelegate.h"
-#include "platform/uikit/UIViewTreeDumper.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -308,14 +308,14 @@ TEST_F(ViewControllerLifecycleTest, BarButtonItemsSendTheirActionWhenTappedThrou
         ++saves;
     });
     b->navigationItem()->setRightBarButtonItem(save);
-    EXPECT_TRUE(UIApplicationDriver::tap("Save"));
+    EXPECT_TRUE(AppDriver::tap("Save"));
     EXPECT_EQ(saves, 1);
     save->setEnabled(false);
-    EXPECT_FALSE(UIApplicationDriver::tap("Save"));
+    EXPECT_FALSE(AppDriver::tap("Save"));
     EXPECT_EQ(saves, 1);
 
     // The back button shows the title of the page below and pops.
-    EXPECT_TRUE(UIApplicationDriver::tap("Expenses"));
+    EXPECT_TRUE(AppDriver::tap("Expenses"));
     RunLoop::main().advance(0.35);
     EXPECT_EQ(navigation->topViewController(), a);
 }

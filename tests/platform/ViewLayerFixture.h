@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/support/ConstraintConflictCheck.h"
@@ -18,14 +18,14 @@ class ViewLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RunLoop::main().useVirtualClock();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         SystemLog::setEchoToStandardError(false);
         ConstraintConflictCheck::begin();
     }
 
     void TearDown() override {
         ConstraintConflictCheck::expectNone();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         RunLoop::main().useVirtualClock();
         SystemLog::setEchoToStandardError(true);
     }

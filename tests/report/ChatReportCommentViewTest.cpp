@@ -14,10 +14,10 @@
 #include "app/report/ReportListViewControllerDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UITextViewEnhanced.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -221,21 +221,21 @@ TEST_F(ChatReportCommentViewTest, ConfigurationSetsTheSendButtonFromTheUntrimmed
     ASSERT_NE(composer->userIcon()->image(), nullptr);
     EXPECT_EQ(composer->userIcon()->image()->size().width, 3);  // "aidwright"
     // Buttons of a composer without callbacks call nothing.
-    EXPECT_TRUE(UIApplicationDriver::tapView(composer->uploadButton()));
+    EXPECT_TRUE(AppDriver::tapView(composer->uploadButton()));
 }
 
 TEST_F(ChatReportCommentViewTest, ASendTapSendsOnceUntilTheTextChanges) {
     configure(R"({commentText: 'hello', onCommentSentCallback: function (t) { calls.push('sent:' + t); },
                  onUploadAttachmentButtonTappedCallback: function (t) { calls.push('upload:' + t); }})");
-    ASSERT_TRUE(UIApplicationDriver::tapView(submit));
+    ASSERT_TRUE(AppDriver::tapView(submit));
     EXPECT_FALSE(submit->isEnabled());
-    EXPECT_TRUE(UIApplicationDriver::tapView(submit));
+    EXPECT_TRUE(AppDriver::tapView(submit));
     EXPECT_EQ(calls(), "sent:hello");
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(composer->uploadButton()));
+    ASSERT_TRUE(AppDriver::tapView(composer->uploadButton()));
     text->insertText("!");
     EXPECT_TRUE(submit->isEnabled());
-    ASSERT_TRUE(UIApplicationDriver::tapView(submit));
+    ASSERT_TRUE(AppDriver::tapView(submit));
     EXPECT_EQ(calls(), "sent:hello|upload:hello|sent:hello!");
 }
 
@@ -245,14 +245,14 @@ TEST_F(ChatReportCommentViewTest, ScriptTextOverTheLimitCannotBeSentUntilAShortT
     EXPECT_FALSE(composer->errorMessage()->isHidden());
     EXPECT_EQ(text->layer()->borderColor(), UIColorTallyvane::brandRed());
     EXPECT_FALSE(submit->isUserInteractionEnabled());
-    UIApplicationDriver::tapView(submit);
+    AppDriver::tapView(submit);
     EXPECT_EQ(calls(), "");
 
     configure("{commentText: 'short', onCommentSentCallback: function (t) { calls.push(t); }}");
     EXPECT_TRUE(composer->errorMessage()->isHidden());
     EXPECT_EQ(submit->backgroundColor(), UIColorTallyvane::brandGreen());
     EXPECT_TRUE(submit->isUserInteractionEnabled());
-    ASSERT_TRUE(UIApplicationDriver::tapView(submit));
+    ASSERT_TRUE(AppDriver::tapView(submit));
     EXPECT_EQ(calls(), "short");
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/report/ReportControllerHistoryViewCell.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIViewController.h"
@@ -51,7 +51,7 @@ protected:
     std::string calls() { return evalString("calls.join('|')"); }
     void tapView(const std::shared_ptr<UIView>& view) {
         fitShownCell();
-        UIApplicationDriver::tapView(view);
+        AppDriver::tapView(view);
         RunLoop::main().runUntilIdle();
     }
 
@@ -66,7 +66,7 @@ protected:
 
     void tapAt(const std::shared_ptr<UIView>& view, CGPoint point) {
         fitShownCell();
-        UIApplicationDriver::tapAtPoint(view->convertPointToView(point, nullptr), window);
+        AppDriver::tapAtPoint(view->convertPointToView(point, nullptr), window);
         RunLoop::main().runUntilIdle();
     }
 

@@ -18,7 +18,7 @@ protected:
 
     void tapDate() {
         cell->layoutIfNeeded();
-        UIApplicationDriver::tapView(label);
+        AppDriver::tapView(label);
         RunLoop::main().runUntilIdle();
     }
     // Seconds of the run loop's clock.

@@ -8,10 +8,10 @@
 #include "app/workspaces/AddressValidationView.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ModalDialogFixture.h"
@@ -69,7 +69,7 @@ protected:
     void clearCalls() { eval("calls = []"); }
     static void type(const std::shared_ptr<FloatingPlaceholderTextField>& field, const std::string& text) {
         ASSERT_TRUE(field->becomeFirstResponder());
-        ASSERT_TRUE(UITextInputDriver::typeText(text));
+        ASSERT_TRUE(TextInputDriver::typeText(text));
     }
     static std::shared_ptr<ActionSheetStringPicker> sheet() { return ActionSheetStringPicker::shownPicker(); }
 
@@ -164,13 +164,13 @@ TEST_F(AddressFormTest, ANamelessEntryDoesNotShiftTheCodesOfTheRowsAfterIt) {
 TEST_F(AddressFormTest, ReturnMovesThroughTheFieldsAndTheZipOpensTheCountrySheet) {
     configure(R"({"countryList": )" + std::string(kCountries) + "}");
     type(form->streetTextField(), "1 Elm");
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     EXPECT_TRUE(form->cityTextField()->isFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::typeText("Paris"));
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::typeText("Paris"));
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     EXPECT_TRUE(form->zipCodeTextField()->isFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::typeText("75001"));
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::typeText("75001"));
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     EXPECT_FALSE(form->zipCodeTextField()->isFirstResponder());
     ASSERT_NE(sheet(), nullptr);
     EXPECT_EQ(sheet()->origin(), form->countryPicker());

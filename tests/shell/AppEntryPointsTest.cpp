@@ -6,6 +6,7 @@
 #include "app/events/DeepLinkManager.h"
 #include "app/events/PushNotificationManager.h"
 #include "app/runtime/DAVO.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
@@ -17,7 +18,6 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/oauth/OAuthSignIn.h"
 #include "platform/safari/SFSafariViewController.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/shell/ShellAppFixture.h"
@@ -59,8 +59,8 @@ TEST_F(AppEntryPointsTest, QuickActionsCallTheScriptsWithTheSuffixAndReportWheth
     for (const Case& c : cases) {
         eval("calls = [];");
         std::optional<bool> reported;
-        UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem(c.type, "title"),
-                                                 [&reported](bool handled) { reported = handled; });
+        AppDriver::performShortcutItem(UIApplicationShortcutItem(c.type, "title"),
+                                       [&reported](bool handled) { reported = handled; });
         EXPECT_EQ(calls(), c.expectedCall) << c.type;
         EXPECT_EQ(reported, c.handled) << c.type;
     }
@@ -79,7 +79,7 @@ TEST_F(AppEntryPointsTest, AURLWhileTheInAppBrowserShowsClosesItAndEndsTheVisit)
     auto closed = observe("SafariViewControllerClosed");
 
     auto url = NSURL::URLWithString("newtallyvane://redirect?status=done");
-    EXPECT_TRUE(UIApplicationDriver::openURL(url));
+    EXPECT_TRUE(AppDriver::openURL(url));
     EXPECT_TRUE(closed->empty());  // only once the browser is gone
     RunLoop::main().advance(1);
     EXPECT_EQ(closed->size(), 1u);
@@ -101,7 +101,7 @@ TEST_F(AppEntryPointsTest, TheAppleSignInRedirectTakesTheURLBeforeTheBrowserCall
     DAVO::instance().setSafariViewController(browser);
 
     // {"id_token":"t1","user":"u"} as the first query value.
-    EXPECT_TRUE(UIApplicationDriver::openURL(NSURL::URLWithString(
+    EXPECT_TRUE(AppDriver::openURL(NSURL::URLWithString(
         "newtallyvane://apple?result=%7B%22id_token%22%3A%22t1%22%2C%22user%22%3A%22u%22%7D&x=1")));
     RunLoop::main().advance(1);
     EXPECT_EQ(calls(), "apple:t1||u|");
@@ -111,11 +111,10 @@ TEST_F(AppEntryPointsTest, TheAppleSignInRedirectTakesTheURLBeforeTheBrowserCall
 TEST_F(AppEntryPointsTest, WithoutABrowserTheGoogleSignInPackageAnswers) {
     launchApp();
     OAuthSignIn::sharedInstance().setRedirectScheme("com.googleusercontent.apps.test");
-    EXPECT_TRUE(
-        UIApplicationDriver::openURL(NSURL::URLWithString("com.googleusercontent.apps.test:/oauth?code=1")));
-    EXPECT_FALSE(UIApplicationDriver::openURL(NSURL::URLWithString("othertool://share")));
+    EXPECT_TRUE(AppDriver::openURL(NSURL::URLWithString("com.googleusercontent.apps.test:/oauth?code=1")));
+    EXPECT_FALSE(AppDriver::openURL(NSURL::URLWithString("othertool://share")));
     // The share extension's wake-up URL only brings the app forward; it is taken.
-    EXPECT_TRUE(UIApplicationDriver::openURL(NSURL::URLWithString("newtallyvane://share")));
+    EXPECT_TRUE(AppDriver::openURL(NSURL::URLWithString("newtallyvane://share")));
     OAuthSignIn::sharedInstance().setRedirectScheme("");
 }
 
@@ -154,8 +153,8 @@ var main = function () {
     EXPECT_EQ(names, (std::vector<std::string>{folder + "/a.pdf", folder + "/b.jpg"}));
 
     // Taken once: the next activation finds nothing.
-    UIApplicationDriver::enterBackground();
-    UIApplicationDriver::enterForeground();
+    AppDriver::enterBackground();
+    AppDriver::enterForeground();
     RunLoop::main().advance(1);
     EXPECT_EQ(evalString("shared.length"), "1");
 }
@@ -188,8 +187,8 @@ var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json
         SCOPED_TRACE(named);
         SystemLog::clear();
         NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", named);
-        UIApplicationDriver::enterBackground();
-        UIApplicationDriver::enterForeground();
+        AppDriver::enterBackground();
+        AppDriver::enterForeground();
         RunLoop::main().advance(1);
         EXPECT_TRUE(systemLogged(
             "handleShareExtension Ignoring a 'folder' that is not the app group's shared folder"));
@@ -199,8 +198,8 @@ var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json
     }
     // The group's own folder, however written, is taken.
     NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", folder + "/");
-    UIApplicationDriver::enterBackground();
-    UIApplicationDriver::enterForeground();
+    AppDriver::enterBackground();
+    AppDriver::enterForeground();
     RunLoop::main().advance(1);
     EXPECT_EQ(evalString("shared.length"), "1");
 }
@@ -208,7 +207,7 @@ var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json
 TEST_F(AppEntryPointsTest, StatusBarChangesArePostedOnce) {
     launchApp();
     auto posts = observe("DAVONotificationStatusBarFrameHasChanged");
-    UIApplicationDriver::changeStatusBarFrame(CGRect(0, 0, 390, 20));
+    AppDriver::changeStatusBarFrame(CGRect(0, 0, 390, 20));
     ASSERT_EQ(posts->size(), 1u);
     EXPECT_EQ(posts->front().object.get(), static_cast<void*>(delegate().get()));
 }
@@ -223,11 +222,11 @@ TEST_F(AppEntryPointsTest, UniversalLinksGoToTheRouterForSignedInUsersOnly) {
     auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
     activity->setWebpageURL(NSURL::URLWithString("https://www.tallyvane.test/r/42/chat"));
 
-    EXPECT_FALSE(UIApplicationDriver::continueUserActivity(activity));
+    EXPECT_FALSE(AppDriver::continueUserActivity(activity));
     eval("signedIn = true;");
-    EXPECT_TRUE(UIApplicationDriver::continueUserActivity(activity));
+    EXPECT_TRUE(AppDriver::continueUserActivity(activity));
     EXPECT_EQ(calls(), "chat:");
-    EXPECT_FALSE(UIApplicationDriver::continueUserActivity(std::make_shared<NSUserActivity>("other")));
+    EXPECT_FALSE(AppDriver::continueUserActivity(std::make_shared<NSUserActivity>("other")));
     DeepLinkManager::setCallback(DeepLinkManager::Slot::chatUniversalLinkCallback, ScriptValue());
     DeepLinkManager::setCallback(DeepLinkManager::Slot::isUserSignedInCallback, ScriptValue());
 }
@@ -243,10 +242,10 @@ TEST_F(AppEntryPointsTest, AnAppleRedirectFunctionTakesUniversalLinksUntilTheScr
     EXPECT_EQ(
         evalString("davoCall('davoAppleIdentityManagerBridge', 'setRedirectCallback', record('apple'))"),
         "true");
-    EXPECT_TRUE(UIApplicationDriver::continueUserActivity(activity));
+    EXPECT_TRUE(AppDriver::continueUserActivity(activity));
     EXPECT_EQ(calls(), "apple:|||");
     EXPECT_EQ(evalString("davoCall('davoAppleIdentityManagerBridge', 'setRedirectCallback', 0)"), "true");
-    EXPECT_TRUE(UIApplicationDriver::continueUserActivity(activity));
+    EXPECT_TRUE(AppDriver::continueUserActivity(activity));
     EXPECT_EQ(calls(), "apple:||| / chat:");
     EXPECT_TRUE(logged("AppleIdentityManager cannot handle url"));
     DeepLinkManager::setCallback(DeepLinkManager::Slot::chatUniversalLinkCallback, ScriptValue());
@@ -258,20 +257,19 @@ TEST_F(AppEntryPointsTest, PushEntryPointsReachThePushNotificationManager) {
     eval("var received = record('push');");
     PushNotificationManager::sharedManager().setOnNotificationReceived(eval("received"));
 
-    UIApplicationDriver::registerForRemoteNotifications({0xab, 0xcd});
+    AppDriver::registerForRemoteNotifications({0xab, 0xcd});
     EXPECT_EQ(PushNotificationManager::sharedManager().deviceToken(),
               (std::vector<std::uint8_t>{0xab, 0xcd}));
-    UIApplicationDriver::failToRegisterForRemoteNotifications(
-        NSError("NSCocoaErrorDomain", 3010, "simulator"));
+    AppDriver::failToRegisterForRemoteNotifications(NSError("NSCocoaErrorDomain", 3010, "simulator"));
     EXPECT_TRUE(logged("[hmmm] Push notifications are not supported in the iOS Simulator."));
 
     std::optional<UIBackgroundFetchResult> result;
-    UIApplicationDriver::receiveRemoteNotification(Value::Dictionary{{"aps", Value::Dictionary{}}},
-                                                   [&result](UIBackgroundFetchResult r) { result = r; });
+    AppDriver::receiveRemoteNotification(Value::Dictionary{{"aps", Value::Dictionary{}}},
+                                         [&result](UIBackgroundFetchResult r) { result = r; });
     EXPECT_EQ(result, UIBackgroundFetchResult::NewData);  // not a push of the web service: done at once
 
     result.reset();
-    UIApplicationDriver::receiveRemoteNotification(
+    AppDriver::receiveRemoteNotification(
         Value::Dictionary{{"aps", Value::Dictionary{{"alert", "Report approved"}}},
                           {"payload", Value::Dictionary{{"id", 7}}}},
         [&result](UIBackgroundFetchResult r) { result = r; });

@@ -9,12 +9,12 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
@@ -120,14 +120,14 @@ TEST_F(AppLaunchTest, WindowTapInterceptionReportsEveryTouchAndStillDeliversIt) 
     root()->view()->addSubview(control);
     auto tapped = observe("NotificationUserTappedWindow");
 
-    ASSERT_TRUE(UIApplicationDriver::tap("control"));
+    ASSERT_TRUE(AppDriver::tap("control"));
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(tapped->empty());  // off until the snackbar asks
 
     NSNotificationCenter::defaultCenter().postNotificationName(
         "NotificationEnableUserTappedWindowInterception", nullptr,
         Value(Value::Dictionary{{"enableInterception", true}}));
-    ASSERT_TRUE(UIApplicationDriver::tap("control"));
+    ASSERT_TRUE(AppDriver::tap("control"));
     EXPECT_EQ(taps, 2);
     ASSERT_EQ(tapped->size(), 1u);
     auto touch = std::static_pointer_cast<UITouch>(tapped->front().object);
@@ -136,7 +136,7 @@ TEST_F(AppLaunchTest, WindowTapInterceptionReportsEveryTouchAndStillDeliversIt) 
     // A missing key turns interception off again.
     NSNotificationCenter::defaultCenter().postNotificationName(
         "NotificationEnableUserTappedWindowInterception");
-    ASSERT_TRUE(UIApplicationDriver::tap("control"));
+    ASSERT_TRUE(AppDriver::tap("control"));
     EXPECT_EQ(taps, 3);
     EXPECT_EQ(tapped->size(), 1u);
 }

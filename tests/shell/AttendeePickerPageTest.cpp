@@ -10,17 +10,17 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/ListPageFixture.h"
 
 namespace {
@@ -70,7 +70,7 @@ protected:
 
     void type(const std::string& text) {
         for (char c : text) {
-            UITextInputDriver::typeText(std::string(1, c));
+            TextInputDriver::typeText(std::string(1, c));
             settle(0.1);
         }
     }
@@ -192,7 +192,7 @@ TEST_F(AttendeePickerPageTest, RowsShowContactsHeadersTextsAndKeepAnUnknownTypeA
     EXPECT_EQ(
         evalString("bridge({viewHostID: ids.L}, {setOnItemSelected: '_function#0'}, [record('picked')])"),
         "true");
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell<ContactViewCell>(0)));
+    EXPECT_TRUE(AppDriver::tapView(cell<ContactViewCell>(0)));
     EXPECT_EQ(events(), "picked:0");
 }
 
@@ -221,7 +221,7 @@ TEST_F(AttendeePickerPageTest, AddRowOffersTheTypedNameAndItsTapRunsTheLastRowsF
 
     EXPECT_EQ(evalString("op('updateControlBanner', {filterText: 'Lunch'})"), "true");
     clearEvents();
-    EXPECT_TRUE(UIApplicationDriver::tapView(add->mainView()));
+    EXPECT_TRUE(AppDriver::tapView(add->mainView()));
     EXPECT_EQ(events(), "add5");
     EXPECT_EQ(field->text(), "");
     settle();

@@ -6,6 +6,7 @@
 #include "app/lists/ListViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/workspaces/CardViewCell.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
@@ -13,7 +14,6 @@
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -88,7 +88,7 @@ protected:
 
     void tapAt(const std::shared_ptr<UIView>& view, CGPoint point) {
         auto window = UIApplication::sharedApplication().keyWindow();
-        UIApplicationDriver::tapAtPoint(view->convertPointToView(point, window), window);
+        AppDriver::tapAtPoint(view->convertPointToView(point, window), window);
     }
 };
 
@@ -121,7 +121,7 @@ TEST_F(CardListPageTest, TheCardPageSpacesItsRowsAndKeepsUnknownRowsInPlace) {
     ASSERT_NE(cardCell, nullptr);
     // The card's left margin, away from its views, selects the row.
     tapAt(cardCell, CGPoint{3, cardCell->bounds().height() / 2});
-    ASSERT_TRUE(UIApplicationDriver::tapView(cardCell->addToWalletButton()));
+    ASSERT_TRUE(AppDriver::tapView(cardCell->addToWalletButton()));
     EXPECT_EQ(events(), "selected[2] wallet[0]");
 }
 
@@ -220,15 +220,15 @@ TEST_F(CardListPageTest, AReusedCellKeepsNothingOfItsPreviousCard) {
     auto button = row->requestCardButton();
     EXPECT_EQ(button->titleColorForState(UIControlStateNormal), UIColorTallyvane::brandRed());
     EXPECT_EQ(button->layer()->borderColor(), UIColorTallyvane::brandRed());
-    ASSERT_TRUE(UIApplicationDriver::tapView(row->showDetailsButton()));
+    ASSERT_TRUE(AppDriver::tapView(row->showDetailsButton()));
     EXPECT_EQ(events(), "details[0]");
     clearEvents();
 
     ASSERT_EQ(showCard("{isTallyvaneCard: true, shouldShowDetailsButton: true}", functions), row);
     EXPECT_EQ(button->titleColorForState(UIControlStateNormal), UIColorTallyvane::brandBlue());
     EXPECT_EQ(button->layer()->borderColor(), UIColorTallyvane::brandBlue());
-    ASSERT_TRUE(UIApplicationDriver::tapView(row->showDetailsButton()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(row->requestCardButton()));
+    ASSERT_TRUE(AppDriver::tapView(row->showDetailsButton()));
+    ASSERT_TRUE(AppDriver::tapView(row->requestCardButton()));
     EXPECT_EQ(events(), "");
 }
 
@@ -243,8 +243,8 @@ TEST_F(CardListPageTest, EachCardsActionCallsItsOwnFunctionWithRowZero) {
     table->layoutIfNeeded();
     auto third = cell<CardViewCell>(2);
     ASSERT_NE(third, nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tapView(third->requestCardButton()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(third->requestCardButton()));
+    ASSERT_TRUE(AppDriver::tapView(third->requestCardButton()));
+    ASSERT_TRUE(AppDriver::tapView(third->requestCardButton()));
     EXPECT_EQ(events(), "third[0] third[0]");
 }
 

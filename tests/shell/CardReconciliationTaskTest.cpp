@@ -7,8 +7,8 @@
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/shell/InboxTaskKindsFixture.h"
@@ -40,13 +40,13 @@ TEST_F(CardReconciliationTaskTest, EveryPressSubmitsTheChoicesOfThatMoment) {
     EXPECT_EQ(task->genericInboxTask()->aidwrightMessageLabel()->attributedText()->string(), "Pick");
     expand(0);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->button()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->bankAccountPicker()));
+    ASSERT_TRUE(AppDriver::tapView(form->button()));
+    ASSERT_TRUE(AppDriver::tapView(form->bankAccountPicker()));
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->origin(), ViewManager::getActiveViewController()->view());
     ASSERT_TRUE(sheet->pickRow(1));
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->button()));
+    ASSERT_TRUE(AppDriver::tapView(form->button()));
     EXPECT_EQ(submits(),
               R"([[0,{"value":{"bankID":"B1","policyID":"P1","cashJournal":"","accrualJournal":""}}],)"
               R"([0,{"value":{"bankID":"B2","policyID":"P1","cashJournal":"","accrualJournal":""}}]])");

@@ -16,10 +16,10 @@
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/components/steppedprogressbar/SteppedProgressBar.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UILabel.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/ModalDialogFixture.h"
 
 namespace {
@@ -62,7 +62,7 @@ protected:
     }
     static void tapNext(const std::shared_ptr<StepPageView>& step) {
         ASSERT_NE(step, nullptr);
-        ASSERT_TRUE(UIApplicationDriver::tapView(step->submitButton()));
+        ASSERT_TRUE(AppDriver::tapView(step->submitButton()));
         settle();
     }
 };
@@ -112,7 +112,7 @@ TEST_F(CardReplacementPageTest, TheReasonStepReportsThePreselectedAndEachPickedR
     EXPECT_EQ(button->convertRectToView(button->bounds(), step).maxY(), step->bounds().size.height - 24);
     EXPECT_EQ(step->reasonPicker()->frame().size.height, 50);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(step->reasonPicker()));
+    ASSERT_TRUE(AppDriver::tapView(step->reasonPicker()));
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), "Reason");
@@ -189,9 +189,9 @@ TEST_F(CardReplacementPageTest, TheAddressStepSavesTheEditedFieldThenTheAddressB
     auto button = step->submitButton();
     EXPECT_EQ(button->convertRectToView(button->bounds(), step).maxY(), step->bounds().size.height - 24);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->cityTextField()));
+    ASSERT_TRUE(AppDriver::tapView(form->cityTextField()));
     ASSERT_TRUE(form->cityTextField()->isFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::typeText("Oslo"));
+    ASSERT_TRUE(TextInputDriver::typeText("Oslo"));
     tapNext(step);
     EXPECT_FALSE(form->cityTextField()->isFirstResponder());
     EXPECT_EQ(calls(), R"(temp:[{"city":"Oslo"}] save:[{"street":"1 Elm","city":"Oslo","zip":""}] )"
@@ -221,10 +221,10 @@ TEST_F(CardReplacementPageTest, TheCodeFieldTakesTapsAndDigitsThroughTheStackAbo
     auto stack = step->submitButton()->superview();
     EXPECT_TRUE(stack->frame().contains({field->frame().midX(), field->frame().midY()}));
     EXPECT_EQ(stack->frame().maxY(), step->bounds().size.height - 24);
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
+    ASSERT_TRUE(AppDriver::tapView(field));
     ASSERT_TRUE(field->isFirstResponder());
     EXPECT_FALSE(field->isUnderlineShown());
-    ASSERT_TRUE(UITextInputDriver::typeText("123"));
+    ASSERT_TRUE(TextInputDriver::typeText("123"));
     tapNext(step);
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(

@@ -18,9 +18,9 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/floatingbutton/FloatingActionButton.h"
 #include "platform/components/sidemenu/SideMenuContainerViewController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CAGradientLayer.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -96,7 +96,7 @@ TEST_F(ClassicPageTreeTest, TheScriptsBuildTheSignedInTreeWithAPagePerTab) {
 
     // Root > side menu > split view host > main navigation controller > tab bar container >
     // tab bar > the selected tab's page; the left panel beside the centre.
-    EXPECT_EQ(skeleton(UIApplicationDriver::dumpViewTree()),
+    EXPECT_EQ(skeleton(AppDriver::dumpViewTree()),
               "BootSplashAwareUIWindow\n"
               "                        UIView #page:InboxController\n"
               "                    UITabBar\n"
@@ -124,7 +124,7 @@ TEST_F(ClassicPageTreeTest, OnATabletTheSplitViewShowsTheDetailColumnBesideTheMa
     buildLaunchPath();
     eval("nav('pushView', page('Report', {isRootPageOfDetail: true}), lifecycle('Report'))");
     settle();
-    EXPECT_EQ(skeleton(UIApplicationDriver::dumpViewTree()),
+    EXPECT_EQ(skeleton(AppDriver::dumpViewTree()),
               "BootSplashAwareUIWindow\n"
               "                        UIView #page:InboxController\n"
               "                    UITabBar\n"
@@ -215,7 +215,7 @@ TEST_F(ClassicPageTreeTest, ASnackbarLiftsTheFloatingButtonsAndAnotherLayoutPass
     ASSERT_NE(tabBar, nullptr);
     auto holder = tabBar->floatingButtonContainer();
     auto scan = tabBar->capturelyFloatingActionButton();
-    std::string before = UIApplicationDriver::dumpViewTree();
+    std::string before = AppDriver::dumpViewTree();
     CGRect rested = dumpedFrame(before, "PassthroughView");
     ASSERT_EQ(rested.minY(), 0);
     CGRect scanRested = scan->convertRectToView(scan->bounds(), nullptr);
@@ -235,7 +235,7 @@ TEST_F(ClassicPageTreeTest, ASnackbarLiftsTheFloatingButtonsAndAnotherLayoutPass
     // A pass over the whole window keeps the holder where the tab bar put it.
     window->setNeedsLayout();
     window->layoutIfNeeded();
-    std::string shown = UIApplicationDriver::dumpViewTree();
+    std::string shown = AppDriver::dumpViewTree();
     EXPECT_EQ(dumpedFrame(shown, "PassthroughView"), rested.offsetBy(0, -lift));
     // Both buttons keep their place in the holder, so they rise with it.
     EXPECT_EQ(dumpedFrame(shown, "FloatingActionButton"), dumpedFrame(before, "FloatingActionButton"));
@@ -245,6 +245,6 @@ TEST_F(ClassicPageTreeTest, ASnackbarLiftsTheFloatingButtonsAndAnotherLayoutPass
     EXPECT_EQ(gps->superview(), holder);
 
     settle(15);  // the bar times out and goes
-    EXPECT_EQ(dumpedFrame(UIApplicationDriver::dumpViewTree(), "PassthroughView"), rested);
+    EXPECT_EQ(dumpedFrame(AppDriver::dumpViewTree(), "PassthroughView"), rested);
     EXPECT_EQ(scan->convertRectToView(scan->bounds(), nullptr), scanRested);
 }

@@ -8,10 +8,10 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/contacts/CNContactStore.h"
 #include "platform/contactsui/CNContactPickerViewController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "tests/support/ScriptFixture.h"
@@ -21,19 +21,19 @@ protected:
     void SetUp() override {
         ScriptFixture::SetUp();
         CNContactStore::reset();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         address = BuildEnvironment::receiptsForwardingAddress();
     }
     void TearDown() override {
         settle();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         CNContactStore::reset();
         UINavigationBar::appearance().barTintColor = nullptr;
         UINavigationBar::appearance().translucent.reset();
         ScriptFixture::TearDown();
     }
     std::shared_ptr<TallyvaneRootViewController> launchApp() {
-        UIApplicationDriver::launch(std::make_shared<TallyvaneAppDelegate>());
+        AppDriver::launch(std::make_shared<TallyvaneAppDelegate>());
         RunLoop::main().runUntilIdle();
         RCTBootSplash::hide(false);  // as the scripts do after their first page
         auto delegate =

@@ -16,13 +16,13 @@
 #include "app/uikit/UIShadowView.h"
 #include "platform/components/pickers/DateSelectionAction.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSTimeZone.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UIFont.h"
@@ -100,9 +100,9 @@ TEST_F(ControlRowsTest, ToggleRowsReportTheUsersChangesAndRowTapsInTheirPagesFil
     EXPECT_EQ(expense->titleLabel()->text(), "Billable");
     EXPECT_EQ(expense->toggleItem()->onTintColor(), UIColorTallyvane::brandGreen());
     EXPECT_EQ(expense->toggleItem()->tintColor(), UIColorTallyvane::icon());
-    EXPECT_TRUE(UIApplicationDriver::tapView(expense->toggleItem()));
-    EXPECT_TRUE(UIApplicationDriver::tapView(expense->toggleItem()));
-    EXPECT_TRUE(UIApplicationDriver::tapView(settings->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(expense->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(expense->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(settings->toggleItem()));
     EXPECT_EQ(events(), "e:true e:false s.toggle:true");
     clearEvents();
     setRows(withState("true"), functions);
@@ -116,7 +116,7 @@ TEST_F(ControlRowsTest, ToggleRowsReportTheUsersChangesAndRowTapsInTheirPagesFil
     // A read-only row: a disabled switch, the body style, the violation line.
     EXPECT_FALSE(locked->toggleItem()->isEnabled());
     EXPECT_TRUE(locked->toggleItem()->isOn());
-    EXPECT_TRUE(UIApplicationDriver::tapView(locked->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(locked->toggleItem()));
     EXPECT_TRUE(locked->toggleItem()->isOn());
     expectFont(locked->titleLabel()->font(), UIFontTallyvane::appFontRegularOfSize(16));
     EXPECT_EQ(locked->titleLabel()->textColor(), UIColorTallyvane::textBody());
@@ -129,9 +129,9 @@ TEST_F(ControlRowsTest, ToggleRowsReportTheUsersChangesAndRowTapsInTheirPagesFil
 
     // The settings row: a row tap beside the switch; read-only, the switch too gives a row tap.
     EXPECT_FALSE(settings->separatorLineView()->isHidden());
-    EXPECT_TRUE(UIApplicationDriver::tapView(settings->titleLabel()));
+    EXPECT_TRUE(AppDriver::tapView(settings->titleLabel()));
     settings->setReadonly(true);
-    EXPECT_TRUE(UIApplicationDriver::tapView(settings->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(settings->toggleItem()));
     EXPECT_EQ(events(), "s.row s.row");
     settings->titleLabel()->setFont(UIFontTallyvane::appFontBoldOfSize(30));
     settings->setReadonly(false);
@@ -144,9 +144,9 @@ TEST_F(ControlRowsTest, ToggleRowsReportTheUsersChangesAndRowTapsInTheirPagesFil
     EXPECT_EQ(bare->titleLabel()->text(), "");
     EXPECT_TRUE(bare->separatorLineView()->isHidden());
     bool wasOn = bare->toggleItem()->isOn();
-    EXPECT_TRUE(UIApplicationDriver::tapView(bare->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(bare->toggleItem()));
     EXPECT_NE(bare->toggleItem()->isOn(), wasOn);
-    EXPECT_TRUE(UIApplicationDriver::tapView(bare->titleLabel()));
+    EXPECT_TRUE(AppDriver::tapView(bare->titleLabel()));
     EXPECT_EQ(events(), "");
 }
 
@@ -189,9 +189,9 @@ TEST_F(ControlRowsTest, FootersShareCollapseOrWidenByPriorityAndTapTheirCurrentC
               UIColorTallyvane::buttonDanger());
     EXPECT_EQ(both->buttonSeparatorLineView()->backgroundColor(), UIColorTallyvane::border());
 
-    EXPECT_TRUE(UIApplicationDriver::tapView(both->leftButton()));
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell<GenericTwoButtonFooterViewCell>(2)->leftButton()));
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell<GenericTwoButtonFooterViewCell>(1)->rightButton()));
+    EXPECT_TRUE(AppDriver::tapView(both->leftButton()));
+    EXPECT_TRUE(AppDriver::tapView(cell<GenericTwoButtonFooterViewCell>(2)->leftButton()));
+    EXPECT_TRUE(AppDriver::tapView(cell<GenericTwoButtonFooterViewCell>(1)->rightButton()));
     EXPECT_EQ(events(), "L untitled");
 
     // Refilled with other callbacks, a tap calls only the new one.
@@ -200,8 +200,8 @@ TEST_F(ControlRowsTest, FootersShareCollapseOrWidenByPriorityAndTapTheirCurrentC
         onRightButtonTapCallback: '_function#1', isLeftButtonHidden: false, isRightButtonHidden: false})])",
             "[record('L2'), record('R2')]");
     auto refilled = cell<GenericTwoButtonFooterViewCell>(0);
-    EXPECT_TRUE(UIApplicationDriver::tapView(refilled->leftButton()));
-    EXPECT_TRUE(UIApplicationDriver::tapView(refilled->rightButton()));
+    EXPECT_TRUE(AppDriver::tapView(refilled->leftButton()));
+    EXPECT_TRUE(AppDriver::tapView(refilled->rightButton()));
     EXPECT_EQ(events(), "L2 R2");
 }
 
@@ -219,8 +219,8 @@ TEST_F(ControlRowsTest, ASingleButtonRowIsOutlinedAndCallsOnlyAGivenCallback) {
     EXPECT_EQ(button->layer()->borderColor(), UIColorTallyvane::brandBlue());
     EXPECT_EQ(button->backgroundColor(), UIColor::whiteColor());
     EXPECT_EQ(button->layer()->cornerRadius(), button->bounds().height() / 2);
-    EXPECT_TRUE(UIApplicationDriver::tapView(button));
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell<GenericSingleButtonViewCell>(1)->button()));
+    EXPECT_TRUE(AppDriver::tapView(button));
+    EXPECT_TRUE(AppDriver::tapView(cell<GenericSingleButtonViewCell>(1)->button()));
     EXPECT_EQ(events(), "split");
 }
 
@@ -245,7 +245,7 @@ TEST_F(ControlRowsTest, PlaceholderIsARoundedCardWhoseButtonCallsTheRowItShowsNo
             "[record('second')]");
     auto reused = cell<GenericPlaceholderViewCell>(0);
     EXPECT_EQ(reused->addButton()->titleForState(UIControlStateNormal), "Create");
-    EXPECT_TRUE(UIApplicationDriver::tapView(reused->addButton()));
+    EXPECT_TRUE(AppDriver::tapView(reused->addButton()));
     EXPECT_EQ(events(), "second");
 
     // The picture keeps a set frame through every layout pass.
@@ -264,7 +264,7 @@ TEST_F(ControlRowsTest, LoadingRowsAreNeverSelectedOrSwipedAndShowTheirText) {
                 row('loadingMore', 'e', {text: ''})])");
     auto table = screen->tableView();
     EXPECT_FALSE(screen->tableViewShouldHighlightRowAtIndexPath(*table, NSIndexPath{0, 0}));
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell<LoadingListItemViewCell>(0)));
+    EXPECT_TRUE(AppDriver::tapView(cell<LoadingListItemViewCell>(0)));
     EXPECT_FALSE(table->indexPathForSelectedRow());
     EXPECT_FALSE(cell<LoadingListItemViewCell>(0)->isHighlighted());
     EXPECT_EQ(table->swipeRowAtIndexPath(NSIndexPath{0, 0}), std::nullopt);
@@ -293,7 +293,7 @@ TEST_F(ControlRowsTest, DateTimeRowOpensLightWheelsInTheDeviceZoneAndReportsUtc)
     expectFont(row->dateDisplay()->font(), UIFontTallyvane::appFontRegularOfSize(18));
     EXPECT_EQ(row->timeDisplay()->textColor(), UIColorTallyvane::textBody());
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(row));
+    ASSERT_TRUE(AppDriver::tapView(row));
     settle();
     auto sheet = shownSheet();
     ASSERT_NE(sheet, nullptr);
@@ -314,7 +314,7 @@ TEST_F(ControlRowsTest, DateTimeRowOpensLightWheelsInTheDeviceZoneAndReportsUtc)
     EXPECT_EQ(titleColour("Select"), UIColorTallyvane::brandGreen());
     EXPECT_EQ(titleColour("Cancel"), UIColorTallyvane::brandRed());
 
-    EXPECT_TRUE(UIApplicationDriver::tapAction("Select"));
+    EXPECT_TRUE(AppDriver::tapAction("Select"));
     settle();
     EXPECT_EQ(events(), "picked:2024-05-01T13:45:00.000Z");
     EXPECT_EQ(shownSheet(), nullptr);
@@ -322,16 +322,16 @@ TEST_F(ControlRowsTest, DateTimeRowOpensLightWheelsInTheDeviceZoneAndReportsUtc)
     EXPECT_EQ(row->dateTime(), "2024-05-01T13:45:00.000Z");
 
     clearEvents();
-    ASSERT_TRUE(UIApplicationDriver::tapView(row));
+    ASSERT_TRUE(AppDriver::tapView(row));
     settle();
-    EXPECT_TRUE(UIApplicationDriver::tapAction("Cancel"));
+    EXPECT_TRUE(AppDriver::tapAction("Cancel"));
     settle();
     EXPECT_EQ(events(), "");
     EXPECT_EQ(shownSheet(), nullptr);
 
     // Without a moment of its own, a row opens at the current one.
     NSDate before = NSDate::date();
-    ASSERT_TRUE(UIApplicationDriver::tapView(cell<GenericDateTimePickerViewCell>(1)));
+    ASSERT_TRUE(AppDriver::tapView(cell<GenericDateTimePickerViewCell>(1)));
     NSDate after = NSDate::date();
     settle();
     ASSERT_NE(shownSheet(), nullptr);

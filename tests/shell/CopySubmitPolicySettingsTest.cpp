@@ -6,10 +6,10 @@
 #include "app/inbox/tasks/CopySubmitPolicySettingsTaskViewController.h"
 #include "app/uikit/AvatarBubblesView.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
@@ -69,8 +69,8 @@ TEST_F(CopySubmitPolicySettingsTaskTest, EveryTapOnARowSubmitsItsWorkspaceOnceAl
     showTasks("[copyTask(3, false, true)]");
     expand(0);
     const std::string third = R"([0,{"value":{"policyOwner":"owner2@x.com","policyID":"P2"}}])";
-    ASSERT_TRUE(UIApplicationDriver::tapView(row(0, 2)->contentView()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(row(0, 2)->contentView()));
+    ASSERT_TRUE(AppDriver::tapView(row(0, 2)->contentView()));
+    ASSERT_TRUE(AppDriver::tapView(row(0, 2)->contentView()));
     EXPECT_EQ(submits(), "[" + third + "," + third + "]");
 
     // Each reload adds a recogniser to the same cells; a tap still submits once.
@@ -78,12 +78,12 @@ TEST_F(CopySubmitPolicySettingsTaskTest, EveryTapOnARowSubmitsItsWorkspaceOnceAl
         "var reload = function () { model({updateTaskData: {taskID: 'CopySubmitPolicySettings', "
         "data: copyTask(3, false, true).data}}, [record('more')]); }; reload(); reload();");
     settle();
-    ASSERT_TRUE(UIApplicationDriver::tapView(row(0, 2)->contentView()));
+    ASSERT_TRUE(AppDriver::tapView(row(0, 2)->contentView()));
     EXPECT_EQ(submits(), "[" + third + "," + third + "," + third + "]");
 
     // With the inbox gone (the task holds it weakly), a tap sends nothing.
     copyScreen(0)->setInboxViewController(nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tapView(row(0, 2)->contentView()));
+    ASSERT_TRUE(AppDriver::tapView(row(0, 2)->contentView()));
     EXPECT_EQ(submits(), "[" + third + "," + third + "," + third + "]");
 }
 

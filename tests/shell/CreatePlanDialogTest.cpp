@@ -4,9 +4,9 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/workspaces/CreateGroupPolicyPlanModalViewController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -64,8 +64,8 @@ TEST_F(CreatePlanDialogTest, AnEmptyCollectShowsOnlyTheControlCardUntilAModelBri
     EXPECT_EQ(control->layer()->borderColor(), UIColorTallyvane::lightGray());
     EXPECT_EQ(control->layer()->cornerRadius(), 10);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(control));
-    ASSERT_TRUE(UIApplicationDriver::tapView(control));
+    ASSERT_TRUE(AppDriver::tapView(control));
+    ASSERT_TRUE(AppDriver::tapView(control));
     settle();
     EXPECT_EQ(calls(), "control control");
     EXPECT_FALSE(page->isExiting());
@@ -77,7 +77,7 @@ TEST_F(CreatePlanDialogTest, AnEmptyCollectShowsOnlyTheControlCardUntilAModelBri
     EXPECT_EQ(page->titleLabel()->text(), "U");
     EXPECT_EQ(page->collectPolicyTitleLabel()->text(), "Collect");
     EXPECT_EQ(page->collectPolicyIconImageView()->image()->size().width, 6);
-    ASSERT_TRUE(UIApplicationDriver::tapView(page->collectRoundedShadowOutlineView()));
+    ASSERT_TRUE(AppDriver::tapView(page->collectRoundedShadowOutlineView()));
     EXPECT_EQ(calls(), "control control collect");
 }
 
@@ -118,7 +118,7 @@ TEST_F(CreatePlanDialogTest, CancelClosesOnceWithoutCallingACard) {
     settle();
     ASSERT_EQ(model(kBoth), "true");
     auto cancel = page->cancelButton();
-    ASSERT_TRUE(UIApplicationDriver::tapView(cancel));
+    ASSERT_TRUE(AppDriver::tapView(cancel));
     EXPECT_TRUE(page->isExiting());
     EXPECT_FALSE(cancel->isUserInteractionEnabled());
     EXPECT_EQ(page->mainContainer()->alpha(), 0);  // the card is on its way out

@@ -11,12 +11,12 @@
 #include "app/runtime/DAVOCommandHandler.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/SlidingMenuViewController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "tests/shell/ShellAppFixture.h"
 
 namespace {
@@ -104,7 +104,7 @@ protected:
     static bool link(const std::string& text) {
         auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
         activity->setWebpageURL(NSURL::URLWithString(text));
-        return UIApplicationDriver::continueUserActivity(activity);
+        return AppDriver::continueUserActivity(activity);
     }
 
     // The recorded calls since the last look, each as "name(arg|arg)", payload arguments with
@@ -186,7 +186,7 @@ TEST_F(DeepLinkTest, LinksThroughTheDelegateReachTheScriptFunctionOfTheirRoute) 
 
 TEST_F(DeepLinkTest, ActivitiesThatAreNoWebLinkAreRefused) {
     launchApp();
-    EXPECT_FALSE(UIApplicationDriver::continueUserActivity(std::make_shared<NSUserActivity>("other")));
+    EXPECT_FALSE(AppDriver::continueUserActivity(std::make_shared<NSUserActivity>("other")));
     EXPECT_TRUE(logged("[info] `handleUniversalLink` was not NSUserActivityTypeBrowsingWeb"));
     // A malformed escape makes no URL: the activity arrives without one.
     EXPECT_FALSE(link("https://svc.test/r/%zz/chat"));

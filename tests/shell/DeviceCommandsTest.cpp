@@ -10,6 +10,7 @@
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/shell/TallyvaneAppDelegate.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
@@ -17,7 +18,6 @@
 #include "platform/storekit/SKStoreReviewController.h"
 #include "platform/uikit/DeviceModelLookup.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIStoryboard.h"
@@ -30,11 +30,11 @@ class DeviceCommandsTest : public ScriptFixture {
 protected:
     void SetUp() override {
         ScriptFixture::SetUp();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
     }
     void TearDown() override {
         RunLoop::main().runUntilIdle();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         UIScreen::mainScreen().reset();
         UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
         SystemControl::setStringValueForName("hw.machine", std::nullopt);
@@ -43,7 +43,7 @@ protected:
     }
     // The app launched as on a device; the scripts run in its runtime.
     std::shared_ptr<TallyvaneRootViewController> launchApp() {
-        UIApplicationDriver::launch(std::make_shared<TallyvaneAppDelegate>());
+        AppDriver::launch(std::make_shared<TallyvaneAppDelegate>());
         RunLoop::main().runUntilIdle();
         RCTBootSplash::hide(false);  // as the scripts do after their first page
         auto delegate =
@@ -58,7 +58,7 @@ protected:
 TEST_F(DeviceCommandsTest, TheSizeClassIsTheRootPagesAndOnlyHorizontalIsAnswered) {
     ASSERT_TRUE(launchApp());
     EXPECT_EQ(call("'davoGetSizeClass', 'HORIZONTAL'"), "compact");
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     EXPECT_EQ(call("'davoGetSizeClass', 'horizontal'"), "regular");
 
     EXPECT_EQ(call("'davoGetSizeClass', 'vertical'"), "false");

@@ -6,10 +6,10 @@
 #include "app/lists/GenericPickerViewCell.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UITableView.h"
 #include "tests/shell/PageFixture.h"
 
@@ -62,7 +62,7 @@ TEST_F(DistancePagesTest, ScriptsDriveTheGPSPageAndHearItsFooter) {
         table->cellForRowAtIndexPath(NSIndexPath{0, 4}));
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->actionButton()->titleForState(UIControlStateNormal), "Start");
-    EXPECT_TRUE(UIApplicationDriver::tapView(footer->actionButton()));
+    EXPECT_TRUE(AppDriver::tapView(footer->actionButton()));
     EXPECT_EQ(events(), "start");
     // The footer keeps its own look: the page styles neither it nor the row above as the last card.
     EXPECT_TRUE(footer->separatorLineVisibility());
@@ -72,7 +72,7 @@ TEST_F(DistancePagesTest, ScriptsDriveTheGPSPageAndHearItsFooter) {
     EXPECT_FALSE(picker->separatorLineHasLeftInset());
     EXPECT_TRUE(picker->separatorLineVisibility());
 
-    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::string dump = AppDriver::dumpViewTree();
     std::size_t at = 0;
     for (const char* expected :
          {"ExpenseControllerHeaderViewCell", "\"Drive to the client\"", "\"Unreported\"",
@@ -96,7 +96,7 @@ TEST_F(DistancePagesTest, ScriptsDriveTheGPSPageAndHearItsFooter) {
     ASSERT_NE(footer, nullptr);
     EXPECT_EQ(footer->actionButton()->titleForState(UIControlStateNormal), "Stop");
     EXPECT_FALSE(footer->actionButton()->isEnabled());
-    UIApplicationDriver::tapView(footer->actionButton());
+    AppDriver::tapView(footer->actionButton());
     EXPECT_EQ(events(), "");
 }
 

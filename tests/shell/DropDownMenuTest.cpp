@@ -12,8 +12,8 @@
 #include "app/shell/DropDownMenuViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
@@ -139,7 +139,7 @@ TEST_F(DropDownMenuTest, OpensUnderTheBarReportsTheTappedRowAfterTheSlideAndGoes
     ASSERT_NE(separator, nullptr);
     EXPECT_EQ(separator->separatorView()->backgroundColor(), UIColorTallyvane::border());
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(cell(menu, 2)));
+    ASSERT_TRUE(AppDriver::tapView(cell(menu, 2)));
     EXPECT_EQ(events(), "reset");
     settle(0.2);
     EXPECT_EQ(events(), "reset");
@@ -220,10 +220,10 @@ TEST_F(DropDownMenuTest, OnlyEntriesReactAndATapOutsideClosesWithoutARow) {
 
     // Captions and separators neither animate nor close the menu.
     for (std::size_t row : {0u, 4u}) {
-        auto touch = UIApplicationDriver::touchDown(cell(menu, row));
+        auto touch = AppDriver::touchDown(cell(menu, row));
         ASSERT_NE(touch, nullptr);
         EXPECT_TRUE(UIViewAnimator::shared().runningAnimations().empty()) << row;
-        UIApplicationDriver::liftTouch(touch);
+        AppDriver::liftTouch(touch);
         settle();
     }
     EXPECT_EQ(events(), "");
@@ -232,18 +232,18 @@ TEST_F(DropDownMenuTest, OnlyEntriesReactAndATapOutsideClosesWithoutARow) {
     // An entry shrinks under the finger and comes back when it lifts.
     auto entry = std::dynamic_pointer_cast<DropDownMenuRow>(cell(menu, 3));
     ASSERT_NE(entry, nullptr);
-    auto touch = UIApplicationDriver::touchDown(entry);
+    auto touch = AppDriver::touchDown(entry);
     ASSERT_NE(touch, nullptr);
 
     EXPECT_EQ(entry->containingView()->transform(), CGAffineTransform::makeScale(0.9, 0.9));
-    UIApplicationDriver::cancelTouch(touch);
+    AppDriver::cancelTouch(touch);
     EXPECT_TRUE(entry->containingView()->transform().isIdentity());
     settle();
     EXPECT_EQ(events(), "");
 
     // Below the menu the page takes the tap and closes the menu.
     CGPoint below = menu->view()->convertPointToView(CGPoint{100, 400}, nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tapAtPoint(below));
+    ASSERT_TRUE(AppDriver::tapAtPoint(below));
     EXPECT_EQ(events(), "reset");
     settle();
     EXPECT_EQ(events(), "reset closed");

@@ -18,12 +18,12 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/components/progressoverlay/ProgressOverlayView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CAGradientLayer.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDatePicker.h"
@@ -67,7 +67,7 @@ TEST_F(ElementKindsTest, AButtonClicksOnATapAndFromScriptAndAnswersItsTitle) {
         davoCall('davoSetElementOnClick', B, record('click'));
     )");
     auto button = element<DAVOButton>("B")->button();
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(calls(), "click");
     EXPECT_EQ(evalString("davoCall('davoElementClick', B)"), "true");
     EXPECT_EQ(calls(), "click click");
@@ -78,16 +78,16 @@ TEST_F(ElementKindsTest, AButtonClicksOnATapAndFromScriptAndAnswersItsTitle) {
     eval("davoCall('davoSetElementBackgroundColor', B, 0xff0000, 1)");
     using Lift = void (*)(const std::shared_ptr<UITouch>&);
     std::vector<std::pair<const char*, Lift>> endings{
-        {"inside", [](const std::shared_ptr<UITouch>& t) { UIApplicationDriver::liftTouch(t); }},
+        {"inside", [](const std::shared_ptr<UITouch>& t) { AppDriver::liftTouch(t); }},
         {"outside",
          [](const std::shared_ptr<UITouch>& t) {
-             UIApplicationDriver::liftTouch(t, {380, 800});
+             AppDriver::liftTouch(t, {380, 800});
          }},
-        {"cancelled", [](const std::shared_ptr<UITouch>& t) { UIApplicationDriver::cancelTouch(t); }},
+        {"cancelled", [](const std::shared_ptr<UITouch>& t) { AppDriver::cancelTouch(t); }},
     };
     for (const auto& [name, lift] : endings) {
         SCOPED_TRACE(name);
-        auto touch = UIApplicationDriver::touchDown(button);
+        auto touch = AppDriver::touchDown(button);
         ASSERT_NE(touch, nullptr);
         EXPECT_EQ(hex(button->backgroundColor()), 0xCCCCCCu);
         lift(touch);
@@ -98,9 +98,9 @@ TEST_F(ElementKindsTest, AButtonClicksOnATapAndFromScriptAndAnswersItsTitle) {
     // A pressed title colour shows only while pressed.
     eval("davoCall('davoSetElementOnClickFontColor', B, 0x00ff00, 1)");
     EXPECT_EQ(hex(button->titleColorForState(UIControlStateNormal)), 0x000000u);
-    auto touch = UIApplicationDriver::touchDown(button);
+    auto touch = AppDriver::touchDown(button);
     EXPECT_EQ(hex(button->titleColorForState(UIControlStateNormal)), 0x00FF00u);
-    UIApplicationDriver::cancelTouch(touch);
+    AppDriver::cancelTouch(touch);
     EXPECT_EQ(hex(button->titleColorForState(UIControlStateNormal)), 0x000000u);
 }
 
@@ -164,9 +164,9 @@ TEST_F(ElementKindsTest, ANewButtonIsFlatGreyAndSizesItselfToItsTitle) {
     EXPECT_EQ(gradient->startPoint().x, 0);
     eval("davoCall('davoSetElementOnClickBackgroundGradient', B, 'top_bottom', 0x00ff00, 0x000000, 1, 1)");
     EXPECT_EQ(hex(gradientOf(*button)->colors().front()), 0xFF0000u);
-    auto touch = UIApplicationDriver::touchDown(button);
+    auto touch = AppDriver::touchDown(button);
     EXPECT_EQ(hex(gradientOf(*button)->colors().front()), 0x00FF00u);
-    UIApplicationDriver::liftTouch(touch);
+    AppDriver::liftTouch(touch);
     EXPECT_EQ(hex(gradientOf(*button)->colors().front()), 0xFF0000u);
 }
 
@@ -222,7 +222,7 @@ TEST_F(ElementKindsTest, ALabelKeepsItsRectangleAndPlacesItsTextInIt) {
     EXPECT_EQ(view->frame(), CGRect(150 - text.width, 0, text.width, text.height));
 
     eval("davoCall('davoSetElementOnClick', L, record('tap'))");
-    ASSERT_TRUE(UIApplicationDriver::tapView(view));
+    ASSERT_TRUE(AppDriver::tapView(view));
     EXPECT_EQ(calls(), "tap");
 
     // An element made inside a label sits in its view and shares its root container.
@@ -313,7 +313,7 @@ TEST_F(ElementKindsTest, OnAPhoneTheDatePanelSlidesUpAndItsScrollViewMakesRoom) 
     )");
     auto date = element<DAVODate>("T");
     auto scroll = root()->scrollView();
-    ASSERT_TRUE(UIApplicationDriver::tapView(date->button()));
+    ASSERT_TRUE(AppDriver::tapView(date->button()));
     auto panel = date->pickerContainer();
     ASSERT_NE(panel, nullptr);
     auto page = activeView();
@@ -351,7 +351,7 @@ TEST_F(ElementKindsTest, OnAPhoneTheDatePanelSlidesUpAndItsScrollViewMakesRoom) 
 }
 
 TEST_F(ElementKindsTest, OnATabletThePanelIsAPopoverWhoseDismissalClicksAndBlurs) {
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     settle();
     eval(R"(
         var T = make('date'), S = make('select');
@@ -381,7 +381,7 @@ TEST_F(ElementKindsTest, OnATabletThePanelIsAPopoverWhoseDismissalClicksAndBlurs
     settle();
 
     date->datePicker()->selectDateAsUser(NSDate(1709596800 + 86400));
-    EXPECT_TRUE(UIApplicationDriver::tapOutsidePopover());
+    EXPECT_TRUE(AppDriver::tapOutsidePopover());
     settle();
     EXPECT_EQ(calls(), "click:2024-03-06 click:2024-03-06 blur");
     EXPECT_EQ(date->pickerContainer(), nullptr);
@@ -395,7 +395,7 @@ TEST_F(ElementKindsTest, OnATabletThePanelIsAPopoverWhoseDismissalClicksAndBlurs
     ASSERT_NE(select->pickerView(), nullptr);
     select->pickerView()->selectRowAsUser(1, 0);
     EXPECT_EQ(calls(), "click:2024-03-06 click:2024-03-06 blur");  // choosing a row calls nothing
-    EXPECT_TRUE(UIApplicationDriver::tapOutsidePopover());
+    EXPECT_TRUE(AppDriver::tapOutsidePopover());
     settle();
     EXPECT_EQ(calls(), "click:2024-03-06 click:2024-03-06 blur choice:Apricot");
 }

@@ -11,18 +11,18 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/pickers/DateSelectionAction.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSTimeZone.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/PageFixture.h"
 
@@ -94,7 +94,7 @@ protected:
         return std::dynamic_pointer_cast<DateSelectionViewController>(top);
     }
     std::shared_ptr<DateSelectionViewController> tapDate() {
-        EXPECT_TRUE(UIApplicationDriver::tapView(details()->dateTextLabel()));
+        EXPECT_TRUE(AppDriver::tapView(details()->dateTextLabel()));
         settle();
         return shownSheet();
     }
@@ -124,7 +124,7 @@ TEST_F(ExpenseAmountRowsTest, TheDateSheetOpensOnTheShownDayAndHandsTheScriptsTh
         EXPECT_EQ(titleColour("Select"), UIColorTallyvane::brandGreen());
         EXPECT_EQ(titleColour("Cancel"), UIColorTallyvane::brandRed());
         sheet->datePicker()->setDate(day("2024-03-08"), false);
-        EXPECT_TRUE(UIApplicationDriver::tapAction("Select"));
+        EXPECT_TRUE(AppDriver::tapAction("Select"));
         settle();
         EXPECT_EQ(events(), "date:2024-03-08");
         EXPECT_EQ(shownSheet(), nullptr);
@@ -132,7 +132,7 @@ TEST_F(ExpenseAmountRowsTest, TheDateSheetOpensOnTheShownDayAndHandsTheScriptsTh
         clearEvents();
 
         ASSERT_NE(tapDate(), nullptr);
-        EXPECT_TRUE(UIApplicationDriver::tapAction("Cancel"));
+        EXPECT_TRUE(AppDriver::tapAction("Cancel"));
         settle();
         EXPECT_EQ(events(), "");
         EXPECT_EQ(shownSheet(), nullptr);
@@ -147,12 +147,12 @@ TEST_F(ExpenseAmountRowsTest, TheDateSheetOpensOnTheShownDayAndHandsTheScriptsTh
         auto sheet = tapDate();
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->datePicker()->date(), today);
-        EXPECT_TRUE(UIApplicationDriver::tapAction("Cancel"));
+        EXPECT_TRUE(AppDriver::tapAction("Cancel"));
         settle();
     }
 
     showRows("Mar 7, 2024", true);
-    UIApplicationDriver::tapView(details()->dateTextLabel());
+    AppDriver::tapView(details()->dateTextLabel());
     settle();
     EXPECT_EQ(shownSheet(), nullptr);
 }
@@ -162,19 +162,19 @@ TEST_F(ExpenseAmountRowsTest, ScriptsHearTheAmountTheCurrencyTapAndTheSubRateTap
     auto row = details();
     ASSERT_NE(row, nullptr);
     auto field = row->amountFieldComponent()->textField();
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
-    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(UITextInputDriver::typeText(key));
+    ASSERT_TRUE(AppDriver::tapView(field));
+    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(TextInputDriver::typeText(key));
     EXPECT_EQ(events(), "amount:1 amount:1. amount:1.5 amount:1.50 amount:1.50");
     EXPECT_EQ(row->activeInputField(), field);
     clearEvents();
     field->resignFirstResponder();
 
-    EXPECT_TRUE(UIApplicationDriver::tapView(row->currencyFieldViewContainer()));
+    EXPECT_TRUE(AppDriver::tapView(row->currencyFieldViewContainer()));
     EXPECT_EQ(events(), "currency");
     clearEvents();
     auto subRate = cell<PerDiemSubRateSelectorViewCell>(1);
     ASSERT_NE(subRate, nullptr);
-    EXPECT_TRUE(UIApplicationDriver::tapView(subRate->subRateSelectorViewContainer()));
+    EXPECT_TRUE(AppDriver::tapView(subRate->subRateSelectorViewContainer()));
     EXPECT_EQ(events(), "subRate");
 }
 

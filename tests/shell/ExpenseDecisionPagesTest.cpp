@@ -12,11 +12,11 @@
 #include "app/uikit/TwoChoicePanel.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/alignedimageview/AlignedImageView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -121,8 +121,8 @@ TEST_F(ExpenseDecisionPagesTest, TheMergeBannerReportsEachTapOnceWhateverTheMerg
     EXPECT_TRUE(merge->backgroundColor()->isEqual(*UIColorTallyvane::buttonDefault()));
     EXPECT_EQ(events(), "");
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(merge));
-    ASSERT_TRUE(UIApplicationDriver::tapView(ignore));
+    ASSERT_TRUE(AppDriver::tapView(merge));
+    ASSERT_TRUE(AppDriver::tapView(ignore));
     settle();
     EXPECT_EQ(events(), "tapped:merge tapped:ignore");
 
@@ -156,8 +156,8 @@ TEST_F(ExpenseDecisionPagesTest, TheReviewBannerReportsItsDecisionsAndCanHideRej
         EXPECT_EQ(reject->isHidden(), rejectHidden);
         EXPECT_EQ(events(), "");
 
-        ASSERT_TRUE(UIApplicationDriver::tapView(approve));
-        if (!rejectHidden) ASSERT_TRUE(UIApplicationDriver::tapView(reject));
+        ASSERT_TRUE(AppDriver::tapView(approve));
+        if (!rejectHidden) ASSERT_TRUE(AppDriver::tapView(reject));
         settle();
         EXPECT_EQ(events(), rejectHidden ? "tapped:approve" : "tapped:approve tapped:reject");
         if (rejectHidden) {
@@ -176,7 +176,7 @@ TEST_F(ExpenseDecisionPagesTest, TheAttachPlaceholderPictureCallsTheRowFunction)
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(width(empty->iconImageView()), 11);
     EXPECT_EQ(events(), "");
-    ASSERT_TRUE(UIApplicationDriver::tapView(empty->iconImageView()));
+    ASSERT_TRUE(AppDriver::tapView(empty->iconImageView()));
     settle();
     EXPECT_EQ(events(), "attach");
 
@@ -184,7 +184,7 @@ TEST_F(ExpenseDecisionPagesTest, TheAttachPlaceholderPictureCallsTheRowFunction)
     setRows("[placeholder()]");
     ASSERT_EQ(cell<GenericPlaceholderViewCell>(0), empty);
     clearEvents();
-    ASSERT_TRUE(UIApplicationDriver::tapView(empty->iconImageView()));
+    ASSERT_TRUE(AppDriver::tapView(empty->iconImageView()));
     settle();
     EXPECT_EQ(events(), "");
 

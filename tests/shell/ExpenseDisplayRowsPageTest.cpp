@@ -4,8 +4,8 @@
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 #include "app/expense/rows/ExpenseControllerViolationsViewCell.h"
 #include "app/pagecore/ViewManager.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
@@ -52,17 +52,17 @@ TEST_F(ExpenseDisplayRowsPageTest, ScriptsShowTheDisplayRowsAndHearTheirTaps) {
     auto violations = std::dynamic_pointer_cast<ExpenseControllerViolationsViewCell>(
         table->cellForRowAtIndexPath(NSIndexPath{0, 2}));
     ASSERT_NE(violations, nullptr);
-    EXPECT_TRUE(UIApplicationDriver::tapView(violations->resolveButton()));
+    EXPECT_TRUE(AppDriver::tapView(violations->resolveButton()));
     EXPECT_EQ(events(), "resolve");
     clearEvents();
     auto header = std::dynamic_pointer_cast<ExpenseControllerHeaderViewCell>(
         table->cellForRowAtIndexPath(NSIndexPath{0, 0}));
     ASSERT_NE(header, nullptr);
-    EXPECT_TRUE(UIApplicationDriver::tapView(header->statusLabel()));
+    EXPECT_TRUE(AppDriver::tapView(header->statusLabel()));
     EXPECT_EQ(events(), "status");
 
     // The five cards in row order, each with its texts.
-    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::string dump = AppDriver::dumpViewTree();
     std::size_t at = 0;
     for (const char* expected :
          {"ExpenseControllerHeaderViewCell", "\"Taxi to airport\"", "\"Open\"",

@@ -7,12 +7,12 @@
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/UIShadowView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
@@ -99,8 +99,7 @@ protected:
     void tapRow(std::size_t row) {
         auto window = UIApplication::sharedApplication().keyWindow();
         CGRect rect = table->rectForRowAtIndexPath(NSIndexPath{0, row});
-        UIApplicationDriver::tapAtPoint(table->convertPointToView(CGPoint{rect.midX(), rect.midY()}, window),
-                                        window);
+        AppDriver::tapAtPoint(table->convertPointToView(CGPoint{rect.midX(), rect.midY()}, window), window);
     }
 
     std::shared_ptr<ExpenseViewController> screen;
@@ -126,7 +125,7 @@ TEST_F(ExpensePageTest, ScriptsFillThePageAndHearItsRows) {
     EXPECT_EQ(table->numberOfRowsInSection(0), 3u);
     clearEvents();
 
-    EXPECT_TRUE(UIApplicationDriver::tapView(cell<GenericTwoButtonFooterViewCell>(2)->rightButton()));
+    EXPECT_TRUE(AppDriver::tapView(cell<GenericTwoButtonFooterViewCell>(2)->rightButton()));
     EXPECT_EQ(events(), "right");
     clearEvents();
     tapRow(0);

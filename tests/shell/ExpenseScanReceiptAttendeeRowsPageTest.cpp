@@ -7,7 +7,7 @@
 #include "app/pagecore/ViewManager.h"
 #include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/components/tagchips/TagChipView.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITableView.h"
 #include "tests/shell/PageFixture.h"
@@ -58,6 +58,6 @@ var long = ['Alexandra Montgomery', 'Bartholomew Fairweather', 'Constantina Rose
     EXPECT_TRUE(attendees->separatorLineHasLeftInset());
 
     clearEvents();
-    EXPECT_TRUE(UIApplicationDriver::tapView(receipt->receiptImageView()));
+    EXPECT_TRUE(AppDriver::tapView(receipt->receiptImageView()));
     EXPECT_EQ(events(), "receipt:true");
 }

@@ -6,7 +6,7 @@
 #include "app/shell/DavoSplitViewHost.h"
 #include "app/shell/FullPageViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -92,7 +92,7 @@ TEST_F(FullPageTest, ThePageMakesItsRootContainerAndReportsItsSize) {
         DAVOElementManager::instance().elementWithId(static_cast<std::uint64_t>(eval("box").toDouble()));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->view()->superview(), container->contentView());
-    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::string dump = AppDriver::dumpViewTree();
     EXPECT_NE(dump.find("UIScrollView frame=(0,0," + std::to_string(static_cast<long long>(holder.width())) +
                         "," + std::to_string(static_cast<long long>(holder.height())) + ")\n"),
               std::string::npos)
@@ -151,14 +151,14 @@ TEST_F(FullPageTest, ATabletTurningToANewOrientationCallsOnRotateOnce) {
     eval("fullPage()");
     settle();
     ASSERT_NE(lastPage(), nullptr);
-    UIApplicationDriver::rotate(UIDeviceOrientation::FaceUp);
-    UIApplicationDriver::rotate(UIDeviceOrientation::Portrait);  // the page's stored orientation
-    UIApplicationDriver::rotate(UIDeviceOrientation::FaceDown);
+    AppDriver::rotate(UIDeviceOrientation::FaceUp);
+    AppDriver::rotate(UIDeviceOrientation::Portrait);  // the page's stored orientation
+    AppDriver::rotate(UIDeviceOrientation::FaceDown);
     EXPECT_EQ(evalString("rotations"), "0");
-    UIApplicationDriver::rotate(UIDeviceOrientation::LandscapeLeft);
+    AppDriver::rotate(UIDeviceOrientation::LandscapeLeft);
     settle();
     EXPECT_EQ(evalString("rotations"), "1");
-    UIApplicationDriver::rotate(UIDeviceOrientation::PortraitUpsideDown);  // the same shape of screen
+    AppDriver::rotate(UIDeviceOrientation::PortraitUpsideDown);  // the same shape of screen
     settle();
     EXPECT_EQ(evalString("rotations"), "2");
 }
@@ -166,7 +166,7 @@ TEST_F(FullPageTest, ATabletTurningToANewOrientationCallsOnRotateOnce) {
 TEST_F(FullPageTest, APhoneTurningCallsNothing) {
     eval("fullPage()");
     settle();
-    UIApplicationDriver::rotate(UIDeviceOrientation::LandscapeLeft);
+    AppDriver::rotate(UIDeviceOrientation::LandscapeLeft);
     settle();
     EXPECT_EQ(evalString("rotations"), "0");
     EXPECT_EQ(lastPage()->orientation(), UIDeviceOrientation::LandscapeLeft);
@@ -178,7 +178,7 @@ TEST_F(FullPageTest, OnExpansionAFullPageMovesToTheDetailColumnAndStylesItsNewBa
     root()->view()->window()->setFrame(CGRect(0, 0, 1024, 768));
     eval("nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {})");
     settle();
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
     settle();
     eval("fullPage()");
     settle();
@@ -188,7 +188,7 @@ TEST_F(FullPageTest, OnExpansionAFullPageMovesToTheDetailColumnAndStylesItsNewBa
 
     auto red = UIColor::colorWithRed(1, 0, 0, 1);
     ViewManager::setTitleTextColor(red);
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     settle();
     auto detail = ViewManager::getDetailNavigationController();
     ASSERT_NE(detail, nullptr);

@@ -3,8 +3,8 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/TabBarController.h"
 #include "platform/components/floatingbutton/FloatingActionButton.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "tests/shell/PageFixture.h"
 
@@ -41,7 +41,7 @@ TEST_F(GPSQuickActionTest, TheGPSItemIsTheOnlyQuickActionAndReachesTheScripts) {
 
     eval("davoCall('davoSetQuickActionsCallback', record('quick'))");
     clearEvents();
-    UIApplicationDriver::performShortcutItem(item);
+    AppDriver::performShortcutItem(item);
     EXPECT_EQ(events(), "quick:StopGPS");
 }
 
@@ -61,7 +61,7 @@ TEST_F(GPSQuickActionTest, TheScriptsShowAndHideTheMainTabBarsGPSButton) {
     EXPECT_EQ(evalString("String(davoCall('davoSetGPSFABVisibility', true))"), "true");
     EXPECT_FALSE(gps->isHidden());
     clearEvents();
-    ASSERT_TRUE(UIApplicationDriver::tapView(gps));
+    ASSERT_TRUE(AppDriver::tapView(gps));
     EXPECT_EQ(events(), "gps");
     EXPECT_EQ(evalString("String(davoCall('davoSetGPSFABVisibility', 0))"), "true");
     EXPECT_TRUE(gps->isHidden());

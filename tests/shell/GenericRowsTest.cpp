@@ -19,9 +19,10 @@
 #include "app/uikit/UITextViewEnhanced.h"
 #include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -30,7 +31,6 @@
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
 #include "tests/shell/ListPageFixture.h"
 #include "tests/support/DownloadReport.h"
@@ -84,7 +84,7 @@ TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowi
     EXPECT_EQ(picker->contentLabel()->text(), "A");
     EXPECT_EQ(picker->contentLabel()->textColor(), UIColorTallyvane::brandGreen());
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(picker));
+    ASSERT_TRUE(AppDriver::tapView(picker));
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), "");
@@ -94,12 +94,12 @@ TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowi
     EXPECT_TRUE(sheet->pickRow(0));
     EXPECT_EQ(events(), "");
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(picker));
+    ASSERT_TRUE(AppDriver::tapView(picker));
     EXPECT_TRUE(ActionSheetStringPicker::shownPicker()->tapCancel());
     EXPECT_EQ(events(), "");
     EXPECT_EQ(picker->contentLabel()->text(), "A");
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(picker));
+    ASSERT_TRUE(AppDriver::tapView(picker));
     EXPECT_TRUE(ActionSheetStringPicker::shownPicker()->pickRow(2));
     EXPECT_EQ(events(), "picked:2:C");
     EXPECT_EQ(picker->currentIndex(), 2);
@@ -115,7 +115,7 @@ TEST_F(GenericRowsTest, PickerRowOutsideItsOptionsShowsNothingAndWithoutCallback
     ASSERT_NE(outside, nullptr);
     EXPECT_EQ(outside->contentLabel()->text(), "");
     EXPECT_EQ(cell<GenericPickerViewCell>(1)->contentLabel()->text(), "");
-    ASSERT_TRUE(UIApplicationDriver::tapView(outside));
+    ASSERT_TRUE(AppDriver::tapView(outside));
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->selectedIndex(), 0u);
@@ -193,7 +193,7 @@ TEST_F(GenericRowsTest, MultilineRowReportsFocusRefusesReturnAndTracksTheRequire
     EXPECT_EQ(text->autocapitalizationType(), UITextAutocapitalizationType::Sentences);
 
     // Focus and leave the empty field through the toolbar's "Done".
-    ASSERT_TRUE(UIApplicationDriver::tapView(text));
+    ASSERT_TRUE(AppDriver::tapView(text));
     EXPECT_TRUE(text->isFirstResponder());
     EXPECT_EQ(multiline->activeInputField(), text);
     auto toolbar = std::dynamic_pointer_cast<UIToolbar>(text->inputAccessoryView());
@@ -210,17 +210,17 @@ TEST_F(GenericRowsTest, MultilineRowReportsFocusRefusesReturnAndTracksTheRequire
     EXPECT_EQ(events(), "focus:true| focus:false|");
     clearEvents();
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(multiline->titleLabel()));
+    ASSERT_TRUE(AppDriver::tapView(multiline->titleLabel()));
     EXPECT_TRUE(text->isFirstResponder());
-    EXPECT_TRUE(UITextInputDriver::pressReturn());
+    EXPECT_TRUE(TextInputDriver::pressReturn());
     EXPECT_TRUE(text->isFirstResponder());
     EXPECT_EQ(text->text(), "");
-    EXPECT_TRUE(UITextInputDriver::typeText("x"));
+    EXPECT_TRUE(TextInputDriver::typeText("x"));
     EXPECT_TRUE(multiline->requiredFieldView()->isHidden());
-    EXPECT_TRUE(UITextInputDriver::deleteBackward());
+    EXPECT_TRUE(TextInputDriver::deleteBackward());
     EXPECT_FALSE(multiline->requiredFieldView()->isHidden());
     UIPasteboard::generalPasteboard().setString("a\nb");
-    EXPECT_TRUE(UITextInputDriver::paste());
+    EXPECT_TRUE(TextInputDriver::paste());
     EXPECT_EQ(text->text(), "a\nb");
     EXPECT_EQ(events(), "focus:true| text:x text: text:a\nb");
 }
@@ -309,20 +309,20 @@ TEST_F(GenericRowsTest, InputAndAmountRowsReportFocusAndEditsToTheScripts) {
     EXPECT_EQ(amount->amountFieldComponent()->textField()->text(), "0.00");
 
     auto field = input->textField();
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
+    ASSERT_TRUE(AppDriver::tapView(field));
     EXPECT_EQ(input->activeInputField(), field);
-    EXPECT_TRUE(UITextInputDriver::typeText("a"));
-    EXPECT_TRUE(UITextInputDriver::typeText("b"));
+    EXPECT_TRUE(TextInputDriver::typeText("a"));
+    EXPECT_TRUE(TextInputDriver::typeText("b"));
     EXPECT_TRUE(toolbarOf(field)->items().back()->fire());
     EXPECT_EQ(input->activeInputField(), nullptr);
     EXPECT_EQ(events(), "focus:true| text:a text:ab focus:false|ab");
     clearEvents();
 
     auto amountField = amount->amountFieldComponent()->textField();
-    ASSERT_TRUE(UIApplicationDriver::tapView(amountField));
+    ASSERT_TRUE(AppDriver::tapView(amountField));
     EXPECT_EQ(amountField->text(), "");
     EXPECT_EQ(amount->activeInputField(), amountField);
-    for (const char* key : {"1", "2", ".", "5", "0", "7"}) EXPECT_TRUE(UITextInputDriver::typeText(key));
+    for (const char* key : {"1", "2", ".", "5", "0", "7"}) EXPECT_TRUE(TextInputDriver::typeText(key));
     EXPECT_EQ(amountField->text(), "12.50");
     EXPECT_EQ(amountField->selectedRange().location, 5u);
     EXPECT_EQ(events(),
@@ -361,7 +361,7 @@ TEST_F(GenericRowsTest, InputRowKeyboardViolationReadonlyAndBackgroundTap) {
 
     setRows("[row('generic.input_field', 'k', {title: 'T', text: '', hasViolation: false})]");
     auto editable = cell<GenericInputFieldViewCell>(0);
-    ASSERT_TRUE(UIApplicationDriver::tapView(editable->titleLabel()));
+    ASSERT_TRUE(AppDriver::tapView(editable->titleLabel()));
     EXPECT_TRUE(editable->textField()->isFirstResponder());
     EXPECT_EQ(editable->textField()->autocapitalizationType(), UITextAutocapitalizationType::Sentences);
 }
@@ -406,7 +406,7 @@ TEST_F(GenericRowsTest, InputReceiptRowAppliesItsFlagsOnAssignment) {
     receipt->setHasReceiptViolation(true);
     EXPECT_EQ(receipt->receiptThumbnailImageView()->image(), nullptr);
     clearEvents();
-    ASSERT_TRUE(UIApplicationDriver::tapView(receipt->receiptThumbnailImageView()));
+    ASSERT_TRUE(AppDriver::tapView(receipt->receiptThumbnailImageView()));
     EXPECT_EQ(events(), "tap");
 }
 
@@ -471,6 +471,6 @@ TEST_F(GenericRowsTest, AmountRowEditingStatePrefixAndReceiptThumbnail) {
     EXPECT_FALSE(receipt->emptyReceiptThumbnailImageView()->isHidden());
 
     clearEvents();
-    ASSERT_TRUE(UIApplicationDriver::tapView(receipt->receiptThumbnailImageView()));
+    ASSERT_TRUE(AppDriver::tapView(receipt->receiptThumbnailImageView()));
     EXPECT_EQ(events(), "tap");
 }

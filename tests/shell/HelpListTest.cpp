@@ -11,11 +11,11 @@
 #include "app/shell/HelpListViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/Console.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -139,7 +139,7 @@ TEST_F(HelpListTest, OneKeyPerCallAndATappedTopicIsReportedByIndex) {
 
     auto second = cell(1);
     ASSERT_NE(second, nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tapView(second));
+    ASSERT_TRUE(AppDriver::tapView(second));
     EXPECT_EQ(events(), "tap:1");
     EXPECT_EQ(help->helpContent().size(), 2u);
 }

@@ -9,8 +9,8 @@
 #include "app/uikit/UIUtils.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIScrollView.h"
@@ -87,7 +87,7 @@ TEST_F(InboxButtonChoiceTest, ButtonsTakeTheTallestTitlesHeightStandTenApartAndS
     }
     EXPECT_EQ(views.front()->frame().minY(), 0);
     EXPECT_EQ(views.back()->frame().maxY(), area->frame().height());
-    ASSERT_TRUE(UIApplicationDriver::tapView(views[1]));
+    ASSERT_TRUE(AppDriver::tapView(views[1]));
     EXPECT_EQ(submits(), R"([[0,{"value":1}]])");
 
     // New data with two one-line choices: exactly two buttons, 50 high.
@@ -120,8 +120,8 @@ TEST_F(InboxButtonChoiceTest, APictureStandsAboveItsButtonWithoutShiftingTheTags
     EXPECT_EQ(views[2]->frame().minY(), picture->frame().maxY() + 10);
     EXPECT_EQ(views[2]->tag(), 1);
     EXPECT_EQ(views[3]->tag(), 2);
-    ASSERT_TRUE(UIApplicationDriver::tapView(views[3]));
-    ASSERT_TRUE(UIApplicationDriver::tapView(views[1]));  // the picture takes no press
+    ASSERT_TRUE(AppDriver::tapView(views[3]));
+    ASSERT_TRUE(AppDriver::tapView(views[1]));  // the picture takes no press
     EXPECT_EQ(submits(), R"([[1,{"value":2}]])");
 
     // The single-button kind: its picture, then its button, which submits 0.
@@ -133,7 +133,7 @@ TEST_F(InboxButtonChoiceTest, APictureStandsAboveItsButtonWithoutShiftingTheTags
     auto button = std::dynamic_pointer_cast<TallyvaneSubmitButton>(views[1]);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->titleForState(UIControlStateNormal), "Go");
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(submits(), R"([[1,{"value":2}],[2,{"value":0}]])");
 }
 

@@ -16,9 +16,10 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -26,7 +27,6 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/InboxTaskKindsFixture.h"
 
 namespace {
@@ -68,7 +68,7 @@ protected:
     }
     static void type(const std::shared_ptr<TextFieldWithTitle>& field, const std::string& text) {
         ASSERT_TRUE(field->textField()->becomeFirstResponder());
-        ASSERT_TRUE(UITextInputDriver::typeText(text));
+        ASSERT_TRUE(TextInputDriver::typeText(text));
     }
     static std::string title(const std::shared_ptr<UIButton>& button) {
         return button->titleForState(UIControlStateNormal);
@@ -140,8 +140,8 @@ TEST_F(InboxFormTasksTest, TheAvatarStatesFollowLoadsRemovalsAndNewValues) {
     form = task->bottomView();
     expand(0);
     EXPECT_EQ(width(form->avatar()), 5);
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->uploadRemoveButton()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->avatar()));
+    ASSERT_TRUE(AppDriver::tapView(form->uploadRemoveButton()));
+    ASSERT_TRUE(AppDriver::tapView(form->avatar()));
     EXPECT_EQ(calls(), "");
 
     // A default avatar of the service counts as none.
@@ -153,8 +153,8 @@ TEST_F(InboxFormTasksTest, TheAvatarStatesFollowLoadsRemovalsAndNewValues) {
     EXPECT_EQ(width(form->avatar()), 40);
     EXPECT_EQ(title(form->uploadRemoveButton()), "Upload photo");
     EXPECT_EQ(task->avatarURL(), "");
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->uploadRemoveButton()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->avatar()));
+    ASSERT_TRUE(AppDriver::tapView(form->uploadRemoveButton()));
+    ASSERT_TRUE(AppDriver::tapView(form->avatar()));
     EXPECT_EQ(calls(), "tap tap");
 
     // The scripts' new avatar: refused unless text; an own photo offers its removal.
@@ -172,7 +172,7 @@ TEST_F(InboxFormTasksTest, TheAvatarStatesFollowLoadsRemovalsAndNewValues) {
 
     // Removal: back to the default, Confirm off again, no script call.
     evalString("calls = []");
-    ASSERT_TRUE(UIApplicationDriver::tapView(form->uploadRemoveButton()));
+    ASSERT_TRUE(AppDriver::tapView(form->uploadRemoveButton()));
     EXPECT_EQ(width(form->avatar()), 9);
     EXPECT_EQ(title(form->uploadRemoveButton()), "Upload photo");
     EXPECT_EQ(task->avatarURL(), "");
@@ -213,7 +213,7 @@ TEST_F(InboxFormTasksTest, ThePersonalDetailsFieldsKeepTheirKeyboardOrder) {
     first->toggle();
     settle();
     ASSERT_TRUE(first->isTextFieldFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     settle();
     EXPECT_TRUE(last->isTextFieldFirstResponder());
     last->onBarButtonPreviousTextFieldTap();
@@ -221,9 +221,9 @@ TEST_F(InboxFormTasksTest, ThePersonalDetailsFieldsKeepTheirKeyboardOrder) {
     EXPECT_TRUE(first->isTextFieldFirstResponder());
     first->onBarButtonNextTextFieldTap();
     settle();
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     settle();
-    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
 
     // One keystroke, one report.
     struct Counter : CollectPersonalDetailsBottomViewDelegate {
@@ -296,13 +296,13 @@ TEST_F(InboxFormTasksTest, SetPasswordShowsItsTextsAndSubmitsBothEntriesAsTyped)
     eval("submits = []");
     expand(0);
     type(form->passwordTextField(), "a");
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     settle();
     EXPECT_EQ(submits(), "[]");
     EXPECT_TRUE(form->confirmationTextField()->isTextFieldFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::typeText("b"));
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
-    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+    ASSERT_TRUE(TextInputDriver::typeText("b"));
+    ASSERT_TRUE(TextInputDriver::pressReturn());
+    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
     EXPECT_EQ(submits(), R"([[0,{"value":{"password":"a","passwordConfirmation":"b"}}]])");
 }
 
@@ -335,22 +335,22 @@ TEST_F(InboxFormTasksTest, WithdrawalAmountsAreSentAsTypedAndOnlyTheLastReturnSu
     eval("submits = []");
     expand(0);
     type(fields[0], "007,50");
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     settle();
     EXPECT_TRUE(fields[1]->isTextFieldFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::typeText("0.1"));
+    ASSERT_TRUE(TextInputDriver::typeText("0.1"));
     fields[1]->onBarButtonDoneTap();  // Done never submits
     settle();
-    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
     fields[1]->toggle();
     settle();
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     settle();
     EXPECT_TRUE(fields[2]->isTextFieldFirstResponder());
     EXPECT_EQ(submits(), "[]");
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     settle();
-    EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
     EXPECT_EQ(
         submits(),
         R"([[0,{"value":{"firstTransaction":"007,50","secondTransaction":"0.1","thirdTransaction":""}}]])");
@@ -406,7 +406,7 @@ TEST_F(InboxFormTasksTest, TapsOnAnOpenFormEditTheFieldTheyLandIn) {
         // Elsewhere: editing ends and the header decides.
         EXPECT_FALSE(task->shouldToggleExpansion(centre(form.button)));
         settle();
-        EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+        EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
         EXPECT_TRUE(task->shouldToggleExpansion(centre(task->openCloseTapAreaView())));
         inbox->toggleTaskExpansion(task);
         settle();

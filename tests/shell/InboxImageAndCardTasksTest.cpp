@@ -16,10 +16,10 @@
 #include "app/uikit/TextFieldWithTitle.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIControlState.h"
 #include "platform/uikit/UIFont.h"
@@ -119,8 +119,8 @@ TEST_F(InboxImageAndCardTasksTest, EveryCardAnswersTheScriptsWithItsValueAtEachP
         ASSERT_NE(task, nullptr);
         ASSERT_NE(task->button(), nullptr);
         EXPECT_EQ(task->button()->superview(), card()->taskContentBottomView());
-        ASSERT_TRUE(UIApplicationDriver::tapView(task->button()));
-        ASSERT_TRUE(UIApplicationDriver::tapView(task->button()));
+        ASSERT_TRUE(AppDriver::tapView(task->button()));
+        ASSERT_TRUE(AppDriver::tapView(task->button()));
         std::string once = std::string("[0,{\"value\":") + c.answer + "}]";
         EXPECT_EQ(submits(), "[" + once + "," + once + "]");
         // Once the inbox is gone a press is dropped.
@@ -136,7 +136,7 @@ TEST_F(InboxImageAndCardTasksTest, EveryCardAnswersTheScriptsWithItsValueAtEachP
         auto task = show<TextFieldInboxTaskViewController>(type, "buttonText: 'Send'");
         ASSERT_NE(task, nullptr);
         task->textFieldBottomView()->textFieldWithTitle()->textField()->setText("4111");
-        ASSERT_TRUE(UIApplicationDriver::tapView(task->textFieldBottomView()->button()));
+        ASSERT_TRUE(AppDriver::tapView(task->textFieldBottomView()->button()));
         EXPECT_EQ(submits(), R"([[0,{"value":"4111"}]])");
     }
 
@@ -155,8 +155,8 @@ TEST_F(InboxImageAndCardTasksTest, EveryCardAnswersTheScriptsWithItsValueAtEachP
             if (!std::dynamic_pointer_cast<UILabel>(view)) choices.push_back(view);
         }
         ASSERT_EQ(choices.size(), 3u);
-        ASSERT_TRUE(UIApplicationDriver::tapView(choices[1]));
-        ASSERT_TRUE(UIApplicationDriver::tapView(choices[2]));
+        ASSERT_TRUE(AppDriver::tapView(choices[1]));
+        ASSERT_TRUE(AppDriver::tapView(choices[2]));
         EXPECT_EQ(submits(), R"([[0,{"value":1}],[0,{"value":2}]])");
     }
 }
@@ -224,7 +224,7 @@ TEST_F(InboxImageAndCardTasksTest, HeadersFollowThePictureAndDismissButtonsTakeT
         auto untitled = show<SubmitButtonImageTaskViewController>(type, "buttonText: 7");
         EXPECT_EQ(untitled->button()->titleForState(UIControlStateNormal), "");
         clearSubmits();
-        ASSERT_TRUE(UIApplicationDriver::tapView(untitled->button()));
+        ASSERT_TRUE(AppDriver::tapView(untitled->button()));
         EXPECT_EQ(submits(), R"([[0,{"value":0}]])");
     }
 
@@ -380,7 +380,7 @@ TEST_F(InboxImageAndCardTasksTest, CardTasksEndTheirBottomAreaWithTheDisclosure)
         EXPECT_EQ(labels[0]->frame().minX(), 0);
         EXPECT_EQ(labels[0]->frame().width(), area->frame().width());
         clearSubmits();
-        ASSERT_TRUE(UIApplicationDriver::tapView(task->optionViews()[1]));
+        ASSERT_TRUE(AppDriver::tapView(task->optionViews()[1]));
         EXPECT_EQ(submits(), R"([[0,{"value":1}]])");
     }
 }
@@ -430,7 +430,7 @@ TEST_F(InboxImageAndCardTasksTest, ReceiptForwardingShowsAContactPictureOnlyWhen
     auto contact = plain->addContactButton();
     ASSERT_NE(contact, nullptr);
     EXPECT_EQ(contact->frame().size, (CGSize{24, 24}));
-    ASSERT_TRUE(UIApplicationDriver::tapView(contact));
+    ASSERT_TRUE(AppDriver::tapView(contact));
     EXPECT_EQ(events(), "contact:0");
 
     auto local = show<WhoToSendReceiptsToInboxTaskViewController>(

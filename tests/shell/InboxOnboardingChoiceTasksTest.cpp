@@ -17,9 +17,9 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -132,12 +132,12 @@ TEST_F(InboxOnboardingChoiceTasksTest, WelcomeCardsShowTheChosenOptionAndEveryTa
     EXPECT_EQ(options[3]->selectedImage(), nullptr);
     EXPECT_EQ(options[3]->deselectedImage(), nullptr);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(cards[3]));
+    ASSERT_TRUE(AppDriver::tapView(cards[3]));
     EXPECT_EQ(submits(), R"([[0,{"value":3}]])");
     EXPECT_EQ(selection(*task), (std::vector<std::optional<bool>>{false, false, false, true}));
     EXPECT_EQ(std::dynamic_pointer_cast<MultipleChoiceOptionView>(cards[3]->viewWithTag(31))->isSelected(),
               true);
-    ASSERT_TRUE(UIApplicationDriver::tapView(cards[3]));
+    ASSERT_TRUE(AppDriver::tapView(cards[3]));
     EXPECT_EQ(submits(), R"([[0,{"value":3}],[0,{"value":3}]])");
     EXPECT_EQ(selection(*task), (std::vector<std::optional<bool>>{false, false, false, true}));
 }
@@ -198,9 +198,9 @@ TEST_F(InboxOnboardingChoiceTasksTest, ManagerWelcomeOffersPersonalTrackingAsIts
     for (const auto& record : UIViewAnimator::shared().runningAnimations()) {
         EXPECT_NE(record.view.lock(), button);
     }
-    ASSERT_TRUE(UIApplicationDriver::tapView(task->optionViews()[1]));
+    ASSERT_TRUE(AppDriver::tapView(task->optionViews()[1]));
     EXPECT_EQ(submits(), R"([[0,{"value":1}]])");
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(evalString("JSON.stringify(dismissed)"), "[0]");
 }
 
@@ -235,10 +235,10 @@ TEST_F(InboxOnboardingChoiceTasksTest, ScheduledSubmitSendsAFrequencyAtOnceOrMon
         EXPECT_EQ(title(task->genericInboxTask()->dismissButton()), "");
         EXPECT_EQ(title(task->offsetPicker()), "15th");
 
-        ASSERT_TRUE(UIApplicationDriver::tapView(slider->arrayOfViews()[0]));
+        ASSERT_TRUE(AppDriver::tapView(slider->arrayOfViews()[0]));
         EXPECT_EQ(submits(), R"([[0,{"value":{"frequency":"weekly"}}]])");
 
-        ASSERT_TRUE(UIApplicationDriver::tapView(slider->arrayOfViews()[1]));
+        ASSERT_TRUE(AppDriver::tapView(slider->arrayOfViews()[1]));
         settle();
         EXPECT_EQ(submits(), R"([[0,{"value":{"frequency":"weekly"}}]])");  // monthly waits for the button
         EXPECT_FALSE(task->offsetStackView()->isHidden());
@@ -255,7 +255,7 @@ TEST_F(InboxOnboardingChoiceTasksTest, ScheduledSubmitSendsAFrequencyAtOnceOrMon
         EXPECT_EQ(label->frame().minX(), 20);
         EXPECT_EQ(task->offsetContainerStackView()->frame().height(), 160);
 
-        ASSERT_TRUE(UIApplicationDriver::tapView(task->offsetPicker()));
+        ASSERT_TRUE(AppDriver::tapView(task->offsetPicker()));
         auto picker = ActionSheetStringPicker::shownPicker();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->title(), "");
@@ -267,15 +267,15 @@ TEST_F(InboxOnboardingChoiceTasksTest, ScheduledSubmitSendsAFrequencyAtOnceOrMon
         EXPECT_EQ(task->offsetIndex(), 1);
         EXPECT_EQ(title(task->offsetPicker()), "15th");
 
-        ASSERT_TRUE(UIApplicationDriver::tapView(task->offsetPicker()));
+        ASSERT_TRUE(AppDriver::tapView(task->offsetPicker()));
         ASSERT_TRUE(ActionSheetStringPicker::shownPicker()->pickRow(2));
         EXPECT_EQ(title(task->offsetPicker()), "Last day");
-        ASSERT_TRUE(UIApplicationDriver::tapView(task->submitButton()));
+        ASSERT_TRUE(AppDriver::tapView(task->submitButton()));
         EXPECT_EQ(
             submits(),
             R"([[0,{"value":{"frequency":"weekly"}}],[0,{"value":{"frequency":"monthly","offset":"last"}}]])");
 
-        ASSERT_TRUE(UIApplicationDriver::tapView(slider->arrayOfViews()[2]));
+        ASSERT_TRUE(AppDriver::tapView(slider->arrayOfViews()[2]));
         settle();
         EXPECT_TRUE(task->offsetStackView()->isHidden());
         EXPECT_TRUE(task->submitButton()->isHidden());
@@ -302,13 +302,13 @@ TEST_F(InboxOnboardingChoiceTasksTest, ScheduledSubmitStartsOnMonthlyAndWaitsFor
     update("SetScheduledSubmit",
            std::string(kFrequencies) + ", " + kOffsets + ", offset: '31', selected: 'monthly'");
     EXPECT_EQ(task->offsetIndex(), -1);
-    ASSERT_TRUE(UIApplicationDriver::tapView(task->submitButton()));
+    ASSERT_TRUE(AppDriver::tapView(task->submitButton()));
     EXPECT_EQ(submits(), "[]");
-    ASSERT_TRUE(UIApplicationDriver::tapView(task->offsetPicker()));
+    ASSERT_TRUE(AppDriver::tapView(task->offsetPicker()));
     auto picker = ActionSheetStringPicker::shownPicker();
     EXPECT_EQ(picker->selectedIndex(), 0u);
     ASSERT_TRUE(picker->tapDone());
-    ASSERT_TRUE(UIApplicationDriver::tapView(task->submitButton()));
+    ASSERT_TRUE(AppDriver::tapView(task->submitButton()));
     EXPECT_EQ(submits(), R"([[0,{"value":{"frequency":"monthly","offset":"1"}}]])");
 
     // Icons: the known frequencies by the table, an unknown one none and one alert.
@@ -376,7 +376,7 @@ TEST_F(InboxOnboardingChoiceTasksTest, SliderTasksNameTheirIconsAndSubmitTheTapp
         EXPECT_EQ(std::dynamic_pointer_cast<MultipleChoiceOptionView>(cards.back())->selectedImage(),
                   nullptr);
 
-        ASSERT_TRUE(UIApplicationDriver::tapView(cards[2]));
+        ASSERT_TRUE(AppDriver::tapView(cards[2]));
         EXPECT_EQ(submits(), R"([[0,{"value":2}]])");
         // New data looks the icons up again.
         update(c.type, choices);

@@ -7,8 +7,8 @@
 #include "app/inbox/VerticalMultipleChoiceInboxTaskViewController.h"
 #include "app/inbox/VerticalMultipleChoiceOptionView.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
@@ -99,13 +99,13 @@ TEST_F(InboxOptionTasksTest, RowsShowTheChosenAnswerAndATapChoosesAndSubmitsItsP
     ASSERT_LE(odd->textContainerView()->frame().height(), 26);
     EXPECT_EQ(odd->frame().height(), 56);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(rows[2]));
+    ASSERT_TRUE(AppDriver::tapView(rows[2]));
     EXPECT_EQ(submits(), R"([[0,{"value":2}]])");
     settle();
     expectChosen(*rows[1], false);
     expectChosen(*rows[2], true);
     // The chosen row again: the same value, no checkmark animation.
-    ASSERT_TRUE(UIApplicationDriver::tapView(rows[2]));
+    ASSERT_TRUE(AppDriver::tapView(rows[2]));
     EXPECT_EQ(checkmarkAnimations(*rows[2]), 0);
     EXPECT_EQ(submits(), R"([[0,{"value":2}],[0,{"value":2}]])");
     settle();
@@ -139,7 +139,7 @@ TEST_F(InboxOptionTasksTest, IconsFollowTheTableAndNewDataReplacesTheRows) {
     settle();
     ASSERT_EQ(task->optionViews().size(), 2u);
     auto newRows = task->optionViews();
-    ASSERT_TRUE(UIApplicationDriver::tapView(newRows[1]));
+    ASSERT_TRUE(AppDriver::tapView(newRows[1]));
     EXPECT_EQ(submits(), R"([[0,{"value":1}]])");
     EXPECT_EQ(newRows[0]->isSelected(), false);
     EXPECT_FALSE(rows[0]->isSelected().has_value());  // the rows of the old data are left alone
@@ -168,10 +168,10 @@ TEST_F(InboxOptionTasksTest, SliderCardsShowTheChosenValueAndEachTapSubmits) {
     EXPECT_NE(cards[1]->selectedImage(), nullptr);
     EXPECT_EQ(cards[2]->selectedImage(), nullptr);  // "icon_c" is not in the app
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(cards[1]));
+    ASSERT_TRUE(AppDriver::tapView(cards[1]));
     EXPECT_EQ(checkmarkAnimations(*cards[1]), 0);
     EXPECT_EQ(submits(), R"([[0,{"value":1}]])");
-    ASSERT_TRUE(UIApplicationDriver::tapView(cards[0]));
+    ASSERT_TRUE(AppDriver::tapView(cards[0]));
     settle();
     EXPECT_EQ(submits(), R"([[0,{"value":1}],[0,{"value":0}]])");
     expectChosen(*cards[0], true);
@@ -189,6 +189,6 @@ TEST_F(InboxOptionTasksTest, SliderCardsShowTheChosenValueAndEachTapSubmits) {
     for (const auto& view : strip->arrayOfViews()) {
         EXPECT_FALSE(std::dynamic_pointer_cast<MultipleChoiceOptionView>(view)->isSelected().has_value());
     }
-    ASSERT_TRUE(UIApplicationDriver::tapView(strip->arrayOfViews()[0]));
+    ASSERT_TRUE(AppDriver::tapView(strip->arrayOfViews()[0]));
     EXPECT_EQ(submits(), R"([[0,{"value":1}],[0,{"value":0}],[0,{"value":0}]])");
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
@@ -103,7 +103,7 @@ TEST_F(InboxPageTest, ANewPageTurnsItsIndicatorAndShowsTheBannerUntilTheUserDism
     auto dismiss = dismissLabel(*inbox);
     ASSERT_NE(dismiss, nullptr);
     EXPECT_EQ(dismiss->text(), "Dismiss");
-    ASSERT_TRUE(UIApplicationDriver::tapView(dismiss));
+    ASSERT_TRUE(AppDriver::tapView(dismiss));
     EXPECT_TRUE(inbox->wasServerMessagesBannerDismissed());
     EXPECT_FALSE(isShown(inbox->serverMessagesContainerView()));
 
@@ -167,10 +167,10 @@ TEST_F(InboxPageTest, EachModelHandlesOnlyItsFirstUsableKey) {
 }
 
 TEST_F(InboxPageTest, OperationsAnswerTrueOrLogTheUnknownName) {
-    auto before = UIApplicationDriver::dumpViewTree();
+    auto before = AppDriver::dumpViewTree();
     EXPECT_EQ(evalString("call('cancelPTR', {})"), "true");
     EXPECT_FALSE(inbox->refreshControl()->isRefreshing());
-    EXPECT_EQ(UIApplicationDriver::dumpViewTree(), before);
+    EXPECT_EQ(AppDriver::dumpViewTree(), before);
 
     EXPECT_EQ(evalString("call('CancelPTR', {})"), "false");
     EXPECT_TRUE(logged("[info] Unable to invoke method named: CancelPTR"));
@@ -183,7 +183,7 @@ TEST_F(InboxPageTest, OperationsAnswerTrueOrLogTheUnknownName) {
         SCOPED_TRACE(operation);
         EXPECT_EQ(evalString(operation), "true");
     }
-    EXPECT_EQ(UIApplicationDriver::dumpViewTree(), before);
+    EXPECT_EQ(AppDriver::dumpViewTree(), before);
     // No task holds an identifier yet.
     EXPECT_EQ(evalString("JSON.stringify(call('getTaskValue', {taskID: 'T'}))"), "{}");
     EXPECT_EQ(evalString("call('setTaskValue', {taskID: 'T', taskValue: {}})"), "false");
@@ -415,9 +415,9 @@ TEST_F(InboxPageTest, ShownAgainTheListGetsItsScrollPositionBackOnTheNextPass) {
 }
 
 TEST_F(InboxPageTest, TheKeyboardInsetsTheList) {
-    UIApplicationDriver::showKeyboard(300);
+    AppDriver::showKeyboard(300);
     EXPECT_EQ(inbox->inboxScrollView()->contentInset().bottom, 300);
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     EXPECT_EQ(inbox->inboxScrollView()->contentInset(), UIEdgeInsetsZero);
 }
 

@@ -10,12 +10,12 @@
 #include "app/shell/TabBarController.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/components/floatingbutton/FloatingActionButton.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
@@ -215,7 +215,7 @@ TEST_F(InboxScanCardTest, AnswersAndLeavingThePageShowTheFloatingButtonAgain) {
     toggle(task);
     settle(2);
     ASSERT_TRUE(fab->isHidden());
-    ASSERT_TRUE(UIApplicationDriver::tapView(task->button()->button()));
+    ASSERT_TRUE(AppDriver::tapView(task->button()->button()));
     EXPECT_EQ(submits(), R"([[0,{"value":0}]])");
     EXPECT_FALSE(fab->isHidden());
 
@@ -223,7 +223,7 @@ TEST_F(InboxScanCardTest, AnswersAndLeavingThePageShowTheFloatingButtonAgain) {
     const std::function<void()> leaves[] = {
         [] { NSNotificationCenter::defaultCenter().postNotificationName("WillPushNewPage"); },
         [] { NSNotificationCenter::defaultCenter().postNotificationName("WillSetActivePageForSlidingMenu"); },
-        [] { UIApplicationDriver::enterBackground(); },
+        [] { AppDriver::enterBackground(); },
     };
     for (const auto& leave : leaves) {
         fab->setHidden(true);
@@ -232,10 +232,10 @@ TEST_F(InboxScanCardTest, AnswersAndLeavingThePageShowTheFloatingButtonAgain) {
         EXPECT_FALSE(task->button()->isHidden());
         EXPECT_EQ(width(task), task->bottomView()->frame().width() - 40);
     }
-    UIApplicationDriver::enterForeground();
+    AppDriver::enterForeground();
 
     fab->setHidden(true);
-    ASSERT_TRUE(UIApplicationDriver::tapView(task->genericInboxTask()->dismissButton()));
+    ASSERT_TRUE(AppDriver::tapView(task->genericInboxTask()->dismissButton()));
     EXPECT_FALSE(fab->isHidden());
     EXPECT_TRUE(logged("Tapped the dismiss button for task Capturely at index 0"));
     EXPECT_EQ(evalString("JSON.stringify(dismissals)"), "[0]");

@@ -14,10 +14,10 @@
 #include "app/inbox/tasks/ValidateLoginTaskViewController.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIControlState.h"
 #include "platform/uikit/UIImage.h"
@@ -206,7 +206,7 @@ TEST_F(InboxTableTasksTest, WithoutWorkspacesTheJoinTaskAsksForValidationWithOne
         EXPECT_EQ(task->resendButton()->frame().height(), 50);
     }
     auto task = screen<JoinExistingPoliciesInboxTaskViewController>(0);
-    ASSERT_TRUE(UIApplicationDriver::pressView(task->resendButton(), 0.05));
+    ASSERT_TRUE(AppDriver::pressView(task->resendButton(), 0.05));
     settle();
     EXPECT_EQ(submits(), R"([[0,{"value":0}]])");
 
@@ -228,7 +228,7 @@ TEST_F(InboxTableTasksTest, WithoutWorkspacesTheJoinTaskAsksForValidationWithOne
     clearSubmits();
     auto first = cell<JoinExistingPolicyTableViewCell>(*task, 0);
     ASSERT_NE(first, nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tapView(first->joinButton()));
+    ASSERT_TRUE(AppDriver::tapView(first->joinButton()));
     EXPECT_EQ(submits(), R"([[0,{"value":"P1"}]])");
 }
 

@@ -8,9 +8,9 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/components/floatingbutton/FloatingActionButton.h"
 #include "platform/components/morphingicons/MorphingIconButton.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIScrollView.h"
 #include "tests/inbox/InboxTaskDouble.h"
@@ -92,7 +92,7 @@ TEST_F(InboxTaskCardsTest, CardsExpandOnHeaderTapsDismissOnceAndKeepTheirStateAc
     EXPECT_EQ(screen(2)->view()->frame().maxY(), content->frame().height() - 10);
 
     // A tap on the second card's header.
-    ASSERT_TRUE(UIApplicationDriver::tapView(card(1)->taskTitleContainerView()));
+    ASSERT_TRUE(AppDriver::tapView(card(1)->taskTitleContainerView()));
     EXPECT_EQ(expansions(), "-+-");
     EXPECT_EQ(gaps(), "15 15 15");
     EXPECT_FALSE(card(1)->titleCaretButton()->isHidden());
@@ -111,8 +111,8 @@ TEST_F(InboxTaskCardsTest, CardsExpandOnHeaderTapsDismissOnceAndKeepTheirStateAc
     EXPECT_EQ(screen(2)->view()->frame().minY(), screen(1)->view()->frame().maxY() + 15);
 
     auto dismiss = card(1)->dismissButton();
-    ASSERT_TRUE(UIApplicationDriver::tapView(dismiss));
-    ASSERT_TRUE(UIApplicationDriver::tapView(dismiss));
+    ASSERT_TRUE(AppDriver::tapView(dismiss));
+    ASSERT_TRUE(AppDriver::tapView(dismiss));
     EXPECT_EQ(events(), "dismiss:1");
     EXPECT_EQ(countLogged("[info] Tapped the dismiss button for task T2 at index 1"), 1);
     EXPECT_EQ(expansions(), "-+-");  // a tap on the body's control does not toggle
@@ -125,7 +125,7 @@ TEST_F(InboxTaskCardsTest, CardsExpandOnHeaderTapsDismissOnceAndKeepTheirStateAc
     EXPECT_EQ(gaps(), "15 15 15");
 
     // A changed value inside one task's data collapses only that card.
-    ASSERT_TRUE(UIApplicationDriver::tapView(card(0)->taskTitleContainerView()));
+    ASSERT_TRUE(AppDriver::tapView(card(0)->taskTitleContainerView()));
     settle();
     EXPECT_EQ(expansions(), "++-");
     updateTasks(welcomeTasks(1, "step: 2"));
@@ -282,9 +282,9 @@ TEST_F(InboxTaskCardsTest, OperationsReachTheFirstMatchingCardOnly) {
 
     // After a dismissal, enabling the task again leaves its dismiss control disabled.
     auto dismiss = card(2)->dismissButton();
-    ASSERT_TRUE(UIApplicationDriver::tapView(card(2)->taskTitleContainerView()));
+    ASSERT_TRUE(AppDriver::tapView(card(2)->taskTitleContainerView()));
     settle();
-    ASSERT_TRUE(UIApplicationDriver::tapView(dismiss));
+    ASSERT_TRUE(AppDriver::tapView(dismiss));
     EXPECT_TRUE(logged("[info] Tapped the dismiss button for task Unknown at index 2"));
     EXPECT_FALSE(dismiss->isEnabled());
     eval("call('toggleTaskInteraction', {shouldEnableTask: false})");

@@ -8,13 +8,13 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TextFieldWithTitle.h"
 #include "app/uikit/TextViewWithTitle.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UITextView.h"
 #include "tests/shell/InboxTaskKindsFixture.h"
 #include "tests/support/GIFBytes.h"
@@ -53,7 +53,7 @@ TEST_F(InboxTextTasksTest, AScriptSetsReadsAndReceivesTheTextOfAOneLineTask) {
 
     expand(0);
     ASSERT_TRUE(field->textField()->becomeFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     EXPECT_FALSE(field->textField()->isFirstResponder());
     EXPECT_EQ(submits(), R"([[0,{"value":"say \"hi\"\nthen go"}]])");
 
@@ -126,14 +126,14 @@ TEST_F(InboxTextTasksTest, EmptyInputsSubmitEmptyTextAndALineBreakSubmitsTheArea
     EXPECT_EQ(area->textViewBottomView()->button()->titleForState(UIControlStateNormal), "Save");
 
     expand(0);
-    ASSERT_TRUE(UIApplicationDriver::tapView(field->textFieldBottomView()->button()));
+    ASSERT_TRUE(AppDriver::tapView(field->textFieldBottomView()->button()));
     expand(1);
-    ASSERT_TRUE(UIApplicationDriver::tapView(area->textViewBottomView()->button()));
+    ASSERT_TRUE(AppDriver::tapView(area->textViewBottomView()->button()));
     EXPECT_EQ(submits(), R"([[0,{"value":""}],[1,{"value":""}]])");
 
     ASSERT_TRUE(widget->textView()->becomeFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::typeText("two"));
-    ASSERT_TRUE(UITextInputDriver::pressReturn());
+    ASSERT_TRUE(TextInputDriver::typeText("two"));
+    ASSERT_TRUE(TextInputDriver::pressReturn());
     EXPECT_FALSE(widget->isFirstResponder());
     EXPECT_EQ(widget->text(), "two");
     EXPECT_EQ(submits(), R"([[0,{"value":""}],[1,{"value":""}],[1,{"value":"two"}]])");
@@ -221,7 +221,7 @@ TEST_F(InboxTextTasksTest, TheAddContactButtonFocusesTheFieldAndTellsTheScripts)
     EXPECT_EQ(frame.maxX(), line.maxX());
     EXPECT_EQ(frame.minX(), field->textField()->frame().maxX() + 4);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_TRUE(field->textField()->isFirstResponder());
     EXPECT_EQ(events(), "contact:1");
 }

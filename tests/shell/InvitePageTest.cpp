@@ -8,9 +8,9 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
@@ -40,12 +40,12 @@ protected:
     // Each after a layout pass, so the views have their sizes for the new texts.
     void pressShare() {
         settle();
-        ASSERT_TRUE(UIApplicationDriver::tapView(page->shareButton()));
+        ASSERT_TRUE(AppDriver::tapView(page->shareButton()));
         settle();
     }
     void tapLink() {
         settle();
-        ASSERT_TRUE(UIApplicationDriver::tapView(page->referralProgramLinkLabel()));
+        ASSERT_TRUE(AppDriver::tapView(page->referralProgramLinkLabel()));
         settle();
     }
 

@@ -7,8 +7,8 @@
 #include "app/hybrid/keycommands/HardwareShortcuts.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/AppEventScript.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIKeyCommand.h"
 #include "platform/uikit/UIViewController.h"
 #include "tests/shell/HybridFixture.h"
@@ -102,8 +102,7 @@ TEST_F(KeyCommandModuleTest, TheNewAppsShortcutsFireFromTheKeyboardUntilItsLastL
         {"x", 0, false},
     };
     for (const Press& key : keys)
-        EXPECT_EQ(UIApplicationDriver::pressKeys(key.input, key.flags), key.matches)
-            << key.input << " " << key.flags;
+        EXPECT_EQ(AppDriver::pressKeys(key.input, key.flags), key.matches) << key.input << " " << key.flags;
     // From an events file too.
     AppEventScript::perform({"keys", "k 1048576"}, nullptr);
     ASSERT_TRUE(waitForPresses(6));
@@ -115,8 +114,8 @@ TEST_F(KeyCommandModuleTest, TheNewAppsShortcutsFireFromTheKeyboardUntilItsLastL
             R"({"input":"n","modifierFlags":0})", R"({"input":"k","modifierFlags":1048576})"}));
 
     // The last listener goes: the registry is emptied and later presses reach nobody.
-    EXPECT_TRUE(UIApplicationDriver::pressKeys("q", 0));
+    EXPECT_TRUE(AppDriver::pressKeys("q", 0));
     ASSERT_TRUE(waitFor([] { return HardwareShortcuts::sharedInstance().commands().empty(); }));
-    EXPECT_FALSE(UIApplicationDriver::pressKeys("k", kCommand));
+    EXPECT_FALSE(AppDriver::pressKeys("k", kCommand));
     EXPECT_EQ(presses().size(), 7u);
 }

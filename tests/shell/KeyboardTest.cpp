@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/shell/ShellAppFixture.h"
@@ -19,7 +19,7 @@ protected:
         root()->view()->addSubview(scrollView);
     }
     static void showAndSettle() {
-        UIApplicationDriver::showKeyboard();  // 336 points high
+        AppDriver::showKeyboard();  // 336 points high
         RunLoop::main().advance(1);
     }
 
@@ -45,7 +45,7 @@ TEST_F(KeyboardTest, AFocusedFieldInAScrollViewIsKeptAboveTheKeyboard) {
     EXPECT_EQ(request->rect, CGRect(16, 500, 200, 100));  // no higher than 100 points
     EXPECT_TRUE(request->animated);
 
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     EXPECT_EQ(scrollView->contentInset(), UIEdgeInsets{});
     EXPECT_EQ(scrollView->verticalScrollIndicatorInsets(), UIEdgeInsets{});
 }

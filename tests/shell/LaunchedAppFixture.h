@@ -10,12 +10,12 @@
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/components/banners/MessageBannerPresenter.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIDevice.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -26,14 +26,14 @@ class LaunchedAppFixture : public ScriptFixture {
 protected:
     void SetUp() override {
         ScriptFixture::SetUp();
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         SystemLog::setEchoToStandardError(false);
         AnalyticsApp::reset();
         HTMLRendererFonts::reset();
         BGTaskScheduler::sharedScheduler().reset();
         PushMessaging::shared().reset();
         MessageBannerPresenter::shared().reset();
-        UIApplicationDriver::launch(TallyvaneMain::prepare());
+        AppDriver::launch(TallyvaneMain::prepare());
         RunLoop::main().runUntilIdle();
         RCTBootSplash::hide(false);  // as the scripts do after their first page
         eval("var calls = []; function record() { calls.push(Array.prototype.slice.call(arguments)); }");
@@ -44,7 +44,7 @@ protected:
         MessageBannerPresenter::shared().reset();
         DAVO::instance().setIsReadyToDisplayWhispers(false);
         UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         SystemLog::setEchoToStandardError(true);
         ScriptFixture::TearDown();
     }

@@ -5,10 +5,10 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableView.h"
@@ -56,7 +56,7 @@ protected:
         auto window = UIApplication::sharedApplication().keyWindow();
         CGRect rect = table->rectForRowAtIndexPath(NSIndexPath{index, 0});
         CGPoint point = table->convertPointToView(CGPoint{rect.midX(), rect.midY()}, window);
-        UIApplicationDriver::tapAtPoint(point, window);
+        AppDriver::tapAtPoint(point, window);
     }
 
     std::shared_ptr<ListViewController> screen;
@@ -233,10 +233,10 @@ TEST_F(ListPageTest, KeyboardAndComposerKeepTheRowsClear) {
     double safeBottom = screen->view()->safeAreaInsets().bottom;
     eval("list({setListItems: rows(3)})");
     EXPECT_EQ(table->contentInset().bottom, -safeBottom);
-    UIApplicationDriver::showKeyboard(300);
+    AppDriver::showKeyboard(300);
     settle();
     EXPECT_EQ(table->contentInset().bottom, 300 - safeBottom);
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     settle();
     EXPECT_EQ(table->contentInset(), UIEdgeInsets{});
     EXPECT_EQ(table->scrollIndicatorInsets(), UIEdgeInsets{});

@@ -5,11 +5,11 @@
 #include "app/hybrid/markdown/RCTMarkdownStyle.h"
 #include "app/hybrid/markdown/RCTMarkdownUtils.h"
 #include "app/runtime/VAVIVE.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/jshost/RCTMountingManager.h"
 #include "platform/jshost/RCTTextInputComponentView.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/HybridFixture.h"
 
 // The new app's bundle installs the markdown globals, registers its parser worklet and sets a
@@ -98,7 +98,7 @@ TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTy
     auto field = std::dynamic_pointer_cast<UITextField>(input->backedTextInputView());
     ASSERT_TRUE(field);
     ASSERT_TRUE(field->becomeFirstResponder());
-    ASSERT_TRUE(UITextInputDriver::typeText("**a**"));
+    ASSERT_TRUE(TextInputDriver::typeText("**a**"));
 
     NSMutableAttributedString shown = field->attributedText();
     EXPECT_EQ(shown.string(), "**a**");

@@ -6,12 +6,12 @@
 #include "app/shell/TallyvaneMain.h"
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIDevice.h"
 #include "tests/support/AppStateReset.h"
 
@@ -50,7 +50,7 @@ void ModalDialogTest::SetUp() {
     AppStateReset::resetForLaunch();
     NavigationManager::instance().reset();
     writeResource("app/main.js", kDialogScripts);
-    UIApplicationDriver::launch(TallyvaneMain::prepare());
+    AppDriver::launch(TallyvaneMain::prepare());
     RunLoop::main().runUntilIdle();
     RCTBootSplash::hide(false);  // as the scripts do after their first page
 }
@@ -59,7 +59,7 @@ void ModalDialogTest::TearDown() {
     NavigationManager::instance().reset();
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
     RunLoop::main().runUntilIdle();
-    UIApplicationDriver::reset();
+    AppDriver::reset();
     SystemLog::setEchoToStandardError(true);
     ScriptFixture::TearDown();
 }
@@ -75,5 +75,5 @@ void ModalDialogTest::settle(double seconds) {
 }
 
 void ModalDialogTest::tapOutside() {
-    UIApplicationDriver::tapAtPoint({5, 200});
+    AppDriver::tapAtPoint({5, 200});
 }

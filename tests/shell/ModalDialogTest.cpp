@@ -10,10 +10,10 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
@@ -104,8 +104,8 @@ TEST_F(ModalDialogTest, ATapOnTheCardOrALabelDoesNotClose) {
     auto page = dialog<GenericTwoChoiceModalViewController>();
     ASSERT_NE(page, nullptr);
     settle();
-    UIApplicationDriver::tapView(page->mainContainer());
-    UIApplicationDriver::tapView(page->titleLabel());
+    AppDriver::tapView(page->mainContainer());
+    AppDriver::tapView(page->titleLabel());
     settle();
     EXPECT_FALSE(page->isExiting());
     EXPECT_NE(page->parentViewController(), nullptr);
@@ -211,7 +211,7 @@ TEST_F(ModalDialogTest, WarningOutsideTapIsTheIgnoreChoiceWithoutDismissal) {
     ASSERT_NE(page, nullptr);
     settle();
     tapOutside();
-    UIApplicationDriver::tap("warning:confirm");  // too late: the choice is made
+    AppDriver::tap("warning:confirm");  // too late: the choice is made
     EXPECT_EQ(calls(), "");
     settle(0.2);
     EXPECT_EQ(calls(), "ignore");
@@ -228,8 +228,8 @@ TEST_F(ModalDialogTest, AButtonTappedTwiceCallsOnceAndAButtonWithoutCallbackDism
     auto page = dialog<GenericWarningModalViewController>();
     ASSERT_NE(page, nullptr);
     settle();
-    EXPECT_TRUE(UIApplicationDriver::tap("warning:confirm"));
-    UIApplicationDriver::tap("warning:confirm");
+    EXPECT_TRUE(AppDriver::tap("warning:confirm"));
+    AppDriver::tap("warning:confirm");
     settle();
     EXPECT_EQ(calls(), "confirm");
     EXPECT_NE(page->parentViewController(), nullptr);
@@ -239,7 +239,7 @@ TEST_F(ModalDialogTest, AButtonTappedTwiceCallsOnceAndAButtonWithoutCallbackDism
     page = dialog<GenericWarningModalViewController>();
     ASSERT_NE(page, nullptr);
     settle();
-    UIApplicationDriver::tap("warning:ignore");
+    AppDriver::tap("warning:ignore");
     settle();
     EXPECT_EQ(page->parentViewController(), nullptr);
     EXPECT_TRUE(
@@ -310,16 +310,16 @@ TEST_F(ModalDialogTest, ThroughTheScriptsATapOnConfirmCallsOnceAndTheScriptsDism
              ", [function () { calls.push('confirm'); nav('dismissModal'); }, record('ignore')])");
         settle();
         ASSERT_NE(dialog<GenericTwoChoiceModalViewController>(), nullptr);
-        EXPECT_NE(UIApplicationDriver::dumpViewTree().find("twoChoice:confirm"), std::string::npos);
-        EXPECT_TRUE(UIApplicationDriver::tap("twoChoice:confirm"));
-        UIApplicationDriver::tap("twoChoice:confirm");
+        EXPECT_NE(AppDriver::dumpViewTree().find("twoChoice:confirm"), std::string::npos);
+        EXPECT_TRUE(AppDriver::tap("twoChoice:confirm"));
+        AppDriver::tap("twoChoice:confirm");
         settle(0.1);
         EXPECT_EQ(calls(), "");  // the card is still on its way out
         settle(0.15);
         EXPECT_EQ(calls(), "confirm");
         settle();
         EXPECT_EQ(calls(), "confirm");
-        EXPECT_EQ(UIApplicationDriver::dumpViewTree().find("twoChoice:"), std::string::npos);
+        EXPECT_EQ(AppDriver::dumpViewTree().find("twoChoice:"), std::string::npos);
     }
 }
 
@@ -378,7 +378,7 @@ TEST_F(ModalDialogTest, TheCodeIsPassedAsTypedAfterTheExit) {
         EXPECT_EQ(page->iconImageView()->image(), nullptr);
         settle();
         page->validateCodeTextField()->setText(typed);
-        UIApplicationDriver::tap("code:confirm");
+        AppDriver::tap("code:confirm");
         EXPECT_EQ(calls(), "");
         settle(0.25);
         EXPECT_EQ(calls(), "[" + std::string(typed) + "]");

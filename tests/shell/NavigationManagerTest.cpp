@@ -6,12 +6,12 @@
 #include "app/shell/NavigationManager.h"
 #include "app/uikit/FadeTransition.h"
 #include "platform/components/alerts/AlertController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIImagePickerController.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -77,7 +77,7 @@ TEST_F(NavigationManagerTest, ATitledModalIsWrappedWithTheCancelButtonOfTheScrip
     EXPECT_EQ(pushes->size(), 1u);
 
     // Before sign-in the root is the active controller, so Cancel finds no modal page.
-    EXPECT_TRUE(UIApplicationDriver::tap("Close"));
+    EXPECT_TRUE(AppDriver::tap("Close"));
     EXPECT_TRUE(
         logged("[info] Failed to find modal to dismiss. The current top-most item is: "
                "TallyvaneRootViewController"));

@@ -7,10 +7,10 @@
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CAGradientLayer.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIFont.h"
@@ -109,7 +109,7 @@ TEST_F(NavigationMenuTest, LoadsItsNibAndRunsTheHookOnce) {
     EXPECT_TRUE(menu->gravatarImageView()->clipsToBounds());
     // No rows until the scripts send a list; the header still answers.
     EXPECT_EQ(table->numberOfRowsInSection(0), 0u);
-    ASSERT_TRUE(UIApplicationDriver::tap("navigationMenu:header"));
+    ASSERT_TRUE(AppDriver::tap("navigationMenu:header"));
     EXPECT_EQ(events(), "header");
 }
 
@@ -118,7 +118,7 @@ TEST_F(NavigationMenuTest, TappingARowCallsBackWithItsIndexAndChangesNothing) {
     ASSERT_EQ(menu->menuTableView()->numberOfRowsInSection(0), 5u);
     EXPECT_EQ(menu->menuTableView()->rectForRowAtIndexPath({0, 3}).height(), 70);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(cell(3)));
+    ASSERT_TRUE(AppDriver::tapView(cell(3)));
     EXPECT_EQ(events(), "row:3");
     // The look follows the next list, not the tap.
     EXPECT_EQ(cell(3)->iconImageView()->image()->size(), CGSize(4, 4));

@@ -3,10 +3,10 @@
 #include "app/pagecore/ModalNavigationController.h"
 #include "app/runtime/DAVO.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
@@ -53,7 +53,7 @@ TEST_F(PageBridgeTest, APagePushedByTheScriptsReportsItsIdentityAndTakesModelsAn
     auto window = UIApplication::sharedApplication().keyWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(home->view()->isDescendantOfView(window->subviews().back().get()));
-    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::string dump = AppDriver::dumpViewTree();
     EXPECT_NE(dump.find("#page:Home"), std::string::npos) << dump;
 }
 
@@ -140,16 +140,16 @@ TEST_F(PageBridgeTest, TitleButtonsShowInTheModelsOrderAndCallTheirFunctions) {
     EXPECT_EQ(items[0]->tag(), 0);
     EXPECT_EQ(items[1]->tag(), 0);
 
-    EXPECT_TRUE(UIApplicationDriver::tap("B"));
-    EXPECT_TRUE(UIApplicationDriver::tap("A"));
-    EXPECT_FALSE(UIApplicationDriver::tap("Off"));
+    EXPECT_TRUE(AppDriver::tap("B"));
+    EXPECT_TRUE(AppDriver::tap("A"));
+    EXPECT_FALSE(AppDriver::tap("Off"));
     EXPECT_EQ(evalString("tapped.join()"), "B,A");
 
     // A model without buttons keeps them on screen but forgets their functions: a tap on one
     // is ignored.
     EXPECT_EQ(evalString("bridge({viewHostID: ids.Titled}, {setTitle: {text: 'Later'}})"), "true");
     EXPECT_EQ(rightTitles(titled).size(), 4u);
-    EXPECT_TRUE(UIApplicationDriver::tap("B"));
+    EXPECT_TRUE(AppDriver::tap("B"));
     EXPECT_EQ(evalString("tapped.join()"), "B,A");
 
     // A null text keeps the title.

@@ -2,12 +2,12 @@
 
 #include "app/capture/DAVOLibraryManager.h"
 #include "app/pagecore/ViewManager.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/CATransition.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImagePickerController.h"

@@ -71,14 +71,14 @@ TEST_F(PromptCommandsTest, AYesNoQuestionCallsBackOnYesOnlyAfterTheAlertHasGone)
     EXPECT_EQ(alert->actions()[0]->style(), UIAlertActionStyle::Cancel);
     EXPECT_EQ(alert->actions()[1]->style(), UIAlertActionStyle::Default);
 
-    ASSERT_TRUE(UIApplicationDriver::tapAction("No"));
+    ASSERT_TRUE(AppDriver::tapAction("No"));
     settle();
     EXPECT_EQ(calls(), "[]");
     EXPECT_EQ(front<UIAlertController>(), nullptr);
 
     prompt("'Delete', 'Delete this report?', record, null, null, null");
     settle();
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Yes"));
+    ASSERT_TRUE(AppDriver::tapAction("Yes"));
     EXPECT_EQ(calls(), "[]");
     settle();
     EXPECT_EQ(calls(), "[[]]");
@@ -113,7 +113,7 @@ TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
         EXPECT_EQ(titles(*alert), (std::vector<std::string>{"Keep", "Discard", "Later"}));
         for (std::size_t i = 0; i < c.styles.size(); ++i)
             EXPECT_EQ(alert->actions()[i]->style(), c.styles[i]);
-        ASSERT_TRUE(UIApplicationDriver::tapAction(c.tap));
+        ASSERT_TRUE(AppDriver::tapAction(c.tap));
         settle();
         EXPECT_EQ(calls(), c.reported);
     }
@@ -123,7 +123,7 @@ TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
     settle();
     ASSERT_NE(front<UIAlertController>(), nullptr);
     EXPECT_EQ(front<UIAlertController>()->actions()[1]->style(), S::Default);
-    UIApplicationDriver::tapAction("A");
+    AppDriver::tapAction("A");
     settle();
 
     EXPECT_EQ(prompt("'Pick', 'One', record, null"), "false");
@@ -142,7 +142,7 @@ TEST_F(PromptCommandsTest, PromptsThatCanAlwaysBeClosedWithOk) {
         auto alert = front<UIAlertController>();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(titles(*alert), (std::vector<std::string>{"Ok"}));
-        ASSERT_TRUE(UIApplicationDriver::tapAction("Ok"));
+        ASSERT_TRUE(AppDriver::tapAction("Ok"));
         settle();
         EXPECT_EQ(front<UIAlertController>(), nullptr);
     }
@@ -167,14 +167,14 @@ TEST_F(PromptCommandsTest, APasswordPromptReportsTheTypedTextOnOkAndNothingOnCan
     EXPECT_TRUE(field->isFirstResponder());  // focused 0.2 s after the command
 
     field->setText("s3cret");
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Ok"));
+    ASSERT_TRUE(AppDriver::tapAction("Ok"));
     settle();
     prompt("'Sign in', 'Your password', record, " + options + ", '[\"Not now\",\"Go\",\"Also go\"]', null");
     settle();
     ASSERT_NE(front<AlertController>(), nullptr);
     EXPECT_EQ(titles(*front<AlertController>()), (std::vector<std::string>{"Not now", "Go", "Also go"}));
     front<AlertController>()->textFields()[0]->setText("typed");
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Not now"));
+    ASSERT_TRUE(AppDriver::tapAction("Not now"));
     settle();
     EXPECT_EQ(calls(), R"([[1,"s3cret"],[0,""]])");
 }
@@ -194,7 +194,7 @@ TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
     EXPECT_EQ(textView->frame().width(), alert->contentView()->frame().width());
 
     textView->setText("second thoughts");
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Ok"));
+    ASSERT_TRUE(AppDriver::tapAction("Ok"));
     settle();
     EXPECT_EQ(calls(), R"([[1,"second thoughts"]])");
 }
@@ -211,7 +211,7 @@ TEST_F(PromptCommandsTest, TheSignInPagePresentedOverTheRootPresentsTheAlert) {
 }
 
 TEST_F(PromptCommandsTest, WithoutAnActivePageTheAlertIsDropped) {
-    UIApplicationDriver::reset();  // no application delegate, so no page tree
+    AppDriver::reset();  // no application delegate, so no page tree
     prompt("'Title', 'Message', record, null, null, null");
     settle();
     EXPECT_TRUE(logged("Can't present an alert from a nil view controller"));
@@ -292,7 +292,7 @@ TEST_F(GrowlCommandsTest, WhispersQueueUpAndClearQueuedGrowlsDropsThem) {
 
     // A tap hides the banner showing; the queue goes on.
     RunLoop::main().advance(MessageBannerPresenter::animationDuration);
-    ASSERT_TRUE(UIApplicationDriver::tapView(banners().current()));
+    ASSERT_TRUE(AppDriver::tapView(banners().current()));
     RunLoop::main().advance(MessageBannerPresenter::animationDuration +
                             MessageBannerPresenter::pauseBetweenMessages);
     EXPECT_EQ(shownText(), "Three");

@@ -15,13 +15,13 @@
 #include "platform/avfoundation/AVCaptureSession.h"
 #include "platform/avfoundation/AVCaptureVideoDataOutput.h"
 #include "platform/avfoundation/AVCaptureVideoPreviewLayer.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIImage.h"
@@ -146,7 +146,7 @@ TEST_F(ReceiptCameraTest, WithoutCameraAccessThePageHasNoPictureAndEveryCaptureA
     EXPECT_TRUE(engine->captureSession()->outputs().empty());
 
     // The answer comes before the tap's handling returns, and everything is on again.
-    ASSERT_TRUE(UIApplicationDriver::tapView(page->captureButton()));
+    ASSERT_TRUE(AppDriver::tapView(page->captureButton()));
     EXPECT_EQ(takenPaths(), std::vector<std::string>{""});
     EXPECT_TRUE(logged("Couldn't find a video connection to take picture from. Are we on the simulator?"));
     EXPECT_EQ(controlsEnabled(*page), std::vector<bool>(5, true));
@@ -219,7 +219,7 @@ TEST_F(ReceiptCameraTest, ThePreviewFollowsTheStatusBarUntilTheSessionIsStopped)
         CATransform3D before = layer->transform();
         page->view()->setFrame(CGRect(0, 0, width, 500));
         UIApplication::sharedApplication().setStatusBarOrientation(c.statusBar);
-        UIApplicationDriver::changeStatusBarFrame(CGRect(0, 0, width, 20));
+        AppDriver::changeStatusBarFrame(CGRect(0, 0, width, 20));
         EXPECT_EQ(connection->videoOrientation(), c.video);
         CATransform3D expected =
             std::isnan(c.rotation) ? before : CATransform3D::makeRotation(c.rotation, 0, 0, 1);
@@ -234,7 +234,7 @@ TEST_F(ReceiptCameraTest, ThePreviewFollowsTheStatusBarUntilTheSessionIsStopped)
     engine->startSession();
     page->view()->setFrame(CGRect(0, 0, 123, 456));
     UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::Portrait);
-    UIApplicationDriver::changeStatusBarFrame(CGRect(0, 0, 123, 20));
+    AppDriver::changeStatusBarFrame(CGRect(0, 0, 123, 20));
     EXPECT_EQ(connection->videoOrientation(), AVCaptureVideoOrientation::PortraitUpsideDown);
     EXPECT_NE(layer->frame().size.width, 123);
 }
@@ -242,14 +242,14 @@ TEST_F(ReceiptCameraTest, ThePreviewFollowsTheStatusBarUntilTheSessionIsStopped)
 TEST_F(ReceiptCameraTest, EachCaptureWritesANewReceiptAndHandsItsPathToTheScriptsOnTheMainQueue) {
     auto page = openCamera();
     clearEvents();
-    ASSERT_TRUE(UIApplicationDriver::tapView(page->captureButton()));
+    ASSERT_TRUE(AppDriver::tapView(page->captureButton()));
     // Until the photo arrives: capture, flash, gallery and mode off, dismiss on, the page frozen.
     EXPECT_TRUE(takenPaths().empty());
     EXPECT_EQ(controlsEnabled(*page), (std::vector<bool>{false, false, false, false, true}));
     EXPECT_FALSE(activeView()->isUserInteractionEnabled());
     EXPECT_EQ(page->camera()->shutterView()->alpha(), 0);  // flashed: set to 1, animating to 0
     run();
-    ASSERT_TRUE(UIApplicationDriver::tapView(page->captureButton()));
+    ASSERT_TRUE(AppDriver::tapView(page->captureButton()));
     run();
 
     auto paths = takenPaths();
@@ -281,7 +281,7 @@ TEST_F(ReceiptCameraTest, FailedPhotosAnswerEmptyAndAlwaysUnfreezeTheViewTheyFro
     clearEvents();
     AVCapturePhotoOutput::setSensorError(
         NSError("AVFoundationErrorDomain", -11800, "The operation could not be completed"));
-    UIApplicationDriver::tapView(page->captureButton());
+    AppDriver::tapView(page->captureButton());
     // Another page comes up while the photo is being made: it is the active one at delivery.
     auto frozen = activeView();
     auto cover = std::make_shared<UIViewController>();
@@ -301,7 +301,7 @@ TEST_F(ReceiptCameraTest, FailedPhotosAnswerEmptyAndAlwaysUnfreezeTheViewTheyFro
     clearEvents();
     AVCapturePhotoOutput::setSensorError(std::nullopt);
     AVCapturePhotoOutput::setSensorPicture(std::nullopt);
-    UIApplicationDriver::tapView(page->captureButton());
+    AppDriver::tapView(page->captureButton());
     run();
     EXPECT_EQ(takenPaths(), std::vector<std::string>{""});
     EXPECT_TRUE(logged("An error occurred when creating image data."));
@@ -311,8 +311,8 @@ TEST_F(ReceiptCameraTest, FailedPhotosAnswerEmptyAndAlwaysUnfreezeTheViewTheyFro
     AVCapturePhotoOutput::resetSensor();
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Pad);
     UIApplication::sharedApplication().setStatusBarOrientation(UIInterfaceOrientation::PortraitUpsideDown);
-    UIApplicationDriver::changeStatusBarFrame(CGRect(0, 0, 390, 20));
-    UIApplicationDriver::tapView(page->captureButton());
+    AppDriver::changeStatusBarFrame(CGRect(0, 0, 390, 20));
+    AppDriver::tapView(page->captureButton());
     run();
     ASSERT_EQ(takenPaths().size(), 1u);
     EXPECT_NE(UIImage::imageWithContentsOfFile(takenPaths()[0]), nullptr);
@@ -399,20 +399,20 @@ TEST_F(ReceiptCameraTest, FlashTapsFlipThePicturesAndTheEngineOnlyWhereTheCamera
     auto flashPicture = [&] {
         return widthOf(page->flashButton()->backgroundImageForState(UIControlStateNormal));
     };
-    UIApplicationDriver::tapView(page->flashButton());
+    AppDriver::tapView(page->flashButton());
     EXPECT_TRUE(page->isFlashEnabled());
     EXPECT_TRUE(engine->isFlashEnabled());
     EXPECT_EQ(flashPicture(), pictureWidth("camera-flash"));
-    UIApplicationDriver::tapView(page->flashButton());
+    AppDriver::tapView(page->flashButton());
     EXPECT_FALSE(engine->isFlashEnabled());
     EXPECT_EQ(flashPicture(), pictureWidth("camera-no-flash"));
 
     // A camera without a torch keeps the engine's flag whatever the page shows.
     engine->videoCaptureDevice()->setHasTorch(false);
-    UIApplicationDriver::tapView(page->flashButton());
+    AppDriver::tapView(page->flashButton());
     EXPECT_TRUE(page->isFlashEnabled());
     EXPECT_FALSE(engine->isFlashEnabled());
-    UIApplicationDriver::tapView(page->captureButton());
+    AppDriver::tapView(page->captureButton());
     run();
     EXPECT_EQ(engine->capturePhotoOutput()->requestedSettings().back().flashMode, AVCaptureFlashMode::Off);
 }
@@ -422,14 +422,14 @@ TEST_F(ReceiptCameraTest, ATouchFocusesAtItsPointInTheCamerasSpace) {
     auto device = page->camera()->videoCaptureDevice();
     auto view = page->view();
     CGRect inWindow = view->convertRectToView(view->bounds(), nullptr);
-    UIApplicationDriver::tapAtPoint(inWindow.origin);
+    AppDriver::tapAtPoint(inWindow.origin);
     EXPECT_EQ(device->focusPointOfInterest(), CGPoint(0, 1));
     EXPECT_EQ(device->exposurePointOfInterest(), CGPoint(0, 1));
     EXPECT_EQ(device->focusMode(), AVCaptureFocusMode::AutoFocus);
     EXPECT_EQ(device->exposureMode(), AVCaptureExposureMode::AutoExpose);
     EXPECT_EQ(device->changesWhileUnlocked(), 0);
 
-    UIApplicationDriver::tapAtPoint({inWindow.maxX() - 0.5, inWindow.maxY() - 0.5});
+    AppDriver::tapAtPoint({inWindow.maxX() - 0.5, inWindow.maxY() - 0.5});
     EXPECT_NEAR(device->focusPointOfInterest().x, 1, 0.01);
     EXPECT_NEAR(device->focusPointOfInterest().y, 0, 0.01);
 }
@@ -437,11 +437,11 @@ TEST_F(ReceiptCameraTest, ATouchFocusesAtItsPointInTheCamerasSpace) {
 TEST_F(ReceiptCameraTest, TheScriptsHearDismissAndModeTapsAndTheGalleryPick) {
     auto page = openCamera();
     clearEvents();
-    UIApplicationDriver::tapView(page->dismissButton());
-    UIApplicationDriver::tapView(page->modeButton());
+    AppDriver::tapView(page->dismissButton());
+    AppDriver::tapView(page->modeButton());
     EXPECT_EQ(events(), "cancel mode");
 
-    UIApplicationDriver::tapView(page->galleryButton());
+    AppDriver::tapView(page->galleryButton());
     settle();
     auto picker = std::dynamic_pointer_cast<UIImagePickerController>(page->presentedViewController());
     ASSERT_NE(picker, nullptr);
@@ -474,7 +474,7 @@ TEST_F(ReceiptCameraTest, OnlyAMultitaskingInterruptionClosesThePageAndExplains)
     EXPECT_EQ(alert->message(), "Unable to use the Camera while in Multitasking mode");
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions()[0]->title(), "Okay");
-    EXPECT_TRUE(UIApplicationDriver::tapAction("Okay"));
+    EXPECT_TRUE(AppDriver::tapAction("Okay"));
     settle();
 
     // A stopped engine no longer listens.

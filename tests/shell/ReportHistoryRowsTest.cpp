@@ -5,12 +5,12 @@
 
 #include "app/report/ReportControllerHistoryCommentCell.h"
 #include "app/report/ReportControllerHistoryDetailCell.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/html/HTMLLazyImageView.h"
 #include "platform/html/HTMLTextContentView.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ListPageFixture.h"
@@ -51,7 +51,7 @@ TEST_F(ReportHistoryRowsTest, TapsOnAHistoryLinkAndALoadedCommentImageCallTheScr
     EXPECT_EQ(detail->messageLabel()->text(), "Hello here");
     auto label = detail->messageLabel();
     // "here" starts after six characters of 6 points in the 12-point font.
-    UIApplicationDriver::tapAtPoint(label->convertPointToView(CGPoint{6 * 7 + 3, 5}, nullptr));
+    AppDriver::tapAtPoint(label->convertPointToView(CGPoint{6 * 7 + 3, 5}, nullptr));
     settle();
 
     auto comment = cell<ReportControllerHistoryCommentCell>(1);
@@ -63,7 +63,7 @@ TEST_F(ReportHistoryRowsTest, TapsOnAHistoryLinkAndALoadedCommentImageCallTheScr
     ASSERT_NE(lazy, nullptr);
     ASSERT_TRUE(RunLoop::main().runUntil([&] { return lazy->image() != nullptr; }, 10));
     settle();
-    UIApplicationDriver::tapView(lazy);
+    AppDriver::tapView(lazy);
     settle();
     EXPECT_EQ(evalString("got.join('|')"), "link:h|attachment:" + image);
 }

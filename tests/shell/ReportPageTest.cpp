@@ -26,19 +26,19 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIViewAnimator.h"
-#include "platform/uikit/UIViewTreeDumper.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ListPageFixture.h"
 #include "tests/uikit/StylerImageNames.h"
@@ -241,8 +241,8 @@ TEST_F(ReportPageTest, TheBannerReportsItsChoicesAndADisabledSubmitReportsNothin
     EXPECT_EQ(add->titleForState(UIControlStateNormal), "Add Expense");
     EXPECT_EQ(submit->titleForState(UIControlStateNormal), "Submit Report");
     EXPECT_TRUE(submit->isEnabled());
-    EXPECT_TRUE(UIApplicationDriver::tapView(add));
-    EXPECT_TRUE(UIApplicationDriver::tapView(submit));
+    EXPECT_TRUE(AppDriver::tapView(add));
+    EXPECT_TRUE(AppDriver::tapView(submit));
     EXPECT_EQ(events(), "banner:add banner:submit");
 
     // Hidden: nothing else is read, so the other keys may be absent.
@@ -260,8 +260,8 @@ TEST_F(ReportPageTest, TheBannerReportsItsChoicesAndADisabledSubmitReportsNothin
     EXPECT_EQ(add->titleColorForState(UIControlStateNormal), addTitleColor);
     EXPECT_TRUE(add->isEnabled());
     clearEvents();
-    UIApplicationDriver::tapView(submit);
-    UIApplicationDriver::tapView(add);
+    AppDriver::tapView(submit);
+    AppDriver::tapView(add);
     EXPECT_EQ(events(), "banner:add");
 
     EXPECT_EQ(evalString("op('updateControlBanner', "
@@ -323,7 +323,7 @@ TEST_F(ReportPageTest, TheScrollButtonJumpsMarksCommentsReadAndHides) {
     EXPECT_EQ(evalString("op('showScrollButton', {})"), "true");
     EXPECT_FALSE(button->isHidden());
 
-    EXPECT_TRUE(UIApplicationDriver::tapView(button));
+    EXPECT_TRUE(AppDriver::tapView(button));
     settle();
     EXPECT_EQ(events(), "read");
     EXPECT_TRUE(button->isHidden());
@@ -369,7 +369,7 @@ TEST_F(ReportPageTest, TheChatInputBarFollowsTheCommentText) {
     EXPECT_EQ(evalString("op('updateChatCommentInput', {commentText: 'again', "
                          "onCommentSentCallback: '_function#0'}, [record('sent')])"),
               "true");
-    EXPECT_TRUE(UIApplicationDriver::tapView(send));
+    EXPECT_TRUE(AppDriver::tapView(send));
     EXPECT_EQ(events(), "sent:again");
 }
 
@@ -401,7 +401,7 @@ TEST_F(ReportPageTest, ThePlaceholderHasNoButtonAndItsIconCallsTheRowsCallbackWh
     auto icon = placeholder->iconImageView();
     EXPECT_EQ(images->nameOf(icon->image()), "empty-add-expense");
     EXPECT_EQ(events(), "");
-    EXPECT_TRUE(UIApplicationDriver::tapView(icon));
+    EXPECT_TRUE(AppDriver::tapView(icon));
     EXPECT_EQ(events(), "tapped");
 }
 
@@ -438,7 +438,7 @@ TEST_F(ReportPageTest, HistoryRowsTakeTheLinkCallbackWhenConfigured) {
     auto label = detail->messageLabel();
     // "here" starts after four characters of 6 points in the 12-point font.
     auto tapLink = [&] {
-        UIApplicationDriver::tapAtPoint(label->convertPointToView(CGPoint{4 * 6 + 3, 5}, nullptr));
+        AppDriver::tapAtPoint(label->convertPointToView(CGPoint{4 * 6 + 3, 5}, nullptr));
         settle();
     };
     tapLink();
@@ -457,8 +457,8 @@ TEST_F(ReportPageTest, GuidedReviewBannerRejectsOrApprovesAndIsNeverUpdated) {
     ASSERT_NE(choices, nullptr);
     EXPECT_EQ(choices->leftButton()->titleForState(UIControlStateNormal), "Reject Report");
     EXPECT_EQ(choices->rightButton()->titleForState(UIControlStateNormal), "Approve Report");
-    UIApplicationDriver::tapView(choices->leftButton());
-    UIApplicationDriver::tapView(choices->rightButton());
+    AppDriver::tapView(choices->leftButton());
+    AppDriver::tapView(choices->rightButton());
     EXPECT_EQ(events(), "banner:reject banner:approve");
     EXPECT_EQ(evalString("op('updateControlBanner', {isHidden: true})"), "true");
     EXPECT_EQ(bannerHeight(), 60);
@@ -483,8 +483,8 @@ TEST_F(ReportPageTest, TheInvoiceBannerDeclinesOrPays) {
     ASSERT_NE(choices, nullptr);
     EXPECT_EQ(choices->leftButton()->titleForState(UIControlStateNormal), "Decline");
     EXPECT_EQ(choices->rightButton()->titleForState(UIControlStateNormal), "Pay");
-    UIApplicationDriver::tapView(choices->leftButton());
-    UIApplicationDriver::tapView(choices->rightButton());
+    AppDriver::tapView(choices->leftButton());
+    AppDriver::tapView(choices->rightButton());
     EXPECT_EQ(events(), "banner:decline banner:pay");
     EXPECT_EQ(evalString("op('updateControlBanner', {isHidden: true})"), "true");
     EXPECT_EQ(bannerHeight(), 60);
@@ -516,7 +516,7 @@ TEST_F(ReportPageTest, NonOwnedAndChatReportPagesAreReportPages) {
         ASSERT_NE(choices, nullptr);
         EXPECT_EQ(choices->rightButton()->titleForState(UIControlStateNormal), "Submit Report");
         clearEvents();
-        UIApplicationDriver::tapView(choices->leftButton());
+        AppDriver::tapView(choices->leftButton());
         EXPECT_EQ(events(), "banner:add");
         EXPECT_EQ(report->estimatedRowHeight("reportedExpense"), 137);
     }
@@ -540,12 +540,12 @@ TEST_F(ReportPageTest, AScriptBuildsTheWholeReportPageAndHearsItsTaps) {
         op('showScrollButton', {});
         op('setLinkClickedCallback', {linkClickedCallback: '_function#0'}, [hear('')]);)");
     settle();
-    std::string page = UIViewTreeDumper::dump(screen->view());
+    std::string page = ViewTreeDumper::dump(screen->view());
 
     auto submit = panel()->rightButton();
     ASSERT_EQ(submit->titleForState(UIControlStateNormal), "Submit Report");
-    EXPECT_TRUE(UIApplicationDriver::tapView(submit));
-    EXPECT_TRUE(UIApplicationDriver::tapView(report->scrollButton()));
+    EXPECT_TRUE(AppDriver::tapView(submit));
+    EXPECT_TRUE(AppDriver::tapView(report->scrollButton()));
     settle();
     EXPECT_EQ(screen->tableView()->contentOffset().y,
               screen->tableView()->rectForRowAtIndexPath(NSIndexPath{2, 0}).origin.y);
@@ -553,8 +553,7 @@ TEST_F(ReportPageTest, AScriptBuildsTheWholeReportPageAndHearsItsTaps) {
     settle();
     auto history = cell<ReportControllerHistoryDetailCell>(1);
     ASSERT_NE(history, nullptr);
-    UIApplicationDriver::tapAtPoint(
-        history->messageLabel()->convertPointToView(CGPoint{4 * 6 + 3, 5}, nullptr));
+    AppDriver::tapAtPoint(history->messageLabel()->convertPointToView(CGPoint{4 * 6 + 3, 5}, nullptr));
     settle();
 
     eval(R"(op('setupChatCommentInput', {commentText: 'Looks good', avatar: '',
@@ -562,7 +561,7 @@ TEST_F(ReportPageTest, AScriptBuildsTheWholeReportPageAndHearsItsTaps) {
     auto bar = screen->inputAccessoryView();
     ASSERT_NE(bar, nullptr);
     showAccessory(bar);
-    EXPECT_TRUE(UIApplicationDriver::tapView(report->commentView()->submitButton()));
+    EXPECT_TRUE(AppDriver::tapView(report->commentView()->submitButton()));
     EXPECT_EQ(evalString("heard.join(' ')"), "submit read h comment:Looks good");
 
     std::ifstream golden(std::string(TALLYVANE_TEST_FIXTURES) + "/report-page.dump");

@@ -10,11 +10,12 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
@@ -24,7 +25,6 @@
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITableView.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIToolbar.h"
 #include "tests/shell/ListPageFixture.h"
@@ -135,14 +135,14 @@ TEST_F(ReportRowsTest, SaveSendsTheWholeNameOnceAndReturnAddsNothing) {
     EXPECT_EQ(bar->items()[1]->title(), "Save");
     EXPECT_EQ(bar->items()[1]->style(), UIBarButtonItemStyle::Done);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(text));
+    ASSERT_TRUE(AppDriver::tapView(text));
     ASSERT_TRUE(text->isFirstResponder());
-    EXPECT_TRUE(UITextInputDriver::typeText(" 2"));
-    EXPECT_TRUE(UITextInputDriver::pressReturn());
+    EXPECT_TRUE(TextInputDriver::typeText(" 2"));
+    EXPECT_TRUE(TextInputDriver::pressReturn());
     EXPECT_EQ(text->text(), "Trip 2");
     EXPECT_EQ(events(), "");
     UIPasteboard::generalPasteboard().setString(std::string("\nDay two"));
-    EXPECT_TRUE(UITextInputDriver::paste());
+    EXPECT_TRUE(TextInputDriver::paste());
     EXPECT_EQ(text->text(), "Trip 2\nDay two");
 
     EXPECT_TRUE(bar->items()[1]->fire());
@@ -162,8 +162,8 @@ TEST_F(ReportRowsTest, SaveSendsTheWholeNameOnceAndReturnAddsNothing) {
 TEST_F(ReportRowsTest, AListScrollEndsEditingWithTheCaretAtTheStartAndSendsNothing) {
     setRows("[title('Trip', true), title('Locked', false, true)]", "[record('saved')]");
     auto text = titleText(0);
-    ASSERT_TRUE(UIApplicationDriver::tapView(text));
-    EXPECT_TRUE(UITextInputDriver::typeText("s"));
+    ASSERT_TRUE(AppDriver::tapView(text));
+    EXPECT_TRUE(TextInputDriver::typeText("s"));
     screen->scrollViewWillBeginDragging(*screen->tableView());
     EXPECT_FALSE(text->isFirstResponder());
     EXPECT_EQ(text->selectedRange().location, 0u);
@@ -171,7 +171,7 @@ TEST_F(ReportRowsTest, AListScrollEndsEditingWithTheCaretAtTheStartAndSendsNothi
     EXPECT_EQ(events(), "");
 
     auto locked = titleText(1);
-    UIApplicationDriver::tapView(locked);
+    AppDriver::tapView(locked);
     EXPECT_FALSE(locked->isFirstResponder());
 
     const struct {
@@ -200,16 +200,16 @@ TEST_F(ReportRowsTest, AScriptTalksToTheCommentEntryHeaderAndTitleRows) {
     EXPECT_EQ(comment->bottomMarginConstraint()->constant(), 15);
     EXPECT_EQ(width(composer->userIcon()), 6);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(composer->editText()));
-    EXPECT_TRUE(UITextInputDriver::typeText("hi"));
+    ASSERT_TRUE(AppDriver::tapView(composer->editText()));
+    EXPECT_TRUE(TextInputDriver::typeText("hi"));
     RunLoop::main().advance(1);
-    ASSERT_TRUE(UIApplicationDriver::tapView(composer->submitButton()));
+    ASSERT_TRUE(AppDriver::tapView(composer->submitButton()));
     EXPECT_EQ(events(), "changed:h changed:hi sent:hi");
     clearEvents();
 
     auto name = titleText(1);
-    ASSERT_TRUE(UIApplicationDriver::tapView(name));
-    EXPECT_TRUE(UITextInputDriver::typeText(" trip"));
+    ASSERT_TRUE(AppDriver::tapView(name));
+    EXPECT_TRUE(TextInputDriver::typeText(" trip"));
     std::dynamic_pointer_cast<UIToolbar>(name->inputAccessoryView())->items()[1]->fire();
     EXPECT_EQ(events(), "saved:Old trip");
 }

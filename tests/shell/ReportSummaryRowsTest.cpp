@@ -15,11 +15,11 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/components/alignedimageview/AlignedImageView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
@@ -349,7 +349,7 @@ TEST_F(ReportSummaryRowsTest, ScriptRowsShowInTheDumpAndATapReportsTheRowIndex) 
     setRows(R"([total({total: '$42.00', isReportTotalAccurate: true}),
                 expense({hasCapturelyFailed: true}), expense({originalAmount: '€12.00'}),
                 row('report_loading', {title: 'Loading'}), row('report_unread_indicator', {})])");
-    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::string dump = AppDriver::dumpViewTree();
     EXPECT_NE(dump.find("Capturely Failed"), std::string::npos);
     EXPECT_NE(dump.find("€12.00 in purchase currency"), std::string::npos);
     EXPECT_NE(dump.find("$42.00"), std::string::npos);
@@ -357,8 +357,7 @@ TEST_F(ReportSummaryRowsTest, ScriptRowsShowInTheDumpAndATapReportsTheRowIndex) 
     auto table = screen->tableView();
     auto window = UIApplication::sharedApplication().keyWindow();
     CGRect rect = table->rectForRowAtIndexPath(NSIndexPath{2, 0});
-    UIApplicationDriver::tapAtPoint(table->convertPointToView(CGPoint{rect.midX(), rect.midY()}, window),
-                                    window);
+    AppDriver::tapAtPoint(table->convertPointToView(CGPoint{rect.midX(), rect.midY()}, window), window);
     settle();
     EXPECT_EQ(evalString("picked.join(',')"), "2");
 }

@@ -2,7 +2,7 @@
 
 #include "app/expense/rewards/RewardExpenseViewController.h"
 #include "app/pagecore/ViewManager.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UITableView.h"
 #include "tests/shell/PageFixture.h"
 
@@ -27,7 +27,7 @@ TEST_F(RewardsPageScriptTest, ScriptsPushTheRewardsPageAndFillItsRows) {
 
     // The table grew to its content, so the dump lists both bands and every row.
     EXPECT_DOUBLE_EQ(screen->expenseTable()->frame().height(), 410);
-    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::string dump = AppDriver::dumpViewTree();
     std::size_t at = 0;
     for (const char* expected :
          {"\"$7\"", "\"Rewarded\"", "\"Paid monthly\"", "RewardExpenseCell", "\"Taxi\"", "\"$1\"",

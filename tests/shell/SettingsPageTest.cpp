@@ -14,12 +14,12 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/workspaces/PolicyViewCell.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
@@ -125,7 +125,7 @@ TEST_F(SettingsPageTest, TheBackgroundViewStaysUnderTheRowsOneScreenHighAndFollo
     };
     expectFrame();
     double portraitWidth = table->frame().width();
-    UIApplicationDriver::rotate(UIDeviceOrientation::LandscapeLeft);
+    AppDriver::rotate(UIDeviceOrientation::LandscapeLeft);
     settle();
     EXPECT_NE(table->frame().width(), portraitWidth);
     expectFrame();
@@ -155,13 +155,13 @@ TEST_F(SettingsPageTest, TheAccountHeaderShowsItsRowAndCallsEditProfileFromItsFo
     for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{
              header->avatarImageView(), header->displayNameLabel(), header->emailLabel(),
              header->editProfileIconImageView()})
-        EXPECT_TRUE(UIApplicationDriver::tapView(view));
+        EXPECT_TRUE(AppDriver::tapView(view));
     EXPECT_EQ(events(), "edit[] edit[] edit[] edit[]");
     clearEvents();
     // Beside the views: a bottom corner of the header.
     auto window = UIApplication::sharedApplication().keyWindow();
-    UIApplicationDriver::tapAtPoint(
-        header->convertPointToView(CGPoint{4, header->bounds().height() - 4}, window), window);
+    AppDriver::tapAtPoint(header->convertPointToView(CGPoint{4, header->bounds().height() - 4}, window),
+                          window);
     EXPECT_EQ(events(), "");
 
     // The reused cell follows the new row's mode and callback.
@@ -169,7 +169,7 @@ TEST_F(SettingsPageTest, TheAccountHeaderShowsItsRowAndCallsEditProfileFromItsFo
     auto reused = cell<AccountHeaderViewCell>(0);
     EXPECT_EQ(reused, header);
     EXPECT_FALSE(reused->delegateModeIconImageView()->isHidden());
-    EXPECT_TRUE(UIApplicationDriver::tapView(reused->displayNameLabel()));
+    EXPECT_TRUE(AppDriver::tapView(reused->displayNameLabel()));
     EXPECT_EQ(events(), "again[]");
     setRows("[header('me.png', false)]", "[record('again')]");
     EXPECT_TRUE(cell<AccountHeaderViewCell>(0)->delegateModeIconImageView()->isHidden());
@@ -237,7 +237,7 @@ TEST_F(SettingsPageTest, MenuActionToggleWorkspaceAndDetailRowsAreFilledByThePag
     EXPECT_EQ(toggle->titleLabel()->text(), "Alerts");
     EXPECT_FALSE(toggle->toggleItem()->isOn());
     EXPECT_TRUE(toggle->separatorLineView()->isHidden());
-    EXPECT_TRUE(UIApplicationDriver::tapView(toggle->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(toggle->toggleItem()));
     EXPECT_EQ(events(), "toggle[true]");
     clearEvents();
 
@@ -251,7 +251,7 @@ TEST_F(SettingsPageTest, MenuActionToggleWorkspaceAndDetailRowsAreFilledByThePag
     EXPECT_FALSE(button->isHidden());
     EXPECT_EQ(button->titleForState(UIControlStateNormal), "Leave");
     EXPECT_EQ(button->titleLabel()->font()->pointSize(), 14);
-    EXPECT_TRUE(UIApplicationDriver::tapView(button));
+    EXPECT_TRUE(AppDriver::tapView(button));
     EXPECT_FALSE(policy->policyIconImageView()->isUserInteractionEnabled());
     EXPECT_EQ(events(), "action[]");
     clearEvents();
@@ -270,7 +270,7 @@ TEST_F(SettingsPageTest, MenuActionToggleWorkspaceAndDetailRowsAreFilledByThePag
     EXPECT_EQ(reused->titleLabel()->text(), "");
     EXPECT_TRUE(reused->toggleItem()->isOn());
     EXPECT_FALSE(reused->separatorLineView()->isHidden());
-    EXPECT_TRUE(UIApplicationDriver::tapView(reused->toggleItem()));
+    EXPECT_TRUE(AppDriver::tapView(reused->toggleItem()));
     EXPECT_EQ(events(), "");
 }
 

@@ -17,13 +17,13 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/CAShapeLayer.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -94,7 +94,7 @@ protected:
     // A tap at a point of the row's cell, in the cell's coordinates.
     void tapCellAt(const std::shared_ptr<UIView>& view, CGPoint point) {
         auto window = UIApplication::sharedApplication().keyWindow();
-        UIApplicationDriver::tapAtPoint(view->convertPointToView(point, window), window);
+        AppDriver::tapAtPoint(view->convertPointToView(point, window), window);
     }
     void tapRow(std::size_t index) {
         CGRect rect = table->rectForRowAtIndexPath(NSIndexPath{index, 0});
@@ -185,7 +185,7 @@ TEST_F(SettingsRowsTest, SectionHeaderTapsCallTheCurrentCallbackOnlyWhenTheButto
     EXPECT_EQ(cellA->topMarginConstraint()->constant(), 15);
     EXPECT_EQ(cellA->mainView()->roundCorners(), UIRectCornerAllCorners);
     EXPECT_TRUE(cellA->separatorView()->isHidden());
-    ASSERT_TRUE(UIApplicationDriver::tapView(cellA->title()));
+    ASSERT_TRUE(AppDriver::tapView(cellA->title()));
     tapCellAt(cellA, CGPoint{cellA->bounds().width() - 4, 4});
     EXPECT_EQ(events(), "");
 
@@ -202,9 +202,9 @@ TEST_F(SettingsRowsTest, SectionHeaderTapsCallTheCurrentCallbackOnlyWhenTheButto
     EXPECT_EQ(background->size().width, 6);
     EXPECT_EQ(background->renderingMode(), UIImageRenderingMode::AlwaysTemplate);
     EXPECT_EQ(button->tintColor(), UIColorTallyvane::icon());
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(events(), "tapped0");
-    ASSERT_TRUE(UIApplicationDriver::tapView(cellB->title()));
+    ASSERT_TRUE(AppDriver::tapView(cellB->title()));
     EXPECT_EQ(events(), "tapped0 tapped0");
     tapCellAt(cellB, CGPoint{cellB->bounds().width() - 4, cellB->bounds().height() - 4});
     EXPECT_EQ(events(), "tapped0 tapped0 tapped0");
@@ -301,7 +301,7 @@ TEST_F(SettingsRowsTest, AvatarRowOffersUploadOrRemoveByHowThePictureLoads) {
     EXPECT_EQ(row->avatar()->layer()->cornerRadius(), row->avatar()->frame().width() / 2);
 
     // While it downloads, the button keeps its title and action.
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(events(), "tap0");
     clearEvents();
     EXPECT_EQ(evalString("downloaded('" + own + "', true, 'me.png')"), "true");
@@ -309,11 +309,11 @@ TEST_F(SettingsRowsTest, AvatarRowOffersUploadOrRemoveByHowThePictureLoads) {
     EXPECT_EQ(button->titleColorForState(UIControlStateNormal), UIColorTallyvane::brandGreen());
     EXPECT_EQ(width(row->avatar()), 30);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(events(), "removed0:Upload photo/9");
     clearEvents();
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
-    ASSERT_TRUE(UIApplicationDriver::tapView(row->avatar()));
+    ASSERT_TRUE(AppDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(row->avatar()));
     EXPECT_EQ(events(), "tap0 tap0");
 
     // A default avatar of the service offers the upload.
@@ -345,6 +345,6 @@ TEST_F(SettingsRowsTest, AvatarRowOffersUploadOrRemoveByHowThePictureLoads) {
     for (int i = 0; i < 4; ++i) setRows("[avatarRow('me.png', 'default_face.png')]", functions);
     ASSERT_EQ(cell<GenericAvatarSelectorViewCell>(0), row);
     EXPECT_EQ(button->titleForState(UIControlStateNormal), "Remove photo");
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(events(), "removed0:Upload photo/9");
 }

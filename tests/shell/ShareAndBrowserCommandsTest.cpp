@@ -34,14 +34,14 @@ TEST_F(ShareCommandTest, TheSheetSharesTheMessageAndLinkAndReportsACompletedShar
     EXPECT_EQ(sheet->valueForKey("Subject"), Value("Report"));
     EXPECT_EQ(sheet->popoverPresentationController(), nullptr);
 
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Cancel"));
+    ASSERT_TRUE(AppDriver::tapAction("Cancel"));
     settle();
     EXPECT_EQ(calls(), "[]");
 
     share("{shareMessage: 'Again', shareLink: 'https://example.com/'}");
     settle();
     EXPECT_TRUE(front<UIActivityViewController>()->valueForKey("Subject").isNull());
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Mail"));
+    ASSERT_TRUE(AppDriver::tapAction("Mail"));
     settle();
     EXPECT_EQ(calls(), R"([["shared"]])");
 }
@@ -63,7 +63,7 @@ TEST_F(ShareCommandTest, AnImageIsSharedFirstAsJPEGAndLeftOutWhenItCannotBeLoade
     EXPECT_EQ(image->size(), CGSize(8, 6));
     EXPECT_EQ(static_cast<unsigned char>(data[0]), 0xFF);  // a JPEG, not the PNG file
     EXPECT_EQ(std::get<std::string>(sheet->activityItems()[1]), "With image");
-    UIApplicationDriver::tapAction("Cancel");
+    AppDriver::tapAction("Cancel");
     settle();
 
     share("{shareMessage: 'No image', shareLink: 'https://example.com/', shareImage: 'missing.png'}");
@@ -83,11 +83,11 @@ TEST_F(ShareCommandTest, OnATabletTheSheetIsAPopoverOverTheActivePage) {
     EXPECT_EQ(popover->sourceView(), root()->view());
     EXPECT_EQ(popover->sourceRect(), root()->view()->frame());
     EXPECT_EQ(popover->permittedArrowDirections(), 0u);
-    UIApplicationDriver::tapAction("Cancel");
+    AppDriver::tapAction("Cancel");
     settle();
 
     // Nothing to anchor it to: the failure callback, and no sheet.
-    UIApplicationDriver::reset();
+    AppDriver::reset();
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Pad);
     EXPECT_EQ(share("{shareMessage: 'Tablet', shareLink: 'https://example.com/'}"), "true");
     EXPECT_EQ(calls(), R"([["failed"]])");
@@ -112,7 +112,7 @@ TEST_F(BrowserCommandTest, ClosingTheBrowserRunsTheFailureCallback) {
     EXPECT_EQ(browser->URL()->absoluteString(), "https://example.com/help");
     EXPECT_EQ(DAVO::instance().safariViewController(), browser);
 
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Done"));
+    ASSERT_TRUE(AppDriver::tapAction("Done"));
     settle();
     EXPECT_EQ(calls(), R"([["closed"]])");
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);
@@ -123,7 +123,7 @@ TEST_F(BrowserCommandTest, ARedirectIntoTheAppRunsTheCompletionWithTheURL) {
     open("https://example.com/connect");
     settle();
     ASSERT_NE(front<SFSafariViewController>(), nullptr);
-    EXPECT_TRUE(UIApplicationDriver::openURL(NSURL::URLWithString("tallyvane://connected?code=7")));
+    EXPECT_TRUE(AppDriver::openURL(NSURL::URLWithString("tallyvane://connected?code=7")));
     settle();
     EXPECT_EQ(calls(), R"([["done","tallyvane://connected?code=7"]])");
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);
@@ -138,14 +138,14 @@ TEST_F(BrowserCommandTest, ASecondPageWaitsForTheFirstBrowserToClose) {
     ASSERT_NE(front<SFSafariViewController>(), nullptr);
     EXPECT_EQ(front<SFSafariViewController>()->URL()->absoluteString(), "https://example.com/first");
 
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Done"));
+    ASSERT_TRUE(AppDriver::tapAction("Done"));
     settle();
     EXPECT_EQ(calls(), R"([["closed"]])");  // the first visit ends with its own callbacks
     auto second = front<SFSafariViewController>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->URL()->absoluteString(), "https://example.com/second");
 
-    ASSERT_TRUE(UIApplicationDriver::tapAction("Done"));
+    ASSERT_TRUE(AppDriver::tapAction("Done"));
     settle();
     EXPECT_EQ(calls(), R"([["closed"],["closed2"]])");
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);  // one wait opens one browser

@@ -7,13 +7,13 @@
 #include "app/shell/TallyvaneMain.h"
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "tests/support/AppStateReset.h"
 
 void ShellAppFixture::SetUp() {
@@ -24,13 +24,13 @@ void ShellAppFixture::SetUp() {
 void ShellAppFixture::TearDown() {
     for (auto token : observers_) NSNotificationCenter::defaultCenter().removeObserver(token);
     RunLoop::main().runUntilIdle();
-    UIApplicationDriver::reset();
+    AppDriver::reset();
     SystemLog::setEchoToStandardError(true);
     ScriptFixture::TearDown();
 }
 
 void ShellAppFixture::launchApp(bool keepBootSplash) {
-    UIApplicationDriver::launch(TallyvaneMain::prepare());
+    AppDriver::launch(TallyvaneMain::prepare());
     RunLoop::main().runUntilIdle();
     if (!keepBootSplash) RCTBootSplash::hide(false);  // as the scripts do after their first page
 }

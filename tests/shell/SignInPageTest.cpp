@@ -13,12 +13,12 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
@@ -99,7 +99,7 @@ protected:
     }
     bool tapNavigationElement() {
         settle(0);
-        return UIApplicationDriver::tapView(page->navigationElementContainerView());
+        return AppDriver::tapView(page->navigationElementContainerView());
     }
 
     std::vector<double> constantsOnScreen(double width);
@@ -126,7 +126,7 @@ TEST_F(SignInPageTest, ModelsKeepTheNavigationFunctionAndTheFirstFormShowsAtOnce
     EXPECT_TRUE(UIViewAnimator::shared().runningAnimations().empty() ||
                 UIViewAnimator::shared().runningAnimations().front().view.lock() != holder->view());
     settle();
-    EXPECT_TRUE(UIApplicationDriver::tapView(holder->googleButton()));
+    EXPECT_TRUE(AppDriver::tapView(holder->googleButton()));
     EXPECT_EQ(events(), "picked:google");
 
     // The element takes taps only once a form asked for the back button; then the first function answers.
@@ -155,7 +155,7 @@ TEST_F(SignInPageTest, TheFirstFormSentFromOnCreateFillsTheLaidOutFormContainer)
     EXPECT_GT(container.height, 300);
     EXPECT_EQ(holder->view()->frame(), CGRect(CGPoint{0, 0}, container));
     clearEvents();
-    EXPECT_TRUE(UIApplicationDriver::tapView(
+    EXPECT_TRUE(AppDriver::tapView(
         std::dynamic_pointer_cast<AuthenticationPickerFormViewHolder>(holder)->googleButton()));
     EXPECT_EQ(events(), "picked:google");
 }
@@ -335,7 +335,7 @@ TEST_F(SignInPageTest, AMainScreenNarrowerThan350PointsGetsTheSmallScreenMargins
 
     std::size_t opened = UIApplication::sharedApplication().openedURLs().size();
     settle();
-    EXPECT_TRUE(UIApplicationDriver::tapView(page->privacyPolicyLabel()));
+    EXPECT_TRUE(AppDriver::tapView(page->privacyPolicyLabel()));
     ASSERT_EQ(UIApplication::sharedApplication().openedURLs().size(), opened + 1);
     EXPECT_EQ(UIApplication::sharedApplication().openedURLs().back(), "https://www.tallyvane.test/privacy");
 }

@@ -6,9 +6,9 @@
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/components/sidemenu/SideMenuContainerViewController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIGestureRecognizer.h"
@@ -172,14 +172,14 @@ TEST_F(SlidingMenuTest, OpeningEndsEditingCallsTheScriptsAndFreezesScrollingUnti
     menu->openLeftPanel();
     settle(kMenuAnimation);
     EXPECT_FALSE(scroll->isScrollEnabled());
-    UIApplicationDriver::rotate(UIDeviceOrientation::LandscapeLeft);
+    AppDriver::rotate(UIDeviceOrientation::LandscapeLeft);
     EXPECT_TRUE(scroll->isScrollEnabled());
     EXPECT_TRUE(menu->isLeftPanelOpen());
     EXPECT_EQ(events(), "willOpen willOpen");
 
     // A tap on the dimmed centre closes the menu.
     settle(1);
-    ASSERT_TRUE(UIApplicationDriver::tapAtPoint({600, 200}));
+    ASSERT_TRUE(AppDriver::tapAtPoint({600, 200}));
     EXPECT_FALSE(menu->isLeftPanelOpen());
 }
 
@@ -213,12 +213,12 @@ TEST_F(SlidingMenuTest, ThePanelIs280PointsOnTabletsAndThreeQuartersOfThePhonesW
         auto container = menu->menuContainer();
         EXPECT_EQ(container->settings().leftViewWidth, c.width);
         // Measured once: turning the device keeps the width.
-        UIApplicationDriver::rotate(UIDeviceOrientation::LandscapeRight);
+        AppDriver::rotate(UIDeviceOrientation::LandscapeRight);
         settle();
         menu->openLeftPanel();
         settle();
         EXPECT_EQ(container->leftContainerView()->frame(), CGRect(0, 0, c.width, c.screen.width()));
-        UIApplicationDriver::rotate(UIDeviceOrientation::Portrait);
+        AppDriver::rotate(UIDeviceOrientation::Portrait);
         settle();
     }
 }
@@ -229,7 +229,7 @@ TEST_F(SlidingMenuTest, QuickActionsAndTabSelectionFromTheMenuCloseAnOpenMenu) {
     menu->openLeftPanel();
     settle();
     clearEvents();
-    UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem("com.example.app.StartGPS", "Start"));
+    AppDriver::performShortcutItem(UIApplicationShortcutItem("com.example.app.StartGPS", "Start"));
     EXPECT_FALSE(menu->isLeftPanelOpen());
     EXPECT_EQ(events(), "quick:StartGPS");
 

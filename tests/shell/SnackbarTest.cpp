@@ -13,6 +13,7 @@
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/components/snackbar/SnackbarView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
@@ -20,7 +21,6 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
@@ -56,7 +56,7 @@ protected:
         ScriptFixture::SetUp();
         AppStateReset::resetForLaunch();
         writeResource("app/main.js", kScripts);
-        UIApplicationDriver::launch(TallyvaneMain::prepare());
+        AppDriver::launch(TallyvaneMain::prepare());
         RunLoop::main().runUntilIdle();
         RCTBootSplash::hide(false);  // as the scripts do after their first page
     }
@@ -67,7 +67,7 @@ protected:
         // The main operation queue outlives the test: leave nothing in it.
         if (serviceLocator) serviceLocator->resolve<SnackbarQueue>()->clear();
         RunLoop::main().advance(1);
-        UIApplicationDriver::reset();
+        AppDriver::reset();
         SystemLog::setEchoToStandardError(true);
         ScriptFixture::TearDown();
     }
@@ -177,7 +177,7 @@ TEST_F(SnackbarTest, TheActionCallsOnlyTheSuccessCallback) {
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(moves->back().userInfo.find("height")->asDouble(), 44 + 34);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(bar()->actionButton()));
+    ASSERT_TRUE(AppDriver::tapView(bar()->actionButton()));
     EXPECT_EQ(calls(), "success:saved");
     RunLoop::main().advance(30);
     EXPECT_EQ(calls(), "success:saved");
@@ -191,7 +191,7 @@ TEST_F(SnackbarTest, LongPressOnTheActionIsStillTheAction) {
     ASSERT_NE(bar(), nullptr);
 
     // The touch begins on the action and lifts well after the bar's slide-out would have ended.
-    ASSERT_TRUE(UIApplicationDriver::pressView(bar()->actionButton(), 1.5));
+    ASSERT_TRUE(AppDriver::pressView(bar()->actionButton(), 1.5));
     RunLoop::main().advance(1);
     EXPECT_NE(bar(), nullptr);
     EXPECT_EQ(calls(), "");
@@ -220,12 +220,12 @@ TEST_F(SnackbarTest, TouchOnTheBarDismissesItAndATouchOutsideDoesNot) {
     RunLoop::main().runUntilIdle();
     ASSERT_NE(bar(), nullptr);
 
-    ASSERT_TRUE(UIApplicationDriver::tapAtPoint(CGPoint(195, 300)));
+    ASSERT_TRUE(AppDriver::tapAtPoint(CGPoint(195, 300)));
     RunLoop::main().advance(1);
     ASSERT_NE(bar(), nullptr);
     EXPECT_EQ(calls(), "");
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(bar()->messageLabel()));
+    ASSERT_TRUE(AppDriver::tapView(bar()->messageLabel()));
     RunLoop::main().advance(1);
     EXPECT_TRUE(bars().empty());
     EXPECT_EQ(calls(), "failure:touched");
@@ -282,7 +282,7 @@ TEST_F(SnackbarTest, CallbacksThatAreNotFunctionsAreNeverCalled) {
     EXPECT_EQ(evalString("davoCall('davoShowSnackbar', 'odd', 'Undo', 'text', {})"), "true");
     RunLoop::main().runUntilIdle();
     ASSERT_NE(bar(), nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tapView(bar()->messageLabel()));
+    ASSERT_TRUE(AppDriver::tapView(bar()->messageLabel()));
     RunLoop::main().advance(1);
     EXPECT_TRUE(bars().empty());
     EXPECT_TRUE(logged("callFunction was given a value that is not a function"));

@@ -8,8 +8,8 @@
 #include "app/shell/MasterNavigationController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIAlertController.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIImagePickerController.h"
@@ -140,7 +140,7 @@ TEST_F(SplitViewHostTest, CollapsingMovesTheDetailPagesOntoTheMainStackAndExpand
     auto oldDetail = detail();
     ASSERT_EQ(names(oldDetail), "One Two Three");
 
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
     settle();
     EXPECT_TRUE(host->isCollapsed());
     EXPECT_EQ(host->viewControllers().size(), 1u);
@@ -150,7 +150,7 @@ TEST_F(SplitViewHostTest, CollapsingMovesTheDetailPagesOntoTheMainStackAndExpand
     EXPECT_EQ(main()->view()->frame(), host->view()->bounds());
     EXPECT_EQ(ViewManager::getNavigationController(), main());
 
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     settle();
     EXPECT_FALSE(host->isCollapsed());
     EXPECT_EQ(names(main()), "tabs");
@@ -163,25 +163,25 @@ TEST_F(SplitViewHostTest, CollapsingMovesTheDetailPagesOntoTheMainStackAndExpand
 
 TEST_F(SplitViewHostTest, AnEmptyDetailPageIsDroppedOnCollapseAndComesBackOnExpand) {
     signIn(true);
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
     settle();
     EXPECT_EQ(names(main()), "tabs");
     EXPECT_EQ(host->viewControllers().size(), 1u);
 
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     settle();
     EXPECT_EQ(names(main()), "tabs");
     EXPECT_EQ(names(detail()), "empty");
-    EXPECT_NE(UIApplicationDriver::findView("EmptyDetailViewController"), nullptr);
+    EXPECT_NE(AppDriver::findView("EmptyDetailViewController"), nullptr);
 
     // A page pushed above the empty page is not lost with it when the width turns compact.
     eval("nav('pushView', page('Loose'), lifecycle('Loose'))");
     settle();
     ASSERT_EQ(names(detail()), "empty Loose");
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Compact);
     settle();
     EXPECT_EQ(names(main()), "tabs Loose");
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     settle();
     EXPECT_EQ(names(detail()), "Loose");
     EXPECT_EQ(evalString("events.indexOf('Loose.onDestroy')"), "-1");

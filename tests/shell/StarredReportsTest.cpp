@@ -10,16 +10,16 @@
 #include "app/uikit/SearchBarPanel.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/InboxTaskKindsFixture.h"
 #include "tests/shell/ListPageFixture.h"
 
@@ -110,9 +110,9 @@ TEST_F(StarredReportsTaskTest, ShowMoreIsStyledOnTheNextPassAndCallsItsFunctionO
     EXPECT_EQ(task->genericInboxTask()->skipContainerTopConstraint()->constant(), 10);
 
     expand(0);
-    ASSERT_TRUE(UIApplicationDriver::tapView(dismiss));
-    ASSERT_TRUE(UIApplicationDriver::tapView(dismiss));
-    ASSERT_TRUE(UIApplicationDriver::tapView(row(0, 1)->actionButton()));
+    ASSERT_TRUE(AppDriver::tapView(dismiss));
+    ASSERT_TRUE(AppDriver::tapView(dismiss));
+    ASSERT_TRUE(AppDriver::tapView(row(0, 1)->actionButton()));
     EXPECT_EQ(events(), "more more row:1");
     EXPECT_TRUE(dismiss->isEnabled());
     EXPECT_EQ(starredScreen(0), task);
@@ -196,8 +196,8 @@ TEST_F(StarredReportsListPageTest, RowsFollowTheirDividerFlagAndEachButtonCallsI
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->label()->text(), "Older");
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(cell<StarredReportTableViewCell>(1)->actionButton()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(cell<StarredReportTableViewCell>(0)->actionButton()));
+    ASSERT_TRUE(AppDriver::tapView(cell<StarredReportTableViewCell>(1)->actionButton()));
+    ASSERT_TRUE(AppDriver::tapView(cell<StarredReportTableViewCell>(0)->actionButton()));
     EXPECT_EQ(events(), "a1 a0");
 
     // The same cells for new rows: the new functions alone, without arguments.
@@ -212,7 +212,7 @@ TEST_F(StarredReportsListPageTest, RowsFollowTheirDividerFlagAndEachButtonCallsI
         EXPECT_EQ(before.count(reused), 1u);
         EXPECT_EQ(reused->avatarImageTopMargin()->constant(), expected[1 - i].top);
         EXPECT_EQ(reused->separatorLineView()->isHidden(), expected[1 - i].separatorHidden);
-        ASSERT_TRUE(UIApplicationDriver::tapView(reused->actionButton()));
+        ASSERT_TRUE(AppDriver::tapView(reused->actionButton()));
     }
     EXPECT_EQ(events(), "b1 b0");
 
@@ -231,9 +231,9 @@ TEST_F(StarredReportsListPageTest, TheSearchFieldHandsEveryEditToTheScriptsAndTo
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->searchBar()->becomeFirstResponder());
 
-    ASSERT_TRUE(UITextInputDriver::typeText("a"));
+    ASSERT_TRUE(TextInputDriver::typeText("a"));
     EXPECT_EQ(panel->searchIconWidthConstraint()->constant(), 0);
-    ASSERT_TRUE(UITextInputDriver::deleteBackward());
+    ASSERT_TRUE(TextInputDriver::deleteBackward());
     EXPECT_EQ(panel->searchIconWidthConstraint()->constant(), 16);
     EXPECT_EQ(events(), "filter:a filter:");
 

@@ -9,10 +9,10 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/steppedprogressbar/SteppedProgressBar.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -94,9 +94,7 @@ protected:
         settle();
         return dialog<StepFlowTestViewController>();
     }
-    std::shared_ptr<UIView> stepView(const std::string& name) {
-        return UIApplicationDriver::findView("step:" + name);
-    }
+    std::shared_ptr<UIView> stepView(const std::string& name) { return AppDriver::findView("step:" + name); }
     static void callCallback(const StepPageViewController& page, const std::string& argument) {
         ASSERT_TRUE(page.callback().has_value());
         VAVIVE::callFunction(*page.callback(), {Value(argument)});
@@ -174,7 +172,7 @@ TEST_F(StepPageTest, TheBarShowsTitlesUnderItsPointsAndIgnoresTaps) {
         EXPECT_EQ(bar->drawnText(index, SteppedProgressBarTextLocation::Center), "");
     }
     CGPoint third = bar->convertPointToView(bar->pointCenter(2), nullptr);
-    UIApplicationDriver::tapAtPoint(third);
+    AppDriver::tapAtPoint(third);
     settle();
     EXPECT_EQ(bar->currentIndex(), 0);
 }
@@ -264,13 +262,13 @@ TEST_F(StepPageTest, TheKeyboardAddsItsHeightAndFiftyOnAPhoneOnly) {
     auto page = openFlow();
     ASSERT_NE(page, nullptr);
     auto scroll = page->stepPageView()->scrollView();
-    UIApplicationDriver::showKeyboard(300);
+    AppDriver::showKeyboard(300);
     EXPECT_EQ(scroll->contentInset(), (UIEdgeInsets{0, 0, 350, 0}));
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     EXPECT_EQ(scroll->contentInset(), UIEdgeInsets());
 
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Pad);
-    UIApplicationDriver::showKeyboard(300);
+    AppDriver::showKeyboard(300);
     EXPECT_EQ(scroll->contentInset(), UIEdgeInsets());
 }
 

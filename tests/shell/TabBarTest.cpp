@@ -9,9 +9,9 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIUtils.h"
 #include "platform/components/floatingbutton/FloatingActionButton.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
@@ -156,14 +156,14 @@ TEST_F(TabBarTest, TheFloatingButtonsCallTheScriptsCallbacksAndGPSStartsHidden) 
     // The scan button's top edge lies one button and its padding above the bottom.
     EXPECT_EQ(tabBar->floatingActionButtonBottomMargin(), 56 + 14);
 
-    ASSERT_TRUE(UIApplicationDriver::tapView(scan));
+    ASSERT_TRUE(AppDriver::tapView(scan));
     EXPECT_EQ(events(), "scan");
 
     // Hidden, the GPS button lets the tap through.
-    UIApplicationDriver::tapView(gps);
+    AppDriver::tapView(gps);
     EXPECT_EQ(events(), "scan");
     tabBar->setGPSFABVisibility(true);
-    ASSERT_TRUE(UIApplicationDriver::tapView(gps));
+    ASSERT_TRUE(AppDriver::tapView(gps));
     EXPECT_EQ(events(), "scan gps");
 
     tabBar->updateCapturelyFABVisibility(false);
@@ -171,7 +171,7 @@ TEST_F(TabBarTest, TheFloatingButtonsCallTheScriptsCallbacksAndGPSStartsHidden) 
 }
 
 TEST_F(TabBarTest, AFloatingButtonWithoutAScriptCallbackDoesNothing) {
-    ASSERT_TRUE(UIApplicationDriver::tapView(tabBar->capturelyFloatingActionButton()));
+    ASSERT_TRUE(AppDriver::tapView(tabBar->capturelyFloatingActionButton()));
     EXPECT_EQ(events(), "");
     EXPECT_FALSE(logged("not a function"));
 }
@@ -192,7 +192,7 @@ TEST_F(TabBarTest, TheSelectedTabsPageTitleAndButtonsShowInTheNavigationBar) {
     titlePage(expenses, "Expenses");
     EXPECT_EQ(bar()->title(), "Inbox");
 
-    ASSERT_TRUE(UIApplicationDriver::tap("Expenses"));
+    ASSERT_TRUE(AppDriver::tap("Expenses"));
     EXPECT_EQ(tabBar->selectedViewController(), tabBar->tabWithName("expenses"));
     EXPECT_EQ(bar()->title(), "Expenses");
     EXPECT_EQ(bar()->rightBarButtonItems()[0]->title(), "Add Expenses");
@@ -200,7 +200,7 @@ TEST_F(TabBarTest, TheSelectedTabsPageTitleAndButtonsShowInTheNavigationBar) {
               tabBar->tabWithName("expenses")->navigationItem()->leftBarButtonItem());
 
     // A tab without its page yet keeps the bar as it was.
-    ASSERT_TRUE(UIApplicationDriver::tap("Reports"));
+    ASSERT_TRUE(AppDriver::tap("Reports"));
     EXPECT_EQ(tabBar->selectedViewController(), tabBar->tabWithName("reports"));
     EXPECT_EQ(bar()->title(), "Expenses");
 }
@@ -294,7 +294,7 @@ TEST_F(TabBarTest, TheSelectedTabHearsItWhenItAppearsAndWhenTheUserChoosesIt) {
     EXPECT_EQ(first->selections, 1);
     EXPECT_EQ(second->selections, 0);
 
-    ASSERT_TRUE(UIApplicationDriver::tap("Second"));
+    ASSERT_TRUE(AppDriver::tap("Second"));
     EXPECT_EQ(second->selections, 1);
     // Nothing in the bar came from the empty tab.
     EXPECT_EQ(page->navigationItem()->title(), "");

@@ -5,8 +5,8 @@
 #include "app/elements/DAVOTableViewCell.h"
 #include "app/elements/DAVOTextInput.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
@@ -33,7 +33,7 @@ protected:
         ASSERT_TRUE(table);
     }
     void TearDown() override {
-        UIApplicationDriver::hideKeyboard();
+        AppDriver::hideKeyboard();
         table.reset();
         ElementPageFixture::TearDown();
     }
@@ -48,7 +48,7 @@ protected:
         return bottom - (UIScreen::mainScreen().bounds().height() - keyboardHeight);
     }
     static void showKeyboard() {
-        UIApplicationDriver::showKeyboard();
+        AppDriver::showKeyboard();
         RunLoop::main().advance(1);
     }
 
@@ -125,7 +125,7 @@ TEST_F(TableAndInputPageTest, TheKeyboardMakesRoomInTheNamedScrollViewWithoutScr
     EXPECT_EQ(named->verticalScrollIndicatorInsets().bottom, overlap(*named, UIKeyboardDefaultHeight));
     EXPECT_FALSE(named->lastScrollRectToVisible().has_value());
     EXPECT_EQ(rootScroll->contentInset(), rootInsets);
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     EXPECT_EQ(named->contentInset(), UIEdgeInsets{});
 }
 
@@ -151,7 +151,7 @@ TEST_F(TableAndInputPageTest, TheKeyboardInsetsTheTableAroundARowInputAndScrolls
     auto request = tableView->lastScrollRectToVisible();
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->rect, CGRect(10, 305, 200, 100));  // no higher than 100 points
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     EXPECT_EQ(tableView->contentInset(), UIEdgeInsets{});
 }
 
@@ -168,7 +168,7 @@ TEST_F(TableAndInputPageTest, WithoutATableOrNamedViewTheRootContainerMakesRoomA
     EXPECT_EQ(rootScroll->lastScrollRectToVisible()->rect.size, (CGSize{200, 40}));
     // The phone's number keyboard has its extra keys.
     EXPECT_TRUE(element<DAVOTextInput>("I")->negativeButton());
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     EXPECT_EQ(rootScroll->contentInset(), padding);
 }
 

@@ -7,7 +7,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/toptabbar/TopTabBar.h"
 #include "platform/components/toptabbar/TopTabBarItem.h"
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
@@ -137,18 +137,18 @@ TEST_F(TopTabBarPageTest, TheScriptsHearTheIndexOfEachTabTheUserSelectsButNotThe
     ASSERT_NE(tabs, nullptr);
     ASSERT_TRUE(tabs->onTabChangedCallback().isCallable());
     EXPECT_EQ(tabEvents(), "");
-    ASSERT_TRUE(UIApplicationDriver::tap("closed"));
+    ASSERT_TRUE(AppDriver::tap("closed"));
     EXPECT_EQ(tabEvents(), "tab:1");
     settle();
     EXPECT_EQ(tabs->viewTabBarController()->selectedIndex(), std::optional<std::size_t>(1));
     EXPECT_TRUE(tabs->controllers()[1]->view()->window() != nullptr);
     EXPECT_EQ(tabs->controllers()[0]->view()->window(), nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tap("All"));
+    ASSERT_TRUE(AppDriver::tap("All"));
     EXPECT_EQ(tabEvents(), "tab:1 tab:2");
 
     // A missing callback stores none and still answers true.
     EXPECT_EQ(evalString("tabsCall('setOnTabChangedCallback', {})"), "true");
-    ASSERT_TRUE(UIApplicationDriver::tap("Open"));
+    ASSERT_TRUE(AppDriver::tap("Open"));
     EXPECT_EQ(tabEvents(), "tab:1 tab:2");
     EXPECT_EQ(evalString("tabsCall('selectTab', {index: 1})"), "false");
     EXPECT_TRUE(logged("Unable to invoke method named: selectTab"));

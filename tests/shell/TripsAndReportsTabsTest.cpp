@@ -7,10 +7,10 @@
 #include "app/report/tabs/ReservationViewCell.h"
 #include "app/report/tabs/TripsFooterViewCell.h"
 #include "app/uikit/SectionHeaderViewCell.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIWindow.h"
@@ -58,7 +58,7 @@ TEST_F(TripsAndReportsTabsTest, TheScriptsFillTheTripsTabAndTheFooterFollowsTheT
     EXPECT_EQ(footer->heightConstraint()->constant(), expected);
     EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{3, 0}).height(), expected);
     // The band inside the footer's content view has the computed height.
-    std::string dump = UIApplicationDriver::dumpViewTree();
+    std::string dump = AppDriver::dumpViewTree();
     auto footerLine = dump.find("TripsFooterViewCell frame=");
     ASSERT_NE(footerLine, std::string::npos);
     std::string band = "UIView frame=(0,0,390," + std::to_string(static_cast<int>(expected)) + ")";
@@ -79,7 +79,7 @@ TEST_F(TripsAndReportsTabsTest, AReportRowTapReachesTheScriptsWithItsIndex) {
     auto report = cell<ReportViewCell>(1);
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(report->statusLabel()->text(), "Approved");
-    ASSERT_TRUE(UIApplicationDriver::tapView(report->titleLabel()));
+    ASSERT_TRUE(AppDriver::tapView(report->titleLabel()));
     settle();
     EXPECT_EQ(events(), "selected[1]");
 }

@@ -15,14 +15,14 @@
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/components/steppedprogressbar/SteppedProgressBar.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIActivityViewController.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIPasteboard.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/shell/ModalDialogFixture.h"
 
 namespace {
@@ -124,11 +124,11 @@ protected:
     }
     static void tapStepButton(const std::shared_ptr<StepPageView>& page) {
         ASSERT_NE(page, nullptr);
-        UIApplicationDriver::tapView(page->submitButton());
+        AppDriver::tapView(page->submitButton());
     }
     static void typeInto(const std::shared_ptr<UITextField>& field, const std::string& text) {
         ASSERT_TRUE(field->becomeFirstResponder());
-        UITextInputDriver::typeText(text);
+        TextInputDriver::typeText(text);
     }
 };
 
@@ -250,7 +250,7 @@ TEST_F(TwoFactorSetupTest, StepButtonTapsSendTheStepAndItsTypedTexts) {
         tapStepButton(wizard->currentPage());
         EXPECT_EQ(calls(), item.sent);
         // The tap puts the keyboard away.
-        EXPECT_EQ(UITextInputDriver::focusedResponder(), nullptr);
+        EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
     }
 
     // The recovery step's button works once the codes were copied; every tap is one call.
@@ -274,11 +274,11 @@ TEST_F(TwoFactorSetupTest, ReturnKeysMoveToTheRepeatedPasswordOrActAsATap) {
     EXPECT_TRUE(repeated->isSecureTextEntry());
 
     typeInto(password, "pw");
-    UITextInputDriver::pressReturn();
-    EXPECT_EQ(UITextInputDriver::focusedResponder(), repeated);
+    TextInputDriver::pressReturn();
+    EXPECT_EQ(TextInputDriver::focusedResponder(), repeated);
     EXPECT_EQ(calls(), "");
-    UITextInputDriver::typeText("pw2");
-    UITextInputDriver::pressReturn();
+    TextInputDriver::typeText("pw2");
+    TextInputDriver::pressReturn();
     EXPECT_EQ(calls(), "wizard:SET_PASSWORD|placeholder for confirmation code argument|pw|pw2");
 
     // Without the repeated field in its place, the password field's return does nothing.
@@ -286,9 +286,9 @@ TEST_F(TwoFactorSetupTest, ReturnKeysMoveToTheRepeatedPasswordOrActAsATap) {
     repeated->removeFromSuperview();
     ASSERT_TRUE(password->becomeFirstResponder());
     int screened = countLogged(std::string("[alrt] ") + kScreened);
-    UITextInputDriver::pressReturn();
+    TextInputDriver::pressReturn();
     EXPECT_EQ(countLogged(std::string("[alrt] ") + kScreened), screened + 1);
-    EXPECT_EQ(UITextInputDriver::focusedResponder(), password);
+    EXPECT_EQ(TextInputDriver::focusedResponder(), password);
     EXPECT_EQ(calls(), "");
 
     eval("step('SETUP_2FA')");
@@ -297,7 +297,7 @@ TEST_F(TwoFactorSetupTest, ReturnKeysMoveToTheRepeatedPasswordOrActAsATap) {
     ASSERT_NE(code, nullptr);
     eval("calls = [];");
     typeInto(code->confirmationBox(), "987");
-    UITextInputDriver::pressReturn();
+    TextInputDriver::pressReturn();
     EXPECT_EQ(calls(), "wizard:SETUP_2FA|987");
 }
 
@@ -355,10 +355,10 @@ TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
 
     // Edits of the secret change nothing.
     ASSERT_TRUE(secret->becomeFirstResponder());
-    UITextInputDriver::typeText("X");
-    UITextInputDriver::deleteBackward();
+    TextInputDriver::typeText("X");
+    TextInputDriver::deleteBackward();
     UIPasteboard::generalPasteboard().setString("pasted");
-    UITextInputDriver::paste();
+    TextInputDriver::paste();
     EXPECT_EQ(secret->text(), "ABCD EFGH IJ");
 
     // Sixteen characters with spaces of their own: four groups, and the field's own "Copy"
@@ -376,7 +376,7 @@ TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
     // A touch on the field (unsized here, like the buttons) brings its menu.
     ASSERT_TRUE(page->secretTokenTextField()->becomeFirstResponder());
     page->secretTokenTextField()->sendActionsForControlEvents(UIControlEventTouchDown);
-    ASSERT_TRUE(UITextInputDriver::tapMenuItem("Copy"));
+    ASSERT_TRUE(TextInputDriver::tapMenuItem("Copy"));
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "ABCDEFGHIJKLMNOP");
 }
 

@@ -12,12 +12,12 @@
 #include "app/workspaces/PolicyEditorListViewControllerDelegate.h"
 #include "app/workspaces/PolicyPlanViewCell.h"
 #include "app/workspaces/PolicyViewCell.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -80,7 +80,7 @@ protected:
 
     void tapCellAt(const std::shared_ptr<UIView>& view, CGPoint point) {
         auto window = UIApplication::sharedApplication().keyWindow();
-        UIApplicationDriver::tapAtPoint(view->convertPointToView(point, window), window);
+        AppDriver::tapAtPoint(view->convertPointToView(point, window), window);
     }
 };
 
@@ -142,7 +142,7 @@ TEST_F(WorkspaceListPagesTest, UnknownRowsAreLoggedAndKeepTheScriptsIndexes) {
     ASSERT_NE(card, nullptr);
     // The card's left margin, away from its views, selects the row.
     tapCellAt(card, CGPoint{3, card->bounds().height() / 2});
-    ASSERT_TRUE(UIApplicationDriver::tapView(card->actionButton()));
+    ASSERT_TRUE(AppDriver::tapView(card->actionButton()));
     EXPECT_EQ(events(), "selected:1 choose0");
 }
 
@@ -180,7 +180,7 @@ TEST_F(WorkspaceListPagesTest, AReusedWorkspaceRowCallsOnlyItsCurrentRowsFunctio
     for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{
              rowCell->policyIconImageView(), rowCell->policyNameLabel(), rowCell->policyActionButton()}) {
         EXPECT_FALSE(view->isUserInteractionEnabled());
-        UIApplicationDriver::tapView(view);
+        AppDriver::tapView(view);
     }
     EXPECT_EQ(events(), "");
 
@@ -190,10 +190,10 @@ TEST_F(WorkspaceListPagesTest, AReusedWorkspaceRowCallsOnlyItsCurrentRowsFunctio
         functions);
     ASSERT_EQ(cell<PolicyViewCell>(0), rowCell);
     EXPECT_TRUE(rowCell->policyActionButton()->isHidden());
-    ASSERT_TRUE(UIApplicationDriver::tapView(rowCell->policyIconImageView()));
-    ASSERT_TRUE(UIApplicationDriver::tapView(rowCell->policyNameLabel()));
+    ASSERT_TRUE(AppDriver::tapView(rowCell->policyIconImageView()));
+    ASSERT_TRUE(AppDriver::tapView(rowCell->policyNameLabel()));
     rowCell->policyActionButton()->setHidden(false);
-    ASSERT_TRUE(UIApplicationDriver::tapView(rowCell->policyActionButton()));
+    ASSERT_TRUE(AppDriver::tapView(rowCell->policyActionButton()));
     EXPECT_EQ(events(), "iconC0 iconC0 actionC0");
 }
 
@@ -292,7 +292,7 @@ TEST_F(WorkspaceListPagesTest, PlanCardsFollowEachFilling) {
                       c.selectable ? UIColor::whiteColor() : UIColorTallyvane::slateGray());
             EXPECT_TRUE(button->backgroundColor()->isEqual(c.selectable ? *UIColorTallyvane::brandGreen()
                                                                         : *UIColor::clearColor()));
-            UIApplicationDriver::tapView(button);
+            AppDriver::tapView(button);
             EXPECT_EQ(events(), c.selectable ? "chosen0" : "");
         }
     }
@@ -315,7 +315,7 @@ TEST_F(WorkspaceListPagesTest, HeadersShowTheirButtonAndCornersFromTheirRow) {
     EXPECT_TRUE(hidden->actionButton()->isHidden());
     EXPECT_EQ(hidden->mainView()->roundCorners(), UIRectCornerAllCorners);
     EXPECT_TRUE(hidden->separatorView()->isHidden());
-    UIApplicationDriver::tapView(hidden->title());
+    AppDriver::tapView(hidden->title());
     EXPECT_EQ(events(), "");
 
     auto shown = cell<MenuSectionHeaderViewCell>(1);
@@ -325,7 +325,7 @@ TEST_F(WorkspaceListPagesTest, HeadersShowTheirButtonAndCornersFromTheirRow) {
     EXPECT_EQ(shown->actionButton()->tintColor(), UIColorTallyvane::icon());
     EXPECT_EQ(shown->mainView()->roundCorners(), kTop);
     EXPECT_FALSE(shown->separatorView()->isHidden());
-    ASSERT_TRUE(UIApplicationDriver::tapView(shown->actionButton()));
+    ASSERT_TRUE(AppDriver::tapView(shown->actionButton()));
     EXPECT_EQ(events(), "header0");
 
     for (std::size_t i : {2u, 3u}) {

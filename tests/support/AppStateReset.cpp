@@ -2,6 +2,7 @@
 
 #include "platform/analytics/AnalyticsApp.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/oauth/OAuthSignIn.h"
@@ -9,11 +10,10 @@
 #include "platform/passkit/PKPassLibrary.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 
 void AppStateReset::resetForLaunch() {
-    UIApplicationDriver::reset();
+    AppDriver::reset();
     SystemLog::setEchoToStandardError(false);
     SystemLog::clear();
     AnalyticsApp::reset();

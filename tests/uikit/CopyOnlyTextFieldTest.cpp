@@ -6,12 +6,12 @@
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/SearchBarPanel.h"
 #include "app/uikit/UICopyOnlyTextField.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 class CopyOnlyTextFieldTest : public ViewLayerTest {
@@ -68,7 +68,7 @@ TEST_F(CopyOnlyTextFieldTest, ATouchDownSelectsAllAndShowsTheOneCopyItemWhichCop
     field->setText("AB12 CD34");
     field->setDoesStripSpacesWhenCopying(true);
     auto& menu = UIMenuController::sharedMenuController();
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
+    ASSERT_TRUE(AppDriver::tapView(field));
     EXPECT_EQ(field->selectedRange(), (NSRange{0, 9}));
     ASSERT_EQ(menu.menuItems().size(), 1u);
     EXPECT_EQ(menu.menuItems()[0].title, "Copy");
@@ -78,11 +78,11 @@ TEST_F(CopyOnlyTextFieldTest, ATouchDownSelectsAllAndShowsTheOneCopyItemWhichCop
     EXPECT_EQ(menu.targetView(), field);
 
     // Shown again at every touch-down, also while shown.
-    UIApplicationDriver::tapView(field);
+    AppDriver::tapView(field);
     EXPECT_EQ(menu.showCount(), 2);
 
     ASSERT_TRUE(field->isFirstResponder());
-    EXPECT_TRUE(UITextInputDriver::tapMenuItem("Copy"));
+    EXPECT_TRUE(TextInputDriver::tapMenuItem("Copy"));
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "AB12CD34");
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(menu.menuItems().size(), 1u);  // the items stay set
@@ -107,7 +107,7 @@ TEST_F(CopyOnlyTextFieldTest, TheSearchPanelTogglesItsIconAndHidesTheKeyboardOnR
     search->addTarget(
         {}, [&] { ++exits; }, UIControlEventEditingDidEndOnExit);
     ASSERT_TRUE(search->becomeFirstResponder());
-    UITextInputDriver::typeText("lunch\n");
+    TextInputDriver::typeText("lunch\n");
     EXPECT_FALSE(search->isFirstResponder());
     EXPECT_EQ(exits, 0);
     EXPECT_EQ(search->text(), "lunch");

@@ -4,8 +4,8 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/components/morphingicons/MorphingIconButton.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/CAGradientLayer.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
@@ -73,9 +73,9 @@ TEST_F(OptionPickerButtonTest, LooksLikeAFieldWithAGreenCaretAtItsEnd) {
 }
 
 TEST_F(OptionPickerButtonTest, TheBorderTurnsGreenWhilePressedEvenWithoutAnAction) {
-    auto touch = UIApplicationDriver::touchDown(button);
+    auto touch = AppDriver::touchDown(button);
     EXPECT_EQ(button->layer()->borderColor(), UIColorTallyvane::brandGreen());
-    UIApplicationDriver::liftTouch(touch);
+    AppDriver::liftTouch(touch);
     EXPECT_EQ(button->layer()->borderColor(), UIColorTallyvane::border());
 }
 
@@ -84,12 +84,12 @@ TEST_F(OptionPickerButtonTest, ATapOnTheButtonOrItsCaretRunsTheLatestActionOnce)
     int second = 0;
     button->setAction([&] { ++first; });
     button->setAction([&] { ++second; });
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
-    ASSERT_TRUE(UIApplicationDriver::tapView(button->caretIcon()));
+    ASSERT_TRUE(AppDriver::tapView(button->caretIcon()));
     EXPECT_EQ(second, 2);
     button->setAction(nullptr);
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(second, 2);
 }

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(PressAndHoldViewTest, ATapTellsTheDelegateOnceAtOnceAndTheViewComesBackAfterTheKeyframes) {
-    ASSERT_TRUE(UIApplicationDriver::tapView(card));
+    ASSERT_TRUE(AppDriver::tapView(card));
     ASSERT_EQ(delegate->pressed.size(), 1u);
     EXPECT_EQ(delegate->pressed[0], card);
 
@@ -78,7 +78,7 @@ TEST_F(PressAndHoldViewTest, ATapTellsTheDelegateOnceAtOnceAndTheViewComesBackAf
 }
 
 TEST_F(PressAndHoldViewTest, AHoldShrinksTheViewAndTellsTheDelegateOnceWhenLiftedInside) {
-    ASSERT_TRUE(UIApplicationDriver::pressView(card, 0.5));
+    ASSERT_TRUE(AppDriver::pressView(card, 0.5));
     RunLoop::main().advance(0.16);
     EXPECT_EQ(card->transform(), CGAffineTransform::makeScale(0.975, 0.975));
     EXPECT_FLOAT_EQ(card->layer()->shadowOpacity(), 0);
@@ -113,7 +113,7 @@ TEST_F(PressAndHoldViewTest, AddingTwiceKeepsTheSecondDelegateAndTwoPairsOfRecog
     auto second = std::make_shared<CountingDelegate>();
     UIViewCustomOnPress::addCustomOnPress(card, second);
     EXPECT_EQ(card->gestureRecognizers().size(), 4u);
-    ASSERT_TRUE(UIApplicationDriver::tapView(card));
+    ASSERT_TRUE(AppDriver::tapView(card));
     EXPECT_TRUE(delegate->pressed.empty());
     EXPECT_EQ(second->pressed.size(), 1u);  // one recogniser wins the tap
 
@@ -123,7 +123,7 @@ TEST_F(PressAndHoldViewTest, AddingTwiceKeepsTheSecondDelegateAndTwoPairsOfRecog
 
 TEST_F(PressAndHoldViewTest, AGoneDelegateHearsNothingButTheViewStillAnimates) {
     delegate.reset();
-    ASSERT_TRUE(UIApplicationDriver::tapView(card));
+    ASSERT_TRUE(AppDriver::tapView(card));
     EXPECT_EQ(card->layer()->anchorPoint(), (CGPoint{0.5, 1}));
     RunLoop::main().advance(0.5);
     expectAtRest();

@@ -174,11 +174,11 @@ TEST_F(SubmitButtonTest, ATapOnScreenHighlightsAndSendsTheAction) {
             .build();
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(button->frame(), CGRect(20, 0, 350, 50));
-    ASSERT_TRUE(UIApplicationDriver::tapView(button));
+    ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(button->isHighlighted());
     EXPECT_EQ(button->backgroundColor(), nullptr);
     button->setEnabled(false);
-    UIApplicationDriver::tapView(button);
+    AppDriver::tapView(button);
     EXPECT_EQ(fired, 1);
 }

@@ -7,13 +7,13 @@
 #include "app/uikit/TextFieldWithTitle.h"
 #include "app/uikit/TextFieldWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -181,8 +181,8 @@ TEST_F(TextFieldWithTitleTest, ReturnAndUserEditsReachEveryListenerAndGoneListen
     int exits = 0;
     field->textField()->addTarget(
         {}, [&] { ++exits; }, UIControlEventEditingDidEndOnExit);
-    UITextInputDriver::typeText("a");
-    UITextInputDriver::pressReturn();
+    TextInputDriver::typeText("a");
+    TextInputDriver::pressReturn();
     EXPECT_EQ(exits, 0);  // the widget answered false
     field->setText("quiet");
     RunLoop::main().runUntilIdle();

@@ -6,11 +6,11 @@
 #include "app/uikit/TextViewWithTitle.h"
 #include "app/uikit/TextViewWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIPasteboard.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -97,11 +97,11 @@ TEST_F(TextViewWithTitleTest, EditingGrowsTheAreaEmptiesItAndEndingWithoutTyping
 
 TEST_F(TextViewWithTitleTest, ReturnTellsTheDelegateOnceWhileAPastedTextKeepsItsLineBreaks) {
     widget->toggleFocus();
-    UITextInputDriver::typeText("Client\n");
+    TextInputDriver::typeText("Client\n");
     EXPECT_EQ(delegate->returns, 1);
     EXPECT_EQ(widget->text(), "Client");
     UIPasteboard::generalPasteboard().setString(" dinner\nand taxi");
-    EXPECT_TRUE(UITextInputDriver::paste());
+    EXPECT_TRUE(TextInputDriver::paste());
     EXPECT_EQ(widget->text(), "Client dinner\nand taxi");
     EXPECT_EQ(delegate->returns, 1);
 
@@ -136,7 +136,7 @@ TEST_F(TextViewWithTitleTest, TypingIntoThePlaceholderPutBackWhileEditingIsText)
     widget->setText("");
     ASSERT_TRUE(widget->isFirstResponder());
     EXPECT_EQ(widget->text(), "");
-    UITextInputDriver::typeText("x");
+    TextInputDriver::typeText("x");
     EXPECT_EQ(widget->text(), "Why was this expense needed?x");
     EXPECT_EQ(widget->text(), widget->textView()->text());
 }
@@ -145,7 +145,7 @@ TEST_F(TextViewWithTitleTest, TheWidgetHoldsItsDelegateAndPageWeakly) {
     delegate.reset();
     EXPECT_FALSE(widget->delegate());
     widget->toggleFocus();
-    UITextInputDriver::typeText("\n");  // swallowed silently
+    TextInputDriver::typeText("\n");  // swallowed silently
     EXPECT_EQ(widget->text(), "");
 
     std::weak_ptr<TextViewWithTitle> weakWidget = widget;

@@ -6,10 +6,10 @@
 #include "app/uikit/UIImageViewTallyvane.h"
 #include "app/uikit/UIViewTallyvane.h"
 #include "app/uikit/XibView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/CAShapeLayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
@@ -120,7 +120,7 @@ TEST_F(ViewHelpersTest, ATapRunsTheActionStoredLast) {
     UIViewTallyvane::addTouchUpInsideAction(view, [&runs] { runs.push_back("B"); });
     EXPECT_TRUE(view->isUserInteractionEnabled());
     EXPECT_EQ(view->gestureRecognizers().size(), 1u);
-    UIApplicationDriver::tapView(view);
+    AppDriver::tapView(view);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(runs, std::vector<std::string>{"B"});
 
@@ -139,12 +139,12 @@ TEST_F(ViewHelpersTest, ADisabledControlRunsNoTapActionAndARowReconfiguredKeepsO
     UIViewTallyvane::addTouchUpInsideAction(button, [&runs] { ++runs; });
 
     button->setEnabled(false);
-    EXPECT_TRUE(UIApplicationDriver::tapView(button));
+    EXPECT_TRUE(AppDriver::tapView(button));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(runs, 0);
 
     button->setEnabled(true);
-    EXPECT_TRUE(UIApplicationDriver::tapView(button));
+    EXPECT_TRUE(AppDriver::tapView(button));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(runs, 1);
 
@@ -154,7 +154,7 @@ TEST_F(ViewHelpersTest, ADisabledControlRunsNoTapActionAndARowReconfiguredKeepsO
     int last = -1;
     for (int i = 0; i < 100; ++i) UIViewTallyvane::addTouchUpInsideAction(row, [&last, i] { last = i; });
     EXPECT_EQ(row->gestureRecognizers().size(), 1u);
-    UIApplicationDriver::tapView(row);
+    AppDriver::tapView(row);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(last, 99);
 
@@ -162,7 +162,7 @@ TEST_F(ViewHelpersTest, ADisabledControlRunsNoTapActionAndARowReconfiguredKeepsO
     row->removeGestureRecognizer(row->gestureRecognizers().front());
     UIViewTallyvane::addTouchUpInsideAction(row, [&last] { last = 1000; });
     EXPECT_EQ(row->gestureRecognizers().size(), 1u);
-    UIApplicationDriver::tapView(row);
+    AppDriver::tapView(row);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(last, 1000);
 }

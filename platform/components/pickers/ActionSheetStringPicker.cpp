@@ -1,13 +1,15 @@
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 
-#include <algorithm>
-
 #include "platform/uikit/UIKitThread.h"
 
 namespace {
-std::vector<std::shared_ptr<ActionSheetStringPicker>>& shownList() {
-    static std::vector<std::shared_ptr<ActionSheetStringPicker>> shown;
-    return shown;
+// The string sheets among the shown pickers, oldest first.
+std::vector<std::shared_ptr<ActionSheetStringPicker>> shownSheets() {
+    std::vector<std::shared_ptr<ActionSheetStringPicker>> sheets;
+    for (const auto& picker : ViewlessPicker::shown()) {
+        if (auto sheet = std::dynamic_pointer_cast<ActionSheetStringPicker>(picker)) sheets.push_back(sheet);
+    }
+    return sheets;
 }
 }  // namespace
 
@@ -45,15 +47,16 @@ void ActionSheetStringPicker::showActionSheetPicker() {
     UIKIT_ASSERT_MAIN_THREAD();
     if (shown_) return;
     shown_ = true;
-    shownList().push_back(shared_from_this());
+    ViewlessPicker::didShow(shared_from_this());
 }
 
 std::vector<std::shared_ptr<ActionSheetStringPicker>> ActionSheetStringPicker::shownPickers() {
-    return shownList();
+    return shownSheets();
 }
 
 std::shared_ptr<ActionSheetStringPicker> ActionSheetStringPicker::shownPicker() {
-    return shownList().empty() ? nullptr : shownList().back();
+    auto sheets = shownSheets();
+    return sheets.empty() ? nullptr : sheets.back();
 }
 
 bool ActionSheetStringPicker::selectRow(std::size_t row) {
@@ -84,12 +87,12 @@ bool ActionSheetStringPicker::tapCancel() {
 
 void ActionSheetStringPicker::dismiss() {
     shown_ = false;
-    auto& shown = shownList();
-    shown.erase(std::remove(shown.begin(), shown.end(), shared_from_this()), shown.end());
+    ViewlessPicker::didHide(*this);
 }
 
 void ActionSheetStringPicker::reset() {
-    auto shown = std::move(shownList());
-    shownList().clear();
-    for (const auto& picker : shown) picker->shown_ = false;
+    for (const auto& sheet : shownSheets()) {
+        sheet->shown_ = false;
+        ViewlessPicker::didHide(*sheet);
+    }
 }

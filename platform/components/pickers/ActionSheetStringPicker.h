@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/foundation/NSObject.h"
+#include "platform/uikit/ViewlessPicker.h"
 
 class UIView;
 
@@ -18,6 +19,7 @@ class UIView;
 // rows; Done on a sheet without rows ends it as cancelled. The sheet leaves before its handler
 // runs. The drivers below work it as the user does. Main thread only.
 class ActionSheetStringPicker : public NSObject,
+                                public ViewlessPicker,
                                 public std::enable_shared_from_this<ActionSheetStringPicker> {
 public:
     using DoneBlock = std::function<void(const std::shared_ptr<ActionSheetStringPicker>& picker,
@@ -55,7 +57,9 @@ public:
     bool tapDone();
     bool tapCancel();
     // Turns the wheel to the row and taps Done.
-    bool pickRow(std::size_t row) { return selectRow(row) && tapDone(); }
+    bool pickRow(std::size_t row) override { return selectRow(row) && tapDone(); }
+    const std::string& pickerTitle() const override { return title_; }
+    const std::vector<std::string>& pickerRows() const override { return rows_; }
 
     // Takes every sheet off the screen without running a handler (between test runs).
     static void reset();

@@ -16,11 +16,11 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
-#include "platform/uikit/UIApplicationDriver.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
@@ -382,7 +382,7 @@ TEST_F(TwoFactorStepPagesTest, RecoveryCodeButtonsHaveTheirNaturalSizeAndATapOnO
             EXPECT_GT(button->frame().width(), 0);
             EXPECT_GT(button->frame().height(), 0);
         }
-        EXPECT_TRUE(UIApplicationDriver::tapView(copy ? copyButton : page->shareSheetButton()));
+        EXPECT_TRUE(AppDriver::tapView(copy ? copyButton : page->shareSheetButton()));
         EXPECT_EQ(page->submitButton()->alpha(), 1);
         EXPECT_TRUE(page->submitButton()->isUserInteractionEnabled());
         window->setHidden(true);

@@ -33,7 +33,7 @@ inline constexpr double UIDeviceRotationDuration = 0.3;
 // state changes, quick actions, touches, the keyboard and environment changes. The host and the
 // tests drive the app through it, find views by accessibility identifier or label, and read the
 // view tree. Main thread only.
-class UIApplicationDriver {
+class AppDriver {
 public:
     // Launch: didFinishLaunching, then becoming active. A delegate class is looked up by name.
     static bool launch(std::shared_ptr<UIApplicationDelegate> delegate, const Value& launchOptions = Value());
@@ -108,7 +108,7 @@ public:
     // title (what its row view reads out) or its index, telling the delegate; a date picker
     // takes a date, "yyyy-MM-dd" or "yyyy-MM-dd HH:mm" on the device's clock, and sends
     // value-changed.
-    // A string sheet (ActionSheetStringPicker, which shows no views) is named by its title: its
+    // A string sheet (a picker that shows no views of its own) is named by its title: its
     // wheel turns to the row (its string or index) and Done is tapped.
     static GestureOutcome pick(const std::string& identifierOrLabel, const std::string& row);
     // Drags the scroll view named (or the one the view named is in) so that its content offset
@@ -167,7 +167,7 @@ public:
     // so before anyone sees the screen or touches it.
     static void layOutShownWindows();
 
-    // UIViewTreeDumper's picture of every shown window.
+    // ViewTreeDumper's picture of every shown window.
     static std::string dumpViewTree();
 
     // Back to a fresh application on the default phone (tests, with a fresh run loop).

@@ -1,4 +1,4 @@
-#include "platform/uikit/UITextInputDriver.h"
+#include "platform/driver/TextInputDriver.h"
 
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
@@ -14,17 +14,17 @@
 
 namespace {
 std::shared_ptr<UIKeyInput> focusedInput() {
-    return std::dynamic_pointer_cast<UIKeyInput>(UITextInputDriver::focusedResponder());
+    return std::dynamic_pointer_cast<UIKeyInput>(TextInputDriver::focusedResponder());
 }
 
 bool sendAction(const std::string& action) {
-    auto responder = UITextInputDriver::focusedResponder();
+    auto responder = TextInputDriver::focusedResponder();
     auto target = responder ? responder->targetForAction(action, nullptr) : nullptr;
     return target && target->performAction(action, nullptr);
 }
 }  // namespace
 
-std::shared_ptr<UIResponder> UITextInputDriver::focusedResponder() {
+std::shared_ptr<UIResponder> TextInputDriver::focusedResponder() {
     UIKIT_ASSERT_MAIN_THREAD();
     auto& application = UIApplication::sharedApplication();
     if (auto key = application.keyWindow()) {
@@ -36,7 +36,7 @@ std::shared_ptr<UIResponder> UITextInputDriver::focusedResponder() {
     return nullptr;
 }
 
-bool UITextInputDriver::typeText(const std::string& text) {
+bool TextInputDriver::typeText(const std::string& text) {
     if (!focusedInput()) return false;
     icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
     // A key gives what the user sees as one character: a whole emoji, flag or accented letter.
@@ -58,39 +58,39 @@ bool UITextInputDriver::typeText(const std::string& text) {
     return true;
 }
 
-bool UITextInputDriver::pressReturn() {
+bool TextInputDriver::pressReturn() {
     auto input = focusedInput();
     if (!input) return false;
     input->insertText("\n");
     return true;
 }
 
-bool UITextInputDriver::deleteBackward() {
+bool TextInputDriver::deleteBackward() {
     auto input = focusedInput();
     if (!input) return false;
     input->deleteBackward();
     return true;
 }
 
-bool UITextInputDriver::setMarkedText(const std::string& text, NSRange selectedRange) {
+bool TextInputDriver::setMarkedText(const std::string& text, NSRange selectedRange) {
     auto input = focusedInput();
     if (!input) return false;
     input->setMarkedText(text, selectedRange);
     return true;
 }
 
-bool UITextInputDriver::unmarkText() {
+bool TextInputDriver::unmarkText() {
     auto input = focusedInput();
     if (!input) return false;
     input->unmarkText();
     return true;
 }
 
-bool UITextInputDriver::sendEditAction(const std::string& action) {
+bool TextInputDriver::sendEditAction(const std::string& action) {
     return sendAction(action);
 }
 
-bool UITextInputDriver::tapMenuItem(const std::string& title) {
+bool TextInputDriver::tapMenuItem(const std::string& title) {
     auto& menu = UIMenuController::sharedMenuController();
     if (!menu.isMenuVisible()) return false;
     for (const auto& item : menu.menuItems()) {

@@ -1,4 +1,4 @@
-#include "platform/uikit/UIApplicationDriver.h"
+#include "platform/driver/AppDriver.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,10 +6,9 @@
 #include <functional>
 #include <optional>
 
-#include "platform/components/alerts/AlertController.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
-#include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/components/sidemenu/SideMenuSettings.h"
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
@@ -17,10 +16,8 @@
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/NSValueGeometry.h"
-#include "platform/uikit/UIActivityViewController.h"
-#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIApplicationNotifications.h"
@@ -56,8 +53,8 @@
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIViewControllerTransitionCoordinator.h"
-#include "platform/uikit/UIViewTreeDumper.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/uikit/ViewlessPicker.h"
 
 namespace {
 struct KeyboardState {
@@ -167,7 +164,7 @@ bool centreIsOnWindow(const std::shared_ptr<UIView>& view) {
     return window && window->bounds().contains(centreInWindow(*view, window));
 }
 
-using GestureOutcome = UIApplicationDriver::GestureOutcome;
+using GestureOutcome = AppDriver::GestureOutcome;
 
 GestureOutcome outcome(bool performed) {
     return {performed ? GestureOutcome::Kind::Performed : GestureOutcome::Kind::NotTaken, nullptr};
@@ -175,8 +172,7 @@ GestureOutcome outcome(bool performed) {
 
 // Nothing when a finger reaches the view, else the refusal naming what covers it.
 std::optional<GestureOutcome> coveredOutcome(const std::shared_ptr<UIView>& view) {
-    if (auto cover = UIApplicationDriver::coverOf(view))
-        return GestureOutcome{GestureOutcome::Kind::Covered, cover};
+    if (auto cover = AppDriver::coverOf(view)) return GestureOutcome{GestureOutcome::Kind::Covered, cover};
     return std::nullopt;
 }
 
@@ -287,8 +283,7 @@ void traitChange(const std::shared_ptr<UIViewController>& controller, const UITr
 
 // Launch and state
 
-bool UIApplicationDriver::launch(std::shared_ptr<UIApplicationDelegate> delegate,
-                                 const Value& launchOptions) {
+bool AppDriver::launch(std::shared_ptr<UIApplicationDelegate> delegate, const Value& launchOptions) {
     UIKIT_ASSERT_MAIN_THREAD();
     application().setDelegate(delegate);
     application().setApplicationState(UIApplicationState::Inactive);
@@ -298,7 +293,7 @@ bool UIApplicationDriver::launch(std::shared_ptr<UIApplicationDelegate> delegate
     return launched;
 }
 
-bool UIApplicationDriver::launch(const std::string& delegateClassName, const Value& launchOptions) {
+bool AppDriver::launch(const std::string& delegateClassName, const Value& launchOptions) {
     auto delegate =
         std::dynamic_pointer_cast<UIApplicationDelegate>(ClassRegistry::shared().create(delegateClassName));
     if (!delegate) {
@@ -308,21 +303,21 @@ bool UIApplicationDriver::launch(const std::string& delegateClassName, const Val
     return launch(std::move(delegate), launchOptions);
 }
 
-void UIApplicationDriver::becomeActive() {
+void AppDriver::becomeActive() {
     if (application().applicationState() == UIApplicationState::Active) return;
     application().setApplicationState(UIApplicationState::Active);
     tellDelegate([](UIApplicationDelegate& d) { d.applicationDidBecomeActive(application()); });
     post(UIApplicationDidBecomeActiveNotification);
 }
 
-void UIApplicationDriver::resignActive() {
+void AppDriver::resignActive() {
     if (application().applicationState() != UIApplicationState::Active) return;
     tellDelegate([](UIApplicationDelegate& d) { d.applicationWillResignActive(application()); });
     post(UIApplicationWillResignActiveNotification);
     application().setApplicationState(UIApplicationState::Inactive);
 }
 
-void UIApplicationDriver::enterBackground() {
+void AppDriver::enterBackground() {
     if (application().applicationState() == UIApplicationState::Background) return;
     resignActive();
     application().setApplicationState(UIApplicationState::Background);
@@ -330,7 +325,7 @@ void UIApplicationDriver::enterBackground() {
     post(UIApplicationDidEnterBackgroundNotification);
 }
 
-void UIApplicationDriver::enterForeground() {
+void AppDriver::enterForeground() {
     if (application().applicationState() == UIApplicationState::Background) {
         tellDelegate([](UIApplicationDelegate& d) { d.applicationWillEnterForeground(application()); });
         post(UIApplicationWillEnterForegroundNotification);
@@ -339,12 +334,12 @@ void UIApplicationDriver::enterForeground() {
     becomeActive();
 }
 
-void UIApplicationDriver::terminate() {
+void AppDriver::terminate() {
     tellDelegate([](UIApplicationDelegate& d) { d.applicationWillTerminate(application()); });
     post(UIApplicationWillTerminateNotification);
 }
 
-void UIApplicationDriver::changeStatusBarFrame(const CGRect& frame) {
+void AppDriver::changeStatusBarFrame(const CGRect& frame) {
     CGRect old = application().statusBarFrame();
     application().setStatusBarFrame(frame);
     tellDelegate([&](UIApplicationDelegate& d) { d.applicationDidChangeStatusBarFrame(application(), old); });
@@ -352,41 +347,41 @@ void UIApplicationDriver::changeStatusBarFrame(const CGRect& frame) {
         UIApplicationDidChangeStatusBarFrameNotification);
 }
 
-void UIApplicationDriver::performShortcutItem(const UIApplicationShortcutItem& item,
-                                              std::function<void(bool)> completion) {
+void AppDriver::performShortcutItem(const UIApplicationShortcutItem& item,
+                                    std::function<void(bool)> completion) {
     if (!completion) completion = [](bool) {};
     auto delegate = application().delegate();
     if (!delegate) return completion(false);
     delegate->applicationPerformActionForShortcutItem(application(), item, std::move(completion));
 }
 
-bool UIApplicationDriver::openURL(const std::shared_ptr<NSURL>& url, const Value& options) {
+bool AppDriver::openURL(const std::shared_ptr<NSURL>& url, const Value& options) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto delegate = application().delegate();
     return delegate && url && delegate->applicationOpenURL(application(), url, options);
 }
 
-bool UIApplicationDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
+bool AppDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto delegate = application().delegate();
     return delegate && activity &&
            delegate->applicationContinueUserActivity(application(), activity, nullptr);
 }
 
-void UIApplicationDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
+void AppDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
     tellDelegate([&](UIApplicationDelegate& d) {
         d.applicationDidRegisterForRemoteNotificationsWithDeviceToken(application(), deviceToken);
     });
 }
 
-void UIApplicationDriver::failToRegisterForRemoteNotifications(const NSError& error) {
+void AppDriver::failToRegisterForRemoteNotifications(const NSError& error) {
     tellDelegate([&](UIApplicationDelegate& d) {
         d.applicationDidFailToRegisterForRemoteNotificationsWithError(application(), error);
     });
 }
 
-void UIApplicationDriver::receiveRemoteNotification(const Value& userInfo,
-                                                    std::function<void(UIBackgroundFetchResult)> completion) {
+void AppDriver::receiveRemoteNotification(const Value& userInfo,
+                                          std::function<void(UIBackgroundFetchResult)> completion) {
     if (!completion) completion = [](UIBackgroundFetchResult) {};
     auto delegate = application().delegate();
     if (!delegate) return completion(UIBackgroundFetchResult::NoData);
@@ -395,7 +390,7 @@ void UIApplicationDriver::receiveRemoteNotification(const Value& userInfo,
 
 // Finding and touching
 
-std::shared_ptr<UIView> UIApplicationDriver::findView(const std::string& identifierOrLabel) {
+std::shared_ptr<UIView> AppDriver::findView(const std::string& identifierOrLabel) {
     if (identifierOrLabel.empty()) return nullptr;
     std::vector<std::shared_ptr<UIView>> found;
     for (const auto& window : shownWindowsFrontFirst()) collectFrontFirst(window, identifierOrLabel, found);
@@ -405,7 +400,7 @@ std::shared_ptr<UIView> UIApplicationDriver::findView(const std::string& identif
     return found.empty() ? nullptr : found.front();
 }
 
-std::shared_ptr<UIView> UIApplicationDriver::coverOf(const std::shared_ptr<UIView>& view) {
+std::shared_ptr<UIView> AppDriver::coverOf(const std::shared_ptr<UIView>& view) {
     auto window = view ? view->window() : nullptr;
     if (!window || window->isHidden()) return nullptr;
     CGPoint onScreen = window->convertPointToView(centreInWindow(*view, window), nullptr);
@@ -423,14 +418,13 @@ std::shared_ptr<UIView> UIApplicationDriver::coverOf(const std::shared_ptr<UIVie
     return nullptr;
 }
 
-std::string UIApplicationDriver::describe(const UIView& view) {
+std::string AppDriver::describe(const UIView& view) {
     std::string text = NSStringFromClassOf(view);
     if (!view.accessibilityIdentifier().empty()) text += " #" + view.accessibilityIdentifier();
     return text;
 }
 
-std::shared_ptr<UIBarButtonItem> UIApplicationDriver::findBarButtonItem(
-    const std::string& identifierOrLabel) {
+std::shared_ptr<UIBarButtonItem> AppDriver::findBarButtonItem(const std::string& identifierOrLabel) {
     std::shared_ptr<UIBarButtonItem> found;
     for (const auto& window : shownWindowsFrontFirst()) {
         bool stop = false;
@@ -455,7 +449,7 @@ std::shared_ptr<UIBarButtonItem> UIApplicationDriver::findBarButtonItem(
     return found;
 }
 
-UIApplicationDriver::GestureOutcome UIApplicationDriver::tapNamed(const std::string& identifierOrLabel) {
+AppDriver::GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
     auto done = outcome;
     auto tapUncovered = [](const std::shared_ptr<UIView>& view) {
         if (auto covered = coveredOutcome(view)) return *covered;
@@ -493,7 +487,7 @@ UIApplicationDriver::GestureOutcome UIApplicationDriver::tapNamed(const std::str
     return GestureOutcome{};
 }
 
-GestureOutcome UIApplicationDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
+GestureOutcome AppDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
     auto named = findView(rowIdentifierOrLabel);
     if (!named) return GestureOutcome{};
     auto cell = enclosing<UITableViewCell>(named);
@@ -505,7 +499,7 @@ GestureOutcome UIApplicationDriver::swipeDelete(const std::string& rowIdentifier
     return outcome(table->tapDeleteConfirmationButton());
 }
 
-GestureOutcome UIApplicationDriver::toggle(const std::string& identifierOrLabel) {
+GestureOutcome AppDriver::toggle(const std::string& identifierOrLabel) {
     auto named = findView(identifierOrLabel);
     if (!named) return GestureOutcome{};
     auto control = controlFor<UISwitch>(named);
@@ -517,11 +511,11 @@ GestureOutcome UIApplicationDriver::toggle(const std::string& identifierOrLabel)
 namespace {
 // A string sheet shows no views: it is named by its title.
 GestureOutcome pickOnStringSheet(const std::string& title, const std::string& row) {
-    auto sheets = ActionSheetStringPicker::shownPickers();
+    auto sheets = ViewlessPicker::shown();
     for (auto it = sheets.rbegin(); it != sheets.rend(); ++it) {
         const auto& sheet = *it;
-        if (sheet->title() != title) continue;
-        const auto& rows = sheet->rows();
+        if (sheet->pickerTitle() != title) continue;
+        const auto& rows = sheet->pickerRows();
         auto found = std::find(rows.begin(), rows.end(), row);
         std::optional<std::size_t> index;
         if (found != rows.end()) {
@@ -535,7 +529,7 @@ GestureOutcome pickOnStringSheet(const std::string& title, const std::string& ro
 }
 }  // namespace
 
-GestureOutcome UIApplicationDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
+GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
     auto named = findView(identifierOrLabel);
     if (!named) return pickOnStringSheet(identifierOrLabel, row);
     if (auto picker = controlFor<UIPickerView>(named)) {
@@ -563,7 +557,7 @@ GestureOutcome UIApplicationDriver::pick(const std::string& identifierOrLabel, c
     return outcome(false);
 }
 
-GestureOutcome UIApplicationDriver::scroll(const std::string& identifierOrLabel, double dy) {
+GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy) {
     auto named = findView(identifierOrLabel);
     if (!named) return GestureOutcome{};
     auto scrollView = enclosing<UIScrollView>(named);
@@ -581,7 +575,7 @@ GestureOutcome UIApplicationDriver::scroll(const std::string& identifierOrLabel,
     return outcome(true);
 }
 
-bool UIApplicationDriver::tapAction(const std::string& title) {
+bool AppDriver::tapAction(const std::string& title) {
     UIKIT_ASSERT_MAIN_THREAD();
     for (const auto& window : shownWindowsFrontFirst()) {
         auto top = window->rootViewController();
@@ -590,21 +584,13 @@ bool UIApplicationDriver::tapAction(const std::string& title) {
             if (!presented || presented == top) break;
             top = presented;
         }
-        if (auto alert = std::dynamic_pointer_cast<UIAlertController>(top))
-            return alert->tapAction(alert->actionWithTitle(title));
-        if (auto alert = std::dynamic_pointer_cast<AlertController>(top))
-            return alert->tapAction(alert->actionWithTitle(title));
-        if (auto sheet = std::dynamic_pointer_cast<DateSelectionViewController>(top))
-            return sheet->tapAction(sheet->actionWithTitle(title));
-        if (auto browser = std::dynamic_pointer_cast<SFSafariViewController>(top))
-            return title == "Done" && browser->tapDone();
-        if (auto sheet = std::dynamic_pointer_cast<UIActivityViewController>(top))
-            return title == "Cancel" ? sheet->cancel() : sheet->performActivity(title);
+        if (auto target = std::dynamic_pointer_cast<TitledActionTarget>(top))
+            return target->tapActionTitled(title);
     }
     return false;
 }
 
-bool UIApplicationDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCount) {
+bool AppDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCount) {
     auto window = view ? view->window() : nullptr;
     if (!window || window->isHidden()) return false;
     CGRect bounds = view->bounds();
@@ -612,7 +598,7 @@ bool UIApplicationDriver::tapView(const std::shared_ptr<UIView>& view, unsigned 
     return tapAtPoint(point, window, tapCount);
 }
 
-bool UIApplicationDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, unsigned tapCount) {
+bool AppDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, unsigned tapCount) {
     UIKIT_ASSERT_MAIN_THREAD();
     if (!window) {
         auto windows = shownWindowsFrontFirst();
@@ -630,7 +616,7 @@ bool UIApplicationDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> wi
     return true;
 }
 
-bool UIApplicationDriver::pressView(const std::shared_ptr<UIView>& view, double duration) {
+bool AppDriver::pressView(const std::shared_ptr<UIView>& view, double duration) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = view ? view->window() : nullptr;
     if (!window || window->isHidden()) return false;
@@ -642,7 +628,7 @@ bool UIApplicationDriver::pressView(const std::shared_ptr<UIView>& view, double 
     return true;
 }
 
-std::shared_ptr<UITouch> UIApplicationDriver::touchDown(const std::shared_ptr<UIView>& view) {
+std::shared_ptr<UITouch> AppDriver::touchDown(const std::shared_ptr<UIView>& view) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = view ? view->window() : nullptr;
     if (!window || window->isHidden()) return nullptr;
@@ -653,13 +639,13 @@ std::shared_ptr<UITouch> UIApplicationDriver::touchDown(const std::shared_ptr<UI
     return touch;
 }
 
-void UIApplicationDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
+void AppDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = touch ? touch->window() : nullptr;
     if (window) sendTouch(window, touch, UITouchPhase::Ended);
 }
 
-void UIApplicationDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
+void AppDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = touch ? touch->window() : nullptr;
     if (!window) return;
@@ -668,13 +654,13 @@ void UIApplicationDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoi
     sendTouch(window, touch, UITouchPhase::Ended);
 }
 
-void UIApplicationDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {
+void AppDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = touch ? touch->window() : nullptr;
     if (window) sendTouch(window, touch, UITouchPhase::Cancelled);
 }
 
-bool UIApplicationDriver::tapOutsidePopover() {
+bool AppDriver::tapOutsidePopover() {
     UIKIT_ASSERT_MAIN_THREAD();
     for (const auto& window : shownWindowsFrontFirst()) {
         std::shared_ptr<UIViewController> popover;
@@ -698,7 +684,7 @@ bool UIApplicationDriver::tapOutsidePopover() {
 
 // Keyboard
 
-void UIApplicationDriver::showKeyboard(double height) {
+void AppDriver::showKeyboard(double height) {
     UIKIT_ASSERT_MAIN_THREAD();
     CGRect screen = UIScreen::mainScreen().bounds();
     KeyboardState& state = keyboard();
@@ -721,7 +707,7 @@ void UIApplicationDriver::showKeyboard(double height) {
     });
 }
 
-void UIApplicationDriver::hideKeyboard() {
+void AppDriver::hideKeyboard() {
     UIKIT_ASSERT_MAIN_THREAD();
     KeyboardState& state = keyboard();
     if (!state.shown) return;
@@ -739,15 +725,15 @@ void UIApplicationDriver::hideKeyboard() {
     });
 }
 
-bool UIApplicationDriver::isKeyboardShown() {
+bool AppDriver::isKeyboardShown() {
     return keyboard().shown;
 }
 
-CGRect UIApplicationDriver::keyboardFrame() {
+CGRect AppDriver::keyboardFrame() {
     return keyboard().frame;
 }
 
-bool UIApplicationDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
+bool AppDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = UIApplication::sharedApplication().keyWindow();
     if (!window) return false;
@@ -771,7 +757,7 @@ bool UIApplicationDriver::pressKeys(const std::string& input, std::int64_t modif
 
 // Environment
 
-void UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass) {
+void AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass) {
     UITraitCollection previous = UIScreen::mainScreen().traitCollection();
     UIScreen::mainScreen().setHorizontalSizeClass(sizeClass);
     if (previous == UIScreen::mainScreen().traitCollection()) return;
@@ -780,7 +766,7 @@ void UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeCl
     }
 }
 
-void UIApplicationDriver::rotate(UIDeviceOrientation orientation) {
+void AppDriver::rotate(UIDeviceOrientation orientation) {
     UIKIT_ASSERT_MAIN_THREAD();
     bool landscape = orientation == UIDeviceOrientation::LandscapeLeft ||
                      orientation == UIDeviceOrientation::LandscapeRight;
@@ -814,15 +800,15 @@ void UIApplicationDriver::rotate(UIDeviceOrientation orientation) {
         [coordinator](bool) { coordinator->runCompletions(); });
 }
 
-void UIApplicationDriver::layOutShownWindows() {
+void AppDriver::layOutShownWindows() {
     for (const auto& window : shownWindowsFrontFirst()) window->layoutIfNeeded();
 }
 
-std::string UIApplicationDriver::dumpViewTree() {
-    return UIViewTreeDumper::dumpApplication();
+std::string AppDriver::dumpViewTree() {
+    return ViewTreeDumper::dumpApplication();
 }
 
-void UIApplicationDriver::reset() {
+void AppDriver::reset() {
     for (const auto& window : application().windows()) window->setFirstResponder(nullptr);
     application().reset();
     UIScreen::mainScreen().reset();

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextFieldDelegate.h"
-#include "platform/uikit/UITextInputDriver.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UITextViewDelegate.h"
-#include "platform/uikit/UIViewTreeDumper.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -81,16 +81,16 @@ TEST_F(TextInputTest, TypingDeletingAndPastingIntoAFieldAskTheDelegateAndSendEdi
     field->addTarget(
         {}, [&] { ++changes; }, UIControlEventEditingChanged);
 
-    EXPECT_FALSE(UITextInputDriver::typeText("x"));  // nothing has the focus
-    ASSERT_TRUE(UIApplicationDriver::tapView(field));
+    EXPECT_FALSE(TextInputDriver::typeText("x"));  // nothing has the focus
+    ASSERT_TRUE(AppDriver::tapView(field));
     ASSERT_TRUE(field->isFirstResponder());
-    UITextInputDriver::typeText("ab");
-    UITextInputDriver::deleteBackward();
+    TextInputDriver::typeText("ab");
+    TextInputDriver::deleteBackward();
     journal->refused = "!";
-    UITextInputDriver::typeText("!");
+    TextInputDriver::typeText("!");
     UIPasteboard::generalPasteboard().setString("é🙂");
-    EXPECT_TRUE(UITextInputDriver::paste());
-    UITextInputDriver::deleteBackward();  // the emoji is one character of two UTF-16 units
+    EXPECT_TRUE(TextInputDriver::paste());
+    TextInputDriver::deleteBackward();  // the emoji is one character of two UTF-16 units
 
     EXPECT_EQ(field->text(), "aé");
     EXPECT_EQ(changes, 5);
@@ -99,7 +99,7 @@ TEST_F(TextInputTest, TypingDeletingAndPastingIntoAFieldAskTheDelegateAndSendEdi
                                         "change 1,0 'é🙂'", "change 2,2 ''"}));
 
     // Return asks the delegate and inserts nothing; no editing event for a text set in code.
-    UITextInputDriver::pressReturn();
+    TextInputDriver::pressReturn();
     field->setText("code");
     EXPECT_EQ(journal->calls.back(), "return");
     EXPECT_EQ(changes, 5);
@@ -121,9 +121,9 @@ TEST_F(TextInputTest, EmojiFlagsAndAccentsAreTypedAndDeletedWholeAndNeverSplit) 
         SCOPED_TRACE(c.character);
         field->setText("a");
         journal->calls.clear();
-        UITextInputDriver::typeText(c.character);
+        TextInputDriver::typeText(c.character);
         EXPECT_EQ(field->text(), "a" + c.character);
-        UITextInputDriver::deleteBackward();
+        TextInputDriver::deleteBackward();
         EXPECT_EQ(field->text(), "a");
         EXPECT_EQ(journal->calls, (std::vector<std::string>{"change 1,0 '" + c.character + "'",
                                                             "change 1," + std::to_string(c.units) + " ''"}));
@@ -133,11 +133,11 @@ TEST_F(TextInputTest, EmojiFlagsAndAccentsAreTypedAndDeletedWholeAndNeverSplit) 
     field->setText("a🙂b");
     field->setSelectedRange(NSRange{2, 0});
     EXPECT_EQ(field->selectedRange(), (NSRange{1, 0}));
-    UITextInputDriver::typeText("x");
+    TextInputDriver::typeText("x");
     EXPECT_EQ(field->text(), "ax🙂b");
     field->setSelectedRange(NSRange{1, 2});
     EXPECT_EQ(field->selectedRange(), (NSRange{1, 3}));
-    EXPECT_TRUE(UITextInputDriver::sendEditAction("cut:"));
+    EXPECT_TRUE(TextInputDriver::sendEditAction("cut:"));
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "x🙂");
     EXPECT_EQ(field->text(), "ab");
     EXPECT_EQ(UITextEditingState::replacing("🙂🙂", NSRange{1, 2}, "-"), "-");
@@ -151,7 +151,7 @@ TEST_F(TextInputTest, KeysAfterAReturnThatMovedTheFocusGoToTheNewField) {
     form->next = city;
     name->setDelegate(form);
     ASSERT_TRUE(name->becomeFirstResponder());
-    EXPECT_TRUE(UITextInputDriver::typeText("Ann\nOslo"));
+    EXPECT_TRUE(TextInputDriver::typeText("Ann\nOslo"));
     EXPECT_EQ(name->text(), "Ann");
     EXPECT_EQ(city->text(), "Oslo");
 
@@ -161,7 +161,7 @@ TEST_F(TextInputTest, KeysAfterAReturnThatMovedTheFocusGoToTheNewField) {
     name->addTarget(
         {}, [&] { name->resignFirstResponder(); }, UIControlEventEditingDidEndOnExit);
     name->setDelegate(nullptr);
-    EXPECT_TRUE(UITextInputDriver::typeText("!\nlost"));
+    EXPECT_TRUE(TextInputDriver::typeText("!\nlost"));
     EXPECT_EQ(name->text(), "Ann!");
     EXPECT_EQ(city->text(), "Oslo");
 }
@@ -169,14 +169,14 @@ TEST_F(TextInputTest, KeysAfterAReturnThatMovedTheFocusGoToTheNewField) {
 TEST_F(TextInputTest, MarkedTextIsReplacedUntilCommittedAndSecureEntryIsMaskedAndNeverCopied) {
     auto field = add(std::make_shared<UITextField>(CGRect(10, 100, 200, 40)));
     ASSERT_TRUE(field->becomeFirstResponder());
-    UITextInputDriver::typeText("a");
-    UITextInputDriver::setMarkedText("k");
-    UITextInputDriver::setMarkedText("ka", NSRange{2, 0});
+    TextInputDriver::typeText("a");
+    TextInputDriver::setMarkedText("k");
+    TextInputDriver::setMarkedText("ka", NSRange{2, 0});
     EXPECT_EQ(field->text(), "aka");
     EXPECT_EQ(field->markedTextRange(), (NSRange{1, 2}));
-    UITextInputDriver::setMarkedText("か", NSRange{1, 0});
-    UITextInputDriver::unmarkText();
-    UITextInputDriver::typeText("!");
+    TextInputDriver::setMarkedText("か", NSRange{1, 0});
+    TextInputDriver::unmarkText();
+    TextInputDriver::typeText("!");
     EXPECT_EQ(field->text(), "aか!");
 
     field->setSecureTextEntry(true);
@@ -190,14 +190,14 @@ TEST_F(TextInputTest, ATextViewInsertsReturnAndTellsDidChangeAfterEachAcceptedEd
     auto view = add(std::make_shared<UITextView>(CGRect(10, 100, 200, 100)));
     auto journal = std::make_shared<ViewJournal>();
     view->setDelegate(journal);
-    ASSERT_TRUE(UIApplicationDriver::tapView(view));
-    UITextInputDriver::typeText("a\nb");
+    ASSERT_TRUE(AppDriver::tapView(view));
+    TextInputDriver::typeText("a\nb");
     EXPECT_EQ(view->text(), "a\nb");
     EXPECT_EQ(journal->calls, (std::vector<std::string>{"change 0,0 'a'", "did a", "change 1,0 '\n'",
                                                         "did a\n", "change 2,0 'b'", "did a\nb"}));
 
     view->selectAll(nullptr);
-    EXPECT_TRUE(UITextInputDriver::sendEditAction("cut:"));
+    EXPECT_TRUE(TextInputDriver::sendEditAction("cut:"));
     EXPECT_EQ(view->text(), "");
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "a\nb");
 }
@@ -222,11 +222,11 @@ TEST_F(TextInputTest, AMenuItemGoesToTheFirstResponderThatCanPerformIt) {
     ASSERT_TRUE(field->becomeFirstResponder());
     auto& menu = UIMenuController::sharedMenuController();
     menu.setMenuItems({UIMenuItem{"All", "selectAll:"}, UIMenuItem{"Nothing", "noSuchAction"}});
-    EXPECT_FALSE(UITextInputDriver::tapMenuItem("All"));  // not shown yet
+    EXPECT_FALSE(TextInputDriver::tapMenuItem("All"));  // not shown yet
     menu.setMenuVisible(true, true);
-    EXPECT_TRUE(UITextInputDriver::tapMenuItem("All"));
+    EXPECT_TRUE(TextInputDriver::tapMenuItem("All"));
     EXPECT_FALSE(menu.isMenuVisible());
     EXPECT_EQ(field->selectedRange(), (NSRange{0, 5}));
     menu.setMenuVisible(true, true);
-    EXPECT_FALSE(UITextInputDriver::tapMenuItem("Nothing"));
+    EXPECT_FALSE(TextInputDriver::tapMenuItem("Nothing"));
 }

@@ -11,7 +11,7 @@ class UIResponder;
 // responder of the key window (else of any window), through the same delegate questions and
 // events as on a device. Each call answers false when there is no text input with the focus
 // (or, for the menu, nothing to choose). Main thread only.
-class UITextInputDriver {
+class TextInputDriver {
 public:
     static std::shared_ptr<UIResponder> focusedResponder();
 

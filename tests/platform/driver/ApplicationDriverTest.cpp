@@ -72,11 +72,11 @@ protected:
 };
 
 TEST_F(ApplicationDriverTest, StateChangesTellTheDelegateThenPostTheirNotifications) {
-    ASSERT_TRUE(UIApplicationDriver::launch("RecordingAppDelegate"));
+    ASSERT_TRUE(AppDriver::launch("RecordingAppDelegate"));
     EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Active);
-    UIApplicationDriver::enterBackground();
+    AppDriver::enterBackground();
     EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Background);
-    UIApplicationDriver::enterForeground();
+    AppDriver::enterForeground();
     EXPECT_EQ(RecordingAppDelegate::journal(),
               (Journal{"didFinishLaunching", "didBecomeActive", UIApplicationDidBecomeActiveNotification,
                        "willResignActive", UIApplicationWillResignActiveNotification, "didEnterBackground",
@@ -85,20 +85,20 @@ TEST_F(ApplicationDriverTest, StateChangesTellTheDelegateThenPostTheirNotificati
                        UIApplicationDidBecomeActiveNotification}));
 
     bool handled = false;
-    UIApplicationDriver::performShortcutItem(UIApplicationShortcutItem("com.example.StopGPS", "Stop GPS"),
-                                             [&](bool succeeded) { handled = succeeded; });
+    AppDriver::performShortcutItem(UIApplicationShortcutItem("com.example.StopGPS", "Stop GPS"),
+                                   [&](bool succeeded) { handled = succeeded; });
     EXPECT_TRUE(handled);
     EXPECT_EQ(RecordingAppDelegate::journal().back(), "shortcut com.example.StopGPS");
 }
 
 TEST_F(ApplicationDriverTest, AnUnknownDelegateClassIsLoggedAndNotLaunched) {
-    EXPECT_FALSE(UIApplicationDriver::launch("NoSuchAppDelegate"));
+    EXPECT_FALSE(AppDriver::launch("NoSuchAppDelegate"));
     EXPECT_TRUE(systemLogged("NoSuchAppDelegate"));
     EXPECT_TRUE(RecordingAppDelegate::journal().empty());
 }
 
 TEST_F(ApplicationDriverTest, TheKeyboardPostsItsFramesAndFinishesAfterItsAnimation) {
-    UIApplicationDriver::showKeyboard();
+    AppDriver::showKeyboard();
     ASSERT_EQ(notifications.size(), 1u);
     EXPECT_EQ(notifications[0].name, UIKeyboardWillShowNotification);
     auto end = NSValueGeometry::CGRectValue(notifications[0].userInfo.find(UIKeyboardFrameEndUserInfoKey));
@@ -114,16 +114,16 @@ TEST_F(ApplicationDriverTest, TheKeyboardPostsItsFramesAndFinishesAfterItsAnimat
     RunLoop::main().advance(0.01);
     ASSERT_EQ(notifications.size(), 2u);
     EXPECT_EQ(notifications[1].name, UIKeyboardDidShowNotification);
-    EXPECT_TRUE(UIApplicationDriver::isKeyboardShown());
+    EXPECT_TRUE(AppDriver::isKeyboardShown());
 
-    UIApplicationDriver::hideKeyboard();
+    AppDriver::hideKeyboard();
     RunLoop::main().advance(0.25);
     ASSERT_EQ(notifications.size(), 4u);
     EXPECT_EQ(notifications[2].name, UIKeyboardWillHideNotification);
     EXPECT_EQ(notifications[3].name, UIKeyboardDidHideNotification);
     EXPECT_EQ(*NSValueGeometry::CGRectValue(notifications[3].userInfo.find(UIKeyboardFrameEndUserInfoKey)),
               CGRect(0, 844, 390, 336));
-    EXPECT_FALSE(UIApplicationDriver::isKeyboardShown());
+    EXPECT_FALSE(AppDriver::isKeyboardShown());
 }
 
 TEST_F(ApplicationDriverTest, TheKeyboardsWindowFollowsTheAppsWindowsWhileItShows) {
@@ -135,7 +135,7 @@ TEST_F(ApplicationDriverTest, TheKeyboardsWindowFollowsTheAppsWindowsWhileItShow
     for (const auto& [version, host] : versions) {
         SCOPED_TRACE(version);
         UIDevice::currentDevice().setSystemVersion(version);
-        UIApplicationDriver::showKeyboard(300);
+        AppDriver::showKeyboard(300);
         {
             auto windows = UIApplication::sharedApplication().windows();
             ASSERT_EQ(windows.size(), 2u);
@@ -147,7 +147,7 @@ TEST_F(ApplicationDriverTest, TheKeyboardsWindowFollowsTheAppsWindowsWhileItShow
             // Never in front of the app for touches and dumps.
             EXPECT_TRUE(windows[1]->isHidden());
         }
-        UIApplicationDriver::hideKeyboard();
+        AppDriver::hideKeyboard();
         EXPECT_EQ(UIApplication::sharedApplication().windows().size(), 1u);
     }
     UIDevice::currentDevice().setSystemVersion(std::nullopt);
@@ -271,12 +271,12 @@ TEST_F(ApplicationDriverTest, SizeClassChangesReachTheControllersOnScreen) {
     root->addChildViewController(child);
     auto window = showWindow(root);
     EXPECT_EQ(root->traitCollection().horizontalSizeClass, UIUserInterfaceSizeClass::Compact);
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     EXPECT_EQ(root->traitCollection().horizontalSizeClass, UIUserInterfaceSizeClass::Regular);
     EXPECT_EQ(root->previousClasses,
               std::vector<UIUserInterfaceSizeClass>{UIUserInterfaceSizeClass::Compact});
     EXPECT_EQ(child->previousClasses.size(), 1u);
-    UIApplicationDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
+    AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     EXPECT_EQ(root->previousClasses.size(), 1u);
 }
 
@@ -302,7 +302,7 @@ TEST_F(ApplicationDriverTest, EveryNewOrientationIsPostedAlsoWhenTheScreenKeepsI
     for (auto orientation :
          {UIDeviceOrientation::Portrait, UIDeviceOrientation::FaceUp, UIDeviceOrientation::FaceUp,
           UIDeviceOrientation::PortraitUpsideDown, UIDeviceOrientation::LandscapeLeft}) {
-        UIApplicationDriver::rotate(orientation);
+        AppDriver::rotate(orientation);
     }
     NSNotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(posted, (std::vector<UIDeviceOrientation>{UIDeviceOrientation::FaceUp,

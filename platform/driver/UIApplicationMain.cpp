@@ -1,10 +1,10 @@
-#include "platform/uikit/UIApplicationMain.h"
+#include "platform/driver/UIApplicationMain.h"
 
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplicationDelegate.h"
-#include "platform/uikit/UIApplicationDriver.h"
 
 int UIApplicationMain(int, char**, const std::string&, const std::string& delegateClassName) {
     RunLoop::main().adoptCurrentThread();
@@ -14,7 +14,7 @@ int UIApplicationMain(int, char**, const std::string&, const std::string& delega
         SystemLog::write("Unable to instantiate the UIApplication delegate of class " + delegateClassName);
         return 1;
     }
-    UIApplicationDriver::launch(std::move(delegate));
+    AppDriver::launch(std::move(delegate));
     RunLoop::main().run();
     return 0;
 }

@@ -42,11 +42,11 @@ TEST_F(KeyCommandDriverTest, APressFindsTheFirstExactlyMatchingCommandAlongTheRe
 
     // Nothing is first responder: the walk starts at the top-most controller. Flags are
     // compared whole and inputs with their case.
-    EXPECT_TRUE(UIApplicationDriver::pressKeys(UIKeyInputEscape, 0));
-    EXPECT_TRUE(UIApplicationDriver::pressKeys("k", UIKeyModifierCommand));
-    EXPECT_FALSE(UIApplicationDriver::pressKeys("k", UIKeyModifierCommand | UIKeyModifierControl));
-    EXPECT_FALSE(UIApplicationDriver::pressKeys("k", 0));
-    EXPECT_FALSE(UIApplicationDriver::pressKeys("K", UIKeyModifierCommand));
+    EXPECT_TRUE(AppDriver::pressKeys(UIKeyInputEscape, 0));
+    EXPECT_TRUE(AppDriver::pressKeys("k", UIKeyModifierCommand));
+    EXPECT_FALSE(AppDriver::pressKeys("k", UIKeyModifierCommand | UIKeyModifierControl));
+    EXPECT_FALSE(AppDriver::pressKeys("k", 0));
+    EXPECT_FALSE(AppDriver::pressKeys("K", UIKeyModifierCommand));
     EXPECT_EQ(*journal, (std::vector<std::string>{"root press: UIKeyInputEscape", "root press: k"}));
 
     auto presented = std::make_shared<ShortcutController>("presented", journal);
@@ -56,15 +56,15 @@ TEST_F(KeyCommandDriverTest, APressFindsTheFirstExactlyMatchingCommandAlongTheRe
     root->presentViewController(presented, false, nullptr);
     RunLoop::main().runUntilIdle();
     journal->clear();
-    EXPECT_TRUE(UIApplicationDriver::pressKeys("k", UIKeyModifierCommand));
-    EXPECT_FALSE(UIApplicationDriver::pressKeys(UIKeyInputEscape, 0));  // the root is not in the chain
+    EXPECT_TRUE(AppDriver::pressKeys("k", UIKeyModifierCommand));
+    EXPECT_FALSE(AppDriver::pressKeys(UIKeyInputEscape, 0));  // the root is not in the chain
 
     // A first responder inside the presented page starts the walk; a command that nothing can
     // perform is taken and does nothing.
     auto field = std::make_shared<UITextField>(CGRect(0, 0, 100, 30));
     presented->view()->addSubview(field);
     ASSERT_TRUE(field->becomeFirstResponder());
-    EXPECT_TRUE(UIApplicationDriver::pressKeys("k", UIKeyModifierCommand));
-    EXPECT_TRUE(UIApplicationDriver::pressKeys("j", 0));
+    EXPECT_TRUE(AppDriver::pressKeys("k", UIKeyModifierCommand));
+    EXPECT_TRUE(AppDriver::pressKeys("j", 0));
     EXPECT_EQ(*journal, (std::vector<std::string>{"presented press: k", "presented press: k"}));
 }

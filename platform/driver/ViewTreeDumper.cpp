@@ -1,4 +1,4 @@
-#include "platform/uikit/UIViewTreeDumper.h"
+#include "platform/driver/ViewTreeDumper.h"
 
 #include <charconv>
 #include <cmath>
@@ -136,19 +136,19 @@ void dumpShownView(std::string& out, int depth, const UIView& view, const std::o
 }
 }  // namespace
 
-std::string UIViewTreeDumper::dumpShown(const std::shared_ptr<UIView>& view) {
+std::string ViewTreeDumper::dumpShown(const std::shared_ptr<UIView>& view) {
     std::string out;
     if (view) dumpShownView(out, 0, *view, std::nullopt);
     return out;
 }
 
-std::string UIViewTreeDumper::dump(const std::shared_ptr<UIView>& view) {
+std::string ViewTreeDumper::dump(const std::shared_ptr<UIView>& view) {
     std::string out;
     if (view) dumpView(out, 0, *view);
     return out;
 }
 
-std::string UIViewTreeDumper::dumpApplication() {
+std::string ViewTreeDumper::dumpApplication() {
     std::string out;
     for (const auto& window : UIApplication::sharedApplication().windows()) {
         if (!window->isHidden()) dumpView(out, 0, *window);

@@ -1,3 +1,4 @@
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
@@ -5,7 +6,6 @@
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
-#include "platform/uikit/UIViewTreeDumper.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -46,15 +46,15 @@ TEST_F(ViewTreeDumpTest, ASmallTreeDumpsAsGoldenText) {
         "        UIView frame=(0,0,20,20) hidden\n"
         "    UINavigationBar \"Receipts\" frame=(0,47,390,44)\n"
         "      UIBarButtonItem #add \"Add\" right\n";
-    EXPECT_EQ(UIApplicationDriver::dumpViewTree(), golden);
-    EXPECT_EQ(UIViewTreeDumper::dump(window), golden);
+    EXPECT_EQ(AppDriver::dumpViewTree(), golden);
+    EXPECT_EQ(ViewTreeDumper::dump(window), golden);
 
     // A pushed page shows a back button titled after the page below.
     auto detail = std::make_shared<UIViewController>();
     detail->setTitle("Receipt");
     navigation->pushViewController(detail, false);
     RunLoop::main().runUntilIdle();
-    EXPECT_EQ(UIApplicationDriver::dumpViewTree(),
+    EXPECT_EQ(AppDriver::dumpViewTree(),
               "UIWindow frame=(0,0,390,844)\n"
               "  UILayoutContainerView frame=(0,0,390,844)\n"
               "    UITransitionView frame=(0,0,390,844)\n"
@@ -71,7 +71,7 @@ TEST_F(ViewTreeDumpTest, HiddenWindowsAreLeftOutAndWindowsFollowTheirLevel) {
     auto hidden = std::make_shared<UIWindow>();
     hidden->makeKeyAndVisible();
     hidden->setHidden(true);
-    EXPECT_EQ(UIApplicationDriver::dumpViewTree(),
+    EXPECT_EQ(AppDriver::dumpViewTree(),
               "UIWindow frame=(0,0,390,844)\n"
               "  UIView frame=(0,0,390,844)\n"
               "UIWindow frame=(0,0,100,50)\n");
@@ -114,13 +114,13 @@ TEST_F(ViewTreeDumpTest, TheShownDumpKeepsWhatAUserReads) {
     scrolled->addSubview(label("Here", CGRect(10, 510, 100, 20)));
     card->addSubview(scrolled);
 
-    EXPECT_EQ(UIViewTreeDumper::dumpShown(page),
+    EXPECT_EQ(ViewTreeDumper::dumpShown(page),
               "UIView #page frame=(0,0,390,844)\n"
               "  UITableViewCell frame=(0,0,390,60)\n"
               "    UILabel \"Cafe\" frame=(10,10,100,20)\n"
               "  UILabel \"Title\" frame=(10,10,100,20)\n"
               "  UILabel \"Here\" frame=(10,510,100,20)\n");
-    EXPECT_EQ(UIViewTreeDumper::dumpShown(nullptr), "");
+    EXPECT_EQ(ViewTreeDumper::dumpShown(nullptr), "");
 }
 TEST_F(ViewTreeDumpTest, FramesShowTwoDecimalsAtMostWithoutTrailingZerosOrANegativeZero) {
     struct Case {
@@ -146,7 +146,7 @@ TEST_F(ViewTreeDumpTest, FramesShowTwoDecimalsAtMostWithoutTrailingZerosOrANegat
     };
     for (const Case& c : cases) {
         auto view = std::make_shared<UIView>(CGRect(c.value, 0, 1, 1));
-        EXPECT_EQ(UIViewTreeDumper::dump(view), "UIView frame=(" + std::string(c.shown) + ",0,1,1)\n")
+        EXPECT_EQ(ViewTreeDumper::dump(view), "UIView frame=(" + std::string(c.shown) + ",0,1,1)\n")
             << c.value;
     }
 }

@@ -11,7 +11,7 @@ class UIView;
 // superview and its hidden and (for controls) disabled state. A navigation bar's buttons follow
 // it as UIBarButtonItem lines placed "left", "right" or "back". No addresses, so tests can keep
 // dumps as golden text.
-class UIViewTreeDumper {
+class ViewTreeDumper {
 public:
     static std::string dump(const std::shared_ptr<UIView>& view);
     // What a user reads of the tree, in the same lines: the views that show a text or carry an

@@ -25,7 +25,7 @@
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
-using Kind = UIApplicationDriver::GestureOutcome::Kind;
+using Kind = AppDriver::GestureOutcome::Kind;
 
 std::shared_ptr<UILabel> label(const std::string& text, CGRect frame = CGRect(0, 0, 100, 20)) {
     auto view = std::make_shared<UILabel>(frame);
@@ -171,12 +171,12 @@ TEST_F(DriverGesturesTest, ViewsAreLabelledByWhatTheyShowUnlessCodeSetsALabel) {
 }
 
 TEST_F(DriverGesturesTest, ARowIsTappedByItsJoinedTextOrOneOfItsLabels) {
-    EXPECT_TRUE(UIApplicationDriver::tap("Row 2"));
-    EXPECT_TRUE(UIApplicationDriver::tap("Row 3, $3.00"));
-    EXPECT_TRUE(UIApplicationDriver::tap("Save"));
+    EXPECT_TRUE(AppDriver::tap("Row 2"));
+    EXPECT_TRUE(AppDriver::tap("Row 3, $3.00"));
+    EXPECT_TRUE(AppDriver::tap("Save"));
     EXPECT_EQ(rows->calls, (std::vector<std::string>{"select Row 2", "select Row 3", "save"}));
     // The title label is part of the button: a finger on it reaches the button.
-    EXPECT_EQ(UIApplicationDriver::coverOf(save->titleLabel()), nullptr);
+    EXPECT_EQ(AppDriver::coverOf(save->titleLabel()), nullptr);
 
     // A label that takes no touches, on a card whose painted background is a sibling behind it:
     // the finger lands on the background, which is no cover, and the touch reaches the row.
@@ -189,7 +189,7 @@ TEST_F(DriverGesturesTest, ARowIsTappedByItsJoinedTextOrOneOfItsLabels) {
     text->setUserInteractionEnabled(false);
     card->addSubview(text);
     row->contentView()->addSubview(card);
-    EXPECT_TRUE(UIApplicationDriver::tap("Card text"));
+    EXPECT_TRUE(AppDriver::tap("Card text"));
     EXPECT_EQ(rows->calls.back(), "select Row 1");
 }
 
@@ -200,34 +200,34 @@ TEST_F(DriverGesturesTest, AGestureOnACoveredViewDoesNothingAndNamesTheCover) {
     auto sheet = std::make_shared<UIView>(CGRect(0, 400, 390, 444));
     page->view()->addSubview(sheet);
     const struct {
-        std::function<UIApplicationDriver::GestureOutcome()> gesture;
+        std::function<AppDriver::GestureOutcome()> gesture;
         std::shared_ptr<UIView> cover;
     } cases[] = {
-        {[] { return UIApplicationDriver::tapNamed("Row 2"); }, dimming},
-        {[] { return UIApplicationDriver::swipeDelete("Row 2"); }, dimming},
-        {[] { return UIApplicationDriver::scroll("rows", 50); }, dimming},
-        {[] { return UIApplicationDriver::tapNamed("Save"); }, sheet},
-        {[] { return UIApplicationDriver::toggle("Billable"); }, sheet},
-        {[] { return UIApplicationDriver::pick("category", "Hotel"); }, sheet},
+        {[] { return AppDriver::tapNamed("Row 2"); }, dimming},
+        {[] { return AppDriver::swipeDelete("Row 2"); }, dimming},
+        {[] { return AppDriver::scroll("rows", 50); }, dimming},
+        {[] { return AppDriver::tapNamed("Save"); }, sheet},
+        {[] { return AppDriver::toggle("Billable"); }, sheet},
+        {[] { return AppDriver::pick("category", "Hotel"); }, sheet},
     };
     for (const auto& c : cases) {
         auto outcome = c.gesture();
         EXPECT_EQ(outcome.kind, Kind::Covered);
         EXPECT_EQ(outcome.cover, c.cover);
     }
-    EXPECT_EQ(UIApplicationDriver::describe(*dimming), "UIView #dimming");
-    EXPECT_EQ(UIApplicationDriver::describe(*sheet), "UIView");
+    EXPECT_EQ(AppDriver::describe(*dimming), "UIView #dimming");
+    EXPECT_EQ(AppDriver::describe(*sheet), "UIView");
     EXPECT_EQ(rows->calls, std::vector<std::string>{});
     EXPECT_FALSE(billable->isOn());
     EXPECT_EQ(categories->chosen, std::vector<long>{});
 }
 
 TEST_F(DriverGesturesTest, TheFingersGesturesReachTheDelegatesAndControls) {
-    EXPECT_TRUE(UIApplicationDriver::swipeDelete("Row 1"));
-    EXPECT_TRUE(UIApplicationDriver::toggle("Billable"));
-    EXPECT_TRUE(UIApplicationDriver::pick("category", "Travel"));
-    EXPECT_TRUE(UIApplicationDriver::pick("category", "2"));
-    EXPECT_TRUE(UIApplicationDriver::pick("date", "2024-03-15 10:30"));
+    EXPECT_TRUE(AppDriver::swipeDelete("Row 1"));
+    EXPECT_TRUE(AppDriver::toggle("Billable"));
+    EXPECT_TRUE(AppDriver::pick("category", "Travel"));
+    EXPECT_TRUE(AppDriver::pick("category", "2"));
+    EXPECT_TRUE(AppDriver::pick("date", "2024-03-15 10:30"));
     EXPECT_EQ(rows->calls, (std::vector<std::string>{"delete Row 1", "billable on", "date"}));
     EXPECT_EQ(categories->chosen, (std::vector<long>{1, 2}));
     NSDateFormatter formatter;
@@ -237,23 +237,23 @@ TEST_F(DriverGesturesTest, TheFingersGesturesReachTheDelegatesAndControls) {
 
     // Nine rows of 44 in 300 points: the content scrolls 96 at most, and never above the top.
     rows->calls.clear();
-    EXPECT_TRUE(UIApplicationDriver::scroll("rows", 50));
-    EXPECT_TRUE(UIApplicationDriver::scroll("Row 3", 500));
-    EXPECT_TRUE(UIApplicationDriver::scroll("rows", -1000));
+    EXPECT_TRUE(AppDriver::scroll("rows", 50));
+    EXPECT_TRUE(AppDriver::scroll("Row 3", 500));
+    EXPECT_TRUE(AppDriver::scroll("rows", -1000));
     EXPECT_EQ(rows->calls, (std::vector<std::string>{"begin", "scroll 50", "end", "begin", "scroll 96", "end",
                                                      "begin", "scroll 0", "end"}));
 
     const struct {
-        UIApplicationDriver::GestureOutcome outcome;
+        AppDriver::GestureOutcome outcome;
         Kind kind;
     } refused[] = {
-        {UIApplicationDriver::toggle("Save"), Kind::NotTaken},
-        {UIApplicationDriver::pick("category", "Nope"), Kind::NotTaken},
-        {UIApplicationDriver::pick("category", "3"), Kind::NotTaken},
-        {UIApplicationDriver::pick("date", "soon"), Kind::NotTaken},
-        {UIApplicationDriver::swipeDelete("Save"), Kind::NotTaken},
-        {UIApplicationDriver::scroll("Save", 10), Kind::NotTaken},
-        {UIApplicationDriver::toggle("nothing by that name"), Kind::NothingNamed},
+        {AppDriver::toggle("Save"), Kind::NotTaken},
+        {AppDriver::pick("category", "Nope"), Kind::NotTaken},
+        {AppDriver::pick("category", "3"), Kind::NotTaken},
+        {AppDriver::pick("date", "soon"), Kind::NotTaken},
+        {AppDriver::swipeDelete("Save"), Kind::NotTaken},
+        {AppDriver::scroll("Save", 10), Kind::NotTaken},
+        {AppDriver::toggle("nothing by that name"), Kind::NothingNamed},
     };
     for (const auto& r : refused) EXPECT_EQ(r.outcome.kind, r.kind);
     EXPECT_EQ(categories->chosen, (std::vector<long>{1, 2}));
@@ -270,12 +270,12 @@ TEST_F(DriverGesturesTest, AStringSheetIsPickedByItsTitleAndItsDoneTapped) {
             nullptr, nullptr);
     };
     show();
-    EXPECT_TRUE(UIApplicationDriver::pick("Rate", "Medical"));
+    EXPECT_TRUE(AppDriver::pick("Rate", "Medical"));
     show();
-    EXPECT_TRUE(UIApplicationDriver::pick("Rate", "1"));
+    EXPECT_TRUE(AppDriver::pick("Rate", "1"));
     show();
-    EXPECT_EQ(UIApplicationDriver::pick("Rate", "Holiday").kind, Kind::NotTaken);
-    EXPECT_EQ(UIApplicationDriver::pick("Speed", "1").kind, Kind::NothingNamed);
+    EXPECT_EQ(AppDriver::pick("Rate", "Holiday").kind, Kind::NotTaken);
+    EXPECT_EQ(AppDriver::pick("Speed", "1").kind, Kind::NothingNamed);
     EXPECT_TRUE(ActionSheetStringPicker::shownPicker());
     EXPECT_EQ(done, (std::vector<std::string>{"2 Medical", "1 Business"}));
     ActionSheetStringPicker::reset();
