@@ -1,9 +1,7 @@
 #include "app/inbox/GenericInboxImageTaskViewController.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/inbox/GenericInboxTask.h"
+#include "app/runtime/ProgramFault.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
@@ -45,9 +43,7 @@ void GenericInboxImageTaskViewController::setUpHeaderImageWithFixedHeight() {
 
 std::string GenericInboxImageTaskViewController::getImageName() {
     // Only a programming error gets here: every picture task names its picture.
-    std::fputs("Fatal error: Function \"getImageName\" must be overridden by a subclass\n", stderr);
-    std::fflush(stderr);
-    std::abort();
+    ProgramFault::stop("Function \"getImageName\" must be overridden by a subclass");
 }
 
 UIViewContentMode GenericInboxImageTaskViewController::headerImageContentMode() {

@@ -1,9 +1,9 @@
 #include "app/inbox/GenericInboxTask.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "app/inbox/InboxViewState.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/uikit/RoundedView.h"
 #include "app/uikit/TallyvaneLoadingSpinner.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -66,8 +66,7 @@ template <class T>
 std::shared_ptr<T> outlet(const std::weak_ptr<T>& reference) {
     auto object = reference.lock();
     if (!object) {
-        std::fputs("Fatal error: GenericInboxTask outlet not connected\n", stderr);
-        std::abort();
+        ProgramFault::stop("GenericInboxTask outlet not connected");
     }
     return object;
 }
@@ -77,8 +76,7 @@ std::shared_ptr<GenericInboxTask> GenericInboxTask::loadFromNib() {
     UINib::Objects objects = UINib::loadNibNamed(kNibName, nullptr);
     auto card = objects.empty() ? nullptr : std::dynamic_pointer_cast<GenericInboxTask>(objects.front());
     if (!card) {
-        std::fputs("Fatal error: Unable to instantiate GenericInboxTask\n", stderr);
-        std::abort();
+        ProgramFault::stop("Unable to instantiate GenericInboxTask");
     }
     return card;
 }

@@ -1,10 +1,8 @@
 #include "app/inbox/GenericInboxTextTaskViewController.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewController.h"
+#include "app/runtime/ProgramFault.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -13,19 +11,10 @@
 
 namespace {
 constexpr double kAddContactButtonSize = 24;
-
-// Only a programming error gets here: every text kind provides the operation.
-[[noreturn]] void stop(const char* message) {
-    std::fprintf(stderr, "Fatal error: %s\n", message);
-    std::fflush(stderr);
-    std::abort();
-}
 }  // namespace
 
 void GenericInboxTextTaskViewController::stopWithoutBottomView(const std::string& nibName) {
-    std::fprintf(stderr, "Fatal error: %s is not loaded\n", nibName.c_str());
-    std::fflush(stderr);
-    std::abort();
+    ProgramFault::stop(nibName + " is not loaded");
 }
 
 void GenericInboxTextTaskViewController::addAddContactButton(const std::shared_ptr<UIView>& above,
@@ -59,15 +48,16 @@ void GenericInboxTextTaskViewController::onAddContactButtonTapped() {
 }
 
 std::shared_ptr<UIView> GenericInboxTextTaskViewController::getTextComponent() {
-    stop("Missing getTextComponent implementation");
+    // Only a programming error gets here: every text kind provides the operation.
+    ProgramFault::stop("Missing getTextComponent implementation");
 }
 
 void GenericInboxTextTaskViewController::animateInputComponent() {
-    stop("Missing animateInputComponent implementation");
+    ProgramFault::stop("Missing animateInputComponent implementation");
 }
 
 void GenericInboxTextTaskViewController::releaseInputTrailingConstraint() {
-    stop("Missing releaseInputTrailingConstraint implementation");
+    ProgramFault::stop("Missing releaseInputTrailingConstraint implementation");
 }
 
 bool GenericInboxTextTaskViewController::shouldToggleExpansion(CGPoint point) {

@@ -1,11 +1,9 @@
 #include "app/inbox/InboxTaskViewController.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewController.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/StringTallyvane.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -117,9 +115,7 @@ bool InboxTaskViewController::isInOpenCloseTapArea(CGPoint point) const {
 
 void InboxTaskViewController::setUpBottomView() {
     // Only a programming error gets here: every task kind gives the card its own controls.
-    std::fputs("Fatal error: Function \"setUpBottomView\" must be overridden by a subclass\n", stderr);
-    std::fflush(stderr);
-    std::abort();
+    ProgramFault::stop("Function \"setUpBottomView\" must be overridden by a subclass");
 }
 
 void InboxTaskViewController::setUpTaskView() {

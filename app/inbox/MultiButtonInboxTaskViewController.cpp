@@ -1,12 +1,11 @@
 #include "app/inbox/MultiButtonInboxTaskViewController.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewController.h"
 #include "app/inbox/VerticalMultipleChoiceOptionView.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonBuilder.h"
@@ -128,9 +127,7 @@ void MultiButtonInboxTaskViewController::sizeChoiceViews(const std::vector<std::
 std::shared_ptr<UIView> MultiButtonInboxTaskViewController::makeButton(
     const std::optional<std::string>& text, const std::shared_ptr<UIView>& superview) {
     if (!superview) {
-        std::fputs("Fatal error: Superview cannot be nil\n", stderr);
-        std::fflush(stderr);
-        std::abort();
+        ProgramFault::stop("Superview cannot be nil");
     }
     auto delegate = sharedFromThis<MultiButtonInboxTaskViewController>();
     TallyvaneSubmitButtonBuilder builder(

@@ -1,9 +1,8 @@
 #include "app/inbox/MultipleChoiceOptionView.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <initializer_list>
 
+#include "app/runtime/ProgramFault.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/CALayer.h"
@@ -30,9 +29,7 @@ constexpr double kCheckmarkSize = 20;
 }  // namespace
 
 void MultipleChoiceOptionView::stopLoading(const std::string& name) {
-    std::fprintf(stderr, "Fatal error: Unable to instantiate %s\n", name.c_str());
-    std::fflush(stderr);
-    std::abort();
+    ProgramFault::stop("Unable to instantiate " + name);
 }
 
 MultipleChoiceOptionView::Parts MultipleChoiceOptionView::makeParts() {

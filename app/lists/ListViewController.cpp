@@ -1,14 +1,12 @@
 #include "app/lists/ListViewController.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/lists/AnimationUtils.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/ListPageLayout.h"
 #include "app/pagecore/RowTablePageMaker.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
@@ -69,12 +67,6 @@ bool refuseIndex(const std::string& operation, std::size_t index) {
     return false;
 }
 
-[[noreturn]] void stop(const char* message) {
-    // Creating the page without its delegate is a programming error, never script input.
-    std::fprintf(stderr, "Fatal error: %s\n", message);
-    std::fflush(stderr);
-    std::abort();
-}
 }  // namespace
 
 ListViewController::ListViewController(std::shared_ptr<ListViewControllerDelegate> delegate)
@@ -82,7 +74,8 @@ ListViewController::ListViewController(std::shared_ptr<ListViewControllerDelegat
       controlBannerView_(std::make_shared<UIView>()),
       tableView_(std::make_shared<UITableView>()),
       gradient_(std::make_shared<CAGradientLayer>()) {
-    if (!delegate_) stop("ListViewController is not instantiable without a delegate");
+    // Creating the page without its delegate is a programming error, never script input.
+    if (!delegate_) ProgramFault::stop("ListViewController is not instantiable without a delegate");
     delegate_->registerCells(tableView_);
 }
 
@@ -519,7 +512,7 @@ CGPoint ListViewController::restingContentOffset() {
 // The base page
 
 void ListViewController::loadView() {
-    if (!nibName().empty()) stop("ListViewController is not instantiable via xib");
+    if (!nibName().empty()) ProgramFault::stop("ListViewController is not instantiable via xib");
     BaseViewController::loadView();
 }
 

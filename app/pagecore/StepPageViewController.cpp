@@ -1,9 +1,7 @@
 #include "app/pagecore/StepPageViewController.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/StepPageContainerView.h"
 #include "app/uikit/StepPageView.h"
@@ -18,10 +16,8 @@
 
 namespace {
 // A flow that forgot a hook is a programming error, not a failure to answer.
-[[noreturn]] void mustBeOverridden(const char* function) {
-    std::fprintf(stderr, "Fatal error: Function \"%s\" must be overridden by a subclass\n", function);
-    std::fflush(stderr);
-    std::abort();
+[[noreturn]] void mustBeOverridden(const std::string& function) {
+    ProgramFault::stop("Function \"" + function + "\" must be overridden by a subclass");
 }
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "app/report/ChatReportCommentView.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "app/report/ChatReportCommentViewDelegate.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/StringTallyvane.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -130,8 +130,7 @@ void ChatReportCommentView::loadContentFromNib() {
     auto content = objects.empty() ? nullptr : std::dynamic_pointer_cast<UIView>(objects.front());
     if (!content) {
         // The composer's layout ships with the app; without it the build is broken.
-        std::fprintf(stderr, "Fatal error: Error loading %s from nib\n", description().c_str());
-        std::abort();
+        ProgramFault::stop("Error loading " + description() + " from nib");
     }
     content->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(content);

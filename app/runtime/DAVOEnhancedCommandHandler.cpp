@@ -1,14 +1,13 @@
 #include "app/runtime/DAVOEnhancedCommandHandler.h"
 
 #include <charconv>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string_view>
 
 #include "app/runtime/CollectionUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/VAVIVE.h"
 
 DAVOEnhancedCommandHandler::DAVOEnhancedCommandHandler()
@@ -16,9 +15,7 @@ DAVOEnhancedCommandHandler::DAVOEnhancedCommandHandler()
 
 ScriptValue DAVOEnhancedCommandHandler::handle(const Value&, const Value&) {
     // A subclass that forgot its body is a programming error, not a failure to answer.
-    std::fputs("Fatal error: This method must be overridden\n", stderr);
-    std::fflush(stderr);
-    std::abort();
+    ProgramFault::stop("This method must be overridden");
 }
 
 ScriptValue DAVOEnhancedCommandHandler::handleWithArguments(const ScriptArguments& arguments) {

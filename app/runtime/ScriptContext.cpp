@@ -4,7 +4,6 @@
 #include <jsc/jsc.h>
 
 #include <atomic>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -12,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/ScriptArguments.h"
 #include "app/runtime/ScriptStrings.h"
 #include "platform/foundation/RunLoop.h"
@@ -147,9 +147,9 @@ static JSValueRef callHost(JSContextRef ctx, JSObjectRef function, JSObjectRef t
         JSStringRelease(message);
         if (exception) *exception = JSObjectMakeError(ctx, 1, &argument, nullptr);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "native function failed: %s\n", e.what());
+        ProgramFault::report(std::string("native function failed: ") + e.what());
     } catch (...) {
-        std::fprintf(stderr, "native function failed\n");
+        ProgramFault::report("native function failed");
     }
     return JSValueMakeUndefined(ctx);
 }

@@ -1,9 +1,7 @@
 #include "app/shell/GenericTabViewController.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/pagecore/ViewManager.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -13,15 +11,6 @@
 
 TALLYVANE_REGISTER_CLASS(GenericTabViewController);
 
-namespace {
-// A tab without a name can never receive its page: the storyboard is wrong, not the scripts.
-[[noreturn]] void missingTabName() {
-    std::fprintf(stderr, "Fatal error: You need to define the tabName custom field from InterfaceBuilder\n");
-    std::fflush(stderr);
-    std::abort();
-}
-}  // namespace
-
 GenericTabViewController::GenericTabViewController() : accountIconButton_(std::make_shared<UIButton>()) {}
 
 std::shared_ptr<GenericTabViewController> GenericTabViewController::selected() {
@@ -30,7 +19,9 @@ std::shared_ptr<GenericTabViewController> GenericTabViewController::selected() {
 
 void GenericTabViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
-    if (tabName_.empty()) missingTabName();
+    // A tab without a name can never receive its page: the storyboard is wrong, not the scripts.
+    if (tabName_.empty())
+        ProgramFault::stop("You need to define the tabName custom field from InterfaceBuilder");
     navigationItem()->setLeftBarButtonItem(makeMenuButton("nav-hamburger"));
     if (auto menu = SlidingMenuViewController::current()) menu->reportInternalPageCreated(tabName_);
 }

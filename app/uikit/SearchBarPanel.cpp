@@ -1,9 +1,7 @@
 #include "app/uikit/SearchBarPanel.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "app/runtime/AppUtils.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -22,8 +20,7 @@ constexpr double kIconWidth = 16;
 template <class T>
 std::shared_ptr<T> outlet(const std::shared_ptr<T>& object) {
     if (!object) {
-        std::fputs("Fatal error: SearchBarPanel outlet not connected\n", stderr);
-        std::abort();
+        ProgramFault::stop("SearchBarPanel outlet not connected");
     }
     return object;
 }

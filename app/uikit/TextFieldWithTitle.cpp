@@ -1,8 +1,8 @@
 #include "app/uikit/TextFieldWithTitle.h"
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "app/runtime/ProgramFault.h"
 #include "app/uikit/TextFieldWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -47,15 +47,10 @@ constexpr double kAnimationDuration = 0.15;
 constexpr double kToolbarHeight = 35;
 constexpr double kArrowSpacing = 16;
 
-[[noreturn]] void stop(const char* message) {
-    std::fprintf(stderr, "Fatal error: %s\n", message);
-    std::abort();
-}
-
 // The nib connects every outlet; a widget without one is a packaging fault.
 template <class T>
 std::shared_ptr<T> outlet(const std::shared_ptr<T>& object) {
-    if (!object) stop("TextFieldWithTitle outlet not connected");
+    if (!object) ProgramFault::stop("TextFieldWithTitle outlet not connected");
     return object;
 }
 
@@ -68,7 +63,7 @@ std::shared_ptr<T> outlet(const std::weak_ptr<T>& reference) {
 std::shared_ptr<TextFieldWithTitle> TextFieldWithTitle::loadFromNib() {
     UINib::Objects objects = UINib::loadNibNamed(kNibName, nullptr);
     auto field = objects.empty() ? nullptr : std::dynamic_pointer_cast<TextFieldWithTitle>(objects.front());
-    if (!field) stop("Unable to instantiate TextFieldWithTitle");
+    if (!field) ProgramFault::stop("Unable to instantiate TextFieldWithTitle");
     return field;
 }
 

@@ -2,8 +2,11 @@
 // inline slots too, and what it answers or throws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 
+#include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/ScriptArguments.h"
 #include "app/runtime/ScriptContext.h"
 #include "platform/jshost/JSError.h"
@@ -35,5 +38,19 @@ TEST(NativeFunctionTest, EveryArgumentAndThisReachTheFunctionAndNoHandleOutlives
         EXPECT_EQ(context->evaluate(c.script, "test").toString(), c.answer) << c.script;
     }
     EXPECT_EQ(context->liveHandles(), handles);
+    context->release();
+}
+
+TEST(NativeFunctionTest, AnotherExceptionIsLoggedAsAFaultAndTheScriptGetsUndefined) {
+    DAVOLogManager::init();
+    ScriptContext* context = ScriptContext::create();
+    context->defineGlobalFunction("broken", [](const ScriptArguments&) -> ScriptValue {
+        throw std::runtime_error("the table is gone");
+    });
+    EXPECT_EQ(context->evaluate("typeof broken()", "test").toString(), "undefined");
+    auto logs = DAVOLogManager::logs();
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const std::string& line) {
+        return line.find("[alrt] native function failed: the table is gone") != std::string::npos;
+    }));
     context->release();
 }

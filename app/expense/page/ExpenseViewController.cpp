@@ -1,8 +1,6 @@
 #include "app/expense/page/ExpenseViewController.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
 #include "app/expense/page/ExpensePageRowTable.h"
@@ -12,6 +10,7 @@
 #include "app/pagecore/RowTablePageMaker.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/runtime/ProgramFault.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
@@ -58,19 +57,14 @@ bool isArrayOfDictionaries(const Value& value) {
     return true;
 }
 
-[[noreturn]] void stop(const char* message) {
-    // Creating the page without its row table is a programming error, never script input.
-    std::fprintf(stderr, "Fatal error: %s\n", message);
-    std::fflush(stderr);
-    std::abort();
-}
 }  // namespace
 
 ExpenseViewController::ExpenseViewController(std::shared_ptr<ListViewControllerDelegate> delegate)
     : delegate_(std::move(delegate)),
       controlBannerView_(std::make_shared<UIView>()),
       tableView_(std::make_shared<UITableView>()) {
-    if (!delegate_) stop("ExpenseViewController is not instantiable without a delegate");
+    // Creating the page without its row table is a programming error, never script input.
+    if (!delegate_) ProgramFault::stop("ExpenseViewController is not instantiable without a delegate");
     delegate_->registerCells(tableView_);
 }
 
