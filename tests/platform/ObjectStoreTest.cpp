@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/storage/ObjectStore.h"
+#include "tests/support/TestStep.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -121,26 +121,32 @@ TEST_F(ObjectStoreTest, ANewerSchemaVersionMigratesAndAnOlderOneIsRefused) {
     ASSERT_TRUE(ObjectStore::registerObjectSchema(noteSchema(false)));
 }
 
+// The variable that hands the killed writer the store it writes.
+constexpr const char* kWriterStore = "TALLYVANE_OBJECT_STORE_WRITER_PATH";
+
 // The crash path stores its record and the process is gone a moment later.
 TEST_F(ObjectStoreTest, ACommittedObjectSurvivesAKillRightAfterTheCommit) {
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        auto store = ObjectStore::open(configuration);
-        if (store && store->beginWrite() &&
-            store->addObject("TestNote", {{"title", "last words"}, {"body", Value::Data{}}}) &&
-            store->commitWrite()) {
-            kill(getpid(), SIGKILL);
-        }
-        _exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    TestStep::Result writer = TestStep::run("ObjectStoreTest", "CommitsAndIsKilled",
+                                            {std::string(kWriterStore) + "=" + configuration.path});
+    ASSERT_TRUE(writer.ran);
+    ASSERT_EQ(writer.signal, SIGKILL);
 
     auto store = open();
     ASSERT_TRUE(store);
     auto notes = store->allObjects("TestNote");
     ASSERT_EQ(notes.size(), 1u);
     EXPECT_EQ(notes[0].values.find("title")->asString(), "last words");
+}
+
+// The writer's side, run by the test above alone.
+TEST_F(ObjectStoreTest, DISABLED_CommitsAndIsKilled) {
+    const char* path = ::getenv(kWriterStore);
+    ASSERT_TRUE(path);
+    configuration.path = path;
+    auto store = ObjectStore::open(configuration);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->beginWrite());
+    ASSERT_TRUE(store->addObject("TestNote", {{"title", "last words"}, {"body", Value::Data{}}}));
+    ASSERT_TRUE(store->commitWrite());
+    ::raise(SIGKILL);
 }

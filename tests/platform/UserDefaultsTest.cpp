@@ -12,7 +12,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
 #include "tests/support/AppHomeFixture.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/TestStep.h"
 
 namespace fs = std::filesystem;
 
@@ -22,19 +22,11 @@ constexpr const char* kGroup = "group.tests.shared";
 // The variable that hands a peer step the home it shares with the test.
 constexpr const char* kPeerHome = "TALLYVANE_USER_DEFAULTS_PEER_HOME";
 
-// The share extension's side: another process on the same app group, started afresh as the
-// system starts one. A fork of this process could inherit a lock that one of its threads held
-// at that moment (the background queues' workers are still starting when a new home has just
-// been made), and hang on its first allocation. The process runs one of the peer steps below
-// and answers through its exit status: 0 when that step ran and every check held.
+// The share extension's side: another process on the same app group, running one of the peer
+// steps below. It answers through its exit status: 0 when that step ran and every check held.
 int inOtherProcess(const std::string& home, const std::string& step) {
-    ChildProcess::Result result = ChildProcess::run({"/proc/self/exe", "--gtest_also_run_disabled_tests",
-                                                     "--gtest_filter=UserDefaultsPeer.DISABLED_" + step},
-                                                    {std::string(kPeerHome) + "=" + home});
-    // A filter that matches nothing passes too: the step must have run.
-    bool ran =
-        std::find(result.lines.begin(), result.lines.end(), "[  PASSED  ] 1 test.") != result.lines.end();
-    return ran ? result.status : -1;
+    TestStep::Result result = TestStep::run("UserDefaultsPeer", step, {std::string(kPeerHome) + "=" + home});
+    return result.ran ? result.status : -1;
 }
 
 class UserDefaultsTest : public AppHomeFixture {

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/Value.h"
 #include "tests/support/AppHomeFixture.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/support/PixelBombPNG.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/ChildProcess.h"
+#include "platform/foundation/ChildProcess.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace {

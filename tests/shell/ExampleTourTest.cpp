@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/ChildProcess.h"
+#include "platform/foundation/ChildProcess.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace {

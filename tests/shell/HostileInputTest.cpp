@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -14,6 +13,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/LocalHTTPServer.h"
 #include "tests/support/ScriptFixture.h"
+#include "tests/support/TestStep.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +33,9 @@ std::set<std::pair<std::string, std::string>> snapshot(const std::string& folder
 
 // What a random or hostile script can hand the native side: paths that escape the containers
 // or reach into the bundle, sparse arrays, secrets nested in request parameters.
+// The variable that hands the killed writer the file it saves.
+constexpr const char* kWriterTarget = "TALLYVANE_HOSTILE_INPUT_WRITER_TARGET";
+
 class HostileInputTest : public ScriptFixture {
 protected:
     void SetUp() override {
@@ -171,15 +174,10 @@ TEST_F(HostileInputTest, ASparseArrayOfSensitiveKeysIsWalkedByItsElements) {
 TEST_F(HostileInputTest, TheTemporaryFileOfAnInterruptedWriteIsGoneAfterTheNextLaunch) {
     // A writer killed between writing its temporary file and renaming it over the target.
     std::string target = documentPath("state.json");
-    pid_t writer = ::fork();
-    if (writer == 0) {
-        std::string temp = FileSystem::temporaryPathForAtomicWrite(target);
-        FileSystem::appendToFile(temp, "half of the new conte");
-        ::raise(SIGKILL);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    TestStep::Result writer = TestStep::run("HostileInputWriter", "WritesHalfAndIsKilled",
+                                            {std::string(kWriterTarget) + "=" + target});
+    ASSERT_TRUE(writer.ran);
+    ASSERT_EQ(writer.signal, SIGKILL);
     // And one of a save still running in this process.
     std::string ours = FileSystem::temporaryPathForAtomicWrite(documentPath("folder/live.json"));
     fs::create_directories(documentPath("folder"));
@@ -202,4 +200,13 @@ TEST_F(HostileInputTest, TheTemporaryFileOfAnInterruptedWriteIsGoneAfterTheNextL
     AppContainer::configure(home);  // what every launch does first
     EXPECT_EQ(temporaries(), std::vector<std::string>{ours});
     EXPECT_EQ(FileSystem::readFile(documentPath("kept.json")), "{}");
+}
+
+// The writer's side, run by the test above alone: killed between writing its temporary file and
+// renaming it over the target.
+TEST(HostileInputWriter, DISABLED_WritesHalfAndIsKilled) {
+    const char* target = ::getenv(kWriterTarget);
+    ASSERT_TRUE(target);
+    FileSystem::appendToFile(FileSystem::temporaryPathForAtomicWrite(target), "half of the new conte");
+    ::raise(SIGKILL);
 }

@@ -2,21 +2,16 @@
 // opens no realtime socket, reads no PNG, GIF or EXIF block, lays out no text with the shaping
 // stack, seals nothing in the keychain, opens no object store and renders no HTML maps none of them
 // (the platform's tests check that the first use of each still works).
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 #include "tests/support/TestTemporaryFolder.h"
-
-extern char** environ;
 
 namespace {
 // Parts of the file names of what is loaded on first use, and what pulls each one in.
@@ -62,35 +57,16 @@ Launch launchExample() {
                                           "--events",
                                           events,
                                           "--exit-when-idle"};
-    int out[2];
-    if (::pipe2(out, O_CLOEXEC) != 0) return launch;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    std::string pending;
-    char chunk[4096];
-    for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) != 0;) {
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) break;
-        pending.append(chunk, static_cast<std::size_t>(n));
+    ChildProcess::Options options;
+    options.onLine = [&](const std::string& line, pid_t child) {
         // A tree line names a view and its frame; the log's lines start with their date.
-        if (!launch.printedTree && pending.find(" frame=(") != std::string::npos) {
+        if (!launch.printedTree && line.find(" frame=(") != std::string::npos) {
             launch.printedTree = true;
             launch.maps = mapsOf(std::to_string(child));
         }
-    }
-    ::close(out[0]);
-    if (spawned != 0) return launch;
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    launch.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return true;
+    };
+    launch.status = ChildProcess::run(arguments, options).status;
     return launch;
 }
 
