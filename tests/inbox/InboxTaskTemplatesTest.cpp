@@ -178,8 +178,9 @@ TEST_F(InboxTaskTemplatesTest, CardsTallerThanTheMinimumGrowTheStripAndCardsWith
 TEST_F(InboxTaskTemplatesTest, ThePictureHeaderTakesThePicturesHeightPlusPaddingOrAFixedHeight) {
     writeResource("banner.png", png(80, 120));
     // The cards are loaded on their own, outside the inbox page that places them before their kind
-    // lays them out: collapsed at the height of a view of their own, their headers' heights break.
-    ConstraintConflictCheck::allowInThisTest();
+    // lays them out: collapsed at the height of a view of their own, their headers' heights break,
+    // once for each of the five cards below.
+    ConstraintConflictCheck::allowInThisTest(5);
     struct Case {
         const char* picture;
         bool fixed;

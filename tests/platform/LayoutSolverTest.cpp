@@ -161,7 +161,7 @@ TEST_F(LayoutSolverTest, SwappingActiveConstraintsMovesTheViewAtTheEndOfTheTurn)
 }
 
 TEST_F(LayoutSolverTest, ConflictingRequiredConstraintsAreLoggedAndTheLaterOneBroken) {
-    ConstraintConflictCheck::allowInThisTest();
+    ConstraintConflictCheck::allowInThisTest("second");
     auto view = addView(CGRect(0, 0, 10, 10));
     auto first = view->widthAnchor().constraintEqualToConstant(100);
     auto second = view->widthAnchor().constraintEqualToConstant(200);
@@ -174,7 +174,7 @@ TEST_F(LayoutSolverTest, ConflictingRequiredConstraintsAreLoggedAndTheLaterOneBr
 }
 
 TEST_F(LayoutSolverTest, AViewThatTranslatesItsFrameKeepsItAgainstConstraints) {
-    ConstraintConflictCheck::allowInThisTest();
+    ConstraintConflictCheck::allowInThisTest(1);
     auto view = std::make_shared<UIView>(CGRect(10, 10, 40, 40));
     container->addSubview(view);
     view->widthAnchor().constraintEqualToConstant(300)->setActive(true);
@@ -191,7 +191,21 @@ TEST_F(LayoutSolverTest, TheConflictCheckCatchesAConflictLoggedBeforeTheLogIsCle
     window->layoutIfNeeded();
     SystemLog::clear();
     EXPECT_NONFATAL_FAILURE(ConstraintConflictCheck::expectNone(), "'second'");
-    ConstraintConflictCheck::allowInThisTest();
+    ConstraintConflictCheck::allowInThisTest("second");
+}
+
+TEST_F(LayoutSolverTest, AnAllowanceCoversOnlyThePlannedConflicts) {
+    auto view = addView(CGRect(0, 0, 10, 10));
+    auto planned = view->widthAnchor().constraintEqualToConstant(200);
+    planned->setIdentifier("planned");
+    auto unplanned = view->heightAnchor().constraintEqualToConstant(200);
+    unplanned->setIdentifier("unplanned");
+    NSLayoutConstraint::activateConstraints({view->widthAnchor().constraintEqualToConstant(100), planned,
+                                             view->heightAnchor().constraintEqualToConstant(100), unplanned});
+    window->layoutIfNeeded();
+    ConstraintConflictCheck::allowInThisTest("planned");
+    EXPECT_NONFATAL_FAILURE(ConstraintConflictCheck::expectNone(), "'unplanned'");
+    ConstraintConflictCheck::allowInThisTest(1);
 }
 
 TEST_F(LayoutSolverTest, ConstraintsAreInstalledOnTheNearestCommonAncestor) {

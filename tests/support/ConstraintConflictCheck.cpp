@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ constexpr const char* kConflict = "Unable to simultaneously satisfy constraints"
 struct Seen {
     std::mutex mutex;
     std::vector<std::string> conflicts;
-    bool allowed = false;
+    std::vector<std::string> allowedIdentifiers;
+    std::size_t allowedCount = 0;
 };
 
 Seen& seen() {
@@ -36,22 +38,40 @@ void ConstraintConflictCheck::begin() {
     SystemLog::clear();
     std::lock_guard lock(s.mutex);
     s.conflicts.clear();
-    s.allowed = false;
+    s.allowedIdentifiers.clear();
+    s.allowedCount = 0;
 }
 
 void ConstraintConflictCheck::expectNone() {
     Seen& s = seen();
-    std::vector<std::string> conflicts;
+    std::vector<std::string> unplanned;
     {
         std::lock_guard lock(s.mutex);
-        if (s.allowed) return;
-        conflicts = s.conflicts;
+        std::size_t allowedCount = s.allowedCount;
+        for (const auto& line : s.conflicts) {
+            bool named = std::any_of(s.allowedIdentifiers.begin(), s.allowedIdentifiers.end(),
+                                     [&](const std::string& identifier) {
+                                         return line.find("'" + identifier + "'") != std::string::npos;
+                                     });
+            if (named) continue;
+            if (allowedCount > 0) {
+                --allowedCount;
+                continue;
+            }
+            unplanned.push_back(line);
+        }
     }
-    for (const auto& line : conflicts) ADD_FAILURE() << "The layout engine logged: " << line;
+    for (const auto& line : unplanned) ADD_FAILURE() << "The layout engine logged: " << line;
 }
 
-void ConstraintConflictCheck::allowInThisTest() {
+void ConstraintConflictCheck::allowInThisTest(const std::string& identifier) {
     Seen& s = seen();
     std::lock_guard lock(s.mutex);
-    s.allowed = true;
+    s.allowedIdentifiers.push_back(identifier);
+}
+
+void ConstraintConflictCheck::allowInThisTest(std::size_t count) {
+    Seen& s = seen();
+    std::lock_guard lock(s.mutex);
+    s.allowedCount += count;
 }

@@ -21,8 +21,9 @@ TEST_F(CardDisclosureLayoutTest, ANarrowerCardWrapsTheDisclosureToMoreLinesUnder
         double areaWidth;
     };
     // The card is loaded on its own, outside the inbox page that places it before its kind lays it
-    // out: collapsed at the height of a view of its own, its header's height is broken once.
-    ConstraintConflictCheck::allowInThisTest();
+    // out: collapsed at the height of a view of its own, its header's height is broken once for
+    // each of the two widths.
+    ConstraintConflictCheck::allowInThisTest(2);
     auto showAt = [](double width) {
         auto task = std::make_shared<AddToWalletTaskViewController>();
         task->setTask(*Value::parseJSON(R"({"title":"T","message":"M","data":{"type":"AddToWallet"}})"));
