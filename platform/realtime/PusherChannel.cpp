@@ -1,23 +1,11 @@
 #include "platform/realtime/PusherChannel.h"
 
+#include "platform/foundation/NSDataBase64.h"
 #include "platform/realtime/SodiumLibrary.h"
 
 namespace {
 constexpr std::string_view kPrivatePrefix = "private-";
 constexpr std::string_view kEncryptedPrefix = "private-encrypted-";
-
-std::optional<std::string> fromBase64(const std::string& text) {
-    const SodiumLibrary* sodium = SodiumLibrary::shared();
-    if (!sodium) return std::nullopt;
-    std::string bytes(text.size(), '\0');
-    std::size_t length = 0;
-    if (sodium->base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                           text.size(), nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0) {
-        return std::nullopt;
-    }
-    bytes.resize(length);
-    return bytes;
-}
 
 // Event data travels as JSON text or as the object itself.
 std::optional<Value> asObject(const Value& data) {
@@ -81,8 +69,8 @@ std::optional<std::string> PusherChannel::open(const Value& data) const {
     const Value* nonceText = object->find("nonce");
     const Value* cipherText = object->find("ciphertext");
     if (!nonceText || !nonceText->isString() || !cipherText || !cipherText->isString()) return std::nullopt;
-    auto nonce = fromBase64(nonceText->asString());
-    auto sealed = fromBase64(cipherText->asString());
+    auto nonce = NSDataBase64::dataFromBase64(nonceText->asString());
+    auto sealed = NSDataBase64::dataFromBase64(cipherText->asString());
     if (!nonce || nonce->size() != crypto_secretbox_NONCEBYTES || !sealed ||
         sealed->size() < crypto_secretbox_MACBYTES) {
         return std::nullopt;
@@ -101,7 +89,7 @@ std::optional<std::string> PusherChannel::open(const Value& data) const {
 
 bool PusherChannel::setSharedSecret(const std::string& base64) {
     forgetSharedSecret();
-    auto key = fromBase64(base64);
+    auto key = NSDataBase64::dataFromBase64(base64);
     if (!key || key->size() != crypto_secretbox_KEYBYTES) {
         if (key) SodiumLibrary::shared()->memzero(key->data(), key->size());
         return false;

@@ -7,7 +7,6 @@ const SodiumLibrary* SodiumLibrary::shared() {
         SharedLibrary library(TALLYVANE_SODIUM_LIBRARY);
         static SodiumLibrary bound;
         library.bind("sodium_init", bound.init);
-        library.bind("sodium_base642bin", bound.base642bin);
         library.bind("crypto_secretbox_open_easy", bound.secretboxOpenEasy);
         library.bind("sodium_memzero", bound.memzero);
         if (!library.complete() || bound.init() < 0) return nullptr;

@@ -6,7 +6,6 @@
 // realtime service maps none of it. Only the functions the client uses.
 struct SodiumLibrary {
     decltype(&sodium_init) init = nullptr;
-    decltype(&sodium_base642bin) base642bin = nullptr;
     decltype(&crypto_secretbox_open_easy) secretboxOpenEasy = nullptr;
     decltype(&sodium_memzero) memzero = nullptr;
 

@@ -20,8 +20,6 @@ const CryptoLibrary* CryptoLibrary::shared() {
         library.bind("EVP_DecryptInit_ex", bound.decryptInit);
         library.bind("EVP_DecryptUpdate", bound.decryptUpdate);
         library.bind("EVP_DecryptFinal_ex", bound.decryptFinal);
-        library.bind("EVP_EncodeBlock", bound.encodeBlock);
-        library.bind("EVP_DecodeBlock", bound.decodeBlock);
         library.bind("BIO_new_bio_pair", bound.bioNewBioPair);
         library.bind("BIO_free", bound.bioFree);
         library.bind("BIO_ctrl", bound.bioCtrl);

@@ -35,6 +35,14 @@ TEST(Base64DecodingTest, SkipsCharactersOutsideTheAlphabetAndRefusesWhatIsThenNo
     }
 }
 
+TEST(Base64DecodingTest, StrictDecodingTakesNothingOutsideTheAlphabet) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"aGVsbG8=", std::string("hello")}, {"", std::string()},       {"aGVs bG8=", std::nullopt},
+        {"aGVsbG8=\n", std::nullopt},       {"aGVsbG8", std::nullopt},
+    };
+    for (const auto& [text, bytes] : cases) EXPECT_EQ(NSDataBase64::dataFromBase64(text), bytes) << text;
+}
+
 TEST(Base64EncodingTest, PadsTheLastGroupAndUsesTheStandardAlphabet) {
     const std::pair<std::string, std::string> cases[] = {
         {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
