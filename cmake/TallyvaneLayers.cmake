@@ -14,7 +14,7 @@ set(TALLYVANE_LAYERS
   "uikit: elements"
   "pagecore: uikit"
   "lists: pagecore"
-  "inbox: lists"
+  "inbox: lists capture"
   "inbox/tasks: inbox"
   "expense: lists report"
   "capture: lists expense"

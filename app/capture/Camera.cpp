@@ -269,7 +269,7 @@ void Camera::captureSessionInterruptedWithNotification(const NSNotification& not
     // A notification without a reason says nothing to act on: ignored like other reasons.
     const Value* reason = notification.userInfo.find(AVCaptureSessionInterruptionReasonKey);
     if (!reason || !reason->isNumber() || reason->asInt64() != kMultipleForegroundAppsReason) return;
-    if (auto* dismisser = ModalDismisser::shared()) dismisser->dismissModal();
+    ModalDismisser::callShared(&ModalDismisser::dismissModal);
     std::weak_ptr<Camera> weak = weak_from_this();
     DispatchQueue::main().async([weak] {
         if (auto self = weak.lock()) self->showMultitaskingAlert();

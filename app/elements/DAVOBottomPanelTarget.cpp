@@ -8,25 +8,22 @@
 #include "platform/uikit/UITableView.h"
 
 namespace {
-[[maybe_unused]] const bool kBottomPanelSeamFilled = [] {
-    BottomPanelSeam::shared().targetForView = &DAVOBottomPanelTarget::targetForView;
-    return true;
-}();
+[[maybe_unused]] const bool kBottomPanelTargetSet =
+    BottomPanelTargetLookup::setSharedAtLoad<DAVOBottomPanelTarget>();
 }  // namespace
 
-std::optional<BottomPanelSeam::Target> DAVOBottomPanelTarget::targetForView(
-    const std::shared_ptr<UIView>& view) {
+std::optional<BottomPanelTargetLookup::Target> DAVOBottomPanelTarget::targetForView(
+    const std::shared_ptr<UIView>& view) const {
     auto element = DAVOElementManager::instance().elementWithView(view);
     if (!element) return std::nullopt;
     auto* keyboard = dynamic_cast<KeyboardUtils*>(element.get());
     if (keyboard) {
         if (auto named = keyboard->elementToResizeOnKeyboardOpen())
-            return BottomPanelSeam::Target{named, false, 0, UIEdgeInsets{}};
+            return Target{named, false, 0, UIEdgeInsets{}};
     }
     double margin = keyboard ? static_cast<double>(keyboard->marginFromKeyboard()) : 0;
-    if (auto table = DAVOTable::tableViewFromView(view))
-        return BottomPanelSeam::Target{table, true, margin, UIEdgeInsets{}};
+    if (auto table = DAVOTable::tableViewFromView(view)) return Target{table, true, margin, UIEdgeInsets{}};
     auto root = element->rootContainer();
-    if (!root) return BottomPanelSeam::Target{};
-    return BottomPanelSeam::Target{root->scrollView(), true, margin, root->padding()};
+    if (!root) return Target{};
+    return Target{root->scrollView(), true, margin, root->padding()};
 }

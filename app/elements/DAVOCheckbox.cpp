@@ -84,7 +84,7 @@ void DAVOCheckbox::setText(const std::string& text) {
 void DAVOCheckbox::setFontSize(double size) {
     auto shown = label();
     if (!shown) return;
-    if (auto font = ElementStyle::shared().appFontRegularOfSize(size)) shown->setFont(font);
+    if (auto font = ElementStyle::callShared(&ElementStyle::appFontRegularOfSize, size)) shown->setFont(font);
 }
 
 bool DAVOCheckbox::setValue(const Value& value) {

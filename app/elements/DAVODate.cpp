@@ -49,7 +49,7 @@ bool DAVODate::setValue(const Value& value) {
 
 void DAVODate::setFontSize(double size) {
     if (auto target = button())
-        target->titleLabel()->setFont(ElementStyle::shared().appFontRegularOfSize(size));
+        target->titleLabel()->setFont(ElementStyle::callShared(&ElementStyle::appFontRegularOfSize, size));
 }
 
 std::shared_ptr<UIView> DAVODate::createPickerIn(const std::shared_ptr<UIView>& panel, int heightOffset) {

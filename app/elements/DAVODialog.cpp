@@ -27,11 +27,11 @@ bool DAVODialog::init() {
 }
 
 void DAVODialog::setupModal() {
-    auto& style = ElementStyle::shared();
     progressModal_ = std::make_shared<ProgressOverlayView>();
     progressModal_->setMode(ProgressOverlayMode::SmallIndeterminateWithTitle);
-    progressModal_->titleLabel()->setFont(style.appFontRegularOfSize(kTitleFontSize));
-    progressModal_->setTintColor(style.brandGreen());
+    progressModal_->titleLabel()->setFont(
+        ElementStyle::callShared(&ElementStyle::appFontRegularOfSize, kTitleFontSize));
+    progressModal_->setTintColor(ElementStyle::callShared(&ElementStyle::brandGreen));
     if (auto page = std::dynamic_pointer_cast<BlockableViewController>(PageControllerLookup::active()))
         page->blockWithView(progressModal_);
     progressModal_->showAnimated(true);

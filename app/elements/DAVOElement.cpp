@@ -67,7 +67,7 @@ void DAVOElement::setControlEnabledColor(const std::shared_ptr<UIView>& view, bo
     if (!view) return;
     auto color = isEnabled ? enabledBackgroundColor_ : disabledBackgroundColor_;
     if (!color) {
-        color = ElementStyle::shared().stateColor(isEnabled);
+        color = ElementStyle::callShared(&ElementStyle::stateColor, isEnabled);
     }
     view->setBackgroundColor(color);
 }

@@ -203,7 +203,7 @@ void DAVOLabel::setFontWeight(int weight) {
 }
 
 void DAVOLabel::reloadFont() {
-    auto font = ElementStyle::shared().fontForStyle(fontStyle_, fontSize_);
+    auto font = ElementStyle::fontForStyle(fontStyle_, fontSize_);
     if (fontWeight_ == 2) font = UIFont::systemFontOfSize(fontSize_, UIFontWeight::Light);
     if (auto shown = label()) shown->setFont(std::move(font));
     handleAlignment();

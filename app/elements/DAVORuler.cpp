@@ -17,7 +17,7 @@ bool DAVORuler::init() {
     auto layer = rulerView_->shapeLayer();
     backgroundLayer_ = layer;
     layer->setAllowsEdgeAntialiasing(false);
-    setBackgroundColor(ElementStyle::shared().rulerGray());
+    setBackgroundColor(ElementStyle::callShared(&ElementStyle::rulerGray));
 
     auto tap = std::make_shared<UITapGestureRecognizer>();
     std::weak_ptr<DAVOElement> weak = shared_from_this();

@@ -122,7 +122,7 @@ std::shared_ptr<UIView> DAVOSelect::viewForRow(UIPickerView& pickerView, long ro
         label->setAdjustsFontSizeToFitWidth(true);
         label->setLineBreakMode(NSLineBreakMode::ByTruncatingMiddle);
         label->setBackgroundColor(UIColor::clearColor());
-        label->setFont(ElementStyle::shared().appFontBoldOfSize(kRowTextFontSize));
+        label->setFont(ElementStyle::callShared(&ElementStyle::appFontBoldOfSize, kRowTextFontSize));
     }
     if (row >= 0 && static_cast<std::size_t>(row) < options_.size())
         label->setText(options_[static_cast<std::size_t>(row)]);

@@ -123,7 +123,7 @@ std::shared_ptr<UIView> DAVOTable::tableViewViewForHeaderInSection(UITableView& 
     header->setOpaque(true);
     auto label = std::make_shared<UILabel>(CGRect(10, 1, width - 20, 20));
     label->setText(VAVIVE::NSStringWithJSValue(title));
-    label->setFont(ElementStyle::shared().appFontBoldOfSize(kHeaderFontSize));
+    label->setFont(ElementStyle::callShared(&ElementStyle::appFontBoldOfSize, kHeaderFontSize));
     header->addSubview(label);
     return header;
 }

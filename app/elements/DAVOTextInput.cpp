@@ -181,13 +181,13 @@ Value DAVOTextInput::getValue() {
 }
 
 void DAVOTextInput::setFontSize(double size) {
-    textField_->setFont(ElementStyle::shared().appFontRegularOfSize(size));
+    textField_->setFont(ElementStyle::callShared(&ElementStyle::appFontRegularOfSize, size));
 }
 
 void DAVOTextInput::setFontStyle(int) {
     auto font = textField_->font();
-    textField_->setFont(
-        ElementStyle::shared().appFontBoldOfSize(font ? font->pointSize() : kDefaultFontSize));
+    textField_->setFont(ElementStyle::callShared(&ElementStyle::appFontBoldOfSize,
+                                                 font ? font->pointSize() : kDefaultFontSize));
 }
 
 void DAVOTextInput::setFontColor(std::shared_ptr<UIColor> color) {
@@ -383,13 +383,14 @@ void DAVOTextInput::addExtraKeys(const std::shared_ptr<UIView>& keyboardView) {
 std::shared_ptr<UIButton> DAVOTextInput::makeExtraKey(const std::string& title, const CGRect& frame) {
     auto key = std::make_shared<UIButton>(frame);
     key->setAdjustsImageWhenHighlighted(false);
-    key->titleLabel()->setFont(ElementStyle::shared().appFontRegularOfSize(kExtraKeyFontSize));
+    key->titleLabel()->setFont(
+        ElementStyle::callShared(&ElementStyle::appFontRegularOfSize, kExtraKeyFontSize));
     for (UIControlState state : {UIControlStateNormal, UIControlStateHighlighted}) {
         key->setTitle(title, state);
         key->setTitleColor(UIColor::blackColor(), state);
     }
     key->setBackgroundImage(UIImageTools::imageWithColor(UIColor::whiteColor()), UIControlStateNormal);
-    key->setBackgroundImage(UIImageTools::imageWithColor(ElementStyle::shared().textGray()),
+    key->setBackgroundImage(UIImageTools::imageWithColor(ElementStyle::callShared(&ElementStyle::textGray)),
                             UIControlStateHighlighted);
     std::weak_ptr<DAVOTextInput> weak = std::static_pointer_cast<DAVOTextInput>(shared_from_this());
     key->addTarget(

@@ -87,11 +87,13 @@ void DAVOTextView::setFontColor(std::shared_ptr<UIColor> color) {
 void DAVOTextView::setFontStyle(int) {
     auto font = textView_->font();
     double size = font ? font->pointSize() : kDefaultFontSize;
-    if (auto bold = ElementStyle::shared().appFontBoldOfSize(size)) textView_->setFont(bold);
+    if (auto bold = ElementStyle::callShared(&ElementStyle::appFontBoldOfSize, size))
+        textView_->setFont(bold);
 }
 
 void DAVOTextView::setFontSize(double size) {
-    if (auto regular = ElementStyle::shared().appFontRegularOfSize(size)) textView_->setFont(regular);
+    if (auto regular = ElementStyle::callShared(&ElementStyle::appFontRegularOfSize, size))
+        textView_->setFont(regular);
 }
 
 void DAVOTextView::setBackgroundColor(std::shared_ptr<UIColor> color) {

@@ -37,7 +37,6 @@ std::shared_ptr<StyledButton> StyledButton::button() {
 }
 
 void StyledButton::initWithFrame(const CGRect& frame) {
-    auto& style = ElementStyle::shared();
     setFrame(frame);
     setClipsToBounds(true);
     fontSize_ = 10;
@@ -46,10 +45,10 @@ void StyledButton::initWithFrame(const CGRect& frame) {
     titleLabel()->setNumberOfLines(1);
     setPaddingTop(2, 5, 2, 5);
     imageView()->setContentMode(UIViewContentMode::ScaleAspectFit);
-    setBackgroundColor(style.styledButtonGrey());
+    setBackgroundColor(ElementStyle::callShared(&ElementStyle::styledButtonGrey));
     setBorderRadius(0);
     setBorderWidth(0, UIColor::blackColor());
-    onClickBackgroundColor_ = style.disabledGray();
+    onClickBackgroundColor_ = ElementStyle::callShared(&ElementStyle::disabledGray);
     setFontColor(UIColor::blackColor());
     backgroundGradientStartColor_ = UIColor::clearColor();
     backgroundGradientEndColor_ = UIColor::clearColor();
@@ -87,7 +86,7 @@ void StyledButton::setFontStyle(int style) {
 }
 
 void StyledButton::reloadFont() {
-    auto font = ElementStyle::shared().fontForStyle(fontStyle_, fontSize_);
+    auto font = ElementStyle::fontForStyle(fontStyle_, fontSize_);
     titleLabel()->setFont(font);
 }
 

@@ -1,6 +1,6 @@
 #include "app/hybrid/ReactNativeManager.h"
 
-#include "app/hybrid/HybridShellSeam.h"
+#include "app/hybrid/HybridShell.h"
 #include "app/hybrid/RCTBootSplash.h"
 #include "app/hybrid/keycommands/HardwareShortcutsViewController.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
@@ -21,7 +21,7 @@ std::shared_ptr<RCTAppDelegate> appDelegate() {
 }
 
 void popAllPages() {
-    if (auto& pop = HybridShellSeam::shared().popAllPages) pop();
+    HybridShell::callShared(&HybridShell::popAllPages);
 }
 }  // namespace
 

@@ -2,12 +2,11 @@
 
 #include <optional>
 
+#include "app/capture/CaptureFloatingButtons.h"
 #include "app/elements/UIImageTools.h"
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxTaskViewController.h"
 #include "app/inbox/InboxViewState.h"
-#include "app/pagecore/MainTabBar.h"
-#include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/ScriptDataReader.h"
@@ -623,7 +622,7 @@ void InboxViewController::scrollViewDidScroll(UIScrollView& scrollView) {
     CGRect frame = scrollView.frame();
     CGRect visible(0, scrollView.contentOffset().y, frame.width(), frame.height());
     if (visible.intersects(scanTask->view()->frame())) return;
-    if (auto tabBar = ViewManager::getTabBarController()) tabBar->updateCapturelyFABVisibility(true);
+    if (auto buttons = CaptureFloatingButtons::ofMainTabBar()) buttons->updateCapturelyFABVisibility(true);
 }
 
 void InboxViewController::rotated() {

@@ -18,7 +18,7 @@
 namespace {
 // The navigation manager sits above the page core and closes the modal.
 void dismissModalThroughNavigation() {
-    if (auto* dismisser = ModalDismisser::shared()) dismisser->dismissModal();
+    ModalDismisser::callShared(&ModalDismisser::dismissModal);
 }
 
 constexpr std::uint32_t kBrandDarkGreen = 0x002E22;

@@ -71,11 +71,8 @@ public:
     }
 };
 
-[[maybe_unused]] const bool kPageControllerLookupSet = [] {
-    static const PageTreeLookup lookup;
-    PageControllerLookup::setShared(&lookup);
-    return true;
-}();
+[[maybe_unused]] const bool kPageControllerLookupSet =
+    PageControllerLookup::setSharedAtLoad<PageTreeLookup>();
 }  // namespace
 
 ViewManager& ViewManager::sharedInstance() {

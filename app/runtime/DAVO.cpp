@@ -5,7 +5,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/runtime/BottomPanelSeam.h"
+#include "app/runtime/BottomPanelTargetLookup.h"
 #include "app/runtime/DAVOFileCache.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
@@ -300,12 +300,13 @@ void DAVO::keyboardWillHide(const NSNotification& notification) {
 namespace {
 // Where room is made for a panel: the target an element names for the view, else the scroll
 // view holding it, which is scrolled into sight and gets empty insets back.
-std::optional<BottomPanelSeam::Target> panelTargetFor(const std::shared_ptr<UIView>& view) {
+std::optional<BottomPanelTargetLookup::Target> panelTargetFor(const std::shared_ptr<UIView>& view) {
     if (!view) return std::nullopt;
-    if (auto target = BottomPanelSeam::shared().target(view)) return target;
+    if (auto target = BottomPanelTargetLookup::callShared(&BottomPanelTargetLookup::targetForView, view))
+        return target;
     auto scrollView = scrollViewHolding(view);
     if (!scrollView) return std::nullopt;
-    return BottomPanelSeam::Target{scrollView, true, 0, UIEdgeInsets{}};
+    return BottomPanelTargetLookup::Target{scrollView, true, 0, UIEdgeInsets{}};
 }
 }  // namespace
 

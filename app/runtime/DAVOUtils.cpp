@@ -9,7 +9,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
 #include "app/runtime/PageControllerLookup.h"
-#include "app/runtime/RuntimePaletteSeam.h"
+#include "app/runtime/RuntimePalette.h"
 #include "platform/components/alerts/AlertController.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/SystemLog.h"
@@ -189,7 +189,7 @@ void DAVOUtils::drawFooterLine(const std::shared_ptr<UITableView>& tableView) {
     double scale = UIScreen::mainScreen().scale();
     CGRect frame(0, 0, tableView->frame().width(), scale > 0 ? 1 / scale : 1);
     auto line = std::make_shared<UIView>(frame);
-    line->setBackgroundColor(RuntimePaletteSeam::shared().separator());
+    line->setBackgroundColor(RuntimePalette::callShared(&RuntimePalette::separator));
     auto container = std::make_shared<UIView>(frame);
     container->addSubview(line);
     tableView->setTableFooterView(container);

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "app/runtime/SharedImplementation.h"
+
 class UIViewController;
 
 // The page tree as the runtime and the elements see it, for keyboard avoidance, size-class
-// checks and overlays. The page core sits above them, implements it and sets itself as the
-// shared one when it loads; until then each lookup answers nothing.
-class PageControllerLookup {
+// checks and overlays. The page core sits above them, implements it and sets it as the shared
+// one when it loads.
+class PageControllerLookup : public SharedImplementation<PageControllerLookup> {
 public:
     virtual ~PageControllerLookup() = default;
 
@@ -16,11 +18,7 @@ public:
     // The controller on which new pages are shown.
     virtual std::shared_ptr<UIViewController> activeViewController() const = 0;
 
+    // The shared lookup's answers; nothing without one.
     static std::shared_ptr<UIViewController> root();
     static std::shared_ptr<UIViewController> active();
-
-    // The lookup in use (nothing before the page core loads); setShared replaces it and answers
-    // the one it replaced.
-    static const PageControllerLookup* shared();
-    static const PageControllerLookup* setShared(const PageControllerLookup* lookup);
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "app/hybrid/HybridShell.h"
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/pagecore/BaseViewController.h"
 #include "app/pagecore/EmptyDetailViewController.h"
@@ -51,11 +52,15 @@ public:
     void dismissModal() override { NavigationManager::instance().dismissModal(); }
 };
 
-[[maybe_unused]] const bool kModalDismisserSet = [] {
-    static NavigationModalDismisser dismisser;
-    ModalDismisser::setShared(&dismisser);
-    return true;
-}();
+[[maybe_unused]] const bool kModalDismisserSet = ModalDismisser::setSharedAtLoad<NavigationModalDismisser>();
+
+// The new app's owner takes the classic pages down through it too.
+class NavigationHybridShell final : public HybridShell {
+public:
+    void popAllPages() override { NavigationManager::instance().popAllPages(); }
+};
+
+[[maybe_unused]] const bool kHybridShellSet = HybridShell::setSharedAtLoad<NavigationHybridShell>();
 
 const char* const kWillPushNewPage = "WillPushNewPage";
 const char* const kWillPopCurrentPage = "WillPopCurrentPage";

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/capture/CaptureFloatingButtons.h"
 #include "app/pagecore/MainTabBar.h"
 #include "platform/components/floatingbutton/FloatingActionButtonDelegate.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -27,7 +28,8 @@ class PassthroughView;
 class TabBarController : public UITabBarController,
                          public UITabBarControllerDelegate,
                          public FloatingActionButtonDelegate,
-                         public MainTabBar {
+                         public MainTabBar,
+                         public CaptureFloatingButtons {
 public:
     TabBarController();
     ~TabBarController() override;

@@ -8,7 +8,6 @@
 #include "app/events/DeepLinkManager.h"
 #include "app/events/PushNotificationManager.h"
 #include "app/hybrid/BootSplashAwareUIWindow.h"
-#include "app/hybrid/HybridShellSeam.h"
 #include "app/hybrid/RCTBootSplash.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/pagecore/ViewManager.h"
@@ -58,12 +57,6 @@ namespace {
             return controller;
         },
         true);
-    return true;
-}();
-
-// The new app's owner takes the classic pages down through the navigation manager.
-[[maybe_unused]] const bool kHybridHooksFilled = [] {
-    HybridShellSeam::shared().popAllPages = [] { NavigationManager::instance().popAllPages(); };
     return true;
 }();
 }  // namespace

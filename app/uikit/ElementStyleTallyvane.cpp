@@ -4,11 +4,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 
 namespace {
-[[maybe_unused]] const bool kElementStyleSet = [] {
-    static const ElementStyleTallyvane style;
-    ElementStyle::setShared(&style);
-    return true;
-}();
+[[maybe_unused]] const bool kElementStyleSet = ElementStyle::setSharedAtLoad<ElementStyleTallyvane>();
 }  // namespace
 
 std::shared_ptr<UIColor> ElementStyleTallyvane::styledButtonGrey() const {

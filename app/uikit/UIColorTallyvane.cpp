@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "app/runtime/RuntimePaletteSeam.h"
-
 std::shared_ptr<UIColor> UIColorTallyvane::colorWithHex(std::uint32_t hex, int alpha) {
     double red = static_cast<double>((hex >> 16) & 0xFF) / 255.0;
     double green = static_cast<double>((hex >> 8) & 0xFF) / 255.0;
@@ -393,11 +391,3 @@ std::shared_ptr<UIColor> UIColorTallyvane::topBarLightBlue() {
     static const std::shared_ptr<UIColor> color = colorWithHex(0xD3F2FA);
     return color;
 }
-
-namespace {
-// The runtime's view helpers and the elements draw in the palette.
-[[maybe_unused]] const bool kRuntimePaletteFilled = [] {
-    RuntimePaletteSeam::shared().separatorColor = [] { return UIColorTallyvane::separator(); };
-    return true;
-}();
-}  // namespace

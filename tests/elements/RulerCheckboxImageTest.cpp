@@ -42,6 +42,13 @@ protected:
     // The elements' style with a ruler grey of its own and nothing else.
     struct GrayRulerStyle : ElementStyle {
         std::shared_ptr<UIColor> rulerGray() const override { return gray(); }
+        std::shared_ptr<UIColor> styledButtonGrey() const override { return nullptr; }
+        std::shared_ptr<UIColor> disabledGray() const override { return nullptr; }
+        std::shared_ptr<UIColor> brandGreen() const override { return nullptr; }
+        std::shared_ptr<UIColor> textGray() const override { return nullptr; }
+        std::shared_ptr<UIColor> stateColor(bool) const override { return nullptr; }
+        std::shared_ptr<UIFont> appFontRegularOfSize(double) const override { return nullptr; }
+        std::shared_ptr<UIFont> appFontBoldOfSize(double) const override { return nullptr; }
     };
     // Makes the element and names it in the scripts.
     template <class T>
@@ -58,7 +65,7 @@ protected:
 
 private:
     GrayRulerStyle grayRuler_;
-    const ElementStyle* savedStyle_ = nullptr;
+    ElementStyle* savedStyle_ = nullptr;
 };
 
 TEST_F(RulerCheckboxImageTest, ARulerIsAGreyRectangleFromItsUnroundedSize) {

@@ -73,8 +73,10 @@ TEST_F(PageTreeLookupTest, WithoutTheShellEveryLookupAnswersNothing) {
     // The runtime's lookup is the page core's as soon as it loads.
     EXPECT_NE(PageControllerLookup::shared(), nullptr);
     EXPECT_EQ(PageControllerLookup::active(), nullptr);
-    // No navigation manager: dismissing has no one to ask.
+    // No navigation manager: dismissing has no one to ask, which is a fault.
+    ModalDismisser::setShared(nullptr);
     EXPECT_EQ(ModalDismisser::shared(), nullptr);
+    EXPECT_TRUE(logged("[alrt] Nothing implements ModalDismisser"));
 }
 
 TEST_F(PageTreeLookupTest, TheRootComesFromTheApplicationDelegateThatOwnsIt) {

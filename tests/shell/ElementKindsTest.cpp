@@ -272,7 +272,7 @@ TEST_F(ElementKindsTest, ADialogCoversThePageUntilItIsDestroyed) {
         std::shared_ptr<UIViewController> rootViewController() const override { return nullptr; }
         std::shared_ptr<UIViewController> activeViewController() const override { return nullptr; }
     } noActivePage;
-    const auto* saved = PageControllerLookup::setShared(&noActivePage);
+    auto* saved = PageControllerLookup::setShared(&noActivePage);
     std::string id = evalString("make('dialog')");
     PageControllerLookup::setShared(saved);
     EXPECT_TRUE(logged("Error presenting the dialog because main view controller cannot present it"));

@@ -35,11 +35,12 @@ TEST_F(AppFontTest, AppFontsComeFromTheBundleWithoutAnAlert) {
 
 // The elements below the UI kit reach the app fonts and the ruler's grey through their shared style.
 TEST_F(AppFontTest, TheElementsGetTheAppFontsAndTheRulerGrey) {
-    const auto& style = ElementStyle::shared();
-    EXPECT_EQ(style.appFontRegularOfSize(13)->fontName(), "TallyvaneNeue-Regular");
-    EXPECT_EQ(style.appFontBoldOfSize(15)->fontName(), "TallyvaneNeue-Bold");
-    EXPECT_EQ(style.appFontBoldOfSize(15)->pointSize(), 15);
-    EXPECT_EQ(style.rulerGray(), UIColorTallyvane::rulerGray());
+    const auto* style = ElementStyle::shared();
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->appFontRegularOfSize(13)->fontName(), "TallyvaneNeue-Regular");
+    EXPECT_EQ(style->appFontBoldOfSize(15)->fontName(), "TallyvaneNeue-Bold");
+    EXPECT_EQ(style->appFontBoldOfSize(15)->pointSize(), 15);
+    EXPECT_EQ(style->rulerGray(), UIColorTallyvane::rulerGray());
 }
 
 TEST_F(AppFontTest, MissingBoldFaceAlertsOnEveryCallAndFallsBackToTheBoldSystemFont) {

@@ -1,10 +1,10 @@
 #include "app/inbox/tasks/CapturelyInboxTaskViewController.h"
 
+#include "app/capture/CaptureFloatingButtons.h"
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewController.h"
 #include "app/inbox/InboxViewState.h"
 #include "app/inbox/tasks/AnimatedInboxCapturelyButton.h"
-#include "app/pagecore/MainTabBar.h"
 #include "app/pagecore/TabPage.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -68,7 +68,7 @@ void CapturelyInboxTaskViewController::observeFABNotifications() {
 }
 
 void CapturelyInboxTaskViewController::resetFABVisibility() {
-    if (auto tabBar = ViewManager::getTabBarController()) tabBar->updateCapturelyFABVisibility(true);
+    if (auto buttons = CaptureFloatingButtons::ofMainTabBar()) buttons->updateCapturelyFABVisibility(true);
 }
 
 void CapturelyInboxTaskViewController::customViewPressed(const std::shared_ptr<UIView>&) {
@@ -104,15 +104,15 @@ void CapturelyInboxTaskViewController::didFinishToggleAnimation() {
         button_->resetToBeginningState();
         return;
     }
-    auto tabBar = ViewManager::getTabBarController();
-    if (!tabBar) return;
+    auto buttons = CaptureFloatingButtons::ofMainTabBar();
+    if (!buttons) return;
     CGRect frame = button_->frame();
     // The point as the card has always computed it: the frame's origin taken as a point in the
     // button's own coordinates.
     CGPoint inWindow = button_->convertPointToView(frame.origin, nullptr);
     CGPoint target{frame.minX() + frame.width() / 2, inWindow.y - frame.height()};
     std::weak_ptr<CapturelyInboxTaskViewController> weak = sharedFromThis<CapturelyInboxTaskViewController>();
-    tabBar->animateFABForCapturelyInboxTaskToPoint(target, kFABFlightDuration, true, true, [weak, width] {
+    buttons->animateFABForCapturelyInboxTaskToPoint(target, kFABFlightDuration, true, true, [weak, width] {
         if (auto self = weak.lock()) self->button_->animateToEndState(width, 0);
     });
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/runtime/SharedImplementation.h"
 #include "platform/uikit/UIEdgeInsets.h"
 
 class UIScrollView;
@@ -11,9 +11,10 @@ class UIView;
 
 // The scroll view that makes room above a bottom panel (the keyboard, a picker panel) for a
 // view of a script-built page. The runtime sits below the elements that know it; the elements
-// fill the hook when they load. An empty hook, or no answer, leaves the runtime's own choice:
-// the scroll view holding the view.
-struct BottomPanelSeam {
+// implement this and set it as the shared one when they load. Without an answer the runtime
+// keeps its own choice: the scroll view holding the view.
+class BottomPanelTargetLookup : public SharedImplementation<BottomPanelTargetLookup> {
+public:
     struct Target {
         // Nothing: the view's page has no scroll view to adjust.
         std::shared_ptr<UIScrollView> scrollView;
@@ -25,12 +26,8 @@ struct BottomPanelSeam {
         UIEdgeInsets insetsWhenHidden;
     };
 
-    static BottomPanelSeam& shared();
+    virtual ~BottomPanelTargetLookup() = default;
 
     // The target for a view that belongs to an element; nothing for any other view.
-    std::function<std::optional<Target>(const std::shared_ptr<UIView>& view)> targetForView;
-
-    std::optional<Target> target(const std::shared_ptr<UIView>& view) const {
-        return targetForView ? targetForView(view) : std::nullopt;
-    }
+    virtual std::optional<Target> targetForView(const std::shared_ptr<UIView>& view) const = 0;
 };

@@ -1,6 +1,0 @@
-#include "app/runtime/RuntimePaletteSeam.h"
-
-RuntimePaletteSeam& RuntimePaletteSeam::shared() {
-    static RuntimePaletteSeam seam;
-    return seam;
-}
