@@ -6,6 +6,7 @@
 #include "app/lists/BaseListItem.h"
 
 // The report's editable name ("report_title"), read from "data" on every access.
+// "Contoller" is spelt so on purpose: it is the type's established name (its cell's is not).
 class ReportContollerTitleListItem : public BaseListItem {
 public:
     explicit ReportContollerTitleListItem(Value model) : model_(std::move(model)) {}

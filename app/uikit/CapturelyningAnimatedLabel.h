@@ -17,6 +17,7 @@ class UILabel;
 // an endless cycle, a scanning icon, and a subtitle under the title. Its owners set the texts,
 // fonts, colours and visibility switches (each assignment updates the views at once) and start
 // or stop the dots. The subviews are made on first use. Main thread only; make it with make().
+// "Capturelyning" in the name is kept on purpose: the type's established name, after its title.
 class CapturelyningAnimatedLabel : public UIView {
 public:
     using UIView::UIView;

@@ -7,6 +7,7 @@
 
 // The payload of "addCardToWallet": what the add-card sheet shows. Every key reads as a string,
 // "" when absent or of another kind.
+// The double "n" of the name is kept on purpose: it is the type's established name.
 struct RequestConfigurationnItem {
     struct Keys {
         static constexpr const char* network = "network";

@@ -15,6 +15,7 @@
 // the sheet's certificates, nonce and signature to the scripts' create callback and the issuer's
 // answer back to the sheet; failures reach the scripts only through the error callback. Lives
 // for the process. Main thread only.
+// Only the name is shared with the new app's wallet module's react_native_wallet::WalletManager.
 class WalletManager : public NSObject, public PKAddPaymentPassViewControllerDelegate {
 public:
     static WalletManager& shared();

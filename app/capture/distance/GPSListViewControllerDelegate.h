@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/expense/page/ExpensePageRowTable.h"
+#include "app/expense/page/RowTableShownOnExpensePage.h"
 #include "app/lists/ListViewControllerDelegate.h"
 
 // The row table of the GPS distance page, shown on the expense page (page name
@@ -11,7 +11,7 @@
 // rows and the footer with the action button and the Use / Discard choice. Each type is also
 // its cell's reuse identifier. It keeps no state and logs only rows it cannot show: those
 // become inert rows of no height, so the rows keep the scripts' indexes.
-class GPSListViewControllerDelegate : public ListViewControllerDelegate, public ExpensePageRowTable {
+class GPSListViewControllerDelegate : public ListViewControllerDelegate, public RowTableShownOnExpensePage {
 public:
     std::string expensePageName() const override { return "GPSController"; }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
-#include "app/expense/page/ExpensePageRowTable.h"
+#include "app/expense/page/RowTableShownOnExpensePage.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/ListPageLayout.h"
 #include "app/lists/ListViewController.h"
@@ -30,7 +30,7 @@ class ExpensePageMaker final : public RowTablePageMaker {
 public:
     std::shared_ptr<BaseViewController> makePage(const std::string& pageName) const override {
         auto delegate = ListViewController::makeDelegateForPageName(pageName);
-        auto* fromAbove = dynamic_cast<ExpensePageRowTable*>(delegate.get());
+        auto* fromAbove = dynamic_cast<RowTableShownOnExpensePage*>(delegate.get());
         bool serves = fromAbove
                           ? fromAbove->expensePageName() == pageName
                           : std::dynamic_pointer_cast<ExpenseListViewControllerDelegate>(delegate) != nullptr;

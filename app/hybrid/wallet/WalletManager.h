@@ -25,6 +25,8 @@ class WalletDelegate;
 // trip (request out, issuer response in, finish), answers card states from the pass library and
 // reports cards that become active. Never shown itself. Make it with create(); the sheet steps
 // and completion fields are main thread only, card states any thread.
+// Only the name is shared with the classic scripts' WalletManager (app/workspaces), which lives
+// outside this namespace.
 class WalletManager : public UIViewController, public PKAddPaymentPassViewControllerDelegate {
 public:
     enum class Event { onCardActivated };

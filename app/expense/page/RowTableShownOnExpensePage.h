@@ -4,9 +4,9 @@
 
 // A row table of a library above this one that the expense page shows under one page name (the
 // GPS distance page's table); the expense page serves it under that name only.
-class ExpensePageRowTable {
+class RowTableShownOnExpensePage {
 public:
-    virtual ~ExpensePageRowTable() = default;
+    virtual ~RowTableShownOnExpensePage() = default;
 
     virtual std::string expensePageName() const = 0;
 };
