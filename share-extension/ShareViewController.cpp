@@ -17,6 +17,7 @@
 #include "platform/foundation/UTType.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIImage.h"
+#include "share-extension/StagedShare.h"
 
 TALLYVANE_REGISTER_CLASS(ShareViewController);
 
@@ -24,33 +25,12 @@ namespace {
 constexpr const char* kImageFileName = "shared_image.png";
 constexpr const char* kDefaultFileName = "default_filename";
 constexpr unsigned long kWriteOptions = NSDataWritingFileProtectionComplete;
-// Names tried for a file whose name an earlier file of the same share took: "report-2.pdf" …
-constexpr int kMaxNameNumber = 1000;
 
 const std::array<const UTType*, 6>& supportedTypes() {
     static const std::array<const UTType*, 6> types = {&UTType::url(),        &UTType::pdf(),
                                                        &UTType::plainText(),  &UTType::mp3(),
                                                        &UTType::mpeg4Movie(), &UTType::data()};
     return types;
-}
-
-// The folder itself, not a link to one: the share empties and fills it.
-bool isRealFolder(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_directory(std::filesystem::symlink_status(path, ec));
-}
-
-bool isTaken(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
-
-// "name-N.ext" (or "name-N" without an extension): the readers go by the extension and by
-// "text_to_read" in the name, and both stay.
-std::string numberedName(const std::string& fileName, int number) {
-    auto dot = fileName.rfind('.');
-    if (dot == std::string::npos || dot == 0) return fileName + "-" + std::to_string(number);
-    return fileName.substr(0, dot) + "-" + std::to_string(number) + fileName.substr(dot);
 }
 
 // A path is used up to its first NUL by the system but read whole: "a\0/../x" would copy "a"
@@ -63,6 +43,8 @@ bool holdsNul(const std::string& path) {
 ShareViewController::ShareViewController() = default;
 
 ShareViewController::ShareViewController(std::string nibName) : UIViewController(std::move(nibName)) {}
+
+ShareViewController::~ShareViewController() = default;
 
 std::string ShareViewController::rawValue(FileSaveError error) {
     switch (error) {
@@ -116,47 +98,29 @@ void ShareViewController::processExtensionItem(const std::shared_ptr<NSExtension
     auto containerURL = NSURL::fileURLWithPath(*container, true);
     print("Group URL: " + containerURL->description());
     auto folderURL = containerURL->URLByAppendingPathComponent(FILES_DIRECTORY_NAME, true);
-    bool folderReady = prepareSharedFolder(folderURL);
+    prepareSharedFolder(folderURL);
     if (!item->attachments()) {
         completion(FileSaveError::CouldNotLoad);
         print("No attachments found in the content");
-        discardShare(folderURL);
+        staged_.reset();
         cancelRequest();
         return;
     }
     print("Number of attachments: " + std::to_string(item->attachments()->size()));
-    processAttachments(*item->attachments(), folderURL, folderReady, completion);
+    processAttachments(*item->attachments(), folderURL, completion);
 }
 
 bool ShareViewController::prepareSharedFolder(const std::shared_ptr<NSURL>& folderURL) {
     std::string path = folderURL->decodedPath();
     std::string error;
-    // A link in the folder's place would have the share empty and fill whatever it points at.
-    if (isTaken(path) && !isRealFolder(path)) {
-        print("Failed to create folder: " + path + ", error:" + "The file " + path + " is not a folder.");
-        return false;
-    }
-    if (!FileSystem::createDirectories(path, &error)) {
-        print("Failed to create folder: " + path + ", error:" + error);
-        return false;
-    }
-    auto names = FileSystem::contentsOfDirectory(path, &error);
-    if (!names) {
-        print("Could not clear temp folder: " + error);
-        return false;
-    }
-    for (const std::string& name : *names) {
-        if (!FileSystem::removeItem(path + "/" + name, &error)) {
-            print("Could not clear temp folder: " + error);
-            return false;
-        }
-    }
-    return true;
+    staged_ =
+        StagedShare::begin(std::filesystem::path(path).parent_path().string(), FILES_DIRECTORY_NAME, &error);
+    if (!staged_) print("Failed to create folder: " + path + ", error:" + error);
+    return staged_ != nullptr;
 }
 
 void ShareViewController::processAttachments(const std::vector<std::shared_ptr<NSItemProvider>>& attachments,
-                                             const std::shared_ptr<NSURL>& folderURL, bool folderReady,
-                                             Completion completion) {
+                                             const std::shared_ptr<NSURL>& folderURL, Completion completion) {
     auto group = std::make_shared<DispatchGroup>();
     auto results = std::make_shared<std::vector<FileSaveError>>();
     for (const auto& attachment : attachments) {
@@ -164,8 +128,8 @@ void ShareViewController::processAttachments(const std::vector<std::shared_ptr<N
         loadAttachment(attachment, folderURL, results, group);
     }
     auto self = sharedFromThis<ShareViewController>();
-    group->notify(DispatchQueue::main(), [self, results, folderURL, folderReady, completion, group] {
-        self->finishShare(results, folderURL, folderReady, completion);
+    group->notify(DispatchQueue::main(), [self, results, folderURL, completion, group] {
+        self->finishShare(results, folderURL, completion);
     });
 }
 
@@ -240,12 +204,13 @@ void ShareViewController::saveWebURL(const std::shared_ptr<NSURL>& url,
                                      const std::shared_ptr<NSURL>& folderURL, const Completion& completion) {
     std::string text = url->absoluteString();
     std::string error;
-    auto written = writeIntoFolder(
-        READ_FROM_FILE_FILE_NAME, folderURL,
-        [&text](const std::string& path, std::string* error) {
-            return FileSystem::writeFile(path, text, kWriteOptions, error);
-        },
-        &error);
+    auto name = nameInFolder(READ_FROM_FILE_FILE_NAME, folderURL, &error);
+    bool written = name && staged_->store(
+                               *name,
+                               [&text](int folder, const std::string& name, std::string* error) {
+                                   return FileSystem::writeNewFile(folder, name, text, kWriteOptions, error);
+                               },
+                               &error);
     if (!written) {
         print("Unexpected saveFileToFolder error: " + error);
         completion(FileSaveError::CouldNotLoad);
@@ -311,8 +276,8 @@ void ShareViewController::handleURL(const std::shared_ptr<NSURL>& url,
     }
     storeFile(
         fileName, folderURL,
-        [source](const std::string& path, std::string* error) {
-            return FileSystem::copyFile(source, path, kWriteOptions, error);
+        [source](int folder, const std::string& name, std::string* error) {
+            return FileSystem::copyToNewFile(source, folder, name, kWriteOptions, error);
         },
         completion);
 }
@@ -328,76 +293,66 @@ void ShareViewController::saveFileToFolder(const std::optional<std::string>& dat
     }
     storeFile(
         fileName, folderURL,
-        [&data](const std::string& path, std::string* error) {
-            return FileSystem::writeFile(path, *data, kWriteOptions, error);
+        [&data](int folder, const std::string& name, std::string* error) {
+            return FileSystem::writeNewFile(folder, name, *data, kWriteOptions, error);
         },
         completion);
 }
 
 void ShareViewController::storeFile(const std::string& fileName, const std::shared_ptr<NSURL>& folderURL,
                                     const FileWriter& write, const Completion& completion) {
-    print("Saving file: " + fileName);
     std::string error;
-    auto written = writeIntoFolder(fileName, folderURL, write, &error);
+    auto name = nameInFolder(fileName, folderURL, &error);
+    // Both lines name the file as it is stored.
+    std::string shown = name.value_or(fileName);
+    print("Saving file: " + shown);
+    bool written = name && staged_->store(*name, write, &error);
     if (!written) print("Unexpected saveFileToFolder error: " + error);
     if (written) {
-        print("File saved successfully: " + *written);
+        print("File saved successfully: " + shown);
         completion(std::nullopt);
     } else {
-        print("Failed to save file: " + fileName);
+        print("Failed to save file: " + shown);
         completion(FileSaveError::CouldNotLoad);
     }
 }
 
-std::optional<std::string> ShareViewController::writeIntoFolder(const std::string& fileName,
-                                                                const std::shared_ptr<NSURL>& folderURL,
-                                                                const FileWriter& write, std::string* error) {
-    std::string folder = folderURL->decodedPath();
-    if (!isRealFolder(folder)) {
-        *error = "The folder " + folder + " doesn't exist.";
+std::optional<std::string> ShareViewController::nameInFolder(const std::string& fileName,
+                                                             const std::shared_ptr<NSURL>& folderURL,
+                                                             std::string* error) const {
+    if (!staged_) {
+        *error = "The folder " + folderURL->decodedPath() + " doesn't exist.";
         return std::nullopt;
     }
-    // The folder was emptied when the share began: a file there is an earlier one of this share,
-    // which is kept.
-    std::string name = fileName;
-    for (int number = 2; isTaken(folder + "/" + name); ++number) {
-        if (number > kMaxNameNumber) {
-            *error = "The file " + fileName +
-                     " couldn't be saved because a file with the same name already exists.";
-            return std::nullopt;
-        }
-        name = numberedName(fileName, number);
-    }
-    if (!write(folder + "/" + name, error)) return std::nullopt;
+    auto name = staged_->freeName(fileName);
+    if (!name)
+        *error =
+            "The file " + fileName + " couldn't be saved because a file with the same name already exists.";
     return name;
 }
 
 void ShareViewController::finishShare(const Results& results, const std::shared_ptr<NSURL>& folderURL,
-                                      bool folderReady, const Completion& completion) {
+                                      const Completion& completion) {
     auto defaults = NSUserDefaults::suite(APP_GROUP_ID);
     std::optional<FileSaveError> outcome;
-    if (!results->empty() || !folderReady) {
-        // Files of an earlier share may still be in a folder that could not be emptied.
+    std::string error;
+    if (!results->empty() || !staged_) {
+        outcome = FileSaveError::CouldNotLoad;
+    } else if (!staged_->swapIntoPlace(&error)) {
+        print("Could not put the shared files in place: " + error);
         outcome = FileSaveError::CouldNotLoad;
     } else if (!defaults || !defaults->setObject(USER_DEFAULTS_DATA_KEY, Value(folderURL->decodedPath()))) {
-        // Without the key the app never sees the share.
+        // Without the key the app never sees the share: the folder the last good share left
+        // goes back, for the key that the app may not have read yet.
+        if (!staged_->swapIntoPlace(&error)) print("Could not put the shared files in place: " + error);
         outcome = FileSaveError::CouldNotLoad;
+    } else if (!staged_->removeReplaced(&error)) {
+        print("Could not clear temp folder: " + error);
     }
-    if (outcome) discardShare(folderURL);
+    // The next share may begin, here or in another process.
+    staged_.reset();
     completion(outcome);
     openMainApp();
-}
-
-void ShareViewController::discardShare(const std::shared_ptr<NSURL>& folderURL) {
-    // An earlier share the app has not read yet points at this folder: the key goes with the files,
-    // so the app never takes what is left of a failed share for that one.
-    auto defaults = NSUserDefaults::suite(APP_GROUP_ID);
-    if (defaults && defaults->objectForKey(USER_DEFAULTS_DATA_KEY))
-        defaults->removeObjectForKey(USER_DEFAULTS_DATA_KEY);
-    std::string path = folderURL->decodedPath();
-    if (!isRealFolder(path)) return;
-    for (const std::string& name : FileSystem::contentsOfDirectory(path).value_or(std::vector<std::string>{}))
-        FileSystem::removeItem(path + "/" + name);
 }
 
 bool ShareViewController::openURL(const std::shared_ptr<NSURL>& url) {

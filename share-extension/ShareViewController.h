@@ -12,6 +12,7 @@
 class DispatchGroup;
 class NSExtensionItem;
 class NSURL;
+class StagedShare;
 
 // The share extension's principal controller. Once on screen it stores every attachment of the
 // request's first item as a file in the app group's "sharedFiles" folder, records that folder
@@ -26,6 +27,7 @@ public:
 
     ShareViewController();
     explicit ShareViewController(std::string nibName);
+    ~ShareViewController() override;
 
     void viewDidAppear(bool animated) override;
     // Walks the responder chain from this controller to the application and asks it to open
@@ -45,13 +47,15 @@ public:
 
 private:
     using Results = std::shared_ptr<std::vector<FileSaveError>>;
-    using FileWriter = std::function<bool(const std::string& path, std::string* error)>;
+    // Writes a file of the share under the name into the open folder (a descriptor).
+    using FileWriter = std::function<bool(int folder, const std::string& name, std::string* error)>;
 
     void processExtensionItem(const std::shared_ptr<NSExtensionItem>& item);
-    // False when the folder could not be made or emptied.
+    // Begins the share's own folder, which takes the place of the shared folder only once the
+    // whole share succeeded (StagedShare); false when it could not be begun.
     bool prepareSharedFolder(const std::shared_ptr<NSURL>& folderURL);
     void processAttachments(const std::vector<std::shared_ptr<NSItemProvider>>& attachments,
-                            const std::shared_ptr<NSURL>& folderURL, bool folderReady, Completion completion);
+                            const std::shared_ptr<NSURL>& folderURL, Completion completion);
     void loadAttachment(const std::shared_ptr<NSItemProvider>& attachment,
                         const std::shared_ptr<NSURL>& folderURL, const Results& results,
                         const std::shared_ptr<DispatchGroup>& group);
@@ -70,17 +74,18 @@ private:
     // by streaming rather than read whole.
     void storeFile(const std::string& fileName, const std::shared_ptr<NSURL>& folderURL,
                    const FileWriter& write, const Completion& completion);
-    // Writes a file of the share into the folder under its name, or numbered when a file of the
-    // same share took the name; answers the name used.
-    std::optional<std::string> writeIntoFolder(const std::string& fileName,
-                                               const std::shared_ptr<NSURL>& folderURL,
-                                               const FileWriter& write, std::string* error);
-    void finishShare(const Results& results, const std::shared_ptr<NSURL>& folderURL, bool folderReady,
+    // The name a file of the share takes: its own, or numbered when a file of the same share
+    // took it.
+    std::optional<std::string> nameInFolder(const std::string& fileName,
+                                            const std::shared_ptr<NSURL>& folderURL,
+                                            std::string* error) const;
+    // A share that failed leaves the shared folder and the key as the last good share left them.
+    void finishShare(const Results& results, const std::shared_ptr<NSURL>& folderURL,
                      const Completion& completion);
-    // A share that failed leaves nothing behind: neither its files nor the key.
-    void discardShare(const std::shared_ptr<NSURL>& folderURL);
     void openMainApp();
     void cancelRequest();
 
     static void print(const std::string& line);
+
+    std::unique_ptr<StagedShare> staged_;
 };

@@ -78,7 +78,9 @@ std::vector<std::string> RCTShareActionHandlerModule::fileListFromSharedContaine
         defaults->removeObjectForKey(kSharedFilesFolder);
         defaults->synchronize();
     }
-    auto entries = FileSystem::contentsOfDirectory(folder);
+    // A link in the folder's place leads to files that were never shared.
+    auto entries =
+        FileSystem::isRealDirectory(folder) ? FileSystem::contentsOfDirectory(folder) : std::nullopt;
     if (!entries || entries->empty()) {
         SystemLog::write("Failed to find files in 'sharedFilesFolderPath' " + folder);
         return {};

@@ -277,11 +277,12 @@ void TallyvaneAppDelegate::handleShareExtension() {
         SystemLog::write("handleShareExtension Missing 'folder' in shareExtensionData");
         return;
     }
-    // Only the share extension's own folder is listed: any other path would hand the scripts
-    // the names of files that were never shared.
+    // Only the share extension's own folder is listed: any other path, or a link in its place,
+    // would hand the scripts the names of files that were never shared.
     auto container = AppContainer::containerForApplicationGroup(appGroupIdentifier());
     auto asFolder = [](const std::filesystem::path& path) { return (path / "").lexically_normal(); };
-    if (!container || asFolder(folder) != asFolder(std::filesystem::path(*container) / kSharedFilesFolder)) {
+    if (!container || asFolder(folder) != asFolder(std::filesystem::path(*container) / kSharedFilesFolder) ||
+        !FileSystem::isRealDirectory(folder)) {
         SystemLog::write(
             "handleShareExtension Ignoring a 'folder' that is not the app group's shared folder");
         return;

@@ -89,5 +89,9 @@ std::optional<std::string> AppContainer::containerForApplicationGroup(const std:
     }
     std::string path = applicationGroupsDirectory() + "/" + groupIdentifier;
     if (!FileSystem::createDirectories(path)) return std::nullopt;
+    // The system owns the groups folder and each container in it: a link in the place of either
+    // leads out of the home, and is no container.
+    if (!FileSystem::isRealDirectory(applicationGroupsDirectory()) || !FileSystem::isRealDirectory(path))
+        return std::nullopt;
     return path;
 }

@@ -23,7 +23,8 @@ public:
     // configure() forgets them.
     static void setApplicationGroupIdentifiers(std::set<std::string> groupIdentifiers);
     // The shared container of an app group, created on first use. None for a group this
-    // deliverable does not belong to, so a name from elsewhere never picks a folder.
+    // deliverable does not belong to, so a name from elsewhere never picks a folder, and none
+    // where the container or the groups folder is a link.
     static std::optional<std::string> containerForApplicationGroup(const std::string& groupIdentifier);
     static std::string applicationGroupsDirectory();
 };

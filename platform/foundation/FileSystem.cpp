@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -116,21 +117,46 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
 }
 
 namespace {
+// A written file's options, by the file itself (device and inode), with the modification time
+// its last write left: a later file that reuses the inode, or a write that records nothing,
+// does not pass for the recorded one.
+struct RecordedWrite {
+    unsigned long options;
+    timespec modified;
+};
 std::mutex writeOptionsMutex;
-std::map<std::string, unsigned long>& writeOptions() {
-    static std::map<std::string, unsigned long> map;
+std::map<std::pair<dev_t, ino_t>, RecordedWrite>& writeOptions() {
+    static std::map<std::pair<dev_t, ino_t>, RecordedWrite> map;
     return map;
 }
 
-void recordWriteOptions(const std::string& path, unsigned long options) {
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Once the bytes are written, before the descriptor is closed.
+void recordWriteOptions(int fd, unsigned long options) {
+    struct stat written {};
+    if (::fstat(fd, &written) != 0) return;
     std::lock_guard lock(writeOptionsMutex);
-    writeOptions()[path] = options;
+    writeOptions()[{written.st_dev, written.st_ino}] = {options, written.st_mtim};
 }
 
 // Opens the target of an in-place write, replacing what was there.
 int openForWriting(const std::string& path, std::string* error) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) fail(error, std::strerror(errno));
+    return fd;
+}
+
+// Opens a new file inside an open folder; the name is one entry of it.
+int openNewFile(int folder, const std::string& name, std::string* error) {
+    if (!FileSystem::isEntryName(name)) {
+        fail(error, "The name " + name + " is not a file name.");
+        return -1;
+    }
+    int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) fail(error, errno == EEXIST ? "The file " + name + " already exists." : std::strerror(errno));
     return fd;
 }
 
@@ -175,18 +201,65 @@ bool closeWritten(int fd, bool ok, std::string* error) {
 bool FileSystem::writeFile(const std::string& path, const std::string& bytes, unsigned long options,
                            std::string* error) {
     CountedChange counted;
-    recordWriteOptions(path, options);
-    if (options & NSDataWritingAtomic) return writeAtomically(path, bytes, error);
+    if (options & NSDataWritingAtomic) {
+        if (!writeAtomically(path, bytes, error)) return false;
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            recordWriteOptions(fd, options);
+            ::close(fd);
+        }
+        return true;
+    }
     int fd = openForWriting(path, error);
     if (fd < 0) return false;
-    return closeWritten(fd, writeAll(fd, bytes), error);
+    bool written = writeAll(fd, bytes);
+    if (written) recordWriteOptions(fd, options);
+    return closeWritten(fd, written, error);
+}
+
+bool FileSystem::writeNewFile(int folder, const std::string& name, const std::string& bytes,
+                              unsigned long options, std::string* error) {
+    CountedChange counted;
+    int fd = openNewFile(folder, name, error);
+    if (fd < 0) return false;
+    bool written = writeAll(fd, bytes);
+    if (written) recordWriteOptions(fd, options);
+    return closeWritten(fd, written, error);
 }
 
 std::optional<unsigned long> FileSystem::lastWriteOptions(const std::string& path) {
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0) return std::nullopt;
     std::lock_guard lock(writeOptionsMutex);
-    auto found = writeOptions().find(path);
-    if (found == writeOptions().end()) return std::nullopt;
-    return found->second;
+    auto found = writeOptions().find({file.st_dev, file.st_ino});
+    if (found == writeOptions().end() || !sameTime(found->second.modified, file.st_mtim)) return std::nullopt;
+    return found->second.options;
+}
+
+namespace {
+// The whole of an open file into another, recorded with the options once copied.
+bool copyContents(int in, int out, unsigned long options) {
+    std::optional<bool> copied = copyInKernel(in, out);
+    bool ok = copied ? *copied : copyThroughBuffer(in, out);
+    if (ok && (options & NSDataWritingAtomic)) ok = ::fsync(out) == 0;
+    if (ok) recordWriteOptions(out, options);
+    return ok;
+}
+}  // namespace
+
+bool FileSystem::copyToNewFile(const std::string& from, int folder, const std::string& name,
+                               unsigned long options, std::string* error) {
+    CountedChange counted;
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return fail(error, std::strerror(errno));
+    int out = openNewFile(folder, name, error);
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = copyContents(in, out, options);
+    ::close(in);
+    return closeWritten(out, ok, error);
 }
 
 bool FileSystem::copyFile(const std::string& from, const std::string& to, unsigned long options,
@@ -194,16 +267,13 @@ bool FileSystem::copyFile(const std::string& from, const std::string& to, unsign
     CountedChange counted;
     int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return fail(error, std::strerror(errno));
-    recordWriteOptions(to, options);
     std::string target = (options & NSDataWritingAtomic) ? temporaryPathForAtomicWrite(to) : to;
     int out = openForWriting(target, error);
     if (out < 0) {
         ::close(in);
         return false;
     }
-    std::optional<bool> copied = copyInKernel(in, out);
-    bool ok = copied ? *copied : copyThroughBuffer(in, out);
-    if (ok && (options & NSDataWritingAtomic)) ok = ::fsync(out) == 0;
+    bool ok = copyContents(in, out, options);
     ::close(in);
     if (!closeWritten(out, ok, error)) {
         if (target != to) ::unlink(target.c_str());
@@ -235,6 +305,11 @@ bool FileSystem::appendToFile(const std::string& path, const std::string& bytes,
     return closeWritten(fd, writeAll(fd, bytes), error);
 }
 
+bool FileSystem::isEntryName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
 bool FileSystem::exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
@@ -243,6 +318,11 @@ bool FileSystem::exists(const std::string& path) {
 bool FileSystem::isDirectory(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+bool FileSystem::isRealDirectory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::symlink_status(path, ec));
 }
 
 bool FileSystem::isReadableFile(const std::string& path) {

@@ -24,19 +24,33 @@ public:
     // A fresh name, beside the path, for the temporary file of an atomic write by this process.
     static std::string temporaryPathForAtomicWrite(const std::string& path);
     // A whole-file write with data-writing options: atomic (as writeAtomically) or in place,
-    // replacing an existing file. The options of the last write to each path are kept for tests.
+    // replacing an existing file. The options of the last write stay with the file, as the
+    // platform keeps a file's protection in its attributes: they follow it through renames and
+    // are kept for tests.
     static bool writeFile(const std::string& path, const std::string& bytes, unsigned long options,
                           std::string* error = nullptr);
     static std::optional<unsigned long> lastWriteOptions(const std::string& path);
     // Copies a file in place by streaming it (never read whole), with the same options and record.
     static bool copyFile(const std::string& from, const std::string& to, unsigned long options,
                          std::string* error = nullptr);
+    // The same two into a new file, named inside a folder open as `folder` (a descriptor, see
+    // FolderHandle): an entry already under that name, a link above all, is neither replaced nor
+    // followed, and the write fails. The file is written in place whatever the options, which
+    // are recorded as above.
+    static bool writeNewFile(int folder, const std::string& name, const std::string& bytes,
+                             unsigned long options, std::string* error = nullptr);
+    static bool copyToNewFile(const std::string& from, int folder, const std::string& name,
+                              unsigned long options, std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
     // Appends as a file handle's write does: the text reaches the disk with the system's own
     // write-back, not before the call returns.
     static bool appendToFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);
     static bool exists(const std::string& path);
     static bool isDirectory(const std::string& path);
+    // A folder itself, not a link to one.
+    static bool isRealDirectory(const std::string& path);
+    // The name of one entry of a folder: not empty, no slash or NUL, neither "." nor "..".
+    static bool isEntryName(const std::string& name);
     static bool isReadableFile(const std::string& path);
     // The folder and any missing folders above it; an existing folder is no failure.
     static bool createDirectories(const std::string& path, std::string* error = nullptr);

@@ -194,6 +194,12 @@ TEST_F(ShareActionHandlerModuleTest, UnreadableTextMissingContainerAndEmptyFolde
     EXPECT_TRUE(process().empty());
     EXPECT_TRUE(logged("Failed to find files in 'sharedFilesFolderPath' " + folder));
 
+    // A link in the folder's place: what it leads to was never shared.
+    replaceWithLinkOutside(folder);
+    SystemLog::clear();
+    EXPECT_TRUE(process().empty());
+    EXPECT_TRUE(logged("Failed to find files in 'sharedFilesFolderPath' " + folder));
+
     AppContainer::setApplicationGroupIdentifiers({});
     EXPECT_TRUE(process().empty());
     EXPECT_TRUE(logged("Missing app group url"));

@@ -2,7 +2,9 @@
 // the app, each a child process on the same app home.
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/foundation/AppContainer.h"
@@ -76,6 +78,53 @@ TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLinesAndTheStatusTell
 
     EXPECT_EQ(share("not json").status, 2);
     EXPECT_EQ(ChildProcess::run({TALLYVANE_EXTENSION_BINARY, "--home", home}).status, 2);
+}
+
+TEST_F(CapturelyExtensionTest, TwoSharesAtOnceEachLandWholeOrNotAtAll) {
+    // Two extensions on one home, each with twenty texts of its own: whatever the order, the
+    // folder then holds one share whole, never a mix.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::string requests[2];
+        for (int side = 0; side < 2; ++side) {
+            std::string attachments;
+            for (int i = 0; i < 20; ++i) {
+                attachments += std::string(attachments.empty() ? "" : ",") +
+                               R"({"types": ["public.plain-text"], "load": {"text": ")" + "AB"[side] +
+                               std::to_string(i) + R"("}})";
+            }
+            requests[side] = write("share" + std::to_string(side) + ".json",
+                                   R"({"items": [{"attachments": [)" + attachments + "]}]}");
+        }
+        ChildProcess::Result results[2];
+        std::thread other([&] {
+            results[1] =
+                ChildProcess::run({TALLYVANE_EXTENSION_BINARY, "--home", home, "--share", requests[1]});
+        });
+        results[0] = ChildProcess::run({TALLYVANE_EXTENSION_BINARY, "--home", home, "--share", requests[0]});
+        other.join();
+
+        // One waits for the other: both succeed.
+        for (const auto& result : results) {
+            ASSERT_FALSE(result.lines.empty());
+            EXPECT_EQ(result.lines.back(), "File saved successfully.");
+            EXPECT_EQ(result.status, 0);
+        }
+        std::vector<std::string> names = sharedFileNames();
+        ASSERT_EQ(names.size(), 20u);
+        std::set<char> sides;
+        std::set<std::string> texts;
+        for (const auto& name : names) {
+            std::string text = FileSystem::readFile(folder + "/" + name).value_or("");
+            ASSERT_FALSE(text.empty()) << name;
+            sides.insert(text[0]);
+            texts.insert(text);
+        }
+        EXPECT_EQ(sides.size(), 1u);
+        EXPECT_EQ(texts.size(), 20u);
+        NSUserDefaults::reloadAll();
+        EXPECT_EQ(suite()->stringForKey("ShareFile"), folder);
+    }
 }
 
 TEST_F(CapturelyExtensionTest, APictureDeclaringTooManyPixelsIsRefusedBeforeItIsDecoded) {

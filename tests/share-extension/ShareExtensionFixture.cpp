@@ -54,7 +54,8 @@ std::string ShareExtensionFixture::sourceImage(const std::string& name, int widt
     return source(name, png.value_or(""));
 }
 
-std::vector<std::string> ShareExtensionFixture::share(const std::string& json, bool inWindow) {
+std::vector<std::string> ShareExtensionFixture::share(const std::string& json, bool inWindow,
+                                                      const std::function<void()>& meanwhile) {
     std::string error;
     context = ShareRequestReader::read(json, sources, &error);
     EXPECT_TRUE(context) << error;
@@ -70,6 +71,7 @@ std::vector<std::string> ShareExtensionFixture::share(const std::string& json, b
         controller->beginAppearanceTransition(true, false);
         controller->endAppearanceTransition();
     }
+    if (meanwhile) meanwhile();
     RunLoop::main().runUntilIdle();
     std::istringstream output(testing::internal::GetCapturedStdout());
     std::vector<std::string> lines;

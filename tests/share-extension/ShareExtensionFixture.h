@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ protected:
     std::string sourceImage(const std::string& name, int width, int height);
 
     // Plays the share described by the JSON (see ShareRequestReader) and answers the printed
-    // lines. Without a window the controller's responder chain holds no application.
-    std::vector<std::string> share(const std::string& json, bool inWindow = true);
+    // lines. Without a window the controller's responder chain holds no application. The share
+    // has begun when `meanwhile` runs, and its attachments load after it.
+    std::vector<std::string> share(const std::string& json, bool inWindow = true,
+                                   const std::function<void()>& meanwhile = {});
 
     std::string sharedFolder() const;
     std::vector<std::string> sharedFileNames() const;

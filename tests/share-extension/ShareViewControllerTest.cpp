@@ -149,6 +149,8 @@ TEST_F(ShareViewControllerTest, TheOfferedTypesDecideWhatIsLoadedAndStored) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.attachment);
+        // Each case on an empty container: a failed share leaves what was there.
+        fs::remove_all(sharedFolder());
         NSUserDefaults::suite(kGroup)->removeObjectForKey("ShareFile");
         Lines lines = share(items(c.attachment));
         EXPECT_EQ(sharedFileNames(), c.files);
@@ -174,9 +176,9 @@ TEST_F(ShareViewControllerTest, AFailedAttachmentKeepsTheKeyBackButStillOpensThe
     EXPECT_EQ(sharedFile("text_to_read.txt"), "file:///");
     EXPECT_EQ(recordedFolder(), sharedFolder());
 
-    // One of three fails: the two others are written, then taken away with the earlier share's
-    // key (the app has not read it yet), so the app never takes them for that share; the app
-    // still opens.
+    // One of three fails: the two others are written, then go with the failed share; the
+    // earlier share, which the app has not read yet, stays as it was with its key; the app still
+    // opens.
     ASSERT_EQ(recordedFolder(), sharedFolder());
     UIApplication::sharedApplication().reset();
     UIApplication::sharedApplication().setOpenableURLSchemes({"newtallyvane"});
@@ -186,10 +188,11 @@ TEST_F(ShareViewControllerTest, AFailedAttachmentKeepsTheKeyBackButStillOpensThe
                            {"types": ["public.file-url"], "load": {"fileURL": "a.txt"}})"));
     EXPECT_TRUE(holds(lines, "File saved successfully: a.txt"));
     EXPECT_TRUE(holds(lines, "File saved successfully: text_to_read.txt"));
-    EXPECT_TRUE(sharedFileNames().empty());
+    EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"text_to_read.txt"}));
+    EXPECT_EQ(sharedFile("text_to_read.txt"), "file:///");
     EXPECT_TRUE(holds(lines, "Error loading file data from URL"));
     EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
-    EXPECT_FALSE(recordedFolder());
+    EXPECT_EQ(recordedFolder(), sharedFolder());
     EXPECT_EQ(opened().size(), 1u);
     EXPECT_EQ(context->outcome(), Outcome::Completed);
 
@@ -247,13 +250,19 @@ TEST_F(ShareViewControllerTest, NamesAndURLsFromTheSharingAppStayInsideTheFolder
     // folder, which is never read as a file, so nothing is written anywhere.
     fs::create_directories(sources + "/x");
     fs::create_directories(sharedFolder());
-    auto containerBefore =
-        *FileSystem::contentsOfDirectory(AppContainer::applicationGroupsDirectory() + "/" + kGroup);
+    auto containerEntries = [] {
+        auto names =
+            *FileSystem::contentsOfDirectory(AppContainer::applicationGroupsDirectory() + "/" + kGroup);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // The share's lock is all it adds.
+    auto containerBefore = containerEntries();
+    containerBefore.insert(containerBefore.begin(), ".sharedFiles.lock");
     Lines lines = share(items(R"({"types": ["public.file-url"], "load": {"fileURL": "x/.."}})"));
     EXPECT_TRUE(holds(lines, "Error loading file data from URL"));
     EXPECT_TRUE(sharedFileNames().empty());
-    EXPECT_EQ(*FileSystem::contentsOfDirectory(AppContainer::applicationGroupsDirectory() + "/" + kGroup),
-              containerBefore);
+    EXPECT_EQ(containerEntries(), containerBefore);
     EXPECT_FALSE(recordedFolder());
 
     LocalHTTPServer server;
@@ -263,11 +272,13 @@ TEST_F(ShareViewControllerTest, NamesAndURLsFromTheSharingAppStayInsideTheFolder
     EXPECT_TRUE(server.requests().empty());
     EXPECT_EQ(recordedFolder(), sharedFolder());
 
-    // A text that names a file is not stored, and the share is not recorded.
+    // A text that names a file is not stored, and the share is not recorded: the earlier share
+    // stays as it was.
     NSUserDefaults::suite(kGroup)->removeObjectForKey("ShareFile");
     lines = share(items(R"({"types": ["public.plain-text"], "load": {"text": "file://x"}})"));
     EXPECT_TRUE(holds(lines, "Received String data: file://x"));
-    EXPECT_TRUE(sharedFileNames().empty());
+    EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"text_to_read.txt"}));
+    EXPECT_EQ(sharedFile("text_to_read.txt"), server.url("/f"));
     EXPECT_FALSE(recordedFolder());
     EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
 }
@@ -299,21 +310,31 @@ TEST_F(ShareViewControllerTest, AShareThatCannotReachTheAppIsNotRecorded) {
     EXPECT_FALSE(recordedFolder());
 }
 
-TEST_F(ShareViewControllerTest, AFolderThatCannotBeClearedIsNotRecorded) {
-    // Files of an earlier share left in the folder would pass for this one's.
+TEST_F(ShareViewControllerTest, AnEarlierFolderThatCannotBeClearedIsSetAsideAndTheShareHoldsOnlyItsOwnFiles) {
     fs::create_directories(sharedFolder());
     FileSystem::writeAtomically(sharedFolder() + "/earlier.txt", "earlier");
     if (!setImmutable(sharedFolder() + "/earlier.txt", true))
         GTEST_SKIP() << "this file system cannot make a file immutable";
     Lines lines = share(items(R"({"types": ["public.plain-text"], "load": {"text": "t"}})"));
-    std::vector<std::string> left = sharedFileNames();
-    setImmutable(sharedFolder() + "/earlier.txt", false);
+    std::vector<std::string> kept = sharedFileNames();
+    // The earlier folder stays aside in the container, out of the readers' way.
+    std::string container = *AppContainer::containerForApplicationGroup(kGroup);
+    for (const auto& entry : fs::recursive_directory_iterator(container)) {
+        if (entry.path().filename() == "earlier.txt") setImmutable(entry.path(), false);
+    }
     EXPECT_TRUE(anyStartsWith(lines, "Could not clear temp folder: "));
-    EXPECT_TRUE(holds(lines, "File saved successfully: text_to_read.txt")) << "the files are still written";
-    EXPECT_EQ(left, (std::vector<std::string>{"earlier.txt"})) << "and go with the failed share";
-    EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
-    EXPECT_FALSE(recordedFolder());
-    EXPECT_EQ(opened().size(), 1u);
+    EXPECT_EQ(kept, (std::vector<std::string>{"text_to_read.txt"}));
+    EXPECT_EQ(lines.back(), "File saved successfully.");
+    EXPECT_EQ(recordedFolder(), sharedFolder());
+
+    // The next share takes away what was set aside.
+    lines = share(items(R"({"types": ["public.plain-text"], "load": {"text": "u"}})"));
+    EXPECT_EQ(lines.back(), "File saved successfully.");
+    std::vector<std::string> containerEntries;
+    for (const auto& entry : fs::directory_iterator(container))
+        if (entry.is_directory()) containerEntries.push_back(entry.path().filename());
+    std::sort(containerEntries.begin(), containerEntries.end());
+    EXPECT_EQ(containerEntries, (std::vector<std::string>{"Library", "sharedFiles"}));
 }
 
 TEST_F(ShareViewControllerTest, ALinkInTheFoldersPlaceIsRefusedAndLinksInItAreNotFollowed) {
@@ -363,17 +384,86 @@ TEST_F(ShareViewControllerTest, AFilePathHoldingANulIsRefused) {
     }
 }
 
-TEST_F(ShareViewControllerTest, AFailingShareAfterOneTheAppHasNotReadLeavesNothingToRead) {
-    ASSERT_EQ(share(items(R"({"types": ["public.plain-text"], "load": {"text": "earlier"}})")).back(),
+TEST_F(ShareViewControllerTest, AFailingShareKeepsTheGoodShareTheAppHasNotReadYet) {
+    ASSERT_EQ(share(items(R"({"types": ["public.plain-text"], "load": {"text": "FIRST-GOOD"}})")).back(),
               "File saved successfully.");
     ASSERT_EQ(recordedFolder(), sharedFolder());
 
     source("good.pdf", "good");
-    Lines lines = share(items(R"({"types": ["public.file-url"], "load": {"fileURL": "good.pdf"}},
-                                 {"types": ["public.data"], "load": {"error": "The file is gone."}})"));
-    EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
-    EXPECT_FALSE(recordedFolder());
-    EXPECT_TRUE(sharedFileNames().empty());
+    for (const char* failing : {R"({"types": ["public.plain-text"], "load": {"text": "x"}},
+                                   {"types": ["public.data"], "load": {"error": "gone"}})",
+                                R"({"types": ["public.file-url"], "load": {"fileURL": "good.pdf"}},
+                                   {"types": ["public.data"], "load": {"error": "The file is gone."}})"}) {
+        SCOPED_TRACE(failing);
+        Lines lines = share(items(failing));
+        EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
+        EXPECT_EQ(recordedFolder(), sharedFolder());
+        EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"text_to_read.txt"}));
+        EXPECT_EQ(sharedFile("text_to_read.txt"), "FIRST-GOOD");
+    }
+    // Nothing of the failed shares is left in the container either.
+    std::string container = *AppContainer::containerForApplicationGroup(kGroup);
+    for (const auto& entry : fs::directory_iterator(container))
+        EXPECT_FALSE(entry.is_directory() && entry.path().filename().string().starts_with("."))
+            << entry.path();
+}
+
+TEST_F(ShareViewControllerTest, AContainerReachedThroughALinkIsNoContainer) {
+    // The group's container, or the groups folder above it, is a link to a folder elsewhere that
+    // holds files of its own under the same names.
+    std::string groups = AppContainer::applicationGroupsDirectory();
+    std::string outside = fs::path(home).parent_path().string() + "/outside";
+    const std::string text = items(R"({"types": ["public.plain-text"], "load": {"text": "hello"}})");
+    struct Case {
+        std::string link, preciousFolder;
+    };
+    for (const Case& c : {Case{groups + "/" + kGroup, outside + "/sharedFiles"},
+                          Case{groups, outside + "/" + kGroup + "/sharedFiles"}}) {
+        SCOPED_TRACE(c.link);
+        fs::remove_all(outside);
+        fs::create_directories(c.preciousFolder);
+        FileSystem::writeAtomically(c.preciousFolder + "/precious.txt", "precious");
+        fs::remove_all(c.link);
+        fs::create_directory_symlink(outside, c.link);
+
+        Lines lines = share(text);
+        EXPECT_TRUE(holds(lines, "Sharing error: GroupSharedFolderNotFound"));
+        EXPECT_EQ(context->outcome(), Outcome::Cancelled);
+        EXPECT_FALSE(recordedFolder());
+        std::vector<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(outside))
+            if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), outside));
+        std::string precious = fs::relative(c.preciousFolder + "/precious.txt", outside);
+        EXPECT_EQ(files, std::vector<std::string>{precious});
+        EXPECT_EQ(FileSystem::readFile(c.preciousFolder + "/precious.txt"), "precious");
+        fs::remove(c.link);
+        fs::create_directories(groups);
+    }
+}
+
+TEST_F(ShareViewControllerTest, ASharedFolderSwappedForALinkWhileTheShareRunsLeadsNowhere) {
+    std::string container = *AppContainer::containerForApplicationGroup(kGroup);
+    std::string attachments;
+    for (int i = 0; i < 20; ++i) {
+        attachments += std::string(attachments.empty() ? "" : ",") +
+                       R"({"types": ["public.plain-text"], "load": {"text": "part )" + std::to_string(i) +
+                       R"("}})";
+    }
+    std::string outside;
+    Lines lines = share(items(attachments), true, [&] {
+        // Once the share has begun, the folder is renamed away and a link takes its place.
+        ASSERT_TRUE(fs::is_directory(sharedFolder()));
+        fs::rename(sharedFolder(), container + "/renamed");
+        outside = replaceWithLinkOutside(sharedFolder());
+    });
+    EXPECT_EQ(lines.back(), "File saved successfully.");
+    EXPECT_FALSE(fs::is_symlink(sharedFolder()));
+    EXPECT_EQ(sharedFileNames().size(), 20u);
+    std::vector<std::string> outsideFiles;
+    for (const auto& entry : fs::directory_iterator(outside)) outsideFiles.push_back(entry.path().filename());
+    EXPECT_EQ(outsideFiles, std::vector<std::string>{"private.txt"});
+    EXPECT_EQ(FileSystem::readFile(outside + "/private.txt"), "private");
+    EXPECT_EQ(recordedFolder(), sharedFolder());
 }
 
 TEST_F(ShareViewControllerTest, FilesOfOneShareThatShareANameAreAllKept) {
@@ -405,6 +495,10 @@ TEST_F(ShareViewControllerTest, FilesOfOneShareThatShareANameAreAllKept) {
     EXPECT_EQ(contents({"report.pdf", "report-2.pdf"}), (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(contents({"notes", "notes-2"}),
               (std::vector<std::string>{"no extension", "no extension either"}));
-    EXPECT_TRUE(holds(lines, "File saved successfully: report-2.pdf"));
+    // Both lines of a file name the name it is stored under.
+    for (const char* name : {"report.pdf", "report-2.pdf", "notes", "notes-2"}) {
+        EXPECT_EQ(count(lines, std::string("Saving file: ") + name), 1) << name;
+        EXPECT_EQ(count(lines, std::string("File saved successfully: ") + name), 1) << name;
+    }
     EXPECT_EQ(recordedFolder(), sharedFolder());
 }

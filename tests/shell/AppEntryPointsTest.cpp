@@ -202,6 +202,17 @@ var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json
     AppDriver::enterForeground();
     RunLoop::main().advance(1);
     EXPECT_EQ(evalString("shared.length"), "1");
+
+    // A link in the folder's place is not the group's folder, whatever it is named.
+    replaceWithLinkOutside(folder);
+    SystemLog::clear();
+    NSUserDefaults::suite(kAppGroup)->setObject("ShareFile", folder);
+    AppDriver::enterBackground();
+    AppDriver::enterForeground();
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(
+        systemLogged("handleShareExtension Ignoring a 'folder' that is not the app group's shared folder"));
+    EXPECT_EQ(evalString("shared.length"), "1");
 }
 
 TEST_F(AppEntryPointsTest, StatusBarChangesArePostedOnce) {

@@ -49,3 +49,12 @@ void AppHomeFixture::writeDocument(const std::string& path, const std::string& t
 std::string AppHomeFixture::documentPath(const std::string& path) const {
     return AppContainer::documentsDirectory() + "/" + path;
 }
+
+std::string AppHomeFixture::replaceWithLinkOutside(const std::string& path) {
+    std::string outside = fs::path(home).parent_path().string() + "/outside";
+    fs::create_directories(outside);
+    FileSystem::writeAtomically(outside + "/private.txt", "private");
+    fs::remove_all(path);
+    fs::create_directory_symlink(outside, path);
+    return outside;
+}

@@ -16,6 +16,9 @@ protected:
     void writeResource(const std::string& path, const std::string& text);
     void writeDocument(const std::string& path, const std::string& text);
     std::string documentPath(const std::string& path) const;
+    // Puts a link in the place of the folder at `path`, to a folder outside the home that holds
+    // a file of its own, "private.txt"; answers the folder it leads to.
+    std::string replaceWithLinkOutside(const std::string& path);
 
     std::string home;
     std::string bundle;
