@@ -83,7 +83,9 @@ void ShareViewController::viewDidAppear(bool animated) {
 }
 
 void ShareViewController::processExtensionItem(const std::shared_ptr<NSExtensionItem>& item) {
-    Completion completion = [](std::optional<FileSaveError> error) {
+    std::weak_ptr<ShareViewController> weak = sharedFromThis<ShareViewController>();
+    Completion completion = [weak](std::optional<FileSaveError> error) {
+        if (auto self = weak.lock()) self->shareFailed_ = error.has_value();
         print(error ? "Sharing error: " + rawValue(*error) : "File saved successfully.");
     };
     print("Processing extensions items");

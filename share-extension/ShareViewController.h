@@ -30,6 +30,8 @@ public:
     ~ShareViewController() override;
 
     void viewDidAppear(bool animated) override;
+    // Once the share has ended: whether its outcome was an error (nothing stored and recorded).
+    bool shareFailed() const { return shareFailed_; }
     // Walks the responder chain from this controller to the application and asks it to open
     // the URL; false when the chain holds no application.
     bool openURL(const std::shared_ptr<NSURL>& url);
@@ -88,4 +90,5 @@ private:
     static void print(const std::string& line);
 
     std::unique_ptr<StagedShare> staged_;
+    bool shareFailed_ = false;
 };

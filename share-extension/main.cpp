@@ -1,20 +1,17 @@
 // CapturelyExtension: the share extension. Plays one share request, described in a JSON file,
 // through the extension's principal controller the way the system does, with the app home as
-// the app group's home. Standard output holds the controller's lines only. Exits 0 when the
-// request was completed, 1 when it was cancelled (or never ended), 2 on bad arguments.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// the app group's home. Standard output holds the controller's lines only. The exit status says
+// how it ended (see Status).
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
@@ -27,11 +24,19 @@
 #include "share-extension/ShareRequestReader.h"
 #include "share-extension/ShareViewController.h"
 
-extern char** environ;
-
 namespace {
 // The class the system makes for the extension, by name.
 constexpr const char* kPrincipalClass = "ShareViewController";
+
+// The exit statuses, the first that applies.
+enum Status {
+    kCompleted = 0,      // the share was stored and recorded, and the app opened (and ran well)
+    kCancelled = 1,      // the request was cancelled, or never ended
+    kBadArguments = 2,   // bad arguments or a bad FILE
+    kShareFailed = 3,    // the share was not stored or not recorded; the app was still opened
+    kAppNotStarted = 4,  // the app could not be started
+    kAppFailed = 5,      // the app ran and failed
+};
 
 void usage() {
     std::fprintf(stderr,
@@ -42,40 +47,22 @@ void usage() {
 }
 
 // Starts the app with the opened URLs played as events and waits for it to finish. Its output
-// goes to standard error, so that standard output keeps the extension's lines only.
-int openApp(const std::string& program, const std::string& home, const std::vector<std::string>& urls) {
-    int input[2];
-    if (::pipe2(input, O_CLOEXEC) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-    std::vector<std::string> arguments = {program, "--home", home, "--events", "-", "--exit-when-idle"};
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    pid_t child = -1;
-    int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(input[0]);
-    if (spawned != 0) {
-        ::close(input[1]);
+// goes to standard error, so that standard output keeps the extension's lines only. Answers how
+// it ended, as a shell tells it (128 and the signal for one that a signal stopped); nothing when
+// it could not be started, which is said on standard error.
+std::optional<int> openApp(const std::string& program, const std::string& home,
+                           const std::vector<std::string>& urls) {
+    ChildProcess::Options options;
+    options.output = ChildProcess::Output::StandardError;
+    options.input = "";
+    for (const std::string& url : urls) *options.input += "open-url " + url + "\n";
+    ChildProcess::Result app =
+        ChildProcess::run({program, "--home", home, "--events", "-", "--exit-when-idle"}, options);
+    if (!app.started) {
         std::fprintf(stderr, "CapturelyExtension: cannot start %s\n", program.c_str());
-        return -1;
+        return std::nullopt;
     }
-    std::string events;
-    for (const std::string& url : urls) events += "open-url " + url + "\n";
-    for (std::size_t written = 0; written < events.size();) {
-        ssize_t n = ::write(input[1], events.data() + written, events.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
-    ::close(input[1]);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return app.signal != 0 ? 128 + app.signal : app.status;
 }
 }  // namespace
 
@@ -93,17 +80,17 @@ int main(int argc, char** argv) {
             appProgram = argv[++i];
         } else {
             usage();
-            return 2;
+            return kBadArguments;
         }
     }
     if (home.empty() || sharePath.empty()) {
         usage();
-        return 2;
+        return kBadArguments;
     }
     auto description = FileSystem::readFile(sharePath);
     if (!description) {
         std::fprintf(stderr, "CapturelyExtension: cannot read %s\n", sharePath.c_str());
-        return 2;
+        return kBadArguments;
     }
 
     // An app that stops reading its events must not end the extension.
@@ -122,13 +109,13 @@ int main(int argc, char** argv) {
     auto context = ShareRequestReader::read(*description, folder, &error);
     if (!context) {
         std::fprintf(stderr, "CapturelyExtension: %s: %s\n", sharePath.c_str(), error.c_str());
-        return 2;
+        return kBadArguments;
     }
     auto controller =
         std::dynamic_pointer_cast<UIViewController>(ClassRegistry::shared().create(kPrincipalClass));
     if (!controller) {
         std::fprintf(stderr, "CapturelyExtension: no class %s\n", kPrincipalClass);
-        return 2;
+        return kBadArguments;
     }
     controller->setExtensionContext(context);
     context->setRequestEndedHandler([](NSExtensionContext::Outcome) { RunLoop::main().stop(); });
@@ -139,7 +126,14 @@ int main(int argc, char** argv) {
     RunLoop::main().run(true);
 
     bool completed = context->outcome() == NSExtensionContext::Outcome::Completed;
+    auto share = std::dynamic_pointer_cast<ShareViewController>(controller);
+    bool shareFailed = share && share->shareFailed();
+    std::optional<int> app = 0;
     const auto& opened = UIApplication::sharedApplication().openedURLs();
-    if (!appProgram.empty() && !opened.empty()) openApp(appProgram, home, opened);
-    return completed ? 0 : 1;
+    if (!appProgram.empty() && !opened.empty()) app = openApp(appProgram, home, opened);
+    if (app && *app != 0) std::fprintf(stderr, "CapturelyExtension: the app exited with status %d\n", *app);
+    if (!completed) return kCancelled;
+    if (shareFailed) return kShareFailed;
+    if (!app) return kAppNotStarted;
+    return *app == 0 ? kCompleted : kAppFailed;
 }

@@ -64,8 +64,9 @@ ChildProcess::Result ChildProcess::run(std::vector<std::string> arguments, const
     if (out[1] >= 0) posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     if (options.output == Output::StandardError)
         posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
-    if (options.discardStandardError)
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (!options.standardErrorPath.empty())
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, options.standardErrorPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -26,8 +26,9 @@ public:
         // read; without it the child reads this process's standard input.
         std::optional<std::string> input;
         Output output = Output::Capture;
-        // The child's standard error goes nowhere instead of to this process's.
-        bool discardStandardError = false;
+        // The child's standard error goes to this file (made, or emptied first) instead of to
+        // this process's; "/dev/null" discards it.
+        std::string standardErrorPath;
         // Each captured line as it arrives, with the child's process id; answering false kills
         // the child (reading goes on to the end of its output).
         std::function<bool(const std::string& line, pid_t child)> onLine;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/foundation/ChildProcess.h"
+#include "platform/foundation/FileSystem.h"
+#include "tests/support/TestTemporaryFolder.h"
 
 namespace {
 ChildProcess::Result shell(const std::string& script, const ChildProcess::Options& options = {}) {
@@ -47,6 +49,13 @@ TEST(ChildProcessTest, OutputNotCapturedGoesElsewhereAndAProgramThatCannotStartS
     auto passedOn = shell("echo to-standard-error", options);
     EXPECT_EQ(passedOn.status, 0);
     EXPECT_TRUE(passedOn.lines.empty());
+
+    // Standard error into a file of its own, apart from the captured output.
+    ChildProcess::Options apart;
+    apart.standardErrorPath = TestTemporaryFolder::make("child") + "/errors.txt";
+    auto split = shell("echo out; echo err >&2", apart);
+    EXPECT_EQ(split.lines, std::vector<std::string>{"out"});
+    EXPECT_EQ(FileSystem::readFile(apart.standardErrorPath), "err\n");
 
     // A child that reads none of a large input ends without stopping this process.
     options.input = std::string(1 << 20, 'x');

@@ -62,7 +62,7 @@ const char* const kShare = R"({"items": [{"attachments": [
     {"types": ["public.file-url"], "load": {"fileURL": "report.pdf"}}]}]})";
 }  // namespace
 
-TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLinesAndTheStatusTellsHowTheRequestEnded) {
+TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLines) {
     write("report.pdf", "%PDF");
     ChildProcess::Result completed = share(kShare);
     EXPECT_EQ(completed.status, 0);
@@ -71,13 +71,80 @@ TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLinesAndTheStatusTell
     EXPECT_EQ(completed.lines.back(), "File saved successfully.");
     EXPECT_EQ(completed.lines.size(), 17u);
     EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"report.pdf", "text_to_read.txt"}));
+}
 
-    ChildProcess::Result cancelled = share(R"({"items": [{"text": "nothing attached"}]})");
-    EXPECT_EQ(cancelled.status, 1);
-    EXPECT_EQ(cancelled.lines.back(), "No attachments found in the content");
+TEST_F(CapturelyExtensionTest, TheStatusTellsHowTheRequestEnded) {
+    const std::string text = R"({"items": [{"attachments": [
+        {"types": ["public.plain-text"], "load": {"text": "hello"}}]}]})";
+    const std::string failing = R"({"items": [{"attachments": [
+        {"types": ["public.plain-text"], "load": {"text": "x"}},
+        {"types": ["public.data"], "load": {"error": "gone"}}]}]})";
+    struct Case {
+        std::string name;
+        std::vector<std::string> arguments;  // after the program
+        int status;
+        std::string lastLine;   // of standard output, when there is one
+        std::string errorLine;  // on standard error, when there is one
+    };
+    const std::string request = write("request.json", text);
+    const Case cases[] = {
+        {"completed", {"--share", request}, 0, "File saved successfully.", ""},
+        {"cancelled",
+         {"--share", write("none.json", R"({"items": [{"text": "nothing attached"}]})")},
+         1,
+         "No attachments found in the content",
+         ""},
+        {"no request", {}, 2, "", "usage: CapturelyExtension --home DIR --share FILE [--open-app-with PATH]"},
+        {"not JSON", {"--share", write("bad.json", "not json")}, 2, "", "CapturelyExtension: "},
+        {"share failed", {"--share", write("failing.json", failing)}, 3, "Sharing error: CouldNotLoad", ""},
+        {"app not started",
+         {"--share", request, "--open-app-with", work + "/no-such-app"},
+         4,
+         "File saved successfully.",
+         "CapturelyExtension: cannot start " + work + "/no-such-app\n"},
+        {"app failed",
+         {"--share", request, "--open-app-with", "/bin/false"},
+         5,
+         "File saved successfully.",
+         "CapturelyExtension: the app exited with status 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> arguments = {TALLYVANE_EXTENSION_BINARY, "--home", home};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        ChildProcess::Options options;
+        options.standardErrorPath = work + "/errors.txt";
+        ChildProcess::Result run = ChildProcess::run(arguments, options);
+        EXPECT_EQ(run.status, c.status);
+        if (!c.lastLine.empty()) {
+            ASSERT_FALSE(run.lines.empty());
+            EXPECT_EQ(run.lines.back(), c.lastLine);
+        }
+        std::string errors = FileSystem::readFile(options.standardErrorPath).value_or("");
+        if (c.errorLine.empty()) {
+            EXPECT_EQ(errors, "");
+        } else {
+            EXPECT_EQ(errors.rfind(c.errorLine, 0), 0u) << errors;
+        }
+    }
+}
 
-    EXPECT_EQ(share("not json").status, 2);
-    EXPECT_EQ(ChildProcess::run({TALLYVANE_EXTENSION_BINARY, "--home", home}).status, 2);
+TEST_F(CapturelyExtensionTest, TheREADMEsExampleRequestSucceedsAsItStands) {
+    auto readme = FileSystem::readFile(std::string(TALLYVANE_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(readme);
+    // The first fenced block after the option that reads it.
+    std::size_t option = readme->find("- `--share FILE`");
+    ASSERT_NE(option, std::string::npos);
+    std::size_t open = readme->find("```", option);
+    ASSERT_NE(open, std::string::npos);
+    open = readme->find('\n', open) + 1;
+    std::size_t close = readme->find("```", open);
+    ASSERT_NE(close, std::string::npos);
+    ChildProcess::Result run = share(readme->substr(open, close - open));
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), "File saved successfully.");
+    EXPECT_EQ(suite()->stringForKey("ShareFile"), folder);
 }
 
 TEST_F(CapturelyExtensionTest, TwoSharesAtOnceEachLandWholeOrNotAtAll) {
