@@ -94,33 +94,96 @@ bool isNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::size_t skipBlanks(const std::string& text, std::size_t at) {
+    while (at < text.size() && isBlank(text[at])) ++at;
+    return at;
+}
+
+// Where a quote opens at `at`, perhaps escaped itself ("\"" inside a text that was quoted
+// once more): the quote and how many backslashes stand before it. Nothing when none opens there.
+std::optional<std::pair<char, std::size_t>> openingQuote(const std::string& text, std::size_t at) {
+    std::size_t escapes = 0;
+    while (at + escapes < text.size() && text[at + escapes] == '\\') ++escapes;
+    if (at + escapes >= text.size()) return std::nullopt;
+    char quote = text[at + escapes];
+    if (quote != '"' && quote != '\'') return std::nullopt;
+    return std::pair{quote, escapes};
+}
+
+// The quote that closes a value opened with `escapes` backslashes before its quote: a quote
+// behind a longer run of backslashes is part of the value.
+std::size_t closingQuote(const std::string& text, std::size_t from, char quote, std::size_t escapes) {
+    for (std::size_t i = from; i < text.size();) {
+        if (text[i] == '\\') {
+            std::size_t run = 0;
+            while (i + run < text.size() && text[i + run] == '\\') ++run;
+            if (i + run < text.size() && text[i + run] == quote) {
+                if (run == escapes) return i;
+                i += run + 1;
+            } else {
+                i += run;
+            }
+            continue;
+        }
+        if (text[i] == quote && escapes == 0) return i;
+        ++i;
+    }
+    return std::string::npos;
+}
+
+// The end of a bare value: the next blank, line break or punctuation that closes it.
+std::size_t bareValueEnd(const std::string& text, std::size_t from) {
+    std::size_t end = from;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) &&
+           !std::strchr(",;&)]}\"'", text[end]))
+        ++end;
+    return end;
+}
+
+// A credential header's value names its scheme first ("Bearer …", "Basic …"): the scheme stays.
+std::size_t afterScheme(const std::string& text, std::size_t at) {
+    std::size_t word = at;
+    while (word < text.size() && std::isalpha(static_cast<unsigned char>(text[word]))) ++word;
+    if (word == at || word >= text.size() || !isBlank(text[word])) return at;
+    std::size_t credential = skipBlanks(text, word);
+    return credential < bareValueEnd(text, credential) ? credential : at;
+}
+
 // The text with the value written after each sensitive key ("authToken=x", "token: 'x'",
-// "\"cookie\":\"x\"") replaced by "<REDACTED>".
+// "\"cookie\":\"x\"", also with escaped quotes and tabs) and the credential of an
+// Authorization header replaced by "<REDACTED>".
 std::string redactKeyedValues(const std::string& text, const std::set<std::string>& sensitive) {
     const std::string lower = lowercased(text);
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (at > 0 && isNameCharacter(lower[at - 1])) continue;
+        // A name starts after a character that is no part of one; an escaped one ("\nauthToken")
+        // is a line break, not a letter.
+        if (at > 0 && isNameCharacter(lower[at - 1]) && !(at > 1 && text[at - 2] == '\\')) continue;
         std::size_t nameEnd = at;
         while (nameEnd < text.size() && isNameCharacter(lower[nameEnd])) ++nameEnd;
-        if (nameEnd == at || !sensitive.count(lower.substr(at, nameEnd - at))) continue;
+        if (nameEnd == at) continue;
+        std::string name = lower.substr(at, nameEnd - at);
+        bool header = name == "authorization";
+        if (!header && !sensitive.count(name)) continue;
         std::size_t i = nameEnd;
-        if (i < text.size() && (text[i] == '"' || text[i] == '\'')) ++i;
-        while (i < text.size() && text[i] == ' ') ++i;
+        if (auto quote = openingQuote(text, i)) i += quote->second + 1;
+        i = skipBlanks(text, i);
         if (i >= text.size() || (text[i] != '=' && text[i] != ':')) continue;
-        ++i;
-        while (i < text.size() && text[i] == ' ') ++i;
+        i = skipBlanks(text, i + 1);
         std::size_t valueStart = i;
         std::size_t valueEnd = i;
-        if (i < text.size() && (text[i] == '"' || text[i] == '\'')) {
-            std::size_t close = text.find(text[i], i + 1);
-            valueStart = i + 1;
+        if (auto quote = openingQuote(text, i)) {
+            valueStart = i + quote->second + 1;
+            std::size_t close = closingQuote(text, valueStart, quote->first, quote->second);
             valueEnd = close == std::string::npos ? text.size() : close;
         } else {
-            while (valueEnd < text.size() && !std::isspace(static_cast<unsigned char>(text[valueEnd])) &&
-                   !std::strchr(",;&)]}", text[valueEnd]))
-                ++valueEnd;
+            if (header) valueStart = afterScheme(text, i);
+            valueEnd = bareValueEnd(text, valueStart);
         }
         if (valueEnd == valueStart) continue;
         out += text.substr(copied, valueStart - copied) + "<REDACTED>";
@@ -128,6 +191,29 @@ std::string redactKeyedValues(const std::string& text, const std::set<std::strin
         at = valueEnd - 1;
     }
     return out + text.substr(copied);
+}
+
+// One entry is one line: the line breaks a message or a stack trace carries are written as
+// escapes, so that no text can pass for an entry of its own.
+std::string escapeLineBreaks(const std::string& text) {
+    if (text.find_first_of("\r\n") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::shared_ptr<const std::set<std::string>> currentSensitiveLookup() {
+    std::lock_guard lock(state().mutex);
+    return state().sensitiveLookup;
 }
 
 // Renders one dictionary; nullopt when a value of an unrenderable kind ends the rendering.
@@ -247,7 +333,9 @@ void DAVOLogManager::logInfoWithoutSyncingWithServer(const std::string& message)
 void DAVOLogManager::logWithLevel(const std::string& level, const std::string& message,
                                   const Parameters& parameters, const Tags& tags, bool syncWithServer,
                                   bool isInsecure) {
-    std::string text = message;
+    // The values of sensitive keys are masked in every message, whoever logs it and wherever it
+    // goes; the words are screened only where the line is synced.
+    std::string text = maskKeyedValues(message);
     bool dropParameters = false;
     if (syncWithServer && !isInsecure && holdsSensitiveWord(lowercased(message))) {
         text = kSensitiveReplacement;
@@ -280,28 +368,27 @@ void DAVOLogManager::logWithLevel(const std::string& level, const std::string& m
 
 std::string DAVOLogManager::getSecureParamString(const Parameters& parameters) {
     if (!parameters || !parameters->isDictionary() || parameters->asDictionary().empty()) return "";
-    std::shared_ptr<const std::set<std::string>> sensitive;
-    {
-        std::lock_guard lock(state().mutex);
-        sensitive = state().sensitiveLookup;
-    }
+    auto sensitive = currentSensitiveLookup();
     static const std::set<std::string> none;
     return render(parameters->asDictionary(), sensitive ? *sensitive : none).value_or("");
 }
 
 std::string DAVOLogManager::maskSensitiveText(const std::string& text) {
     if (holdsSensitiveWord(lowercased(text))) return kSensitiveReplacement;
-    std::shared_ptr<const std::set<std::string>> sensitive;
-    {
-        std::lock_guard lock(state().mutex);
-        sensitive = state().sensitiveLookup;
-    }
-    return sensitive ? redactKeyedValues(text, *sensitive) : text;
+    return maskKeyedValues(text);
 }
 
-void DAVOLogManager::commitLogLine(const std::string& line, const std::string& level,
-                                   const std::string& message, const Parameters&, const Tags& tags,
+std::string DAVOLogManager::maskKeyedValues(const std::string& text) {
+    static const std::set<std::string> none;
+    auto sensitive = currentSensitiveLookup();
+    return redactKeyedValues(text, sensitive ? *sensitive : none);
+}
+
+void DAVOLogManager::commitLogLine(const std::string& rawLine, const std::string& level,
+                                   const std::string& rawMessage, const Parameters&, const Tags& tags,
                                    bool syncWithServer) {
+    std::string line = escapeLineBreaks(rawLine);
+    std::string message = escapeLineBreaks(rawMessage);
     CrashReporter::shared().log(
         "+[DAVOLogManager commitLogLine:level:message:parameters:tags:syncWithServer:] line 206 $ " + line);
     std::string timestamp = timestampNow();

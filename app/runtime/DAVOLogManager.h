@@ -41,9 +41,14 @@ public:
                              bool isInsecure);
     static std::string getSecureParamString(const Parameters& parameters);
     // A free text that leaves the app (a script error's message) under the same rules: a text
-    // naming a password or a code is replaced whole, as a synced line is; a value written after
-    // a sensitive key ("authToken=…", "token: '…'") becomes "<REDACTED>".
+    // naming a password or a code is replaced whole, as a synced line is, and then its keyed
+    // values are masked as below.
     static std::string maskSensitiveText(const std::string& text);
+    // A value written after a sensitive key ("authToken=…", "token: '…'", "\"cookie\":\"…\"")
+    // and the credential of an "Authorization: Bearer …" header become "<REDACTED>". Every
+    // message the log writes is masked so.
+    static std::string maskKeyedValues(const std::string& text);
+    // Line breaks in the line and the message are written as "\n" and "\r": one entry, one line.
     static void commitLogLine(const std::string& line, const std::string& level, const std::string& message,
                               const Parameters& parameters, const Tags& tags, bool syncWithServer);
 

@@ -170,7 +170,7 @@ TEST_F(LocationServiceTest, AOneShotRequestAnswersOnceWithAPositionOrNothing) {
     RunLoop::main().advance(0.1);
     EXPECT_EQ(seen(), "once:0:");
     EXPECT_TRUE(logged(
-        "An error occurred while getting one shot location: An unknown error occurred.\n(Are you using iOS "
+        "An error occurred while getting one shot location: An unknown error occurred.\\n(Are you using iOS "
         "Simulator with location set to 'None'?)"));
 
     clearSeen();

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "app/runtime/DAVOLogManager.h"
+#include "app/runtime/LogSyncerManager.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -19,7 +20,7 @@ TEST_F(DAVOLogManagerTest, LineFormatIsTimestampLevelMessageAndParameters) {
     std::string full = DAVOLogManager::logs().back();
     EXPECT_TRUE(std::regex_match(full.substr(0, 20), std::regex(R"(\d{4}-\d\d-\d\d \d\d:\d\d:\d\d )")))
         << full;
-    EXPECT_EQ(full.substr(20), "[info] hello [{\n    a = \"two words\";\n    b = 2;\n}]");
+    EXPECT_EQ(full.substr(20), "[info] hello [{\\n    a = \"two words\";\\n    b = 2;\\n}]");
 
     DAVOLogManager::setLogPrefix("PFX");
     DAVOLogManager::logAlert("x");
@@ -48,13 +49,13 @@ TEST_F(DAVOLogManagerTest, ParametersAreMaskedByKeyAtEveryDepth) {
         const char* rendered;
     };
     const Case cases[] = {
-        {R"({"Password":"p","n":5})", "[{\n    Password = \"<REDACTED>\";\n    n = 5;\n}]"},
-        {R"({"TOKEN":{"a":1}})", "[{\n    TOKEN = \"<REDACTED>\";\n}]"},
+        {R"({"Password":"p","n":5})", "[{\\n    Password = \"<REDACTED>\";\\n    n = 5;\\n}]"},
+        {R"({"TOKEN":{"a":1}})", "[{\\n    TOKEN = \"<REDACTED>\";\\n}]"},
         {R"({"outer":{"authToken":"t","ok":"v"}})",
-         "[{\n    outer = \"{    authToken = \"<REDACTED>\";    ok = v;}\";\n}]"},
+         "[{\\n    outer = \"{    authToken = \"<REDACTED>\";    ok = v;}\";\\n}]"},
         {R"({"list":[1,2]})", "[]"},
         {R"({})", "[]"},
-        {R"({"password":null})", "[{\n    password = \"<null>\";\n}]"},
+        {R"({"password":null})", "[{\\n    password = \"<null>\";\\n}]"},
         {R"({"password":[1]})", "[]"},
     };
     for (const auto& c : cases) {
@@ -65,7 +66,59 @@ TEST_F(DAVOLogManagerTest, ParametersAreMaskedByKeyAtEveryDepth) {
 
     DAVOLogManager::setSensitiveKeys(std::vector<std::string>{"custom"});
     DAVOLogManager::logInfo("m", Value(Value::Dictionary{{"custom", 1}, {"password", "shown"}}));
-    EXPECT_EQ(lastLine(), "[info] m [{\n    custom = \"<REDACTED>\";\n    password = shown;\n}]");
+    EXPECT_EQ(lastLine(), "[info] m [{\\n    custom = \"<REDACTED>\";\\n    password = shown;\\n}]");
+}
+
+TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes) {
+    struct Case {
+        const char* message;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"request failed authToken=S1", "request failed authToken=<REDACTED>"},
+        {R"({"authToken":"ab\"S2"} more)", R"({"authToken":"<REDACTED>"} more)"},
+        {"authToken\t=S3 after", "authToken\t=<REDACTED> after"},
+        {"token:\tS4", "token:\t<REDACTED>"},
+        {"Authorization: Bearer S5", "Authorization: Bearer <REDACTED>"},
+        {"authorization=Basic S6, next", "authorization=Basic <REDACTED>, next"},
+        {"Authorization: S7", "Authorization: <REDACTED>"},
+        // A text quoted once more, and an escaped line break before the key.
+        {R"({\"cookie\":\"S8\\\"x\"})", R"({\"cookie\":\"<REDACTED>\"})"},
+        {R"(first\nsso=S9)", R"(first\nsso=<REDACTED>)"},
+        {"tokens=1 mytoken=2", "tokens=1 mytoken=2"},
+    };
+    loadRuntime();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        for (bool synced : {true, false}) {
+            if (synced) {
+                DAVOLogManager::logInfo(c.message);
+            } else {
+                DAVOLogManager::logInfoWithoutSyncingWithServer(c.message);
+            }
+            EXPECT_EQ(lastLine(), std::string("[info] ") + c.logged);
+        }
+        eval("davoCall('davoLog', 'info', " + Value(c.message).toJSON() + ")");
+        EXPECT_EQ(lastLine(), std::string("[info] ") + c.logged);
+    }
+    // What the log packets get is masked the same way.
+    RunLoop::main().runUntilIdle();
+    std::string packets = Value(LogSyncerManager::shared().logs()).toJSON();
+    for (const char* secret : {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"})
+        EXPECT_EQ(packets.find(secret), std::string::npos) << secret;
+    EXPECT_NE(packets.find("request failed authToken=<REDACTED>"), std::string::npos);
+}
+
+TEST_F(DAVOLogManagerTest, OneEntryIsOneLine) {
+    std::size_t before = DAVOLogManager::logs().size();
+    DAVOLogManager::logInfo("one\n2024-01-01 00:00:00 [info] forged\r\nend",
+                            Value(Value::Dictionary{{"a", "b\nc"}}));
+    auto logs = DAVOLogManager::logs();
+    ASSERT_EQ(logs.size(), before + 1);
+    EXPECT_EQ(logs.back().find('\n'), std::string::npos);
+    EXPECT_EQ(logs.back().find('\r'), std::string::npos);
+    EXPECT_EQ(lastLine(),
+              "[info] one\\n2024-01-01 00:00:00 [info] forged\\r\\nend [{\\n    a = \"bc\";\\n}]");
 }
 
 TEST_F(DAVOLogManagerTest, TheBufferKeepsTheLast5000Lines) {
@@ -80,7 +133,7 @@ TEST_F(DAVOLogManagerTest, TheBufferKeepsTheLast5000Lines) {
 TEST_F(DAVOLogManagerTest, LogCommandsFromScripts) {
     loadRuntime();
     eval(R"(davoCall('davoLog', 'custom', 'with emailcode', '{"token":"t"}', '["a"]', 'insecure'))");
-    EXPECT_EQ(lastLine(), "[custom] with emailcode [{\n    token = \"<REDACTED>\";\n}]");
+    EXPECT_EQ(lastLine(), "[custom] with emailcode [{\\n    token = \"<REDACTED>\";\\n}]");
     eval(R"(davoCall('davoLog', 'info', 'bad', '{nope', 7, 'no'))");
     EXPECT_TRUE(logged("[alrt] Unable to decode the parameters JSON. "));
     EXPECT_EQ(lastLine(), "[info] bad");

@@ -364,10 +364,10 @@ TEST_F(LogSyncerManagerTest, EveryBackgroundTaskIsEndedOnce) {
 TEST_F(LogSyncerManagerTest, TheBridgeSetsSensitiveKeysAndRefusesUnknownSubCommands) {
     eval("davoCall('davoLogSyncerManagerBridge', 'setSensitiveKeys', ['pin'])");
     DAVOLogManager::logInfo("k", Value(Value::Dictionary{{"PIN", "1234"}, {"password", "x"}}));
-    EXPECT_TRUE(logged("[info] k [{\n    PIN = \"<REDACTED>\";\n    password = x;\n}]"));
+    EXPECT_TRUE(logged("[info] k [{\\n    PIN = \"<REDACTED>\";\\n    password = x;\\n}]"));
     eval("davoCall('davoLogSyncerManagerBridge', 'setSensitiveKeys', null)");
     DAVOLogManager::logInfo("n", Value(Value::Dictionary{{"token", "t"}}));
-    EXPECT_TRUE(logged("[info] n [{\n    token = t;\n}]"));
+    EXPECT_TRUE(logged("[info] n [{\\n    token = t;\\n}]"));
 
     EXPECT_EQ(evalString("davoCall('davoLogSyncerManagerBridge', 'reboot')"), "false");
     EXPECT_TRUE(logged("[info] Invalid command reboot"));

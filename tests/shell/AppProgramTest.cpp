@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "platform/foundation/ChildProcess.h"
+#include "platform/foundation/FileSystem.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace {
@@ -17,6 +19,17 @@ bool holds(const std::vector<std::string>& lines, const std::string& text) {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& line) { return line.find(text) != std::string::npos; });
 }
+
+// A scripts folder with the example's libraries and this main.js.
+std::string scriptsWithMain(const std::string& mainScript) {
+    namespace fs = std::filesystem;
+    std::string scripts = TestTemporaryFolder::make("scripts");
+    fs::create_directories(scripts + "/app");
+    for (const char* library : {"/app/vendor", "/app/davo"})
+        fs::copy(example(library), scripts + library, fs::copy_options::recursive);
+    EXPECT_TRUE(FileSystem::writeAtomically(scripts + "/app/main.js", mainScript));
+    return scripts;
+}
 }  // namespace
 
 TEST(AppProgramTest, OpeningTheNewAppAndExitingWhenIdleEndsCleanly) {
@@ -27,4 +40,33 @@ TEST(AppProgramTest, OpeningTheNewAppAndExitingWhenIdleEndsCleanly) {
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(holds(run.lines, "NewTallyvane bundle loaded"));
     EXPECT_TRUE(holds(run.lines, "RCTRootView #NewTallyvane"));
+}
+
+TEST(AppProgramTest, SecretsInMessagesAndScriptErrorsReachNeitherTheOutputNorTheStores) {
+    std::string scripts = scriptsWithMain(R"(var main = function () {
+  var T = function (f) { davoCall('davoSetTimeout', f, 500); };
+  T(function () { throw new Error('{"authToken":"ab\\"LEAK1-escaped-quote"}'); });
+  T(function () { throw new Error('authToken\t=LEAK2-tab-before-equals'); });
+  T(function () { throw new Error('Authorization: Bearer LEAK5'); });
+  davoCall('davoLog', 'info', 'request failed authToken=LEAK6-in-a-log-message');
+  T(function () { throw new Error('authToken=masked-as-expected'); });
+};
+)");
+    std::string home = TestTemporaryFolder::make("home");
+    ChildProcess::Result run =
+        ChildProcess::run({TALLYVANE_APP_BINARY, "--home", home, "--scripts", scripts, "--exit-when-idle"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(holds(run.lines, "request failed authToken=<REDACTED>"));
+    EXPECT_TRUE(holds(run.lines, "Authorization: Bearer <REDACTED>"));
+    EXPECT_TRUE(std::filesystem::exists(home + "/Library/default.sqlite")) << "the crash store";
+    for (const char* secret : {"LEAK", "masked-as-expected"}) {
+        SCOPED_TRACE(secret);
+        for (const auto& line : run.lines) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        // The crash store, the log packets and every other file the run left.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home)) {
+            if (!entry.is_regular_file()) continue;
+            EXPECT_EQ(FileSystem::readFile(entry.path()).value_or("").find(secret), std::string::npos)
+                << entry.path();
+        }
+    }
 }
