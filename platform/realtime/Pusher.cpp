@@ -57,6 +57,12 @@ void Pusher::connect() {
         debug("Refusing to connect without TLS");
         return;
     }
+    // No later attempt would fare better: the client stays disconnected instead of retrying.
+    if (auto reason = WebSocketConnection::unavailableReason()) {
+        SystemLog::write("Realtime: cannot connect: " + *reason);
+        debug("Cannot connect: " + *reason);
+        return;
+    }
     reconnectAttempts_ = 0;
     setState(ConnectionState::connecting);
     openConnection();

@@ -5,6 +5,10 @@
 
 #include "platform/foundation/SharedLibrary.h"
 
+const char* TLSLibrary::fileName() {
+    return TALLYVANE_SSL_LIBRARY;
+}
+
 const TLSLibrary* TLSLibrary::shared() {
     static const TLSLibrary* const tls = []() -> const TLSLibrary* {
         SharedLibrary library(TALLYVANE_SSL_LIBRARY);
@@ -44,7 +48,8 @@ const TLSLibrary* TLSLibrary::shared() {
 }
 
 namespace {
-// Without the library there is no TLS at all: as when the program could not have started.
+// Sockets are made only once the library has loaded (WebSocketConnection::unavailableReason):
+// a call without it is the program's own fault.
 const TLSLibrary& tls() {
     const TLSLibrary* library = TLSLibrary::shared();
     if (!library) {

@@ -37,6 +37,8 @@ struct TLSLibrary {
     decltype(&SSL_get_shutdown) getShutdown = nullptr;
     decltype(&SSL_get_error) getError = nullptr;
 
+    // The library's file name, as the dynamic linker finds it.
+    static const char* fileName();
     // Loaded on first use; null when the library or a function is missing.
     static const TLSLibrary* shared();
 };

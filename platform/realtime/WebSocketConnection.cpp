@@ -17,6 +17,8 @@
 
 #include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/realtime/TLSLibrary.h"
+#include "platform/security/CryptoLibrary.h"
 
 namespace beast = boost::beast;
 namespace websocket = beast::websocket;
@@ -218,7 +220,23 @@ private:
     bool finished_ = false;
 };
 
+std::optional<std::string> WebSocketConnection::unavailableReason() {
+    // libssl needs libcrypto: without the second the first does not load either.
+    if (!CryptoLibrary::shared())
+        return std::string("The crypto library ") + CryptoLibrary::fileName() + " could not be loaded.";
+    if (!TLSLibrary::shared())
+        return std::string("The TLS library ") + TLSLibrary::fileName() + " could not be loaded.";
+    return std::nullopt;
+}
+
 std::shared_ptr<WebSocketConnection> WebSocketConnection::open(Endpoint endpoint, Listener listener) {
+    if (auto reason = unavailableReason()) {
+        // The session's TLS context is made from the library: there is none to make.
+        RunLoop::main().async([onClose = std::move(listener.onClose), reason = *reason] {
+            if (onClose) onClose(reason);
+        });
+        return std::shared_ptr<WebSocketConnection>(new WebSocketConnection(nullptr));
+    }
     auto session = std::make_shared<Session>(std::move(endpoint), std::move(listener));
     session->start();
     return std::shared_ptr<WebSocketConnection>(new WebSocketConnection(std::move(session)));
@@ -227,13 +245,13 @@ std::shared_ptr<WebSocketConnection> WebSocketConnection::open(Endpoint endpoint
 WebSocketConnection::WebSocketConnection(std::shared_ptr<Session> session) : session_(std::move(session)) {}
 
 WebSocketConnection::~WebSocketConnection() {
-    session_->close();
+    if (session_) session_->close();
 }
 
 void WebSocketConnection::send(std::string text) {
-    session_->send(std::move(text));
+    if (session_) session_->send(std::move(text));
 }
 
 void WebSocketConnection::close() {
-    session_->close();
+    if (session_) session_->close();
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // One websocket over TLS to a server whose certificate chain and name are checked (the
@@ -25,7 +26,12 @@ public:
         std::function<void(const std::string& reason)> onClose;
     };
 
+    // Without the TLS or crypto library the listener hears at once that it closed, with the
+    // reason below.
     static std::shared_ptr<WebSocketConnection> open(Endpoint endpoint, Listener listener);
+    // Why no socket can open in this process: its TLS or crypto library could not be loaded,
+    // which no later attempt changes. Nothing when sockets can open.
+    static std::optional<std::string> unavailableReason();
     ~WebSocketConnection();
 
     // Thread-safe. Frames sent before the open go out once it is open.

@@ -5,6 +5,10 @@
 
 #include "platform/foundation/SharedLibrary.h"
 
+const char* CryptoLibrary::fileName() {
+    return TALLYVANE_CRYPTO_LIBRARY;
+}
+
 const CryptoLibrary* CryptoLibrary::shared() {
     static const CryptoLibrary* const crypto = []() -> const CryptoLibrary* {
         SharedLibrary library(TALLYVANE_CRYPTO_LIBRARY);
@@ -37,8 +41,8 @@ const CryptoLibrary* CryptoLibrary::shared() {
 }
 
 namespace {
-// The socket only runs once libssl is loaded, which needs this library: without it there is no
-// TLS at all, as when the program could not have started.
+// Sockets are made only once this library and libssl have loaded
+// (WebSocketConnection::unavailableReason): a call without it is the program's own fault.
 const CryptoLibrary& crypto() {
     const CryptoLibrary* library = CryptoLibrary::shared();
     if (!library) {

@@ -35,6 +35,8 @@ struct CryptoLibrary {
     decltype(&X509_VERIFY_PARAM_set1_host) verifyParamSet1Host = nullptr;
     decltype(&X509_VERIFY_PARAM_set1_ip_asc) verifyParamSet1IPAsc = nullptr;
 
+    // The library's file name, as the dynamic linker finds it.
+    static const char* fileName();
     // Loaded on first use; null when the library or a function is missing.
     static const CryptoLibrary* shared();
 };

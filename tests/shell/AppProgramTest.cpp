@@ -8,6 +8,7 @@
 
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/realtime/TLSLibrary.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace {
@@ -69,4 +70,30 @@ TEST(AppProgramTest, SecretsInMessagesAndScriptErrorsReachNeitherTheOutputNorThe
                 << entry.path();
         }
     }
+}
+
+TEST(AppProgramTest, WithoutTheTLSLibraryTheRealtimeClientIsToldSoAndTheRunGoesOn) {
+    // A file of the library's name that is no library comes first on the loader's path.
+    std::string libraries = TestTemporaryFolder::make("libraries");
+    ASSERT_TRUE(FileSystem::writeAtomically(libraries + "/" + TLSLibrary::fileName(), "not a library"));
+    std::string scripts = scriptsWithMain(R"(var main = function () {
+  davoCall('davoPusherManagerBridge', 'connect', function () {}, function () {}, 'https://127.0.0.1:9/auth');
+  davoCall('davoSetTimeout', function () { davoCall('davoLog', 'info', 'still running'); }, 100);
+};
+)");
+    ChildProcess::Options options;
+    options.extraEnvironment = {"LD_LIBRARY_PATH=" + libraries, "PUSHER_HOST=127.0.0.1", "PUSHER_PORT=9",
+                                "PUSHER_APP_KEY=key"};
+    options.standardErrorPath = libraries + "/errors.txt";
+    ChildProcess::Result run =
+        ChildProcess::run({TALLYVANE_APP_BINARY, "--home", TestTemporaryFolder::make("home"), "--scripts",
+                           scripts, "--exit-when-idle"},
+                          options);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(holds(run.lines, "still running"));
+    std::string errors = FileSystem::readFile(options.standardErrorPath).value_or("");
+    EXPECT_NE(errors.find(std::string("Realtime: cannot connect: The TLS library ") + TLSLibrary::fileName() +
+                          " could not be loaded."),
+              std::string::npos)
+        << errors;
 }
