@@ -1,7 +1,9 @@
 // Cold start on examples/classic: the app as a child process, from the moment it is started to
 // its first view tree (asked for with a "dump" event) and on to its exit once idle, against a
 // child that only creates a bare engine context and evaluates the same three scripts. Both
-// start the same way (fork, then exec), so both pay for loading their program. A second
+// start the same way (fork, then exec), so both pay for loading their program, and both are
+// timed to a line: the app's first tree line, the bare host's after its last script, so that
+// neither pays for the context's release, its exit and the wait for it. A second
 // benchmark compares their peak resident sizes and shows where the app's resident memory sits
 // when its first page is up (libraries, the program, fonts, heap and engine caches) against the
 // engine host's once it has evaluated the scripts.
@@ -33,12 +35,15 @@ using Clock = std::chrono::steady_clock;
 const std::string kExample = std::string(TALLYVANE_SOURCE_DIR) + "/examples/classic";
 // The three scripts the runtime loads, in its order.
 const char* const kScripts[] = {"app/vendor/underscore-min.js", "app/davo/Davo.js", "app/main.js"};
+// What the bare host prints once it has evaluated them.
+const std::string kScriptsEvaluated = "scripts evaluated";
 
 struct ChildRun {
     bool started = false;
     int status = -1;
     double toExit = 0;                  // seconds
     std::optional<double> toFirstDump;  // seconds to the first line of the view tree
+    std::optional<double> toEvaluated;  // seconds to the bare host's line after its scripts
     std::vector<std::string> dump;      // the view tree's lines
     std::string output;                 // everything it printed
     std::string mapsAtFirstDump;        // its /proc/PID/smaps when the view tree came
@@ -133,6 +138,8 @@ ChildRun runChild(const std::vector<std::string>& arguments, Until until = Until
         run.output.append(chunk, static_cast<std::size_t>(n));
         for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
             std::string line = pending.substr(0, end);
+            if (line == kScriptsEvaluated && !run.toEvaluated)
+                run.toEvaluated = std::chrono::duration<double>(arrived - start).count();
             // A tree line names a view and its frame; the log's lines start with their date.
             bool treeLine = line.find(" frame=(") != std::string::npos && !line.starts_with("20");
             if (treeLine && !run.toFirstDump) {
@@ -190,7 +197,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     for (const char* script : kScripts) bare.push_back(kExample + "/" + script);
 
     // The fastest run of each: on a shared machine the others only measure what else ran then.
-    double appToDump = 1e9, appToExit = 1e9, bareToExit = 1e9;
+    double appToDump = 1e9, appToExit = 1e9, bareToLine = 1e9, bareToExit = 1e9;
     long appRSS = 0, bareRSS = 0;
     bool pageShown = true;
     int runs = 0;
@@ -209,11 +216,13 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
             failure = "the app did not start, exit cleanly and print its view tree";
             return false;
         }
-        if (!engine.started || !WIFEXITED(engine.status) || WEXITSTATUS(engine.status) != 0) {
+        if (!engine.started || !WIFEXITED(engine.status) || WEXITSTATUS(engine.status) != 0 ||
+            !engine.toEvaluated) {
             failure = "the bare engine host did not evaluate the three scripts";
             return false;
         }
         appToDump = std::min(appToDump, *app.toFirstDump);
+        bareToLine = std::min(bareToLine, *engine.toEvaluated);
         bareToExit = std::min(bareToExit, engine.toExit);
         pageShown = pageShown && showsPage(app.dump);
         return true;
@@ -242,10 +251,11 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     if (measure == Measure::StartTime) {
         state.counters["app_first_tree_ms"] = appToDump * 1e3;
         state.counters["app_exit_ms"] = appToExit * 1e3;
+        state.counters["bare_line_ms"] = bareToLine * 1e3;
         state.counters["bare_exit_ms"] = bareToExit * 1e3;
         // 0 while the example's first tree holds no page beneath the root view.
         state.counters["page_in_tree"] = pageShown ? 1 : 0;
-        state.counters["ratio"] = appToDump / bareToExit;
+        state.counters["ratio"] = appToDump / bareToLine;
         state.counters["goal"] = 1.3;
         return;
     }

@@ -2,8 +2,10 @@
 // (script -> module queue -> back to the JS thread -> the `then` callback), against a bare
 // ping-pong of one task from a script thread to a module queue and back on the same primitives
 // (RunLoopThread, a serial DispatchQueue) without an engine: the two thread hops are the floor,
-// what lies above them is the host's own work. A bare engine host function called from the
-// same context is shown beside them. And making a host (JS thread, context, modules, a 100 KB
+// what lies above them is the host's own work. Since slower primitives would raise both sides
+// alike, a second floor beside it passes the turn between two threads of the standard library
+// with a condition variable. A bare engine host function called from the same context is shown
+// beside them. And making a host (JS thread, context, modules, a 100 KB
 // bundle read and run) against a bare context evaluating the same bundle.
 #include <JavaScriptCore/JavaScript.h>
 #include <benchmark/benchmark.h>
@@ -11,11 +13,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <future>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "app/runtime/HostScriptRuntime.h"
 #include "bench/BenchRuntime.h"
@@ -194,6 +198,56 @@ private:
     std::promise<void>* ended_ = nullptr;
 };
 
+// The floor outside the project's primitives: the calling thread and one other pass a turn back
+// and forth under one mutex and condition variable, two hops a round trip as above.
+class ThreadPingPong {
+public:
+    ThreadPingPong() : other_([this] { serve(); }) {}
+    ~ThreadPingPong() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        turned_.notify_one();
+        other_.join();
+    }
+
+    double secondsOf(int roundTrips) {
+        auto start = Clock::now();
+        for (int i = 0; i < roundTrips; ++i) {
+            {
+                std::lock_guard lock(mutex_);
+                othersTurn_ = true;
+            }
+            turned_.notify_one();
+            std::unique_lock lock(mutex_);
+            turned_.wait(lock, [this] { return !othersTurn_; });
+        }
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+private:
+    // Each side wakes the other once it has let go of the mutex, as the run loops do, so that
+    // the woken thread does not wait for it.
+    void serve() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            turned_.wait(lock, [this] { return othersTurn_ || stopping_; });
+            if (stopping_) return;
+            othersTurn_ = false;
+            lock.unlock();
+            turned_.notify_one();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable turned_;
+    bool othersTurn_ = false;
+    bool stopping_ = false;
+    std::thread other_;  // last, so that it starts once the rest is made
+};
+
 void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
     BenchRuntime::shared();  // the main run loop on this thread
     BundleFile bundle(kRoundTripBundle);
@@ -215,20 +269,23 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
         bare = runtime->global("benchBareCalls");
     });
     QueuePingPong pingPong;
+    ThreadPingPong threadPingPong;
     // Warm both paths into the engine's optimising tiers.
     for (int i = 0; i < 5; ++i) {
         secondsOfRoundTrips(*host, roundTrips);
         secondsOfBareCalls(*host, bare);
         pingPong.secondsOf(kRoundTripsPerPass);
+        threadPingPong.secondsOf(kRoundTripsPerPass);
     }
-    // The three take turns inside every iteration and each counts its fastest pass: on a shared
+    // The four take turns inside every iteration and each counts its fastest pass: on a shared
     // machine a slower pass measures the wake-ups the others' load delayed, not the host.
-    double promise = 1e9, bareSeconds = 1e9, pingPongSeconds = 1e9;
+    double promise = 1e9, bareSeconds = 1e9, pingPongSeconds = 1e9, threadSeconds = 1e9;
     long bareBefore = bareCalls;
     for (auto _ : state) {
         for (int pass = 0; pass < kPassesPerIteration; ++pass) {
             promise = std::min(promise, secondsOfRoundTrips(*host, roundTrips));
             pingPongSeconds = std::min(pingPongSeconds, pingPong.secondsOf(kRoundTripsPerPass));
+            threadSeconds = std::min(threadSeconds, threadPingPong.secondsOf(kRoundTripsPerPass));
             bareSeconds = std::min(bareSeconds, secondsOfBareCalls(*host, bare));
         }
     }
@@ -240,8 +297,10 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
         double pingPongNs = pingPongSeconds * 1e9 / kRoundTripsPerPass;
         state.counters["promise_ns"] = promiseNs;
         state.counters["ping_pong_ns"] = pingPongNs;
+        state.counters["thread_ping_pong_ns"] = threadSeconds * 1e9 / kRoundTripsPerPass;
         state.counters["bare_function_ns"] = bareSeconds * 1e9 / kBareCallsPerPass;
         state.counters["ratio"] = promiseNs / pingPongNs;
+        state.counters["thread_ratio"] = promise / threadSeconds;
         state.counters["goal"] = 1.5;
     }
     // Values of the runtime are dropped on its thread, before the host goes.

@@ -1,7 +1,8 @@
 // The floor for a cold start: a process that creates a bare JavaScriptCore context and
-// evaluates the given script files in order, nothing else. The exit status is the number of
-// files that could not be read or threw while evaluating. With "--print-smaps" first, it prints
-// its own /proc/self/smaps once the scripts have run, for the memory benchmark.
+// evaluates the given script files in order, nothing else. Once the last has run it prints
+// "scripts evaluated", the line its start is timed to, as the app's is to its first view tree.
+// The exit status is the number of files that could not be read or threw while evaluating.
+// With "--print-smaps" first, it then prints its own /proc/self/smaps, for the memory benchmark.
 #include <JavaScriptCore/JavaScript.h>
 
 #include <fstream>
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         JSStringRelease(url);
         JSStringRelease(source);
     }
+    std::cout << "scripts evaluated" << std::endl;
     if (printSmaps) {
         std::ifstream smaps("/proc/self/smaps");
         std::cout << smaps.rdbuf() << std::flush;
