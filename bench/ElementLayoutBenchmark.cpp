@@ -77,8 +77,9 @@ void BM_ElementLayoutVsNoopCommand(benchmark::State& state) {
     state.counters["noop_ns"] = noop * 1e9 / calls;
     state.counters["ratio"] = layout / noop;
     // The content is recomputed from every sibling's frame on each layout, without caching (pages
-    // hold tens of elements), so the bound grows with them.
-    state.counters["goal"] = state.range(0) <= 50 ? 20.0 : 90.0;
+    // hold tens of elements), so the bound grows with them: about one and a half times what each
+    // size measures on a quiet machine.
+    state.counters["goal"] = state.range(0) <= 50 ? 8.0 : 31.0;
 }
 }  // namespace
 

@@ -85,8 +85,9 @@ void BM_LayoutColumnVsFrames(benchmark::State& state) {
         solved += seconds;
         placed += placeByFrames(400);
     }
-    // No bound is asked of this pair; it shows what constraints cost over frames.
-    finish(state, solved, placed, 1000, "constraints_ms", "frames_ms");
+    // What constraints cost over frames, bound at about one and a half times what it measures on
+    // a quiet machine.
+    finish(state, solved, placed, 10, "constraints_ms", "frames_ms");
 }
 
 // The two sizes take turns and each counts its fastest run: on a shared machine the larger one,

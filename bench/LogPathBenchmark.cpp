@@ -101,7 +101,8 @@ void BM_LogInfoVsSnprintf(benchmark::State& state) {
     state.counters["logInfo_ns"] = logged * 1e9 / count;
     state.counters["snprintf_ns"] = plain * 1e9 / count;
     state.counters["ratio"] = logged / plain;
-    state.counters["goal"] = 20.0;
+    // About one and a half times what it measures on a quiet machine, so a slower log shows.
+    state.counters["goal"] = 15.0;
 }
 }  // namespace
 

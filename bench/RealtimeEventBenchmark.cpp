@@ -81,8 +81,9 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
     state.counters["realtime_us"] = realtime * 1e6 / events;
     state.counters["direct_us"] = direct * 1e6 / events;
     state.counters["ratio"] = realtime / direct;
-    // The socket, TLS, the frame, its log line and the hop between threads, per event.
-    state.counters["goal"] = 50.0;
+    // The socket, TLS, the frame, its log line and the hop between threads, per event: about one
+    // and a half times what they measure on a quiet machine.
+    state.counters["goal"] = 14.0;
 }
 }  // namespace
 
