@@ -1,7 +1,7 @@
 #include "app/lists/GenericAmountInputFieldViewCell.h"
 
+#include "app/lists/GenericRowStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIShadowView.h"
@@ -64,7 +64,7 @@ UINib::Objects GenericAmountInputFieldViewCell::buildNib(const std::shared_ptr<N
 void GenericAmountInputFieldViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
     setupAmountField();
-    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GenericAmountInputFieldViewCell>());
+    GenericRowStyler::styleMiddleCard(sharedFromThis<GenericAmountInputFieldViewCell>());
     ListPagesStyler::styleFieldTitleLabel(titleLabel());
 }
 
@@ -105,6 +105,6 @@ void GenericAmountInputFieldViewCell::amountTextChanged(const std::string& text)
 void GenericAmountInputFieldViewCell::setEditingState(bool isReadonly, bool isEditable) {
     auto field = amountFieldComponent_;
     if (!field) return;
-    ExpensePagesStyler::styleTwoValueLabels(field->textField(), field->prefixLabel());
+    GenericRowStyler::styleTwoValueLabels(field->textField(), field->prefixLabel());
     field->setEnabled(isEditable && !isReadonly);
 }

@@ -2,8 +2,8 @@
 
 #include "app/lists/BaseReportListItem.h"
 #include "app/lists/DateSelectionViewControllerTallyvane.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
@@ -60,7 +60,7 @@ UINib::Objects GenericDateTimePickerViewCell::buildNib(const std::shared_ptr<NSO
 void GenericDateTimePickerViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
     setUpViews();
-    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GenericDateTimePickerViewCell>());
+    GenericRowStyler::styleMiddleCard(sharedFromThis<GenericDateTimePickerViewCell>());
 }
 
 void GenericDateTimePickerViewCell::setUpViews() {
@@ -70,8 +70,8 @@ void GenericDateTimePickerViewCell::setUpViews() {
     mainView()->addGestureRecognizer(tap);
     ListPagesStyler::styleFieldTitleLabel(dateLabel());
     ListPagesStyler::styleFieldTitleLabel(timeLabel());
-    ExpensePagesStyler::styleLargeValueLabel(dateDisplay());
-    ExpensePagesStyler::styleLargeValueLabel(timeDisplay());
+    GenericRowStyler::styleLargeValueLabel(dateDisplay());
+    GenericRowStyler::styleLargeValueLabel(timeDisplay());
 }
 
 void GenericDateTimePickerViewCell::openDatePicker(const std::shared_ptr<UIGestureRecognizer>&) {

@@ -1,7 +1,7 @@
 #include "app/lists/GenericInputFieldViewCell.h"
 
+#include "app/lists/GenericRowStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIUtils.h"
@@ -71,13 +71,13 @@ void GenericInputFieldViewCell::awakeFromNib() {
         tap->addTarget(self, &GenericInputFieldViewCell::onBackgroundTap);
         card->addGestureRecognizer(tap);
     }
-    ExpensePagesStyler::styleMiddleCard(self);
+    GenericRowStyler::styleMiddleCard(self);
     ListPagesStyler::styleFieldTitleLabel(titleLabel());
 }
 
 void GenericInputFieldViewCell::setHasViolation(bool hasViolation) {
     hasViolation_ = hasViolation;
-    if (auto separator = separatorLineView()) ExpensePagesStyler::styleSeparator(separator, hasViolation);
+    if (auto separator = separatorLineView()) GenericRowStyler::styleSeparator(separator, hasViolation);
 }
 
 void GenericInputFieldViewCell::setKeyboardType(std::optional<std::string> type) {
@@ -135,7 +135,7 @@ void GenericInputFieldViewCell::editingDidEnd() {
 
 void GenericInputFieldViewCell::setReadonly(bool readonly) {
     auto field = textField();
-    ExpensePagesStyler::styleLargeValueLabel(field);
+    GenericRowStyler::styleLargeValueLabel(field);
     if (field) field->setEnabled(!readonly);
 }
 

@@ -1,6 +1,6 @@
 #include "app/lists/GenericLabelViewCell.h"
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -47,7 +47,7 @@ std::pair<std::shared_ptr<UILabel>, std::shared_ptr<UILabel>> GenericLabelViewCe
 
 void GenericLabelViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
-    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GenericLabelViewCell>());
+    GenericRowStyler::styleMiddleCard(sharedFromThis<GenericLabelViewCell>());
     ListPagesStyler::styleFieldTitleLabel(titleLabel());
-    ExpensePagesStyler::styleValueLabel(contentLabel());
+    GenericRowStyler::styleValueLabel(contentLabel());
 }

@@ -1,7 +1,7 @@
 #include "app/lists/GenericMultilineInputFieldViewCell.h"
 
+#include "app/lists/GenericRowStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
@@ -83,9 +83,9 @@ void GenericMultilineInputFieldViewCell::awakeFromNib() {
         tap->addTarget(self, &GenericMultilineInputFieldViewCell::onBackgroundTap);
         card->addGestureRecognizer(tap);
     }
-    ExpensePagesStyler::styleMiddleCard(self);
+    GenericRowStyler::styleMiddleCard(self);
     ListPagesStyler::styleFieldTitleLabel(titleLabel());
-    ExpensePagesStyler::stylePill(requiredFieldView());
+    GenericRowStyler::stylePill(requiredFieldView());
 }
 
 CGSize GenericMultilineInputFieldViewCell::sizeThatFits(CGSize size) const {
@@ -100,8 +100,8 @@ CGSize GenericMultilineInputFieldViewCell::sizeThatFits(CGSize size) const {
 
 void GenericMultilineInputFieldViewCell::setHasViolation(bool hasViolation) {
     hasViolation_ = hasViolation;
-    if (auto separator = separatorLineView()) ExpensePagesStyler::styleSeparator(separator, hasViolation);
-    ExpensePagesStyler::styleHighlightedText(violationMessageLabel());
+    if (auto separator = separatorLineView()) GenericRowStyler::styleSeparator(separator, hasViolation);
+    GenericRowStyler::styleHighlightedText(violationMessageLabel());
     updateViolationMessage();
 }
 
@@ -178,7 +178,7 @@ void GenericMultilineInputFieldViewCell::setReadonly(bool readonly) {
     auto text = textView();
     if (text) text->setUserInteractionEnabled(!readonly);
     if (auto card = mainView()) card->setUserInteractionEnabled(!readonly);
-    ExpensePagesStyler::styleMultilineTextView(text);
+    GenericRowStyler::styleMultilineTextView(text);
 }
 
 void GenericMultilineInputFieldViewCell::updateRequiredFieldView() {

@@ -1,9 +1,9 @@
 #include "app/lists/GenericPickerViewCell.h"
 
 #include "app/lists/GenericLabelViewCell.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
@@ -35,9 +35,9 @@ void GenericPickerViewCell::awakeFromNib() {
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->addTarget(self, &GenericPickerViewCell::showOptionPicker);
     addGestureRecognizer(tap);
-    ExpensePagesStyler::styleMiddleCard(self);
+    GenericRowStyler::styleMiddleCard(self);
     ListPagesStyler::styleFieldTitleLabel(titleLabel());
-    ExpensePagesStyler::styleMutedLabel(contentLabel());
+    GenericRowStyler::styleMutedLabel(contentLabel());
 }
 
 void GenericPickerViewCell::setCurrentIndex(std::int64_t index) {

@@ -1,6 +1,6 @@
 #include "app/lists/GenericSelectorViewCell.h"
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -87,9 +87,9 @@ UINib::Objects GenericSelectorViewCell::buildNib(const std::shared_ptr<NSObject>
 
 void GenericSelectorViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
-    ExpensePagesStyler::styleMiddleCard(sharedFromThis<GenericSelectorViewCell>());
+    GenericRowStyler::styleMiddleCard(sharedFromThis<GenericSelectorViewCell>());
     ListPagesStyler::styleFieldTitleLabel(titleLabel());
-    ExpensePagesStyler::stylePill(requiredFieldView());
+    GenericRowStyler::stylePill(requiredFieldView());
 }
 
 CGSize GenericSelectorViewCell::sizeThatFits(CGSize size) const {
@@ -103,9 +103,9 @@ CGSize GenericSelectorViewCell::sizeThatFits(CGSize size) const {
 
 void GenericSelectorViewCell::setHasViolation(bool hasViolation) {
     hasViolation_ = hasViolation;
-    if (auto separator = separatorLineView()) ExpensePagesStyler::styleSeparator(separator, hasViolation);
-    ExpensePagesStyler::styleIconTint(arrowImageView(), hasViolation);
-    ExpensePagesStyler::styleHighlightedText(violationMessageLabel());
+    if (auto separator = separatorLineView()) GenericRowStyler::styleSeparator(separator, hasViolation);
+    GenericRowStyler::styleIconTint(arrowImageView(), hasViolation);
+    GenericRowStyler::styleHighlightedText(violationMessageLabel());
     updateViolationMessage();
 }
 
@@ -125,7 +125,7 @@ void GenericSelectorViewCell::setIsReadonly(bool readonly) {
     if (auto arrow = arrowImageView()) arrow->setHidden(readonly);
     if (auto fullWidth = contentLabelFullWidthConstraint())
         fullWidth->setPriority(readonly ? kFullWidth : kBesideArrow);
-    ExpensePagesStyler::styleBodyLabel(contentLabel());
+    GenericRowStyler::styleBodyLabel(contentLabel());
 }
 
 void GenericSelectorViewCell::setIsRequired(bool required) {

@@ -1,7 +1,7 @@
 #include "app/lists/GenericSingleButtonViewCell.h"
 
+#include "app/lists/GenericRowStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"
@@ -40,7 +40,7 @@ UINib::Objects GenericSingleButtonViewCell::buildNib(const std::shared_ptr<NSObj
 void GenericSingleButtonViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
     auto self = sharedFromThis<GenericSingleButtonViewCell>();
-    ExpensePagesStyler::styleMiddleCard(self);
+    GenericRowStyler::styleMiddleCard(self);
     ListPagesStyler::styleOutlineButton(button());
     std::weak_ptr<GenericSingleButtonViewCell> weak = self;
     UIViewTallyvane::addTouchUpInsideAction(button(), [weak] {

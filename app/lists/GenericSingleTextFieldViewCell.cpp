@@ -1,6 +1,6 @@
 #include "app/lists/GenericSingleTextFieldViewCell.h"
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -36,6 +36,6 @@ UINib::Objects GenericSingleTextFieldViewCell::buildNib(const std::shared_ptr<NS
 
 void GenericSingleTextFieldViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
-    ExpensePagesStyler::styleLastCard(sharedFromThis<GenericSingleTextFieldViewCell>());
-    ExpensePagesStyler::styleSmallValueLabel(label());
+    GenericRowStyler::styleLastCard(sharedFromThis<GenericSingleTextFieldViewCell>());
+    GenericRowStyler::styleSmallValueLabel(label());
 }

@@ -1,7 +1,7 @@
 #include "app/lists/GenericToggleViewCell.h"
 
+#include "app/lists/GenericRowStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -81,7 +81,7 @@ void GenericToggleViewCell::setToggleState(bool isOn) {
 
 void GenericToggleViewCell::setReadonly(bool readonly) {
     toggleItem()->setEnabled(!readonly);
-    ExpensePagesStyler::styleBodyLabel(titleLabel());
+    GenericRowStyler::styleBodyLabel(titleLabel());
 }
 
 void GenericToggleViewCell::setHasViolation(bool hasViolation) {
@@ -90,5 +90,5 @@ void GenericToggleViewCell::setHasViolation(bool hasViolation) {
 }
 
 void GenericToggleViewCell::updateViolationStyle() {
-    ExpensePagesStyler::styleSeparator(separatorLineView(), hasViolation_);
+    GenericRowStyler::styleSeparator(separatorLineView(), hasViolation_);
 }

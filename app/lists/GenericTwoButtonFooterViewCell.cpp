@@ -1,7 +1,7 @@
 #include "app/lists/GenericTwoButtonFooterViewCell.h"
 
+#include "app/lists/GenericRowStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -77,8 +77,8 @@ UINib::Objects GenericTwoButtonFooterViewCell::buildNib(const std::shared_ptr<NS
 void GenericTwoButtonFooterViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
     setUpButtonActions();
-    ExpensePagesStyler::styleLastCard(sharedFromThis<GenericTwoButtonFooterViewCell>());
-    ExpensePagesStyler::styleSeparator(buttonSeparatorLineView());
+    GenericRowStyler::styleLastCard(sharedFromThis<GenericTwoButtonFooterViewCell>());
+    GenericRowStyler::styleSeparator(buttonSeparatorLineView());
 }
 
 void GenericTwoButtonFooterViewCell::setUpButtonActions() {

@@ -58,6 +58,11 @@ const ListRowKinds::Kind* ListRowKinds::kind(const std::string& type) const {
     return nullptr;
 }
 
+bool ListRowKinds::carriesOwnLook(const std::string& type) const {
+    const Kind* found = kind(type);
+    return found && found->carriesOwnLook;
+}
+
 const ListRowKinds::Kind* ListRowKinds::kindOrFallback(const std::string& type) const {
     const Kind* found = kind(type);
     if (!found && otherTypes_ == OtherTypes::AsFirstKind && !kinds_.empty()) found = &kinds_.front();

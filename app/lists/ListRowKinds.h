@@ -71,6 +71,15 @@ public:
         MakeItem makeItem;
         Fill fill;
         Required required;
+        // The row's cell keeps the look it gives itself: a page that styles its rows as one card
+        // (the expense page, whose last row closes the card) leaves it alone.
+        bool carriesOwnLook = false;
+
+        // This kind, carrying its own look.
+        Kind carryingOwnLook() && {
+            carriesOwnLook = true;
+            return std::move(*this);
+        }
     };
 
     explicit ListRowKinds(std::vector<Kind> kinds = {}) : kinds_(std::move(kinds)) {}
@@ -92,6 +101,8 @@ public:
 
     // The kind of `type`, or nothing.
     const Kind* kind(const std::string& type) const;
+    // Whether the kind of `type` carries its own look; false for a type the table does not list.
+    bool carriesOwnLook(const std::string& type) const;
     // This table with `more` kinds before its own (a subclass's table over its base's).
     ListRowKinds extendedBy(std::vector<Kind> more) const;
 

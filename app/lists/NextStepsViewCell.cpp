@@ -1,6 +1,6 @@
 #include "app/lists/NextStepsViewCell.h"
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -53,7 +53,7 @@ void NextStepsViewCell::awakeFromNib() {
     styleCaption();
     ListPagesStyler::styleLabelRegular12Supporting(subtitleLabel());
     ListPagesStyler::styleSeparatorView(separatorView());
-    ExpensePagesStyler::styleNextStepsCard(sharedFromThis<NextStepsViewCell>());
+    GenericRowStyler::styleNextStepsCard(sharedFromThis<NextStepsViewCell>());
 }
 
 void NextStepsViewCell::setIsDisplayingViolation(bool displayingViolation) {
@@ -62,9 +62,9 @@ void NextStepsViewCell::setIsDisplayingViolation(bool displayingViolation) {
 }
 
 void NextStepsViewCell::setSubtitleFragments(const Value::Array& fragments) {
-    ExpensePagesStyler::setStyledText(subtitleLabel(), fragments);
+    GenericRowStyler::setStyledText(subtitleLabel(), fragments);
 }
 
 void NextStepsViewCell::styleCaption() {
-    ExpensePagesStyler::styleBoldCaption(titleLabel());
+    GenericRowStyler::styleBoldCaption(titleLabel());
 }

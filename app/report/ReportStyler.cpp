@@ -1,12 +1,20 @@
 #include "app/report/ReportStyler.h"
 
+#include "app/uikit/CapturelyningAnimatedLabel.h"
+#include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/TallyvaneLoadingSpinner.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIShadowView.h"
 #include "platform/uikit/CALayer.h"
+#include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIViewAnimator.h"
 
 namespace {
 using Colour = std::shared_ptr<UIColor>;
@@ -15,6 +23,11 @@ using S = ListPagesStyler;
 std::shared_ptr<UIFont> regular(double size) {
     return UIFontTallyvane::appFontRegularOfSize(size);
 }
+std::shared_ptr<UIFont> bold(double size) {
+    return UIFontTallyvane::appFontBoldOfSize(size);
+}
+
+[[maybe_unused]] const bool kReportPageLooksSet = ReportPageLooks::setSharedAtLoad<ReportStyler>();
 }  // namespace
 
 void ReportStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status) {
@@ -108,4 +121,103 @@ std::shared_ptr<UIImage> ReportStyler::ratingIcon(const std::optional<std::strin
                                       {"neutral", "report_ptb_just_right"},
                                       {"great", "report_ptb_earned"},
                                       {"unknown", "report_ptb_na"}});
+}
+
+// Report page looks
+
+void ReportStyler::styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                        bool hasFailed) const {
+    if (!label) return;
+    label->setTextFont(regular(14));
+    label->setTextColor(hasFailed ? UIColorTallyvane::brandRed() : UIColorTallyvane::brandGreen());
+}
+
+void ReportStyler::styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                      bool isSubtitleVisible, bool isScanningIconVisible) const {
+    if (!label) return;
+    label->setTextFont(bold(14));
+    label->setTextColor(UIColorTallyvane::brandGreen());
+    label->setSubtitleFont(regular(12));
+    label->setSubtitleColor(UIColorTallyvane::textSupporting());
+    label->setIsCapturelySubtitleVisible(isSubtitleVisible);
+    label->setIsScanningIconVisible(isScanningIconVisible);
+}
+
+void ReportStyler::showUnreadIndicator(const std::shared_ptr<UILabel>& label,
+                                       const std::shared_ptr<UIView>& line) const {
+    if (label) {
+        label->setTextColor(UIColorTallyvane::brandGreen());
+        label->setFont(bold(12));
+    }
+    if (line) line->setBackgroundColor(UIColorTallyvane::brandGreen());
+    for (const auto& view : {std::static_pointer_cast<UIView>(label), line}) {
+        if (view) view->setAlpha(1);
+    }
+    UIView::animate(
+        4, 2, UIViewAnimationOptionCurveEaseOut,
+        [label, line] {
+            if (label) label->setAlpha(0);
+            if (line) line->setAlpha(0);
+        },
+        nullptr);
+}
+
+void ReportStyler::styleReportTitle(const std::shared_ptr<UILabel>& label,
+                                    const std::shared_ptr<UITextView>& textView, bool isReadonly) const {
+    if (textView) {
+        textView->setScrollEnabled(false);
+        textView->setTextContainerInset(UIEdgeInsetsZero);
+        textView->setLineFragmentPadding(0);
+        textView->setMaximumNumberOfLines(2);
+        textView->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
+        textView->setUserInteractionEnabled(!isReadonly);
+        textView->setTextColor(UIColorTallyvane::textHeading());
+        textView->setFont(bold(18));
+    }
+    S::styleLabel(label, bold(12), UIColorTallyvane::textHeading());
+}
+
+void ReportStyler::styleAddExpenseButton(const std::shared_ptr<UIButton>& button) const {
+    S::styleFilledButton(button,
+                         {"Add Expense", UIColorTallyvane::textHeading(), UIColorTallyvane::buttonDefault()});
+}
+
+void ReportStyler::styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
+                                           bool isHidden) const {
+    S::styleFilledButton(
+        button, {"Submit Report", isEnabled ? UIColor::whiteColor() : UIColorTallyvane::textSupporting(),
+                 isEnabled ? UIColorTallyvane::buttonSuccess() : UIColorTallyvane::buttonDefault()});
+    if (button) button->setHidden(isHidden);
+}
+
+void ReportStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
+                                      const std::shared_ptr<NSLayoutConstraint>& topPadding) const {
+    if (!cell) return;
+    if (auto mainView = cell->mainView()) mainView->setRoundCorners(0);
+    if (topPadding) topPadding->setConstant(0);
+    S::styleCardBodyCell(cell);
+    S::styleCardShadow(cell, true);
+}
+
+void ReportStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
+                                      const std::shared_ptr<UILabel>& title,
+                                      const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) const {
+    if (!cell) return;
+    if (auto bottom = cell->bottomMarginConstraint()) bottom->setConstant(12);
+    if (spinner) {
+        spinner->setSecondaryColor(UIColorTallyvane::subtleGray());
+        spinner->setDiameter(51);
+        spinner->setThickness(4);
+    }
+    S::styleLabel(title, regular(12), UIColorTallyvane::textSupporting());
+}
+
+void ReportStyler::styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) const {
+    auto mainView = cell ? cell->mainView() : nullptr;
+    if (!mainView) return;
+    mainView->setShouldShadowBeExtended(false);
+    mainView->setBackgroundColor(UIColorTallyvane::background());
+    mainView->setCornerRadius(0);
+    mainView->setShadowOffset(CGSize{0, 0});
+    mainView->setShadowBlurRadius(0);
 }

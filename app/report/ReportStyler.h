@@ -4,17 +4,18 @@
 #include <optional>
 #include <string>
 
+#include "app/uikit/ReportPageLooks.h"
+
 class UIColor;
 class UIImage;
 class UILabel;
 
 // The report pages' own looks: the report status pill, the rating colours and icons and the
-// expense type icons and thumbnails. The shared tokens (fonts, palette, cards) stay in
-// ListPagesStyler. No instances; main thread only.
-class ReportStyler {
+// expense type icons and thumbnails, and the report page looks that ListPagesStyler offers
+// (ReportPageLooks), which this library sets as the shared ones when it loads. The shared tokens
+// (fonts, palette, cards) stay in ListPagesStyler. Main thread only.
+class ReportStyler final : public ReportPageLooks {
 public:
-    ReportStyler() = delete;
-
     // The report pill clips and has a `border` outline only for "unreported".
     static void styleReportStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
     static void styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating);
@@ -29,4 +30,23 @@ public:
     static std::shared_ptr<UIImage> expenseTypeIcon(const std::optional<std::string>& type);
     static std::shared_ptr<UIImage> expenseTypeThumbnail(const std::optional<std::string>& type);
     static std::shared_ptr<UIImage> ratingIcon(const std::optional<std::string>& rating);
+
+    // The report page looks, as ListPagesStyler's operations of the same names describe them.
+    void styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                              bool hasFailed) const override;
+    void styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label, bool isSubtitleVisible,
+                            bool isScanningIconVisible) const override;
+    void showUnreadIndicator(const std::shared_ptr<UILabel>& label,
+                             const std::shared_ptr<UIView>& line) const override;
+    void styleReportTitle(const std::shared_ptr<UILabel>& label, const std::shared_ptr<UITextView>& textView,
+                          bool isReadonly) const override;
+    void styleAddExpenseButton(const std::shared_ptr<UIButton>& button) const override;
+    void styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
+                                 bool isHidden) const override;
+    void styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
+                            const std::shared_ptr<NSLayoutConstraint>& topPadding) const override;
+    void styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
+                            const std::shared_ptr<UILabel>& title,
+                            const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) const override;
+    void styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) const override;
 };

@@ -4,7 +4,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/HelpPageStyler.h"
+#include "app/shell/HelpPageStyler.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"

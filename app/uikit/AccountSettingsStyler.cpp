@@ -1,6 +1,6 @@
 #include "app/uikit/AccountSettingsStyler.h"
 
-#include "app/uikit/HelpPageStyler.h"
+#include "app/uikit/CardShadow.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -36,7 +36,7 @@ void AccountSettingsStyler::styleFormCell(const std::shared_ptr<ListBaseViewCell
 
 void AccountSettingsStyler::styleInviteCard(const std::shared_ptr<UIView>& view) {
     if (!view) return;
-    ListPagesStyler::applyCardShadow(view, HelpPageStyler::kCardShadow);
+    ListPagesStyler::applyCardShadow(view, kHelpCardShadow);
     view->layer()->setCornerRadius(kInviteCardRadius);
 }
 

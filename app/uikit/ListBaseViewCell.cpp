@@ -1,6 +1,6 @@
 #include "app/uikit/ListBaseViewCell.h"
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 
@@ -20,7 +20,7 @@ void ListBaseViewCell::setSeparatorLineHasLeftInset(bool hasInset) {
 
 void ListBaseViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();
-    if (auto separator = separatorLineView()) ExpensePagesStyler::styleSeparator(separator);
+    if (auto separator = separatorLineView()) ListPagesStyler::styleSeparatorView(separator);
 }
 
 std::shared_ptr<UIShadowView> ListBaseViewCell::buildCard(double top, double left, double right,

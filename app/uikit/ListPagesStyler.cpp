@@ -5,7 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/uikit/CapturelyningAnimatedLabel.h"
+#include "app/uikit/ExpensePageLooks.h"
+#include "app/uikit/ReportPageLooks.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/TallyvaneLoadingSpinner.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -23,7 +24,6 @@
 #include "platform/uikit/UIRectCorner.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextView.h"
-#include "platform/uikit/UIViewAnimator.h"
 
 namespace {
 constexpr double kCardEndMargin = 15;
@@ -61,22 +61,6 @@ void setMainViewBackground(ListBaseViewCell& cell, const Colour& colour) {
 
 void setMainViewLayerCornerRadius(ListBaseViewCell& cell) {
     if (auto mainView = cell.mainView()) mainView->layer()->setCornerRadius(ListPagesStyler::kCornerRadius);
-}
-
-struct ButtonLook {
-    std::optional<std::string> title;
-    Font font;
-    Colour titleColour;
-    Colour background;
-};
-
-void styleFilledButton(const std::shared_ptr<UIButton>& button, const ButtonLook& look) {
-    if (!button) return;
-    if (look.title) button->setTitle(*look.title, UIControlStateNormal);
-    button->titleLabel()->setFont(look.font);
-    button->setTitleColor(look.titleColour, UIControlStateNormal);
-    button->setBackgroundColor(look.background);
-    button->layer()->setCornerRadius(kButtonCornerRadius);
 }
 
 void styleOutlinedButton(const std::shared_ptr<UIButton>& button, const Font& font, const Colour& colour) {
@@ -200,123 +184,73 @@ void ListPagesStyler::styleLinkLabelRegular15(const std::shared_ptr<UILabel>& la
 // Pills
 
 void ListPagesStyler::styleDayPill(const std::shared_ptr<UILabel>& label) {
-    if (!label) return;
-    label->setFont(regular(10));
-    label->setTextColor(UIColorTallyvane::textBody());
-    label->setBackgroundColor(UIColorTallyvane::background());
-    label->layer()->setMasksToBounds(true);
-    label->layer()->setCornerRadius(kPillCornerRadius);
-    label->layer()->setBorderColor(UIColor::clearColor());
-    label->layer()->setBorderWidth(0);
+    ExpensePageLooks::callShared(&ExpensePageLooks::styleDayPill, label);
 }
 
 // Scanning labels
 
 void ListPagesStyler::styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
                                            bool hasFailed) {
-    if (!label) return;
-    label->setTextFont(regular(14));
-    label->setTextColor(hasFailed ? UIColorTallyvane::brandRed() : UIColorTallyvane::brandGreen());
+    ReportPageLooks::callShared(&ReportPageLooks::styleScanStatusLabel, label, hasFailed);
 }
 
 void ListPagesStyler::styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
                                          bool isSubtitleVisible, bool isScanningIconVisible) {
-    if (!label) return;
-    label->setTextFont(bold(14));
-    label->setTextColor(UIColorTallyvane::brandGreen());
-    label->setSubtitleFont(regular(12));
-    label->setSubtitleColor(UIColorTallyvane::textSupporting());
-    label->setIsCapturelySubtitleVisible(isSubtitleVisible);
-    label->setIsScanningIconVisible(isScanningIconVisible);
+    ReportPageLooks::callShared(&ReportPageLooks::styleScanningLabel, label, isSubtitleVisible,
+                                isScanningIconVisible);
 }
 
 // Other text
 
 void ListPagesStyler::styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name) {
-    if (!label) return;
-    label->setTextColor(UIColorTallyvane::brandGreen());
-    label->setFont(regular(16));
-    const std::string prefix = "Add \"";
-    NSMutableAttributedString text(prefix + name + "\" to Attendees");
-    NSRange whole{0, text.length()};
-    text.addAttribute(NSFontAttributeName, label->font(), whole);
-    text.addAttribute(NSForegroundColorAttributeName, label->textColor(), whole);
-    // Ranges count UTF-16 units, so the name's span is measured the same way.
-    NSRange nameRange{NSMutableAttributedString(prefix).length(), NSMutableAttributedString(name).length()};
-    if (nameRange.length > 0) text.addAttribute(NSFontAttributeName, bold(16), nameRange);
-    label->setTextAlignment(NSTextAlignment::Left);
-    label->setAttributedText(std::move(text));
+    ExpensePageLooks::callShared(&ExpensePageLooks::styleAddAttendeeLabel, label, name);
 }
 
 void ListPagesStyler::showUnreadIndicator(const std::shared_ptr<UILabel>& label,
                                           const std::shared_ptr<UIView>& line) {
-    if (label) {
-        label->setTextColor(UIColorTallyvane::brandGreen());
-        label->setFont(bold(12));
-    }
-    if (line) line->setBackgroundColor(UIColorTallyvane::brandGreen());
-    for (const auto& view : {std::static_pointer_cast<UIView>(label), line}) {
-        if (view) view->setAlpha(1);
-    }
-    UIView::animate(
-        4, 2, UIViewAnimationOptionCurveEaseOut,
-        [label, line] {
-            if (label) label->setAlpha(0);
-            if (line) line->setAlpha(0);
-        },
-        nullptr);
+    ReportPageLooks::callShared(&ReportPageLooks::showUnreadIndicator, label, line);
 }
 
 void ListPagesStyler::styleReportTitle(const std::shared_ptr<UILabel>& label,
                                        const std::shared_ptr<UITextView>& textView, bool isReadonly) {
-    if (textView) {
-        textView->setScrollEnabled(false);
-        textView->setTextContainerInset(UIEdgeInsetsZero);
-        textView->setLineFragmentPadding(0);
-        textView->setMaximumNumberOfLines(2);
-        textView->setLineBreakMode(NSLineBreakMode::ByTruncatingTail);
-        textView->setUserInteractionEnabled(!isReadonly);
-        textView->setTextColor(UIColorTallyvane::textHeading());
-        textView->setFont(bold(18));
-    }
-    styleLabel(label, bold(12), UIColorTallyvane::textHeading());
+    ReportPageLooks::callShared(&ReportPageLooks::styleReportTitle, label, textView, isReadonly);
 }
 
 // Buttons
 
 void ListPagesStyler::styleAddExpenseButton(const std::shared_ptr<UIButton>& button) {
-    styleFilledButton(button, {"Add Expense", bold(14), UIColorTallyvane::textHeading(),
-                               UIColorTallyvane::buttonDefault()});
+    ReportPageLooks::callShared(&ReportPageLooks::styleAddExpenseButton, button);
 }
 
 void ListPagesStyler::styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
                                               bool isHidden) {
-    styleFilledButton(
-        button,
-        {"Submit Report", bold(14), isEnabled ? UIColor::whiteColor() : UIColorTallyvane::textSupporting(),
-         isEnabled ? UIColorTallyvane::buttonSuccess() : UIColorTallyvane::buttonDefault()});
-    if (button) button->setHidden(isHidden);
+    ReportPageLooks::callShared(&ReportPageLooks::styleSubmitReportButton, button, isEnabled, isHidden);
 }
 
 void ListPagesStyler::styleIgnoreButton(const std::shared_ptr<UIButton>& button) {
-    styleFilledButton(
-        button, {"Ignore", bold(14), UIColorTallyvane::textHeading(), UIColorTallyvane::buttonDefault()});
+    ExpensePageLooks::callShared(&ExpensePageLooks::styleIgnoreButton, button);
 }
 
 void ListPagesStyler::styleMergeExpenseButton(const std::shared_ptr<UIButton>& button, bool isEnabled) {
-    styleFilledButton(button,
-                      {"Merge Expense", bold(14), UIColor::whiteColor(),
-                       isEnabled ? UIColorTallyvane::buttonSuccess() : UIColorTallyvane::buttonDefault()});
+    ExpensePageLooks::callShared(&ExpensePageLooks::styleMergeExpenseButton, button, isEnabled);
+}
+
+void ListPagesStyler::styleFilledButton(const std::shared_ptr<UIButton>& button,
+                                        const FilledButtonLook& look) {
+    if (!button) return;
+    if (look.title) button->setTitle(*look.title, UIControlStateNormal);
+    button->titleLabel()->setFont(bold(14));
+    button->setTitleColor(look.titleColour, UIControlStateNormal);
+    button->setBackgroundColor(look.background);
+    button->layer()->setCornerRadius(kButtonCornerRadius);
 }
 
 void ListPagesStyler::styleSuccessButton(const std::shared_ptr<UIButton>& button) {
-    styleFilledButton(button,
-                      {std::nullopt, bold(14), UIColor::whiteColor(), UIColorTallyvane::buttonSuccess()});
+    styleFilledButton(button, {std::nullopt, UIColor::whiteColor(), UIColorTallyvane::buttonSuccess()});
 }
 
 void ListPagesStyler::styleDangerButton(const std::shared_ptr<UIButton>& button) {
-    styleFilledButton(button,
-                      {std::nullopt, bold(14), UIColor::whiteColor(), UIColorTallyvane::buttonDanger()});
+    styleFilledButton(button, {std::nullopt, UIColor::whiteColor(), UIColorTallyvane::buttonDanger()});
 }
 
 void ListPagesStyler::styleOutlineButton(const std::shared_ptr<UIButton>& button) {
@@ -409,13 +343,7 @@ void ListPagesStyler::styleSectionHeaderCell(const std::shared_ptr<ListBaseViewC
 }
 
 void ListPagesStyler::styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) {
-    auto mainView = cell ? cell->mainView() : nullptr;
-    if (!mainView) return;
-    mainView->setShouldShadowBeExtended(false);
-    mainView->setBackgroundColor(UIColorTallyvane::background());
-    mainView->setCornerRadius(0);
-    mainView->setShadowOffset(CGSize{0, 0});
-    mainView->setShadowBlurRadius(0);
+    ReportPageLooks::callShared(&ReportPageLooks::styleReportListBackground, cell);
 }
 
 // Tables and plain views
@@ -510,8 +438,8 @@ void ListPagesStyler::styleAccountHeader(const std::shared_ptr<ListBaseViewCell>
 }
 
 void ListPagesStyler::styleShadowCard(const std::shared_ptr<ListBaseViewCell>& cell,
-                                      const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin,
-                                      bool showsSeparator) {
+                                      const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin) {
+    if (!cell) return;
     setContentBackground(*cell, UIColor::whiteColor());
     setMargins(*cell, {kZero, kZero, kZero, kZero});
     if (labelLeftMargin) labelLeftMargin->setConstant(20);
@@ -522,30 +450,23 @@ void ListPagesStyler::styleShadowCard(const std::shared_ptr<ListBaseViewCell>& c
         layer->setShadowOffset(CGSize{0, 0});
         layer->setShadowRadius(kShadowBlurRadius);
     }
-    if (showsSeparator) {
-        if (auto separator = cell->separatorLineView()) separator->setHidden(false);
-    }
     cell->setSeparatorLineHasLeftInset(false);
+}
+
+void ListPagesStyler::styleViolationCard(const std::shared_ptr<ListBaseViewCell>& cell,
+                                         const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin) {
+    ExpensePageLooks::callShared(&ExpensePageLooks::styleViolationCard, cell, labelLeftMargin);
 }
 
 void ListPagesStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
                                          const std::shared_ptr<NSLayoutConstraint>& topPadding) {
-    if (auto mainView = cell->mainView()) mainView->setRoundCorners(0);
-    if (topPadding) topPadding->setConstant(0);
-    styleCardBodyCell(cell);
-    styleCardShadow(cell, true);
+    ReportPageLooks::callShared(&ReportPageLooks::styleReportComment, cell, topPadding);
 }
 
 void ListPagesStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
                                          const std::shared_ptr<UILabel>& title,
                                          const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {
-    if (auto bottom = cell->bottomMarginConstraint()) bottom->setConstant(12);
-    if (spinner) {
-        spinner->setSecondaryColor(UIColorTallyvane::subtleGray());
-        spinner->setDiameter(51);
-        spinner->setThickness(4);
-    }
-    styleLabel(title, regular(12), UIColorTallyvane::textSupporting());
+    ReportPageLooks::callShared(&ReportPageLooks::styleReportHistory, cell, title, spinner);
 }
 
 void ListPagesStyler::styleContact(const std::shared_ptr<UITableViewCell>& cell,

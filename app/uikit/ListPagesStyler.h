@@ -24,13 +24,18 @@ class UITableView;
 class UITextView;
 class UIView;
 
-// The shared looks of list pages and cards. No instances; main thread only. Card rows work on
-// the cell's main view and its four margin constraints (top, left, right, bottom); a style
-// skips an outlet that its cell's layout does not connect.
+// The shared looks of list pages and cards: the text, button, card, view and image looks any
+// page may use. No instances; main thread only. Card rows work on the cell's main view and its
+// four margin constraints (top, left, right, bottom); a style skips an outlet that its cell's
+// layout does not connect.
 //
 // The styles of row cells that live above this library (menu, toggle, contact, placeholder,
 // report and account rows) are templates over the cell: they read the cell's outlets
 // where the cell's type is known and leave the work to the functions below them.
+//
+// The looks that are one feature's own are that feature's code: the report pages' (and the
+// scanning label's) come from ReportPageLooks, the expense pages' from ExpensePageLooks, which
+// the report and expense libraries give when they load.
 class ListPagesStyler {
 public:
     ListPagesStyler() = delete;
@@ -43,7 +48,7 @@ public:
     static constexpr double kPillCornerRadius = 8;
     static constexpr double kMaxReceiptPreviewWidth = 175;
 
-    // The day pill: regular 10 on `background`, rounded, no outline.
+    // The day pill: regular 10 on `background`, rounded, no outline (an expense page look).
     static void styleDayPill(const std::shared_ptr<UILabel>& label);
 
     // Shared pieces of the feature stylers. The font and colour of a label (nothing without one);
@@ -94,27 +99,37 @@ public:
     static void styleLabelRegular10Supporting(const std::shared_ptr<UILabel>& label);
     static void styleLinkLabelRegular15(const std::shared_ptr<UILabel>& label);
 
-    // Scanning labels.
+    // Scanning labels (report page looks).
     static void styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
                                      bool hasFailed);
     static void styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
                                    bool isSubtitleVisible = true, bool isScanningIconVisible = true);
 
-    // Add "<name>" to Attendees, the name in bold.
+    // Add "<name>" to Attendees, the name in bold (an expense page look).
     static void styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name);
-    // Both fully shown in `brandGreen`, then fading out over 4 s after 2 s.
+    // Both fully shown in `brandGreen`, then fading out over 4 s after 2 s (a report page look).
     static void showUnreadIndicator(const std::shared_ptr<UILabel>& label,
                                     const std::shared_ptr<UIView>& line);
-    // A non-scrolling title of at most two lines, editable only when not read-only.
+    // A non-scrolling title of at most two lines, editable only when not read-only (a report
+    // page look).
     static void styleReportTitle(const std::shared_ptr<UILabel>& label,
                                  const std::shared_ptr<UITextView>& textView, bool isReadonly);
 
-    // Buttons. The enabled flags choose colours only; touches are left alone.
+    // Buttons. The enabled flags choose colours only; touches are left alone. The four with
+    // titles of their own are report (add, submit) and expense page (ignore, merge) looks.
     static void styleAddExpenseButton(const std::shared_ptr<UIButton>& button);
     static void styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
                                         bool isHidden);
     static void styleIgnoreButton(const std::shared_ptr<UIButton>& button);
     static void styleMergeExpenseButton(const std::shared_ptr<UIButton>& button, bool isEnabled);
+    // A filled button: bold 14, corner radius 18, the title (unless none), its colour and the
+    // background.
+    struct FilledButtonLook {
+        std::optional<std::string> title;
+        std::shared_ptr<UIColor> titleColour;
+        std::shared_ptr<UIColor> background;
+    };
+    static void styleFilledButton(const std::shared_ptr<UIButton>& button, const FilledButtonLook& look);
     static void styleSuccessButton(const std::shared_ptr<UIButton>& button);
     static void styleDangerButton(const std::shared_ptr<UIButton>& button);
     // Outlines: corner radius half the button's height at the time of the call.
@@ -139,7 +154,7 @@ public:
     static void styleCardBottomRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
     // Margins 0; corners and shadow kept; main view `background`.
     static void styleSectionHeaderCell(const std::shared_ptr<ListBaseViewCell>& cell);
-    // A flat, shadowless main view on `background`.
+    // A flat, shadowless main view on `background` (a report page look).
     static void styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell);
 
     // Background `background`, no separators.
@@ -187,21 +202,24 @@ public:
     template <class SingleTextFieldCell>
     static void styleShadowCardCell(const std::shared_ptr<SingleTextFieldCell>& cell) {
         if (!cell) return;
-        styleShadowCard(cell, cell->labelLeftMarginConstraint(), false);
+        styleShadowCard(cell, cell->labelLeftMarginConstraint());
     }
-    // The same with the separator shown.
+    // The same with the separator shown (an expense page look).
     template <class SingleTextFieldCell>
     static void styleViolationCardCell(const std::shared_ptr<SingleTextFieldCell>& cell) {
         if (!cell) return;
-        styleShadowCard(cell, cell->labelLeftMarginConstraint(), true);
+        styleViolationCard(cell, cell->labelLeftMarginConstraint());
     }
-    // A middle card segment without rounding (topPaddingConstraint).
+    // The shadow card of a cell whose label's left margin is given.
+    static void styleShadowCard(const std::shared_ptr<ListBaseViewCell>& cell,
+                                const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin);
+    // A middle card segment without rounding (topPaddingConstraint; a report page look).
     template <class PlaceholderCell>
     static void styleReportCommentCell(const std::shared_ptr<PlaceholderCell>& cell) {
         if (!cell) return;
         styleReportComment(cell, cell->topPaddingConstraint());
     }
-    // The report page's loading row (titleLabel, loadingSpinner).
+    // The report page's loading row (titleLabel, loadingSpinner; a report page look).
     template <class ReportLoadingCell>
     static void styleReportHistoryCell(const std::shared_ptr<ReportLoadingCell>& cell) {
         if (!cell) return;
@@ -245,9 +263,8 @@ private:
     static void styleAccountHeader(const std::shared_ptr<ListBaseViewCell>& cell,
                                    const std::shared_ptr<UILabel>& displayName,
                                    const std::shared_ptr<UILabel>& email);
-    static void styleShadowCard(const std::shared_ptr<ListBaseViewCell>& cell,
-                                const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin,
-                                bool showsSeparator);
+    static void styleViolationCard(const std::shared_ptr<ListBaseViewCell>& cell,
+                                   const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin);
     static void styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
                                    const std::shared_ptr<NSLayoutConstraint>& topPadding);
     static void styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,

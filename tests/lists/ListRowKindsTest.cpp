@@ -116,6 +116,20 @@ TEST_F(ListRowKindsTest, TheTableRegistersMakesEstimatesAndFillsEachKind) {
     EXPECT_EQ(header->titleLabel()->text(), "own:C");
 }
 
+// A page that styles its rows as one card asks the table which rows keep their own look.
+TEST_F(ListRowKindsTest, AKindSaysWhetherItCarriesItsOwnLookAndASubclassTableKeepsIt) {
+    ListRowKinds table({TableDelegate::header().carryingOwnLook(), TableDelegate::label()});
+    EXPECT_FALSE(table.carriesOwnLook("label"));
+    EXPECT_TRUE(table.carriesOwnLook("header"));
+    // Only a listed kind says so, even where an unlisted type is shown as the first kind.
+    table.setOtherTypes(ListRowKinds::OtherTypes::AsFirstKind);
+    EXPECT_FALSE(table.carriesOwnLook("footer"));
+
+    ListRowKinds extended = table.extendedBy({TableDelegate::label().carryingOwnLook()});
+    EXPECT_TRUE(extended.carriesOwnLook("label"));
+    EXPECT_TRUE(extended.carriesOwnLook("header"));
+}
+
 TEST_F(ListRowKindsTest, RowsTheTableCannotShowAreLoggedAndKeptLeftOutOrShownAsTheFirstKind) {
     TableDelegate delegate;
     delegate.table = ListRowKinds({TableDelegate::label()})

@@ -109,10 +109,6 @@ TEST(ListPagesStylerTest, CardRowsSetMarginsCornersAndShadow) {
     EXPECT_EQ(card.marginConstants(), (std::vector<double>{0, 0, 0, 0}));
     EXPECT_EQ(card.card->roundCorners(), unsigned(UIRectCornerAllCorners));
     EXPECT_TRUE(card.card->shouldShadowBeExtended());
-
-    ListPagesStyler::styleReportListBackground(card.cell);
-    EXPECT_EQ(card.card->cornerRadius(), 0);
-    EXPECT_EQ(card.card->shadowBlurRadius(), 0);
 }
 
 TEST(ListPagesStylerTest, TablesAndPlainViewsTakeThePaletteColours) {

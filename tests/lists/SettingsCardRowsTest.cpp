@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/lists/GenericLabelViewCell.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/lists/GenericToggleViewCell.h"
 #include "app/lists/MenuRowViewCell.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
@@ -79,7 +79,7 @@ TEST(SettingsCardRowsTest, InfoLabelShowsThreeHeadingLines) {
     auto cell = std::make_shared<GenericLabelViewCell>();
     auto content = std::make_shared<UILabel>();
     cell->setContentLabel(content);
-    ExpensePagesStyler::styleInfoLabel(cell);
+    GenericRowStyler::styleInfoLabel(cell);
     EXPECT_EQ(content->numberOfLines(), 3);
     EXPECT_EQ(content->textColor(), UIColorTallyvane::textHeading());
 }

@@ -5,13 +5,13 @@
 #include "app/lists/GenericLabelViewCell.h"
 #include "app/lists/GenericMultilineInputFieldViewCell.h"
 #include "app/lists/GenericPickerViewCell.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/lists/GenericSelectorViewCell.h"
 #include "app/lists/GenericSingleTextFieldViewCell.h"
 #include "app/lists/ListViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/DAVOCommandHandler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -267,7 +267,7 @@ TEST_F(GenericRowsTest, LabelAndSingleLineRowsShowTheirTexts) {
     EXPECT_EQ(label->contentLabel()->font()->pointSize(), 16);
     EXPECT_EQ(label->titleLabel()->font()->pointSize(), 12);
     EXPECT_EQ(label->titleLabel()->textColor(), UIColorTallyvane::textHeading());
-    ExpensePagesStyler::styleInfoLabel(label);
+    GenericRowStyler::styleInfoLabel(label);
     EXPECT_EQ(label->contentLabel()->textColor(), UIColorTallyvane::textHeading());
     EXPECT_EQ(label->contentLabel()->numberOfLines(), 3);
 

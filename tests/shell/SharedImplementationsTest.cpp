@@ -8,6 +8,8 @@
 #include "app/runtime/BottomPanelTargetLookup.h"
 #include "app/runtime/PageControllerLookup.h"
 #include "app/runtime/RuntimePalette.h"
+#include "app/uikit/ExpensePageLooks.h"
+#include "app/uikit/ReportPageLooks.h"
 
 TEST(SharedImplementationsTest, EveryLibraryAboveSetsItsImplementationWhenItLoads) {
     EXPECT_NE(PageControllerLookup::shared(), nullptr);     // the page core
@@ -16,4 +18,6 @@ TEST(SharedImplementationsTest, EveryLibraryAboveSetsItsImplementationWhenItLoad
     EXPECT_NE(ElementStyle::shared(), nullptr);             // the UI kit
     EXPECT_NE(ModalDismisser::shared(), nullptr);           // the shell
     EXPECT_NE(HybridShell::shared(), nullptr);              // the shell
+    EXPECT_NE(ReportPageLooks::shared(), nullptr);          // the report pages
+    EXPECT_NE(ExpensePageLooks::shared(), nullptr);         // the expense pages
 }

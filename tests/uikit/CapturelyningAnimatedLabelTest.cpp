@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/uikit/CapturelyningAnimatedLabel.h"
-#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/foundation/RunLoop.h"
@@ -83,10 +82,6 @@ TEST_F(CapturelyningAnimatedLabelTest, TextsCrossDissolveAndTheSubtitleShowsOnly
     label->setSubtitle("");
     EXPECT_FALSE(label->isCapturelySubtitleVisible());
     EXPECT_TRUE(label->capturelySubtitleLabel()->isHidden());
-
-    ListPagesStyler::styleScanningLabel(label, false, false);
-    EXPECT_TRUE(label->scanningIconImageView()->isHidden());
-    EXPECT_TRUE(label->capturelySubtitleLabel()->textColor()->isEqual(*UIColorTallyvane::textSupporting()));
 }
 
 TEST_F(CapturelyningAnimatedLabelTest, TheDotsCycleInSixCubicKeyframesUntilStopped) {

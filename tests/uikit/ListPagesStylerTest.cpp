@@ -21,63 +21,26 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/support/AppHomeFixture.h"
+#include "tests/support/ScriptFixture.h"
 #include "tests/uikit/StylerImageNames.h"
 
 class ListPagesStylerTest : public AppHomeFixture {};
+class ListPagesStylerFaultTest : public ScriptFixture {};
 
-TEST_F(ListPagesStylerTest, AttendeeLabelBoldsTheWholeNameCountedInUtf16) {
+// The report and expense pages' own looks are their libraries' code, absent from a program of
+// the UI kit alone: asked for there, they leave the views as they are and say so once.
+TEST_F(ListPagesStylerFaultTest, AFeaturesLookAskedForBeforeItsLibrarySetItIsReportedOnceAndChangesNothing) {
+    auto button = std::make_shared<UIButton>();
+    ListPagesStyler::styleSubmitReportButton(button, true, true);
+    ListPagesStyler::styleAddExpenseButton(button);
+    EXPECT_EQ(button->titleForState(UIControlStateNormal), "");
+    EXPECT_FALSE(button->isHidden());
+    EXPECT_EQ(countLogged("Nothing implements ReportPageLooks"), 1);
+
     auto label = std::make_shared<UILabel>();
-    auto boldAt = [&](std::size_t index) {
-        return std::any_cast<std::shared_ptr<UIFont>>(
-                   label->attributedText()->attributeAtIndex(NSFontAttributeName, index))
-            ->isBold();
-    };
-    ListPagesStyler::styleAddAttendeeLabel(label, "");
-    EXPECT_EQ(label->text(), "Add \"\" to Attendees");
-    for (std::size_t i = 0; i < label->attributedText()->length(); ++i) EXPECT_FALSE(boldAt(i)) << i;
-    EXPECT_EQ(label->textAlignment(), NSTextAlignment::Left);
-    EXPECT_EQ(label->textColor(), UIColorTallyvane::brandGreen());
-
-    // "Zoë 😀": the emoji is two UTF-16 units.
-    ListPagesStyler::styleAddAttendeeLabel(label, "Zo\xC3\xAB \xF0\x9F\x98\x80");
-    EXPECT_EQ(label->text(), "Add \"Zo\xC3\xAB \xF0\x9F\x98\x80\" to Attendees");
-    EXPECT_FALSE(boldAt(4));  // the opening quotation mark
-    for (std::size_t i = 5; i < 11; ++i) EXPECT_TRUE(boldAt(i)) << i;
-    EXPECT_FALSE(boldAt(11));  // the closing one
-    EXPECT_EQ(std::any_cast<std::shared_ptr<UIColor>>(
-                  label->attributedText()->attributeAtIndex(NSForegroundColorAttributeName, 7)),
-              UIColorTallyvane::brandGreen());
-}
-
-TEST_F(ListPagesStylerTest, UnreadIndicatorFadesAfterTwoSecondsAndRestartsOpaque) {
-    auto label = std::make_shared<UILabel>();
-    auto line = std::make_shared<UIView>();
-    // The animations of these two views only: an earlier test's may still be running.
-    auto running = [&] {
-        std::vector<UIViewAnimationRecord> mine;
-        for (const auto& record : UIViewAnimator::shared().runningAnimations()) {
-            auto view = record.view.lock();
-            if (view == label || view == line) mine.push_back(record);
-        }
-        return mine;
-    };
-    ListPagesStyler::showUnreadIndicator(label, line);
-    EXPECT_EQ(label->alpha(), 0);
-    EXPECT_EQ(line->backgroundColor(), UIColorTallyvane::brandGreen());
-    ASSERT_EQ(running().size(), 2u);
-    for (const auto& record : running()) {
-        EXPECT_EQ(record.property, "alpha");
-        EXPECT_EQ(std::get<double>(record.from), 1);
-        EXPECT_EQ(std::get<double>(record.to), 0);
-        EXPECT_EQ(record.delay, 2);
-        EXPECT_EQ(record.duration, 4);
-        EXPECT_EQ(record.options, unsigned(UIViewAnimationOptionCurveEaseOut));
-    }
-    RunLoop::main().advance(6);
-    EXPECT_TRUE(running().empty());
-    ListPagesStyler::showUnreadIndicator(label, line);
-    ASSERT_EQ(running().size(), 2u);
-    EXPECT_EQ(std::get<double>(running().front().from), 1);
+    ListPagesStyler::styleAddAttendeeLabel(label, "Zoe");
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(countLogged("Nothing implements ExpensePageLooks"), 1);
 }
 
 TEST_F(ListPagesStylerTest, ViewsAndImageViewsTakeTheirSizeAtTheTimeOfTheCall) {
@@ -118,17 +81,6 @@ TEST_F(ListPagesStylerTest, ViewsAndImageViewsTakeTheirSizeAtTheTimeOfTheCall) {
     EXPECT_EQ(thumbnail->layer()->borderWidth(), 0);
     EXPECT_TRUE(thumbnail->alignTop());
     EXPECT_EQ(thumbnail->layer()->cornerRadius(), 2.5);
-
-    auto submit = std::make_shared<UIButton>();
-    ListPagesStyler::styleSubmitReportButton(submit, false, false);
-    EXPECT_TRUE(submit->isEnabled());
-    EXPECT_TRUE(submit->isUserInteractionEnabled());
-    EXPECT_EQ(submit->titleForState(UIControlStateNormal), "Submit Report");
-    EXPECT_EQ(submit->titleColorForState(UIControlStateNormal), UIColorTallyvane::textSupporting());
-    EXPECT_EQ(submit->backgroundColor(), UIColorTallyvane::buttonDefault());
-    ListPagesStyler::styleSubmitReportButton(submit, true, true);
-    EXPECT_TRUE(submit->isHidden());
-    EXPECT_EQ(submit->backgroundColor(), UIColorTallyvane::buttonSuccess());
 }
 
 TEST_F(ListPagesStylerTest, RowsFromTheirNibs) {

@@ -3,7 +3,10 @@
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/PassthroughView.h"
 #include "app/uikit/StringTallyvane.h"
+#include "app/uikit/UIButtonTallyvane.h"
+#include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIImageViewTallyvane.h"
+#include "app/uikit/UILabelTallyvane.h"
 #include "app/uikit/UIViewTallyvane.h"
 #include "app/uikit/XibView.h"
 #include "platform/driver/AppDriver.h"
@@ -12,8 +15,10 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIWindow.h"
@@ -282,4 +287,19 @@ TEST_F(ViewHelpersTest, ATintDrawsTheImageAsATemplateAndNoTintInItsOwnColours) {
     UIImageViewTallyvane::setTint(imageView, nullptr);
     EXPECT_EQ(imageView->image()->renderingMode(), UIImageRenderingMode::AlwaysOriginal);
     EXPECT_TRUE(imageView->tintColor()->isEqual(*UIColor::clearColor()));
+}
+
+TEST_F(ViewHelpersTest, ImageTitleSpacingAndTheBodyMessageLabels) {
+    auto button = std::make_shared<UIButton>();
+    UIButtonTallyvane::setImageTitleSpacing(button, 8);
+    EXPECT_EQ(button->contentEdgeInsets(), (UIEdgeInsets{0, 0, 0, 8}));
+    EXPECT_EQ(button->titleEdgeInsets(), (UIEdgeInsets{0, 8, 0, -8}));
+
+    auto label = std::make_shared<UILabel>();
+    UILabelTallyvane::styleBodyMessageDark(label);
+    EXPECT_EQ(label->numberOfLines(), 0);
+    EXPECT_EQ(label->textColor(), UIColorTallyvane::textHeading());
+    EXPECT_EQ(label->font()->pointSize(), 16);
+    UILabelTallyvane::styleBodyMessage(label);
+    EXPECT_EQ(label->textColor(), UIColorTallyvane::textBody());
 }

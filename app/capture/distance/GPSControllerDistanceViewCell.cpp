@@ -1,6 +1,6 @@
 #include "app/capture/distance/GPSControllerDistanceViewCell.h"
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"

@@ -1,8 +1,8 @@
 #include "app/capture/distance/GPSControllerFooterViewCell.h"
 
 #include "app/capture/distance/GPSControllerFooterListItem.h"
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"

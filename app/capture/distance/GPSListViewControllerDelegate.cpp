@@ -4,6 +4,7 @@
 #include "app/capture/distance/GPSControllerDistanceViewCell.h"
 #include "app/capture/distance/GPSControllerFooterListItem.h"
 #include "app/capture/distance/GPSControllerFooterViewCell.h"
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/expense/rows/ExpenseControllerHeaderListItem.h"
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 #include "app/lists/GenericLabelListItem.h"
@@ -12,7 +13,6 @@
 #include "app/lists/GenericPickerViewCell.h"
 #include "app/lists/ListRowKinds.h"
 #include "app/runtime/DAVOLogManager.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
@@ -76,7 +76,7 @@ const ListRowKinds& GPSListViewControllerDelegate::rowKinds() const {
         kind(Items::GPS::header, "ExpenseControllerHeaderViewCell", 50, &configureHeaderCell),
         kind(Items::GPS::distance, "GPSControllerDistanceViewCell", 500, &configureDistanceCell),
         kind(Items::GENERIC::labelField, "GenericLabelViewCell", 240, &configureLabelCell),
-        kind(Items::GPS::footer, "GPSControllerFooterViewCell", 120, &configureFooterCell),
+        kind(Items::GPS::footer, "GPSControllerFooterViewCell", 120, &configureFooterCell).carryingOwnLook(),
         kind(Items::GENERIC::picker, "GenericPickerViewCell", 120, &configurePickerCell),
     });
     return kinds;

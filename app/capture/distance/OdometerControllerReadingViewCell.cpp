@@ -1,7 +1,7 @@
 #include "app/capture/distance/OdometerControllerReadingViewCell.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIImageViewLoading.h"

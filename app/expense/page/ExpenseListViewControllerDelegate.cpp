@@ -1,5 +1,6 @@
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingListItem.h"
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
 #include "app/expense/rows/ExpenseControllerCapturelyListItem.h"
@@ -48,7 +49,6 @@
 #include "app/lists/NextStepsListItem.h"
 #include "app/lists/NextStepsViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UITextViewEnhanced.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -165,14 +165,15 @@ const ListRowKinds& ExpenseListViewControllerDelegate::rowKinds() const {
                                   {{"hasViolation", Holds::Flag}, {"toggleState", Holds::Flag}}),
                 ListRowKinds::row(Items::GENERIC::singleTextField, "GenericSingleTextFieldViewCell", 58,
                                   &Self::configureSingleTextFieldCell,
-                                  {{"title", Holds::Text}, {"shouldShowSeparator", Holds::Flag}}),
+                                  {{"title", Holds::Text}, {"shouldShowSeparator", Holds::Flag}})
+                    .carryingOwnLook(),
                 ListRowKinds::row(Items::EXPENSE::attendee, "ExpenseControllerAttendeeTrackingViewCell", 58,
                                   &Self::configureAttendeeCell,
                                   {{"title", Holds::Text}, {"attendees", Holds::List}}),
-                ListRowKinds::row(
-                    Items::GENERIC::twoButtonFooter, "GenericTwoButtonFooterViewCell", 58,
-                    &Self::configureTwoButtonFooterCell,
-                    {{"isLeftButtonHidden", Holds::Flag}, {"isRightButtonHidden", Holds::Flag}}),
+                ListRowKinds::row(Items::GENERIC::twoButtonFooter, "GenericTwoButtonFooterViewCell", 58,
+                                  &Self::configureTwoButtonFooterCell,
+                                  {{"isLeftButtonHidden", Holds::Flag}, {"isRightButtonHidden", Holds::Flag}})
+                    .carryingOwnLook(),
                 ListRowKinds::row(Items::GENERIC::amountInput, "GenericAmountInputFieldViewCell", 58,
                                   &Self::configureAmountInputCell, kAmountKeys),
                 ListRowKinds::row(Items::GENERIC::inputReceipt, "GenericInputFieldReceiptButtonViewCell", 70,

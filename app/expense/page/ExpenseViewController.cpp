@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/expense/page/ExpenseListViewControllerDelegate.h"
 #include "app/expense/page/RowTableShownOnExpensePage.h"
 #include "app/lists/BaseListItem.h"
 #include "app/lists/ListPageLayout.h"
+#include "app/lists/ListRowKinds.h"
 #include "app/lists/ListViewController.h"
 #include "app/pagecore/RowTablePageMaker.h"
 #include "app/runtime/DAVOLogManager.h"
@@ -14,7 +16,6 @@
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringFromClass.h"
@@ -41,13 +42,6 @@ public:
 
 [[maybe_unused]] const bool kExpensePageMakerRegistered =
     RowTablePageMaker::registerMaker("ExpenseView", std::make_unique<ExpensePageMaker>());
-
-// Footer rows carry their own look; the page leaves them unstyled. "gps.footer" is the GPS
-// distance page's footer row.
-bool isFooterType(const std::string& type) {
-    return type == ExpenseListViewControllerDelegate::ITEMS::GENERIC::twoButtonFooter ||
-           type == ExpenseListViewControllerDelegate::ITEMS::GENERIC::singleTextField || type == "gps.footer";
-}
 
 bool isArrayOfDictionaries(const Value& value) {
     if (!value.isArray()) return false;
@@ -283,7 +277,8 @@ void ExpenseViewController::scrollViewDidScroll(UIScrollView& scrollView) {
 // The card look
 
 bool ExpenseViewController::isLastItemFooter() const {
-    return !tableItems_.empty() && isFooterType(tableItems_.back()->type());
+    // A footer row is one whose kind carries its own look; the page leaves it unstyled.
+    return !tableItems_.empty() && delegate_->rowKinds().carriesOwnLook(tableItems_.back()->type());
 }
 
 void ExpenseViewController::styleSeparatorAndFooter(const std::shared_ptr<ListBaseViewCell>& cell,

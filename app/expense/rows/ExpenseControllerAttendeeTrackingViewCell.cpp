@@ -1,8 +1,8 @@
 #include "app/expense/rows/ExpenseControllerAttendeeTrackingViewCell.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIButtonImageLoading.h"
 #include "app/uikit/UIColorTallyvane.h"

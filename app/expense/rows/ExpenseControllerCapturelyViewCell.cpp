@@ -1,8 +1,8 @@
 #include "app/expense/rows/ExpenseControllerCapturelyViewCell.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/CapturelyningAnimatedLabel.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"

@@ -1,8 +1,8 @@
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/report/ReportStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIImageViewLoading.h"
 #include "app/uikit/UILabelPadding.h"

@@ -1,9 +1,9 @@
 #include "app/expense/rows/ExpenseControllerMainDetailsViewCell.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/lists/BaseReportListItem.h"
 #include "app/lists/DateSelectionViewControllerTallyvane.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIFontTallyvane.h"

@@ -1,7 +1,7 @@
 #include "app/expense/rows/ExpenseControllerStateViewCell.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/lists/GenericLabelViewCell.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UILabel.h"

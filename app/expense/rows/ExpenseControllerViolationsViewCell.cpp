@@ -1,7 +1,7 @@
 #include "app/expense/rows/ExpenseControllerViolationsViewCell.h"
 
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/runtime/VAVIVE.h"
-#include "app/uikit/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/expense/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UILabelPadding.h"
 #include "app/uikit/UIShadowView.h"

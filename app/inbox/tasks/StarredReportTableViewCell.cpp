@@ -1,7 +1,7 @@
 #include "app/inbox/tasks/StarredReportTableViewCell.h"
 
 #include "app/inbox/tasks/StarredReportModel.h"
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewLoading.h"
@@ -139,9 +139,9 @@ void StarredReportTableViewCell::configureActionButton(const std::string& title)
     if (!button) return;
     button->setTitle(title, UIControlStateNormal);
     if (title == "Pay" || title == "Submit") {
-        ExpensePagesStyler::stylePrimaryButton(button);
+        GenericRowStyler::stylePrimaryButton(button);
     } else {
-        ExpensePagesStyler::styleSecondaryButton(button);
+        GenericRowStyler::styleSecondaryButton(button);
     }
     button->setContentEdgeInsets(UIEdgeInsets{0, 28, 0, 28});
     button->layer()->setCornerRadius(button->frame().height() / 2);

@@ -1,5 +1,6 @@
-#include "app/uikit/HelpPageStyler.h"
+#include "app/shell/HelpPageStyler.h"
 
+#include "app/uikit/CardShadow.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -37,13 +38,13 @@ std::shared_ptr<UIFont> HelpPageStyler::descriptionFont() {
 void HelpPageStyler::stylePageView(const std::shared_ptr<UIView>& view) {
     if (!view) return;
     view->setBackgroundColor(UIColorTallyvane::background());
-    ListPagesStyler::applyCardShadow(view, kCardShadow);
+    ListPagesStyler::applyCardShadow(view, kHelpCardShadow);
 }
 
 void HelpPageStyler::styleMainView(const std::shared_ptr<UIView>& view) {
     if (!view) return;
     view->layer()->setCornerRadius(kCornerRadius);
-    ListPagesStyler::applyCardShadow(view, kCardShadow);
+    ListPagesStyler::applyCardShadow(view, kHelpCardShadow);
 }
 
 void HelpPageStyler::styleTableView(const std::shared_ptr<UITableView>& tableView) {

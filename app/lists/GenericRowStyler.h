@@ -1,40 +1,28 @@
 #pragma once
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "platform/foundation/Value.h"
 
 class ListBaseViewCell;
 class UIButton;
-class UIImage;
 class UIImageView;
 class UILabel;
-class UIShadowView;
 class UITextField;
 class UITextView;
 class UIView;
 
-// The shared looks of the expense pages, which the list rows, the capture, report, sign-in and
-// workspace pages use too. No instances; main thread only. Card styles work on the cell's
-// container (mainView) and its four margin constraints and skip any the row's layout lacks.
-class ExpensePagesStyler {
+// The looks of the generic rows: the card segments they stack into, their title, value and
+// caption text, the violation marks (red separator, tint, pill and message) and the buttons of
+// the rows in a task's table. The expense pages build on them (ExpensePagesStyler). No instances
+// of its own; main thread only. Card styles work on the cell's container (mainView) and its four
+// margin constraints and skip any the row's layout lacks.
+class GenericRowStyler {
 public:
-    ExpensePagesStyler() = delete;
-
     static constexpr double kCardCornerRadius = 6;
     static constexpr double kFirstCardTopSpacing = 15;
     static constexpr double kLastCardBottomSpacing = 15;
     static constexpr double kCardSideMargin = 10;
-
-    // Image tables: exact, case-sensitive; none for no type or one outside the table.
-    static std::shared_ptr<UIImage> icon(const std::optional<std::string>& expenseType);
-    // None for no type; "thumbnail-missing-receipt" when read-only, unless the type is an
-    // electronic receipt; otherwise the type's placeholder.
-    static std::shared_ptr<UIImage> emptyReceiptImage(const std::optional<std::string>& expenseType,
-                                                      bool isReadonly);
-    static std::shared_ptr<UIImage> violationIcon(const std::optional<std::string>& type);
 
     // Cards: first (15 above, top corners), middle, last (bottom corners; 15 below when the
     // flag is set, else the bottom margin is left alone), and three shadowless ones.
@@ -59,14 +47,10 @@ public:
                                     const std::shared_ptr<UILabel>& second);
     static void styleValueLabel(const std::shared_ptr<UILabel>& label);
     static void styleSmallValueLabel(const std::shared_ptr<UILabel>& label);
-    static void styleCaptionLabel(const std::shared_ptr<UILabel>& label);
     static void styleMutedLabel(const std::shared_ptr<UILabel>& label);
     static void styleBoldCaption(const std::shared_ptr<UILabel>& label);
-    static void styleDistanceValueLabel(const std::shared_ptr<UILabel>& label);
-    static void styleDistanceUnitLabel(const std::shared_ptr<UILabel>& label);
     static void styleHighlightedText(const std::shared_ptr<UILabel>& label);
-    // A label row (its contentLabel) shows up to 3 lines in `textHeading`. The cell type lives
-    // with the list rows, above this library.
+    // A label row (its contentLabel) shows up to 3 lines in `textHeading`.
     template <class LabelCell>
     static void styleInfoLabel(const std::shared_ptr<LabelCell>& cell) {
         if (cell) styleInfoContent(cell->contentLabel());
@@ -78,24 +62,18 @@ public:
     static void styleSeparator(const std::shared_ptr<UIView>& view);
     static void styleIconTint(const std::shared_ptr<UIImageView>& imageView, bool highlighted);
     static void stylePill(const std::shared_ptr<UIView>& view);
-    static void styleWhiteBackground(const std::shared_ptr<UIView>& view);
 
     // Buttons.
     static void stylePrimaryButton(const std::shared_ptr<UIButton>& button);
     static void styleSecondaryButton(const std::shared_ptr<UIButton>& button);
-    static void styleSuccessTextButton(const std::shared_ptr<UIButton>& button);
-    static void styleDangerTextButton(const std::shared_ptr<UIButton>& button);
-    static void styleFooterTextButton(const std::shared_ptr<UIButton>& button);
-    static void styleOutlinedButton(const std::shared_ptr<UIButton>& button);
-    static void styleSmallRoundedButton(const std::shared_ptr<UIButton>& button);
-
-    // Receipt and odometer photos; the empty form clears the image onto white with an outline.
-    static void styleReceiptImageView(const std::shared_ptr<UIImageView>& imageView);
-    static void styleReceiptImageView(const std::shared_ptr<UIImageView>& imageView, bool isEmpty);
 
     // Runs of regular, italic ("emphasized") and bold ("strong") text at the label's current
     // size. A fragment without a text adds nothing.
     static void setStyledText(const std::shared_ptr<UILabel>& label, const Value::Array& fragments);
+
+protected:
+    // Only a styler that builds on these looks is made, for the looks it gives as an object.
+    GenericRowStyler() = default;
 
 private:
     static void styleInfoContent(const std::shared_ptr<UILabel>& contentLabel);

@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "app/uikit/CardShadow.h"
-
 class ListBaseViewCell;
 class UIFont;
 class UIImage;
@@ -12,8 +10,8 @@ class UILabel;
 class UITableView;
 class UIView;
 
-// The looks of the help page: a card holding a header, a subheader and topic cards. The card
-// shadow also serves other pages. No instances; main thread only.
+// The looks of the help page: a card holding a header, a subheader and topic cards, in the help
+// cards' shadow (kHelpCardShadow). No instances; main thread only.
 class HelpPageStyler {
 public:
     HelpPageStyler() = delete;
@@ -24,8 +22,6 @@ public:
     static std::shared_ptr<UIFont> titleFont();
     static std::shared_ptr<UIFont> descriptionFont();
 
-    // The help cards' shadow: black at 0.045, offset (3, 5), radius 5.
-    static constexpr CardShadow kCardShadow{0.045f, CGSize{3, 5}, 5};
     // `background` and the card shadow.
     static void stylePageView(const std::shared_ptr<UIView>& view);
     // Corner radius 7 and the card shadow.

@@ -3,23 +3,19 @@
 #include <memory>
 #include <optional>
 
-#include "app/uikit/ExpensePagesStyler.h"
+#include "app/lists/GenericRowStyler.h"
 #include "app/uikit/ListBaseViewCell.h"
-#include "app/uikit/UIButtonTallyvane.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
-#include "app/uikit/UILabelTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
-#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIRectCorner.h"
 #include "platform/uikit/UIView.h"
 #include "tests/support/AppHomeFixture.h"
-#include "tests/uikit/StylerImageNames.h"
 
 namespace {
 std::shared_ptr<ListBaseViewCell> cardCell() {
@@ -46,93 +42,54 @@ void expectCardShadow(const UIShadowView& card) {
 }
 }  // namespace
 
-class ExpensePagesStylerTest : public AppHomeFixture {};
+class GenericRowStylerTest : public AppHomeFixture {};
 
-TEST_F(ExpensePagesStylerTest, ImageTablesCompareExactlyAndReadOnlyExpensesShowTheMissingReceipt) {
-    StylerImageNames images(
-        {"icon-distance", "icon-corporate-card", "icon-card-unknown", "icon-cash", "empty-upload-receipt",
-         "thumbnail-missing-receipt", "empty-e-receipt", "report-violation", "policy-warning"},
-        [this](const std::string& path, const std::string& data) { writeResource(path, data); });
-    using S = ExpensePagesStyler;
-    EXPECT_EQ(images.nameOf(S::icon(std::nullopt)), "none");
-    EXPECT_EQ(images.nameOf(S::icon("")), "none");
-    EXPECT_EQ(images.nameOf(S::icon("Distance")), "none");
-    EXPECT_EQ(images.nameOf(S::icon("distance")), "icon-distance");
-    EXPECT_EQ(images.nameOf(S::icon("managed-e-receipt")), "icon-corporate-card");
-    EXPECT_EQ(images.nameOf(S::icon("pending")), "icon-card-unknown");
-    EXPECT_EQ(images.nameOf(S::icon("reservation-car")), "none");  // its image is not in the bundle
-
-    struct Case {
-        std::optional<std::string> type;
-        bool isReadonly;
-        const char* image;
-    };
-    const Case cases[] = {
-        {"cash", false, "empty-upload-receipt"},
-        {"cash", true, "thumbnail-missing-receipt"},
-        {"distance", true, "thumbnail-missing-receipt"},
-        {"e-receipt", true, "empty-e-receipt"},
-        {"tallyvane-card-pending", false, "empty-e-receipt"},
-        {"reward", false, "none"},
-        {"reward", true, "thumbnail-missing-receipt"},
-        {std::nullopt, true, "none"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(images.nameOf(S::emptyReceiptImage(c.type, c.isReadonly)), c.image)
-            << c.type.value_or("(none)") << " " << c.isReadonly;
-
-    EXPECT_EQ(images.nameOf(S::violationIcon("violation")), "report-violation");
-    EXPECT_EQ(images.nameOf(S::violationIcon("warning")), "policy-warning");
-    EXPECT_EQ(images.nameOf(S::violationIcon("Warning")), "none");
-    EXPECT_EQ(images.nameOf(S::violationIcon(std::nullopt)), "none");
-}
-
-TEST_F(ExpensePagesStylerTest, CardStylesOnAReusedRowResetWhatTheyOwnAndKeepTheRest) {
+TEST_F(GenericRowStylerTest, CardStylesOnAReusedRowResetWhatTheyOwnAndKeepTheRest) {
     auto cell = cardCell();
     auto card = cell->mainView();
-    ExpensePagesStyler::styleHeaderCard(cell);
+    GenericRowStyler::styleHeaderCard(cell);
     EXPECT_EQ(margins(*cell), (Margins{15, 10, 10, 0}));
     EXPECT_EQ(card->roundCorners(), unsigned(UIRectCornerTopLeft | UIRectCornerTopRight));
     EXPECT_EQ(card->cornerRadius(), 6);
     EXPECT_EQ(cell->contentView()->backgroundColor(), UIColorTallyvane::background());
     expectCardShadow(*card);
 
-    ExpensePagesStyler::styleMiddleCard(cell);
+    GenericRowStyler::styleMiddleCard(cell);
     EXPECT_EQ(margins(*cell), (Margins{0, 10, 10, 0}));
     EXPECT_EQ(card->roundCorners(), 0u);
     EXPECT_EQ(card->cornerRadius(), 6);
 
-    ExpensePagesStyler::styleLastCard(cell);
+    GenericRowStyler::styleLastCard(cell);
     EXPECT_EQ(margins(*cell), (Margins{0, 10, 10, 15}));
     EXPECT_EQ(card->roundCorners(), unsigned(UIRectCornerBottomLeft | UIRectCornerBottomRight));
-    ExpensePagesStyler::styleLastCard(cell, false);
+    GenericRowStyler::styleLastCard(cell, false);
     EXPECT_EQ(cell->bottomMarginConstraint()->constant(), 15);
 
     card->setBackgroundColor(UIColor::whiteColor());
-    ExpensePagesStyler::styleFlatCard(cell);
+    GenericRowStyler::styleFlatCard(cell);
     EXPECT_EQ(card->roundCorners(), 0u);
     EXPECT_EQ(card->shadowBlurRadius(), 0);
     EXPECT_EQ(card->shadowColor(), UIColor::whiteColor());
     EXPECT_EQ(card->backgroundColor(), UIColor::whiteColor());
     EXPECT_EQ(margins(*cell), (Margins{0, 10, 10, 15}));
 
-    ExpensePagesStyler::styleNextStepsCard(cell);
+    GenericRowStyler::styleNextStepsCard(cell);
     EXPECT_EQ(card->backgroundColor(), UIColorTallyvane::background());
     EXPECT_EQ(margins(*cell), (Margins{15, 10, 10, 0}));
     EXPECT_EQ(card->shadowBlurRadius(), 0);
 
     // A row laid out without its card or margins takes what it can.
     auto bare = std::make_shared<ListBaseViewCell>();
-    ExpensePagesStyler::styleHeaderCard(bare);
-    ExpensePagesStyler::styleNextStepsCard(bare);
+    GenericRowStyler::styleHeaderCard(bare);
+    GenericRowStyler::styleNextStepsCard(bare);
     EXPECT_EQ(bare->contentView()->backgroundColor(), UIColorTallyvane::background());
 }
 
-TEST_F(ExpensePagesStylerTest, SeparatorsTurnRedOnlyWhileHighlightedAndRowSeparatorsTakeTheLookWhenTheyWake) {
+TEST_F(GenericRowStylerTest, SeparatorsTurnRedOnlyWhileHighlightedAndRowSeparatorsTakeTheLookWhenTheyWake) {
     auto view = std::make_shared<UIView>();
-    ExpensePagesStyler::styleSeparator(view, true);
+    GenericRowStyler::styleSeparator(view, true);
     EXPECT_EQ(view->backgroundColor(), UIColorTallyvane::brandRed());
-    ExpensePagesStyler::styleSeparator(view);
+    GenericRowStyler::styleSeparator(view);
     EXPECT_EQ(view->backgroundColor(), UIColorTallyvane::border());
 
     auto cell = std::make_shared<ListBaseViewCell>();
@@ -143,7 +100,7 @@ TEST_F(ExpensePagesStylerTest, SeparatorsTurnRedOnlyWhileHighlightedAndRowSepara
     EXPECT_EQ(separator->backgroundColor(), UIColorTallyvane::border());
 }
 
-TEST_F(ExpensePagesStylerTest, StyledTextKeepsTheLabelsSizeAndKnowsOnlyTheTwoLowerCaseTypes) {
+TEST_F(GenericRowStylerTest, StyledTextKeepsTheLabelsSizeAndKnowsOnlyTheTwoLowerCaseTypes) {
     auto label = std::make_shared<UILabel>();
     label->setFont(UIFontTallyvane::appFontRegularOfSize(13));
     Value::Array fragments;
@@ -160,7 +117,7 @@ TEST_F(ExpensePagesStylerTest, StyledTextKeepsTheLabelsSizeAndKnowsOnlyTheTwoLow
     fragment("e", Value(2.0));
     fragment(Value(5.0), Value("strong"));  // no text: adds nothing
     fragment("\xF0\x9F\x98\x80", Value("strong"));
-    ExpensePagesStyler::setStyledText(label, fragments);
+    GenericRowStyler::setStyledText(label, fragments);
 
     ASSERT_TRUE(label->attributedText());
     const auto& text = *label->attributedText();
@@ -178,41 +135,24 @@ TEST_F(ExpensePagesStylerTest, StyledTextKeepsTheLabelsSizeAndKnowsOnlyTheTwoLow
     EXPECT_TRUE(fontAt(6)->isBold());
     EXPECT_FALSE(text.attributeAtIndex(NSForegroundColorAttributeName, 0).has_value());
 
-    ExpensePagesStyler::setStyledText(label, {});
+    GenericRowStyler::setStyledText(label, {});
     EXPECT_EQ(label->text(), "");
 }
 
-TEST_F(ExpensePagesStylerTest, ImageTitleSpacingAndReceiptPhotosAndLabelLooks) {
-    auto button = std::make_shared<UIButton>();
-    UIButtonTallyvane::setImageTitleSpacing(button, 8);
-    EXPECT_EQ(button->contentEdgeInsets(), (UIEdgeInsets{0, 0, 0, 8}));
-    EXPECT_EQ(button->titleEdgeInsets(), (UIEdgeInsets{0, 8, 0, -8}));
-
-    auto photo = std::make_shared<UIImageView>();
-    photo->setImage(UIImage::imageWithBitmap(ImageBitmap(2, 2)));
-    ExpensePagesStyler::styleReceiptImageView(photo, true);
-    EXPECT_EQ(photo->image(), nullptr);
-    EXPECT_EQ(photo->layer()->borderWidth(), 1);
-    EXPECT_EQ(photo->layer()->borderColor(), UIColorTallyvane::border());
-    auto image = UIImage::imageWithBitmap(ImageBitmap(2, 2));
-    photo->setImage(image);
-    photo->setBackgroundColor(UIColorTallyvane::brandRed());
-    ExpensePagesStyler::styleReceiptImageView(photo, false);
-    EXPECT_EQ(photo->image(), image);
-    EXPECT_EQ(photo->backgroundColor(), UIColorTallyvane::brandRed());
-    EXPECT_EQ(photo->layer()->borderWidth(), 0);
-    EXPECT_EQ(photo->layer()->cornerRadius(), 6);
-    EXPECT_EQ(photo->contentMode(), UIViewContentMode::ScaleAspectFill);
-    EXPECT_TRUE(photo->clipsToBounds());
-
+TEST_F(GenericRowStylerTest, CaptionsAndTheButtonsOfTaskRows) {
     auto label = std::make_shared<UILabel>();
-    UILabelTallyvane::styleBodyMessageDark(label);
-    EXPECT_EQ(label->numberOfLines(), 0);
-    EXPECT_EQ(label->textColor(), UIColorTallyvane::textHeading());
-    EXPECT_EQ(label->font()->pointSize(), 16);
-    UILabelTallyvane::styleBodyMessage(label);
-    EXPECT_EQ(label->textColor(), UIColorTallyvane::textBody());
-    ExpensePagesStyler::styleBoldCaption(label);
+    GenericRowStyler::styleBoldCaption(label);
     EXPECT_TRUE(label->font()->isBold());
     EXPECT_EQ(label->font()->pointSize(), 10);
+    EXPECT_EQ(label->textColor(), UIColorTallyvane::textHeading());
+
+    auto button = std::make_shared<UIButton>();
+    GenericRowStyler::stylePrimaryButton(button);
+    EXPECT_EQ(button->titleColorForState(UIControlStateNormal), UIColor::whiteColor());
+    EXPECT_EQ(button->backgroundColor(), UIColorTallyvane::buttonSuccess());
+    GenericRowStyler::styleSecondaryButton(button);
+    EXPECT_EQ(button->titleColorForState(UIControlStateNormal), UIColorTallyvane::textHeading());
+    EXPECT_EQ(button->backgroundColor(), UIColorTallyvane::buttonDefault());
+    EXPECT_TRUE(button->titleLabel()->font()->isBold());
+    EXPECT_EQ(button->titleLabel()->font()->pointSize(), 14);
 }

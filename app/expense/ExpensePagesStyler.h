@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/lists/GenericRowStyler.h"
+#include "app/uikit/ExpensePageLooks.h"
+
+class UIButton;
+class UIImage;
+class UIImageView;
+class UILabel;
+class UIView;
+
+// The looks of the expense pages, on the generic rows' looks they build on (every look of
+// GenericRowStyler is the expense pages' too), and the expense page looks that ListPagesStyler
+// offers (ExpensePageLooks), which this library sets as the shared ones when it loads. The
+// capture pages above use them as well. Main thread only.
+class ExpensePagesStyler final : public GenericRowStyler, public ExpensePageLooks {
+public:
+    // Image tables: exact, case-sensitive; none for no type or one outside the table.
+    static std::shared_ptr<UIImage> icon(const std::optional<std::string>& expenseType);
+    // None for no type; "thumbnail-missing-receipt" when read-only, unless the type is an
+    // electronic receipt; otherwise the type's placeholder.
+    static std::shared_ptr<UIImage> emptyReceiptImage(const std::optional<std::string>& expenseType,
+                                                      bool isReadonly);
+    static std::shared_ptr<UIImage> violationIcon(const std::optional<std::string>& type);
+
+    // Labels.
+    static void styleCaptionLabel(const std::shared_ptr<UILabel>& label);
+    static void styleDistanceValueLabel(const std::shared_ptr<UILabel>& label);
+    static void styleDistanceUnitLabel(const std::shared_ptr<UILabel>& label);
+    static void styleWhiteBackground(const std::shared_ptr<UIView>& view);
+
+    // Buttons.
+    static void styleSuccessTextButton(const std::shared_ptr<UIButton>& button);
+    static void styleDangerTextButton(const std::shared_ptr<UIButton>& button);
+    static void styleFooterTextButton(const std::shared_ptr<UIButton>& button);
+    static void styleOutlinedButton(const std::shared_ptr<UIButton>& button);
+    static void styleSmallRoundedButton(const std::shared_ptr<UIButton>& button);
+
+    // Receipt and odometer photos; the empty form clears the image onto white with an outline.
+    static void styleReceiptImageView(const std::shared_ptr<UIImageView>& imageView);
+    static void styleReceiptImageView(const std::shared_ptr<UIImageView>& imageView, bool isEmpty);
+
+    // The expense page looks, as ListPagesStyler's operations of the same names describe them.
+    void styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name) const override;
+    void styleViolationCard(const std::shared_ptr<ListBaseViewCell>& cell,
+                            const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin) const override;
+    void styleIgnoreButton(const std::shared_ptr<UIButton>& button) const override;
+    void styleMergeExpenseButton(const std::shared_ptr<UIButton>& button, bool isEnabled) const override;
+    void styleDayPill(const std::shared_ptr<UILabel>& label) const override;
+};
