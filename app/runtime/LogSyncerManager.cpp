@@ -75,10 +75,15 @@ void LogSyncerManager::subscribe() {
     observers_.push_back(
         center.addObserverForName(UIApplicationWillEnterForegroundNotification,
                                   [this](const NSNotification&) { applicationDidBecomeActive(); }));
+    observers_.push_back(
+        center.addObserverForName(UIApplicationWillTerminateNotification,
+                                  [this](const NSNotification&) { applicationWillTerminate(); }));
 }
 
 void LogSyncerManager::sendQueuedPacketLater(double seconds) {
-    DispatchQueue::main().after(seconds, [this, alive = std::weak_ptr<bool>(alive_)] {
+    // A send still to come does not hold a run that ends once idle: the queue is kept on disk
+    // when the app terminates and sent at the next start.
+    RunLoop::main().afterIfRunning(seconds, [this, alive = std::weak_ptr<bool>(alive_)] {
         if (!alive.expired()) sendFirstLogPacket(SendLogPacketContext::EmptyingQueue);
     });
 }
@@ -283,6 +288,14 @@ void LogSyncerManager::finishEnteringBackground() {
         diagnostic("It isn't a good time to send logs now, going to do nothing");
         endBackgroundTask();
     }
+}
+
+void LogSyncerManager::applicationWillTerminate() {
+    diagnostic("App terminating");
+    commitLogPacket();
+    persistLogPacketsQueue();
+    // The process ends once this returns: the queue must be on disk by then.
+    fileQueue_->sync([] {});
 }
 
 void LogSyncerManager::applicationDidBecomeActive() {

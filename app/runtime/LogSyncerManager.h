@@ -45,6 +45,8 @@ public:
     void endBackgroundTask();
     void applicationDidEnterBackground();
     void applicationDidBecomeActive();
+    // The packets still to send, the entries not yet in one among them, are kept on disk.
+    void applicationWillTerminate();
 
     int logPacketEntriesCount() const { return 400; }
     int maxNumberOfQueuedLogPackets() const { return 10; }

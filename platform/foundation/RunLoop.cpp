@@ -51,13 +51,22 @@ RunLoop::TimerID RunLoop::after(double seconds, Task task) {
 }
 
 RunLoop::TimerID RunLoop::scheduleTimer(double interval, bool repeats, Task task) {
+    return schedule(interval, repeats, true, std::move(task));
+}
+
+RunLoop::TimerID RunLoop::afterIfRunning(double seconds, Task task) {
+    return schedule(seconds, false, false, std::move(task));
+}
+
+RunLoop::TimerID RunLoop::schedule(double interval, bool repeats, bool keepsRunning, Task task) {
     std::lock_guard lock(mutex_);
     double base = virtual_ ? virtualNow_ : realNow();
     double delay = interval > 0 ? interval : 0;
     TimerID id = nextTimer_++;
     Key key{base + delay, sequence_++};
-    queue_.emplace(key, Entry{std::move(task), id, repeats && interval > 0 ? interval : 0});
+    queue_.emplace(key, Entry{std::move(task), id, repeats && interval > 0 ? interval : 0, keepsRunning});
     timers_.emplace(id, key);
+    if (keepsRunning) ++keepingRunning_;
     wake_.notify_all();
     return id;
 }
@@ -71,6 +80,7 @@ void RunLoop::cancel(TimerID id) {
     auto entry = queue_.find(it->second);
     if (entry != queue_.end()) {
         dropped = std::move(entry->second);
+        if (dropped.keepsRunning) --keepingRunning_;
         queue_.erase(entry);
     }
     timers_.erase(it);
@@ -109,6 +119,7 @@ void RunLoop::useVirtualClock() {
     virtualEpoch_ = systemDate();
     dropped.swap(queue_);
     timers_.clear();
+    keepingRunning_ = 0;
     stopped_ = false;
     mainThread_ = std::this_thread::get_id();
 }
@@ -125,10 +136,11 @@ bool RunLoop::runOneDue(double upTo) {
         queue_.erase(it);
         if (entry.interval > 0) {
             Key next{when + entry.interval, sequence_++};
-            queue_.emplace(next, Entry{entry.task, entry.id, entry.interval});
+            queue_.emplace(next, Entry{entry.task, entry.id, entry.interval, entry.keepsRunning});
             timers_[entry.id] = next;
         } else {
             timers_.erase(entry.id);
+            if (entry.keepsRunning) --keepingRunning_;
         }
     }
     entry.task();
@@ -198,7 +210,7 @@ void RunLoop::run(bool exitWhenIdle) {
             stopped_ = false;
             return;
         }
-        if (exitWhenIdle && queue_.empty() && backgroundWork_ == 0) return;
+        if (exitWhenIdle && keepingRunning_ == 0 && backgroundWork_ == 0) return;
         if (queue_.empty()) {
             wake_.wait(lock);
         } else {

@@ -25,6 +25,9 @@ public:
     void async(Task task);
     TimerID after(double seconds, Task task);
     TimerID scheduleTimer(double interval, bool repeats, Task task);
+    // Runs the task after `seconds` if the loop still runs then: an exitWhenIdle run ends when
+    // nothing but such timers is pending, and they are dropped unrun.
+    TimerID afterIfRunning(double seconds, Task task);
     void cancel(TimerID id);
     // A pending timer goes to the back, as if posted now to run after `seconds`, with the task
     // it has: the same as cancelling it and posting the task again, without making it anew.
@@ -76,9 +79,11 @@ private:
         Task task;
         TimerID id;
         double interval;  // > 0 for repeating timers
+        bool keepsRunning = true;
     };
     using Key = std::pair<double, std::uint64_t>;
 
+    TimerID schedule(double interval, bool repeats, bool keepsRunning, Task task);
     bool runOneDue(double upTo);
     double realNow() const;
 
@@ -86,6 +91,8 @@ private:
     std::condition_variable wake_;
     std::map<Key, Entry> queue_;
     std::unordered_map<TimerID, Key> timers_;
+    // The entries of queue_ that keep an exitWhenIdle run going.
+    std::size_t keepingRunning_ = 0;
     std::uint64_t sequence_ = 0;
     TimerID nextTimer_ = 1;
     bool virtual_ = false;

@@ -90,4 +90,19 @@ TEST_F(TimerTest, APostponedTaskRunsAfterWhatWasPostedSinceAndOnlyOnce) {
     EXPECT_EQ(order.size(), 3u);
 }
 
+// A run that ends once idle does not wait for work that only has to happen while it goes on.
+TEST_F(TimerTest, AnIdleRunEndsWhenOnlyTimersThatNeedNotRunAreLeft) {
+    RunLoop& loop = RunLoop::main();
+    std::vector<char> order;
+    loop.afterIfRunning(3600, [&] { order.push_back('i'); });
+    auto cancelled = loop.after(7200, [&] { order.push_back('c'); });
+    loop.cancel(cancelled);
+    loop.async([&] { order.push_back('a'); });
+    loop.run(true);
+    EXPECT_EQ(order, (std::vector<char>{'a'}));
+    // A loop that goes on runs it like any other timer.
+    loop.advance(3600);
+    EXPECT_EQ(order, (std::vector<char>{'a', 'i'}));
+    loop.run(true);
+}
 }  // namespace

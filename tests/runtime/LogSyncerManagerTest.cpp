@@ -313,6 +313,21 @@ TEST_F(LogSyncerManagerTest, TheBackgroundPersistsTheQueueWhichTheNextStartOffer
     EXPECT_EQ(sent(2), remaining);
 }
 
+TEST_F(LogSyncerManagerTest, TerminatingKeepsTheEntriesNotYetSentOnDiskForTheNextStart) {
+    logEntries(3, "unsent");
+    NSNotificationCenter::defaultCenter().postNotificationName(UIApplicationWillTerminateNotification);
+    // On disk once the notification is handled: the process ends right after it.
+    auto persisted = FileSystem::readFile(documentPath("logPacketsQueue"));
+    ASSERT_TRUE(persisted);
+    EXPECT_NE(persisted->find("unsent 2"), std::string::npos) << *persisted;
+    EXPECT_EQ(sentCount(), 0);
+
+    LogSyncerManager::reset();
+    eval(
+        "davoCall('davoLogSyncerManagerBridge', 'setSendLogPacketCallback', function (p) { sent.push(p); })");
+    EXPECT_TRUE(logged("[info] [LogSyncerManager] Restored 1 logPacket(s)"));
+}
+
 TEST_F(LogSyncerManagerTest, EveryBackgroundTaskIsEndedOnce) {
     auto& tasks = UIBackgroundTasks::shared();
     std::size_t openTasks = tasks.openBackgroundTaskCount();
