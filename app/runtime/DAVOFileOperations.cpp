@@ -196,13 +196,13 @@ bool DAVOFileOperations::writeContents(const std::string& contents, const std::s
     std::string target = DAVOPathForDataFile(path);
     if (!isWritablePath(target)) return false;
     std::string error;
-    bool written = FileSystem::writeAtomically(target, contents, &error);
-    DAVOLogManager::logInfo(DAVOLogManager::logMessage("wrote file to %@", {target}));
-    if (!written) {
+    if (!FileSystem::writeAtomically(target, contents, &error)) {
         DAVOLogManager::logAlert(
-            DAVOLogManager::logMessage("davoWriteFile encountered an error: %@", {error}));
+            DAVOLogManager::logMessage("davoWriteFile encountered an error: %@", {target + ": " + error}));
+        return false;
     }
-    return written;
+    DAVOLogManager::logInfo(DAVOLogManager::logMessage("wrote file to %@", {target}));
+    return true;
 }
 
 bool DAVOFileOperations::appendContentsToFile(const std::string& path, const std::string& stringToAppend) {
@@ -211,8 +211,8 @@ bool DAVOFileOperations::appendContentsToFile(const std::string& path, const std
     std::string error;
     // A missing file is created: an append must never answer true and write nothing.
     if (!FileSystem::appendToFile(target, stringToAppend, &error)) {
-        DAVOLogManager::logAlert(
-            DAVOLogManager::logMessage("davoAppendStringToFile encountered an error: %@", {error}));
+        DAVOLogManager::logAlert(DAVOLogManager::logMessage("davoAppendStringToFile encountered an error: %@",
+                                                            {target + ": " + error}));
         return false;
     }
     DAVOLogManager::logInfo(DAVOLogManager::logMessage("wrote file to %@", {target}));

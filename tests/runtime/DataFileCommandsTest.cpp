@@ -69,10 +69,11 @@ TEST_F(DataFileCommandsTest, OtherWritesGoStraightToTheDisk) {
     EXPECT_EQ(onDisk("notes.txt"), "hello");
     EXPECT_TRUE(logged("[info] wrote file to " + documentPath("notes.txt")));
 
-    // A failed write still names its path, then says why.
+    // A failed write is not said to be written: its error names the path and why.
     EXPECT_EQ(call("'davoWriteFile', 'no-such-folder/notes.txt', 'hello'"), "false");
-    EXPECT_TRUE(logged("[info] wrote file to " + documentPath("no-such-folder/notes.txt")));
-    EXPECT_TRUE(logged("[alrt] davoWriteFile encountered an error: "));
+    EXPECT_FALSE(logged("[info] wrote file to " + documentPath("no-such-folder/notes.txt")));
+    EXPECT_TRUE(logged("[alrt] davoWriteFile encountered an error: " +
+                       documentPath("no-such-folder/notes.txt") + ": The folder "));
 }
 
 TEST_F(DataFileCommandsTest, ScriptsAreReadFromTheResourcesButAreNotDataFiles) {
