@@ -81,6 +81,7 @@ void DAVO::load() {
         *callback = ScriptValue();
     }
     exitScheduled_ = false;
+    endingException_.reset();
     if (ctx_) ctx_->release();
     ctx_ = nullptr;
 
@@ -199,19 +200,24 @@ void DAVO::logException(const ScriptValue& exception) {
     JSException wrapped(exception);
     // The message may carry what the scripts were handling: it is logged, stored and sent masked.
     std::string message = DAVOLogManager::maskSensitiveText(wrapped.message());
-    DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {message}));
-    DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {wrapped.stackTrace().value_or("(null)")}));
+    // Where it was thrown, by script file and line: what the person fixing it looks for first.
+    std::string described = message + " at " + wrapped.place();
+    DAVOLogManager::logAlert(DAVOLogManager::logMessage("%@", {described}));
+    DAVOLogManager::logAlert(DAVOLogManager::logMessage("%@", {wrapped.stackTrace().value_or("(null)")}));
     // The frames first: parsing them finds the function name the record is filed under.
     CrashReporter::shared().recordExceptionModel(
         ExceptionModel{"JavascriptException", message, wrapped.crashReportStackTrace()});
-    JSCrashManager::instance().crashOccurredOnFile(wrapped.lastMeaningfulFunctionNameFromStackTrace(),
-                                                   wrapped.lineNumber(), message);
+    // A syntax error has no stack to name a function by: its script names the place instead.
+    std::string file = wrapped.lastMeaningfulFunctionNameFromStackTrace();
+    if (file == "unknown") file = wrapped.sourceName();
+    JSCrashManager::instance().crashOccurredOnFile(file, wrapped.lineNumber(), message);
     if (exitScheduled_) return;
     exitScheduled_ = true;
+    endingException_ = described;
     RunLoop::main().after(kExitDelayAfterException, [] {
         // What the scripts saved in memory reaches the disk before the process goes.
         DAVOFileCache::sharedCache().flushCache();
-        ProcessExit::exit(0);
+        ProcessExit::exit(kExitStatusAfterScriptException);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,9 @@ class UIView;
 class DAVO : public NSObject, public SFSafariViewControllerDelegate {
 public:
     static DAVO& instance();
+
+    // The status the process ends with 0.1 s after a script exception.
+    static constexpr int kExitStatusAfterScriptException = 3;
 
     void load();
     void initJSEngine();
@@ -84,6 +88,9 @@ public:
     }
     const ScriptValue& extensionCallback() const { return extensionCallback_; }
     bool isReadyToDisplayWhispers() const { return isReadyToDisplayWhispers_; }
+    // The exception that is ending the process, as logged: its message (masked), line and
+    // script. Nothing before the first.
+    const std::optional<std::string>& endingException() const { return endingException_; }
     void setIsReadyToDisplayWhispers(bool v) { isReadyToDisplayWhispers_ = v; }
 
     // The command object kept under a name, if one was made (tests).
@@ -123,4 +130,5 @@ private:
     bool isReadyToDisplayWhispers_ = false;
     std::vector<NSNotificationCenter::Token> keyboardObservers_;
     bool exitScheduled_ = false;
+    std::optional<std::string> endingException_;
 };

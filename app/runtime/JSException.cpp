@@ -53,8 +53,12 @@ std::optional<std::string> JSException::stackTrace() const {
     return jsValue_.stringProperty("stack");
 }
 
+std::string JSException::place() const {
+    return "line " + std::to_string(lineNumber()) + " in " + sourceName();
+}
+
 std::string JSException::description() const {
-    return message() + " at line " + std::to_string(lineNumber()) + " in " + sourceName();
+    return message() + " at " + place();
 }
 
 const std::vector<StackFrame>& JSException::crashReportStackTrace() {

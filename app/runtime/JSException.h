@@ -24,6 +24,9 @@ public:
     std::string message() const;
     // "stack" of the value, when there is one.
     std::optional<std::string> stackTrace() const;
+    // Where it was thrown: "line 72 in app/main.js".
+    std::string place() const;
+    // The message at its place.
     std::string description() const;
 
     // The stack as crash-report frames, parsed on first use and kept. Parsing also sets

@@ -183,7 +183,7 @@ TEST_F(JSCrashTest, AThrowInATimerStoresOneRecordAndReportsTheParsedFrames) {
     EXPECT_EQ(crashes[0].content, "second");
 
     RunLoop::main().advance(0.1);
-    EXPECT_EQ(exits, std::vector<int>{0});
+    EXPECT_EQ(exits, std::vector<int>{DAVO::kExitStatusAfterScriptException});
 }
 
 TEST_F(JSCrashTest, AScriptErrorsMessageIsMaskedBeforeItIsLoggedStoredAndSent) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/runtime/DAVO.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/realtime/TLSLibrary.h"
@@ -56,7 +57,7 @@ TEST(AppProgramTest, SecretsInMessagesAndScriptErrorsReachNeitherTheOutputNorThe
     std::string home = TestTemporaryFolder::make("home");
     ChildProcess::Result run =
         ChildProcess::run({TALLYVANE_APP_BINARY, "--home", home, "--scripts", scripts, "--exit-when-idle"});
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, DAVO::kExitStatusAfterScriptException);
     EXPECT_TRUE(holds(run.lines, "request failed authToken=<REDACTED>"));
     EXPECT_TRUE(holds(run.lines, "Authorization: Bearer <REDACTED>"));
     EXPECT_TRUE(std::filesystem::exists(home + "/Library/default.sqlite")) << "the crash store";
