@@ -1,9 +1,9 @@
 #include "app/hybrid/RNBackgroundTaskManager.h"
 
+#include "app/runtime/DAVOLogManager.h"
 #include "platform/backgroundtasks/BGTask.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/foundation/NSBundle.h"
-#include "platform/foundation/SystemLog.h"
 
 namespace {
 constexpr const char* kPermittedIdentifiersKey = "BGTaskSchedulerPermittedIdentifiers";
@@ -27,15 +27,16 @@ std::optional<std::vector<std::string>> RNBackgroundTaskManager::permittedIdenti
 void RNBackgroundTaskManager::setup() {
     auto identifiers = permittedIdentifiers();
     if (!identifiers) {
-        SystemLog::write("[ReactNativeBackgroundTask] No background identifiers found or invalid format");
+        DAVOLogManager::logInfoWithoutSyncingWithServer(
+            "[ReactNativeBackgroundTask] No background identifiers found or invalid format");
         return;
     }
     shared();
     for (const std::string& identifier : *identifiers) {
         BGTaskScheduler::sharedScheduler().registerForTaskWithIdentifier(
             identifier, nullptr, [](const std::shared_ptr<BGTask>& task) {
-                SystemLog::write("[ReactNativeBackgroundTask] Executing background task: " +
-                                 task->identifier());
+                DAVOLogManager::logInfoWithoutSyncingWithServer(
+                    "[ReactNativeBackgroundTask] Executing background task: " + task->identifier());
                 if (auto handler = shared().handlerForIdentifier(task->identifier())) {
                     handler(task);
                 } else {

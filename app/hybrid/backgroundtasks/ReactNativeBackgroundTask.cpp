@@ -3,11 +3,11 @@
 #include <atomic>
 
 #include "app/hybrid/RNBackgroundTaskManager.h"
+#include "app/runtime/DAVOLogManager.h"
 #include "platform/backgroundtasks/BGAppRefreshTaskRequest.h"
 #include "platform/backgroundtasks/BGTask.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/foundation/NSDate.h"
-#include "platform/foundation/SystemLog.h"
 #include "platform/jshost/RCTModuleRegistry.h"
 
 TALLYVANE_REGISTER_MODULE(ReactNativeBackgroundTask, "");
@@ -18,7 +18,7 @@ constexpr const char* kLogPrefix = "[ReactNativeBackgroundTask] ";
 constexpr const char* kNoIdentifiers = "No background identifiers found or invalid format";
 
 void log(const std::string& message) {
-    SystemLog::write(kLogPrefix + message);
+    DAVOLogManager::logInfoWithoutSyncingWithServer(kLogPrefix + message);
 }
 
 // The scheduler's error as the script error's user info.

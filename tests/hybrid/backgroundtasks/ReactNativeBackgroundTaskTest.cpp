@@ -7,12 +7,12 @@
 
 #include "app/hybrid/RNBackgroundTaskManager.h"
 #include "app/hybrid/backgroundtasks/ReactNativeBackgroundTask.h"
+#include "app/runtime/DAVOLogManager.h"
 #include "platform/backgroundtasks/BGTask.h"
 #include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSDate.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SystemLog.h"
 #include "platform/jshost/JSRuntime.h"
 #include "platform/jshost/RCTHost.h"
 #include "tests/support/AppHomeFixture.h"
@@ -60,8 +60,7 @@ protected:
     void SetUp() override {
         AppHomeFixture::SetUp();
         ProbeLog::reset();
-        SystemLog::setEchoToStandardError(false);
-        SystemLog::clear();
+        logStart = DAVOLogManager::logs().size();
         scheduler().reset();
         RNBackgroundTaskManager::shared().removeAllHandlers();
     }
@@ -105,18 +104,29 @@ protected:
             identifiers.push_back(pending.identifier());
         return identifiers;
     }
-    static bool logged(const std::string& line) {
-        auto lines = SystemLog::lines();
+    // The module's lines in the app's log since the mark, without their times.
+    std::vector<std::string> moduleLines(std::size_t mark) const {
+        std::vector<std::string> lines;
+        auto logs = DAVOLogManager::logs();
+        for (std::size_t i = mark; i < logs.size(); ++i) {
+            auto at = logs[i].find("[info] [ReactNativeBackgroundTask] ");
+            if (at != std::string::npos) lines.push_back(logs[i].substr(at + 7));
+        }
+        return lines;
+    }
+    bool logged(const std::string& line) const {
+        auto lines = moduleLines(logStart);
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
-    // Position of a line in the system log, or -1.
-    static long logIndex(const std::string& line) {
-        auto lines = SystemLog::lines();
+    // Position of a line among the module's lines since the mark, or -1.
+    long logIndex(const std::string& line, std::size_t mark) const {
+        auto lines = moduleLines(mark);
         auto found = std::find(lines.begin(), lines.end(), line);
         return found == lines.end() ? -1 : found - lines.begin();
     }
 
     std::shared_ptr<RCTHost> host;
+    std::size_t logStart = 0;
 };
 
 TEST_F(ReactNativeBackgroundTaskTest, DefinitionsWithoutNameExecutorOrIdentifiersAreRejectedAndStoreNothing) {
@@ -176,12 +186,12 @@ TEST_F(ReactNativeBackgroundTaskTest, ARefusedRequestStopsTheWalkRejectsAndStill
     EXPECT_EQ(definedNames(), (std::vector<std::string>{"sync"}));
 
     // A run: its log lines, one event per name, the next request, then success.
-    SystemLog::clear();
+    std::size_t mark = DAVOLogManager::logs().size();
     auto task = launch("first");
     ASSERT_TRUE(task && task->isCompleted());
     EXPECT_TRUE(task->succeeded());
     ASSERT_TRUE(waitFor("ran sync"));
-    EXPECT_EQ(SystemLog::lines(),
+    EXPECT_EQ(moduleLines(mark),
               (std::vector<std::string>{"[ReactNativeBackgroundTask] Executing background task: first",
                                         "[ReactNativeBackgroundTask] Executing background task's handler",
                                         "[ReactNativeBackgroundTask] Executing task: sync"}));
@@ -189,13 +199,13 @@ TEST_F(ReactNativeBackgroundTaskTest, ARefusedRequestStopsTheWalkRejectsAndStill
     EXPECT_FALSE(ProbeLog::has("executor a"));  // a run tells the scripts by event only
 
     // A refused re-submission is only logged: the run still succeeds.
-    SystemLog::clear();
+    mark = DAVOLogManager::logs().size();
     scheduler().refuseRequestsForIdentifier("first", "Unavailable");
     task = launch("first");
     ASSERT_TRUE(task && task->isCompleted());
     EXPECT_TRUE(task->succeeded());
-    EXPECT_LT(logIndex("[ReactNativeBackgroundTask] Executing task: sync"),
-              logIndex("[ReactNativeBackgroundTask] Failed to schedule task: Unavailable"));
+    EXPECT_LT(logIndex("[ReactNativeBackgroundTask] Executing task: sync", mark),
+              logIndex("[ReactNativeBackgroundTask] Failed to schedule task: Unavailable", mark));
     EXPECT_TRUE(scheduler().pendingTaskRequests().empty());
 }
 
