@@ -1,128 +1,306 @@
 // NewTallyvane: the app. Makes the app home, points the bundle at the classic scripts and hands
 // over to the program entry, which launches the application delegate and runs the main loop.
 // Events from outside can be played in from a file or standard input.
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
 
+#include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/shell/AppEventScript.h"
 #include "app/shell/TallyvaneAppDelegate.h"
 #include "app/shell/TallyvaneMain.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/Console.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
 
 namespace {
-void usage() {
-    std::fprintf(stderr,
-                 "usage: NewTallyvane [--home DIR] [--scripts DIR] [--events FILE|-] [--exit-when-idle]\n"
-                 "  --home DIR        the app home (a fresh temporary folder by default)\n"
-                 "  --scripts DIR     a folder holding app/... to use as the bundle's scripts\n"
-                 "  --events FILE|-   events to play after launch, one per line:\n"
-                 "                    tap <identifier or label>, type <text>, key return, background,\n"
-                 "                    foreground, open-url <url>, activity <url>, shortcut <type>,\n"
-                 "                    wait <seconds>, dump, dump page (the page in front only)\n"
-                 "  --exit-when-idle  stop when nothing is pending\n");
+// How a run ended (README's table); a script exception ends it with
+// DAVO::kExitStatusAfterScriptException.
+constexpr int kEveryEventPlayed = 0;
+constexpr int kAnEventNotPlayed = 1;
+constexpr int kRefused = 2;
+
+std::string usage() {
+    std::string text =
+        "usage: NewTallyvane --scripts DIR [--home DIR] [--events FILE|-] [--exit-when-idle] [--quiet]\n"
+        "       NewTallyvane --help | --version\n"
+        "\n"
+        "  --scripts DIR     the bundle's scripts: a folder holding app/main.js and what it loads\n"
+        "                    (HOME/Bundle when not given)\n"
+        "  --home DIR        the app home: Documents, Library, Caches, tmp and the app groups\n"
+        "                    (a fresh temporary folder by default, removed when the run ends)\n"
+        "  --events FILE|-   events to play after launch, one per line; - reads standard input\n"
+        "                    to its end first; blank lines and lines starting with # are skipped\n"
+        "  --exit-when-idle  stop once nothing is pending\n"
+        "  --quiet           leave the log off standard output, which then holds only the dumps\n"
+        "  --help            this text\n"
+        "  --version         the program's version\n"
+        "\n"
+        "events:\n";
+    std::istringstream kinds(AppEventScript::kinds());
+    for (std::string line; std::getline(kinds, line);) text += "  " + line + "\n";
+    return text +
+           "\n"
+           "exit status: 0 every event played, 1 an event could not be played (standard error\n"
+           "names its line and why), 2 bad arguments, events or scripts (nothing was run),\n"
+           "3 the scripts threw (the run ended there)\n";
+}
+
+// A refusal before anything runs: one line on standard error.
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "NewTallyvane: %s\n", why.c_str());
+    return kRefused;
 }
 
 // The home made for this run when none was given; it goes when the process ends, however it
-// ends.
+// ends: by returning, by an exit the scripts ask for, or by a signal that would end it.
 std::string& freshHome() {
     static std::string path;
     return path;
 }
 
 void removeFreshHome() {
+    if (freshHome().empty()) return;
     std::error_code ec;
     std::filesystem::remove_all(freshHome(), ec);
 }
 
-bool readAll(const std::string& source, std::string& text) {
+// What the signal handlers remove, kept where they need not allocate to read it.
+char freshHomeForSignals[PATH_MAX];
+std::atomic<int> signalRemoval{0};  // 0 not begun, 1 under way, 2 done
+
+// Removes everything inside the open folder with calls a signal handler may make. A pass over
+// a folder whose entries are being removed may skip some, so passes go on until one removes
+// nothing.
+void removeContents(int folder) {
+    alignas(struct dirent64) char entries[2048];
+    for (bool removed = true; removed;) {
+        removed = false;
+        ::lseek(folder, 0, SEEK_SET);
+        for (ssize_t length; (length = ::getdents64(folder, entries, sizeof entries)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+                at += entry->d_reclen;
+                const char* name = entry->d_name;
+                if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+                if (::unlinkat(folder, name, 0) == 0) {
+                    removed = true;
+                    continue;
+                }
+                int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (inner < 0) continue;
+                removeContents(inner);
+                ::close(inner);
+                if (::unlinkat(folder, name, AT_REMOVEDIR) == 0) removed = true;
+            }
+        }
+    }
+}
+
+// Ctrl-C, SIGTERM, or a reader that went away (`| head`): the home goes, then the signal ends
+// the process as it would have.
+void removeFreshHomeAndEnd(int signal) {
+    int expected = 0;
+    if (signalRemoval.compare_exchange_strong(expected, 1)) {
+        int home = ::open(freshHomeForSignals, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (home >= 0) {
+            removeContents(home);
+            ::close(home);
+        }
+        ::rmdir(freshHomeForSignals);
+        signalRemoval = 2;
+    } else {
+        // A signal taken first, on another thread, is removing it: the process ends after that.
+        const timespec pause{0, 1000000};
+        while (signalRemoval != 2) ::nanosleep(&pause, nullptr);
+    }
+    // Delivered once the handler returns, the signal takes its default course.
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    ::sigaction(signal, &byDefault, nullptr);
+    ::raise(signal);
+}
+
+void removeFreshHomeOnSignals(const std::string& home) {
+    if (home.size() >= sizeof freshHomeForSignals) return;
+    std::memcpy(freshHomeForSignals, home.c_str(), home.size() + 1);
+    for (int signal : {SIGINT, SIGTERM, SIGPIPE}) {
+        struct sigaction current {};
+        // A signal the parent ignores (SIGPIPE under the share extension, SIGINT in a
+        // background job) stays ignored.
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        // Kept for a second signal too, which waits for the removal the first began.
+        action.sa_handler = removeFreshHomeAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (int other : {SIGINT, SIGTERM, SIGPIPE}) sigaddset(&action.sa_mask, other);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+// The events text, or why there is none.
+std::optional<std::string> readEvents(const std::string& source, std::string& why) {
     if (source == "-") {
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-        return true;
+        return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(source, ec)) {
+        why = "--events " + source + " is a folder, not a file";
+        return std::nullopt;
     }
     std::ifstream file(source);
-    if (!file) return false;
+    if (!file) {
+        why = "cannot read events from " + source + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
     std::ostringstream contents;
     contents << file.rdbuf();
-    text = contents.str();
-    return true;
+    return contents.str();
+}
+
+// What is missing for the scripts to run, nothing when they can: the folder, and the
+// program's first script in it.
+std::optional<std::string> missingScripts(const std::string& folder, bool given) {
+    std::error_code ec;
+    std::string option = given ? "--scripts " + folder : "the home's bundle " + folder;
+    if (given && !std::filesystem::exists(folder, ec)) return option + ": no such folder";
+    if (given && !std::filesystem::is_directory(folder, ec)) return option + " is not a folder";
+    if (!std::filesystem::is_regular_file(folder + "/app/main.js", ec)) {
+        return option + " holds no app/main.js" + (given ? "" : " (give --scripts DIR)");
+    }
+    return std::nullopt;
+}
+
+// How far the events have come, for the line an early end writes.
+std::shared_ptr<const AppEventScript::Progress>& playing() {
+    static std::shared_ptr<const AppEventScript::Progress> progress;
+    return progress;
+}
+
+// Why a run is ending before its events are played or because the scripts threw, on standard
+// error; nothing for a run that ends as it should.
+void sayWhyTheRunEnds(int status) {
+    std::string line;
+    if (status == DAVO::kExitStatusAfterScriptException) {
+        line = "the scripts failed: " + DAVO::instance().endingException().value_or("an exception");
+    }
+    std::size_t left = playing() ? playing()->remaining : 0;
+    if (left > 0) {
+        line += (line.empty() ? "the app ended with " : "; ") + std::to_string(left) +
+                (left == 1 ? " event" : " events") + " not played";
+    }
+    if (!line.empty()) std::fprintf(stderr, "NewTallyvane: %s\n", line.c_str());
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 1) {
+        std::fputs(usage().c_str(), stdout);
+        return kRefused;
+    }
     std::string home;
-    std::string scripts;
+    std::optional<std::string> scripts;
     std::string eventsSource;
     bool exitWhenIdle = false;
+    bool quiet = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
-        if (argument == "--home" && i + 1 < argc) {
+        bool valued = argument == "--home" || argument == "--scripts" || argument == "--events";
+        if (valued && i + 1 >= argc) return refuse(argument + " needs a value (see NewTallyvane --help)");
+        if (argument == "--help") {
+            std::fputs(usage().c_str(), stdout);
+            return 0;
+        } else if (argument == "--version") {
+            std::printf("NewTallyvane %s\n", TALLYVANE_VERSION);
+            return 0;
+        } else if (argument == "--home") {
             home = argv[++i];
-        } else if (argument == "--scripts" && i + 1 < argc) {
+        } else if (argument == "--scripts") {
             scripts = argv[++i];
-        } else if (argument == "--events" && i + 1 < argc) {
+        } else if (argument == "--events") {
             eventsSource = argv[++i];
         } else if (argument == "--exit-when-idle") {
             exitWhenIdle = true;
+        } else if (argument == "--quiet") {
+            quiet = true;
+        } else if (argument.rfind('-', 0) == 0) {
+            return refuse("unknown option " + argument + " (see NewTallyvane --help)");
         } else {
-            usage();
-            return 2;
+            return refuse("unexpected argument " + argument + " (see NewTallyvane --help)");
         }
     }
 
     std::optional<std::vector<AppEventScript::Event>> events;
     if (!eventsSource.empty()) {
-        std::string text;
-        if (!readAll(eventsSource, text)) {
-            std::fprintf(stderr, "NewTallyvane: cannot read events from %s\n", eventsSource.c_str());
-            return 2;
-        }
-        std::string badLine;
-        events = AppEventScript::parse(text, &badLine);
+        std::string why;
+        auto text = readEvents(eventsSource, why);
+        if (!text) return refuse(why);
+        AppEventScript::ParseError error;
+        events = AppEventScript::parse(*text, &error);
         if (!events) {
-            std::fprintf(stderr, "NewTallyvane: not an event: %s\n", badLine.c_str());
-            usage();
-            return 2;
+            return refuse((eventsSource == "-" ? std::string("standard input") : eventsSource) + " line " +
+                          std::to_string(error.line) + ": \"" + error.text + "\": " + error.reason);
         }
     }
+
+    // With no --scripts, the app installed in the home's bundle; a fresh home has none.
+    if (!scripts && home.empty())
+        return refuse("no scripts to run (give --scripts DIR; see NewTallyvane --help)");
+    std::string bundle = scripts ? *scripts : home + "/Bundle";
+    if (auto missing = missingScripts(bundle, scripts.has_value())) return refuse(*missing);
 
     if (home.empty()) {
         std::string pattern = (std::filesystem::temp_directory_path() / "NewTallyvane.XXXXXX").string();
-        if (!mkdtemp(pattern.data())) {
-            std::perror("mkdtemp");
-            return 1;
-        }
+        if (!mkdtemp(pattern.data()))
+            return refuse("cannot make a home in " + pattern + ": " + std::strerror(errno));
         home = pattern;
         freshHome() = pattern;
         std::atexit(removeFreshHome);
-        // An exit the scripts ask for skips the exit handlers; it removes the home itself.
-        ProcessExit::setHandler([](int status) {
-            removeFreshHome();
-            std::fflush(nullptr);
-            std::_Exit(status);
-        });
+        removeFreshHomeOnSignals(pattern);
     }
+    // An exit the scripts ask for skips the exit handlers: it says why the run ends and removes
+    // the home itself.
+    ProcessExit::setHandler([](int status) {
+        sayWhyTheRunEnds(status);
+        removeFreshHome();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    });
     RunLoop::main().adoptCurrentThread();
     AppContainer::configure(home);
-    NSBundle::mainBundle().setResourcePath(scripts.empty() ? home + "/Bundle" : scripts);
+    NSBundle::mainBundle().setResourcePath(bundle);
     // The app belongs to the app group it shares with the share extension.
     AppContainer::setApplicationGroupIdentifiers({TallyvaneAppDelegate::appGroupIdentifier()});
-    DAVOLogManager::setEchoToStandardOutput(true);
+    DAVOLogManager::setEchoToStandardOutput(!quiet);
+    // Console lines read as the log's lines do and are left out with them.
+    Console::setOutput(
+        [](const std::string& line) { DAVOLogManager::logInfoWithoutSyncingWithServer(line); });
 
     // Posted now, these run on the first turns after launch.
     if (events) {
-        AppEventScript::play(std::move(*events), [](const std::string& dump) {
+        playing() = AppEventScript::play(std::move(*events), [](const std::string& dump) {
             std::fputs(dump.c_str(), stdout);
             std::fflush(stdout);
         });
@@ -133,5 +311,6 @@ int main(int argc, char** argv) {
     int status = TallyvaneMain::main(argc, argv);
     if (exitWhenIdle) RunLoop::main().run(true);
     AppDriver::terminate();
+    if (status == kEveryEventPlayed && playing() && !playing()->notPlayed.empty()) status = kAnEventNotPlayed;
     return status;
 }

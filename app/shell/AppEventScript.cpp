@@ -1,12 +1,15 @@
 #include "app/shell/AppEventScript.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "app/pagecore/TabBarControllerContainer.h"
@@ -29,17 +32,36 @@
 #include "platform/usernotifications/UNNotificationDeliveryDriver.h"
 
 namespace {
-// Verbs and whether they take an argument.
-struct Verb {
-    const char* name;
-    bool takesArgument;
+// What follows an event's name.
+enum class Argument { None, Text, Return, Keys, PickRow, Scroll, Payload, Seconds, Page };
+
+// One kind of event: its name, what follows it, how it is written and what it does.
+struct EventKind {
+    const char* verb;
+    Argument argument;
+    const char* form;
+    const char* effect;
 };
-constexpr Verb kVerbs[] = {{"tap", true},      {"type", true},        {"key", true},
-                           {"keys", true},     {"background", false}, {"foreground", false},
-                           {"open-url", true}, {"activity", true},    {"shortcut", true},
-                           {"wait", true},     {"dump", false},       {"swipe-delete", true},
-                           {"toggle", true},   {"pick", true},        {"scroll", true},
-                           {"push", true},     {"open-push", true}};
+constexpr EventKind kKinds[] = {
+    {"tap", Argument::Text, "tap <identifier or label>", "taps the view of that identifier or label"},
+    {"type", Argument::Text, "type <text>", "types the text into the focused input"},
+    {"key", Argument::Return, "key return", "presses return in the focused input"},
+    {"keys", Argument::Keys, "keys <input> <modifier flags>", "a hardware key and its modifier bits"},
+    {"background", Argument::None, "background", "sends the app to the background"},
+    {"foreground", Argument::None, "foreground", "brings the app back to the front"},
+    {"open-url", Argument::Text, "open-url <url>", "another app opens the URL in the app"},
+    {"activity", Argument::Text, "activity <url>", "the URL handed over as a universal link"},
+    {"shortcut", Argument::Text, "shortcut <type>", "the home screen quick action of that type"},
+    {"swipe-delete", Argument::Text, "swipe-delete <row>", "swipes the row open and taps its Delete"},
+    {"toggle", Argument::Text, "toggle <switch>", "flips the switch, or the one in the row named"},
+    {"pick", Argument::PickRow, "pick <picker> <row>", "turns a picker to a row (title or index), a date"},
+    {"scroll", Argument::Scroll, "scroll <view> <dy>", "drags the view's scroll view by dy points"},
+    {"push", Argument::Payload, "push <json>", "a remote notification arrives while in front"},
+    {"open-push", Argument::Payload, "open-push <json>", "the user opens a remote notification"},
+    {"wait", Argument::Seconds, "wait <seconds>", "holds the next event back that long"},
+    {"dump", Argument::None, "dump", "prints the view tree of every shown window"},
+    {"dump", Argument::Page, "dump page", "prints what the user reads of the page in front"},
+};
 
 std::string trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r");
@@ -78,6 +100,66 @@ std::optional<Value> payloadOf(const std::string& argument) {
     auto payload = Value::parseJSON(argument);
     if (!payload || !payload->isDictionary()) return std::nullopt;
     return payload;
+}
+
+// "wait <seconds>": a finite number, 0 or more ("inf" and an overflowing "1e309" read as numbers
+// but would never end).
+std::optional<double> secondsOf(const std::string& argument) {
+    char* end = nullptr;
+    double seconds = std::strtod(argument.c_str(), &end);
+    if (end == argument.c_str() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds))
+        return std::nullopt;
+    return seconds;
+}
+
+bool accepts(Argument kind, const std::string& argument) {
+    switch (kind) {
+        case Argument::None:
+            return argument.empty();
+        case Argument::Text:
+            return !argument.empty();
+        case Argument::Return:
+            return argument == "return";
+        case Argument::Keys:
+            return keysOf(argument).has_value();
+        case Argument::PickRow:
+            return argument.find(' ') != std::string::npos;
+        case Argument::Scroll:
+            return scrollOf(argument).has_value();
+        case Argument::Payload:
+            return payloadOf(argument).has_value();
+        case Argument::Seconds:
+            return secondsOf(argument).has_value();
+        case Argument::Page:
+            return argument == "page";
+    }
+    return false;
+}
+
+// What a written form leaves unsaid about its argument.
+const char* noteOn(Argument kind) {
+    switch (kind) {
+        case Argument::Keys:
+            return " (the flags a whole number, 0 or more)";
+        case Argument::Scroll:
+            return " (dy a finite number of points)";
+        case Argument::Payload:
+            return " (a JSON object)";
+        case Argument::Seconds:
+            return " (a finite number, 0 or more)";
+        default:
+            return "";
+    }
+}
+
+// Why the line is no event of that verb: the forms the verb is written in.
+std::string expectedForms(const std::string& verb) {
+    std::string forms;
+    for (const EventKind& kind : kKinds) {
+        if (verb != kind.verb) continue;
+        forms += (forms.empty() ? "expected " : " or ") + std::string(kind.form) + noteOn(kind.argument);
+    }
+    return forms.empty() ? "no event is called " + verb : forms;
 }
 
 // A remote notification as the system builds it from its payload: the alert of "aps" (a text,
@@ -131,33 +213,44 @@ std::optional<std::string> dumpFrontPage() {
     return text + ViewTreeDumper::dumpShown(page->view());
 }
 
-// Says on the system log why a gesture aimed at the view named `key` did nothing.
-void report(const std::string& verb, const std::string& key, const AppDriver::GestureOutcome& outcome) {
+// Why a gesture aimed at the view named `key` did nothing; nothing when it was performed.
+std::optional<std::string> refusal(const std::string& verb, const std::string& key,
+                                   const AppDriver::GestureOutcome& outcome) {
     using Kind = AppDriver::GestureOutcome::Kind;
     switch (outcome.kind) {
         case Kind::Performed:
-            return;
+            return std::nullopt;
         case Kind::NothingNamed:
-            return SystemLog::write(verb + ": nothing shown is named " + key);
+            return verb + ": nothing shown is named " + key;
         case Kind::Covered:
-            return SystemLog::write(verb + ": " + key + " is covered by " +
-                                    AppDriver::describe(*outcome.cover));
+            return verb + ": " + key + " is covered by " + AppDriver::describe(*outcome.cover);
         case Kind::NotTaken:
-            return SystemLog::write(verb + ": " + key + " takes no " + verb);
+            return verb + ": " + key + " takes no " + verb;
     }
+    return std::nullopt;
 }
 
-void playFrom(std::shared_ptr<std::vector<AppEventScript::Event>> events, std::size_t index,
-              AppEventScript::Output output, std::function<void()> done) {
-    if (index >= events->size()) {
-        if (done) done();
+struct Playback {
+    std::vector<AppEventScript::Event> events;
+    AppEventScript::Output output;
+    std::function<void()> done;
+    std::shared_ptr<AppEventScript::Progress> progress;
+};
+
+void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
+    if (index >= playback->events.size()) {
+        if (playback->done) playback->done();
         return;
     }
-    const AppEventScript::Event& event = (*events)[index];
-    AppEventScript::perform(event, output);
-    auto next = [events, index, output, done] { playFrom(events, index + 1, output, done); };
+    const AppEventScript::Event& event = playback->events[index];
+    playback->progress->remaining = playback->events.size() - index - 1;
+    if (auto why = AppEventScript::perform(event, playback->output)) {
+        playback->progress->notPlayed.push_back(event.line);
+        SystemLog::write((event.line ? "line " + std::to_string(event.line) + ": " : std::string()) + *why);
+    }
+    auto next = [playback, index] { playFrom(playback, index + 1); };
     if (event.verb == "wait") {
-        RunLoop::main().after(std::strtod(event.argument.c_str(), nullptr), next);
+        RunLoop::main().after(secondsOf(event.argument).value_or(0), next);
     } else {
         RunLoop::main().async(next);
     }
@@ -165,34 +258,21 @@ void playFrom(std::shared_ptr<std::vector<AppEventScript::Event>> events, std::s
 }  // namespace
 
 std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const std::string& text,
-                                                                        std::string* error) {
+                                                                        ParseError* error) {
     std::vector<Event> events;
     std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        line = trimmed(line);
-        if (line.empty()) continue;
+    std::string written;
+    for (std::size_t number = 1; std::getline(lines, written); ++number) {
+        std::string line = trimmed(written);
+        if (line.empty() || line.front() == '#') continue;
         auto space = line.find(' ');
-        Event event{line.substr(0, space), space == std::string::npos ? "" : trimmed(line.substr(space + 1))};
-        bool known = false;
-        for (const Verb& verb : kVerbs) {
-            if (event.verb == verb.name && event.argument.empty() != verb.takesArgument) known = true;
-        }
-        if (event.verb == "dump" && event.argument == "page") known = true;
-        if (event.verb == "key" && event.argument != "return") known = false;
-        if (event.verb == "keys" && !keysOf(event.argument)) known = false;
-        if (event.verb == "scroll" && !scrollOf(event.argument)) known = false;
-        if (event.verb == "pick" && event.argument.find(' ') == std::string::npos) known = false;
-        if ((event.verb == "push" || event.verb == "open-push") && !payloadOf(event.argument)) known = false;
-        if (event.verb == "wait") {
-            char* end = nullptr;
-            double seconds = std::strtod(event.argument.c_str(), &end);
-            // "inf" and an overflowing "1e309" read as numbers but would never end.
-            if (end == event.argument.c_str() || *end != '\0' || !(seconds >= 0) || !std::isfinite(seconds))
-                known = false;
-        }
+        Event event{line.substr(0, space), space == std::string::npos ? "" : trimmed(line.substr(space + 1)),
+                    number};
+        bool known = std::any_of(std::begin(kKinds), std::end(kKinds), [&](const EventKind& kind) {
+            return event.verb == kind.verb && accepts(kind.argument, event.argument);
+        });
         if (!known) {
-            if (error) *error = line;
+            if (error) *error = ParseError{number, line, expectedForms(event.verb)};
             return std::nullopt;
         }
         events.push_back(std::move(event));
@@ -200,24 +280,36 @@ std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const st
     return events;
 }
 
-void AppEventScript::play(std::vector<Event> events, Output output, std::function<void()> done) {
-    auto shared = std::make_shared<std::vector<Event>>(std::move(events));
-    RunLoop::main().async(
-        [shared, output = std::move(output), done = std::move(done)] { playFrom(shared, 0, output, done); });
+std::string AppEventScript::kinds() {
+    std::size_t width = 0;
+    for (const EventKind& kind : kKinds) width = std::max(width, std::string_view(kind.form).size());
+    std::string text;
+    for (const EventKind& kind : kKinds) {
+        std::string form = kind.form;
+        text += form + std::string(width + 2 - form.size(), ' ') + kind.effect + "\n";
+    }
+    return text;
 }
 
-void AppEventScript::perform(const Event& event, const Output& output) {
+std::shared_ptr<const AppEventScript::Progress> AppEventScript::play(std::vector<Event> events, Output output,
+                                                                     std::function<void()> done) {
+    auto progress = std::make_shared<Progress>();
+    progress->remaining = events.size();
+    auto playback =
+        std::make_shared<Playback>(Playback{std::move(events), std::move(output), std::move(done), progress});
+    RunLoop::main().async([playback] { playFrom(playback, 0); });
+    return progress;
+}
+
+std::optional<std::string> AppEventScript::perform(const Event& event, const Output& output) {
     // An event meets the screen as it is shown, laid out, even one posted before the launch
     // whose layout pass is still to come.
     AppDriver::layOutShownWindows();
     const std::string& verb = event.verb;
-    if (verb == "tap") {
-        report(verb, event.argument, AppDriver::tapNamed(event.argument));
-    } else if (verb == "swipe-delete") {
-        report(verb, event.argument, AppDriver::swipeDelete(event.argument));
-    } else if (verb == "toggle") {
-        report(verb, event.argument, AppDriver::toggle(event.argument));
-    } else if (verb == "pick") {
+    if (verb == "tap") return refusal(verb, event.argument, AppDriver::tapNamed(event.argument));
+    if (verb == "swipe-delete") return refusal(verb, event.argument, AppDriver::swipeDelete(event.argument));
+    if (verb == "toggle") return refusal(verb, event.argument, AppDriver::toggle(event.argument));
+    if (verb == "pick") {
         // "<picker label> <row>": the longest leading words that name something shown.
         const std::string& argument = event.argument;
         AppDriver::GestureOutcome picked;
@@ -229,37 +321,46 @@ void AppEventScript::perform(const Event& event, const Output& output) {
             if (picked.kind != AppDriver::GestureOutcome::Kind::NothingNamed) break;
         }
         if (picked.kind == AppDriver::GestureOutcome::Kind::NothingNamed) key = argument;
-        report(verb, key, picked);
-    } else if (verb == "scroll") {
+        return refusal(verb, key, picked);
+    }
+    if (verb == "scroll") {
         auto scroll = scrollOf(event.argument);
-        if (scroll) report(verb, scroll->first, AppDriver::scroll(scroll->first, scroll->second));
-    } else if (verb == "push" || verb == "open-push") {
+        if (!scroll) return "scroll: expected <view> <dy>, not " + event.argument;
+        return refusal(verb, scroll->first, AppDriver::scroll(scroll->first, scroll->second));
+    }
+    if (verb == "push" || verb == "open-push") {
         auto payload = payloadOf(event.argument);
-        if (!payload) return;
+        if (!payload) return verb + ": not a JSON object: " + event.argument;
         if (verb == "push") {
             UNNotificationDeliveryDriver::presentInForeground(remoteNotification(std::move(*payload)));
         } else {
             UNNotificationDeliveryDriver::open(remoteNotification(std::move(*payload)));
         }
-    } else if (verb == "type") {
+        return std::nullopt;
+    }
+    if (verb == "type") {
         // Key by key, through the input's delegate questions and editing events.
-        if (!TextInputDriver::typeText(event.argument)) SystemLog::write("type: no text input has the focus");
-    } else if (verb == "key") {
-        if (!TextInputDriver::pressReturn()) SystemLog::write("key: no text input has the focus");
-    } else if (verb == "keys") {
+        if (!TextInputDriver::typeText(event.argument)) return "type: no text input has the focus";
+        return std::nullopt;
+    }
+    if (verb == "key") {
+        if (!TextInputDriver::pressReturn()) return "key: no text input has the focus";
+        return std::nullopt;
+    }
+    if (verb == "keys") {
         auto keys = keysOf(event.argument);
         if (!keys || !AppDriver::pressKeys(keys->first, keys->second))
-            SystemLog::write("keys: no key command takes " + event.argument);
-    } else if (verb == "background") {
+            return "keys: no key command takes " + event.argument;
+        return std::nullopt;
+    }
+    if (verb == "background") {
         AppDriver::enterBackground();
     } else if (verb == "foreground") {
         AppDriver::enterForeground();
     } else if (verb == "open-url") {
-        if (auto url = NSURL::URLWithString(event.argument)) {
-            AppDriver::openURL(url);
-        } else {
-            SystemLog::write("open-url: not a URL: " + event.argument);
-        }
+        auto url = NSURL::URLWithString(event.argument);
+        if (!url) return "open-url: not a URL: " + event.argument;
+        AppDriver::openURL(url);
     } else if (verb == "activity") {
         // Text that is no URL gives an activity without one, as the system would hand it over.
         auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
@@ -268,10 +369,16 @@ void AppEventScript::perform(const Event& event, const Output& output) {
     } else if (verb == "shortcut") {
         AppDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
     } else if (verb == "dump") {
-        if (!output) return;
-        if (event.argument != "page") return output(AppDriver::dumpViewTree());
+        if (!output) return std::nullopt;
+        if (event.argument != "page") {
+            output(AppDriver::dumpViewTree());
+            return std::nullopt;
+        }
         auto page = dumpFrontPage();
-        if (!page) return SystemLog::write("dump: no page is shown");
+        if (!page) return "dump: no page is shown";
         output(*page);
+    } else if (verb != "wait") {
+        return "no event is called " + verb;
     }
+    return std::nullopt;
 }

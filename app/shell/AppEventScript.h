@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,23 +13,44 @@
 //   background   foreground
 //   open-url <url>   activity <url> (a universal link)   shortcut <type>   wait <seconds>
 //   dump (every shown window)   dump page (what the user reads of the page in front)
-// Blank lines are skipped. Main thread only.
+// and the finger's other gestures (swipe-delete, toggle, pick, scroll) and remote notifications
+// (push, open-push); kinds() lists them all. Blank lines and lines whose first character past
+// the blanks is "#" are skipped. Main thread only.
 class AppEventScript {
 public:
     struct Event {
         std::string verb;
         std::string argument;
+        // Where the event stands in its text, counting from 1; 0 for one made in code.
+        std::size_t line = 0;
+    };
+    // Why a text is not a list of events: the first line at fault, its number and what is wrong.
+    struct ParseError {
+        std::size_t line = 0;
+        std::string text;
+        std::string reason;
+    };
+    // How far a play has come.
+    struct Progress {
+        // Events not performed yet.
+        std::size_t remaining = 0;
+        // The lines of the events that were performed but could not be played.
+        std::vector<std::size_t> notPlayed;
     };
     using Output = std::function<void(const std::string& text)>;
 
-    // Nothing, with the line at fault in *error, when a line is not an event.
-    static std::optional<std::vector<Event>> parse(const std::string& text, std::string* error = nullptr);
+    static std::optional<std::vector<Event>> parse(const std::string& text, ParseError* error = nullptr);
+
+    // Every kind of event as it is written, each with what it does, one per line.
+    static std::string kinds();
 
     // Plays the events on the main run loop, one per turn from the next one on; "wait" holds the next one
-    // back on the run loop's clock. View-tree dumps go to `output`; events that find nothing to act on are
-    // written to the system log. `done` runs after the last event.
-    static void play(std::vector<Event> events, Output output, std::function<void()> done = nullptr);
+    // back on the run loop's clock. View-tree dumps go to `output`; an event that cannot be played is
+    // written to the system log with its line and why, and the rest are played all the same. `done` runs
+    // after the last event.
+    static std::shared_ptr<const Progress> play(std::vector<Event> events, Output output,
+                                                std::function<void()> done = nullptr);
 
-    // Plays one event at once.
-    static void perform(const Event& event, const Output& output);
+    // Plays one event at once; why it could not be played, nothing when it was.
+    static std::optional<std::string> perform(const Event& event, const Output& output);
 };

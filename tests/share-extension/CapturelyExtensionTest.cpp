@@ -51,6 +51,21 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
+    // Scripts whose program appends each list of shared files it is handed to "shared.txt".
+    std::string installRecordingScripts(const std::string& bundle) {
+        std::string example = std::string(TALLYVANE_SOURCE_DIR) + "/examples/classic/app";
+        fs::create_directories(bundle + "/app");
+        fs::copy(example + "/vendor", bundle + "/app/vendor", fs::copy_options::recursive);
+        fs::copy(example + "/davo", bundle + "/app/davo", fs::copy_options::recursive);
+        EXPECT_TRUE(FileSystem::writeAtomically(bundle + "/app/main.js", R"(
+var main = function () {
+    davoCall('davoSetOpenCustomURLCallback', function (json) {
+        davoCall('davoAppendStringToFile', 'shared.txt', json + '\n');
+    });
+};
+)"));
+        return bundle;
+    }
     std::shared_ptr<NSUserDefaults> suite() const { return NSUserDefaults::suite(TALLYVANE_APP_GROUP_ID); }
 
     std::string work;
@@ -211,18 +226,7 @@ TEST_F(CapturelyExtensionTest, TheSharedFilesReachTheClassicScriptsOfTheApp) {
     ASSERT_EQ(share(kShare).status, 0);
     EXPECT_EQ(suite()->stringForKey("ShareFile"), folder);
 
-    std::string example = std::string(TALLYVANE_SOURCE_DIR) + "/examples/classic/app";
-    std::string scripts = work + "/scripts";
-    fs::create_directories(scripts + "/app");
-    fs::copy(example + "/vendor", scripts + "/app/vendor", fs::copy_options::recursive);
-    fs::copy(example + "/davo", scripts + "/app/davo", fs::copy_options::recursive);
-    write("scripts/app/main.js", R"(
-var main = function () {
-    davoCall('davoSetOpenCustomURLCallback', function (json) {
-        davoCall('davoAppendStringToFile', 'shared.txt', json + '\n');
-    });
-};
-)");
+    std::string scripts = installRecordingScripts(work + "/scripts");
     ChildProcess::Result app =
         ChildProcess::run({TALLYVANE_APP_BINARY, "--home", home, "--scripts", scripts, "--events",
                            write("events.txt", "foreground\n"), "--exit-when-idle"});
@@ -243,12 +247,15 @@ var main = function () {
 }
 
 TEST_F(CapturelyExtensionTest, OpeningTheAppStartsItOnTheSameHome) {
+    // The app as installed in the home: its bundle.
+    installRecordingScripts(home + "/Bundle");
     write("report.pdf", "%PDF");
     ChildProcess::Result extension = share(kShare, {"--open-app-with", TALLYVANE_APP_BINARY});
     EXPECT_EQ(extension.status, 0);
     EXPECT_EQ(extension.lines.back(), "File saved successfully.")
         << "the app's output stays off standard output";
     // The app became active and took the hand-off.
+    EXPECT_TRUE(FileSystem::readFile(AppContainer::documentsDirectory() + "/shared.txt"));
     EXPECT_FALSE(suite()->objectForKey("ShareFile"));
     EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"report.pdf", "text_to_read.txt"}));
 }

@@ -128,9 +128,37 @@ TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
                             "keys k",       "keys k cmd",    "keys k -1",   "keys 1048576",
                             "swipe-delete", "pick category", "scroll rows", "scroll rows far",
                             "scroll 20",    "push",          "push [1]",    "open-push {nope"}) {
-        std::string line;
-        EXPECT_FALSE(AppEventScript::parse(std::string("dump\n") + bad + "\n", &line).has_value()) << bad;
-        EXPECT_EQ(line, bad);
+        AppEventScript::ParseError error;
+        EXPECT_FALSE(AppEventScript::parse(std::string("dump\n") + bad + "\n", &error).has_value()) << bad;
+        EXPECT_EQ(error.text, bad);
+        EXPECT_EQ(error.line, 2u) << bad;
+    }
+}
+
+TEST_F(AppEventScriptTest, CommentsAreSkippedAndAnErrorNamesItsLineAndWhatTheEventTakes) {
+    auto events = AppEventScript::parse("# the tour\n\n  # indented\ntap Save\ntype #1 fan\n");
+    ASSERT_TRUE(events.has_value());
+    ASSERT_EQ(events->size(), 2u);
+    EXPECT_EQ((*events)[0].line, 4u);
+    EXPECT_EQ((*events)[1].argument, "#1 fan");
+    EXPECT_EQ((*events)[1].line, 5u);
+
+    const struct {
+        const char* text;
+        const char* reason;
+    } bad[] = {
+        {"jump", "no event is called jump"},
+        {"tap", "expected tap <identifier or label>"},
+        {"wait soon", "expected wait <seconds> (a finite number, 0 or more)"},
+        {"dump now", "expected dump or dump page"},
+        {"keys k cmd", "expected keys <input> <modifier flags> (the flags a whole number, 0 or more)"},
+        {"push [1]", "expected push <json> (a JSON object)"},
+    };
+    for (const auto& line : bad) {
+        AppEventScript::ParseError error;
+        EXPECT_FALSE(AppEventScript::parse(std::string("# first\ndump\n") + line.text, &error)) << line.text;
+        EXPECT_EQ(error.line, 3u) << line.text;
+        EXPECT_EQ(error.reason, line.reason);
     }
 }
 
@@ -139,9 +167,9 @@ TEST_F(AppEventScriptTest, AWaitMustBeAFiniteNonNegativeNumberOfSeconds) {
         EXPECT_TRUE(AppEventScript::parse(std::string(wait) + "\n").has_value()) << wait;
     // An endless wait would keep an --exit-when-idle run from ever ending.
     for (const char* wait : {"wait inf", "wait 1e309", "wait -inf", "wait NaN", "wait -1", "wait infinity"}) {
-        std::string line;
-        EXPECT_FALSE(AppEventScript::parse(std::string(wait) + "\n", &line).has_value()) << wait;
-        EXPECT_EQ(line, wait);
+        AppEventScript::ParseError error;
+        EXPECT_FALSE(AppEventScript::parse(std::string(wait) + "\n", &error).has_value()) << wait;
+        EXPECT_EQ(error.text, wait);
     }
 }
 
@@ -246,8 +274,9 @@ var main = function () {
     launchApp(/*keepBootSplash=*/true);
     SystemLog::clear();
     play("tap next\ntap nothing\n");
-    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"tap: next is covered by UIView #BootSplash",
-                                                            "tap: nothing shown is named nothing"}));
+    EXPECT_EQ(SystemLog::lines(),
+              (std::vector<std::string>{"line 1: tap: next is covered by UIView #BootSplash",
+                                        "line 2: tap: nothing shown is named nothing"}));
 }
 
 TEST_F(AppEventScriptTest, TheFingersGesturesArePlayedOnThePageByLabel) {
@@ -281,9 +310,10 @@ TEST_F(AppEventScriptTest, TheFingersGesturesArePlayedOnThePageByLabel) {
         "scroll rows 30\ntoggle Expense category\npick Billable 1\nscroll Lunch 10\n");
     EXPECT_EQ(parts->calls,
               (std::vector<std::string>{"delete Yellow Cab", "on", "pick 0", "pick 1", "scroll 8"}));
-    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"toggle: Expense category takes no toggle",
-                                                            "pick: Billable takes no pick",
-                                                            "scroll: nothing shown is named Lunch"}));
+    EXPECT_EQ(SystemLog::lines(),
+              (std::vector<std::string>{"line 6: toggle: Expense category takes no toggle",
+                                        "line 7: pick: Billable takes no pick",
+                                        "line 8: scroll: nothing shown is named Lunch"}));
 }
 
 TEST_F(AppEventScriptTest, APushArrivesInFrontOrIsOpenedThroughTheNotificationCentre) {

@@ -1,0 +1,242 @@
+// The built program's command line as a person (or a script) meets it: what each mistake is
+// answered with, on one line of standard error, and the exit status that tells a failed run from
+// a good one.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/ChildProcess.h"
+#include "tests/support/TestTemporaryFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string kExample = std::string(TALLYVANE_SOURCE_DIR) + "/examples/classic";
+
+std::string write(const std::string& path, const std::string& text) {
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << text;
+    return path;
+}
+
+// The example with a line added at the end of its app/main.js; the line's number.
+int exampleEndingWith(const std::string& folder, const std::string& line) {
+    fs::create_directories(folder);
+    fs::copy(kExample + "/app", folder + "/app", fs::copy_options::recursive);
+    std::ifstream main(folder + "/app/main.js");
+    int lines = 0;
+    for (std::string text; std::getline(main, text);) ++lines;
+    std::ofstream(folder + "/app/main.js", std::ios::app) << line << "\n";
+    return lines + 1;
+}
+
+// A run of the app: its status, its standard output and its standard error.
+struct AppRun {
+    int status;
+    std::vector<std::string> lines;
+    std::vector<std::string> errors;
+};
+
+AppRun runApp(std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), TALLYVANE_APP_BINARY);
+    ChildProcess::Options options;
+    options.input = "";
+    options.standardErrorPath = TestTemporaryFolder::make("errors") + "/stderr";
+    ChildProcess::Result result = ChildProcess::run(arguments, options);
+    AppRun run{result.status, result.lines, {}};
+    std::ifstream errors(options.standardErrorPath);
+    for (std::string line; std::getline(errors, line);) run.errors.push_back(line);
+    return run;
+}
+
+bool starts(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+}  // namespace
+
+TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsKind) {
+    std::string work = TestTemporaryFolder::make("command-line");
+    std::string empty = work + "/empty";
+    fs::create_directories(empty);
+    // The scripts fail while the first event's wait still holds the two after it back.
+    std::string waiting = write(work + "/waiting.events", "wait 1\ndump\ndump\n");
+    std::string syntax = work + "/syntax", throwing = work + "/throwing";
+    std::string syntaxLine = std::to_string(exampleEndingWith(syntax, "var x = {;"));
+    std::string throwLine = std::to_string(exampleEndingWith(throwing, "throw new Error('at the top');"));
+    std::string typo = write(work + "/typo.events", "# a typo\ntap Expenzes\n");
+    std::string nothingToPick = write(work + "/pick.events", "pick Nowhere 3\n");
+    std::string badLine = write(work + "/bad.events", "# waits\nwait 1\nwait soon\n");
+
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        int status;
+        std::string error;  // the line's start
+    } cases[] = {
+        {"an option it does not know",
+         {"--bogus"},
+         2,
+         "NewTallyvane: unknown option --bogus (see NewTallyvane --help)"},
+        {"a stray argument",
+         {"scripts"},
+         2,
+         "NewTallyvane: unexpected argument scripts (see NewTallyvane --help)"},
+        {"an option without its value",
+         {"--scripts", kExample, "--events"},
+         2,
+         "NewTallyvane: --events needs a value"},
+        {"no scripts at all", {"--events", typo}, 2, "NewTallyvane: no scripts to run (give --scripts DIR"},
+        {"a scripts folder that is not there",
+         {"--scripts", work + "/nope"},
+         2,
+         "NewTallyvane: --scripts " + work + "/nope: no such folder"},
+        {"a scripts folder with no program",
+         {"--scripts", empty},
+         2,
+         "NewTallyvane: --scripts " + empty + " holds no app/main.js"},
+        {"a home whose bundle holds no program",
+         {"--home", work + "/home"},
+         2,
+         "NewTallyvane: the home's bundle " + work +
+             "/home/Bundle holds no app/main.js (give --scripts DIR)"},
+        {"a folder as the events",
+         {"--scripts", kExample, "--events", work},
+         2,
+         "NewTallyvane: --events " + work + " is a folder, not a file"},
+        {"events that are not there",
+         {"--scripts", kExample, "--events", work + "/none.events"},
+         2,
+         "NewTallyvane: cannot read events from " + work + "/none.events: No such file or directory"},
+        {"a line that is no event",
+         {"--scripts", kExample, "--events", badLine},
+         2,
+         "NewTallyvane: " + badLine +
+             " line 3: \"wait soon\": expected wait <seconds> (a finite number, 0 or more)"},
+        {"a syntax error",
+         {"--scripts", syntax, "--events", waiting, "--exit-when-idle"},
+         3,
+         "NewTallyvane: the scripts failed: SyntaxError: Unexpected token ';'. Expected a property name. at "
+         "line " +
+             syntaxLine + " in app/main.js; 2 events not played"},
+        {"an exception at the top",
+         {"--scripts", throwing, "--events", waiting, "--exit-when-idle"},
+         3,
+         "NewTallyvane: the scripts failed: Error: at the top at line " + throwLine +
+             " in app/main.js; 2 events not played"},
+        {"a tap on nothing",
+         {"--scripts", kExample, "--events", typo, "--exit-when-idle"},
+         1,
+         "line 2: tap: nothing shown is named Expenzes"},
+        {"a pick of nothing",
+         {"--scripts", kExample, "--events", nothingToPick, "--exit-when-idle"},
+         1,
+         "line 1: pick: nothing shown is named Nowhere 3"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        AppRun run = runApp(bad.arguments);
+        EXPECT_EQ(run.status, bad.status);
+        ASSERT_EQ(run.errors.size(), 1u) << (run.errors.empty() ? "" : run.errors.back());
+        EXPECT_TRUE(starts(run.errors[0], bad.error)) << run.errors[0];
+    }
+}
+
+TEST(ProgramCommandLineTest, HelpListsEveryOptionAndEventAndNoArgumentsShowTheUsage) {
+    AppRun help = runApp({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.errors.empty());
+    std::string text;
+    for (const auto& line : help.lines) text += line + "\n";
+    for (const char* listed : {"--scripts DIR",
+                               "--home DIR",
+                               "--events FILE|-",
+                               "--exit-when-idle",
+                               "--quiet",
+                               "--help",
+                               "--version",
+                               "  tap <identifier or label>",
+                               "  type <text>",
+                               "  key return",
+                               "  keys <input> <modifier flags>",
+                               "  background",
+                               "  foreground",
+                               "  open-url <url>",
+                               "  activity <url>",
+                               "  shortcut <type>",
+                               "  swipe-delete <row>",
+                               "  toggle <switch>",
+                               "  pick <picker> <row>",
+                               "  scroll <view> <dy>",
+                               "  push <json>",
+                               "  open-push <json>",
+                               "  wait <seconds>",
+                               "  dump ",
+                               "  dump page",
+                               "exit status"})
+        EXPECT_NE(text.find(listed), std::string::npos) << listed;
+
+    // Nothing to run: the usage, and a status that says nothing ran.
+    AppRun bare = runApp({});
+    EXPECT_EQ(bare.status, 2);
+    EXPECT_EQ(bare.lines, help.lines);
+    EXPECT_TRUE(bare.errors.empty());
+
+    AppRun version = runApp({"--version"});
+    EXPECT_EQ(version.status, 0);
+    ASSERT_EQ(version.lines.size(), 1u);
+    EXPECT_TRUE(starts(version.lines[0], "NewTallyvane ")) << version.lines[0];
+}
+
+TEST(ProgramCommandLineTest, QuietLeavesOnlyTheDumpsOnStandardOutput) {
+    std::string events = write(TestTemporaryFolder::make("quiet") + "/page.events", "dump page\n");
+    AppRun run = runApp({"--scripts", kExample, "--events", events, "--exit-when-idle", "--quiet"});
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_TRUE(starts(run.lines[0], "UINavigationBar \"Inbox\"")) << run.lines[0];
+    for (const auto& line : run.lines) EXPECT_FALSE(starts(line, "20")) << "a log line: " << line;
+    EXPECT_TRUE(run.errors.empty());
+}
+
+// A run stopped from outside leaves no home behind in the temporary folder.
+TEST(ProgramCommandLineTest, AFreshHomeIsRemovedWhenTheRunIsStoppedBySignal) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        std::string temporary = TestTemporaryFolder::make("tmp");
+        std::string events = write(TestTemporaryFolder::make("events") + "/long.events", "wait 20\n");
+        ChildProcess::Options options;
+        options.extraEnvironment = {"TMPDIR=" + temporary};
+        options.input = "";
+        // Its first line is written once the home is made; a second signal waits for the removal
+        // the first began.
+        int sent = 0;
+        options.onLine = [signal, &sent](const std::string&, pid_t child) {
+            if (sent++ < 2) ::kill(child, signal);
+            return true;
+        };
+        ChildProcess::Result run = ChildProcess::run(
+            {TALLYVANE_APP_BINARY, "--scripts", kExample, "--events", events, "--exit-when-idle"}, options);
+        EXPECT_EQ(run.signal, signal);
+        std::string left;
+        for (const auto& entry : fs::recursive_directory_iterator(temporary))
+            left += entry.path().string() + "\n";
+        EXPECT_TRUE(left.empty()) << left;
+    }
+
+    // A reader that goes away after the first line (`| head -1`).
+    std::string temporary = TestTemporaryFolder::make("tmp");
+    ChildProcess::Options options;
+    options.extraEnvironment = {"TMPDIR=" + temporary};
+    options.input = "";
+    ChildProcess::Result piped =
+        ChildProcess::run({"/bin/bash", "-c",
+                           "\"$0\" --scripts \"$1\" --events \"$1/tour.events\" --exit-when-idle | "
+                           "head -1 >/dev/null; echo \"${PIPESTATUS[0]}\"",
+                           TALLYVANE_APP_BINARY, kExample},
+                          options);
+    EXPECT_EQ(piped.lines, std::vector<std::string>{std::to_string(128 + SIGPIPE)});
+    EXPECT_TRUE(fs::is_empty(temporary));
+}
