@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct WrapCase {
     int maxLines;
     CGSize expected;
 };
+
+// A failure names the case, not its bytes.
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MetricWrapTest : public ::testing::TestWithParam<WrapCase> {};
 

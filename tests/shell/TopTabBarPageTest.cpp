@@ -118,7 +118,11 @@ TEST_P(TopTabBarInitialIndexTest, AnIndexOutsideTheTabsSelectsNothing) {
     EXPECT_EQ(tabs->viewTabBarController()->selectedIndex(), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Indexes, TopTabBarInitialIndexTest, ::testing::Values("3", "-1", "1e20", "-1e20"));
+INSTANTIATE_TEST_SUITE_P(Indexes, TopTabBarInitialIndexTest, ::testing::Values("3", "-1", "1e20", "-1e20"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             return name[0] == '-' ? "minus" + name.substr(1) : name;
+                         });
 
 TEST_F(TopTabBarPageTest, TheIndicatorIsAThreePointUnderlineAcrossTheItem) {
     TabIndicator indicator;
