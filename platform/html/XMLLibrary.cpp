@@ -3,20 +3,19 @@
 #include "platform/foundation/SharedLibrary.h"
 
 const XMLLibrary* XMLLibrary::shared() {
-    static const XMLLibrary* const xml = []() -> const XMLLibrary* {
-        SharedLibrary library(TALLYVANE_XML_LIBRARY);
-        static XMLLibrary bound;
-        library.bind("xmlInitParser", bound.initParser);
-        library.bind("htmlNewParserCtxt", bound.newParserContext);
-        library.bind("htmlCtxtReadMemory", bound.contextReadMemory);
-        library.bind("xmlCtxtGetLastError", bound.contextGetLastError);
-        library.bind("htmlFreeParserCtxt", bound.freeParserContext);
-        library.bind("xmlFreeDoc", bound.freeDoc);
-        library.bind("xmlGetProp", bound.getProp);
-        library.bind("xmlFree", bound.freeFunction);
-        if (!library.complete()) return nullptr;
-        bound.initParser();
-        return &bound;
-    }();
+    static const XMLLibrary* const xml = SharedLibrary::loadTable<XMLLibrary>(
+        TALLYVANE_XML_LIBRARY,
+        [](const XMLLibrary& xml) {
+            xml.initParser();
+            return true;
+        },
+        SharedLibrary::function("xmlInitParser", &XMLLibrary::initParser),
+        SharedLibrary::function("htmlNewParserCtxt", &XMLLibrary::newParserContext),
+        SharedLibrary::function("htmlCtxtReadMemory", &XMLLibrary::contextReadMemory),
+        SharedLibrary::function("xmlCtxtGetLastError", &XMLLibrary::contextGetLastError),
+        SharedLibrary::function("htmlFreeParserCtxt", &XMLLibrary::freeParserContext),
+        SharedLibrary::function("xmlFreeDoc", &XMLLibrary::freeDoc),
+        SharedLibrary::function("xmlGetProp", &XMLLibrary::getProp),
+        SharedLibrary::function("xmlFree", &XMLLibrary::freeFunction));
     return xml;
 }

@@ -3,14 +3,10 @@
 #include "platform/foundation/SharedLibrary.h"
 
 const SodiumLibrary* SodiumLibrary::shared() {
-    static const SodiumLibrary* const sodium = []() -> const SodiumLibrary* {
-        SharedLibrary library(TALLYVANE_SODIUM_LIBRARY);
-        static SodiumLibrary bound;
-        library.bind("sodium_init", bound.init);
-        library.bind("crypto_secretbox_open_easy", bound.secretboxOpenEasy);
-        library.bind("sodium_memzero", bound.memzero);
-        if (!library.complete() || bound.init() < 0) return nullptr;
-        return &bound;
-    }();
+    static const SodiumLibrary* const sodium = SharedLibrary::loadTable<SodiumLibrary>(
+        TALLYVANE_SODIUM_LIBRARY, [](const SodiumLibrary& sodium) { return sodium.init() >= 0; },
+        SharedLibrary::function("sodium_init", &SodiumLibrary::init),
+        SharedLibrary::function("crypto_secretbox_open_easy", &SodiumLibrary::secretboxOpenEasy),
+        SharedLibrary::function("sodium_memzero", &SodiumLibrary::memzero));
     return sodium;
 }

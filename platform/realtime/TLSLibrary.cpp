@@ -10,40 +10,39 @@ const char* TLSLibrary::fileName() {
 }
 
 const TLSLibrary* TLSLibrary::shared() {
-    static const TLSLibrary* const tls = []() -> const TLSLibrary* {
-        SharedLibrary library(TALLYVANE_SSL_LIBRARY);
-        static TLSLibrary bound;
-        library.bind("TLS_client_method", bound.clientMethod);
-        library.bind("TLS_method", bound.method);
-        library.bind("TLS_server_method", bound.serverMethod);
-        library.bind("SSL_CTX_new", bound.ctxNew);
-        library.bind("SSL_CTX_free", bound.ctxFree);
-        library.bind("SSL_CTX_ctrl", bound.ctxCtrl);
-        library.bind("SSL_CTX_set_options", bound.ctxSetOptions);
-        library.bind("SSL_CTX_set_verify", bound.ctxSetVerify);
-        library.bind("SSL_CTX_get_verify_callback", bound.ctxGetVerifyCallback);
-        library.bind("SSL_CTX_load_verify_locations", bound.ctxLoadVerifyLocations);
-        library.bind("SSL_CTX_set_default_verify_paths", bound.ctxSetDefaultVerifyPaths);
-        library.bind("SSL_CTX_get_default_passwd_cb_userdata", bound.ctxGetDefaultPasswdCbUserdata);
-        library.bind("SSL_CTX_set_default_passwd_cb_userdata", bound.ctxSetDefaultPasswdCbUserdata);
-        library.bind("SSL_CTX_get_ex_data", bound.ctxGetExData);
-        library.bind("SSL_CTX_set_ex_data", bound.ctxSetExData);
-        library.bind("SSL_new", bound.sslNew);
-        library.bind("SSL_free", bound.sslFree);
-        library.bind("SSL_ctrl", bound.sslCtrl);
-        library.bind("SSL_set_bio", bound.setBio);
-        library.bind("SSL_get0_param", bound.get0Param);
-        library.bind("SSL_get_ex_data", bound.getExData);
-        library.bind("SSL_set_ex_data", bound.setExData);
-        library.bind("SSL_connect", bound.connect);
-        library.bind("SSL_accept", bound.accept);
-        library.bind("SSL_read", bound.read);
-        library.bind("SSL_write", bound.write);
-        library.bind("SSL_shutdown", bound.shutdown);
-        library.bind("SSL_get_shutdown", bound.getShutdown);
-        library.bind("SSL_get_error", bound.getError);
-        return library.complete() ? &bound : nullptr;
-    }();
+    static const TLSLibrary* const tls = SharedLibrary::loadTable<TLSLibrary>(
+        TALLYVANE_SSL_LIBRARY, nullptr,
+        SharedLibrary::function("TLS_client_method", &TLSLibrary::clientMethod),
+        SharedLibrary::function("TLS_method", &TLSLibrary::method),
+        SharedLibrary::function("TLS_server_method", &TLSLibrary::serverMethod),
+        SharedLibrary::function("SSL_CTX_new", &TLSLibrary::ctxNew),
+        SharedLibrary::function("SSL_CTX_free", &TLSLibrary::ctxFree),
+        SharedLibrary::function("SSL_CTX_ctrl", &TLSLibrary::ctxCtrl),
+        SharedLibrary::function("SSL_CTX_set_options", &TLSLibrary::ctxSetOptions),
+        SharedLibrary::function("SSL_CTX_set_verify", &TLSLibrary::ctxSetVerify),
+        SharedLibrary::function("SSL_CTX_get_verify_callback", &TLSLibrary::ctxGetVerifyCallback),
+        SharedLibrary::function("SSL_CTX_load_verify_locations", &TLSLibrary::ctxLoadVerifyLocations),
+        SharedLibrary::function("SSL_CTX_set_default_verify_paths", &TLSLibrary::ctxSetDefaultVerifyPaths),
+        SharedLibrary::function("SSL_CTX_get_default_passwd_cb_userdata",
+                                &TLSLibrary::ctxGetDefaultPasswdCbUserdata),
+        SharedLibrary::function("SSL_CTX_set_default_passwd_cb_userdata",
+                                &TLSLibrary::ctxSetDefaultPasswdCbUserdata),
+        SharedLibrary::function("SSL_CTX_get_ex_data", &TLSLibrary::ctxGetExData),
+        SharedLibrary::function("SSL_CTX_set_ex_data", &TLSLibrary::ctxSetExData),
+        SharedLibrary::function("SSL_new", &TLSLibrary::sslNew),
+        SharedLibrary::function("SSL_free", &TLSLibrary::sslFree),
+        SharedLibrary::function("SSL_ctrl", &TLSLibrary::sslCtrl),
+        SharedLibrary::function("SSL_set_bio", &TLSLibrary::setBio),
+        SharedLibrary::function("SSL_get0_param", &TLSLibrary::get0Param),
+        SharedLibrary::function("SSL_get_ex_data", &TLSLibrary::getExData),
+        SharedLibrary::function("SSL_set_ex_data", &TLSLibrary::setExData),
+        SharedLibrary::function("SSL_connect", &TLSLibrary::connect),
+        SharedLibrary::function("SSL_accept", &TLSLibrary::accept),
+        SharedLibrary::function("SSL_read", &TLSLibrary::read),
+        SharedLibrary::function("SSL_write", &TLSLibrary::write),
+        SharedLibrary::function("SSL_shutdown", &TLSLibrary::shutdown),
+        SharedLibrary::function("SSL_get_shutdown", &TLSLibrary::getShutdown),
+        SharedLibrary::function("SSL_get_error", &TLSLibrary::getError));
     return tls;
 }
 

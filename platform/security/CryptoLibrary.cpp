@@ -10,33 +10,29 @@ const char* CryptoLibrary::fileName() {
 }
 
 const CryptoLibrary* CryptoLibrary::shared() {
-    static const CryptoLibrary* const crypto = []() -> const CryptoLibrary* {
-        SharedLibrary library(TALLYVANE_CRYPTO_LIBRARY);
-        static CryptoLibrary bound;
-        library.bind("RAND_bytes", bound.randBytes);
-        library.bind("EVP_aes_256_gcm", bound.aes256GCM);
-        library.bind("EVP_CIPHER_CTX_new", bound.cipherContextNew);
-        library.bind("EVP_CIPHER_CTX_free", bound.cipherContextFree);
-        library.bind("EVP_CIPHER_CTX_ctrl", bound.cipherContextCtrl);
-        library.bind("EVP_EncryptInit_ex", bound.encryptInit);
-        library.bind("EVP_EncryptUpdate", bound.encryptUpdate);
-        library.bind("EVP_EncryptFinal_ex", bound.encryptFinal);
-        library.bind("EVP_DecryptInit_ex", bound.decryptInit);
-        library.bind("EVP_DecryptUpdate", bound.decryptUpdate);
-        library.bind("EVP_DecryptFinal_ex", bound.decryptFinal);
-        library.bind("BIO_new_bio_pair", bound.bioNewBioPair);
-        library.bind("BIO_free", bound.bioFree);
-        library.bind("BIO_ctrl", bound.bioCtrl);
-        library.bind("BIO_ctrl_pending", bound.bioCtrlPending);
-        library.bind("BIO_read", bound.bioRead);
-        library.bind("BIO_write", bound.bioWrite);
-        library.bind("ERR_clear_error", bound.errClearError);
-        library.bind("ERR_get_error", bound.errGetError);
-        library.bind("ERR_reason_error_string", bound.errReasonErrorString);
-        library.bind("X509_VERIFY_PARAM_set1_host", bound.verifyParamSet1Host);
-        library.bind("X509_VERIFY_PARAM_set1_ip_asc", bound.verifyParamSet1IPAsc);
-        return library.complete() ? &bound : nullptr;
-    }();
+    static const CryptoLibrary* const crypto = SharedLibrary::loadTable<CryptoLibrary>(
+        TALLYVANE_CRYPTO_LIBRARY, nullptr, SharedLibrary::function("RAND_bytes", &CryptoLibrary::randBytes),
+        SharedLibrary::function("EVP_aes_256_gcm", &CryptoLibrary::aes256GCM),
+        SharedLibrary::function("EVP_CIPHER_CTX_new", &CryptoLibrary::cipherContextNew),
+        SharedLibrary::function("EVP_CIPHER_CTX_free", &CryptoLibrary::cipherContextFree),
+        SharedLibrary::function("EVP_CIPHER_CTX_ctrl", &CryptoLibrary::cipherContextCtrl),
+        SharedLibrary::function("EVP_EncryptInit_ex", &CryptoLibrary::encryptInit),
+        SharedLibrary::function("EVP_EncryptUpdate", &CryptoLibrary::encryptUpdate),
+        SharedLibrary::function("EVP_EncryptFinal_ex", &CryptoLibrary::encryptFinal),
+        SharedLibrary::function("EVP_DecryptInit_ex", &CryptoLibrary::decryptInit),
+        SharedLibrary::function("EVP_DecryptUpdate", &CryptoLibrary::decryptUpdate),
+        SharedLibrary::function("EVP_DecryptFinal_ex", &CryptoLibrary::decryptFinal),
+        SharedLibrary::function("BIO_new_bio_pair", &CryptoLibrary::bioNewBioPair),
+        SharedLibrary::function("BIO_free", &CryptoLibrary::bioFree),
+        SharedLibrary::function("BIO_ctrl", &CryptoLibrary::bioCtrl),
+        SharedLibrary::function("BIO_ctrl_pending", &CryptoLibrary::bioCtrlPending),
+        SharedLibrary::function("BIO_read", &CryptoLibrary::bioRead),
+        SharedLibrary::function("BIO_write", &CryptoLibrary::bioWrite),
+        SharedLibrary::function("ERR_clear_error", &CryptoLibrary::errClearError),
+        SharedLibrary::function("ERR_get_error", &CryptoLibrary::errGetError),
+        SharedLibrary::function("ERR_reason_error_string", &CryptoLibrary::errReasonErrorString),
+        SharedLibrary::function("X509_VERIFY_PARAM_set1_host", &CryptoLibrary::verifyParamSet1Host),
+        SharedLibrary::function("X509_VERIFY_PARAM_set1_ip_asc", &CryptoLibrary::verifyParamSet1IPAsc));
     return crypto;
 }
 

@@ -3,33 +3,30 @@
 #include "platform/foundation/SharedLibrary.h"
 
 const SQLiteLibrary* SQLiteLibrary::shared() {
-    static const SQLiteLibrary* const sqlite = []() -> const SQLiteLibrary* {
-        SharedLibrary library(TALLYVANE_SQLITE_LIBRARY);
-        static SQLiteLibrary bound;
-        library.bind("sqlite3_prepare_v2", bound.prepareV2);
-        library.bind("sqlite3_errmsg", bound.errmsg);
-        library.bind("sqlite3_finalize", bound.finalize);
-        library.bind("sqlite3_bind_null", bound.bindNull);
-        library.bind("sqlite3_bind_text", bound.bindText);
-        library.bind("sqlite3_bind_int64", bound.bindInt64);
-        library.bind("sqlite3_bind_double", bound.bindDouble);
-        library.bind("sqlite3_bind_zeroblob", bound.bindZeroblob);
-        library.bind("sqlite3_bind_blob", bound.bindBlob);
-        library.bind("sqlite3_column_type", bound.columnType);
-        library.bind("sqlite3_column_int64", bound.columnInt64);
-        library.bind("sqlite3_column_double", bound.columnDouble);
-        library.bind("sqlite3_column_text", bound.columnText);
-        library.bind("sqlite3_column_bytes", bound.columnBytes);
-        library.bind("sqlite3_column_blob", bound.columnBlob);
-        library.bind("sqlite3_open_v2", bound.openV2);
-        library.bind("sqlite3_errstr", bound.errstr);
-        library.bind("sqlite3_close_v2", bound.closeV2);
-        library.bind("sqlite3_busy_timeout", bound.busyTimeout);
-        library.bind("sqlite3_step", bound.step);
-        library.bind("sqlite3_exec", bound.exec);
-        library.bind("sqlite3_free", bound.free);
-        library.bind("sqlite3_last_insert_rowid", bound.lastInsertRowid);
-        return library.complete() ? &bound : nullptr;
-    }();
+    static const SQLiteLibrary* const sqlite = SharedLibrary::loadTable<SQLiteLibrary>(
+        TALLYVANE_SQLITE_LIBRARY, nullptr,
+        SharedLibrary::function("sqlite3_prepare_v2", &SQLiteLibrary::prepareV2),
+        SharedLibrary::function("sqlite3_errmsg", &SQLiteLibrary::errmsg),
+        SharedLibrary::function("sqlite3_finalize", &SQLiteLibrary::finalize),
+        SharedLibrary::function("sqlite3_bind_null", &SQLiteLibrary::bindNull),
+        SharedLibrary::function("sqlite3_bind_text", &SQLiteLibrary::bindText),
+        SharedLibrary::function("sqlite3_bind_int64", &SQLiteLibrary::bindInt64),
+        SharedLibrary::function("sqlite3_bind_double", &SQLiteLibrary::bindDouble),
+        SharedLibrary::function("sqlite3_bind_zeroblob", &SQLiteLibrary::bindZeroblob),
+        SharedLibrary::function("sqlite3_bind_blob", &SQLiteLibrary::bindBlob),
+        SharedLibrary::function("sqlite3_column_type", &SQLiteLibrary::columnType),
+        SharedLibrary::function("sqlite3_column_int64", &SQLiteLibrary::columnInt64),
+        SharedLibrary::function("sqlite3_column_double", &SQLiteLibrary::columnDouble),
+        SharedLibrary::function("sqlite3_column_text", &SQLiteLibrary::columnText),
+        SharedLibrary::function("sqlite3_column_bytes", &SQLiteLibrary::columnBytes),
+        SharedLibrary::function("sqlite3_column_blob", &SQLiteLibrary::columnBlob),
+        SharedLibrary::function("sqlite3_open_v2", &SQLiteLibrary::openV2),
+        SharedLibrary::function("sqlite3_errstr", &SQLiteLibrary::errstr),
+        SharedLibrary::function("sqlite3_close_v2", &SQLiteLibrary::closeV2),
+        SharedLibrary::function("sqlite3_busy_timeout", &SQLiteLibrary::busyTimeout),
+        SharedLibrary::function("sqlite3_step", &SQLiteLibrary::step),
+        SharedLibrary::function("sqlite3_exec", &SQLiteLibrary::exec),
+        SharedLibrary::function("sqlite3_free", &SQLiteLibrary::free),
+        SharedLibrary::function("sqlite3_last_insert_rowid", &SQLiteLibrary::lastInsertRowid));
     return sqlite;
 }

@@ -3,29 +3,27 @@
 #include "platform/foundation/SharedLibrary.h"
 
 const CairoLibrary* CairoLibrary::shared() {
-    static const CairoLibrary* const cairo = []() -> const CairoLibrary* {
-        SharedLibrary library(TALLYVANE_CAIRO_LIBRARY);
-        static CairoLibrary bound;
-        library.bind("cairo_image_surface_create", bound.imageSurfaceCreate);
-        library.bind("cairo_image_surface_get_data", bound.imageSurfaceGetData);
-        library.bind("cairo_image_surface_get_stride", bound.imageSurfaceGetStride);
-        library.bind("cairo_image_surface_get_format", bound.imageSurfaceGetFormat);
-        library.bind("cairo_surface_flush", bound.surfaceFlush);
-        library.bind("cairo_surface_mark_dirty", bound.surfaceMarkDirty);
-        library.bind("cairo_surface_destroy", bound.surfaceDestroy);
-        library.bind("cairo_create", bound.create);
-        library.bind("cairo_destroy", bound.destroy);
-        library.bind("cairo_save", bound.save);
-        library.bind("cairo_restore", bound.restore);
-        library.bind("cairo_translate", bound.translate);
-        library.bind("cairo_scale", bound.scale);
-        library.bind("cairo_set_source_surface", bound.setSourceSurface);
-        library.bind("cairo_paint", bound.paint);
-        library.bind("cairo_font_options_create", bound.fontOptionsCreate);
-        library.bind("cairo_font_options_set_hint_metrics", bound.fontOptionsSetHintMetrics);
-        library.bind("cairo_font_options_set_hint_style", bound.fontOptionsSetHintStyle);
-        library.bind("cairo_font_options_destroy", bound.fontOptionsDestroy);
-        return library.complete() ? &bound : nullptr;
-    }();
+    static const CairoLibrary* const cairo = SharedLibrary::loadTable<CairoLibrary>(
+        TALLYVANE_CAIRO_LIBRARY, nullptr,
+        SharedLibrary::function("cairo_image_surface_create", &CairoLibrary::imageSurfaceCreate),
+        SharedLibrary::function("cairo_image_surface_get_data", &CairoLibrary::imageSurfaceGetData),
+        SharedLibrary::function("cairo_image_surface_get_stride", &CairoLibrary::imageSurfaceGetStride),
+        SharedLibrary::function("cairo_image_surface_get_format", &CairoLibrary::imageSurfaceGetFormat),
+        SharedLibrary::function("cairo_surface_flush", &CairoLibrary::surfaceFlush),
+        SharedLibrary::function("cairo_surface_mark_dirty", &CairoLibrary::surfaceMarkDirty),
+        SharedLibrary::function("cairo_surface_destroy", &CairoLibrary::surfaceDestroy),
+        SharedLibrary::function("cairo_create", &CairoLibrary::create),
+        SharedLibrary::function("cairo_destroy", &CairoLibrary::destroy),
+        SharedLibrary::function("cairo_save", &CairoLibrary::save),
+        SharedLibrary::function("cairo_restore", &CairoLibrary::restore),
+        SharedLibrary::function("cairo_translate", &CairoLibrary::translate),
+        SharedLibrary::function("cairo_scale", &CairoLibrary::scale),
+        SharedLibrary::function("cairo_set_source_surface", &CairoLibrary::setSourceSurface),
+        SharedLibrary::function("cairo_paint", &CairoLibrary::paint),
+        SharedLibrary::function("cairo_font_options_create", &CairoLibrary::fontOptionsCreate),
+        SharedLibrary::function("cairo_font_options_set_hint_metrics",
+                                &CairoLibrary::fontOptionsSetHintMetrics),
+        SharedLibrary::function("cairo_font_options_set_hint_style", &CairoLibrary::fontOptionsSetHintStyle),
+        SharedLibrary::function("cairo_font_options_destroy", &CairoLibrary::fontOptionsDestroy));
     return cairo;
 }

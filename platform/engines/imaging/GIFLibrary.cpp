@@ -3,14 +3,10 @@
 #include "platform/foundation/SharedLibrary.h"
 
 const GIFLibrary* GIFLibrary::shared() {
-    static const GIFLibrary* const gif = []() -> const GIFLibrary* {
-        SharedLibrary library(TALLYVANE_GIF_LIBRARY);
-        static GIFLibrary bound;
-        library.bind("DGifOpen", bound.open);
-        library.bind("DGifSlurp", bound.slurp);
-        library.bind("DGifSavedExtensionToGCB", bound.savedExtensionToGCB);
-        library.bind("DGifCloseFile", bound.closeFile);
-        return library.complete() ? &bound : nullptr;
-    }();
+    static const GIFLibrary* const gif = SharedLibrary::loadTable<GIFLibrary>(
+        TALLYVANE_GIF_LIBRARY, nullptr, SharedLibrary::function("DGifOpen", &GIFLibrary::open),
+        SharedLibrary::function("DGifSlurp", &GIFLibrary::slurp),
+        SharedLibrary::function("DGifSavedExtensionToGCB", &GIFLibrary::savedExtensionToGCB),
+        SharedLibrary::function("DGifCloseFile", &GIFLibrary::closeFile));
     return gif;
 }

@@ -3,40 +3,37 @@
 #include "platform/foundation/SharedLibrary.h"
 
 const PNGLibrary* PNGLibrary::shared() {
-    static const PNGLibrary* const png = []() -> const PNGLibrary* {
-        SharedLibrary library(TALLYVANE_PNG_LIBRARY);
-        static PNGLibrary bound;
-        library.bind("png_create_read_struct", bound.createReadStruct);
-        library.bind("png_create_write_struct", bound.createWriteStruct);
-        library.bind("png_create_info_struct", bound.createInfoStruct);
-        library.bind("png_destroy_read_struct", bound.destroyReadStruct);
-        library.bind("png_destroy_write_struct", bound.destroyWriteStruct);
-        library.bind("png_set_longjmp_fn", bound.setLongjmpFn);
-        library.bind("png_longjmp", bound.longjmp);
-        library.bind("png_error", bound.error);
-        library.bind("png_set_read_fn", bound.setReadFn);
-        library.bind("png_set_write_fn", bound.setWriteFn);
-        library.bind("png_get_io_ptr", bound.getIoPtr);
-        library.bind("png_init_io", bound.initIo);
-        library.bind("png_read_info", bound.readInfo);
-        library.bind("png_read_update_info", bound.readUpdateInfo);
-        library.bind("png_read_image", bound.readImage);
-        library.bind("png_read_row", bound.readRow);
-        library.bind("png_get_image_width", bound.getImageWidth);
-        library.bind("png_get_image_height", bound.getImageHeight);
-        library.bind("png_get_color_type", bound.getColorType);
-        library.bind("png_get_valid", bound.getValid);
-        library.bind("png_get_rowbytes", bound.getRowbytes);
-        library.bind("png_set_expand", bound.setExpand);
-        library.bind("png_set_strip_16", bound.setStrip16);
-        library.bind("png_set_gray_to_rgb", bound.setGrayToRgb);
-        library.bind("png_set_filler", bound.setFiller);
-        library.bind("png_set_interlace_handling", bound.setInterlaceHandling);
-        library.bind("png_set_IHDR", bound.setIHDR);
-        library.bind("png_write_info", bound.writeInfo);
-        library.bind("png_write_row", bound.writeRow);
-        library.bind("png_write_end", bound.writeEnd);
-        return library.complete() ? &bound : nullptr;
-    }();
+    static const PNGLibrary* const png = SharedLibrary::loadTable<PNGLibrary>(
+        TALLYVANE_PNG_LIBRARY, nullptr,
+        SharedLibrary::function("png_create_read_struct", &PNGLibrary::createReadStruct),
+        SharedLibrary::function("png_create_write_struct", &PNGLibrary::createWriteStruct),
+        SharedLibrary::function("png_create_info_struct", &PNGLibrary::createInfoStruct),
+        SharedLibrary::function("png_destroy_read_struct", &PNGLibrary::destroyReadStruct),
+        SharedLibrary::function("png_destroy_write_struct", &PNGLibrary::destroyWriteStruct),
+        SharedLibrary::function("png_set_longjmp_fn", &PNGLibrary::setLongjmpFn),
+        SharedLibrary::function("png_longjmp", &PNGLibrary::longjmp),
+        SharedLibrary::function("png_error", &PNGLibrary::error),
+        SharedLibrary::function("png_set_read_fn", &PNGLibrary::setReadFn),
+        SharedLibrary::function("png_set_write_fn", &PNGLibrary::setWriteFn),
+        SharedLibrary::function("png_get_io_ptr", &PNGLibrary::getIoPtr),
+        SharedLibrary::function("png_init_io", &PNGLibrary::initIo),
+        SharedLibrary::function("png_read_info", &PNGLibrary::readInfo),
+        SharedLibrary::function("png_read_update_info", &PNGLibrary::readUpdateInfo),
+        SharedLibrary::function("png_read_image", &PNGLibrary::readImage),
+        SharedLibrary::function("png_read_row", &PNGLibrary::readRow),
+        SharedLibrary::function("png_get_image_width", &PNGLibrary::getImageWidth),
+        SharedLibrary::function("png_get_image_height", &PNGLibrary::getImageHeight),
+        SharedLibrary::function("png_get_color_type", &PNGLibrary::getColorType),
+        SharedLibrary::function("png_get_valid", &PNGLibrary::getValid),
+        SharedLibrary::function("png_get_rowbytes", &PNGLibrary::getRowbytes),
+        SharedLibrary::function("png_set_expand", &PNGLibrary::setExpand),
+        SharedLibrary::function("png_set_strip_16", &PNGLibrary::setStrip16),
+        SharedLibrary::function("png_set_gray_to_rgb", &PNGLibrary::setGrayToRgb),
+        SharedLibrary::function("png_set_filler", &PNGLibrary::setFiller),
+        SharedLibrary::function("png_set_interlace_handling", &PNGLibrary::setInterlaceHandling),
+        SharedLibrary::function("png_set_IHDR", &PNGLibrary::setIHDR),
+        SharedLibrary::function("png_write_info", &PNGLibrary::writeInfo),
+        SharedLibrary::function("png_write_row", &PNGLibrary::writeRow),
+        SharedLibrary::function("png_write_end", &PNGLibrary::writeEnd));
     return png;
 }
