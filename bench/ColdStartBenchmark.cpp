@@ -1,17 +1,13 @@
 // Cold start on examples/classic: the app as a child process, from the moment it is started to
 // its first view tree (asked for with a "dump" event) and on to its exit once idle, against a
 // child that only creates a bare engine context and evaluates the same three scripts. Both
-// start the same way (fork, then exec), so both pay for loading their program, and both are
+// start the same way (spawned), so both pay for loading their program, and both are
 // timed to a line: the app's first tree line, the bare host's after its last script, so that
 // neither pays for the context's release, its exit and the wait for it. A second
 // benchmark compares their peak resident sizes and shows where the app's resident memory sits
 // when its first page is up (libraries, the program, fonts, heap and engine caches) against the
 // engine host's once it has evaluated the scripts.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -25,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/ViewTreeDumper.h"
+#include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +38,7 @@ const std::string kScriptsEvaluated = "scripts evaluated";
 
 struct ChildRun {
     bool started = false;
-    int status = -1;
+    bool exitedCleanly = false;
     double toExit = 0;                  // seconds
     std::optional<double> toFirstDump;  // seconds to the first line of the view tree
     std::optional<double> toEvaluated;  // seconds to the bare host's line after its scripts
@@ -102,67 +100,38 @@ enum class Until { Exit, FirstTree };
 // Runs the program to its end, reading its standard output as it comes, or until its first view
 // tree has been printed: it is killed when the first line after the tree arrives.
 ChildRun runChild(const std::vector<std::string>& arguments, Until until = Until::Exit) {
-    std::vector<char*> argv;
-    for (const std::string& each : arguments) argv.push_back(const_cast<char*>(each.c_str()));
-    argv.push_back(nullptr);
     ChildRun run;
-    int out[2];
-    if (pipe2(out, O_CLOEXEC) != 0) return run;
-    auto start = Clock::now();
-    pid_t pid = fork();
-    if (pid < 0) {
-        close(out[0]);
-        close(out[1]);
-        return run;
-    }
-    if (pid == 0) {
-        // Only async-signal-safe calls between fork and exec: the parent has threads.
-        int devnull = open("/dev/null", O_WRONLY);
-        dup2(out[1], STDOUT_FILENO);
-        if (devnull >= 0) dup2(devnull, STDERR_FILENO);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(out[1]);
-    run.started = true;
-    std::string pending;
     bool inDump = false;
-    char chunk[4096];
-    for (ssize_t n; (n = read(out[0], chunk, sizeof chunk)) != 0;) {
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
+    ChildProcess::Options options;
+    options.standardErrorPath = "/dev/null";
+    auto start = Clock::now();
+    options.onLine = [&](const std::string& line, pid_t child) {
         auto arrived = Clock::now();
-        pending.append(chunk, static_cast<std::size_t>(n));
-        run.output.append(chunk, static_cast<std::size_t>(n));
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-            std::string line = pending.substr(0, end);
-            if (line == kScriptsEvaluated && !run.toEvaluated)
-                run.toEvaluated = std::chrono::duration<double>(arrived - start).count();
-            // A tree line names a view and its frame; the log's lines start with their date.
-            bool treeLine = line.find(" frame=(") != std::string::npos && !line.starts_with("20");
-            if (treeLine && !run.toFirstDump) {
-                run.toFirstDump = std::chrono::duration<double>(arrived - start).count();
-                inDump = true;
-                // The child waits for its timers after the tree, so it is still there to read.
-                std::ifstream maps("/proc/" + std::to_string(pid) + "/smaps");
-                std::ostringstream text;
-                text << maps.rdbuf();
-                run.mapsAtFirstDump = text.str();
-            } else if (!treeLine) {
-                if (inDump && until == Until::FirstTree) kill(pid, SIGKILL);
-                inDump = false;
-            }
-            if (treeLine && inDump) run.dump.push_back(line);
+        run.output += line + "\n";
+        if (line == kScriptsEvaluated && !run.toEvaluated)
+            run.toEvaluated = std::chrono::duration<double>(arrived - start).count();
+        bool treeLine = ViewTreeDumper::isTreeLine(line);
+        if (treeLine && !run.toFirstDump) {
+            run.toFirstDump = std::chrono::duration<double>(arrived - start).count();
+            inDump = true;
+            // The child waits for its timers after the tree, so it is still there to read.
+            std::ifstream maps("/proc/" + std::to_string(child) + "/smaps");
+            std::ostringstream text;
+            text << maps.rdbuf();
+            run.mapsAtFirstDump = text.str();
+        } else if (!treeLine) {
+            bool stop = inDump && until == Until::FirstTree;
+            inDump = false;
+            if (stop) return false;
         }
-    }
-    close(out[0]);
-    struct rusage usage {};
-    while (wait4(pid, &run.status, 0, &usage) < 0 && errno == EINTR) {
-    }
+        if (treeLine && inDump) run.dump.push_back(line);
+        return true;
+    };
+    ChildProcess::Result result = ChildProcess::run(arguments, options);
     run.toExit = std::chrono::duration<double>(Clock::now() - start).count();
-    run.maxRSSKilobytes = usage.ru_maxrss;
+    run.started = result.started;
+    run.exitedCleanly = result.status == 0;
+    run.maxRSSKilobytes = result.maxResidentKilobytes;
     return run;
 }
 
@@ -211,13 +180,12 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
                         "--exit-when-idle"},
                        until);
         engine = runChild(bare);
-        bool exited = until == Until::FirstTree || (WIFEXITED(app.status) && WEXITSTATUS(app.status) == 0);
+        bool exited = until == Until::FirstTree || app.exitedCleanly;
         if (!app.started || !exited || !app.toFirstDump) {
             failure = "the app did not start, exit cleanly and print its view tree";
             return false;
         }
-        if (!engine.started || !WIFEXITED(engine.status) || WEXITSTATUS(engine.status) != 0 ||
-            !engine.toEvaluated) {
+        if (!engine.started || !engine.exitedCleanly || !engine.toEvaluated) {
             failure = "the bare engine host did not evaluate the three scripts";
             return false;
         }

@@ -1,17 +1,18 @@
 // The share of one 200 MB file through the extension (a child process, as the system starts
-// it) against std::filesystem::copy_file of the same file in a child of its own: time and peak
-// memory. The extension streams the file; its peak memory stays far below the file's size.
+// it) against std::filesystem::copy_file of the same file in a child of its own (this program,
+// started with its copy step): time and peak memory. The extension streams the file; its peak memory stays
+// far below the file's size.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
+#include <vector>
 
+#include "bench/BenchSteps.h"
+#include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 
 namespace fs = std::filesystem;
@@ -26,21 +27,14 @@ struct ChildResult {
     long maxRSSKilobytes = 0;
 };
 
-// Forks, runs the work in the child (its exit status is the work's), and measures it.
-ChildResult measureChild(const std::function<int()>& work) {
-    ChildResult result;
+// Runs the program to its end, its output read and dropped, and measures it.
+ChildResult measureChild(std::vector<std::string> arguments) {
+    ChildProcess::Options options;
+    options.standardErrorPath = "/dev/null";
     auto start = Clock::now();
-    pid_t pid = fork();
-    if (pid < 0) return result;
-    if (pid == 0) _exit(work());
-    int status = 0;
-    struct rusage usage {};
-    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
-    }
-    result.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    result.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    result.maxRSSKilobytes = usage.ru_maxrss;
-    return result;
+    ChildProcess::Result run = ChildProcess::run(std::move(arguments), options);
+    return {run.status == 0, std::chrono::duration<double>(Clock::now() - start).count(),
+            run.maxResidentKilobytes};
 }
 
 bool writeLargeFile(const std::string& path) {
@@ -77,17 +71,8 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
         if (!failure.empty()) break;
         std::string home = root + "/home" + std::to_string(runs);
         std::string copy = root + "/copy" + std::to_string(runs++);
-        ChildResult shared = measureChild([&] {
-            int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, STDOUT_FILENO);
-            execl(TALLYVANE_EXTENSION_BINARY, TALLYVANE_EXTENSION_BINARY, "--home", home.c_str(), "--share",
-                  items.c_str(), static_cast<char*>(nullptr));
-            return 127;
-        });
-        ChildResult copied = measureChild([&] {
-            std::error_code ec;
-            return fs::copy_file(source, copy, ec) ? 0 : 1;
-        });
+        ChildResult shared = measureChild({TALLYVANE_EXTENSION_BINARY, "--home", home, "--share", items});
+        ChildResult copied = measureChild({"/proc/self/exe", kCopyFileStep, source, copy});
         if (!shared.ok || !copied.ok) {
             failure = "the share or the copy failed";
             break;

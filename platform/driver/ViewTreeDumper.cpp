@@ -1,5 +1,6 @@
 #include "platform/driver/ViewTreeDumper.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -154,4 +155,14 @@ std::string ViewTreeDumper::dumpApplication() {
         if (!window->isHidden()) dumpView(out, 0, *window);
     }
     return out;
+}
+
+bool ViewTreeDumper::isTreeLine(std::string_view line) {
+    std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos || !std::isupper(static_cast<unsigned char>(line[start])))
+        return false;
+    std::size_t end = start;
+    while (end < line.size() && (std::isalnum(static_cast<unsigned char>(line[end])) || line[end] == '_'))
+        ++end;
+    return end == line.size() || line[end] == ' ';
 }

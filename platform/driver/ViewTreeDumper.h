@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 class UIView;
 
@@ -21,4 +22,9 @@ public:
     static std::string dumpShown(const std::shared_ptr<UIView>& view);
     // Every shown window, lowest level first.
     static std::string dumpApplication();
+
+    // Whether a line of a program's output is one of these: indented, a class name, then the
+    // line's end or a space; the log's lines start with their date and the driver's messages
+    // with the event's lower-case name.
+    static bool isTreeLine(std::string_view line);
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ChildProcess.h"
 #include "tests/support/TestTemporaryFolder.h"
 
@@ -20,9 +21,8 @@ std::vector<std::string> stops(const std::vector<std::string>& lines) {
     for (const auto& line : lines) {
         bool starts =
             line.rfind("UINavigationBar ", 0) == 0 || line.rfind("UIView #navigationMenu:header", 0) == 0;
-        bool logged = line.rfind("20", 0) == 0;  // a log line: yyyy-MM-dd ...
         if (starts) dumps.emplace_back();
-        inDump = starts || (inDump && !logged);
+        inDump = starts || (inDump && ViewTreeDumper::isTreeLine(line));
         if (inDump) dumps.back() += line + "\n";
     }
     return dumps;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 #include "tests/support/TestTemporaryFolder.h"
@@ -59,8 +60,7 @@ Launch launchExample() {
                                           "--exit-when-idle"};
     ChildProcess::Options options;
     options.onLine = [&](const std::string& line, pid_t child) {
-        // A tree line names a view and its frame; the log's lines start with their date.
-        if (!launch.printedTree && line.find(" frame=(") != std::string::npos) {
+        if (!launch.printedTree && ViewTreeDumper::isTreeLine(line)) {
             launch.printedTree = true;
             launch.maps = mapsOf(std::to_string(child));
         }

@@ -151,3 +151,18 @@ TEST_F(ViewTreeDumpTest, FramesShowTwoDecimalsAtMostWithoutTrailingZerosOrANegat
     }
 }
 }  // namespace
+
+TEST(ViewTreeLineTest, TellsTheDumpsLinesFromTheLogsAndTheDriversMessages) {
+    const std::pair<const char*, bool> cases[] = {
+        {"BootSplashAwareUIWindow frame=(0,0,390,844)", true},
+        {"      UILabel \"Total\" frame=(0,0,200,24)", true},
+        {"  UIBarButtonItem left", true},
+        {"UIView", true},
+        {"2026-12-24 19:11:10 [info] [classic] wrote file", false},
+        {"tap: nothing shown is named Expenzes", false},
+        {"ReactNativeManager: started", false},
+        {"", false},
+        {"   ", false},
+    };
+    for (const auto& [line, tree] : cases) EXPECT_EQ(ViewTreeDumper::isTreeLine(line), tree) << line;
+}
