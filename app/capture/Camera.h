@@ -8,8 +8,8 @@
 #include "platform/avfoundation/AVCaptureDevice.h"
 #include "platform/avfoundation/AVCapturePhotoCaptureDelegate.h"
 #include "platform/avfoundation/AVCaptureVideoDataOutputSampleBufferDelegate.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/CGGeometry.h"
 
 class AVCaptureConnection;
 class AVCapturePhotoOutput;

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 // Capture's two floating buttons over the main tab bar: the receipt scan button and the GPS
 // button. The shell's tab bar controller holds them and implements this; the distance commands

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/runtime/ScriptValue.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/photos/PHPhotoLibrary.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIImagePickerControllerDelegate.h"
 
 class DAVOElement;

@@ -7,9 +7,9 @@
 
 #include "app/elements/DAVOElementOperation.h"
 #include "app/runtime/ScriptValue.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIView.h"
 
 class DAVOContainer;

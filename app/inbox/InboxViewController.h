@@ -11,8 +11,8 @@
 #include "app/inbox/TaskViewDescriptor.h"
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIScrollViewDelegate.h"
 
 class InboxTaskViewController;

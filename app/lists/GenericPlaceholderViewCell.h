@@ -5,7 +5,7 @@
 
 #include "app/runtime/ScriptValue.h"
 #include "app/uikit/ListBaseViewCell.h"
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UINib.h"
 
 class NSLayoutConstraint;

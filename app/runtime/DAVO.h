@@ -10,12 +10,12 @@
 #include "app/runtime/ScriptArguments.h"
 #include "app/runtime/ScriptContext.h"
 #include "app/runtime/ScriptValue.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSNotification.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/foundation/Value.h"
 #include "platform/safari/SFSafariViewController.h"
-#include "platform/uikit/CGGeometry.h"
 
 class UIView;
 

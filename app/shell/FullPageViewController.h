@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/pagecore/BaseViewController.h"
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIDevice.h"
 
 class DAVOContainer;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 // A card's shadow: black at `opacity`, moved by `offset`, blurred over `radius`. By default the
 // list cards' shadow (ListPagesStyler::applyCardShadow draws it).

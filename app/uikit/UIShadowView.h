@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIRectCorner.h"
 #include "platform/uikit/UIView.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/CGAffineTransform.h"
-#include "platform/uikit/CGGeometry.h"
 
 // A track of a media file: its stored frame size and the transform that shows it upright.
 struct AVAssetTrack {

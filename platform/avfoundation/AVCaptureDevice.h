@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSError.h"
-#include "platform/uikit/CGGeometry.h"
 
 enum class AVAuthorizationStatus { NotDetermined, Restricted, Denied, Authorized };
 enum class AVCaptureDevicePosition { Unspecified = 0, Back = 1, Front = 2 };

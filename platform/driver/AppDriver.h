@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UITraitCollection.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 class HTMLLazyImageView;
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 class HTMLStyleSheet;
 class UIColor;

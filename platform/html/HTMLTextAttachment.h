@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 // An image of rendered HTML, beside the placeholder picture on its attachment character: what
 // its element said (the content address "src" as written and every attribute, names in lower

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 // The sizes a measurement may answer: from minimumSize to maximumSize (infinite: unbounded).
 struct LayoutConstraints {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/jshost/YGMeasureMode.h"
 #include "platform/jshost/YGSize.h"
-#include "platform/uikit/CGGeometry.h"
 
 // The layout engine's node behind one layout node: its owner and children, the function that
 // measures a leaf, its padding and its computed frame (inside the owner). The layout node

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/CAAnimation.h"
 #include "platform/uikit/CATransform3D.h"
-#include "platform/uikit/CGGeometry.h"
 
 class UIColor;
 class UIView;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 // A 2-D affine transform [a b; c d] + (tx, ty), applied to points as the platform does:
 // x' = a·x + c·y + tx, y' = b·x + d·y + ty.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSRange.h"
-#include "platform/uikit/CGGeometry.h"
 
 class NSLayoutManagerSubclass;
 class NSTextStorage;

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSRange.h"
-#include "platform/uikit/CGGeometry.h"
 
 class NSLayoutManager;
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSRange.h"
-#include "platform/uikit/CGGeometry.h"
 
 class CGContext;
 class NSTextLayoutFragment;

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/engines/text/TextLayout.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/NSAttributedString.h"
 
 // One laid-out line of a layout fragment. Its character range and character indexes are those

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/CGGeometry.h"
 
 // Rectangles carried in dynamic values (notification user info), as a dictionary with the
 // keys "x", "y", "width" and "height".

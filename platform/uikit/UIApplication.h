@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UIResponder.h"
 

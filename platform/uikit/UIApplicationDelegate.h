@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/CGGeometry.h"
 
 class NSError;
 class NSURL;

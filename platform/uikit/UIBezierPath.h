@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIRectCorner.h"
 
 // A path kept as its elements, so that its shape can be read back: moves, lines, quadratic

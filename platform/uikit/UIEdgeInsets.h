@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 // Distances inward from each edge of a rectangle.
 struct UIEdgeInsets {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/CGGeometry.h"
 
 class UIEvent;
 class UIGestureRecognizerDelegate;

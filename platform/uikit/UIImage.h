@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/engines/imaging/ImageBitmap.h"
-#include "platform/uikit/CGGeometry.h"
 
 enum class UIImageOrientation {
     Up,

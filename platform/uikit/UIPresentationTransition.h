@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIViewController.h"
 
 class UIWindow;

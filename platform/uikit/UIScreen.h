@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIEdgeInsets.h"
 #include "platform/uikit/UITraitCollection.h"
 

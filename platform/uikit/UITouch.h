@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSObject.h"
-#include "platform/uikit/CGGeometry.h"
 
 class UIView;
 class UIWindow;

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/WeakPointer.h"
 #include "platform/uikit/CGAffineTransform.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutItem.h"
 #include "platform/uikit/UIEdgeInsets.h"

@@ -9,9 +9,9 @@
 #include <variant>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CGAffineTransform.h"
-#include "platform/uikit/CGGeometry.h"
 
 class UIColor;
 class UIView;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIEdgeInsets.h"
 #include "platform/uikit/UIResponder.h"
 #include "platform/uikit/UITraitCollection.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 class InboxTaskViewController;
 class TextFieldWithTitle;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIImageView.h"
 
 // An image view that can keep its scaled image against the top of its bounds instead of

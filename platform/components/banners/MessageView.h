@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIView.h"
 
 class UIButton;

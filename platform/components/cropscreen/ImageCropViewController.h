@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/UIViewController.h"
 
 class ImageCropViewControllerDelegate;

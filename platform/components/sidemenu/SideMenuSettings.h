@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 // Process-wide settings of the sliding side-menu kit. A container copies them when it is
 // made, so they are set before the container is created; later changes reach only later

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/uikit/CGGeometry.h"
+#include "platform/coregraphics/CGGeometry.h"
 
 class TopTabBarItem;
 

@@ -6,8 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/engines/layout/LayoutSolver.h"
-#include "platform/uikit/CGGeometry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIEdgeInsets.h"
 
