@@ -232,7 +232,8 @@ void DAVOLabel::resizeAccordingToText() {
     auto shown = label();
     if (!shown) return;
     auto font = shown->font() ? shown->font() : UILabel::defaultFont();
-    CGRect text = TextLayout().boundingRect(shown->text(), *font, std::numeric_limits<double>::infinity());
+    CGRect text =
+        TextLayout().boundingRect(shown->text(), font->textFont(), std::numeric_limits<double>::infinity());
     CGRect current = shown->frame();
     double x = horizontalAnchor_ == 4 ? current.minX() : current.minX() + current.width() - text.width();
     shown->setFrame(CGRect(x, current.minY(), text.width(), text.height()));

@@ -191,7 +191,7 @@ void StyledButton::resizeAccordingToText() {
     }
     auto font = titleLabel()->font();
     if (!font) font = UIFont::systemFontOfSize(kDefaultTitleFontSize);
-    CGRect text = TextLayout().boundingRect(titleForState(UIControlStateNormal), *font,
+    CGRect text = TextLayout().boundingRect(titleForState(UIControlStateNormal), font->textFont(),
                                             std::numeric_limits<double>::infinity());
     UIEdgeInsets insets = contentEdgeInsets();
     double width = std::min(std::max(text.width() + insets.left + insets.right, minWidth_), maxWidth_);

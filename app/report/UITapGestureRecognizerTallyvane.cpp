@@ -12,7 +12,7 @@ bool UITapGestureRecognizerTallyvane::didTapAttributedText(const UITapGestureRec
     NSMutableAttributedString text =
         label->attributedText() ? *label->attributedText() : NSMutableAttributedString(label->text());
     auto font = label->font() ? label->font() : UILabel::defaultFont();
-    auto index = TextLayout().characterIndexAtPoint(text, *font, label->bounds().size, label->lineBreakMode(),
+    auto index = TextLayout().characterIndexAtPoint(text.textRuns(), font->textFont(), label->bounds().size,
                                                     label->numberOfLines(), recognizer.locationInView(label));
     return index && *index >= range.location && *index - range.location < range.length;
 }

@@ -77,7 +77,7 @@ unsigned long UIUtils::heightForText(const std::string& text, bool bold, double 
         bold ? UIFontTallyvane::appFontBoldOfSize(fontSize) : UIFontTallyvane::appFontRegularOfSize(fontSize);
     // The measured height itself: boundingRect rounds up, which would turn 20.7 into 21.
     double height = 0;
-    for (const auto& line : TextLayout().lineFragments(text, *font, width))
+    for (const auto& line : TextLayout().lineFragments(text, font->textFont(), width))
         height = std::max(height, line.usedRect.maxY());
     if (!(height > 0)) return 0;
     return static_cast<unsigned long>(std::floor(height));

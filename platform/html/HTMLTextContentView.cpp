@@ -46,7 +46,7 @@ void HTMLTextContentView::setAttributedString(NSMutableAttributedString text) {
 }
 
 AttributedTextLayout HTMLTextContentView::layoutText(double width) const {
-    return TextLayout().layoutAttributedText(attributedString_, *fallbackFont(), width);
+    return TextLayout().layoutAttributedText(attributedString_.textRuns(), fallbackFont()->textFont(), width);
 }
 
 void HTMLTextContentView::relayoutText() {

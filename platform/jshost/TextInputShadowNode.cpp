@@ -33,8 +33,9 @@ CGSize TextInputShadowNode::measureContent(const LayoutContext& layoutContext,
         text.setAttributes(attributes, NSRange{0, 1});
     }
     double width = layoutConstraints.maximumSize.width;
-    AttributedTextLayout layout = TextLayout(TextLayout::Backend::MetricModel)
-                                      .layoutAttributedText(text, *font, std::isfinite(width) ? width : 0);
+    AttributedTextLayout layout =
+        TextLayout(TextLayout::Backend::MetricModel)
+            .layoutAttributedText(text.textRuns(), font->textFont(), std::isfinite(width) ? width : 0);
     CGSize size;
     for (const auto& line : layout.lines) {
         size.width = std::max(size.width, line.usedRect.maxX());

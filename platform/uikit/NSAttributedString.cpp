@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/engines/text/AttributedTextRuns.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIImage.h"
 
 const std::string NSFontAttributeName = "NSFont";
 const std::string NSForegroundColorAttributeName = "NSColor";
@@ -269,4 +271,34 @@ bool NSMutableAttributedString::isEqualToAttributedString(const NSMutableAttribu
         if (theirEnd <= myEnd) ++theirs;
     }
     return true;
+}
+
+AttributedTextRuns NSMutableAttributedString::textRuns() const {
+    AttributedTextRuns text{string(), {}};
+    text.runs.reserve(runs_.size());
+    for (std::size_t i = 0; i < runs_.size(); ++i) {
+        const NSAttributes& attributes = runs_[i].attributes;
+        AttributedTextRuns::Run& run = text.runs.emplace_back();
+        run.location = runs_[i].start;
+        run.length = runEnd(i) - runs_[i].start;
+        if (auto* font = std::any_cast<std::shared_ptr<UIFont>>(&valueIn(attributes, NSFontAttributeName));
+            font && *font) {
+            run.font = std::shared_ptr<const TextFont>(*font, &(*font)->textFont());
+        }
+        if (auto* offset = std::any_cast<double>(&valueIn(attributes, NSBaselineOffsetAttributeName)))
+            run.baselineOffset = *offset;
+        if (auto* image =
+                std::any_cast<std::shared_ptr<UIImage>>(&valueIn(attributes, NSAttachmentAttributeName));
+            image && *image) {
+            run.attachmentSize = (*image)->size();
+        }
+        if (auto* paragraph =
+                std::any_cast<NSParagraphStyle>(&valueIn(attributes, NSParagraphStyleAttributeName))) {
+            run.firstLineHeadIndent = paragraph->firstLineHeadIndent;
+            run.headIndent = paragraph->headIndent;
+            run.minimumLineHeight = paragraph->minimumLineHeight;
+            run.maximumLineHeight = paragraph->maximumLineHeight;
+        }
+    }
+    return text;
 }

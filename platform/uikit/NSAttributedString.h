@@ -10,6 +10,8 @@
 
 #include "platform/foundation/NSRange.h"
 
+struct AttributedTextRuns;
+
 // Attribute keys of attributed text and of title text attributes. Values are held in std::any:
 // a font as std::shared_ptr<UIFont>, a colour as std::shared_ptr<UIColor>. The keys are made
 // once, in NSAttributedString.cpp, not in every file that reads this header; they are for use
@@ -78,6 +80,10 @@ public:
 
     // The same characters with equal attributes everywhere.
     bool isEqualToAttributedString(const NSMutableAttributedString& other) const;
+
+    // The text as the text engine lays it out: a run for each of this string's runs with its
+    // font, baseline offset, attachment's size and paragraph style.
+    AttributedTextRuns textRuns() const;
 
     std::shared_ptr<NSMutableAttributedString> mutableCopy() const {
         return std::make_shared<NSMutableAttributedString>(*this);

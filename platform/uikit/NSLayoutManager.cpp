@@ -12,7 +12,8 @@
 namespace {
 AttributedTextLayout layOut(const NSTextStorage& storage, const std::shared_ptr<UIFont>& font, double width) {
     auto fallback = font ? font : UIFont::systemFontOfSize(17);
-    return TextLayout(TextLayout::Backend::MetricModel).layoutAttributedText(storage, *fallback, width);
+    return TextLayout(TextLayout::Backend::MetricModel)
+        .layoutAttributedText(storage.textRuns(), fallback->textFont(), width);
 }
 
 bool touches(NSRange line, NSRange range) {

@@ -33,7 +33,8 @@ std::vector<std::shared_ptr<NSTextLayoutFragment>> NSTextLayoutManager::layoutFr
         if (!fragment) fragment = std::make_shared<NSTextLayoutFragment>(element, range);
 
         auto text = std::make_shared<const NSMutableAttributedString>(element->attributedString());
-        AttributedTextLayout laid = layout.layoutAttributedText(*text, *fallback, containerWidth_);
+        AttributedTextLayout laid =
+            layout.layoutAttributedText(text->textRuns(), fallback->textFont(), containerWidth_);
         std::vector<NSTextLineFragment> lines;
         double height = 0;
         for (const auto& line : laid.lines) {

@@ -63,7 +63,8 @@ CGSize UIButton::titleSize(const std::string& title, const std::shared_ptr<UIFon
     if (titleMeasure_ && titleMeasure_->backend == backend && titleMeasure_->title == title &&
         (titleMeasure_->font == font || titleMeasure_->font->isEqual(*font)))
         return titleMeasure_->size;
-    CGSize size = layout.boundingRect(title, *font, std::numeric_limits<double>::infinity(), 1).size;
+    CGSize size =
+        layout.boundingRect(title, font->textFont(), std::numeric_limits<double>::infinity(), 1).size;
     titleMeasure_ = TitleMeasure{title, font, backend, size};
     return size;
 }

@@ -1,7 +1,6 @@
 #include "platform/uikit/UIFont.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -217,39 +216,38 @@ void UIFont::resetRegisteredFonts() {
 
 UIFont::UIFont(std::string fontName, std::string familyName, std::string fontFile, std::uint32_t traits,
                double pointSize)
-    : fontName_(std::move(fontName)),
+    : textFont_(std::move(fontName), std::move(fontFile), (traits & UIFontDescriptorTraitBold) != 0,
+                (traits & UIFontDescriptorTraitItalic) != 0, pointSize),
       familyName_(std::move(familyName)),
-      fontFile_(std::move(fontFile)),
-      traits_(traits),
-      pointSize_(pointSize) {}
+      traits_(traits) {}
 
 double UIFont::lineHeight() const {
-    return std::ceil(1.2 * pointSize_);
+    return textFont_.lineHeight();
 }
 double UIFont::ascender() const {
-    return 0.8 * pointSize_;
+    return textFont_.ascender();
 }
 double UIFont::descender() const {
-    return -0.2 * pointSize_;
+    return textFont_.descender();
 }
 double UIFont::capHeight() const {
-    return 0.7 * pointSize_;
+    return textFont_.capHeight();
 }
 
 UIFontDescriptor UIFont::fontDescriptor() const {
-    return UIFontDescriptor(fontName_, familyName_, traits_, pointSize_);
+    return UIFontDescriptor(fontName(), familyName_, traits_, pointSize());
 }
 
 std::shared_ptr<UIFont> UIFont::fontWithSize(double pointSize) const {
-    return std::make_shared<UIFont>(fontName_, familyName_, fontFile_, traits_, pointSize);
+    return std::make_shared<UIFont>(fontName(), familyName_, fontFile(), traits_, pointSize);
 }
 
 bool UIFont::isEqual(const UIFont& other) const {
-    return fontName_ == other.fontName_ && pointSize_ == other.pointSize_;
+    return fontName() == other.fontName() && pointSize() == other.pointSize();
 }
 
 std::string UIFont::description() const {
     char size[32];
-    std::snprintf(size, sizeof size, "%g", pointSize_);
-    return fontName_ + " " + size + "pt";
+    std::snprintf(size, sizeof size, "%g", pointSize());
+    return fontName() + " " + size + "pt";
 }

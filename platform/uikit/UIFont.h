@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engines/text/TextFont.h"
+
 // Symbolic traits of a font face, as bits.
 enum UIFontDescriptorSymbolicTraits : std::uint32_t {
     UIFontDescriptorTraitItalic = 1u << 0,
@@ -46,8 +48,8 @@ private:
 // relative to the resources folder), and a face whose file is missing does not exist. Tests can
 // register or remove faces.
 //
-// Metrics follow the deterministic text model: line height ceil(1.2 × size), ascender 0.8 × size,
-// descender −0.2 × size, cap height 0.7 × size.
+// Text is laid out in its text font: the face, its file, bold and italic and the size, with the
+// metrics of the deterministic text model (TextFont).
 class UIFont {
 public:
     // nullptr when no face of that name is available.
@@ -74,14 +76,16 @@ public:
     UIFont(std::string fontName, std::string familyName, std::string fontFile, std::uint32_t traits,
            double pointSize);
 
-    const std::string& fontName() const { return fontName_; }
+    const std::string& fontName() const { return textFont_.faceName(); }
     const std::string& familyName() const { return familyName_; }
     // The font file behind an app face; empty for the system faces.
-    const std::string& fontFile() const { return fontFile_; }
-    double pointSize() const { return pointSize_; }
-    bool isBold() const { return (traits_ & UIFontDescriptorTraitBold) != 0; }
-    bool isItalic() const { return (traits_ & UIFontDescriptorTraitItalic) != 0; }
-    bool isSystemFont() const { return fontFile_.empty(); }
+    const std::string& fontFile() const { return textFont_.file(); }
+    double pointSize() const { return textFont_.pointSize(); }
+    bool isBold() const { return textFont_.isBold(); }
+    bool isItalic() const { return textFont_.isItalic(); }
+    bool isSystemFont() const { return textFont_.file().empty(); }
+    // What the text engine lays text out in.
+    const TextFont& textFont() const { return textFont_; }
 
     double lineHeight() const;
     double ascender() const;
@@ -96,9 +100,7 @@ public:
     std::string description() const;
 
 private:
-    std::string fontName_;
+    TextFont textFont_;
     std::string familyName_;
-    std::string fontFile_;
     std::uint32_t traits_;
-    double pointSize_;
 };

@@ -32,7 +32,7 @@ CGRect UILabel::boundingRect(double width, int lines) const {
             return measure.rect;
     }
     std::shared_ptr<UIFont> font = font_ ? font_ : defaultFont();
-    CGRect rect = layout.boundingRect(text_, *font, width, lines);
+    CGRect rect = layout.boundingRect(text_, font->textFont(), width, lines);
     if (measures_.size() == kept) measures_.erase(measures_.begin());
     measures_.push_back({width, lines, backend, rect});
     return rect;

@@ -46,7 +46,8 @@ CGSize UITextField::intrinsicContentSize() const {
     if (shown.empty()) shown = placeholder_;
     CGSize size{0, font->lineHeight()};
     if (!shown.empty()) {
-        CGRect used = TextLayout().boundingRect(shown, *font, std::numeric_limits<double>::infinity(), 1);
+        CGRect used =
+            TextLayout().boundingRect(shown, font->textFont(), std::numeric_limits<double>::infinity(), 1);
         size = {used.width(), std::max(used.height(), size.height)};
     }
     if (borderStyle_ != UITextBorderStyle::None) {

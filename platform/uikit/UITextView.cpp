@@ -90,9 +90,10 @@ CGSize UITextView::sizeThatFits(CGSize size) const {
     UIEdgeInsets inset = textContainerInset_;
     double width = std::max(1.0, size.width - inset.left - inset.right - 2 * lineFragmentPadding_);
     const std::string& shown = editing_.text();
-    double textHeight = shown.empty()
-                            ? font->lineHeight()
-                            : TextLayout().boundingRect(shown, *font, width, maximumNumberOfLines_).height();
+    double textHeight =
+        shown.empty()
+            ? font->lineHeight()
+            : TextLayout().boundingRect(shown, font->textFont(), width, maximumNumberOfLines_).height();
     return {size.width, std::ceil(textHeight + inset.top + inset.bottom)};
 }
 

@@ -24,7 +24,7 @@
 
 namespace {
 CGSize textSize(const std::string& text, const UIFont& font) {
-    return TextLayout().boundingRect(text, font, std::numeric_limits<double>::infinity(), 1).size;
+    return TextLayout().boundingRect(text, font.textFont(), std::numeric_limits<double>::infinity(), 1).size;
 }
 
 std::shared_ptr<UIImage> image(int width, int height) {
@@ -215,7 +215,7 @@ TEST_F(ContentSizeLayoutTest, FittingSolvesTheSubtreeAtTheTargetAndLeavesFramesA
         content->trailingAnchor().constraintEqualToAnchor(label->trailingAnchor(), 10),
     });
     auto wrapped = [&](double width) {
-        return TextLayout().boundingRect(label->text(), *label->font(), width, 0).height();
+        return TextLayout().boundingRect(label->text(), label->font()->textFont(), width, 0).height();
     };
     for (double width : {320.0, 120.0}) {
         SCOPED_TRACE(width);
@@ -246,8 +246,8 @@ TEST_F(ContentSizeLayoutTest, AutomaticRowsTakeTheHeightTheirConstraintsGiveAndF
     host->view()->addSubview(table);
     table->layoutIfNeeded();
     auto font = UIFont::systemFontOfSize(14);
-    double one = TextLayout().boundingRect("Short", *font, 300, 0).height();
-    double several = TextLayout().boundingRect(rows->texts[1], *font, 300, 0).height();
+    double one = TextLayout().boundingRect("Short", font->textFont(), 300, 0).height();
+    double several = TextLayout().boundingRect(rows->texts[1], font->textFont(), 300, 0).height();
     EXPECT_GT(several, one);
     EXPECT_EQ(rowHeight(0), 30 + one + 10);
     EXPECT_EQ(rowHeight(1), 30 + several + 10);
@@ -272,7 +272,8 @@ TEST_F(ContentSizeLayoutTest, AReusedCellIsFittedAgainWithTheMarginsItIsGiven) {
     auto window = showWindow(host);
     host->view()->addSubview(table);
     table->layoutIfNeeded();
-    double one = TextLayout().boundingRect("Short", *UIFont::systemFontOfSize(14), 300, 0).height();
+    double one =
+        TextLayout().boundingRect("Short", UIFont::systemFontOfSize(14)->textFont(), 300, 0).height();
     auto cell = table->cellForRowAtIndexPath({0, 0});
     ASSERT_EQ(rowHeight(0), 30 + one + 10);
 

@@ -49,7 +49,7 @@ TEST(SharedLibraryTest, EachLibraryLoadedOnFirstUseIsMappedByThatUseAndServesIt)
     EXPECT_TRUE(mapped("libgif."));
 
     auto lines = TextLayout(TextLayout::Backend::Pango)
-                     .lineFragments("Lunch with the team", *UIFont::systemFontOfSize(17), 60, 0);
+                     .lineFragments("Lunch with the team", UIFont::systemFontOfSize(17)->textFont(), 60, 0);
     EXPECT_GT(lines.size(), 1u);
     EXPECT_TRUE(mapped("libpango-1.0."));
 

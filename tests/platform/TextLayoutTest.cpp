@@ -36,8 +36,8 @@ class MetricWrapTest : public ::testing::TestWithParam<WrapCase> {};
 TEST_P(MetricWrapTest, BoundingRect) {
     const auto& c = GetParam();
     auto font = c.bold ? UIFont::boldSystemFontOfSize(c.size) : UIFont::systemFontOfSize(c.size);
-    CGRect rect =
-        TextLayout(TextLayout::Backend::MetricModel).boundingRect(c.text, *font, c.width, c.maxLines);
+    CGRect rect = TextLayout(TextLayout::Backend::MetricModel)
+                      .boundingRect(c.text, font->textFont(), c.width, c.maxLines);
     EXPECT_EQ(rect.origin, CGPointZero);
     EXPECT_EQ(rect.size, c.expected);
 }
@@ -89,7 +89,8 @@ TEST(TextLayoutTest, TheSameTextAgainIsLaidOutByWhatChanged) {
         {"as at first", UIFont::systemFontOfSize(10), kNoLimit, 0, {55, 12}},
     };
     for (const Ask& ask : asks) {
-        EXPECT_EQ(layout.boundingRect("hello world", *ask.font, ask.width, ask.maxLines).size, ask.expected)
+        EXPECT_EQ(layout.boundingRect("hello world", ask.font->textFont(), ask.width, ask.maxLines).size,
+                  ask.expected)
             << ask.change;
     }
 }
@@ -97,7 +98,7 @@ TEST(TextLayoutTest, TheSameTextAgainIsLaidOutByWhatChanged) {
 TEST(TextLayoutTest, LineFragmentsCarryUTF16RangesAndRects) {
     auto font = UIFont::systemFontOfSize(10);
     TextLayout layout(TextLayout::Backend::MetricModel);
-    auto lines = layout.lineFragments("hello world", *font, 30);
+    auto lines = layout.lineFragments("hello world", font->textFont(), 30);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].location, 0u);
     EXPECT_EQ(lines[0].length, 6u);
@@ -106,7 +107,7 @@ TEST(TextLayoutTest, LineFragmentsCarryUTF16RangesAndRects) {
     EXPECT_EQ(lines[1].usedRect, CGRect(0, 12, 25, 12));
 
     // Emoji outside the basic plane take two UTF-16 units each.
-    lines = layout.lineFragments("👍👍", *font, 10);
+    lines = layout.lineFragments("👍👍", font->textFont(), 10);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1].location, 2u);
     EXPECT_EQ(lines[1].length, 2u);
@@ -128,18 +129,18 @@ TEST(TextLayoutTest, PangoGivesPositiveDeterministicHeightsThatGrowWhenNarrower)
     TextLayout pango(TextLayout::Backend::Pango);
 
     for (const UIFont* font : {&appFont, systemFont.get()}) {
-        CGRect wide = pango.boundingRect(text, *font, 2000);
-        CGRect narrow = pango.boundingRect(text, *font, 120);
+        CGRect wide = pango.boundingRect(text, font->textFont(), 2000);
+        CGRect narrow = pango.boundingRect(text, font->textFont(), 120);
         EXPECT_GT(wide.height(), 0);
         EXPECT_GT(wide.width(), 0);
-        EXPECT_EQ(pango.boundingRect(text, *font, 120), narrow);
+        EXPECT_EQ(pango.boundingRect(text, font->textFont(), 120), narrow);
         EXPECT_GT(narrow.height(), wide.height());
         EXPECT_LE(narrow.width(), 120);
-        auto lines = pango.lineFragments(text, *font, 120);
+        auto lines = pango.lineFragments(text, font->textFont(), 120);
         EXPECT_GT(lines.size(), 1u);
         EXPECT_EQ(lines.back().location + lines.back().length, text.size());  // ASCII: bytes are units
     }
-    EXPECT_EQ(pango.boundingRect("", *systemFont, 100), CGRect());
+    EXPECT_EQ(pango.boundingRect("", systemFont->textFont(), 100), CGRect());
 }
 
 }  // namespace
@@ -183,7 +184,7 @@ NSMutableAttributedString twoSizes(const std::string& tail = "") {
 TEST(TextLayoutTest, AttributedTextTakesEachRunsFontAndTheTallestCharacterOfALine) {
     auto fallback = UIFont::systemFontOfSize(17);
     TextLayout layout(TextLayout::Backend::MetricModel);
-    auto result = layout.layoutAttributedText(twoSizes(), *fallback, 1000);
+    auto result = layout.layoutAttributedText(twoSizes().textRuns(), fallback->textFont(), 1000);
     ASSERT_EQ(result.lines.size(), 1u);
     EXPECT_EQ(result.lines[0].usedRect, CGRect(0, 0, 30, 24));
     ASSERT_EQ(result.glyphs.size(), 4u);
@@ -194,7 +195,8 @@ TEST(TextLayoutTest, AttributedTextTakesEachRunsFontAndTheTallestCharacterOfALin
     NSMutableAttributedString withImage("a\uFFFCb");
     withImage.addAttribute(NSAttachmentAttributeName, UIImage::imageWithBitmap(ImageBitmap(40, 30)),
                            NSRange{1, 1});
-    result = layout.layoutAttributedText(withImage, *UIFont::systemFontOfSize(10), 1000);
+    result =
+        layout.layoutAttributedText(withImage.textRuns(), UIFont::systemFontOfSize(10)->textFont(), 1000);
     ASSERT_EQ(result.glyphs.size(), 3u);
     EXPECT_EQ(result.glyphs[1].rect, CGRect(5, 0, 40, 30));
     EXPECT_EQ(result.glyphs[2].rect, CGRect(45, 0, 5, 30));
@@ -214,24 +216,24 @@ TEST(TextLayoutTest, CharacterIndexAtPointIsTheNearestCharacterOfTheLineUnderThe
         {{-5, 5}, 0}, {{2, -10}, 0}, {{2, 100}, 6},                   // outside the text
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(layout.characterIndexAtPoint(text, *fallback, CGSize{30, 24},
-                                               NSLineBreakMode::ByWordWrapping, 0, c.point),
-                  c.index)
+        EXPECT_EQ(
+            layout.characterIndexAtPoint(text.textRuns(), fallback->textFont(), CGSize{30, 24}, 0, c.point),
+            c.index)
             << c.point.x << "," << c.point.y;
     }
     // A line limit leaves the rest out; an empty text has no characters.
-    EXPECT_EQ(layout.characterIndexAtPoint(text, *fallback, CGSize{30, 12}, NSLineBreakMode::ByTruncatingTail,
-                                           1, CGPoint{2, 20}),
+    EXPECT_EQ(layout.characterIndexAtPoint(text.textRuns(), fallback->textFont(), CGSize{30, 12}, 1,
+                                           CGPoint{2, 20}),
               0u);
-    EXPECT_EQ(layout.characterIndexAtPoint(NSMutableAttributedString(), *fallback, CGSize{30, 12},
-                                           NSLineBreakMode::ByWordWrapping, 0, CGPoint{0, 0}),
+    EXPECT_EQ(layout.characterIndexAtPoint(NSMutableAttributedString().textRuns(), fallback->textFont(),
+                                           CGSize{30, 12}, 0, CGPoint{0, 0}),
               std::nullopt);
     // Emoji count two UTF-16 units; the run fonts decide the positions.
     NSMutableAttributedString emoji("👍ab");
-    EXPECT_EQ(layout.characterIndexAtPoint(emoji, *fallback, CGSize{100, 12}, NSLineBreakMode::ByWordWrapping,
-                                           0, CGPoint{11, 5}),
+    EXPECT_EQ(layout.characterIndexAtPoint(emoji.textRuns(), fallback->textFont(), CGSize{100, 12}, 0,
+                                           CGPoint{11, 5}),
               2u);
-    EXPECT_EQ(layout.characterIndexAtPoint(twoSizes(), *fallback, CGSize{100, 24},
-                                           NSLineBreakMode::ByWordWrapping, 0, CGPoint{21, 5}),
+    EXPECT_EQ(layout.characterIndexAtPoint(twoSizes().textRuns(), fallback->textFont(), CGSize{100, 24}, 0,
+                                           CGPoint{21, 5}),
               3u);
 }

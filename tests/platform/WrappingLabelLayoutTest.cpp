@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kText = "Some words that need several lines once the width they get is narrow enough";
 
 double textHeight(const UILabel& label, double width, int lines) {
-    return TextLayout().boundingRect(label.text(), *label.font(), width, lines).height();
+    return TextLayout().boundingRect(label.text(), label.font()->textFont(), width, lines).height();
 }
 }  // namespace
 

@@ -125,8 +125,8 @@ TEST_F(DeviceCommandsTest, TextHeightIsTheMeasuredHeightCutTowardZero) {
     double size = 0, measured = 0;
     for (double candidate = 10; candidate < 30 && size == 0; candidate += 0.5) {
         double bottom = 0;
-        for (const auto& line :
-             TextLayout().lineFragments(text, *UIFontTallyvane::appFontBoldOfSize(candidate), 120)) {
+        for (const auto& line : TextLayout().lineFragments(
+                 text, UIFontTallyvane::appFontBoldOfSize(candidate)->textFont(), 120)) {
             bottom = std::max(bottom, line.usedRect.maxY());
         }
         if (bottom != std::floor(bottom)) size = candidate, measured = bottom;

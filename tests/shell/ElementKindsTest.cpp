@@ -54,7 +54,7 @@ std::shared_ptr<CAGradientLayer> gradientOf(UIView& view) {
 }
 
 CGSize textSize(const std::string& text, const std::shared_ptr<UIFont>& font, double width) {
-    return TextLayout().boundingRect(text, *font, width).size;
+    return TextLayout().boundingRect(text, font->textFont(), width).size;
 }
 
 using ElementKindsTest = ElementPageFixture;

@@ -99,7 +99,7 @@ double SnackbarView::actionWidth() const {
     std::string title = actionButton_->titleForState(UIControlStateNormal);
     auto font = actionButton_->titleLabel()->font();
     if (title.empty() || !font) return 0;
-    double width = TextLayout().boundingRect(title, *font, 0, 1).width() + 2 * kActionTitlePadding;
+    double width = TextLayout().boundingRect(title, font->textFont(), 0, 1).width() + 2 * kActionTitlePadding;
     return std::min(width, actionMaxWidth_);
 }
 
@@ -109,7 +109,9 @@ double SnackbarView::heightForWidth(double width) const {
     double messageHeight = 0;
     if (auto font = messageLabel_->font(); font && !messageLabel_->text().empty()) {
         messageHeight =
-            TextLayout().boundingRect(messageLabel_->text(), *font, std::max(messageWidth, 1.0)).height();
+            TextLayout()
+                .boundingRect(messageLabel_->text(), font->textFont(), std::max(messageWidth, 1.0))
+                .height();
     }
     return std::max(minimumHeight, std::ceil(messageHeight + 2 * kVerticalPadding));
 }

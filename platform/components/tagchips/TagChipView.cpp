@@ -58,7 +58,7 @@ double TagChipView::measure(const UIButton& chip) const {
     double width = 2 * paddingX_;
     std::string title = chip.titleForState(UIControlStateNormal);
     auto font = textFont_ ? textFont_ : UIFont::systemFontOfSize(12);
-    width += TextLayout().boundingRect(title, *font, 0).width();
+    width += TextLayout().boundingRect(title, font->textFont(), 0).width();
     if (chip.currentImage()) width += imageSize_ + paddingX_ / 2;
     return std::ceil(width);
 }

@@ -5,15 +5,11 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <any>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
-
-#include "platform/uikit/NSParagraphStyle.h"
-#include "platform/uikit/UIImage.h"
 
 namespace {
 
@@ -52,7 +48,7 @@ bool isLineBreak(UChar32 c) {
     return c == '\n' || c == '\r' || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
-Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, const UIFont& font) {
+Grapheme measure(const icu::UnicodeString& text, int32_t start, int32_t end, const TextFont& font) {
     UChar32 first = text.char32At(start);
     double height = font.lineHeight();
     double ascent = font.ascender();
@@ -274,7 +270,7 @@ std::vector<TextLineFragment> laidOutBefore(const PlainLayoutKey& key,
 }
 }  // namespace
 
-std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string& utf8, const UIFont& font,
+std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string& utf8, const TextFont& font,
                                                               double width, int maxLines) const {
     auto layOut = [&]() -> std::vector<TextLineFragment> {
         icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
@@ -289,35 +285,41 @@ std::vector<TextLineFragment> MetricTextLayoutBackend::layout(const std::string&
         {utf8, font.pointSize(), font.lineHeight(), font.ascender(), font.isBold(), width, maxLines}, layOut);
 }
 
-AttributedTextLayout MetricTextLayoutBackend::layoutAttributed(const NSMutableAttributedString& attributed,
-                                                               const UIFont& fallbackFont, double width,
+namespace {
+// The run that covers the unit at `index`, or null.
+const AttributedTextRuns::Run* runAt(const AttributedTextRuns& text, std::size_t index) {
+    auto after = std::upper_bound(
+        text.runs.begin(), text.runs.end(), index,
+        [](std::size_t at, const AttributedTextRuns::Run& run) { return at < run.location; });
+    if (after == text.runs.begin()) return nullptr;
+    const AttributedTextRuns::Run& run = *(after - 1);
+    return index - run.location < run.length ? &run : nullptr;
+}
+}  // namespace
+
+AttributedTextLayout MetricTextLayoutBackend::layoutAttributed(const AttributedTextRuns& attributed,
+                                                               const TextFont& fallbackFont, double width,
                                                                int maxLines) const {
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(attributed.string());
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(attributed.text);
     if (text.isEmpty()) return {};
     auto graphemes = graphemesOf(text, [&](int32_t start, int32_t end) {
-        auto index = static_cast<std::size_t>(start);
-        std::any attachment = attributed.attributeAtIndex(NSAttachmentAttributeName, index);
-        if (auto* image = std::any_cast<std::shared_ptr<UIImage>>(&attachment); image && *image) {
-            CGSize size = (*image)->size();
-            return Grapheme{start, size.width, false, size.height};
+        const AttributedTextRuns::Run* run = runAt(attributed, static_cast<std::size_t>(start));
+        if (run && run->attachmentSize) {
+            return Grapheme{start, run->attachmentSize->width, false, run->attachmentSize->height};
         }
-        std::any font = attributed.attributeAtIndex(NSFontAttributeName, index);
-        auto* own = std::any_cast<std::shared_ptr<UIFont>>(&font);
-        Grapheme g = measure(text, start, end, own && *own ? **own : fallbackFont);
-        std::any offset = attributed.attributeAtIndex(NSBaselineOffsetAttributeName, index);
-        if (auto* raised = std::any_cast<double>(&offset)) g.ascent += *raised;
+        Grapheme g = measure(text, start, end, run && run->font ? *run->font : fallbackFont);
+        if (run) g.ascent += run->baselineOffset;
         return g;
     });
     auto styleOf = [&](int32_t lineStart) {
         LineStyle style;
         auto index = static_cast<std::size_t>(lineStart);
-        std::any value = attributed.attributeAtIndex(NSParagraphStyleAttributeName, index);
-        auto* paragraph = std::any_cast<NSParagraphStyle>(&value);
-        if (!paragraph) return style;
-        bool firstOfParagraph = index == 0 || isLineBreak(attributed.characterAtIndex(index - 1));
-        style.indent = firstOfParagraph ? paragraph->firstLineHeadIndent : paragraph->headIndent;
-        style.minimumHeight = paragraph->minimumLineHeight;
-        style.maximumHeight = paragraph->maximumLineHeight;
+        const AttributedTextRuns::Run* run = runAt(attributed, index);
+        if (!run) return style;
+        bool firstOfParagraph = index == 0 || isLineBreak(text.charAt(lineStart - 1));
+        style.indent = firstOfParagraph ? run->firstLineHeadIndent : run->headIndent;
+        style.minimumHeight = run->minimumLineHeight;
+        style.maximumHeight = run->maximumLineHeight;
         return style;
     };
     return breakLines(text, graphemes, fallbackFont.lineHeight(), width, maxLines, true, styleOf);

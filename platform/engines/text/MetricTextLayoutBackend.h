@@ -8,8 +8,8 @@ class MetricTextLayoutBackend : public TextLayoutBackend {
 public:
     static const MetricTextLayoutBackend& shared();
 
-    std::vector<TextLineFragment> layout(const std::string& text, const UIFont& font, double width,
+    std::vector<TextLineFragment> layout(const std::string& text, const TextFont& font, double width,
                                          int maxLines) const override;
-    AttributedTextLayout layoutAttributed(const NSMutableAttributedString& text, const UIFont& fallbackFont,
+    AttributedTextLayout layoutAttributed(const AttributedTextRuns& text, const TextFont& fallbackFont,
                                           double width, int maxLines) const;
 };

@@ -39,7 +39,7 @@ public:
         return state;
     }
 
-    std::vector<TextLineFragment> layout(const std::string& text, const UIFont& font, double width,
+    std::vector<TextLineFragment> layout(const std::string& text, const TextFont& font, double width,
                                          int maxLines) {
         std::lock_guard lock(mutex_);
         std::string valid = text;
@@ -102,9 +102,9 @@ private:
         cairo.fontOptionsDestroy(options);
     }
 
-    PangoFontDescription* describe(const UIFont& font) {
+    PangoFontDescription* describe(const TextFont& font) {
         PangoFontDescription* description = pango_.fontDescriptionNew();
-        std::optional<FileFace> face = font.fontFile().empty() ? std::nullopt : faceOfFile(font.fontFile());
+        std::optional<FileFace> face = font.file().empty() ? std::nullopt : faceOfFile(font.file());
         if (face) {
             pango_.fontDescriptionSetFamily(description, face->family.c_str());
             pango_.fontDescriptionSetWeight(description, face->weight);
@@ -162,7 +162,7 @@ const PangoTextLayoutBackend& PangoTextLayoutBackend::shared() {
     return backend;
 }
 
-std::vector<TextLineFragment> PangoTextLayoutBackend::layout(const std::string& text, const UIFont& font,
+std::vector<TextLineFragment> PangoTextLayoutBackend::layout(const std::string& text, const TextFont& font,
                                                              double width, int maxLines) const {
     // Without the shaping stack the text is laid out on the metric model.
     if (PangoState* pango = PangoState::shared()) return pango->layout(text, font, width, maxLines);

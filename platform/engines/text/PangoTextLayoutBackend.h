@@ -9,6 +9,6 @@ class PangoTextLayoutBackend : public TextLayoutBackend {
 public:
     static const PangoTextLayoutBackend& shared();
 
-    std::vector<TextLineFragment> layout(const std::string& text, const UIFont& font, double width,
+    std::vector<TextLineFragment> layout(const std::string& text, const TextFont& font, double width,
                                          int maxLines) const override;
 };

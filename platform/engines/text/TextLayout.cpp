@@ -23,12 +23,12 @@ void TextLayout::setDefaultBackend(Backend backend) {
     defaultBackend_.store(backend);
 }
 
-std::vector<TextLineFragment> TextLayout::lineFragments(const std::string& text, const UIFont& font,
+std::vector<TextLineFragment> TextLayout::lineFragments(const std::string& text, const TextFont& font,
                                                         double width, int maxLines) const {
     return implementation(backend_).layout(text, font, width, maxLines);
 }
 
-CGRect TextLayout::boundingRect(const std::string& text, const UIFont& font, double width,
+CGRect TextLayout::boundingRect(const std::string& text, const TextFont& font, double width,
                                 int maxLines) const {
     double right = 0;
     double bottom = 0;
@@ -39,15 +39,15 @@ CGRect TextLayout::boundingRect(const std::string& text, const UIFont& font, dou
     return CGRect(0, 0, std::ceil(right), std::ceil(bottom));
 }
 
-AttributedTextLayout TextLayout::layoutAttributedText(const NSMutableAttributedString& text,
-                                                      const UIFont& fallbackFont, double width,
+AttributedTextLayout TextLayout::layoutAttributedText(const AttributedTextRuns& text,
+                                                      const TextFont& fallbackFont, double width,
                                                       int maxLines) const {
     return MetricTextLayoutBackend::shared().layoutAttributed(text, fallbackFont, width, maxLines);
 }
 
-std::optional<std::size_t> TextLayout::characterIndexAtPoint(const NSMutableAttributedString& text,
-                                                             const UIFont& fallbackFont, CGSize containerSize,
-                                                             NSLineBreakMode, int maxLines,
+std::optional<std::size_t> TextLayout::characterIndexAtPoint(const AttributedTextRuns& text,
+                                                             const TextFont& fallbackFont,
+                                                             CGSize containerSize, int maxLines,
                                                              CGPoint point) const {
     AttributedTextLayout layout = layoutAttributedText(text, fallbackFont, containerSize.width, maxLines);
     if (layout.lines.empty()) return std::nullopt;

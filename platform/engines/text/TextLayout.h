@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "platform/coregraphics/CGGeometry.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSLineBreakMode.h"
-#include "platform/uikit/UIFont.h"
+#include "platform/engines/text/AttributedTextRuns.h"
+#include "platform/engines/text/TextFont.h"
 
 // One laid-out line: its range of the text in UTF-16 units (the hard line break that ends it
 // included) and the rectangle its glyphs use, from the line fragment origin.
@@ -55,31 +54,29 @@ public:
     Backend backend() const { return backend_; }
 
     // maxLines 0: no limit.
-    std::vector<TextLineFragment> lineFragments(const std::string& text, const UIFont& font, double width,
+    std::vector<TextLineFragment> lineFragments(const std::string& text, const TextFont& font, double width,
                                                 int maxLines = 0) const;
     // The union of the used rects from the origin, width and height rounded up.
-    CGRect boundingRect(const std::string& text, const UIFont& font, double width, int maxLines = 0) const;
+    CGRect boundingRect(const std::string& text, const TextFont& font, double width, int maxLines = 0) const;
 
-    // Attributed text: each character in the font of its run (fallbackFont where it has none), an
-    // image attachment in its image's size, each line as high as its highest character within
-    // the minimum and maximum line height of the paragraph style at its start, and indented by
-    // that style's first-line head indent (a paragraph's first line) or head indent (the
-    // others), its used rect starting at the indent. Laid
-    // out on the metric model by either backend, so that hit tests and attachment frames agree
-    // with what tests compute.
-    AttributedTextLayout layoutAttributedText(const NSMutableAttributedString& text,
-                                              const UIFont& fallbackFont, double width,
-                                              int maxLines = 0) const;
+    // Attributed text: each character in the font of its run (fallbackFont where it has none),
+    // raised by its run's baseline offset, an attachment in its size, each line as high as its
+    // highest character within the minimum and maximum line height of the run at its start, and
+    // indented by that run's first-line head indent (a paragraph's first line) or head indent
+    // (the others), its used rect starting at the indent. Laid out on the metric model by either
+    // backend, so that hit tests and attachment frames agree with what tests compute.
+    AttributedTextLayout layoutAttributedText(const AttributedTextRuns& text, const TextFont& fallbackFont,
+                                              double width, int maxLines = 0) const;
 
     // The index (UTF-16) of the character nearest to the point in a container of that size
     // with no line fragment padding: the line under the point (the first above the text, the
     // last below it), then the character under it on that line (its first or last one beside
-    // the line, also in the blank after its last character). Every line break mode wraps at
-    // word boundaries; maxLines 0: no limit. Nothing for an empty text.
-    std::optional<std::size_t> characterIndexAtPoint(const NSMutableAttributedString& text,
-                                                     const UIFont& fallbackFont, CGSize containerSize,
-                                                     NSLineBreakMode lineBreakMode, int maxLines,
-                                                     CGPoint point) const;
+    // the line, also in the blank after its last character). Lines wrap at word boundaries,
+    // whatever the line break mode of the text's view; maxLines 0: no limit. Nothing for an
+    // empty text.
+    std::optional<std::size_t> characterIndexAtPoint(const AttributedTextRuns& text,
+                                                     const TextFont& fallbackFont, CGSize containerSize,
+                                                     int maxLines, CGPoint point) const;
 
 private:
     Backend backend_;
