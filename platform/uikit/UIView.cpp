@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/engines/layout/UILayoutEngine.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UILayoutEngine.h"
 #include "platform/uikit/UILayoutGuide.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIViewAnimator.h"

@@ -1,4 +1,4 @@
-#include "platform/engines/layout/UILayoutEngine.h"
+#include "platform/uikit/UILayoutEngine.h"
 
 #include <algorithm>
 #include <atomic>

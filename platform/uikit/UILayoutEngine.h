@@ -15,7 +15,8 @@ class NSLayoutConstraint;
 class NSLayoutItem;
 class UIView;
 
-// Solves the active constraints of a view tree into frames.
+// Solves the active constraints of a view tree into frames, on the layout engine's solver
+// (LayoutSolver), which knows rows and symbols, not views.
 //
 // Each view a constraint names (and each of its ancestors up to the root) has four unknowns:
 // its position in its superview, width and height. The root keeps its frame; a view that
