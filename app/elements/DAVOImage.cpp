@@ -8,7 +8,7 @@
 #include "app/runtime/DAVOUtils.h"
 #include "platform/engines/imaging/GIFImageSource.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/network/UIImageViewNetworking.h"
+#include "platform/networkui/UIImageViewNetworking.h"
 #include "platform/uikit/CAKeyframeAnimation.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIImage.h"

@@ -9,7 +9,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSURLError.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/network/UIImageViewNetworking.h"
+#include "platform/networkui/UIImageViewNetworking.h"
 #include "platform/uikit/CAShapeLayer.h"
 #include "platform/uikit/UIBezierPath.h"
 #include "platform/uikit/UIImage.h"

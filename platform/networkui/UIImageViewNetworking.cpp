@@ -1,4 +1,4 @@
-#include "platform/network/UIImageViewNetworking.h"
+#include "platform/networkui/UIImageViewNetworking.h"
 
 #include <cstdint>
 #include <map>
