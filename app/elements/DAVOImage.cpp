@@ -125,7 +125,7 @@ void DAVOImage::playGIF(const std::optional<std::string>& data) {
     delays.reserve(count);
     double duration = 0;
     for (std::size_t index = 0; index < count; ++index) {
-        frames.push_back(source->frameAtIndex(index));
+        frames.push_back(UIImage::imageWithPixels(source->frameAtIndex(index)));
         auto properties = source->propertiesAtIndex(index);
         if (!properties) {
             DAVOLogManager::logInfo(DAVOLogManager::logMessage(

@@ -6,7 +6,6 @@
 #include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DownloadManager.h"
-#include "platform/engines/imaging/GIFDecoder.h"
 #include "platform/foundation/NSObjectAssociations.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -49,7 +48,7 @@ std::optional<std::string> UIImageViewLoading::requestedImagePath(const std::sha
 std::shared_ptr<UIImage> UIImageViewLoading::gifImageFromFile(const std::string& path) {
     auto bytes = DAVOFileOperations::readDataOfFile(path);
     if (!bytes) return nullptr;
-    return GIFDecoder::animatedImageWithGIFData(*bytes);
+    return UIImage::animatedImageWithGIFData(*bytes);
 }
 
 void UIImageViewLoading::loadImage(const std::shared_ptr<UIImageView>& view,

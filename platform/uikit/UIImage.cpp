@@ -29,7 +29,7 @@ std::shared_ptr<UIImage> UIImage::imageWithData(std::string data) {
     auto info = ImageCodec::readInfo(data);
     if (!info) {
         // A GIF read as a still image shows its first frame.
-        auto gif = GIFDecoder::animatedImageWithGIFData(data);
+        auto gif = animatedImageWithGIFData(data);
         return gif ? gif->images().front() : nullptr;
     }
     if (static_cast<long>(info->width) * info->height > ImageBitmap::kMaxPixels) return nullptr;
@@ -66,7 +66,7 @@ std::shared_ptr<UIImage> UIImage::gifImageNamed(const std::string& name) {
     auto path = NSBundle::mainBundle().pathForResource(name, "gif");
     if (!path) return nullptr;
     auto data = FileSystem::readFile(*path);
-    return data ? GIFDecoder::animatedImageWithGIFData(*data) : nullptr;
+    return data ? animatedImageWithGIFData(*data) : nullptr;
 }
 
 std::shared_ptr<UIImage> UIImage::animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,
@@ -79,6 +79,18 @@ std::shared_ptr<UIImage> UIImage::animatedImageWithImages(std::vector<std::share
     return animated;
 }
 
+std::shared_ptr<UIImage> UIImage::animatedImageWithGIFData(std::string_view data) {
+    std::vector<GIFDecoder::Frame> frames = GIFDecoder::framesOfGIFData(data);
+    std::vector<std::shared_ptr<UIImage>> images;
+    images.reserve(frames.size());
+    double duration = 0;
+    for (GIFDecoder::Frame& frame : frames) {
+        images.push_back(imageWithPixels(std::move(frame.bitmap)));
+        duration += frame.duration;
+    }
+    return animatedImageWithImages(std::move(images), duration);
+}
+
 std::shared_ptr<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mode) const {
     auto copy = std::make_shared<UIImage>(state_);
     copy->renderingMode_ = mode;
@@ -89,8 +101,13 @@ std::shared_ptr<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mo
 
 std::shared_ptr<UIImage> UIImage::imageWithBitmap(ImageBitmap bitmap) {
     if (bitmap.width <= 0 || bitmap.height <= 0) return nullptr;
+    return imageWithPixels(std::make_shared<const ImageBitmap>(std::move(bitmap)));
+}
+
+std::shared_ptr<UIImage> UIImage::imageWithPixels(std::shared_ptr<const ImageBitmap> pixels) {
+    if (!pixels || pixels->width <= 0 || pixels->height <= 0) return nullptr;
     auto state = std::make_shared<Private>();
-    state->pixels = std::make_shared<const ImageBitmap>(std::move(bitmap));
+    state->pixels = std::move(pixels);
     return std::make_shared<UIImage>(std::move(state));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/coregraphics/CGGeometry.h"
@@ -39,10 +40,16 @@ public:
     static std::shared_ptr<UIImage> gifImageNamed(const std::string& name);
     // Upright pixels.
     static std::shared_ptr<UIImage> imageWithBitmap(ImageBitmap bitmap);
+    // The same, sharing the pixels; nothing for null ones.
+    static std::shared_ptr<UIImage> imageWithPixels(std::shared_ptr<const ImageBitmap> pixels);
     // An animated image: it shows its frames in turn over the duration (seconds, one loop), and
     // its size and pixels are the first frame's. Nothing without frames.
     static std::shared_ptr<UIImage> animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,
                                                             double duration);
+    // The animated image of a GIF's frames that can be drawn (GIFDecoder), over their durations;
+    // a GIF of one frame gives an animated image of one frame. Nothing for bytes that are not a
+    // readable GIF.
+    static std::shared_ptr<UIImage> animatedImageWithGIFData(std::string_view data);
 
     // Upright, in points.
     CGSize size() const;

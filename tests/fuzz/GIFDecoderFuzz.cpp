@@ -5,12 +5,11 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/engines/imaging/GIFDecoder.h"
 #include "platform/uikit/UIImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto image =
-        GIFDecoder::animatedImageWithGIFData(std::string_view(reinterpret_cast<const char*>(data), size));
+        UIImage::animatedImageWithGIFData(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!image) return 0;
     double pixels = 0;
     for (const auto& frame : image->images()) pixels += frame->size().width * frame->size().height;

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/engines/imaging/GIFDecoder.h"
 #include "platform/engines/imaging/GIFImageSource.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSStringBoolValue.h"
@@ -34,7 +33,7 @@ TEST_F(ElementPlatformTest, AGifSourceKeepsEachDelayAsStoredAndTheLoopCount) {
     EXPECT_EQ(source->delayAtIndex(1), std::nullopt);  // no graphics control block
     EXPECT_EQ(source->delayAtIndex(2), 0.0);
     EXPECT_EQ(source->loopCount(), 3);
-    auto second = source->frameAtIndex(1)->bitmap();
+    auto second = source->frameAtIndex(1);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->pixel(0, 0)[2], 255);  // blue
 
@@ -43,7 +42,7 @@ TEST_F(ElementPlatformTest, AGifSourceKeepsEachDelayAsStoredAndTheLoopCount) {
     EXPECT_EQ(GIFImageSource::create("not a gif"), nullptr);
 
     // The animated image still treats tiny delays as 0.1 s.
-    auto animated = GIFDecoder::animatedImageWithGIFData(gifBytes({10, std::nullopt, 0}));
+    auto animated = UIImage::animatedImageWithGIFData(gifBytes({10, std::nullopt, 0}));
     ASSERT_TRUE(animated);
     EXPECT_NEAR(animated->duration(), 0.3, 1e-9);
 }
@@ -55,13 +54,13 @@ TEST_F(ElementPlatformTest, AGifFrameThatCannotBeDrawnHasNoImageAndNoProperties)
     ASSERT_TRUE(source->propertiesAtIndex(0));
     EXPECT_EQ(source->propertiesAtIndex(0)->delayTime, 0.1);
     ASSERT_TRUE(source->frameAtIndex(0));
-    EXPECT_EQ(source->frameAtIndex(0)->bitmap()->pixel(0, 0)[0], 255);  // red
+    EXPECT_EQ(source->frameAtIndex(0)->pixel(0, 0)[0], 255);  // red
     EXPECT_EQ(source->frameAtIndex(1), nullptr);
     EXPECT_EQ(source->propertiesAtIndex(1), std::nullopt);
     EXPECT_EQ(source->propertiesAtIndex(2), std::nullopt);
 
     // The animated image plays the frames it can draw.
-    auto animated = GIFDecoder::animatedImageWithGIFData(gifBytesWithUndrawableSecondFrame());
+    auto animated = UIImage::animatedImageWithGIFData(gifBytesWithUndrawableSecondFrame());
     ASSERT_TRUE(animated);
     EXPECT_EQ(animated->images().size(), 1u);
 }

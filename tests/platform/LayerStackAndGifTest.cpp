@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/engines/imaging/GIFDecoder.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -185,7 +184,7 @@ TEST_F(LayerStackAndGifTest, GifBytesBecomeFramesOrNothing) {
         "\x21\xf9\x04\x00\x14\x00\x00\x00\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00", 23);
     std::string blue(
         "\x21\xf9\x04\x04\x05\x00\x00\x00\x2c\x01\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x4c\x01\x00", 23);
-    auto image = GIFDecoder::animatedImageWithGIFData(header + red + blue + ";");
+    auto image = UIImage::animatedImageWithGIFData(header + red + blue + ";");
     ASSERT_TRUE(image);
     ASSERT_EQ(image->images().size(), 2u);
     EXPECT_NEAR(image->duration(), 0.25, 1e-9);
@@ -197,6 +196,6 @@ TEST_F(LayerStackAndGifTest, GifBytesBecomeFramesOrNothing) {
 
     for (std::string bad : {std::string(), std::string("GIF89a"), std::string("not a gif at all"),
                             (header + red).substr(0, 25)}) {
-        EXPECT_EQ(GIFDecoder::animatedImageWithGIFData(bad), nullptr);
+        EXPECT_EQ(UIImage::animatedImageWithGIFData(bad), nullptr);
     }
 }

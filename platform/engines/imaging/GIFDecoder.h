@@ -2,13 +2,20 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
-class UIImage;
+#include "platform/engines/imaging/ImageBitmap.h"
 
-// The animated-GIF decoder (GIFImageSource): GIF bytes in, an animated image of every frame composed
-// as a viewer shows it (disposal and transparency applied), or nothing for bytes that are not a
-// readable GIF. A GIF of one frame gives an animated image of one frame. Thread-safe.
+// The frames an animated GIF plays (GIFImageSource): each composed as a viewer shows it
+// (disposal and transparency applied) with how long it shows, a delay under 0.02 s taken as
+// 0.1 s as browsers do. A frame that cannot be drawn is left out; nothing for bytes that are not
+// a readable GIF. Thread-safe.
 class GIFDecoder {
 public:
-    static std::shared_ptr<UIImage> animatedImageWithGIFData(std::string_view data);
+    struct Frame {
+        std::shared_ptr<const ImageBitmap> bitmap;
+        double duration = 0;
+    };
+
+    static std::vector<Frame> framesOfGIFData(std::string_view data);
 };

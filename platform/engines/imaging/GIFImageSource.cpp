@@ -5,7 +5,6 @@
 
 #include "platform/engines/imaging/GIFLibrary.h"
 #include "platform/engines/imaging/ImageBitmap.h"
-#include "platform/uikit/UIImage.h"
 
 namespace {
 // Canvases past the pixel budget are refused rather than allocated; so are files whose frames
@@ -103,7 +102,7 @@ std::shared_ptr<GIFImageSource> GIFImageSource::create(std::string_view data) {
                 pixel[3] = 255;
             }
         }
-        source->frames_.push_back(UIImage::imageWithBitmap(canvas));
+        source->frames_.push_back(std::make_shared<const ImageBitmap>(canvas));
         source->properties_.push_back(
             FrameProperties{hasControl ? std::optional<double>(control.DelayTime / 100.0) : std::nullopt});
 
@@ -120,7 +119,7 @@ std::shared_ptr<GIFImageSource> GIFImageSource::create(std::string_view data) {
     return source;
 }
 
-std::shared_ptr<UIImage> GIFImageSource::frameAtIndex(std::size_t index) const {
+std::shared_ptr<const ImageBitmap> GIFImageSource::frameAtIndex(std::size_t index) const {
     return index < frames_.size() ? frames_[index] : nullptr;
 }
 
