@@ -1,8 +1,9 @@
 #include "platform/photos/PHAssetChangeRequest.h"
 
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/photos/PHPhotoLibrary.h"
-#include "platform/uikit/UIImage.h"
+#include "platform/photos/PhotoImageReader.h"
 
 std::shared_ptr<PHAssetChangeRequest> PHAssetChangeRequest::creationRequestForAssetFromImageAtFileURL(
     const NSURL& fileURL) {
@@ -11,7 +12,13 @@ std::shared_ptr<PHAssetChangeRequest> PHAssetChangeRequest::creationRequestForAs
     bool recorded =
         PHPhotoLibrary::recordEdit([path, identifier = placeholder->localIdentifier()](
                                        PHPhotoLibrary::Contents& contents) -> std::optional<std::string> {
-            if (!UIImage::imageWithContentsOfFile(path)) return "The file is not a readable image: " + path;
+            const PhotoImageReader* reader = PhotoImageReader::shared();
+            if (!reader) {
+                std::string fault = "No image reader is set to tell whether a file is an image: " + path;
+                SystemLog::write(fault);
+                return fault;
+            }
+            if (!reader->canReadImageAtPath(path)) return "The file is not a readable image: " + path;
             contents.assets.push_back({identifier, path});
             return std::nullopt;
         });

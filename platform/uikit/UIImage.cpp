@@ -7,6 +7,7 @@
 #include "platform/engines/imaging/ImageResampler.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/photos/PhotoImageReader.h"
 
 struct UIImage::Private {
     // Either encoded data with its header facts, or upright pixels.
@@ -24,6 +25,19 @@ struct UIImage::Private {
 };
 
 UIImage::UIImage(std::shared_ptr<const Private> state) : state_(std::move(state)) {}
+
+namespace {
+// The photo library takes in a file that UIImage can read.
+class PhotoImageReaderOfUIImage final : public PhotoImageReader {
+public:
+    bool canReadImageAtPath(const std::string& path) const override {
+        return UIImage::imageWithContentsOfFile(path) != nullptr;
+    }
+};
+
+const PhotoImageReaderOfUIImage photoImageReader;
+[[maybe_unused]] const bool photoImageReaderSet = (PhotoImageReader::setShared(&photoImageReader), true);
+}  // namespace
 
 std::shared_ptr<UIImage> UIImage::imageWithData(std::string data) {
     auto info = ImageCodec::readInfo(data);

@@ -2,17 +2,20 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHAssetChangeRequest.h"
 #include "platform/photos/PHAssetCollection.h"
 #include "platform/photos/PHAssetCollectionChangeRequest.h"
 #include "platform/photos/PHPhotoLibrary.h"
+#include "platform/photos/PhotoImageReader.h"
 #include "tests/support/AppHomeFixture.h"
 
 namespace {
@@ -75,6 +78,19 @@ TEST_F(PhotoLibraryChangesTest, AChangeAppliesWholeOrNotAtAll) {
     auto photos = PHAsset::fetchAssetsInAssetCollection(*albums[0]);
     ASSERT_EQ(photos.size(), 1u);
     EXPECT_EQ(photos[0]->sourcePath(), documentPath("photo.jpg"));
+}
+
+TEST_F(PhotoLibraryChangesTest, WithoutAnImageReaderAPhotoIsRefusedAndTheFaultLogged) {
+    const PhotoImageReader* reader = PhotoImageReader::shared();
+    ASSERT_TRUE(reader);
+    PhotoImageReader::setShared(nullptr);
+    SystemLog::clear();
+    std::string fault =
+        "No image reader is set to tell whether a file is an image: " + documentPath("photo.jpg");
+    EXPECT_EQ(albumWithPhoto("photo.jpg"), fault);
+    PhotoImageReader::setShared(reader);
+    EXPECT_EQ(albumCount(), 0u);
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{fault});
 }
 
 TEST_F(PhotoLibraryChangesTest, RequestsAreRefusedOutsideAChangeBlock) {
