@@ -29,6 +29,24 @@ set(TALLYVANE_LAYERS
   "shell: inbox inbox/tasks expense capture report account workspaces hybrid hybrid/markdown hybrid/contacts hybrid/wallet events"
 )
 
+# The platform's folders in their order, lowest first, one layer a line ("layer: folders...";
+# a folder holds its subfolders). A platform file may include the folders of its own layer and of
+# the layers below it, never those of a layer above; within a layer, folders may use one another
+# as long as no two of them do so both ways, directly or through others. The platform is one
+# library, tv_platform: the order is not linked but checked, by scripts/check-layering, which
+# reads this table and fails on a platform folder it does not place.
+#
+#   foundation < services < engines < uikit < view kits < components < driver
+set(TALLYVANE_PLATFORM_LAYERS
+  "foundation: foundation"
+  "services: coregraphics network storage security realtime push corelocation photos contacts analytics backgroundtasks oauth usernotifications storekit"
+  "engines: engines"
+  "uikit: uikit"
+  "view kits: avfoundation html webkit safari passkit contactsui jshost networkui"
+  "components: components"
+  "driver: driver"
+)
+
 # The headers the view-building libraries read from one precompiled copy: the standard library's
 # that nearly every file of theirs reads, and the platform's values, class registry and views.
 set(TALLYVANE_VIEW_LIBRARY_HEADERS

@@ -42,6 +42,32 @@ CASES = [
         "app/shell/Uses.cpp": '#include <app/runtime/Low.h>\n#include "../runtime/Low.h"\n#include "Top.h"\n',
     }, False, ""),
     ("a system header", {"app/runtime/Low.cpp": "#include <string>\n#include <gtest/gtest.h>\n"}, False, ""),
+    # The platform's own order.
+    ("an engine into the UI framework", {"platform/engines/text/Layout.cpp": '#include "platform/uikit/UIFont.h"\n'},
+     True, "platform/engines/text/Layout.cpp:1: engines may not include platform/uikit/UIFont.h"),
+    ("a service into the UI framework", {"platform/photos/Change.cpp": '#include "../uikit/UIImage.h"\n'}, True,
+     "platform/photos/Change.cpp:1: services may not include ../uikit/UIImage.h"),
+    ("the UI framework into a component", {"platform/uikit/Driver.cpp": "#include <platform/components/alerts/Alert.h>\n"},
+     True, "platform/uikit/Driver.cpp:1: uikit may not include platform/components/alerts/Alert.h"),
+    ("the UI framework into a view kit", {"platform/uikit/Link.cpp": '#include "platform/safari/SFSafariViewController.h"\n'},
+     True, "platform/uikit/Link.cpp:1: uikit may not include platform/safari/SFSafariViewController.h"),
+    ("a component into the driver", {"platform/components/sidemenu/Menu.cpp": '#include "platform/driver/AppDriver.h"\n'},
+     True, "platform/components/sidemenu/Menu.cpp:1: components may not include platform/driver/AppDriver.h"),
+    ("a folder with no place", {"platform/newkit/Thing.cpp": '#include "platform/uikit/UIView.h"\n'}, True,
+     "platform/newkit: a platform folder with no place in the platform's order"),
+    ("services both ways", {
+        "platform/push/Push.h": '#include "platform/network/Client.h"\n',
+        "platform/network/Client.h": '#include "platform/push/Push.h"\n',
+    }, True, "platform folders of one layer include one another: platform/network, platform/push"),
+    ("the platform downward, every form", {
+        "platform/realtime/Socket.cpp": '#include "platform/network/Client.h"\n#include "../foundation/Value.h"\n',
+        "platform/engines/text/Layout.cpp": '#include "platform/engines/imaging/Cairo.h"\n#include "platform/coregraphics/CGGeometry.h"\n',
+        "platform/uikit/View.cpp": '#include "platform/engines/layout/LayoutSolver.h"\n#include "UIColor.h"\n',
+        "platform/html/Text.cpp": '#include "platform/uikit/UILabel.h"\n#include "platform/network/Client.h"\n',
+        "platform/components/alerts/Alert.cpp": '#include "platform/safari/SFSafariViewController.h"\n',
+        "platform/driver/Driver.cpp": '#include "platform/components/alerts/Alert.h"\n',
+        "tests/platform/DriverTest.cpp": '#include "platform/driver/Driver.h"\n',
+    }, False, ""),
 ]
 
 
