@@ -67,6 +67,14 @@ UITableView::Appearance& UITableView::appearance() {
     return shared;
 }
 
+void UITableView::setDataSource(const std::shared_ptr<UITableViewDataSource>& dataSource) {
+    bool changed = dataSource_.lock() != dataSource;
+    dataSource_ = dataSource;
+    if (!changed || !loaded_) return;
+    loaded_ = false;
+    setNeedsLayout();
+}
+
 void UITableView::setDelegate(const std::shared_ptr<UITableViewDelegate>& delegate) {
     delegate_ = delegate;
     UIScrollView::setDelegate(delegate);

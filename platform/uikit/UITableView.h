@@ -57,7 +57,9 @@ public:
     ~UITableView() override;
 
     std::shared_ptr<UITableViewDataSource> dataSource() const { return dataSource_.lock(); }
-    void setDataSource(const std::shared_ptr<UITableViewDataSource>& dataSource) { dataSource_ = dataSource; }
+    // A new data source is asked for everything at the table's next layout, as the platform asks:
+    // rows loaded from the one before (or from none) are not kept.
+    void setDataSource(const std::shared_ptr<UITableViewDataSource>& dataSource);
     std::shared_ptr<UITableViewDelegate> delegate() const { return delegate_.lock(); }
     // Also the scroll view's delegate.
     void setDelegate(const std::shared_ptr<UITableViewDelegate>& delegate);

@@ -185,6 +185,26 @@ TEST_F(TableViewTest, StacksTheRowsCellsAndReusesThemOnReload) {
     EXPECT_EQ(table->cellForRowAtIndexPath({0, 3}), nullptr);
 }
 
+TEST_F(TableViewTest, ANewDataSourceIsAskedForItsRowsAtTheNextLayout) {
+    // Loaded once without a data source, the table has no rows until it has one.
+    auto later = std::make_shared<UITableView>(CGRect(0, 0, 390, 400));
+    later->registerNib(UINib::nibWithNibName("TestRowCell"), "Row");
+    controller->view()->addSubview(later);
+    later->reloadData();
+    EXPECT_EQ(later->numberOfRowsInSection(0), 0u);
+    later->setDelegate(rows);
+    later->setDataSource(rows);
+    later->layoutIfNeeded();
+    EXPECT_EQ(later->numberOfRowsInSection(0), 4u);
+    EXPECT_EQ(later->visibleCells().size(), 4u);
+
+    // The same source again asks for nothing: the rows stay as last loaded.
+    rows->count = 2;
+    later->setDataSource(rows);
+    later->layoutIfNeeded();
+    EXPECT_EQ(later->numberOfRowsInSection(0), 4u);
+}
+
 TEST_F(TableViewTest, ATapHighlightsUnhighlightsThenSelectsTheRow) {
     // Row 2 spans y 100 … 150 of the table, which starts at 100 in the window.
     touch({50, 225}, {50, 225});

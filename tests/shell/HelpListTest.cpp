@@ -177,3 +177,33 @@ TEST_F(HelpListTest, TheCardAndItsTopicsTakeTheHelpLookAndTheTableItsContentsHei
     EXPECT_EQ(help->heightConst()->constant(), help->tableView()->contentSize().height);
     EXPECT_EQ(help->tableView()->frame().height(), 3 * 140);
 }
+
+// The page as the scripts open it and a person sees it: topics sent from onCreate, before the
+// page has set up its table, show and answer taps by their place in the list.
+class HelpListPlayedTest : public PageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        writeResource("help-doc.png", *ImageCodec::encodePNG(ImageBitmap(3, 3)));
+        eval(kHelpScripts);
+    }
+};
+
+TEST_F(HelpListPlayedTest, TopicsSentFromOnCreateShowAndTheirTapsCountFromTheFirst) {
+    eval(R"(nav('pushView', {viewName: 'HelpListView', name: 'HelpListView'}, {onCreate: function (id) {
+        ids.Help = id;
+        helpModel({onRowTapCallback: '_function#0'}, [record('tap')]);
+        helpModel({listContent: [topic('T', {imageType: 'doc'}), topic('U', {imageType: 'doc'})]});
+        helpModel({listContent: [topic('V', {imageType: 'doc'}), topic('W', {imageType: 'doc'})]});
+    }}))");
+    auto dumps = play("wait 1.5\ndump\ntap W\ntap T\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UITableView #helpList:topics frame=(0,96,358,560)"), std::string::npos)
+        << dumps[0];
+    std::size_t at = 0;
+    for (const char* title : {"T", "U", "V", "W"}) {
+        at = dumps[0].find(std::string("UILabel \"") + title + "\"", at);
+        EXPECT_NE(at, std::string::npos) << title;
+    }
+    EXPECT_EQ(events(), "tap:3 tap:0");
+}
