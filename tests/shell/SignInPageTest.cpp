@@ -387,3 +387,18 @@ TEST_F(SignInPageTest, PlayedEventsReachTheScriptsCallbacks) {
     play("wait 1\ntap Your e-mail\ntype a@b.co\ntap Continue\nkey return\ntap Use another way\n");
     EXPECT_EQ(events(), "submit:a@b.co submit:a@b.co cancel");
 }
+
+TEST_F(SignInPageTest, TheFirstFormSentFromOnCreateKeepsTheNavigationElementTappable) {
+    ASSERT_EQ(
+        evalString(
+            R"(nav('pushView', {viewName: 'AuthenticationView', name: 'SignIn'}, {onCreate: function (id) {
+        ids.A = id;
+        model({setOnNavigationElementClicked: '_function#0'}, [record('nav')]);
+        call('transitionToForm', {navigationElement: {displayText: 'Back to start', showBackButton: true},
+            form: {type: 'DETAILS', text: 'x', submitButton: {text: 'Go', onClickCallback: '_function#0'}},
+            direction: 'FORWARD'}, [record('go')]);
+    }}))"),
+        "true");
+    play("wait 1\ntap Back to start\ntap Go\n");
+    EXPECT_EQ(events(), "nav go");
+}

@@ -300,7 +300,8 @@ void AuthenticationViewController::setUpFormContainer(bool isSmallScreen) {
 
 void AuthenticationViewController::setUpNavigationElement() {
     auto container = navigationElementContainerView();
-    container->setUserInteractionEnabled(false);
+    // A form the scripts sent from onCreate, before this step, has set the element's touches.
+    if (!navigationElementTouchesSet_) container->setUserInteractionEnabled(false);
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->addTarget(sharedFromThis<AuthenticationViewController>(),
                    &AuthenticationViewController::handleNavigationElementTap);
@@ -311,6 +312,11 @@ void AuthenticationViewController::setUpNavigationElement() {
     AuthenticationStyler::applyBoldWhiteLabelStyle(*navigationElementLabel());
 }
 
+void AuthenticationViewController::setNavigationElementTouches(bool enabled) {
+    navigationElementContainerView()->setUserInteractionEnabled(enabled);
+    navigationElementTouchesSet_ = true;
+}
+
 void AuthenticationViewController::updateNavigationElement(const Value& element) {
     bool showBackButton = boolAt(element, "showBackButton");
     if (shouldShowAidwrightIcon(element)) {
@@ -319,7 +325,7 @@ void AuthenticationViewController::updateNavigationElement(const Value& element)
     }
     UIImageViewLoading::loadImage(navigationElementImageView(), stringAt(element, "avatarURL"),
                                   "avatar_default", true, false);
-    navigationElementContainerView()->setUserInteractionEnabled(showBackButton);
+    setNavigationElementTouches(showBackButton);
     fadeBackArrow(navigationElementBackArrow(), showBackButton);
     setCaption(navigationElementLabel(), stringAt(element, "displayText"));
 }
@@ -330,7 +336,7 @@ bool AuthenticationViewController::shouldShowAidwrightIcon(const Value& element)
 
 void AuthenticationViewController::showAidwrightNavigationElement(bool showBackButton) {
     UIImageViewLoading::setImage(navigationElementImageView(), UIImage::imageNamed("aidwright"), true);
-    navigationElementContainerView()->setUserInteractionEnabled(showBackButton);
+    setNavigationElementTouches(showBackButton);
     fadeBackArrow(navigationElementBackArrow(), showBackButton);
     setCaption(navigationElementLabel(), "Aidwright");
 }
@@ -389,7 +395,7 @@ void AuthenticationViewController::transition(const std::shared_ptr<Authenticati
     double outward = direction == Direction::forward ? -width : width;
     auto slide = std::make_shared<Slide>(Slide{activeFormViewHolder_, holder, showBackButton});
     runningSlide_ = slide;
-    navigationElementContainerView()->setUserInteractionEnabled(false);
+    setNavigationElementTouches(false);
     slide->outgoing->setIsTransitioning(true);
     auto outgoingView = slide->outgoing->view();
     std::weak_ptr<AuthenticationViewController> weak = sharedFromThis<AuthenticationViewController>();
@@ -433,7 +439,7 @@ void AuthenticationViewController::finishIncoming(Slide& slide) {
     if (slide.incomingDone) return;
     slide.incomingDone = true;
     activeFormViewHolder_ = slide.incoming;
-    navigationElementContainerView()->setUserInteractionEnabled(slide.showBackButton);
+    setNavigationElementTouches(slide.showBackButton);
     slide.outgoing->setIsTransitioning(false);
     slide.incoming->setIsTransitioning(false);
     if (runningSlide_.get() == &slide) runningSlide_.reset();

@@ -118,6 +118,8 @@ private:
     void addToFormContainer(const std::shared_ptr<AuthenticationFormViewHolder>& holder);
     void handleNavigationElementTap(const std::shared_ptr<UIGestureRecognizer>& sender);
     void handleBackgroundTap(const std::shared_ptr<UIGestureRecognizer>& sender);
+    // Whether the navigation element takes touches, as a form sets it.
+    void setNavigationElementTouches(bool enabled);
 
     double formTransitionDuration_ = 0.5;
     std::weak_ptr<UIView> navigationElementContainerView_;
@@ -125,6 +127,7 @@ private:
     std::weak_ptr<UILabel> navigationElementLabel_;
     std::weak_ptr<UIView> navigationElementBackArrow_;
     std::optional<ScriptValue> onNavigationElementClickedCallback_;
+    bool navigationElementTouchesSet_ = false;
     std::weak_ptr<UIView> formContainerView_;
     std::map<AuthenticationFormModel::FormType, std::vector<std::shared_ptr<AuthenticationFormViewHolder>>>
         formNameToFormViewHolders_;
