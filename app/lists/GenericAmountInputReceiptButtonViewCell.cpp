@@ -78,7 +78,7 @@ void GenericAmountInputReceiptButtonViewCell::awakeFromNib() {
 
 void GenericAmountInputReceiptButtonViewCell::setShouldShowReceiptButton(bool show) {
     shouldShowReceiptButton_ = show;
-    if (auto placeholder = emptyReceiptThumbnailImageView()) placeholder->setHidden(!show);
+    if (auto placeholder = emptyReceiptThumbnailImageView()) placeholder->setHidden(!show || hasImage_);
     if (auto thumbnail = receiptThumbnailImageView()) thumbnail->setHidden(!show);
     if (auto trailing = separatorViewTrailingSpaceConstraint())
         trailing->setConstant(show ? kButtonSpace : 0);
@@ -99,7 +99,9 @@ void GenericAmountInputReceiptButtonViewCell::setHasExtraBottomPadding(bool extr
 
 void GenericAmountInputReceiptButtonViewCell::setHasImage(bool hasImage) {
     hasImage_ = hasImage;
-    if (auto placeholder = emptyReceiptThumbnailImageView()) placeholder->setHidden(hasImage);
+    // The placeholder belongs to the button: a row without the button shows neither.
+    if (auto placeholder = emptyReceiptThumbnailImageView())
+        placeholder->setHidden(hasImage || !shouldShowReceiptButton_);
     ListPagesStyler::styleReceiptButtonThumbnail(receiptThumbnailImageView(), !hasImage);
 }
 

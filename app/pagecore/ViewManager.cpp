@@ -241,14 +241,16 @@ std::shared_ptr<UIViewController> ViewManager::getActiveViewController() {
     }
     auto root = getRootViewController();
     if (!root) return nullptr;
+    // A page the root presents (the pages before the side menu, the sign-in page among them, and
+    // a titled modal's navigation) is where what comes next is shown: a sheet, picker or dialog
+    // asked of the root would find it already presenting.
     auto presented = root->presentedViewController();
-    auto page = std::dynamic_pointer_cast<BaseViewController>(presented);
-    if (page && page->isActiveWhenPresentedFromRoot()) {
-        auto above = presented->presentedViewController();
-        if (std::dynamic_pointer_cast<ModalNavigationController>(above)) return above;
-        return presented;
-    }
-    return root;
+    bool isPage = std::dynamic_pointer_cast<BaseViewController>(presented) ||
+                  std::dynamic_pointer_cast<ModalNavigationController>(presented);
+    if (isGoing(presented) || !isPage) return root;
+    auto above = presented->presentedViewController();
+    if (!isGoing(above) && std::dynamic_pointer_cast<ModalNavigationController>(above)) return above;
+    return presented;
 }
 
 std::shared_ptr<BaseViewController> ViewManager::getModallyPresentedBaseViewController() {

@@ -35,6 +35,20 @@
 #include "tests/shell/ListPageFixture.h"
 
 namespace {
+constexpr const char* kRowScript = R"(var row = function (type, id, data, flags) {
+    flags = flags || {};
+    return {type: type, controllerID: id, isSelectable: !!flags.selectable,
+            isDeletable: !!flags.deletable, isReadonly: !!flags.readonly, data: data};
+};)";
+
+// The date-selection sheet in front, if any.
+std::shared_ptr<DateSelectionViewController> shownSheet() {
+    auto top = UIApplication::sharedApplication().keyWindow()->rootViewController();
+    while (top && top->presentedViewController() && top->presentedViewController() != top)
+        top = top->presentedViewController();
+    return std::dynamic_pointer_cast<DateSelectionViewController>(top);
+}
+
 void expectFont(const std::shared_ptr<UIFont>& font, const std::shared_ptr<UIFont>& expected) {
     ASSERT_NE(font, nullptr);
     EXPECT_EQ(font->fontName(), expected->fontName());
@@ -46,11 +60,7 @@ class ControlRowsTest : public ListPageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
-        eval(R"(var row = function (type, id, data, flags) {
-            flags = flags || {};
-            return {type: type, controllerID: id, isSelectable: !!flags.selectable,
-                    isDeletable: !!flags.deletable, isReadonly: !!flags.readonly, data: data};
-        };)");
+        eval(kRowScript);
         // A page of the signed-in tree, so that the root is free to present sheets.
         eval(
             "nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {});"
@@ -62,14 +72,6 @@ protected:
     void TearDown() override {
         NSTimeZone::setLocalTimeZone("UTC");
         PageFixture::TearDown();
-    }
-
-    // The date-selection sheet the active page presents, if any.
-    static std::shared_ptr<DateSelectionViewController> shownSheet() {
-        auto top = UIApplication::sharedApplication().keyWindow()->rootViewController();
-        while (top && top->presentedViewController() && top->presentedViewController() != top)
-            top = top->presentedViewController();
-        return std::dynamic_pointer_cast<DateSelectionViewController>(top);
     }
 };
 
@@ -365,4 +367,40 @@ TEST_F(ControlRowsTest, PlayedEventsReachTheRowsCallbacksWithTheirArguments) {
     EXPECT_EQ(events(),
               "selected:0 billable:true billable:false date:2024-06-02T09:30:00.000Z split deleted:4");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+}
+
+// Before sign-in there is no side menu: the scripts' pages are presented from the root, bare or
+// in a titled modal's navigation, and a sheet a row opens shows over the page.
+class ControlRowsBeforeSignInTest : public ListPageFixture {
+protected:
+    void SetUp() override {
+        PageFixture::SetUp();
+        eval(kRowScript);
+    }
+};
+
+TEST_F(ControlRowsBeforeSignInTest, ADateRowOpensItsSheetOverAPagePresentedFromTheRoot) {
+    for (const char* push : {"pushView", "pushViewModally"}) {
+        SCOPED_TRACE(push);
+        eval(std::string("nav('") + push +
+             "', {viewName: 'ListView', name: 'ControlRowsController', hasTitle: true, animated: true},"
+             " lifecycle('L'))");
+        settle();
+        clearEvents();
+        setRows(R"([row('generic.date_time_picker', 'd', {onDateChangedCallback: '_function#0',
+            dateLabel: 'Date', timeLabel: 'Time', date: 'May 1, 2024', time: '1:45 PM',
+            dateTime: '2024-05-01T13:45:00.000Z'})])",
+                "[record('date')]");
+        SystemLog::clear();
+        auto dumps = play("tap Date\nwait 1\ndump\n");
+        ASSERT_NE(shownSheet(), nullptr);
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_NE(dumps[0].find("\"Select\""), std::string::npos) << dumps[0];
+        shownSheet()->datePicker()->setAccessibilityIdentifier("wheel");
+        play("pick wheel 2024-06-02 09:30\ntap Select\nwait 1\n");
+        EXPECT_EQ(events(), "date:2024-06-02T09:30:00.000Z");
+        EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+        eval("nav('dismissModal')");
+        settle();
+    }
 }

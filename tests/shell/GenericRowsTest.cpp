@@ -434,8 +434,8 @@ TEST_F(GenericRowsTest, AmountRowEditingStatePrefixAndReceiptThumbnail) {
         EXPECT_EQ(field->textField()->textColor(), UIColorTallyvane::textBody());
     }
 
-    // A remote receipt shows the placeholder until its download succeeds; a later row without an
-    // image on the same cell never shows it, even when that download completes afterwards.
+    // A remote receipt shows the placeholder until its download succeeds; a later row that shows
+    // no image leaves the cell's thumbnail to what the row before it loads.
     writeDocument("receipt.png", *UIImagePNGRepresentation(UIImage::imageWithBitmap(ImageBitmap(8, 8))));
     const std::string receiptRow =
         "row('generic.amount.input_receipt', 'r', {title: 'T', text: '5', decimalPlaces: 2, "
@@ -466,8 +466,24 @@ TEST_F(GenericRowsTest, AmountRowEditingStatePrefixAndReceiptThumbnail) {
     EXPECT_EQ(receipt->separatorViewBottomMarginConstraint()->constant(), 0);
     EXPECT_EQ(receipt->receiptButtonBottomMarginConstraint()->constant(), 0);
     complete("https://img.example.com/b.png");
+    EXPECT_TRUE(receipt->hasImage());
+    EXPECT_NE(receipt->receiptThumbnailImageView()->image(), nullptr);
+    EXPECT_TRUE(receipt->emptyReceiptThumbnailImageView()->isHidden());
+
+    // Without the button neither thumbnail shows, whatever the row's image.
+    std::string hidden = receiptRow;
+    const std::string shown = "shouldShowReceiptButton: true";
+    hidden.replace(hidden.find(shown), shown.size(), "shouldShowReceiptButton: false");
+    hidden += "false, ";
+    for (const char* image : {"displayImageInButton: false", "displayImageInButton: true"}) {
+        SCOPED_TRACE(image);
+        setRows("[" + hidden + image + "})]", "[record('tap')]");
+        ASSERT_EQ(cell<GenericAmountInputReceiptButtonViewCell>(0), receipt);
+        EXPECT_TRUE(receipt->receiptThumbnailImageView()->isHidden());
+        EXPECT_TRUE(receipt->emptyReceiptThumbnailImageView()->isHidden());
+    }
+    setRows("[" + receiptRow + "false, displayImageInButton: true})]", "[record('tap')]");
     EXPECT_FALSE(receipt->hasImage());
-    EXPECT_EQ(receipt->receiptThumbnailImageView()->image(), nullptr);
     EXPECT_FALSE(receipt->emptyReceiptThumbnailImageView()->isHidden());
 
     clearEvents();

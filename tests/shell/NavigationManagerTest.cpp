@@ -63,7 +63,7 @@ TEST_F(NavigationManagerTest, ATitledModalIsWrappedWithTheCancelButtonOfTheScrip
     eval(
         "nav('pushViewModally', page('Titled', {hasTitle: true, animated: true, modalCancelString: "
         "'Close'}), "
-        "lifecycle('Titled'))");
+        "Object.assign(lifecycle('Titled'), {onShouldDismissModal: function () { return true; }}))");
     EXPECT_EQ(root()->presentedViewController(), nullptr);  // on a later turn
     settle();
     auto wrapper = std::dynamic_pointer_cast<ModalNavigationController>(root()->presentedViewController());
@@ -76,11 +76,12 @@ TEST_F(NavigationManagerTest, ATitledModalIsWrappedWithTheCancelButtonOfTheScrip
     EXPECT_EQ(wrapper->overrideUserInterfaceStyle(), UIUserInterfaceStyle::Light);
     EXPECT_EQ(pushes->size(), 1u);
 
-    // Before sign-in the root is the active controller, so Cancel finds no modal page.
+    // Before sign-in too, the modal the root presents is the active controller: Cancel asks the
+    // scripts to dismiss its page.
+    eval("davoCall('davoSetGlobalCallback', 'dismissModal', record('dismiss'))");
     EXPECT_TRUE(AppDriver::tap("Close"));
-    EXPECT_TRUE(
-        logged("[info] Failed to find modal to dismiss. The current top-most item is: "
-               "TallyvaneRootViewController"));
+    EXPECT_EQ(events(), "onCreate:Titled Titled.onEnter dismiss");
+    EXPECT_FALSE(logged("Failed to find modal to dismiss"));
 }
 
 TEST_F(NavigationManagerTest, AModalThatFadesInKeepsItsTransitionWithTheManager) {
@@ -213,7 +214,8 @@ TEST_F(NavigationManagerTest, ADismissalThatCannotStartHoldsNothingBackAndTheNew
     eval("nav('dismissModal')");
     EXPECT_FALSE(manager().activelyDismissingViewController());
     settle();
-    eval("nav('pushView', page('After'), lifecycle('After'))");
+    // The page that stayed is the active one: the next page replaces it from the root.
+    eval("nav('pushView', page('After', {shouldBePresentedFromRootView: true}), lifecycle('After'))");
     settle();
     EXPECT_EQ(root()->presentedViewController(), page("After"));
 

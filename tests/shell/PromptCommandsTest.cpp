@@ -33,13 +33,11 @@ std::vector<std::string> titles(const AlertController& alert) {
     return result;
 }
 
-// Stands in for the sign-in page, which the page tree treats as the active page while the root
-// presents it.
+// Stands in for the sign-in page, which is the active page while the root presents it.
 class AuthenticationViewController : public BaseViewController {
 public:
     std::string name() const override { return "AuthenticationView"; }
     ScriptValue invokeViewMethod(const std::string&, const Value&) override { return {}; }
-    bool isActiveWhenPresentedFromRoot() const override { return true; }
 };
 
 std::shared_ptr<UITextView> textViewIn(const UIView& view) {

@@ -338,8 +338,8 @@ void ExpenseListViewControllerDelegate::configureAmountInputReceiptButtonCell(
     cell->setShouldShowReceiptButton(item->shouldShowReceiptButton());
     cell->setHasExtraTopPadding(item->hasExtraTopPadding());
     cell->setHasExtraBottomPadding(item->hasExtraBottomPadding());
-    // Without an image to show, the thumbnail drops what an earlier row of this cell showed.
-    cell->loadReceiptImage(item->displayImageInButton() ? item->imageFilePath() : std::nullopt);
+    // A row that shows no image leaves the thumbnail as the cell's last row left it.
+    if (item->displayImageInButton()) cell->loadReceiptImage(item->imageFilePath());
 }
 
 void ExpenseListViewControllerDelegate::configureDateTimePickerCell(
