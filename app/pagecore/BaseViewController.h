@@ -59,9 +59,9 @@ public:
     // Whether the page was presented modally: it, or a controller holding it, was presented.
     bool isModal() const { return presentingViewController() != nullptr; }
     virtual bool shouldShowCancelButton() const { return true; }
-    // Whether the page, presented over the root, becomes the controller new pages are shown
-    // on (the sign-in page); other pages presented over the root leave the root active.
-    virtual bool isActiveWhenPresentedFromRoot() const { return false; }
+    // Whether the page, presented over the root, takes the pushes made while it shows (the
+    // sign-in page); a push over another page the root presents replaces that page.
+    virtual bool takesPushesWhenPresentedFromRoot() const { return false; }
     bool isMasterPage() const;
     std::shared_ptr<UINavigationBar> navigationBar() const;
     bool prefersStatusBarHidden() const override;

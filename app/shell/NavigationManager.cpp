@@ -132,6 +132,16 @@ std::shared_ptr<UIViewController> NavigationManager::containerForRequest(const V
     return ViewManager::getActiveViewController();
 }
 
+std::shared_ptr<UIViewController> NavigationManager::pushContainerForRequest(const Value& properties) const {
+    auto container = containerForRequest(properties);
+    auto root = ViewManager::getRootViewController();
+    if (!root || ViewManager::getSplitViewController() || container != root->presentedViewController())
+        return container;
+    auto page = std::dynamic_pointer_cast<BaseViewController>(container);
+    if (page && page->takesPushesWhenPresentedFromRoot()) return container;
+    return root;
+}
+
 // Pages and containers
 
 std::shared_ptr<BaseViewController> NavigationManager::obtainAndSetupViewController(const Value& properties,
@@ -201,7 +211,7 @@ void NavigationManager::pushViewController(const Value& properties, const Value&
     auto retry = [weak, properties, callbacks] {
         if (auto self = weak.lock()) self->pushViewController(properties, callbacks);
     };
-    auto container = containerForRequest(properties);
+    auto container = pushContainerForRequest(properties);
     if (!ensureViewControllerCanPresentPageOrRetry(container, retry)) {
         logIssueWhenPresentingPageWithProperties(properties, container);
         return;
@@ -219,7 +229,7 @@ void NavigationManager::pushViewController(const Value& properties, const Value&
         dismissedViewControllerCallback_ = [weak, page, properties, retry, isRootPageOfDetail] {
             auto self = weak.lock();
             if (!self) return;
-            auto container = self->containerForRequest(properties);
+            auto container = self->pushContainerForRequest(properties);
             DispatchQueue::main().async([weak, page, properties, retry, isRootPageOfDetail, container] {
                 auto self = weak.lock();
                 if (!self) return;
@@ -410,7 +420,7 @@ void NavigationManager::pushTabBarController(const Value& properties, const Valu
     };
     // Checked like any push, so that an alert or picker on top is taken away and the request
     // made again, and a controller that takes no pages is never sent one.
-    auto container = ViewManager::getActiveViewController();
+    auto container = pushContainerForRequest(Value());
     if (!ensureViewControllerCanPresentPageOrRetry(container, retry)) {
         logIssueWhenPresentingPageWithProperties(properties, container);
         return;

@@ -90,6 +90,10 @@ private:
     NavigationManager();
     static std::shared_ptr<NavigationManager> shared();
     std::shared_ptr<UIViewController> containerForRequest(const Value& properties) const;
+    // The container a push goes to: the request's, except that before the side menu a push over a
+    // page the root presents goes to the root, which replaces the page, unless that page takes
+    // pushes itself.
+    std::shared_ptr<UIViewController> pushContainerForRequest(const Value& properties) const;
     void endEditing() const;
 
     bool activelyDismissingViewController_ = false;

@@ -214,8 +214,7 @@ TEST_F(NavigationManagerTest, ADismissalThatCannotStartHoldsNothingBackAndTheNew
     eval("nav('dismissModal')");
     EXPECT_FALSE(manager().activelyDismissingViewController());
     settle();
-    // The page that stayed is the active one: the next page replaces it from the root.
-    eval("nav('pushView', page('After', {shouldBePresentedFromRootView: true}), lifecycle('After'))");
+    eval("nav('pushView', page('After'), lifecycle('After'))");
     settle();
     EXPECT_EQ(root()->presentedViewController(), page("After"));
 

@@ -132,11 +132,11 @@ TEST_F(ViewManagerTest, WithoutASplitViewTheRootIsActiveAndTopMost) {
     EXPECT_EQ(ViewManager::getNavigationController(), nullptr);
     EXPECT_EQ(ViewManager::getSlidingMenuViewController(), nullptr);
 
-    // A page the root presents is shown on the root, not instead of it.
+    // A page the root presents is where what comes next is shown; the root presents it.
     eval("nav('pushView', page('Shown'), lifecycle('Shown'))");
     settle();
     ASSERT_NE(root()->presentedViewController(), nullptr);
-    EXPECT_EQ(ViewManager::getActiveViewController(), root());
+    EXPECT_EQ(ViewManager::getActiveViewController(), page("Shown"));
     EXPECT_EQ(ViewManager::getTopMostPresentingViewController(), root());
 }
 

@@ -68,7 +68,7 @@ public:
     std::shared_ptr<UIImageView> backgroundImageView() const { return backgroundImageView_.lock(); }
 
     std::string name() const override { return "AuthenticationView"; }
-    bool isActiveWhenPresentedFromRoot() const override { return true; }
+    bool takesPushesWhenPresentedFromRoot() const override { return true; }
     // "setTitle" (the base's), else "setOnNavigationElementClicked", else nothing.
     bool setViewModel(const Value& model) override;
     // A known operation missing what it needs is logged like an unknown one and answered false.
