@@ -137,3 +137,39 @@ TEST_F(DistancePagesTest, PlayedTapsByTitleReachTheGPSPagesCallbacks) {
     EXPECT_EQ(events(), "start use discard");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
+
+TEST_F(DistancePagesTest, AFooterRefilledInPlaceTakesTheHeightOfItsNewCardAndHoldsItsButton) {
+    eval(kRows);
+    auto screen = push("GPSController", "G");
+    ASSERT_NE(screen, nullptr);
+    // Use and Discard alone: the footer's card is 60 high.
+    ASSERT_EQ(evalString("bridge({viewHostID: ids.G}, {setListItems: gpsRows({shouldShowSubmittingButtons: "
+                         "true, shouldShowStartButton: false})})"),
+              "true");
+    settle();
+    auto table = screen->tableView();
+    auto footer = std::dynamic_pointer_cast<GPSControllerFooterViewCell>(
+        table->cellForRowAtIndexPath(NSIndexPath{0, 4}));
+    ASSERT_NE(footer, nullptr);
+    double collapsed = table->rectForRowAtIndexPath(NSIndexPath{0, 4}).height();
+
+    // Refilled in place with a disabled Stop, the card grows to 125 and its row with it.
+    ASSERT_EQ(
+        evalString("bridge({viewHostID: ids.G}, {updateListItems: {listItemControllerID: 'gps', "
+                   "firstListItemIndex: 4, updateModelOnly: false, updatedListItems: [row('gps.footer', "
+                   "{shouldShowSubmittingButtons: false, shouldShowStartButton: false, "
+                   "shouldShowStopButton: true, isStopButtonEnabled: false})]}})"),
+        "true");
+    auto dumps = play("wait 1\ndump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 4}), footer);
+    EXPECT_EQ(footer->mainViewHeightConstraint()->constant(), 125);
+    CGRect row = table->rectForRowAtIndexPath(NSIndexPath{0, 4});
+    EXPECT_EQ(row.height(), collapsed + 65);
+    EXPECT_EQ(footer->frame(), row);
+    auto button = footer->actionButton();
+    CGRect shown = button->convertRectToView(button->bounds(), footer);
+    EXPECT_GE(shown.minY(), 0) << dumps[0];
+    EXPECT_LE(shown.maxY(), row.height()) << dumps[0];
+    EXPECT_NE(dumps[0].find("\"Stop\""), std::string::npos) << dumps[0];
+}

@@ -128,6 +128,7 @@ void ExpenseViewController::updateListItems(const Value& arguments) {
         return;
     }
 
+    bool refilled = false;
     for (std::size_t i = 0; i < run; ++i) {
         std::size_t row = *first + i;
         auto item = delegate_->makeListItem(updated[i]);
@@ -140,9 +141,16 @@ void ExpenseViewController::updateListItems(const Value& arguments) {
         auto listCell = std::dynamic_pointer_cast<ListBaseViewCell>(cell);
         if (listCell && listCell->reuseIdentifier() == item->type()) {
             delegate_->configure(listCell, item, false);
+            refilled = true;
         } else {
             tableView_->reloadRowsAtIndexPaths({indexPath}, UITableViewRowAnimation::None);
         }
+    }
+    // A refilled row may fit another height now (a footer that gains its button): an update
+    // without changes measures the shown rows again and reloads none of them.
+    if (refilled) {
+        tableView_->beginUpdates();
+        tableView_->endUpdates();
     }
 }
 
