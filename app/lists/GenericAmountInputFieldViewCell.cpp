@@ -21,6 +21,7 @@ constexpr double kTitleTop = 10;
 constexpr double kTitleHeight = 15;
 constexpr double kAmountTop = 4;
 constexpr double kAmountHeight = 24;
+constexpr double kAmountBottom = 4;
 }  // namespace
 
 std::shared_ptr<NSLayoutConstraint> GenericAmountInputFieldViewCell::buildFields(
@@ -49,7 +50,11 @@ std::shared_ptr<NSLayoutConstraint> GenericAmountInputFieldViewCell::buildFields
         card->trailingAnchor().constraintEqualToAnchor(amount->trailingAnchor(), trailingSpace),
         amount->heightAnchor().constraintEqualToConstant(kAmountHeight),
     });
-    cell->buildSeparator(separatorTrailing, separatorBottom);
+    // The separator, and so the card's bottom, stays below the amount: a fitted height holds it.
+    auto line = cell->buildSeparator(separatorTrailing, separatorBottom);
+    line->topAnchor()
+        .constraintGreaterThanOrEqualToAnchor(amount->bottomAnchor(), kAmountBottom)
+        ->setActive(true);
     cell->setTitleLabel(title);
     cell->setAmountView(amount);
     return titleTop;

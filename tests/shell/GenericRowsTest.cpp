@@ -490,3 +490,25 @@ TEST_F(GenericRowsTest, AmountRowEditingStatePrefixAndReceiptThumbnail) {
     ASSERT_TRUE(AppDriver::tapView(receipt->receiptThumbnailImageView()));
     EXPECT_EQ(events(), "tap");
 }
+
+TEST_F(GenericRowsTest, AReceiptAmountRowFilledOnceHoldsItsAmountField) {
+    // Both paddings: the title 20 from the top, the amount below it, the separator 10 above the
+    // card's bottom.
+    setRows(
+        "[row('generic.amount.input_receipt', 'r', {title: 'T', text: '5', decimalPlaces: 2, "
+        "allowNegativeValues: true, isEditable: true, onReceiptButtonTappedCallback: '_function#0', "
+        "shouldShowReceiptButton: true, hasExtraTopPadding: true, hasExtraBottomPadding: true, "
+        "displayImageInButton: false})]",
+        "[record('tap')]");
+    auto receipt = cell<GenericAmountInputReceiptButtonViewCell>(0);
+    ASSERT_NE(receipt, nullptr);
+    CGRect row = screen->tableView()->rectForRowAtIndexPath(NSIndexPath{0, 0});
+    EXPECT_EQ(receipt->frame().height(), row.height());
+    CGRect amount = receipt->amountView()->convertRectToView(receipt->amountView()->bounds(), receipt);
+    CGRect separator =
+        receipt->separatorLineView()->convertRectToView(receipt->separatorLineView()->bounds(), receipt);
+    EXPECT_EQ(amount.minY(), 39);
+    EXPECT_EQ(amount.maxY(), 63);
+    EXPECT_GE(separator.minY(), amount.maxY());
+    EXPECT_LE(separator.maxY(), row.height() - 10);
+}
