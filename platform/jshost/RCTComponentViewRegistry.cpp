@@ -2,7 +2,9 @@
 
 #include <mutex>
 
+#include "platform/jshost/RCTLegacyViewManagerInteropComponentView.h"
 #include "platform/jshost/RCTViewComponentView.h"
+#include "platform/jshost/RCTViewManagerRegistry.h"
 
 namespace {
 std::mutex classesMutex;
@@ -19,8 +21,11 @@ bool RCTComponentViewRegistry::registerComponentView(const std::string& componen
 }
 
 bool RCTComponentViewRegistry::hasComponentView(const std::string& componentName) {
-    std::lock_guard lock(classesMutex);
-    return classes().count(componentName) > 0;
+    {
+        std::lock_guard lock(classesMutex);
+        if (classes().count(componentName) > 0) return true;
+    }
+    return RCTViewManagerRegistry::shared().find(componentName).has_value();
 }
 
 std::shared_ptr<RCTViewComponentView> RCTComponentViewRegistry::dequeueComponentView(
@@ -37,7 +42,11 @@ std::shared_ptr<RCTViewComponentView> RCTComponentViewRegistry::dequeueComponent
         auto found = classes().find(componentName);
         if (found != classes().end()) factory = found->second;
     }
-    return factory ? factory() : nullptr;
+    if (factory) return factory();
+    if (!RCTViewManagerRegistry::shared().find(componentName)) return nullptr;
+    auto view = std::make_shared<RCTLegacyViewManagerInteropComponentView>(componentName);
+    view->finishInitialization();
+    return view;
 }
 
 void RCTComponentViewRegistry::enqueueComponentView(const std::string& componentName,

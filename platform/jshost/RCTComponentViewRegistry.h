@@ -8,9 +8,11 @@
 
 class RCTViewComponentView;
 
-// Component view classes by component name (filled at program load), and one host's pool of
-// views for reuse: a view given back is readied for recycling and handed out again for its
-// component before a new one is made. The pool is main thread only.
+// The host's one way to find a native view by its component name: component view classes
+// (filled at program load), else a view of the older view manager registry's, mounted through
+// RCTLegacyViewManagerInteropComponentView. One host's pool keeps views for reuse: a view given
+// back is readied for recycling and handed out again for its component before a new one is
+// made. The pool is main thread only.
 class RCTComponentViewRegistry {
 public:
     using Factory = std::function<std::shared_ptr<RCTViewComponentView>()>;
@@ -18,7 +20,7 @@ public:
     static bool registerComponentView(const std::string& componentName, Factory factory);
     static bool hasComponentView(const std::string& componentName);
 
-    // A recycled or new view; nullptr for an unknown component.
+    // A recycled or new view; nullptr for a name neither registry knows.
     std::shared_ptr<RCTViewComponentView> dequeueComponentView(const std::string& componentName);
     void enqueueComponentView(const std::string& componentName, std::shared_ptr<RCTViewComponentView> view);
 

@@ -52,15 +52,24 @@ std::shared_ptr<UIView> RCTViewManagerRegistry::makeView(const std::string& modu
     auto entry = find(moduleName);
     if (!entry || !entry->make) return nullptr;
     auto view = entry->make()->view();
-    if (!view || !properties.isDictionary()) return view;
+    if (view) setProperties(*entry, *view, properties);
+    return view;
+}
+
+void RCTViewManagerRegistry::setProperties(const std::string& moduleName, UIView& view,
+                                           const Value& properties) const {
+    if (auto entry = find(moduleName)) setProperties(*entry, view, properties);
+}
+
+void RCTViewManagerRegistry::setProperties(const Entry& entry, UIView& view, const Value& properties) {
+    if (!properties.isDictionary()) return;
     for (const auto& [name, value] : properties.asDictionary()) {
-        for (const auto& property : entry->properties) {
+        for (const auto& property : entry.properties) {
             if (property.name != name || !property.set) continue;
             if (takes(property.type, value))
-                property.set(*view, value);
+                property.set(view, value);
             else if (value.isNull() && !property.defaultValue.isNull())
-                property.set(*view, property.defaultValue);
+                property.set(view, property.defaultValue);
         }
     }
-    return view;
 }

@@ -44,8 +44,12 @@ public:
     // another kind are skipped, a null sets the property's default); nullptr for an unknown
     // manager.
     std::shared_ptr<UIView> makeView(const std::string& moduleName, const Value& properties) const;
+    // Sets the properties on a view of the named manager as makeView does.
+    void setProperties(const std::string& moduleName, UIView& view, const Value& properties) const;
 
 private:
+    static void setProperties(const Entry& entry, UIView& view, const Value& properties);
+
     mutable std::mutex mutex_;
     std::map<std::string, Entry> entries_;
 };

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/hybrid/markdown/MarkdownTextInputDecoratorComponentView.h"
+#include "app/hybrid/wallet/RNAddToWalletButtonView.h"
+#include "app/runtime/VAVIVE.h"
+#include "platform/foundation/Console.h"
+#include "platform/jshost/RCTLegacyViewManagerInteropComponentView.h"
+#include "platform/jshost/RCTMountingManager.h"
+#include "platform/jshost/RCTTextInputComponentView.h"
+#include "platform/passkit/PKAddPassButton.h"
+#include "platform/uikit/CALayer.h"
+#include "tests/shell/HybridFixture.h"
+
+// The new app's bundle places each native view the app offers by its name, whichever registry
+// knows the name: the host's text input, the markdown decorator and the add-to-wallet button.
+class HostComponentsBundleTest : public HybridFixture {};
+
+TEST_F(HostComponentsBundleTest, EveryNamedComponentMountsFromTheBundleWithItsProperties) {
+    launchApp();
+    writeBundle(R"(var P = NativeModules.ProbeModule;
+        var input = __createComponent('TextInput', {multiline: true}, []);
+        var decorator = __createComponent('MarkdownTextInputDecoratorView', {parserId: 1}, [input]);
+        var wallet = __createComponent('RNAddToWalletButton', {buttonStyle: 'BLACK', borderRadius: 100}, []);
+        var outline = __createComponent('RNAddToWalletButton', {buttonStyle: 'BLACK'}, []);
+        __updateComponent(outline, {buttonStyle: null, borderRadius: 8});
+        __setRootComponent(decorator);
+        __setRootComponent(wallet);
+        __setRootComponent(outline);
+        P.record('mounted ' + input + ' ' + decorator + ' ' + wallet + ' ' + outline);)");
+    Console::reset();
+    VAVIVE::evaluateScript("davoCall('davoOpenNewApp', null, 'S', true)", "test");
+    std::shared_ptr<RCTLegacyViewManagerInteropComponentView> wallet;
+    ASSERT_TRUE(waitFor([&] {
+        if (!ProbeLog::has("mounted 1 2 3 4") || !host()) return false;
+        wallet = std::dynamic_pointer_cast<RCTLegacyViewManagerInteropComponentView>(
+            host()->mountingManager().viewForTag(3));
+        return wallet && wallet->window();
+    })) << ::testing::PrintToString(ProbeLog::lines());
+    auto& mounting = host()->mountingManager();
+    auto input = std::dynamic_pointer_cast<RCTTextInputComponentView>(mounting.viewForTag(1));
+    ASSERT_NE(input, nullptr);
+    auto decorator =
+        std::dynamic_pointer_cast<MarkdownTextInputDecoratorComponentView>(mounting.viewForTag(2));
+    ASSERT_NE(decorator, nullptr);
+    EXPECT_EQ(input->superview(), decorator);
+
+    auto button =
+        std::dynamic_pointer_cast<react_native_wallet::RNAddToWalletButtonView>(wallet->managedView());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->superview(), wallet);
+    EXPECT_EQ(button->buttonStyle(), "BLACK");
+    EXPECT_EQ(button->addPassButton()->addPassButtonStyle(), PKAddPassButtonStyle::Black);
+    button->layoutIfNeeded();
+    EXPECT_EQ(button->addPassButton()->layer()->cornerRadius(), 20);
+    for (const auto& line : Console::lines())
+        EXPECT_EQ(line.find("[host] no component"), std::string::npos) << line;
+
+    // Sent again as null, a property goes back to the manager's default.
+    auto outline =
+        std::dynamic_pointer_cast<RCTLegacyViewManagerInteropComponentView>(mounting.viewForTag(4));
+    ASSERT_NE(outline, nullptr);
+    auto second =
+        std::dynamic_pointer_cast<react_native_wallet::RNAddToWalletButtonView>(outline->managedView());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->buttonStyle(), "");
+    EXPECT_EQ(second->addPassButton()->addPassButtonStyle(), PKAddPassButtonStyle::BlackOutline);
+    second->layoutIfNeeded();
+    EXPECT_EQ(second->addPassButton()->layer()->cornerRadius(), 8);
+}
