@@ -35,6 +35,13 @@ double weight(UILayoutPriority priority) {
     return priority >= UILayoutPriorityRequired ? LayoutSolver::required : std::pow(10.0, priority / 100.0);
 }
 
+// A view's resistance to compression weighs a hundredth more than a constraint of its priority
+// (less than the step to the next priority): in a tie with such a constraint the content keeps
+// the size it needs, where the tie could otherwise crush it below zero.
+double compressionWeight(UILayoutPriority priority) {
+    return 1.01 * weight(priority);
+}
+
 // Content that wraps (a label of more than one line) at the width it is laid out at: its height
 // there stands in for its intrinsic height (measured on an unbounded width).
 std::optional<double> wrappedHeight(const UIView& view, double width) {
@@ -448,8 +455,9 @@ void UILayoutEngine::syncIntrinsic(ViewState& state) {
         state.priorities[2 * axis] = compression;
         state.priorities[2 * axis + 1] = hugging;
         if (!has) continue;
-        compressionRow = solver_.addConstraint({{size, 1}}, -intrinsic[axis], Relation::GreaterThanOrEqual,
-                                               weight(std::min(compression, UILayoutPriorityRequired - 1)));
+        compressionRow =
+            solver_.addConstraint({{size, 1}}, -intrinsic[axis], Relation::GreaterThanOrEqual,
+                                  compressionWeight(std::min(compression, UILayoutPriorityRequired - 1)));
         huggingRow = solver_.addConstraint({{size, 1}}, -intrinsic[axis], Relation::LessThanOrEqual,
                                            weight(std::min(hugging, UILayoutPriorityRequired - 1)));
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -459,4 +461,75 @@ TEST_F(InboxImageAndCardTasksTest, ReceiptForwardingShowsAContactPictureOnlyWhen
     show<SubmitButtonImageTaskViewController>("WhoToReceiveReceiptsFrom");
     EXPECT_FALSE(card()->topTitleLabel()->isHidden());
     EXPECT_TRUE(card()->aidwrightMessageContainer()->isHidden());
+}
+
+namespace {
+// The frames of the dumped views whose line begins with `head` (a class and a text), in order.
+std::vector<CGRect> dumpedFrames(const std::string& dump, const std::string& head) {
+    std::vector<CGRect> frames;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        std::size_t at = line.find_first_not_of(' ');
+        if (at == std::string::npos || line.compare(at, head.size(), head) != 0) continue;
+        std::size_t open = line.find("frame=(", at);
+        if (open == std::string::npos) continue;
+        double x = 0, y = 0, w = 0, h = 0;
+        if (std::sscanf(line.c_str() + open, "frame=(%lf,%lf,%lf,%lf)", &x, &y, &w, &h) == 4)
+            frames.emplace_back(x, y, w, h);
+    }
+    return frames;
+}
+}  // namespace
+
+TEST_F(InboxImageAndCardTasksTest, ATopTitleKeepsItsOwnHeightAboveTheBubbleInBothStatesOfTheCard) {
+    // The contact card shows its top title when the contact's picture is on the device.
+    writeDocument("contact.png", tallPNG());
+    const std::string tasks[] = {
+        "{taskID: 'EnablePushNotifications', title: 'DW Top', message: 'DW bubble',"
+        " data: {choices: [{text: 'DW Sure', description: 'Ping Me'}]}}",
+        "{taskID: 'Capturely', title: 'DW Top', message: 'DW bubble', data: {type: 'Capturely'}}",
+        "{taskID: 'TallyvaneCardReconciliationSetup', title: 'DW Top', message: 'DW bubble', data: {"
+        " policies: [{id: 'P1', name: 'One'}], buttonTitle: 'Save', policyWithdrawalIDMap: [{policyID: 'P1',"
+        " bankAccounts: [{id: 'B1', name: 'First'}]}]}}",
+        "{taskID: 'T', title: 'DW Top', message: 'DW bubble', data: {type: 'WhoToSendReceiptsTo', "
+        "buttonText: 'Send', thumbnail: '" +
+            documentPath("contact.png") + "'}}",
+        "{taskID: 'T', title: 'DW Top', message: 'DW bubble', data: {type: 'JoinExistingPolicies'}}",
+        "{taskID: 'P', title: 'DW Top', message: 'DW bubble', data: {type: 'SetPassword', list: ['a'],"
+        " passwordTips: 'Long', placeholder: 'New', confirmPlaceholder: 'Again'}}",
+        "{taskID: 'T', title: 'DW Top', message: 'DW bubble', data: {type: 'EnableLocationServices', "
+        "buttonText: 'Go'}}",
+        "{taskID: 'T', title: 'DW Top', message: 'DW bubble', data: {type: 'AddTallyvaneCardDetails', "
+        "buttonText: 'Go'}}",
+        "{taskID: 'T', title: 'DW Top', message: 'DW bubble', data: {type: 'AddDepositAccount', buttonText: "
+        "'Go'}}",
+    };
+    for (const std::string& task : tasks) {
+        SCOPED_TRACE(task);
+        updateTasks("[" + task + "]");
+        auto shown = card();
+        ASSERT_FALSE(shown->topTitleLabel()->isHidden());
+        double natural = shown->topTitleLabel()->intrinsicContentSize().height;
+        ASSERT_GT(natural, 0);
+        bool bubble = !shown->aidwrightMessageContainer()->isHidden();
+        for (const char* events : {"wait 1\ndump\n", "tap Aidwright\nwait 1\ndump\n"}) {
+            SCOPED_TRACE(events);
+            auto dumps = play(events);
+            ASSERT_EQ(dumps.size(), 1u);
+            // The top title (some kinds show the message there), by its place in the body.
+            const auto& label = *shown->topTitleLabel();
+            CGRect top;
+            for (const CGRect& frame : dumpedFrames(dumps[0], "UILabel \"" + label.text() + "\"")) {
+                EXPECT_GE(frame.height(), 0) << dumps[0];
+                if (frame.minX() == label.frame().minX()) top = frame;
+            }
+            EXPECT_EQ(top.height(), natural) << dumps[0];
+            if (!bubble) continue;
+            auto bubbles = dumpedFrames(dumps[0], "RoundedView");
+            auto messages = dumpedFrames(dumps[0], "UILabel \"DW bubble");
+            ASSERT_FALSE(bubbles.empty());
+            ASSERT_FALSE(messages.empty());
+            EXPECT_GE(bubbles.front().minY(), top.maxY()) << dumps[0];
+        }
+    }
 }
