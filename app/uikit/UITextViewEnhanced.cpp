@@ -118,6 +118,11 @@ std::string UITextViewEnhanced::text() const {
     return isDisplayingPlaceholder_ ? std::string() : UITextView::text();
 }
 
+std::string UITextViewEnhanced::defaultAccessibilityLabel() const {
+    std::string shown = text();
+    return shown.empty() ? placeholder_.value_or("") : shown;
+}
+
 void UITextViewEnhanced::setText(std::string text) {
     UITextView::setText(std::move(text));
     if (!UITextView::text().empty()) {

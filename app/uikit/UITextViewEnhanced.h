@@ -54,6 +54,8 @@ public:
     const std::vector<NSRange>& placeholderRanges() const { return placeholderRanges_; }
 
 protected:
+    // The text, else the placeholder shown in its place.
+    std::string defaultAccessibilityLabel() const override;
     std::shared_ptr<UITextViewDelegate> messageDelegate() const override;
 
 private:

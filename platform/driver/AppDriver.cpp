@@ -1,6 +1,7 @@
 #include "platform/driver/AppDriver.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
@@ -49,6 +50,7 @@
 #include "platform/uikit/UISwitch.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIViewController.h"
@@ -115,8 +117,40 @@ std::vector<std::shared_ptr<UIWindow>> shownWindowsFrontFirst() {
     return shown;
 }
 
+// A name as it is matched: without the spaces and attachment characters (U+FFFC, an image
+// inside a text) around it.
+std::string trimmedName(const std::string& text) {
+    static const std::string kAttachment = "\xEF\xBF\xBC";
+    std::size_t begin = 0, end = text.size();
+    for (bool trimmed = true; trimmed;) {
+        trimmed = false;
+        if (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) {
+            ++begin;
+            trimmed = true;
+        } else if (end - begin >= kAttachment.size() &&
+                   text.compare(begin, kAttachment.size(), kAttachment) == 0) {
+            begin += kAttachment.size();
+            trimmed = true;
+        }
+        if (begin < end && std::isspace(static_cast<unsigned char>(text[end - 1]))) {
+            --end;
+            trimmed = true;
+        } else if (end - begin >= kAttachment.size() &&
+                   text.compare(end - kAttachment.size(), kAttachment.size(), kAttachment) == 0) {
+            end -= kAttachment.size();
+            trimmed = true;
+        }
+    }
+    return text.substr(begin, end - begin);
+}
+
+// By identifier, by label, or by the text an input holds (a field or text view whose label is
+// set in code still answers to what is typed in it). The key is trimmed already.
 bool named(const UIView& view, const std::string& key) {
-    return view.accessibilityIdentifier() == key || view.accessibilityLabel() == key;
+    if (view.accessibilityIdentifier() == key) return true;
+    if (trimmedName(view.accessibilityLabel()) == key) return true;
+    std::string value = view.accessibilityValue();
+    return !value.empty() && trimmedName(value) == key;
 }
 
 // The shown views named by the key, front to back. A button's title and image are part of it,
@@ -196,12 +230,28 @@ std::shared_ptr<T> enclosing(const std::shared_ptr<UIView>& view) {
     return nullptr;
 }
 
-// The control a gesture aimed at the named view works: that view, one inside it, or one in the
-// row it is in (a switch beside the row's text).
+// The shown views of that class inside the view (itself included), depth first.
+template <class T>
+void allInside(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<T>>& found) {
+    if (!view || view->isHidden()) return;
+    if (auto control = std::dynamic_pointer_cast<T>(view)) found.push_back(control);
+    for (const auto& subview : view->subviews()) allInside<T>(subview, found);
+}
+
+// The control a gesture aimed at the named view works: that view or one inside it, else the one
+// beside it: the first in the row it is in, or the only one in the nearest view around it that
+// holds any (a switch beside its title), below the page's own view.
 template <class T>
 std::shared_ptr<T> controlFor(const std::shared_ptr<UIView>& named) {
     if (auto found = firstInside<T>(named)) return found;
-    if (auto cell = enclosing<UITableViewCell>(named)) return firstInside<T>(cell);
+    for (auto around = named->superview(); around; around = around->superview()) {
+        if (std::dynamic_pointer_cast<UIViewController>(around->nextResponder())) break;  // the page's view
+        std::vector<std::shared_ptr<T>> controls;
+        allInside<T>(around, controls);
+        if (controls.empty()) continue;
+        bool row = std::dynamic_pointer_cast<UITableViewCell>(around) != nullptr;
+        return row || controls.size() == 1 ? controls.front() : nullptr;
+    }
     return nullptr;
 }
 
@@ -223,9 +273,10 @@ std::optional<long> wholeNumber(const std::string& text) {
     return value;
 }
 
-// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm" on the device's clock.
+// A date written as date pickers are read: a day, or a day and a time.
 std::optional<NSDate> dateOf(const std::string& text) {
-    for (const char* format : {"yyyy-MM-dd HH:mm", "yyyy-MM-dd"}) {
+    for (auto mode : {UIDatePickerMode::DateAndTime, UIDatePickerMode::Date}) {
+        const char* format = UIDatePicker::dateFormat(mode);
         NSDateFormatter formatter;
         formatter.setLocale(NSLocale("en_US_POSIX"));
         formatter.setDateFormat(format);
@@ -234,23 +285,36 @@ std::optional<NSDate> dateOf(const std::string& text) {
     return std::nullopt;
 }
 
-void eachNavigationBar(const std::shared_ptr<UIView>& view,
-                       const std::function<bool(const std::shared_ptr<UINavigationBar>&)>& visit,
-                       bool& stop) {
-    if (stop || view->isHidden()) return;
-    if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(view)) {
-        if (visit(bar)) {
-            stop = true;
-            return;
-        }
-    }
+// Visits the shown views under the view, itself first and then its subviews front to back,
+// until the visit answers true; answers whether it did.
+bool anyShown(const std::shared_ptr<UIView>& view,
+              const std::function<bool(const std::shared_ptr<UIView>&)>& visit) {
+    if (view->isHidden()) return false;
+    if (visit(view)) return true;
     const auto& subviews = view->subviews();
-    for (auto it = subviews.rbegin(); it != subviews.rend() && !stop; ++it)
-        eachNavigationBar(*it, visit, stop);
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        if (anyShown(*it, visit)) return true;
+    }
+    return false;
+}
+
+// The buttons a bar shows: a navigation bar's top item's, a toolbar's.
+std::vector<std::shared_ptr<UIBarButtonItem>> barButtons(const std::shared_ptr<UIView>& view) {
+    std::vector<std::shared_ptr<UIBarButtonItem>> items;
+    if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(view)) {
+        if (auto top = bar->topItem()) {
+            items = top->leftBarButtonItems();
+            items.insert(items.end(), top->rightBarButtonItems().begin(), top->rightBarButtonItems().end());
+        }
+    } else if (auto toolbar = std::dynamic_pointer_cast<UIToolbar>(view)) {
+        items = toolbar->items();
+    }
+    return items;
 }
 
 bool matches(const UIBarButtonItem& item, const std::string& key) {
-    return item.accessibilityIdentifier() == key || item.accessibilityLabel() == key || item.title() == key;
+    return item.accessibilityIdentifier() == key || trimmedName(item.accessibilityLabel()) == key ||
+           trimmedName(item.title()) == key;
 }
 
 void sendTouch(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UITouch>& touch,
@@ -391,9 +455,10 @@ void AppDriver::receiveRemoteNotification(const Value& userInfo,
 // Finding and touching
 
 std::shared_ptr<UIView> AppDriver::findView(const std::string& identifierOrLabel) {
-    if (identifierOrLabel.empty()) return nullptr;
+    std::string key = trimmedName(identifierOrLabel);
+    if (key.empty()) return nullptr;
     std::vector<std::shared_ptr<UIView>> found;
-    for (const auto& window : shownWindowsFrontFirst()) collectFrontFirst(window, identifierOrLabel, found);
+    for (const auto& window : shownWindowsFrontFirst()) collectFrontFirst(window, key, found);
     for (const auto& view : found) {
         if (centreIsOnWindow(view)) return view;
     }
@@ -425,26 +490,18 @@ std::string AppDriver::describe(const UIView& view) {
 }
 
 std::shared_ptr<UIBarButtonItem> AppDriver::findBarButtonItem(const std::string& identifierOrLabel) {
+    std::string key = trimmedName(identifierOrLabel);
     std::shared_ptr<UIBarButtonItem> found;
     for (const auto& window : shownWindowsFrontFirst()) {
-        bool stop = false;
-        eachNavigationBar(
-            window,
-            [&](const std::shared_ptr<UINavigationBar>& bar) {
-                auto top = bar->topItem();
-                if (!top) return false;
-                for (const auto* items : {&top->leftBarButtonItems(), &top->rightBarButtonItems()}) {
-                    for (const auto& item : *items) {
-                        if (matches(*item, identifierOrLabel)) {
-                            found = item;
-                            return true;
-                        }
-                    }
-                }
-                return false;
-            },
-            stop);
-        if (found) break;
+        bool any = anyShown(window, [&](const std::shared_ptr<UIView>& view) {
+            for (const auto& item : barButtons(view)) {
+                if (!matches(*item, key)) continue;
+                found = item;
+                return true;
+            }
+            return false;
+        });
+        if (any) break;
     }
     return found;
 }
@@ -460,27 +517,18 @@ AppDriver::GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLab
     if (view && centreIsOnWindow(view)) return tapUncovered(view);
     if (auto item = findBarButtonItem(identifierOrLabel)) return done(item->fire());
     // A back button, named by the title it shows.
+    std::string key = trimmedName(identifierOrLabel);
     for (const auto& window : shownWindowsFrontFirst()) {
         std::shared_ptr<UINavigationController> navigation;
-        bool stop = false;
-        eachNavigationBar(
-            window,
-            [&](const std::shared_ptr<UINavigationBar>& bar) {
-                auto top = bar->topItem();
-                auto back = bar->backItem();
-                if (!top || !back || top->hidesBackButton() || !top->leftBarButtonItems().empty())
-                    return false;
-                auto button = back->backBarButtonItem();
-                std::string title = button && !button->title().empty() ? button->title()
-                                    : !back->title().empty()           ? back->title()
-                                                                       : std::string("Back");
-                if (title != identifierOrLabel) return false;
-                auto container = bar->superview();
-                navigation = std::dynamic_pointer_cast<UINavigationController>(
-                    container ? container->nextResponder() : nullptr);
-                return navigation != nullptr;
-            },
-            stop);
+        anyShown(window, [&](const std::shared_ptr<UIView>& view) {
+            auto bar = std::dynamic_pointer_cast<UINavigationBar>(view);
+            auto title = bar ? bar->backButtonTitle() : std::nullopt;
+            if (!title || trimmedName(*title) != key) return false;
+            auto container = bar->superview();
+            navigation = std::dynamic_pointer_cast<UINavigationController>(
+                container ? container->nextResponder() : nullptr);
+            return navigation != nullptr;
+        });
         if (navigation) return done(navigation->popViewControllerAnimated(true) != nullptr);
     }
     if (view) return tapUncovered(view);
@@ -509,14 +557,22 @@ GestureOutcome AppDriver::toggle(const std::string& identifierOrLabel) {
 }
 
 namespace {
-// A string sheet shows no views: it is named by its title.
-GestureOutcome pickOnStringSheet(const std::string& title, const std::string& row) {
+// A string sheet shows no views: it is named by its title, or when it has none, by one of its
+// rows.
+GestureOutcome pickOnStringSheet(const std::string& name, const std::string& row) {
+    std::string key = trimmedName(name);
     auto sheets = ViewlessPicker::shown();
     for (auto it = sheets.rbegin(); it != sheets.rend(); ++it) {
         const auto& sheet = *it;
-        if (sheet->pickerTitle() != title) continue;
         const auto& rows = sheet->pickerRows();
-        auto found = std::find(rows.begin(), rows.end(), row);
+        bool titled = !trimmedName(sheet->pickerTitle()).empty();
+        if (titled ? trimmedName(sheet->pickerTitle()) != key
+                   : std::none_of(rows.begin(), rows.end(),
+                                  [&key](const std::string& each) { return trimmedName(each) == key; }))
+            continue;
+        auto found = std::find_if(rows.begin(), rows.end(), [&row](const std::string& each) {
+            return trimmedName(each) == trimmedName(row);
+        });
         std::optional<std::size_t> index;
         if (found != rows.end()) {
             index = static_cast<std::size_t>(found - rows.begin());
@@ -530,13 +586,17 @@ GestureOutcome pickOnStringSheet(const std::string& title, const std::string& ro
 }  // namespace
 
 GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
+    // A string sheet is in front of every view (the row that opened it may show the same text).
+    if (auto sheet = pickOnStringSheet(identifierOrLabel, row);
+        sheet.kind != GestureOutcome::Kind::NothingNamed)
+        return sheet;
     auto named = findView(identifierOrLabel);
-    if (!named) return pickOnStringSheet(identifierOrLabel, row);
+    if (!named) return GestureOutcome{};
     if (auto picker = controlFor<UIPickerView>(named)) {
         if (auto covered = coveredOutcome(picker)) return *covered;
         for (long component = 0; component < picker->numberOfComponents(); ++component) {
             for (long each = 0; each < picker->numberOfRowsInComponent(component); ++each) {
-                if (rowTitle(picker->viewForRow(each, component)) != row) continue;
+                if (trimmedName(rowTitle(picker->viewForRow(each, component))) != trimmedName(row)) continue;
                 picker->selectRowAsUser(each, component);
                 return outcome(true);
             }

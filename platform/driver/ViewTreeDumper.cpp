@@ -13,6 +13,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -75,7 +76,7 @@ void item(std::string& out, int depth, const std::shared_ptr<UIBarButtonItem>& b
     out += "UIBarButtonItem";
     if (!button->accessibilityIdentifier().empty()) out += " #" + button->accessibilityIdentifier();
     if (!button->title().empty()) out += " " + quoted(button->title());
-    out += std::string(" ") + place;
+    if (place) out += std::string(" ") + place;
     if (!button->isEnabled()) out += " disabled";
     out += "\n";
 }
@@ -83,17 +84,25 @@ void item(std::string& out, int depth, const std::shared_ptr<UIBarButtonItem>& b
 void barItems(std::string& out, int depth, const UINavigationBar& bar) {
     auto top = bar.topItem();
     if (!top) return;
-    auto back = bar.backItem();
-    if (back && !top->hidesBackButton() && top->leftBarButtonItems().empty()) {
-        auto button = back->backBarButtonItem();
-        auto title = button && !button->title().empty() ? button->title()
-                     : !back->title().empty()           ? back->title()
-                                                        : std::string("Back");
-        auto shown = std::make_shared<UIBarButtonItem>(title, UIBarButtonItemStyle::Plain);
-        item(out, depth, shown, "back");
-    }
+    if (auto back = bar.backButtonTitle())
+        item(out, depth, std::make_shared<UIBarButtonItem>(*back, UIBarButtonItemStyle::Plain), "back");
     for (const auto& button : top->leftBarButtonItems()) item(out, depth, button, "left");
     for (const auto& button : top->rightBarButtonItems()) item(out, depth, button, "right");
+}
+
+void toolbarItems(std::string& out, int depth, const UIToolbar& toolbar) {
+    for (const auto& button : toolbar.items()) {
+        auto system = button->systemItem();
+        if (system == UIBarButtonSystemItem::FlexibleSpace || system == UIBarButtonSystemItem::FixedSpace)
+            continue;
+        item(out, depth, button, nullptr);
+    }
+}
+
+// A bar's buttons, which are not views, under the bar's line.
+void barButtons(std::string& out, int depth, const UIView& view) {
+    if (auto bar = dynamic_cast<const UINavigationBar*>(&view)) barItems(out, depth, *bar);
+    if (auto toolbar = dynamic_cast<const UIToolbar*>(&view)) toolbarItems(out, depth, *toolbar);
 }
 
 void viewLine(std::string& out, int depth, const UIView& view) {
@@ -111,7 +120,7 @@ void viewLine(std::string& out, int depth, const UIView& view) {
 
 void dumpView(std::string& out, int depth, const UIView& view) {
     viewLine(out, depth, view);
-    if (auto bar = dynamic_cast<const UINavigationBar*>(&view)) barItems(out, depth + 1, *bar);
+    barButtons(out, depth + 1, view);
     for (const auto& subview : view.subviews()) dumpView(out, depth + 1, *subview);
 }
 // `visible` is the part of the superview's bounds that no clipping ancestor cuts away, in the
@@ -129,9 +138,9 @@ void dumpShownView(std::string& out, int depth, const UIView& view, const std::o
     }
     if (view.clipsToBounds()) inside = inside ? inside->intersection(bounds) : bounds;
     bool shown = view.viewTreeDumpText() || !view.accessibilityIdentifier().empty() ||
-                 dynamic_cast<const UITableViewCell*>(&view);
+                 dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UIToolbar*>(&view);
     if (shown) viewLine(out, depth, view);
-    if (auto bar = dynamic_cast<const UINavigationBar*>(&view); bar && shown) barItems(out, depth + 1, *bar);
+    if (shown) barButtons(out, depth + 1, view);
     for (const auto& subview : view.subviews())
         dumpShownView(out, shown ? depth + 1 : depth, *subview, inside);
 }

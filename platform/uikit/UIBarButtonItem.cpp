@@ -1,5 +1,6 @@
 #include "platform/uikit/UIBarButtonItem.h"
 
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIKitThread.h"
 
 UIBarButtonItem::UIBarButtonItem(UIBarButtonSystemItem systemItem) : systemItem_(systemItem) {
@@ -24,6 +25,12 @@ UIBarButtonItem::UIBarButtonItem(UIBarButtonSystemItem systemItem) : systemItem_
         default:
             break;
     }
+}
+
+std::string UIBarButtonItem::accessibilityLabel() const {
+    if (!accessibilityLabel_.empty()) return accessibilityLabel_;
+    if (!title_.empty() || !image_) return title_;
+    return image_->accessibilityIdentifier();
 }
 
 NSAttributes UIBarButtonItem::titleTextAttributesForState(UIControlState state) const {

@@ -55,10 +55,8 @@ public:
     void setAccessibilityIdentifier(std::string identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }
-    // The label set in code, else the title.
-    const std::string& accessibilityLabel() const {
-        return accessibilityLabel_.empty() ? title_ : accessibilityLabel_;
-    }
+    // The label set in code, else the title, else the name of the image it shows.
+    std::string accessibilityLabel() const;
     void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
 
     // The action runs while the target exists; the target is held weakly.

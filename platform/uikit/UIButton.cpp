@@ -132,6 +132,13 @@ std::optional<std::string> UIButton::viewTreeDumpText() const {
     return std::nullopt;
 }
 
+std::string UIButton::defaultAccessibilityLabel() const {
+    std::string title = titleForState(state());
+    if (!title.empty()) return title;
+    auto image = currentImage();
+    return image ? image->accessibilityIdentifier() : std::string();
+}
+
 bool UIButton::keepsTouchFromAncestorRecognizer(const UIGestureRecognizer& recognizer) const {
     return keepsSingleTapFromAncestorRecognizer(recognizer);
 }

@@ -74,8 +74,8 @@ public:
     void touchesCancelled(const Touches& touches, const UIEvent* event) override;
 
 protected:
-    // The title of the state the button is in.
-    std::string defaultAccessibilityLabel() const override { return titleForState(state()); }
+    // The title of the state the button is in; with none, the name of the image it shows.
+    std::string defaultAccessibilityLabel() const override;
 
 private:
     // The size of a title in a font, as the text backend laid it out on one line; layout asks for

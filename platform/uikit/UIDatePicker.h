@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/foundation/NSDate.h"
 #include "platform/uikit/UIControl.h"
 
@@ -12,7 +14,8 @@ enum class UIDatePickerStyle { Automatic, Wheels, Compact, Inline };
 inline constexpr CGSize UIDatePickerDefaultSize{320, 216};
 
 // The platform's wheel of dates. Setting the date from code sends nothing; the user's choice
-// (selectDateAsUser, the driver's side) sends value-changed.
+// (selectDateAsUser, the driver's side) sends value-changed. Its label is the date it shows, as
+// the driver writes dates (dateFormat).
 class UIDatePicker : public UIControl {
 public:
     UIDatePicker() : UIControl(CGRect(CGPointZero, UIDatePickerDefaultSize)) {}
@@ -28,6 +31,13 @@ public:
         date_ = date;
         sendActionsForControlEvents(UIControlEventValueChanged);
     }
+
+    // How the driver writes and reads the date a picker shows, on the device's clock: "yyyy-MM-dd"
+    // for a picker of days, "yyyy-MM-dd HH:mm" for one that shows the time too.
+    static const char* dateFormat(UIDatePickerMode mode);
+
+protected:
+    std::string defaultAccessibilityLabel() const override;
 
 private:
     UIDatePickerMode mode_ = UIDatePickerMode::DateAndTime;

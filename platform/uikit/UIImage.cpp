@@ -60,19 +60,23 @@ std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& pat
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (name.front() == '/') return imageWithContentsOfFile(name);
-    // A name that already ends in its type is looked up as it stands.
-    for (const char* type : {".png", ".jpg", ".jpeg"}) {
-        if (!name.ends_with(type)) continue;
-        if (auto path = NSBundle::mainBundle().pathForResource(name, ""))
-            return imageWithContentsOfFile(*path);
-    }
-    for (const char* type : {"png", "jpg", "jpeg"}) {
-        if (auto path = NSBundle::mainBundle().pathForResource(name, type)) {
-            if (auto image = imageWithContentsOfFile(*path)) return image;
+    auto found = [&name]() -> std::shared_ptr<UIImage> {
+        if (name.front() == '/') return imageWithContentsOfFile(name);
+        // A name that already ends in its type is looked up as it stands.
+        for (const char* type : {".png", ".jpg", ".jpeg"}) {
+            if (!name.ends_with(type)) continue;
+            if (auto path = NSBundle::mainBundle().pathForResource(name, ""))
+                return imageWithContentsOfFile(*path);
         }
-    }
-    return gifImageNamed(name);
+        for (const char* type : {"png", "jpg", "jpeg"}) {
+            if (auto path = NSBundle::mainBundle().pathForResource(name, type)) {
+                if (auto image = imageWithContentsOfFile(*path)) return image;
+            }
+        }
+        return gifImageNamed(name);
+    }();
+    if (found) found->accessibilityIdentifier_ = name;
+    return found;
 }
 
 std::shared_ptr<UIImage> UIImage::gifImageNamed(const std::string& name) {
@@ -80,7 +84,9 @@ std::shared_ptr<UIImage> UIImage::gifImageNamed(const std::string& name) {
     auto path = NSBundle::mainBundle().pathForResource(name, "gif");
     if (!path) return nullptr;
     auto data = FileSystem::readFile(*path);
-    return data ? animatedImageWithGIFData(*data) : nullptr;
+    auto image = data ? animatedImageWithGIFData(*data) : nullptr;
+    if (image) image->accessibilityIdentifier_ = name;
+    return image;
 }
 
 std::shared_ptr<UIImage> UIImage::animatedImageWithImages(std::vector<std::shared_ptr<UIImage>> images,
@@ -110,6 +116,7 @@ std::shared_ptr<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mo
     copy->renderingMode_ = mode;
     copy->images_ = images_;
     copy->duration_ = duration_;
+    copy->accessibilityIdentifier_ = accessibilityIdentifier_;
     return copy;
 }
 

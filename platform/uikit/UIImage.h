@@ -61,6 +61,10 @@ public:
     double duration() const { return duration_; }
     // The same picture drawn in that mode.
     std::shared_ptr<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
+    // The name the named-image lookup found the image by (kept by imageWithRenderingMode); empty
+    // for an image made otherwise. A button or image view that shows the image alone takes its
+    // accessibility label from it.
+    const std::string& accessibilityIdentifier() const { return accessibilityIdentifier_; }
 
     // The upright pixels, decoded now; nothing when the data turns out to be damaged.
     std::optional<ImageBitmap> bitmap() const;
@@ -81,6 +85,7 @@ private:
     UIImageRenderingMode renderingMode_ = UIImageRenderingMode::Automatic;
     std::vector<std::shared_ptr<UIImage>> images_;
     double duration_ = 0;
+    std::string accessibilityIdentifier_;
 };
 
 // The encoded image; quality from 0 (smallest) to 1 (best). Nothing for a missing image or

@@ -6,3 +6,7 @@ CGSize UIImageView::intrinsicContentSize() const {
     if (!image_) return {UIViewNoIntrinsicMetric, UIViewNoIntrinsicMetric};
     return image_->size();
 }
+
+std::string UIImageView::defaultAccessibilityLabel() const {
+    return image_ ? image_->accessibilityIdentifier() : std::string();
+}

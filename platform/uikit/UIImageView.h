@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/uikit/UIView.h"
 
@@ -18,6 +19,10 @@ public:
     }
     // The image's size in points; none without an image.
     CGSize intrinsicContentSize() const override;
+
+protected:
+    // The name of the image shown.
+    std::string defaultAccessibilityLabel() const override;
 
 private:
     std::shared_ptr<UIImage> image_;

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/uikit/UINavigationBarAppearance.h"
@@ -70,6 +71,9 @@ public:
 
     // The top item's title.
     std::optional<std::string> viewTreeDumpText() const override;
+    // What the back button reads (the item below's back button title, else its title, else
+    // "Back"); none while the top item shows no back button.
+    std::optional<std::string> backButtonTitle() const;
 
 private:
     std::vector<std::shared_ptr<UINavigationItem>> items_;

@@ -199,6 +199,10 @@ std::string UITextField::defaultAccessibilityLabel() const {
     return shown.empty() || isSecureTextEntry() ? placeholder_ : shown;
 }
 
+std::string UITextField::defaultAccessibilityValue() const {
+    return isSecureTextEntry() ? std::string() : text();
+}
+
 std::optional<std::string> UITextField::viewTreeDumpText() const {
     if (editing_.text().empty()) return std::nullopt;
     if (!isSecureTextEntry()) return editing_.text();

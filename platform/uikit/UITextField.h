@@ -165,6 +165,8 @@ public:
 protected:
     // The text, else the placeholder; a secure entry's text is never read out.
     std::string defaultAccessibilityLabel() const override;
+    // The text, unless it is secret.
+    std::string defaultAccessibilityValue() const override;
 
 private:
     // Asks the delegate, applies, and sends editing-changed; false when refused.

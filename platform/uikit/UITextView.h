@@ -134,6 +134,9 @@ public:
     std::optional<std::string> viewTreeDumpText() const override;
 
 protected:
+    // A text view is named by the text it holds.
+    std::string defaultAccessibilityLabel() const override { return text(); }
+    std::string defaultAccessibilityValue() const override { return text(); }
     // The object the text view's delegate messages go to; a view may answer itself.
     virtual std::shared_ptr<UITextViewDelegate> messageDelegate() const { return delegate_.lock(); }
     // Asks the delegate, applies, tells did-change; false when refused.

@@ -156,7 +156,10 @@ public:
     }
     // An empty label gives the view its default one back.
     void setAccessibilityLabel(std::string label) { accessibilityLabel_ = std::move(label); }
-    const std::string& accessibilityValue() const { return accessibilityValue_; }
+    // The value set in code, else the one the platform gives the view (a text input's text).
+    std::string accessibilityValue() const {
+        return accessibilityValue_.empty() ? defaultAccessibilityValue() : accessibilityValue_;
+    }
     void setAccessibilityValue(std::string value) { accessibilityValue_ = std::move(value); }
     // Whether assistive technologies see the view as one element (its subviews hidden).
     bool isAccessibilityElement() const { return isAccessibilityElement_; }
@@ -279,6 +282,7 @@ protected:
     std::shared_ptr<UIWindow> responderWindow() const override { return window(); }
     // The label the platform gives a view that shows something: none for a plain view.
     virtual std::string defaultAccessibilityLabel() const { return {}; }
+    virtual std::string defaultAccessibilityValue() const { return {}; }
     // The backing layer's class: a view drawn by a special kind of layer answers a new one of
     // that kind. Asked once, when the layer is first needed.
     virtual std::shared_ptr<CALayer> makeBackingLayer() const;

@@ -358,12 +358,10 @@ TEST_F(ControlRowsTest, PlayedEventsReachTheRowsCallbacksWithTheirArguments) {
     settle();
     SystemLog::clear();
 
-    play("tap Category\ntoggle Billable\ntoggle Billable\ntap Date\nwait 1\n");
-    auto sheet = shownSheet();
-    ASSERT_NE(sheet, nullptr);
-    // The sheet's wheel shows no text to name it by.
-    sheet->datePicker()->setAccessibilityIdentifier("wheel");
-    play("pick wheel 2024-06-02 09:30\ntap Select\nwait 1\ntap Split\nswipe-delete Distance, 12 mi\n");
+    // The sheet's wheel is named by the date and time it shows.
+    play(
+        "tap Category\ntoggle Billable\ntoggle Billable\ntap Date\nwait 1\npick 2024-05-01 13:45 2024-06-02 "
+        "09:30\ntap Select\nwait 1\ntap Split\nswipe-delete Distance, 12 mi\n");
     EXPECT_EQ(events(),
               "selected:0 billable:true billable:false date:2024-06-02T09:30:00.000Z split deleted:4");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});

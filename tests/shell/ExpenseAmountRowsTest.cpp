@@ -188,12 +188,10 @@ TEST_F(ExpenseAmountRowsTest, PlayedEventsReachTheRowsCallbacksWithTheirArgument
     settle();
     clearEvents();
     SystemLog::clear();
-    play("tap Mar 7, 2024\nwait 1\n");
-    auto sheet = shownSheet();
-    ASSERT_NE(sheet, nullptr);
-    // The sheet's wheel shows no text to name it by.
-    sheet->datePicker()->setAccessibilityIdentifier("wheel");
-    play("pick wheel 2024-03-09\ntap Select\nwait 1\ntap USD\ntap Lunch\ntap 1\ntype 3\n");
+    // The sheet's wheel is named by the date it shows.
+    play(
+        "tap Mar 7, 2024\nwait 1\npick 2024-03-07 2024-03-09\ntap Select\nwait 1\ntap USD\ntap Lunch\ntap "
+        "1\ntype 3\n");
     EXPECT_EQ(events(), "date:2024-03-09 currency subRate focus:true|1 quantity:13");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }

@@ -7,11 +7,16 @@
 #include <vector>
 
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDatePicker.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UIPickerViewDataSource.h"
@@ -21,8 +26,12 @@
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
+#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITextField.h"
+#include "platform/uikit/UITextView.h"
+#include "platform/uikit/UIToolbar.h"
 #include "tests/platform/ViewLayerFixture.h"
+#include "tests/support/TestTemporaryFolder.h"
 
 namespace {
 using Kind = AppDriver::GestureOutcome::Kind;
@@ -31,6 +40,13 @@ std::shared_ptr<UILabel> label(const std::string& text, CGRect frame = CGRect(0,
     auto view = std::make_shared<UILabel>(frame);
     view->setText(text);
     return view;
+}
+
+NSDate day(const std::string& text) {
+    NSDateFormatter formatter;
+    formatter.setLocale(NSLocale("en_US_POSIX"));
+    formatter.setDateFormat("yyyy-MM-dd");
+    return *formatter.dateFromString(text);
 }
 
 // Ten rows "Row n" / "$n.00", 44 high; deletable; records what the table tells it.
@@ -279,4 +295,115 @@ TEST_F(DriverGesturesTest, AStringSheetIsPickedByItsTitleAndItsDoneTapped) {
     EXPECT_TRUE(ActionSheetStringPicker::shownPicker());
     EXPECT_EQ(done, (std::vector<std::string>{"2 Medical", "1 Business"}));
     ActionSheetStringPicker::reset();
+}
+
+TEST_F(DriverGesturesTest, EachKindOfViewIsNamedAsThePlatformNamesIt) {
+    std::string bundle = TestTemporaryFolder::make("driver-names");
+    for (const char* name : {"icon-delete", "icon-send", "receipt"}) {
+        FileSystem::writeAtomically(bundle + "/" + name + ".png",
+                                    *UIImagePNGRepresentation(UIImage::imageWithBitmap(ImageBitmap(4, 4))));
+    }
+    std::string previousBundle = NSBundle::mainBundle().resourcePath();
+    NSBundle::mainBundle().setResourcePath(bundle);
+
+    // A form over the fixture's page, each part telling `heard` what reached it.
+    std::vector<std::string> heard;
+    auto form = std::make_shared<UIView>(page->view()->bounds());
+    page->view()->addSubview(form);
+    auto button = [&](CGRect frame, const std::string& title, const char* image, const std::string& said) {
+        auto view = std::make_shared<UIButton>(frame);
+        if (!title.empty()) view->setTitle(title, UIControlStateNormal);
+        if (image) view->setImage(UIImage::imageNamed(image), UIControlStateNormal);
+        view->addTarget(
+            {}, [&heard, said] { heard.push_back(said); }, UIControlEventTouchUpInside);
+        form->addSubview(view);
+        return view;
+    };
+    auto title = std::make_shared<UITextView>(CGRect(10, 60, 300, 30));
+    title->setText("DW March trip");
+    form->addSubview(title);
+    auto comment = std::make_shared<UITextView>(CGRect(10, 100, 300, 30));
+    comment->setAccessibilityLabel("Write a comment");
+    comment->setText("Looks good");
+    form->addSubview(comment);
+    button(CGRect(10, 140, 44, 44), "", "icon-delete", "delete");
+    button(CGRect(60, 140, 44, 44), "", "icon-send", "send")->setAccessibilityLabel("Send");
+    button(CGRect(110, 140, 270, 44), "  \uFFFC  2 new comments ", nullptr, "comments");
+    auto receipt = std::make_shared<UIImageView>(CGRect(10, 190, 100, 100));
+    receipt->setImage(UIImage::imageNamed("receipt"));
+    auto zoom = std::make_shared<UITapGestureRecognizer>();
+    zoom->addTarget(std::weak_ptr<void>(), [&heard](const auto&) { heard.push_back("zoom"); });
+    receipt->addGestureRecognizer(zoom);
+    form->addSubview(receipt);
+    auto checkbox = std::make_shared<UIView>(CGRect(120, 190, 260, 40));
+    checkbox->addSubview(label("Agree", CGRect(0, 10, 150, 20)));
+    auto agree = std::make_shared<UISwitch>(CGRect(200, 5, 51, 31));
+    agree->addTarget(
+        {}, [&] { heard.push_back(std::string("agree ") + (agree->isOn() ? "on" : "off")); },
+        UIControlEventValueChanged);
+    checkbox->addSubview(agree);
+    form->addSubview(checkbox);
+    auto toolbar = std::make_shared<UIToolbar>(CGRect(0, 300, 390, 44));
+    auto done = std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::Done);
+    done->setTarget(std::weak_ptr<void>(), [&heard](const auto&) { heard.push_back("done"); });
+    toolbar->setItems({std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::FlexibleSpace), done}, false);
+    form->addSubview(toolbar);
+    auto wheel = std::make_shared<UIDatePicker>();
+    wheel->setDatePickerMode(UIDatePickerMode::Date);
+    wheel->setDate(day("2024-03-07"), false);
+    wheel->setFrame(CGRect(0, 350, 390, 216));
+    wheel->addTarget(
+        {}, [&heard] { heard.push_back("date"); }, UIControlEventValueChanged);
+    form->addSubview(wheel);
+    form->layoutIfNeeded();
+    auto showSheet = [&heard] {
+        ActionSheetStringPicker::showPickerWithTitle(
+            "", {"Personal", "Business"}, 0,
+            [&heard](const auto&, std::size_t, const std::string& value) { heard.push_back(value); }, nullptr,
+            nullptr);
+    };
+
+    const struct {
+        const char* kind;
+        std::function<AppDriver::GestureOutcome()> gesture;
+        const char* heard;
+    } cases[] = {
+        {"a text view by its text", [] { return AppDriver::tapNamed("DW March trip"); }, "title focused"},
+        {"a labelled text view by the text it holds", [] { return AppDriver::tapNamed("Looks good"); },
+         "comment focused"},
+        {"an image-only button by its image's name", [] { return AppDriver::tapNamed("icon-delete"); },
+         "delete"},
+        {"a button by the label code gave it", [] { return AppDriver::tapNamed("Send"); }, "send"},
+        {"a title between spaces and attachments", [] { return AppDriver::tapNamed(" 2 new comments"); },
+         "comments"},
+        {"an image view by its image's name", [] { return AppDriver::tapNamed("receipt"); }, "zoom"},
+        {"a switch beside its title", [] { return AppDriver::toggle("Agree"); }, "agree on"},
+        {"a toolbar's button by its title", [] { return AppDriver::tapNamed("Done"); }, "done"},
+        {"a date picker by the date it shows", [] { return AppDriver::pick("2024-03-07", "2024-03-09"); },
+         "date"},
+        {"a string sheet without a title by a row",
+         [&] {
+             showSheet();
+             return AppDriver::pick("Personal", "Business");
+         },
+         "Business"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        heard.clear();
+        auto outcome = c.gesture();
+        EXPECT_EQ(outcome.kind, Kind::Performed);
+        if (title->isFirstResponder()) heard.push_back("title focused");
+        if (comment->isFirstResponder()) heard.push_back("comment focused");
+        title->resignFirstResponder();
+        comment->resignFirstResponder();
+        EXPECT_EQ(heard, std::vector<std::string>{c.heard});
+    }
+    EXPECT_EQ(wheel->accessibilityLabel(), "2024-03-09");
+
+    // Names no one sees: an image's name under the label code gave, a switch's state.
+    for (const char* name : {"icon-send", "on", "off"})
+        EXPECT_EQ(AppDriver::tapNamed(name).kind, Kind::NothingNamed) << name;
+    EXPECT_EQ(AppDriver::toggle("on").kind, Kind::NothingNamed);
+    NSBundle::mainBundle().setResourcePath(previousBundle);
 }
