@@ -66,7 +66,8 @@ void BM_AmountFieldTyping(benchmark::State& state) {
         reference += plainTime;
     }
     // Each digit is cut by the limit, so the field ends where it began.
-    if (amount->textField()->text() != "12.5" || reports != state.iterations() * kKeystrokes)
+    if (amount->textField()->text() != "12.5" ||
+        static_cast<benchmark::IterationCount>(reports) != state.iterations() * kKeystrokes)
         state.SkipWithError("the amount field did not limit or report every keystroke");
     auto iterations = static_cast<double>(state.iterations());
     state.counters["field_ms"] = field / iterations;

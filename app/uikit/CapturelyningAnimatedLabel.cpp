@@ -128,7 +128,9 @@ void CapturelyningAnimatedLabel::animateDots(double duration) {
     };
     auto labels = dots();
     UIView::animateKeyframes(
-        duration, 0, UIViewAnimationOptionRepeat | UIViewKeyframeAnimationOptionCalculationModeCubic,
+        duration, 0,
+        static_cast<unsigned>(UIViewAnimationOptionRepeat) |
+            UIViewKeyframeAnimationOptionCalculationModeCubic,
         [&labels] {
             for (const Keyframe& frame : kKeyframes) {
                 const auto& dot = labels[frame.dot];

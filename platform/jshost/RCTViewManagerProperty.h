@@ -15,5 +15,5 @@ struct RCTViewManagerProperty {
     std::string name;
     Type type = Type::Number;
     std::function<void(UIView& view, const Value& value)> set;
-    Value defaultValue;
+    Value defaultValue{};
 };

@@ -35,11 +35,11 @@ public:
         Method method = Method::GET;
         std::string url;
         // GET: appended to the URL's query; POST: the body's fields, in this order.
-        Fields fields;
+        Fields fields{};
         // POST with BodyEncoding::Multipart only; they follow the fields.
-        std::vector<FilePart> files;
+        std::vector<FilePart> files{};
         BodyEncoding encoding = BodyEncoding::Multipart;
-        Fields headers;
+        Fields headers{};
 
         // First value of a header, name compared without regard to case.
         std::optional<std::string> header(std::string_view name) const;

@@ -107,7 +107,9 @@ TEST_F(InboxTaskTemplatesTest, TheStripCentresAShortRowAndScrollsALongOne) {
         EXPECT_EQ(cards.back()->frame().maxX(), c.contentWidth);
         for (std::size_t i = 0; i < cards.size(); ++i) {
             EXPECT_EQ(cards[i]->frame().width(), 139);
-            if (i > 0) EXPECT_EQ(cards[i]->frame().minX(), cards[i - 1]->frame().maxX() + 5);
+            if (i > 0) {
+                EXPECT_EQ(cards[i]->frame().minX(), cards[i - 1]->frame().maxX() + 5);
+            }
         }
     }
     auto strip = InboxHorizontalSliderView::make(CGRect(0, 0, 320, 144));

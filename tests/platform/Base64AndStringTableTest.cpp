@@ -28,10 +28,11 @@ TEST(Base64DecodingTest, SkipsCharactersOutsideTheAlphabetAndRefusesWhatIsThenNo
     };
     for (const Case& c : cases) {
         EXPECT_EQ(NSDataBase64::dataFromBase64IgnoringUnknownCharacters(c.text), c.bytes) << c.text;
-        if (c.bytes && !c.bytes->empty())
+        if (c.bytes && !c.bytes->empty()) {
             EXPECT_EQ(NSDataBase64::dataFromBase64IgnoringUnknownCharacters(
                           NSDataBase64::base64EncodedString(*c.bytes)),
                       c.bytes);
+        }
     }
 }
 

@@ -275,7 +275,7 @@ TEST_F(LayoutSolverTest, AViewsSafeAreaFollowsEveryChangeItComesFrom) {
     struct Step {
         const char* change;
         std::function<void()> make;
-        double top, bottom;
+        double top = 0, bottom = 0;
     };
     const Step steps[] = {
         {"as placed", [] {}, 47, 0},

@@ -226,7 +226,9 @@ TEST_F(ExpensesTabTest, ScanStatesShowTheirLabelInPlaceOfTheDetails) {
         EXPECT_TRUE(scan->textFont()->isEqual(*UIFontTallyvane::appFontRegularOfSize(14)));
         EXPECT_TRUE(same(scan->textColor(),
                          c.failedColour ? UIColorTallyvane::brandRed() : UIColorTallyvane::brandGreen()));
-        if (c.subtitle) EXPECT_EQ(scan->subtitle(), "This takes a short while.");
+        if (c.subtitle) {
+            EXPECT_EQ(scan->subtitle(), "This takes a short while.");
+        }
     }
 
     fill(expense(), cell);

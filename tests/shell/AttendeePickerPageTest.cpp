@@ -64,7 +64,9 @@ protected:
         settle();
         auto field = delegate->searchBar();
         EXPECT_NE(field, nullptr);
-        if (field) EXPECT_TRUE(field->becomeFirstResponder());
+        if (field) {
+            EXPECT_TRUE(field->becomeFirstResponder());
+        }
         return field;
     }
 

@@ -108,7 +108,9 @@ TEST_F(CopySubmitPolicySettingsTaskTest, TheBottomAreaHoldsTheRowsTheGapAndThePi
         EXPECT_EQ(height->constant(), table->contentSize().height + pill + 10);
         EXPECT_EQ(task->bottomView()->frame().height(), height->constant());
         EXPECT_EQ(task->showMoreButton()->frame().height(), pill);
-        if (cases[i].pill) EXPECT_EQ(task->showMoreButton()->layer()->cornerRadius(), 17);
+        if (cases[i].pill) {
+            EXPECT_EQ(task->showMoreButton()->layer()->cornerRadius(), 17);
+        }
         inbox->toggleTaskExpansion(task);
         settle();
     }

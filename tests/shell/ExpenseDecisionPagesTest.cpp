@@ -157,7 +157,9 @@ TEST_F(ExpenseDecisionPagesTest, TheReviewBannerReportsItsDecisionsAndCanHideRej
         EXPECT_EQ(events(), "");
 
         ASSERT_TRUE(AppDriver::tapView(approve));
-        if (!rejectHidden) ASSERT_TRUE(AppDriver::tapView(reject));
+        if (!rejectHidden) {
+            ASSERT_TRUE(AppDriver::tapView(reject));
+        }
         settle();
         EXPECT_EQ(events(), rejectHidden ? "tapped:approve" : "tapped:approve tapped:reject");
         if (rejectHidden) {

@@ -211,7 +211,9 @@ TEST_F(ExpensePageTest, AnUpdateReplacesOneControllersRunOfRows) {
     for (const Case& c : cases) {
         EXPECT_EQ(evalString(std::string("expense({updateListItems: ") + c.update + "})"), "true")
             << c.update;
-        if (c.report) EXPECT_TRUE(logged(c.report)) << c.update;
+        if (c.report) {
+            EXPECT_TRUE(logged(c.report)) << c.update;
+        }
     }
     EXPECT_EQ(screen->tableItems(), before);
     EXPECT_TRUE(recorder->configured.empty());

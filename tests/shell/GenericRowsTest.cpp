@@ -166,7 +166,9 @@ TEST_F(GenericRowsTest, SelectorRowsLayOutByViolationBonusRequiredAndReadOnly) {
         ASSERT_NE(arrow->image(), nullptr);
         EXPECT_EQ(arrow->image()->renderingMode(),
                   c.arrowTint ? UIImageRenderingMode::AlwaysTemplate : UIImageRenderingMode::AlwaysOriginal);
-        if (c.arrowTint) EXPECT_EQ(arrow->tintColor(), c.arrowTint);
+        if (c.arrowTint) {
+            EXPECT_EQ(arrow->tintColor(), c.arrowTint);
+        }
         EXPECT_EQ(selector->contentLabel()->font()->pointSize(), 16);
         EXPECT_EQ(selector->contentLabel()->textColor(), UIColorTallyvane::textBody());
     }

@@ -83,7 +83,9 @@ TEST_F(InboxButtonChoiceTest, ButtonsTakeTheTallestTitlesHeightStandTenApartAndS
         EXPECT_EQ(views[i]->frame().height(), std::max(h3 + 26.0, 50.0));
         EXPECT_EQ(views[i]->frame().minX(), 20);
         EXPECT_EQ(views[i]->frame().maxX(), area->frame().width() - 20);
-        if (i > 0) EXPECT_EQ(views[i]->frame().minY(), views[i - 1]->frame().maxY() + 10);
+        if (i > 0) {
+            EXPECT_EQ(views[i]->frame().minY(), views[i - 1]->frame().maxY() + 10);
+        }
     }
     EXPECT_EQ(views.front()->frame().minY(), 0);
     EXPECT_EQ(views.back()->frame().maxY(), area->frame().height());

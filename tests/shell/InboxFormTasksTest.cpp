@@ -401,7 +401,9 @@ TEST_F(InboxFormTasksTest, TapsOnAnOpenFormEditTheFieldTheyLandIn) {
             settle();
             EXPECT_TRUE(form.fields[f]->isTextFieldFirstResponder());
             for (std::size_t other = 0; other < form.fields.size(); ++other)
-                if (other != f) EXPECT_FALSE(form.fields[other]->isTextFieldFirstResponder());
+                if (other != f) {
+                    EXPECT_FALSE(form.fields[other]->isTextFieldFirstResponder());
+                }
         }
         // Elsewhere: editing ends and the header decides.
         EXPECT_FALSE(task->shouldToggleExpansion(centre(form.button)));

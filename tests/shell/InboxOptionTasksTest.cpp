@@ -93,7 +93,9 @@ TEST_F(InboxOptionTasksTest, RowsShowTheChosenAnswerAndATapChoosesAndSubmitsItsP
         EXPECT_EQ(rows[i]->frame().minX(), 0);
         EXPECT_EQ(rows[i]->frame().width(), area->frame().width());
         EXPECT_GE(rows[i]->frame().height(), 56);
-        if (i > 0) EXPECT_EQ(rows[i]->frame().minY(), rows[i - 1]->frame().maxY() + 10);
+        if (i > 0) {
+            EXPECT_EQ(rows[i]->frame().minY(), rows[i - 1]->frame().maxY() + 10);
+        }
     }
     // Title only, no icon: the minimum height.
     ASSERT_LE(odd->textContainerView()->frame().height(), 26);

@@ -162,7 +162,9 @@ TEST_F(InboxTaskCardsTest, TheRegistryPicksTheFirstRowThatHandlesATask) {
         auto made = std::dynamic_pointer_cast<InboxTaskDouble>(
             inbox->makeTaskViewController(*Value::parseJSON(c.task)));
         EXPECT_EQ(made ? made->rowClass : "", c.rowClass);
-        if (made) EXPECT_FALSE(made->isViewLoaded());
+        if (made) {
+            EXPECT_FALSE(made->isViewLoaded());
+        }
     }
     auto task = *Value::parseJSON(R"({"taskID":"OneTextArea"})");
     EXPECT_NE(inbox->makeTaskViewController(task), inbox->makeTaskViewController(task));

@@ -95,7 +95,9 @@ TEST_F(ReportRowsTest, TheHeaderShowsTheCapitalisedStatusOnItsPillBesideTheSubmi
         EXPECT_TRUE(pill->backgroundColor()->isEqual(*cases[i].background));
         EXPECT_TRUE(pill->textColor()->isEqual(*cases[i].color));
         EXPECT_EQ(pill->layer()->borderWidth(), cases[i].border);
-        if (cases[i].border > 0) EXPECT_EQ(pill->layer()->borderColor(), UIColorTallyvane::border());
+        if (cases[i].border > 0) {
+            EXPECT_EQ(pill->layer()->borderColor(), UIColorTallyvane::border());
+        }
         EXPECT_EQ(header->submitterDisplayNameLabel()->text(), "Ada Lovelace");
         EXPECT_EQ(header->topMarginConstraint()->constant(), 15);
     }

@@ -283,8 +283,12 @@ TEST_F(WorkspaceListPagesTest, PlanCardsFollowEachFilling) {
             bool isTop = isPlanPage && c.header && !c.footer;
             EXPECT_EQ(card->topMarginConstraint()->constant(), isTop ? 15 : 0);
             EXPECT_EQ(card->bottomMarginConstraint()->constant(), c.footer ? 15 : 0);
-            if (isTop) EXPECT_EQ(card->mainView()->roundCorners(), kTop);
-            if (c.footer) EXPECT_EQ(card->mainView()->roundCorners(), kBottom);
+            if (isTop) {
+                EXPECT_EQ(card->mainView()->roundCorners(), kTop);
+            }
+            if (c.footer) {
+                EXPECT_EQ(card->mainView()->roundCorners(), kBottom);
+            }
             auto button = card->actionButton();
             EXPECT_EQ(card->checkmarkImageView()->isHidden(), c.selectable);
             EXPECT_EQ(button->isUserInteractionEnabled(), c.selectable);

@@ -109,6 +109,8 @@ TEST_F(FadeTransitionTest, ADismissalEndsWithoutThePagesViewUnlessItWasCancelled
         RunLoop::main().advance(0.75);
         EXPECT_EQ(context->completions, std::vector<bool>{!cancelled});
         EXPECT_EQ(page->view()->superview() == container, cancelled);
-        if (cancelled) EXPECT_EQ(page->view()->alpha(), 1);
+        if (cancelled) {
+            EXPECT_EQ(page->view()->alpha(), 1);
+        }
     }
 }

@@ -155,7 +155,9 @@ TEST_F(ImageViewLoadingTest, LocalFilesNilPathsAndGifs) {
         UIImageViewLoading::loadImage(target, c.path, false, c.isGif, recordInto(events));
         EXPECT_EQ(events, (std::vector<Event>{c.event}));
         EXPECT_EQ(target->image() != nullptr, c.event == Event::success);
-        if (target->image()) EXPECT_EQ(target->image()->images().size(), c.frames);
+        if (target->image()) {
+            EXPECT_EQ(target->image()->images().size(), c.frames);
+        }
     }
 
     // A nil path with a placeholder shows the placeholder.
@@ -173,6 +175,8 @@ TEST_F(ImageViewLoadingTest, DamagedGifBytesAreNoImage) {
         std::vector<Event> events;
         UIImageViewLoading::loadImage(target, std::string("cut.gif"), false, true, recordInto(events));
         ASSERT_EQ(events.size(), 1u);
-        if (events[0] == Event::success) EXPECT_GE(target->image()->images().size(), 1u);
+        if (events[0] == Event::success) {
+            EXPECT_GE(target->image()->images().size(), 1u);
+        }
     }
 }

@@ -127,7 +127,9 @@ TEST_F(SubmitButtonTest, TheBuilderPlacesStylesAndWiresTheButton) {
         bool inSuperview = c.place == Place::superviewOnly || c.place == Place::both;
         EXPECT_EQ(button->superview() == container, inSuperview);
         EXPECT_EQ(stack->arrangedSubviews().size(), c.place == Place::stackOnly ? 1u : 0u);
-        if (c.place == Place::neither) EXPECT_EQ(button->superview(), nullptr);
+        if (c.place == Place::neither) {
+            EXPECT_EQ(button->superview(), nullptr);
+        }
 
         std::size_t constraints = container->constraints().size() + button->constraints().size();
         if (inSuperview && !c.noConstraint) {

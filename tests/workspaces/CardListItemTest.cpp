@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(CardListItemTest, AnEmptyDataReadsEveryDefault) {
-    for (const std::string& data : {"{}", "null", "'not a dictionary'"}) {
+    for (const char* data : {"{}", "null", "'not a dictionary'"}) {
         SCOPED_TRACE(data);
         auto item = card(data);
         for (auto text : kTexts) EXPECT_EQ((item.*text)(), "");
