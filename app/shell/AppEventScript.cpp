@@ -213,21 +213,10 @@ std::optional<std::string> dumpFrontPage() {
     return text + ViewTreeDumper::dumpShown(page->view());
 }
 
-// Why a gesture aimed at the view named `key` did nothing; nothing when it was performed.
-std::optional<std::string> refusal(const std::string& verb, const std::string& key,
-                                   const AppDriver::GestureOutcome& outcome) {
-    using Kind = AppDriver::GestureOutcome::Kind;
-    switch (outcome.kind) {
-        case Kind::Performed:
-            return std::nullopt;
-        case Kind::NothingNamed:
-            return verb + ": nothing shown is named " + key;
-        case Kind::Covered:
-            return verb + ": " + key + " is covered by " + AppDriver::describe(*outcome.cover);
-        case Kind::NotTaken:
-            return verb + ": " + key + " takes no " + verb;
-    }
-    return std::nullopt;
+// Why a gesture did nothing, as the driver says it; nothing when it was performed.
+std::optional<std::string> refusal(const std::string& verb, const AppDriver::GestureOutcome& outcome) {
+    if (outcome) return std::nullopt;
+    return verb + ": " + outcome.reason;
 }
 
 struct Playback {
@@ -306,27 +295,26 @@ std::optional<std::string> AppEventScript::perform(const Event& event, const Out
     // whose layout pass is still to come.
     AppDriver::layOutShownWindows();
     const std::string& verb = event.verb;
-    if (verb == "tap") return refusal(verb, event.argument, AppDriver::tapNamed(event.argument));
-    if (verb == "swipe-delete") return refusal(verb, event.argument, AppDriver::swipeDelete(event.argument));
-    if (verb == "toggle") return refusal(verb, event.argument, AppDriver::toggle(event.argument));
+    if (verb == "tap") return refusal(verb, AppDriver::tapNamed(event.argument));
+    if (verb == "swipe-delete") return refusal(verb, AppDriver::swipeDelete(event.argument));
+    if (verb == "toggle") return refusal(verb, AppDriver::toggle(event.argument));
     if (verb == "pick") {
         // "<picker label> <row>": the longest leading words that name something shown.
         const std::string& argument = event.argument;
         AppDriver::GestureOutcome picked;
-        std::string key = argument.substr(0, argument.rfind(' '));
         for (auto space = argument.rfind(' '); space != std::string::npos && space > 0;
              space = argument.rfind(' ', space - 1)) {
-            key = trimmed(argument.substr(0, space));
-            picked = AppDriver::pick(key, trimmed(argument.substr(space + 1)));
+            picked = AppDriver::pick(trimmed(argument.substr(0, space)), trimmed(argument.substr(space + 1)));
             if (picked.kind != AppDriver::GestureOutcome::Kind::NothingNamed) break;
         }
-        if (picked.kind == AppDriver::GestureOutcome::Kind::NothingNamed) key = argument;
-        return refusal(verb, key, picked);
+        if (picked.kind == AppDriver::GestureOutcome::Kind::NothingNamed)
+            picked.reason = "nothing shown is named " + argument;
+        return refusal(verb, picked);
     }
     if (verb == "scroll") {
         auto scroll = scrollOf(event.argument);
         if (!scroll) return "scroll: expected <view> <dy>, not " + event.argument;
-        return refusal(verb, scroll->first, AppDriver::scroll(scroll->first, scroll->second));
+        return refusal(verb, AppDriver::scroll(scroll->first, scroll->second));
     }
     if (verb == "push" || verb == "open-push") {
         auto payload = payloadOf(event.argument);

@@ -55,6 +55,7 @@
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIViewControllerTransitionCoordinator.h"
+#include "platform/uikit/UIViewVisibility.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/uikit/ViewlessPicker.h"
 
@@ -157,7 +158,7 @@ bool named(const UIView& view, const std::string& key) {
 // so it comes before them.
 void collectFrontFirst(const std::shared_ptr<UIView>& view, const std::string& key,
                        std::vector<std::shared_ptr<UIView>>& found) {
-    if (view->isHidden()) return;
+    if (UIViewVisibility::isTransparent(*view)) return;
     bool button = std::dynamic_pointer_cast<UIButton>(view) != nullptr;
     if (button && named(*view, key)) found.push_back(view);
     const auto& subviews = view->subviews();
@@ -187,27 +188,96 @@ bool isBehind(const UIView& back, const UIView& front) {
     return false;
 }
 
-// The view's centre in its window's coordinates.
-CGPoint centreInWindow(const UIView& view, const std::shared_ptr<UIWindow>& window) {
-    CGRect bounds = view.bounds();
-    return view.convertPointToView({bounds.midX(), bounds.midY()}, window);
+// The view a finger put down at the point (in the view's window's coordinates) would touch
+// instead of the view, if any.
+std::shared_ptr<UIView> coverAt(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIWindow>& window,
+                                CGPoint point) {
+    CGPoint onScreen = window->convertPointToView(point, nullptr);
+    for (const auto& candidate : shownWindowsFrontFirst()) {
+        auto hit = candidate->hitTest(candidate->convertPointFromView(onScreen, nullptr), nullptr);
+        if (candidate != window) {
+            if (hit) return hit;
+            continue;
+        }
+        if (!hit || hit == view || hit->isDescendantOfView(view.get()) ||
+            view->isDescendantOfView(hit.get()) || isBehind(*hit, *view))
+            return nullptr;
+        return hit;
+    }
+    return nullptr;
 }
 
-bool centreIsOnWindow(const std::shared_ptr<UIView>& view) {
-    auto window = view->window();
-    return window && window->bounds().contains(centreInWindow(*view, window));
+// The centre of the view's part in sight, in its window's coordinates.
+std::optional<CGPoint> touchPoint(const UIView& view) {
+    auto shown = UIViewVisibility::shownRect(view);
+    if (!shown) return std::nullopt;
+    return CGPoint{shown->midX(), shown->midY()};
 }
 
 using GestureOutcome = AppDriver::GestureOutcome;
+using Kind = GestureOutcome::Kind;
 
-GestureOutcome outcome(bool performed) {
-    return {performed ? GestureOutcome::Kind::Performed : GestureOutcome::Kind::NotTaken, nullptr};
+GestureOutcome performed() {
+    return {Kind::Performed, {}, nullptr};
 }
 
-// Nothing when a finger reaches the view, else the refusal naming what covers it.
-std::optional<GestureOutcome> coveredOutcome(const std::shared_ptr<UIView>& view) {
-    if (auto cover = AppDriver::coverOf(view)) return GestureOutcome{GestureOutcome::Kind::Covered, cover};
-    return std::nullopt;
+GestureOutcome refused(Kind kind, std::string reason, std::shared_ptr<UIView> obstacle = nullptr) {
+    return {kind, std::move(reason), std::move(obstacle)};
+}
+
+GestureOutcome nothingNamed(const std::string& name) {
+    return refused(Kind::NothingNamed, "nothing shown is named " + name);
+}
+
+// Performed, or refused by the view named, which takes no such gesture.
+GestureOutcome taken(bool done, const std::string& name, const char* gesture) {
+    return done ? performed() : refused(Kind::NotTaken, name + " takes no " + gesture);
+}
+
+std::shared_ptr<UIView> shared(const UIView& view) {
+    return std::const_pointer_cast<UIView>(view.sharedFromThis<UIView>());
+}
+
+// Whether a finger reaches the view named `name`, and where it goes down (in the window's
+// coordinates): at the centre of the view's part in sight. A refusal says what is in the way.
+GestureOutcome reach(const std::shared_ptr<UIView>& view, const std::string& name, CGPoint* point = nullptr) {
+    auto window = view->window();
+    if (!window || window->isHidden()) return nothingNamed(name);
+    const UIView* cut = nullptr;
+    auto shown = UIViewVisibility::shownRect(*view, nullptr, &cut);
+    if (!shown && !cut) return nothingNamed(name);
+    if (!shown && cut == window.get())
+        return refused(Kind::OutOfSight, name + " is out of sight: it lies outside the window", window);
+    if (!shown)
+        return refused(Kind::OutOfSight,
+                       name + " is out of sight: " + AppDriver::describe(*cut) + " clips it away",
+                       shared(*cut));
+    CGPoint at{shown->midX(), shown->midY()};
+    if (view->isUserInteractionEnabled()) {
+        // A touch comes down the tree from the window, and stops where a view does not take it.
+        std::vector<std::shared_ptr<UIView>> ancestors;
+        for (auto each = view->superview(); each; each = each->superview()) ancestors.push_back(each);
+        for (auto it = ancestors.rbegin(); it != ancestors.rend(); ++it) {
+            const auto& ancestor = *it;
+            if (!ancestor->isUserInteractionEnabled())
+                return refused(
+                    Kind::Unreachable,
+                    name + " is inside " + AppDriver::describe(*ancestor) + ", which takes no touches",
+                    ancestor);
+            if (!ancestor->pointInside(ancestor->convertPointFromView(at, window), nullptr))
+                return refused(Kind::Unreachable,
+                               name + " lies outside the bounds of " + AppDriver::describe(*ancestor),
+                               ancestor);
+        }
+    } else if (std::dynamic_pointer_cast<UIControl>(view)) {
+        // A label or an image lets the touch through to what is behind it; a control would
+        // have taken it.
+        return refused(Kind::Unreachable, name + " takes no touches", view);
+    }
+    if (auto cover = coverAt(view, window, at))
+        return refused(Kind::Covered, name + " is covered by " + AppDriver::describe(*cover), cover);
+    if (point) *point = at;
+    return performed();
 }
 
 // The shown view of that class: the view itself or the first inside it, depth first.
@@ -298,9 +368,11 @@ bool anyShown(const std::shared_ptr<UIView>& view,
     return false;
 }
 
-// The buttons a bar shows: a navigation bar's top item's, a toolbar's.
+// The buttons a bar in sight shows: a navigation bar's top item's, a toolbar's.
 std::vector<std::shared_ptr<UIBarButtonItem>> barButtons(const std::shared_ptr<UIView>& view) {
     std::vector<std::shared_ptr<UIBarButtonItem>> items;
+    bool bar = std::dynamic_pointer_cast<UINavigationBar>(view) || std::dynamic_pointer_cast<UIToolbar>(view);
+    if (!bar || !UIViewVisibility::shownRect(*view)) return items;
     if (auto bar = std::dynamic_pointer_cast<UINavigationBar>(view)) {
         if (auto top = bar->topItem()) {
             items = top->leftBarButtonItems();
@@ -460,7 +532,10 @@ std::shared_ptr<UIView> AppDriver::findView(const std::string& identifierOrLabel
     std::vector<std::shared_ptr<UIView>> found;
     for (const auto& window : shownWindowsFrontFirst()) collectFrontFirst(window, key, found);
     for (const auto& view : found) {
-        if (centreIsOnWindow(view)) return view;
+        if (reach(view, key)) return view;
+    }
+    for (const auto& view : found) {
+        if (UIViewVisibility::shownRect(*view)) return view;
     }
     return found.empty() ? nullptr : found.front();
 }
@@ -468,19 +543,8 @@ std::shared_ptr<UIView> AppDriver::findView(const std::string& identifierOrLabel
 std::shared_ptr<UIView> AppDriver::coverOf(const std::shared_ptr<UIView>& view) {
     auto window = view ? view->window() : nullptr;
     if (!window || window->isHidden()) return nullptr;
-    CGPoint onScreen = window->convertPointToView(centreInWindow(*view, window), nullptr);
-    for (const auto& candidate : shownWindowsFrontFirst()) {
-        auto hit = candidate->hitTest(candidate->convertPointFromView(onScreen, nullptr), nullptr);
-        if (candidate != window) {
-            if (hit) return hit;
-            continue;
-        }
-        if (!hit || hit == view || hit->isDescendantOfView(view.get()) ||
-            view->isDescendantOfView(hit.get()) || isBehind(*hit, *view))
-            return nullptr;
-        return hit;
-    }
-    return nullptr;
+    auto point = touchPoint(*view);
+    return point ? coverAt(view, window, *point) : nullptr;
 }
 
 std::string AppDriver::describe(const UIView& view) {
@@ -507,21 +571,22 @@ std::shared_ptr<UIBarButtonItem> AppDriver::findBarButtonItem(const std::string&
 }
 
 AppDriver::GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
-    auto done = outcome;
-    auto tapUncovered = [](const std::shared_ptr<UIView>& view) {
-        if (auto covered = coveredOutcome(view)) return *covered;
-        return outcome(tapView(view));
-    };
     // A view in sight first, then the bars' buttons, then a view out of sight.
     auto view = findView(identifierOrLabel);
-    if (view && centreIsOnWindow(view)) return tapUncovered(view);
-    if (auto item = findBarButtonItem(identifierOrLabel)) return done(item->fire());
+    if (view && UIViewVisibility::shownRect(*view)) {
+        CGPoint point;
+        auto reached = reach(view, identifierOrLabel, &point);
+        if (!reached) return reached;
+        return taken(tapAtPoint(point, view->window()), identifierOrLabel, "tap");
+    }
+    if (auto item = findBarButtonItem(identifierOrLabel))
+        return taken(item->fire(), identifierOrLabel, "tap");
     // A back button, named by the title it shows.
     std::string key = trimmedName(identifierOrLabel);
     for (const auto& window : shownWindowsFrontFirst()) {
         std::shared_ptr<UINavigationController> navigation;
-        anyShown(window, [&](const std::shared_ptr<UIView>& view) {
-            auto bar = std::dynamic_pointer_cast<UINavigationBar>(view);
+        anyShown(window, [&](const std::shared_ptr<UIView>& each) {
+            auto bar = std::dynamic_pointer_cast<UINavigationBar>(each);
             auto title = bar ? bar->backButtonTitle() : std::nullopt;
             if (!title || trimmedName(*title) != key) return false;
             auto container = bar->superview();
@@ -529,31 +594,33 @@ AppDriver::GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLab
                 container ? container->nextResponder() : nullptr);
             return navigation != nullptr;
         });
-        if (navigation) return done(navigation->popViewControllerAnimated(true) != nullptr);
+        if (navigation)
+            return taken(navigation->popViewControllerAnimated(true) != nullptr, identifierOrLabel, "tap");
     }
-    if (view) return tapUncovered(view);
-    return GestureOutcome{};
+    return view ? reach(view, identifierOrLabel) : nothingNamed(identifierOrLabel);
 }
 
 GestureOutcome AppDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
-    auto named = findView(rowIdentifierOrLabel);
-    if (!named) return GestureOutcome{};
+    const std::string& name = rowIdentifierOrLabel;
+    auto named = findView(name);
+    if (!named) return nothingNamed(name);
     auto cell = enclosing<UITableViewCell>(named);
     auto table = cell ? enclosing<UITableView>(cell->superview()) : nullptr;
     auto indexPath = table ? table->indexPathForCell(cell) : std::nullopt;
-    if (!indexPath) return outcome(false);
-    if (auto covered = coveredOutcome(named)) return *covered;
-    if (!table->swipeRowAtIndexPath(*indexPath)) return outcome(false);
-    return outcome(table->tapDeleteConfirmationButton());
+    if (!indexPath) return taken(false, name, "swipe-delete");
+    if (auto reached = reach(named, name); !reached) return reached;
+    if (!table->swipeRowAtIndexPath(*indexPath)) return taken(false, name, "swipe-delete");
+    return taken(table->tapDeleteConfirmationButton(), name, "swipe-delete");
 }
 
 GestureOutcome AppDriver::toggle(const std::string& identifierOrLabel) {
-    auto named = findView(identifierOrLabel);
-    if (!named) return GestureOutcome{};
+    const std::string& name = identifierOrLabel;
+    auto named = findView(name);
+    if (!named) return nothingNamed(name);
     auto control = controlFor<UISwitch>(named);
-    if (!control) return outcome(false);
-    if (auto covered = coveredOutcome(control)) return *covered;
-    return outcome(control->toggleAsUser());
+    if (!control) return taken(false, name, "toggle");
+    if (auto reached = reach(control, name); !reached) return reached;
+    return taken(control->toggleAsUser(), name, "toggle");
 }
 
 namespace {
@@ -579,50 +646,51 @@ GestureOutcome pickOnStringSheet(const std::string& name, const std::string& row
         } else if (auto number = wholeNumber(row); number && *number < static_cast<long>(rows.size())) {
             index = static_cast<std::size_t>(*number);
         }
-        return outcome(index && sheet->pickRow(*index));
+        return taken(index && sheet->pickRow(*index), name, "pick");
     }
-    return GestureOutcome{};
+    return nothingNamed(name);
 }
 }  // namespace
 
 GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
+    const std::string& name = identifierOrLabel;
     // A string sheet is in front of every view (the row that opened it may show the same text).
-    if (auto sheet = pickOnStringSheet(identifierOrLabel, row);
-        sheet.kind != GestureOutcome::Kind::NothingNamed)
-        return sheet;
-    auto named = findView(identifierOrLabel);
-    if (!named) return GestureOutcome{};
+    if (auto sheet = pickOnStringSheet(name, row); sheet.kind != Kind::NothingNamed) return sheet;
+    auto named = findView(name);
+    if (!named) return nothingNamed(name);
     if (auto picker = controlFor<UIPickerView>(named)) {
-        if (auto covered = coveredOutcome(picker)) return *covered;
+        if (auto reached = reach(picker, name); !reached) return reached;
         for (long component = 0; component < picker->numberOfComponents(); ++component) {
             for (long each = 0; each < picker->numberOfRowsInComponent(component); ++each) {
                 if (trimmedName(rowTitle(picker->viewForRow(each, component))) != trimmedName(row)) continue;
                 picker->selectRowAsUser(each, component);
-                return outcome(true);
+                return performed();
             }
         }
         auto index = wholeNumber(row);
         if (!index || picker->numberOfComponents() < 1 || *index >= picker->numberOfRowsInComponent(0))
-            return outcome(false);
+            return taken(false, name, "pick");
         picker->selectRowAsUser(*index, 0);
-        return outcome(true);
+        return performed();
     }
     if (auto picker = controlFor<UIDatePicker>(named)) {
-        if (auto covered = coveredOutcome(picker)) return *covered;
+        if (auto reached = reach(picker, name); !reached) return reached;
         auto date = dateOf(row);
-        if (!date || !picker->isEnabled()) return outcome(false);
+        if (!date || !picker->isEnabled()) return taken(false, name, "pick");
         picker->selectDateAsUser(*date);
-        return outcome(true);
+        return performed();
     }
-    return outcome(false);
+    return taken(false, name, "pick");
 }
 
 GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy) {
-    auto named = findView(identifierOrLabel);
-    if (!named) return GestureOutcome{};
+    const std::string& name = identifierOrLabel;
+    auto named = findView(name);
+    if (!named) return nothingNamed(name);
     auto scrollView = enclosing<UIScrollView>(named);
-    if (!scrollView || !scrollView->isScrollEnabled()) return outcome(false);
-    if (auto covered = coveredOutcome(named)) return *covered;
+    if (!scrollView || !scrollView->isScrollEnabled()) return taken(false, name, "scroll");
+    // The finger drags the scroll view, wherever the view named lies in it.
+    if (auto reached = reach(scrollView, name); !reached) return reached;
     UIEdgeInsets inset = scrollView->adjustedContentInset();
     double top = -inset.top;
     double bottom =
@@ -632,7 +700,7 @@ GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy
     scrollView->beginDragging();
     if (target != offset.y) scrollView->dragBy({0, offset.y - target});
     scrollView->endDragging();
-    return outcome(true);
+    return performed();
 }
 
 bool AppDriver::tapAction(const std::string& title) {

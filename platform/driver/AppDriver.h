@@ -63,42 +63,56 @@ public:
     static void receiveRemoteNotification(const Value& userInfo,
                                           std::function<void(UIBackgroundFetchResult)> completion = nullptr);
 
-    // What a gesture aimed at a view by identifier or label came to.
+    // What a gesture aimed at a view by identifier or label came to: performed, or refused with
+    // the reason, the one account of why a gesture did not reach its view.
     struct GestureOutcome {
         enum class Kind {
             Performed,
+            // Nothing shown (neither hidden nor transparent) has the name.
             NothingNamed,
-            // Another view is hit at the target's centre: the finger would touch that instead.
+            // No part of the view is in sight: a clipping ancestor cuts it away, or it lies
+            // outside its window (scrolled out of it, for instance).
+            OutOfSight,
+            // A touch on the view never comes down to it: it lies outside the bounds of an
+            // ancestor, or an ancestor (or a control itself) takes no touches.
+            Unreachable,
+            // Another view is hit where the finger goes down: the finger would touch that instead.
             Covered,
-            // The view named takes no such gesture (a tap on a label of no row, a toggle of no
-            // switch, a row that cannot be chosen or deleted, ...).
+            // The view named takes no such gesture (a toggle of no switch, a row that cannot be
+            // chosen or deleted, ...).
             NotTaken,
         };
         Kind kind = Kind::NothingNamed;
-        // The view a finger would touch instead, when covered.
-        std::shared_ptr<UIView> cover;
+        // Why, as the driver's messages say it after the gesture's name: "Save is covered by
+        // UIView #dimming". Empty when performed.
+        std::string reason;
+        // The view in the way: the cover, the ancestor that cuts the view away, takes no touches
+        // or whose bounds it lies outside.
+        std::shared_ptr<UIView> obstacle;
         explicit operator bool() const { return kind == Kind::Performed; }
     };
 
-    // The first shown view, front to back, whose accessibility identifier or label matches; a
-    // view whose centre is on its window comes before one out of sight. A button is matched
-    // before its title and image, a row's labels before the row (their texts joined).
+    // The shown view, front to back, whose accessibility identifier or label matches: one a
+    // finger reaches first, then one in sight, then one out of sight. A button is matched before
+    // its title and image, a row's labels before the row (their texts joined).
     static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel);
-    // The view a finger put at the view's centre would touch instead of it: the view hit there
-    // (in whichever shown window is in front) when it is neither the view, inside it, one of its
-    // ancestors, nor drawn behind it. Nothing when the finger reaches the view.
+    // The view a finger put at the centre of the view's part in sight would touch instead of it:
+    // the view hit there (in whichever shown window is in front) when it is neither the view,
+    // inside it, one of its ancestors, nor drawn behind it. Nothing when the finger reaches the
+    // view.
     static std::shared_ptr<UIView> coverOf(const std::shared_ptr<UIView>& view);
     // How the driver's messages name a view: its class, and "#identifier" when it has one.
     static std::string describe(const UIView& view);
     // A button of a shown navigation bar by identifier, label or title.
     static std::shared_ptr<UIBarButtonItem> findBarButtonItem(const std::string& identifierOrLabel);
-    // Taps the view found by identifier or label at its centre, unless something covers it;
-    // else such a bar button (a navigation bar's back button by its title).
+    // Taps the view found by identifier or label at the centre of its part in sight, when a
+    // finger reaches it there; else such a bar button (a navigation bar's back button by its
+    // title), else the refusal of the view out of reach.
     static GestureOutcome tapNamed(const std::string& identifierOrLabel);
     // tapNamed, performed or not.
     static bool tap(const std::string& identifierOrLabel) { return bool(tapNamed(identifierOrLabel)); }
     // The finger's other gestures on a view found by identifier or label, each refused like a
-    // tap when the view is covered at its centre.
+    // tap when a finger cannot reach the view (the control, the row or the scroll view).
     // The row named (a cell, or a view inside one) is swiped open and its delete button tapped:
     // the table's data source commits the delete. Not taken by a row that cannot be deleted.
     static GestureOutcome swipeDelete(const std::string& rowIdentifierOrLabel);

@@ -8,9 +8,12 @@
 class UIImage;
 
 // Shows an image.
+// As on the platform, it lets touches through to what is behind it unless code turns its user
+// interaction on.
 class UIImageView : public UIView {
 public:
-    using UIView::UIView;
+    UIImageView() { setUserInteractionEnabled(false); }
+    explicit UIImageView(const CGRect& frame) : UIView(frame) { setUserInteractionEnabled(false); }
 
     std::shared_ptr<UIImage> image() const { return image_; }
     void setImage(std::shared_ptr<UIImage> image) {

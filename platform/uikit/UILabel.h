@@ -14,9 +14,12 @@ class UIColor;
 class UIFont;
 
 // Read-only text. So far: the text with its colour, font, alignment and line limit.
+// As on the platform, it lets touches through to what is behind it unless code turns its user
+// interaction on.
 class UILabel : public UIView {
 public:
-    using UIView::UIView;
+    UILabel() { setUserInteractionEnabled(false); }
+    explicit UILabel(const CGRect& frame) : UIView(frame) { setUserInteractionEnabled(false); }
 
     // The font a label shows while it has none of its own: the 17-point system font.
     static std::shared_ptr<UIFont> defaultFont();

@@ -16,10 +16,11 @@ inline constexpr double UIScrollViewAnimationDuration = 0.3;
 
 // A view whose bounds origin is the content offset. Animated scrolling sets the final offset at
 // once and reports its end after the duration. The last rectangle asked to be made visible is
-// kept for drivers and tests.
+// kept for drivers and tests. As on the platform, it clips its content to its bounds.
 class UIScrollView : public UIView {
 public:
-    using UIView::UIView;
+    UIScrollView() { setClipsToBounds(true); }
+    explicit UIScrollView(const CGRect& frame) : UIView(frame) { setClipsToBounds(true); }
 
     CGSize contentSize() const { return contentSize_; }
     void setContentSize(CGSize size) { contentSize_ = size; }

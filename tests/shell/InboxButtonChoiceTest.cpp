@@ -226,3 +226,27 @@ TEST_F(InboxButtonChoiceTest, PlayedTapsByTitleSubmitTheChoiceAndDismissTheTask)
     EXPECT_EQ(submits(), R"([[1,{"value":1}],[1,{"value":0}],["dismissed",1]])");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
+
+TEST_F(InboxButtonChoiceTest, AnOptionScrolledOutOfSightIsRefusedUntilTheListIsScrolledBack) {
+    std::string tasks =
+        "[{taskID: 'A', title: 'Choose a card', message: 'For travel',"
+        "  data: {type: 'SetActivePolicy', choices: [{text: 'Gold'}, {text: 'Green'}]}}";
+    for (int i = 0; i < 6; ++i) {
+        tasks += ", {taskID: 'H" + std::to_string(i) + "', title: 'Hello " + std::to_string(i) +
+                 "', message: 'there', data: {type: 'Welcome'}}";
+    }
+    tasks +=
+        ", {taskID: 'C', title: 'Choose a policy', message: 'For new expenses',"
+        "  data: {type: 'SetActivePolicy', choices: [{text: 'Travel'}, {text: 'Office'}]}}]";
+    updateTasks(tasks);
+    eval("call('openInboxTaskByID', {inboxTaskID: 'A'})");
+    settle();
+    // Opening the last card scrolls the list: the first card's first option goes above its top.
+    eval("call('openInboxTaskByID', {inboxTaskID: 'C'})");
+    settle();
+    SystemLog::clear();
+    play("tap Gold\nscroll Green -300\ntap Gold\n");
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 1: tap: Gold is out of sight: UIScrollView clips it away"});
+    EXPECT_EQ(submits(), R"([[0,{"value":0}]])");
+}

@@ -229,7 +229,7 @@ TEST_F(DriverGesturesTest, AGestureOnACoveredViewDoesNothingAndNamesTheCover) {
     for (const auto& c : cases) {
         auto outcome = c.gesture();
         EXPECT_EQ(outcome.kind, Kind::Covered);
-        EXPECT_EQ(outcome.cover, c.cover);
+        EXPECT_EQ(outcome.obstacle, c.cover);
     }
     EXPECT_EQ(AppDriver::describe(*dimming), "UIView #dimming");
     EXPECT_EQ(AppDriver::describe(*sheet), "UIView");
@@ -334,6 +334,7 @@ TEST_F(DriverGesturesTest, EachKindOfViewIsNamedAsThePlatformNamesIt) {
     auto zoom = std::make_shared<UITapGestureRecognizer>();
     zoom->addTarget(std::weak_ptr<void>(), [&heard](const auto&) { heard.push_back("zoom"); });
     receipt->addGestureRecognizer(zoom);
+    receipt->setUserInteractionEnabled(true);
     form->addSubview(receipt);
     auto checkbox = std::make_shared<UIView>(CGRect(120, 190, 260, 40));
     checkbox->addSubview(label("Agree", CGRect(0, 10, 150, 20)));
@@ -406,4 +407,70 @@ TEST_F(DriverGesturesTest, EachKindOfViewIsNamedAsThePlatformNamesIt) {
         EXPECT_EQ(AppDriver::tapNamed(name).kind, Kind::NothingNamed) << name;
     EXPECT_EQ(AppDriver::toggle("on").kind, Kind::NothingNamed);
     NSBundle::mainBundle().setResourcePath(previousBundle);
+}
+
+TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) {
+    std::vector<std::string> heard;
+    auto form = std::make_shared<UIView>(page->view()->bounds());
+    page->view()->addSubview(form);
+    auto button = [&](const std::shared_ptr<UIView>& in, CGRect frame, const std::string& title) {
+        auto view = std::make_shared<UIButton>(frame);
+        view->setTitle(title, UIControlStateNormal);
+        view->addTarget(
+            {}, [&heard, title] { heard.push_back(title); }, UIControlEventTouchUpInside);
+        in->addSubview(view);
+        return view;
+    };
+    auto holder = [&](CGRect frame, const char* identifier) {
+        auto view = std::make_shared<UIView>(frame);
+        view->setAccessibilityIdentifier(identifier);
+        form->addSubview(view);
+        return view;
+    };
+    button(form, CGRect(10, 900, 100, 44), "Far");
+    auto card = holder(CGRect(10, 60, 300, 0), "card");
+    card->setClipsToBounds(true);
+    button(card, CGRect(0, 10, 100, 44), "Collapsed");
+    button(holder(CGRect(10, 80, 0, 60), "content"), CGRect(0, 0, 100, 44), "Zero width");
+    auto picture = std::make_shared<UIImageView>(CGRect(10, 150, 300, 60));
+    picture->setUserInteractionEnabled(false);
+    form->addSubview(picture);
+    button(picture, CGRect(0, 0, 100, 44), "On a picture");
+    button(form, CGRect(10, 220, 100, 44), "Switched off")->setUserInteractionEnabled(false);
+    button(form, CGRect(10, 270, 100, 44), "Hidden")->setHidden(true);
+    button(form, CGRect(10, 320, 100, 44), "Faint")->setAlpha(0.005);
+    button(form, CGRect(10, 370, 100, 44), "Under")->setAccessibilityIdentifier("under");
+    holder(CGRect(0, 360, 390, 100), "sheet");
+    button(form, CGRect(10, 470, 100, 44), "Plain");
+
+    const struct {
+        std::function<AppDriver::GestureOutcome()> gesture;
+        Kind kind;
+        const char* reason;
+    } cases[] = {
+        {[] { return AppDriver::tapNamed("Far"); }, Kind::OutOfSight,
+         "Far is out of sight: it lies outside the window"},
+        {[] { return AppDriver::tapNamed("Collapsed"); }, Kind::OutOfSight,
+         "Collapsed is out of sight: UIView #card clips it away"},
+        {[] { return AppDriver::tapNamed("Zero width"); }, Kind::Unreachable,
+         "Zero width lies outside the bounds of UIView #content"},
+        {[] { return AppDriver::tapNamed("On a picture"); }, Kind::Unreachable,
+         "On a picture is inside UIImageView, which takes no touches"},
+        {[] { return AppDriver::tapNamed("Switched off"); }, Kind::Unreachable,
+         "Switched off takes no touches"},
+        {[] { return AppDriver::tapNamed("Under"); }, Kind::Covered, "Under is covered by UIView #sheet"},
+        {[] { return AppDriver::tapNamed("Hidden"); }, Kind::NothingNamed, "nothing shown is named Hidden"},
+        {[] { return AppDriver::tapNamed("Faint"); }, Kind::NothingNamed, "nothing shown is named Faint"},
+        {[] { return AppDriver::toggle("Plain"); }, Kind::NotTaken, "Plain takes no toggle"},
+    };
+    for (const auto& c : cases) {
+        auto outcome = c.gesture();
+        EXPECT_EQ(outcome.kind, c.kind) << c.reason;
+        EXPECT_EQ(outcome.reason, c.reason);
+    }
+    EXPECT_EQ(heard, std::vector<std::string>{});
+    // A label over a button lets the finger through to it, as on the platform.
+    form->addSubview(label("Over the button", CGRect(0, 470, 390, 44)));
+    EXPECT_TRUE(AppDriver::tap("Plain"));
+    EXPECT_EQ(heard, std::vector<std::string>{"Plain"});
 }
