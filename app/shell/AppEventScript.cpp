@@ -226,16 +226,46 @@ struct Playback {
     std::shared_ptr<AppEventScript::Progress> progress;
 };
 
-void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
-    if (index >= playback->events.size()) {
-        if (playback->done) playback->done();
+// How often and how long an event waits for the screen to come to rest, on the run loop's clock.
+constexpr double kSettleCheckInterval = 0.05;
+constexpr double kSettleLimit = 10;
+
+// The line an event's message starts with: its line in the events text, when it has one.
+std::string linePrefix(const AppEventScript::Event& event) {
+    return event.line ? "line " + std::to_string(event.line) + ": " : std::string();
+}
+
+// Runs `then` once the screen has come to rest (AppDriver::isSettled), as UI test tools wait
+// before each gesture: at once when nothing moves, else one turn after it came to rest, since the
+// end of a transition posts its completion for the next turn. After the limit the event is played
+// all the same, and says so.
+void whenSettled(const AppEventScript::Event& event, std::function<void()> then, double waited = 0) {
+    if (AppDriver::isSettled()) {
+        if (waited == 0) return then();
+        RunLoop::main().async([event, then = std::move(then), waited] {
+            if (AppDriver::isSettled()) return then();
+            whenSettled(event, then, waited);
+        });
         return;
     }
+    if (waited >= kSettleLimit) {
+        SystemLog::write(linePrefix(event) + event.verb + ": the screen still moves after " +
+                         std::to_string(int(kSettleLimit)) + " s; played all the same");
+        return then();
+    }
+    RunLoop::main().after(kSettleCheckInterval, [event, then = std::move(then), waited] {
+        whenSettled(event, then, waited + kSettleCheckInterval);
+    });
+}
+
+void playFrom(std::shared_ptr<Playback> playback, std::size_t index);
+
+void playSettled(std::shared_ptr<Playback> playback, std::size_t index) {
     const AppEventScript::Event& event = playback->events[index];
     playback->progress->remaining = playback->events.size() - index - 1;
     if (auto why = AppEventScript::perform(event, playback->output)) {
         playback->progress->notPlayed.push_back(event.line);
-        SystemLog::write((event.line ? "line " + std::to_string(event.line) + ": " : std::string()) + *why);
+        SystemLog::write(linePrefix(event) + *why);
     }
     auto next = [playback, index] { playFrom(playback, index + 1); };
     if (event.verb == "wait") {
@@ -243,6 +273,16 @@ void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     } else {
         RunLoop::main().async(next);
     }
+}
+
+// Each event waits for the screen to come to rest before it is played.
+void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
+    if (index >= playback->events.size()) {
+        if (playback->done) playback->done();
+        return;
+    }
+    const AppEventScript::Event& event = playback->events[index];
+    whenSettled(event, [playback, index] { playSettled(playback, index); });
 }
 }  // namespace
 

@@ -225,6 +225,13 @@ GestureOutcome refused(Kind kind, std::string reason, std::shared_ptr<UIView> ob
     return {kind, std::move(reason), std::move(obstacle)};
 }
 
+// The refusal of every touch while the app ignores them, during a presentation or dismissal.
+std::optional<GestureOutcome> inTransition(const std::string& name) {
+    if (!application().isIgnoringInteractionEvents()) return std::nullopt;
+    return refused(Kind::Unreachable,
+                   name + " cannot be touched while a presentation or dismissal is in flight");
+}
+
 GestureOutcome nothingNamed(const std::string& name) {
     return refused(Kind::NothingNamed, "nothing shown is named " + name);
 }
@@ -243,6 +250,7 @@ std::shared_ptr<UIView> shared(const UIView& view) {
 GestureOutcome reach(const std::shared_ptr<UIView>& view, const std::string& name, CGPoint* point = nullptr) {
     auto window = view->window();
     if (!window || window->isHidden()) return nothingNamed(name);
+    if (auto busy = inTransition(name)) return *busy;
     const UIView* cut = nullptr;
     auto shown = UIViewVisibility::shownRect(*view, nullptr, &cut);
     if (!shown && !cut) return nothingNamed(name);
@@ -579,8 +587,10 @@ AppDriver::GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLab
         if (!reached) return reached;
         return taken(tapAtPoint(point, view->window()), identifierOrLabel, "tap");
     }
-    if (auto item = findBarButtonItem(identifierOrLabel))
+    if (auto item = findBarButtonItem(identifierOrLabel)) {
+        if (auto busy = inTransition(identifierOrLabel)) return *busy;
         return taken(item->fire(), identifierOrLabel, "tap");
+    }
     // A back button, named by the title it shows.
     std::string key = trimmedName(identifierOrLabel);
     for (const auto& window : shownWindowsFrontFirst()) {
@@ -594,8 +604,9 @@ AppDriver::GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLab
                 container ? container->nextResponder() : nullptr);
             return navigation != nullptr;
         });
-        if (navigation)
-            return taken(navigation->popViewControllerAnimated(true) != nullptr, identifierOrLabel, "tap");
+        if (!navigation) continue;
+        if (auto busy = inTransition(identifierOrLabel)) return *busy;
+        return taken(navigation->popViewControllerAnimated(true) != nullptr, identifierOrLabel, "tap");
     }
     return view ? reach(view, identifierOrLabel) : nothingNamed(identifierOrLabel);
 }
@@ -930,6 +941,10 @@ void AppDriver::rotate(UIDeviceOrientation orientation) {
 
 void AppDriver::layOutShownWindows() {
     for (const auto& window : shownWindowsFrontFirst()) window->layoutIfNeeded();
+}
+
+bool AppDriver::isSettled() {
+    return !application().isInTransition() && !UIViewAnimator::shared().isAnimating();
 }
 
 std::string AppDriver::dumpViewTree() {

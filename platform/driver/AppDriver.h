@@ -74,7 +74,8 @@ public:
             // outside its window (scrolled out of it, for instance).
             OutOfSight,
             // A touch on the view never comes down to it: it lies outside the bounds of an
-            // ancestor, or an ancestor (or a control itself) takes no touches.
+            // ancestor, an ancestor (or a control itself) takes no touches, or the app takes
+            // none while a presentation or dismissal is in flight.
             Unreachable,
             // Another view is hit where the finger goes down: the finger would touch that instead.
             Covered,
@@ -180,6 +181,9 @@ public:
     // Lays out now what the shown windows hold back for the end of the turn: the display does
     // so before anyone sees the screen or touches it.
     static void layOutShownWindows();
+    // Whether the screen has come to rest, as UI test tools wait for it before each gesture: no
+    // page transition is in flight and no animation runs but those that repeat for good.
+    static bool isSettled();
 
     // ViewTreeDumper's picture of every shown window.
     static std::string dumpViewTree();

@@ -74,7 +74,20 @@ void UIApplication::openURL(const std::shared_ptr<NSURL>& url, const Value& opti
     if (completion) RunLoop::main().async([completion, opened] { completion(opened); });
 }
 
+void UIApplication::beginTransition(bool ignoringTouches) {
+    ++transitions_;
+    if (ignoringTouches) ++ignoringTouches_;
+}
+
+// A transition that ends after a reset (a test's) was not counted.
+void UIApplication::endTransition(bool ignoringTouches) {
+    if (transitions_ > 0) --transitions_;
+    if (ignoringTouches && ignoringTouches_ > 0) --ignoringTouches_;
+}
+
 void UIApplication::reset() {
+    transitions_ = 0;
+    ignoringTouches_ = 0;
     openableSchemes_.clear();
     openedURLs_.clear();
     statusBarFrame_.reset();

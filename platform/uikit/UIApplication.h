@@ -75,6 +75,14 @@ public:
     const std::vector<UIApplicationShortcutItem>& shortcutItems() const { return shortcutItems_; }
     void setShortcutItems(std::vector<UIApplicationShortcutItem> items) { shortcutItems_ = std::move(items); }
 
+    // Page transitions in flight: presentations and dismissals, while which the app takes no
+    // touches (the system ignores interaction events until they end), and navigation pushes and
+    // pops. Each begin has its end.
+    void beginTransition(bool ignoringTouches);
+    void endTransition(bool ignoringTouches);
+    bool isInTransition() const { return transitions_ > 0; }
+    bool isIgnoringInteractionEvents() const { return ignoringTouches_ > 0; }
+
     // Bookkeeping for UIWindow and AppDriver.
     void registerWindow(const std::shared_ptr<UIWindow>& window);
     void setKeyWindow(const std::shared_ptr<UIWindow>& window);
@@ -95,4 +103,6 @@ private:
     UIStatusBarStyle statusBarStyle_ = UIStatusBarStyle::Default;
     std::set<std::string> openableSchemes_;
     std::vector<std::string> openedURLs_;
+    int transitions_ = 0;
+    int ignoringTouches_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UILayoutContainerView.h"
@@ -237,7 +238,9 @@ void UINavigationController::changeStack(std::vector<std::shared_ptr<UIViewContr
         installTop(to, incomingOnTop);
     }
     double duration = animated ? UIViewControllerTransitionDuration : 0;
+    UIApplication::sharedApplication().beginTransition(false);
     RunLoop::main().after(duration, [self, from, to, animated, finishMoves] {
+        UIApplication::sharedApplication().endTransition(false);
         if (from && from != self->topViewController()) {
             auto view = from->viewIfLoaded();
             if (view && view->superview() == self->contentView_) view->removeFromSuperview();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIModalTransitionAnimator.h"
 #include "platform/uikit/UITransitionView.h"
 #include "platform/uikit/UIView.h"
@@ -65,6 +66,7 @@ void UIPresentationTransition::present(const std::shared_ptr<UIViewController>& 
     presenter->presented_ = presented;
     presented->beingPresented_ = true;
     presenter->transitioning_ = true;
+    UIApplication::sharedApplication().beginTransition(true);
 
     auto view = presented->view();
     UIModalPresentationStyle style = presented->modalPresentationStyle();
@@ -91,6 +93,7 @@ void UIPresentationTransition::present(const std::shared_ptr<UIViewController>& 
                    completion = std::move(completion)](bool didComplete) {
         presented->beingPresented_ = false;
         presenter->transitioning_ = false;
+        UIApplication::sharedApplication().endTransition(true);
         if (didComplete) {
             auto container = weakContainer.lock();
             if (container && !presented->view()->superview()) container->addSubview(presented->view());
@@ -129,6 +132,7 @@ void UIPresentationTransition::dismiss(const std::shared_ptr<UIViewController>& 
 
     presented->beingDismissed_ = true;
     presenter->transitioning_ = true;
+    UIApplication::sharedApplication().beginTransition(true);
     bool covered = presenter->coveredView_ != nullptr;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         (*it)->beginAppearanceTransition(false, animated);
@@ -150,6 +154,7 @@ void UIPresentationTransition::dismiss(const std::shared_ptr<UIViewController>& 
                    completion = std::move(completion)](bool didComplete) {
         presented->beingDismissed_ = false;
         presenter->transitioning_ = false;
+        UIApplication::sharedApplication().endTransition(true);
         if (!didComplete) {
             if (covered) {
                 presenter->beginAppearanceTransition(false, false);

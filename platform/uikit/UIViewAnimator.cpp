@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIView.h"
@@ -47,15 +48,36 @@ void UIViewAnimator::commit(std::uint64_t id, double end) {
         return;
     }
     if (animation.repeats) return;
-    animation.timer = RunLoop::main().after(end, [this, id] { finish(id); });
+    // Started from the completion of an animation of the same changes: one more in its chain.
+    bool continues =
+        finishing_ &&
+        std::all_of(
+            animation.records.begin(), animation.records.end(), [this](const UIViewAnimationRecord& record) {
+                auto change =
+                    std::make_pair(static_cast<const UIView*>(record.view.lock().get()), record.property);
+                return std::find(finishing_->changes.begin(), finishing_->changes.end(), change) !=
+                       finishing_->changes.end();
+            });
+    animation.chained = continues ? finishing_->chained + 1 : 0;
+    auto done = [this, id] { finish(id); };
+    // An animation that repeats for good holds no run that ends once idle.
+    animation.timer =
+        animation.chained >= 2 ? RunLoop::main().afterIfRunning(end, done) : RunLoop::main().after(end, done);
 }
 
 void UIViewAnimator::finish(std::uint64_t id) {
     auto it = animations_.find(id);
     if (it == animations_.end()) return;
     auto completion = std::move(it->second.completion);
+    Finishing finished;
+    finished.chained = it->second.chained;
+    for (const auto& record : it->second.records)
+        finished.changes.emplace_back(record.view.lock().get(), record.property);
     animations_.erase(it);
-    if (completion) completion(true);
+    if (!completion) return;
+    auto outer = std::exchange(finishing_, std::move(finished));
+    completion(true);
+    finishing_ = std::move(outer);
 }
 
 void UIViewAnimator::interrupt(std::uint64_t id) {
@@ -172,7 +194,15 @@ std::vector<UIViewAnimationRecord> UIViewAnimator::runningAnimations() const {
     return records;
 }
 
+bool UIViewAnimator::isAnimating() const {
+    return std::any_of(animations_.begin(), animations_.end(), [](const auto& entry) {
+        const Animation& animation = entry.second;
+        return !animation.records.empty() && !animation.repeats && animation.chained < 2;
+    });
+}
+
 void UIViewAnimator::reset() {
+    finishing_.reset();
     enabled_ = true;
     enabledChanges_.clear();
     stack_.clear();

@@ -65,6 +65,12 @@ struct UIViewAnimationRecord {
 // the completion then runs with false on the next turn. Nothing animated (disabled, duration
 // 0, no change) completes with true on the next turn. Completions never run synchronously.
 //
+// An animation repeats for good when it has the repeat option (it never completes), or when it
+// is the third or later in a chain where each starts, from the completion of the one before,
+// the same properties of the same views again (a spinner's quarter turns). Such animations keep
+// nothing waiting: the screen counts as still (isAnimating) and a run that exits when idle ends
+// while they go on.
+//
 // Main thread only. Views report their changes here; the public calls are UIView's.
 class UIViewAnimator {
 public:
@@ -98,6 +104,8 @@ public:
 
     // Running (not yet completed) animation records, oldest first.
     std::vector<UIViewAnimationRecord> runningAnimations() const;
+    // Whether an animation that will come to an end is running.
+    bool isAnimating() const;
     // What the property shows now, as drawn: the from-value until the record's delay ends, the
     // to-value after delay + duration, the record's curve in between (repeating records cycle).
     // Of overlapping running records the latest decides. Nothing when none runs (the model
@@ -113,6 +121,9 @@ private:
         Completion completion;
         RunLoop::TimerID timer = 0;
         bool repeats = false;
+        // Its place in a chain of animations of the same properties, each started from the
+        // completion of the one before: 0 for one started otherwise.
+        int chained = 0;
         bool interrupted = false;
         std::vector<UIViewAnimationRecord> records;
     };
@@ -137,4 +148,11 @@ private:
     std::vector<Context> stack_;
     std::map<std::uint64_t, Animation> animations_;
     std::uint64_t nextID_ = 1;
+    // While an animation's completion runs: the views and properties it animated, and its place
+    // in its chain.
+    struct Finishing {
+        std::vector<std::pair<const UIView*, std::string>> changes;
+        int chained = 0;
+    };
+    std::optional<Finishing> finishing_;
 };

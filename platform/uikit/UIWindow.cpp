@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewController.h"
 
 UIWindow::UIWindow() : UIWindow(UIScreen::mainScreen().bounds()) {}
@@ -80,5 +82,11 @@ UIEdgeInsets UIWindow::baseSafeAreaInsets() const {
 
 void UIWindow::sendEvent(const UIEvent& event) {
     UIKIT_ASSERT_MAIN_THREAD();
+    // While the app ignores interaction events, no new touch begins.
+    if (UIApplication::sharedApplication().isIgnoringInteractionEvents()) {
+        for (const auto& touch : event.allTouches()) {
+            if (touch->phase() == UITouchPhase::Began) return;
+        }
+    }
     UIGestureEnvironment::shared().deliver(*this, event);
 }

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -101,6 +103,38 @@ TEST_F(AnimatorTest, RepeatingAnimationsNeverCompleteUntilRemoved) {
     UIViewAnimator::shared().removeAllAnimations(*view);
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(finished, std::vector<bool>{false});
+}
+
+// A spinner's quarter turns: each turn starts the next from its completion.
+TEST_F(AnimatorTest, AChainOfTheSameChangesCountsAsRepeatingFromItsThirdLink) {
+    int turns = 0;
+    bool spinning = true;
+    std::function<void()> turn = [&] {
+        ++turns;
+        UIView::animate(
+            0.15, [&] { view->setTransform(view->transform().concat(CGAffineTransform::makeRotation(1.5))); },
+            [&](bool) {
+                if (spinning) turn();
+            });
+    };
+    turn();
+    EXPECT_TRUE(UIViewAnimator::shared().isAnimating());
+    RunLoop::main().advance(0.15);
+    EXPECT_EQ(turns, 2);
+    EXPECT_TRUE(UIViewAnimator::shared().isAnimating());
+    RunLoop::main().advance(0.15);
+    EXPECT_EQ(turns, 3);
+    EXPECT_FALSE(UIViewAnimator::shared().isAnimating());
+    // An animation of something else beside it ends as any does.
+    UIView::animate(
+        0.2, [&] { view->setAlpha(0.5); }, record());
+    EXPECT_TRUE(UIViewAnimator::shared().isAnimating());
+    RunLoop::main().advance(0.2);
+    EXPECT_FALSE(UIViewAnimator::shared().isAnimating());
+    EXPECT_EQ(finished, std::vector<bool>{true});
+    EXPECT_GT(turns, 3);
+    spinning = false;
+    RunLoop::main().advance(0.15);
 }
 
 TEST_F(AnimatorTest, KeyframesAndCrossDissolvesCompleteAfterTheirWholeDuration) {

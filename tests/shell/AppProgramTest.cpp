@@ -98,3 +98,25 @@ TEST(AppProgramTest, WithoutTheTLSLibraryTheRealtimeClientIsToldSoAndTheRunGoesO
               std::string::npos)
         << errors;
 }
+
+TEST(AppProgramTest, ARunThatExitsWhenIdleEndsWhileOnlyASpinnerTurns) {
+    // The example's report page with a loading row, whose spinner turns for good.
+    namespace fs = std::filesystem;
+    std::string scripts = TestTemporaryFolder::make("spinner");
+    fs::copy(example(""), scripts, fs::copy_options::recursive);
+    std::string reports = scripts + "/app/pages/reports.js";
+    std::string text = FileSystem::readFile(reports).value_or("");
+    std::string total = "        list.push(davo.row('report_total'";
+    ASSERT_NE(text.find(total), std::string::npos);
+    text.insert(text.find(total),
+                "        list.push(davo.row('report_loading', {title: 'Loading expenses'}));\n");
+    ASSERT_TRUE(FileSystem::writeAtomically(reports, text));
+    std::string events = scripts + "/spinner.events";
+    ASSERT_TRUE(FileSystem::writeAtomically(events, "tap Reports\ntap March travel\ndump page\n"));
+    // `timeout` ends a run that would never end.
+    ChildProcess::Result run = ChildProcess::run({"/usr/bin/timeout", "30", TALLYVANE_APP_BINARY, "--home",
+                                                  TestTemporaryFolder::make("home"), "--scripts", scripts,
+                                                  "--events", events, "--exit-when-idle"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(holds(run.lines, "UILabel \"Loading expenses\""));
+}

@@ -188,10 +188,10 @@ TEST_F(ExpenseAmountRowsTest, PlayedEventsReachTheRowsCallbacksWithTheirArgument
     settle();
     clearEvents();
     SystemLog::clear();
-    // The sheet's wheel is named by the date it shows.
-    play(
-        "tap Mar 7, 2024\nwait 1\npick 2024-03-07 2024-03-09\ntap Select\nwait 1\ntap USD\ntap Lunch\ntap "
-        "1\ntype 3\n");
+    // The sheet's wheel is named by the date it shows. Each event waits for the sheet to come in
+    // or go before it is played, as a person waits to see it.
+    play("tap Mar 7, 2024\npick 2024-03-07 2024-03-09\ntap Select\ntap USD\ntap Lunch\ntap 1\ntype 3\n");
     EXPECT_EQ(events(), "date:2024-03-09 currency subRate focus:true|1 quantity:13");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    EXPECT_EQ(shownSheet(), nullptr);
 }

@@ -122,11 +122,12 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
          "NewTallyvane: the scripts failed: SyntaxError: Unexpected token ';'. Expected a property name. at "
          "line " +
              syntaxLine + " in app/main.js; 2 events not played"},
+        // Here the first event still waits for the first page's cards to come to rest.
         {"an exception at the top",
          {"--scripts", throwing, "--events", waiting, "--exit-when-idle"},
          3,
          "NewTallyvane: the scripts failed: Error: at the top at line " + throwLine +
-             " in app/main.js; 2 events not played"},
+             " in app/main.js; 3 events not played"},
         {"a tap on nothing",
          {"--scripts", kExample, "--events", typo, "--exit-when-idle"},
          1,

@@ -474,3 +474,19 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
     EXPECT_TRUE(AppDriver::tap("Plain"));
     EXPECT_EQ(heard, std::vector<std::string>{"Plain"});
 }
+
+TEST_F(DriverGesturesTest, NoTouchIsTakenWhileAPresentationIsInFlight) {
+    auto sheet = std::make_shared<UIViewController>();
+    page->presentViewController(sheet, true, nullptr);
+    EXPECT_FALSE(AppDriver::isSettled());
+    auto refused = AppDriver::tapNamed("Save");
+    EXPECT_EQ(refused.kind, Kind::Unreachable);
+    EXPECT_EQ(refused.reason, "Save cannot be touched while a presentation or dismissal is in flight");
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(AppDriver::isSettled());
+    sheet->dismissViewControllerAnimated(true, nullptr);
+    EXPECT_EQ(AppDriver::tapNamed("Save").kind, Kind::Unreachable);
+    RunLoop::main().advance(1);
+    EXPECT_TRUE(AppDriver::tap("Save"));
+    EXPECT_EQ(rows->calls, std::vector<std::string>{"save"});
+}
