@@ -79,6 +79,10 @@ void BaseModalViewController::setUpTabletLayout() {
     root->layoutIfNeeded();
 }
 
+std::shared_ptr<UIView> BaseModalViewController::outsideTapContent() const {
+    return mainContainer();
+}
+
 bool BaseModalViewController::gestureRecognizerShouldReceiveTouch(UIGestureRecognizer& recognizer,
                                                                   const std::shared_ptr<UITouch>& touch) {
     return touch && touch->view() && touch->view() == recognizer.view();

@@ -9,6 +9,7 @@
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/uikit/UIViewTallyvane.h"
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 #include "platform/uikit/UINib.h"
@@ -27,13 +28,17 @@ class UIView;
 //
 // Once the exit has started (outside tap or a subclass's choice) the page takes no further
 // taps, so one gesture never yields two callbacks or two dismissals. Main thread only.
-class BaseModalViewController : public BaseViewController, public UIGestureRecognizerDelegate {
+class BaseModalViewController : public BaseViewController,
+                                public UIGestureRecognizerDelegate,
+                                public OutsideTapTarget {
 public:
     BaseModalViewController();
     explicit BaseModalViewController(std::string nibName);
 
     // Outlets of the nib, held weakly: the view tree owns the views.
     std::shared_ptr<UIShadowView> mainContainer() const { return mainContainer_.lock(); }
+    // A tap beside the card closes the dialog.
+    std::shared_ptr<UIView> outsideTapContent() const override;
     void setMainContainer(const std::shared_ptr<UIShadowView>& view) { mainContainer_ = view; }
     std::shared_ptr<NSLayoutConstraint> mainContainerLeadingConstraint() const {
         return mainContainerLeadingConstraint_.lock();

@@ -44,6 +44,7 @@ struct EventKind {
 };
 constexpr EventKind kKinds[] = {
     {"tap", Argument::Text, "tap <identifier or label>", "taps the view of that identifier or label"},
+    {"tap-outside", Argument::None, "tap-outside", "taps beside the dialog or menu in front, closing it"},
     {"type", Argument::Text, "type <text>", "types the text into the focused input"},
     {"key", Argument::Return, "key return", "presses return in the focused input"},
     {"keys", Argument::Keys, "keys <input> <modifier flags>", "a hardware key and its modifier bits"},
@@ -336,6 +337,7 @@ std::optional<std::string> AppEventScript::perform(const Event& event, const Out
     AppDriver::layOutShownWindows();
     const std::string& verb = event.verb;
     if (verb == "tap") return refusal(verb, AppDriver::tapNamed(event.argument));
+    if (verb == "tap-outside") return refusal(verb, AppDriver::tapOutside());
     if (verb == "swipe-delete") return refusal(verb, AppDriver::swipeDelete(event.argument));
     if (verb == "toggle") return refusal(verb, AppDriver::toggle(event.argument));
     if (verb == "pick") {

@@ -9,7 +9,8 @@
 
 // Events from outside, one per line, played through AppDriver the way a device would
 // deliver them:
-//   tap <identifier or label>   type <text>   key return   keys <input> <modifier flags>
+//   tap <identifier or label>   tap-outside (the dialog or menu in front)   type <text>
+//   key return   keys <input> <modifier flags>
 //   background   foreground
 //   open-url <url>   activity <url> (a universal link)   shortcut <type>   wait <seconds>
 //   dump (every shown window)   dump page (what the user reads of the page in front)

@@ -7,6 +7,7 @@
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/ScriptValue.h"
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
@@ -33,7 +34,8 @@ class UIView;
 class DropDownMenuViewController : public BaseViewController,
                                    public UITableViewDataSource,
                                    public UITableViewDelegate,
-                                   public UIGestureRecognizerDelegate {
+                                   public UIGestureRecognizerDelegate,
+                                   public OutsideTapTarget {
 public:
     static constexpr const char* DROP_DOWN_CELL_IDENTIFIER = "DropDownCellIdentifier";
     static constexpr const char* DROP_DOWN_HEADER_CELL_IDENTIFIER = "DropDownHeaderCellIdentifier";
@@ -46,6 +48,8 @@ public:
     const std::vector<std::shared_ptr<DropDownMenuBaseListItem>>& rowItems() const { return rowItems_; }
     // The view that holds the table and slides.
     std::shared_ptr<UIView> containingView() const { return containingView_; }
+    // A tap beside the menu closes it.
+    std::shared_ptr<UIView> outsideTapContent() const override { return containingView_; }
     // The root view's colour while the menu is open; none keeps the page transparent.
     std::shared_ptr<UIColor> backgroundViewColor() const { return backgroundViewColor_; }
     void setBackgroundViewColor(std::shared_ptr<UIColor> color) { backgroundViewColor_ = std::move(color); }

@@ -18,6 +18,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSValueGeometry.h"
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDelegate.h"
@@ -819,6 +820,78 @@ bool AppDriver::tapOutsidePopover() {
         return true;
     }
     return false;
+}
+
+namespace {
+// Visits the shown views under the view front to back, each after the views in front of it
+// (its subviews), until the visit answers true; answers whether it did.
+bool anyShownFrontFirst(const std::shared_ptr<UIView>& view,
+                        const std::function<bool(const std::shared_ptr<UIView>&)>& visit) {
+    if (UIViewVisibility::isTransparent(*view)) return false;
+    const auto& subviews = view->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        if (anyShownFrontFirst(*it, visit)) return true;
+    }
+    return visit(view);
+}
+
+// Where a finger taps the page's view beside its content: the middle of the widest strip
+// between the content's edges and the page's part in sight (above, below, left or right of
+// it) whose middle the page takes itself, outside the content.
+std::optional<CGPoint> besideContent(const std::shared_ptr<UIView>& page,
+                                     const std::shared_ptr<UIView>& content,
+                                     const std::shared_ptr<UIWindow>& window) {
+    auto shown = UIViewVisibility::shownRect(*page);
+    if (!shown) return std::nullopt;
+    CGRect area = *shown;
+    CGRect inner = content ? content->convertRectToView(content->bounds(), window)
+                           : CGRect(area.midX(), area.midY(), 0, 0);
+    inner = inner.intersection(area);
+    std::vector<CGRect> strips = {
+        CGRect(area.minX(), area.minY(), area.width(), inner.minY() - area.minY()),
+        CGRect(area.minX(), inner.maxY(), area.width(), area.maxY() - inner.maxY()),
+        CGRect(area.minX(), inner.minY(), inner.minX() - area.minX(), inner.height()),
+        CGRect(inner.maxX(), inner.minY(), area.maxX() - inner.maxX(), inner.height()),
+    };
+    std::stable_sort(strips.begin(), strips.end(), [](const CGRect& a, const CGRect& b) {
+        return a.width() * a.height() > b.width() * b.height();
+    });
+    for (const auto& strip : strips) {
+        if (strip.isEmpty()) continue;
+        CGPoint middle{strip.midX(), strip.midY()};
+        auto hit = window->hitTest(middle, nullptr);
+        bool onPage = hit && (hit == page || hit->isDescendantOfView(page.get()));
+        bool inContent = hit && content && (hit == content || hit->isDescendantOfView(content.get()));
+        if (onPage && !inContent) return middle;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+GestureOutcome AppDriver::tapOutside() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    const std::string name = "the dialog or menu in front";
+    if (auto busy = inTransition(name)) return *busy;
+    for (const auto& window : shownWindowsFrontFirst()) {
+        std::shared_ptr<UIView> page;
+        std::shared_ptr<UIView> content;
+        anyShownFrontFirst(window, [&](const std::shared_ptr<UIView>& view) {
+            auto target = std::dynamic_pointer_cast<OutsideTapTarget>(view->nextResponder());
+            if (!target) return false;
+            page = view;
+            content = target->outsideTapContent();
+            return true;
+        });
+        if (!page) continue;
+        auto point = besideContent(page, content, window);
+        if (!point)
+            return refused(Kind::Covered, "nothing beside " + describe(*page) + "'s content can be touched",
+                           page);
+        tapAtPoint(*point, window);
+        return performed();
+    }
+    if (tapOutsidePopover()) return performed();
+    return refused(Kind::NothingNamed, "no dialog or menu is shown");
 }
 
 // Keyboard

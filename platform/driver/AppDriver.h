@@ -152,6 +152,11 @@ public:
     // The user taps outside the front-most popover: it is dismissed with animation and, when
     // that has ended, its delegate hears of it. False when no popover is shown.
     static bool tapOutsidePopover();
+    // The user taps outside the front-most dialog or menu (a page laid over others that a tap
+    // outside its content closes, an OutsideTapTarget) on the page's view beside its content,
+    // as a finger does; else outside the front-most popover. Refused when neither is shown, or
+    // when nothing of the page's view beside its content can be touched.
+    static GestureOutcome tapOutside();
 
     // Keyboard: will-change-frame and will-show (or will-hide) at once, the did- notifications
     // after the keyboard's animation. Frames are in screen coordinates. While it shows, the

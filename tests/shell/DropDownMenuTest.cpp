@@ -14,6 +14,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
@@ -247,6 +248,18 @@ TEST_F(DropDownMenuTest, OnlyEntriesReactAndATapOutsideClosesWithoutARow) {
     EXPECT_EQ(events(), "reset");
     settle();
     EXPECT_EQ(events(), "reset closed");
+}
+
+TEST_F(DropDownMenuTest, APlayedTapOutsideClosesTheMenuWithoutARow) {
+    auto menu = presentWithRows();
+    ASSERT_NE(menu, nullptr);
+    eval("menuCall('openMenu')");
+    settle();
+    SystemLog::clear();
+    play("tap-outside\n");
+    settle();
+    EXPECT_EQ(events(), "reset closed");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
 
 TEST_F(DropDownMenuTest, TheBarsLeftItemIsTouchedOnlyBeforeSystemVersion26) {

@@ -12,6 +12,7 @@
 #include "app/uikit/UIShadowView.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIColor.h"
@@ -25,6 +26,7 @@
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ModalDialogFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
 namespace {
 const char* kTwoChoiceData =
@@ -95,6 +97,26 @@ TEST_F(ModalDialogTest, AnOutsideTapShrinksTheCardThenDismissesOnceEvenWhenTappe
     EXPECT_EQ(page->parentViewController(), nullptr);
     EXPECT_EQ(page->view()->superview(), nullptr);
     EXPECT_FALSE(logged("Attempted to dismiss modal, but there is nothing to dismiss"));
+    EXPECT_EQ(calls(), "");
+}
+
+TEST_F(ModalDialogTest, APlayedTapOutsideClosesTheDialogLaidOverThePageOrPresented) {
+    for (bool animated : {false, true}) {
+        SCOPED_TRACE(animated ? "presented" : "overlay");
+        eval(std::string("openDialog('GenericTwoChoiceModalView', {animated: ") +
+             (animated ? "true" : "false") + "})");
+        settle();
+        eval(std::string("model(") + kTwoChoiceData + ", [record('confirm'), record('ignore')])");
+        settle();
+        ASSERT_NE(dialog<GenericTwoChoiceModalViewController>(), nullptr);
+        SystemLog::clear();
+        ShellAppFixture::play("tap-outside\nwait 1\n");
+        EXPECT_EQ(AppDriver::dumpViewTree().find("twoChoice:"), std::string::npos);
+        EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    }
+    ShellAppFixture::play("tap-outside\n");
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 1: tap-outside: no dialog or menu is shown"});
     EXPECT_EQ(calls(), "");
 }
 

@@ -12,6 +12,11 @@
 // The app launched the way a device launches it: the program entry's steps, then the driver's
 // launch of the chosen delegate, on the virtual clock with scripts written by the test.
 class ShellAppFixture : public ScriptFixture {
+public:
+    // Plays an events text as the app's events option plays it, on the virtual clock, and
+    // answers what its dumps printed (tests of pages without a launched app play them too).
+    static std::vector<std::string> play(const std::string& script);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -26,10 +31,6 @@ protected:
     std::shared_ptr<std::vector<NSNotification>> observe(const std::string& name);
 
     static bool systemLogged(const std::string& text);
-
-    // Plays an events text as the app's events option plays it, on the virtual clock, and
-    // answers what its dumps printed.
-    static std::vector<std::string> play(const std::string& script);
 
 private:
     std::vector<NSNotificationCenter::Token> observers_;
