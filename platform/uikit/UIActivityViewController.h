@@ -14,8 +14,9 @@
 #include "platform/uikit/UIViewController.h"
 
 // The system's share sheet. Headless: it offers no real activities; the user's choice (an
-// activity by its type, or Cancel) comes in through the driver. The sheet dismisses itself and
-// then reports through the completion handler. On a tablet it is presented as a popover.
+// activity by its type, or Cancel) comes in through the driver. Its view shows the "Cancel"
+// button a person taps to leave it, as the platform's sheet does. The sheet dismisses itself
+// and then reports through the completion handler. On a tablet it is presented as a popover.
 class UIActivityViewController : public UIViewController, public TitledActionTarget {
 public:
     // Text, a URL, or data (an image's JPEG, for instance).
@@ -42,6 +43,8 @@ public:
     bool tapActionTitled(const std::string& title) override {
         return title == "Cancel" ? cancel() : performActivity(title);
     }
+
+    void loadView() override;
 
 private:
     bool finish(std::optional<std::string> activityType, bool completed);

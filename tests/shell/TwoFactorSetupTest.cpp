@@ -19,11 +19,13 @@
 #include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIActivityViewController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "tests/shell/ModalDialogFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
 namespace {
 // The scripts' texts of each step, as the "transitionToPage" arguments carry them.
@@ -338,6 +340,16 @@ TEST_F(TwoFactorSetupTest, RecoveryCodesUnlockTheStepButtonByCopyOrSave) {
     EXPECT_NE(save->frame().origin, CGPoint());
     EXPECT_EQ(popover->permittedArrowDirections(), 0u);
     EXPECT_EQ(page->submitButton()->alpha(), 1);
+}
+
+TEST_F(TwoFactorSetupTest, ThePlayedShareSheetIsCancelledAndTheStepGoesOn) {
+    auto wizard = openWizardAt("RECOVERY_CODES");
+    ASSERT_NE(shown<RecoveryCodesPage>(wizard), nullptr);
+    SystemLog::clear();
+    ShellAppFixture::play("tap Save codes\ntap Cancel\ntap Next\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    EXPECT_EQ(ViewManager::getActiveViewController()->presentedViewController(), nullptr);
+    EXPECT_EQ(calls(), "wizard:RECOVERY_CODES");
 }
 
 TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
