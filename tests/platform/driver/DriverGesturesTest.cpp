@@ -21,6 +21,7 @@
 #include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UIPickerViewDataSource.h"
 #include "platform/uikit/UIPickerViewDelegate.h"
+#include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UISwitch.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
@@ -428,6 +429,13 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
         return view;
     };
     button(form, CGRect(10, 900, 100, 44), "Far");
+    // A list that does not clip, scrolled on until its first button is above the window.
+    auto list = std::make_shared<UIScrollView>(CGRect(0, 600, 390, 100));
+    list->setClipsToBounds(false);
+    list->setContentSize(CGSize{390, 2000});
+    form->addSubview(list);
+    button(list, CGRect(10, 10, 100, 44), "Scrolled away");
+    list->setContentOffset(CGPoint{0, 700});
     auto card = holder(CGRect(10, 60, 300, 0), "card");
     card->setClipsToBounds(true);
     button(card, CGRect(0, 10, 100, 44), "Collapsed");
@@ -439,36 +447,57 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
     button(form, CGRect(10, 220, 100, 44), "Switched off")->setUserInteractionEnabled(false);
     button(form, CGRect(10, 270, 100, 44), "Hidden")->setHidden(true);
     button(form, CGRect(10, 320, 100, 44), "Faint")->setAlpha(0.005);
+    holder(CGRect(200, 220, 150, 100), "folded")->setHidden(true);
+    button(form->subviews().back(), CGRect(0, 0, 100, 44), "In a hidden view");
     button(form, CGRect(10, 370, 100, 44), "Under")->setAccessibilityIdentifier("under");
     holder(CGRect(0, 360, 390, 100), "sheet");
     button(form, CGRect(10, 470, 100, 44), "Plain");
+    auto sheet = std::make_shared<UIViewController>();
 
     const struct {
+        const char* why;
         std::function<AppDriver::GestureOutcome()> gesture;
         Kind kind;
-        const char* reason;
+        const char* line;
     } cases[] = {
-        {[] { return AppDriver::tapNamed("Far"); }, Kind::OutOfSight,
+        {"below the window", [] { return AppDriver::tapNamed("Far"); }, Kind::OutOfSight,
          "Far is out of sight: it lies outside the window"},
-        {[] { return AppDriver::tapNamed("Collapsed"); }, Kind::OutOfSight,
+        {"scrolled out of the window", [] { return AppDriver::tapNamed("Scrolled away"); }, Kind::OutOfSight,
+         "Scrolled away is out of sight: it lies outside the window"},
+        {"clipped away by an ancestor", [] { return AppDriver::tapNamed("Collapsed"); }, Kind::OutOfSight,
          "Collapsed is out of sight: UIView #card clips it away"},
-        {[] { return AppDriver::tapNamed("Zero width"); }, Kind::Unreachable,
-         "Zero width lies outside the bounds of UIView #content"},
-        {[] { return AppDriver::tapNamed("On a picture"); }, Kind::Unreachable,
-         "On a picture is inside UIImageView, which takes no touches"},
-        {[] { return AppDriver::tapNamed("Switched off"); }, Kind::Unreachable,
-         "Switched off takes no touches"},
-        {[] { return AppDriver::tapNamed("Under"); }, Kind::Covered, "Under is covered by UIView #sheet"},
-        {[] { return AppDriver::tapNamed("Hidden"); }, Kind::NothingNamed, "nothing shown is named Hidden"},
-        {[] { return AppDriver::tapNamed("Faint"); }, Kind::NothingNamed, "nothing shown is named Faint"},
-        {[] { return AppDriver::toggle("Plain"); }, Kind::NotTaken, "Plain takes no toggle"},
+        {"outside its superview's bounds", [] { return AppDriver::tapNamed("Zero width"); },
+         Kind::Unreachable, "Zero width lies outside the bounds of UIView #content"},
+        {"inside a view that takes no touches", [] { return AppDriver::tapNamed("On a picture"); },
+         Kind::Unreachable, "On a picture is inside UIImageView, which takes no touches"},
+        {"a control that takes no touches", [] { return AppDriver::tapNamed("Switched off"); },
+         Kind::Unreachable, "Switched off takes no touches"},
+        {"covered by another view", [] { return AppDriver::tapNamed("Under"); }, Kind::Covered,
+         "Under is covered by UIView #sheet"},
+        {"hidden", [] { return AppDriver::tapNamed("Hidden"); }, Kind::NothingNamed,
+         "nothing shown is named Hidden"},
+        {"transparent", [] { return AppDriver::tapNamed("Faint"); }, Kind::NothingNamed,
+         "nothing shown is named Faint"},
+        {"inside a hidden view", [] { return AppDriver::tapNamed("In a hidden view"); }, Kind::NothingNamed,
+         "nothing shown is named In a hidden view"},
+        {"a gesture the view does not take", [] { return AppDriver::toggle("Plain"); }, Kind::NotTaken,
+         "Plain takes no toggle"},
+        {"the app takes no touches while a page is presented",
+         [&] {
+             page->presentViewController(sheet, true, nullptr);
+             return AppDriver::tapNamed("Plain");
+         },
+         Kind::Unreachable, "Plain cannot be touched while a presentation or dismissal is in flight"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
         auto outcome = c.gesture();
-        EXPECT_EQ(outcome.kind, c.kind) << c.reason;
-        EXPECT_EQ(outcome.reason, c.reason);
+        EXPECT_EQ(outcome.kind, c.kind);
+        EXPECT_EQ(outcome.reason, c.line);
     }
     EXPECT_EQ(heard, std::vector<std::string>{});
+    RunLoop::main().advance(1);
+    sheet->dismissViewControllerAnimated(false, nullptr);
     // A label over a button lets the finger through to it, as on the platform.
     form->addSubview(label("Over the button", CGRect(0, 470, 390, 44)));
     EXPECT_TRUE(AppDriver::tap("Plain"));
