@@ -22,6 +22,7 @@
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIFont.h"
@@ -104,6 +105,19 @@ TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowi
     EXPECT_EQ(events(), "picked:2:C");
     EXPECT_EQ(picker->currentIndex(), 2);
     EXPECT_TRUE(ActionSheetStringPicker::shownPickers().empty());
+}
+
+TEST_F(GenericRowsTest, APlayedPickOnTheRowsUntitledSheetNamesItByOneOfItsRows) {
+    setRows(
+        "[row('generic.picker', 'p', {title: 'Rate', options: ['Personal', 'Business', 'Medical'], "
+        "currentIndex: 0, onItemChanged: '_function#0'})]",
+        "[record('picked')]");
+    SystemLog::clear();
+    play("tap Rate\npick Business Medical\n");
+    EXPECT_EQ(events(), "picked:2");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    EXPECT_TRUE(ActionSheetStringPicker::shownPickers().empty());
+    EXPECT_EQ(cell<GenericPickerViewCell>(0)->contentLabel()->text(), "Medical");
 }
 
 TEST_F(GenericRowsTest, PickerRowOutsideItsOptionsShowsNothingAndWithoutCallbackStillUpdates) {

@@ -587,3 +587,28 @@ TEST_F(ReportPageTest, PlayedEventsReachTheRowsAndTheCommentsCallbacks) {
     EXPECT_EQ(events(), "selected:1 deleted:1 changed:h changed:hi");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
+
+TEST_F(ReportPageTest, APlayedRunEditsTheTitleByItsTextAndMarksCommentsReadByTheFloatingButton) {
+    push();
+    eval(
+        "var rows = [header('open'), row('report_title', {title: 'Report name', text: 'DW March trip',"
+        "    defaultTitleEnforced: false, onTextSavedCallback: '_function#0'})];"
+        "for (var i = 0; i < 20; i++) rows.push(header('paid'));");
+    setRows("rows", "[record('saved')]");
+    eval(
+        "op('setScrollButton', {index: 15, buttonText: '2 new comments',"
+        "    markAllCommentsAsReadCallback: '_function#0'}, [record('read')]);"
+        "op('showScrollButton', {});");
+    settle();
+    clearEvents();
+    SystemLog::clear();
+    // The title is named by the text it shows, the button by its text past the icon before it.
+    play("tap DW March trip\ntype , day 2\n");
+    auto title = cell<ReportControllerTitleViewCell>(1);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->titleTextField()->text(), "DW March trip, day 2");
+    play("tap 2 new comments\n");
+    EXPECT_EQ(events(), "read");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    EXPECT_TRUE(report->scrollButton()->isHidden());
+}
