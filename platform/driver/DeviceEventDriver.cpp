@@ -1,0 +1,165 @@
+#include "platform/driver/DeviceEventDriver.h"
+
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIApplicationNotifications.h"
+#include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIViewAnimator.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIViewControllerTransitionCoordinator.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+UIApplication& application() {
+    return UIApplication::sharedApplication();
+}
+
+void post(const char* name) {
+    NSNotificationCenter::defaultCenter().postNotificationName(name, application().sharedFromThis());
+}
+
+template <class Call>
+void tellDelegate(Call call) {
+    if (auto delegate = application().delegate()) call(*delegate);
+}
+
+void traitChange(const std::shared_ptr<UIViewController>& controller, const UITraitCollection& previous) {
+    if (!controller) return;
+    controller->traitCollectionDidChange(previous);
+    for (const auto& child : controller->childViewControllers()) traitChange(child, previous);
+    if (auto presented = controller->presentedViewController();
+        presented && presented->presentingViewController() == controller) {
+        traitChange(presented, previous);
+    }
+}
+}  // namespace
+
+void DeviceEventDriver::becomeActive() {
+    if (application().applicationState() == UIApplicationState::Active) return;
+    application().setApplicationState(UIApplicationState::Active);
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationDidBecomeActive(application()); });
+    post(UIApplicationDidBecomeActiveNotification);
+}
+
+void DeviceEventDriver::resignActive() {
+    if (application().applicationState() != UIApplicationState::Active) return;
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationWillResignActive(application()); });
+    post(UIApplicationWillResignActiveNotification);
+    application().setApplicationState(UIApplicationState::Inactive);
+}
+
+void DeviceEventDriver::enterBackground() {
+    if (application().applicationState() == UIApplicationState::Background) return;
+    resignActive();
+    application().setApplicationState(UIApplicationState::Background);
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationDidEnterBackground(application()); });
+    post(UIApplicationDidEnterBackgroundNotification);
+}
+
+void DeviceEventDriver::enterForeground() {
+    if (application().applicationState() == UIApplicationState::Background) {
+        tellDelegate([](UIApplicationDelegate& d) { d.applicationWillEnterForeground(application()); });
+        post(UIApplicationWillEnterForegroundNotification);
+        application().setApplicationState(UIApplicationState::Inactive);
+    }
+    becomeActive();
+}
+
+void DeviceEventDriver::terminate() {
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationWillTerminate(application()); });
+    post(UIApplicationWillTerminateNotification);
+}
+
+void DeviceEventDriver::changeStatusBarFrame(const CGRect& frame) {
+    CGRect old = application().statusBarFrame();
+    application().setStatusBarFrame(frame);
+    tellDelegate([&](UIApplicationDelegate& d) { d.applicationDidChangeStatusBarFrame(application(), old); });
+    NSNotificationCenter::defaultCenter().postNotificationName(
+        UIApplicationDidChangeStatusBarFrameNotification);
+}
+
+void DeviceEventDriver::performShortcutItem(const UIApplicationShortcutItem& item,
+                                            std::function<void(bool)> completion) {
+    if (!completion) completion = [](bool) {};
+    auto delegate = application().delegate();
+    if (!delegate) return completion(false);
+    delegate->applicationPerformActionForShortcutItem(application(), item, std::move(completion));
+}
+
+bool DeviceEventDriver::openURL(const std::shared_ptr<NSURL>& url, const Value& options) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto delegate = application().delegate();
+    return delegate && url && delegate->applicationOpenURL(application(), url, options);
+}
+
+bool DeviceEventDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto delegate = application().delegate();
+    return delegate && activity &&
+           delegate->applicationContinueUserActivity(application(), activity, nullptr);
+}
+
+void DeviceEventDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
+    tellDelegate([&](UIApplicationDelegate& d) {
+        d.applicationDidRegisterForRemoteNotificationsWithDeviceToken(application(), deviceToken);
+    });
+}
+
+void DeviceEventDriver::failToRegisterForRemoteNotifications(const NSError& error) {
+    tellDelegate([&](UIApplicationDelegate& d) {
+        d.applicationDidFailToRegisterForRemoteNotificationsWithError(application(), error);
+    });
+}
+
+void DeviceEventDriver::receiveRemoteNotification(const Value& userInfo,
+                                                  std::function<void(UIBackgroundFetchResult)> completion) {
+    if (!completion) completion = [](UIBackgroundFetchResult) {};
+    auto delegate = application().delegate();
+    if (!delegate) return completion(UIBackgroundFetchResult::NoData);
+    delegate->applicationDidReceiveRemoteNotification(application(), userInfo, std::move(completion));
+}
+
+void DeviceEventDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass) {
+    UITraitCollection previous = UIScreen::mainScreen().traitCollection();
+    UIScreen::mainScreen().setHorizontalSizeClass(sizeClass);
+    if (previous == UIScreen::mainScreen().traitCollection()) return;
+    for (const auto& window : application().windows()) {
+        if (!window->isHidden()) traitChange(window->rootViewController(), previous);
+    }
+}
+
+void DeviceEventDriver::rotate(UIDeviceOrientation orientation) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    bool landscape = orientation == UIDeviceOrientation::LandscapeLeft ||
+                     orientation == UIDeviceOrientation::LandscapeRight;
+    bool portrait = orientation == UIDeviceOrientation::Portrait ||
+                    orientation == UIDeviceOrientation::PortraitUpsideDown;
+    bool isNewOrientation = UIDevice::currentDevice().orientation() != orientation;
+    UIDevice::currentDevice().setOrientation(orientation);
+    if (isNewOrientation) {
+        NSNotificationCenter::defaultCenter().postNotificationName(UIDeviceOrientationDidChangeNotification);
+    }
+    CGRect old = UIScreen::mainScreen().bounds();
+    bool wasLandscape = old.width() > old.height();
+    if ((!landscape && !portrait) || landscape == wasLandscape) return;
+
+    CGRect bounds(0, 0, old.height(), old.width());
+    auto coordinator = std::make_shared<UIViewControllerTransitionCoordinator>(UIDeviceRotationDuration);
+    auto windows = application().windows();
+    for (const auto& window : windows) {
+        if (!window->isHidden() && window->rootViewController())
+            window->rootViewController()->viewWillTransitionToSize(bounds.size, coordinator);
+    }
+    UIView::animate(
+        UIDeviceRotationDuration,
+        [&] {
+            UIScreen::mainScreen().setBounds(bounds);
+            for (const auto& window : windows) {
+                if (window->frame() == old) window->setFrame(bounds);
+            }
+            coordinator->runAnimations();
+        },
+        [coordinator](bool) { coordinator->runCompletions(); });
+}

@@ -1,0 +1,398 @@
+#include "platform/driver/GestureDriver.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/driver/ViewFinder.h"
+#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/NSLocale.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/uikit/OutsideTapTarget.h"
+#include "platform/uikit/TitledActionTarget.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIDatePicker.h"
+#include "platform/uikit/UIEvent.h"
+#include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/UIPopoverPresentationController.h"
+#include "platform/uikit/UIPopoverPresentationControllerDelegate.h"
+#include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UITouch.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIViewVisibility.h"
+#include "platform/uikit/UIWindow.h"
+#include "platform/uikit/ViewlessPicker.h"
+
+namespace {
+using Kind = GestureOutcome::Kind;
+
+// What a picker's row view reads out: its label, else the text of the first label in it.
+std::string rowTitle(const std::shared_ptr<UIView>& rowView) {
+    if (!rowView) return {};
+    std::string title = rowView->accessibilityLabel();
+    if (title.empty()) {
+        if (auto label = ViewFinder::firstInside<UILabel>(rowView)) title = label->text();
+    }
+    return title;
+}
+
+std::optional<long> wholeNumber(const std::string& text) {
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str() || *end != '\0' || errno != 0 || value < 0) return std::nullopt;
+    return value;
+}
+
+// A date written as date pickers are read: a day, or a day and a time.
+std::optional<NSDate> dateOf(const std::string& text) {
+    for (auto mode : {UIDatePickerMode::DateAndTime, UIDatePickerMode::Date}) {
+        const char* format = UIDatePicker::dateFormat(mode);
+        NSDateFormatter formatter;
+        formatter.setLocale(NSLocale("en_US_POSIX"));
+        formatter.setDateFormat(format);
+        if (auto date = formatter.dateFromString(text)) return date;
+    }
+    return std::nullopt;
+}
+
+void sendTouch(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UITouch>& touch,
+               UITouchPhase phase) {
+    double now = RunLoop::main().now();
+    touch->setPhase(phase, now);
+    UIEvent event({touch}, now);
+    window->sendEvent(event);
+}
+
+}  // namespace
+
+GestureOutcome GestureDriver::tapNamed(const std::string& identifierOrLabel) {
+    // A view in sight first, then the bars' buttons, then a view out of sight.
+    auto view = ViewFinder::findView(identifierOrLabel);
+    if (view && UIViewVisibility::shownRect(*view)) {
+        CGPoint point;
+        auto reached = ViewFinder::reach(view, identifierOrLabel, &point);
+        if (!reached) return reached;
+        return GestureOutcome::taken(tapAtPoint(point, view->window()), identifierOrLabel, "tap");
+    }
+    if (auto item = ViewFinder::findBarButtonItem(identifierOrLabel)) {
+        if (auto busy = ViewFinder::inTransition(identifierOrLabel)) return *busy;
+        return GestureOutcome::taken(item->fire(), identifierOrLabel, "tap");
+    }
+    // A back button, named by the title it shows.
+    std::string key = ViewFinder::trimmedName(identifierOrLabel);
+    for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
+        std::shared_ptr<UINavigationController> navigation;
+        ViewFinder::anyShown(window, [&](const std::shared_ptr<UIView>& each) {
+            auto bar = std::dynamic_pointer_cast<UINavigationBar>(each);
+            auto title = bar ? bar->backButtonTitle() : std::nullopt;
+            if (!title || ViewFinder::trimmedName(*title) != key) return false;
+            auto container = bar->superview();
+            navigation = std::dynamic_pointer_cast<UINavigationController>(
+                container ? container->nextResponder() : nullptr);
+            return navigation != nullptr;
+        });
+        if (!navigation) continue;
+        if (auto busy = ViewFinder::inTransition(identifierOrLabel)) return *busy;
+        return GestureOutcome::taken(navigation->popViewControllerAnimated(true) != nullptr,
+                                     identifierOrLabel, "tap");
+    }
+    return view ? ViewFinder::reach(view, identifierOrLabel)
+                : GestureOutcome::nothingNamed(identifierOrLabel);
+}
+
+GestureOutcome GestureDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
+    const std::string& name = rowIdentifierOrLabel;
+    auto named = ViewFinder::findView(name);
+    if (!named) return GestureOutcome::nothingNamed(name);
+    auto cell = ViewFinder::enclosing<UITableViewCell>(named);
+    auto table = cell ? ViewFinder::enclosing<UITableView>(cell->superview()) : nullptr;
+    auto indexPath = table ? table->indexPathForCell(cell) : std::nullopt;
+    if (!indexPath) return GestureOutcome::taken(false, name, "swipe-delete");
+    if (auto reached = ViewFinder::reach(named, name); !reached) return reached;
+    if (!table->swipeRowAtIndexPath(*indexPath)) return GestureOutcome::taken(false, name, "swipe-delete");
+    return GestureOutcome::taken(table->tapDeleteConfirmationButton(), name, "swipe-delete");
+}
+
+GestureOutcome GestureDriver::toggle(const std::string& identifierOrLabel) {
+    const std::string& name = identifierOrLabel;
+    auto named = ViewFinder::findView(name);
+    if (!named) return GestureOutcome::nothingNamed(name);
+    auto control = ViewFinder::controlFor<UISwitch>(named);
+    if (!control) return GestureOutcome::taken(false, name, "toggle");
+    if (auto reached = ViewFinder::reach(control, name); !reached) return reached;
+    return GestureOutcome::taken(control->toggleAsUser(), name, "toggle");
+}
+
+namespace {
+// A string sheet shows no views: it is named by its title, or when it has none, by one of its
+// rows.
+GestureOutcome pickOnStringSheet(const std::string& name, const std::string& row) {
+    std::string key = ViewFinder::trimmedName(name);
+    auto sheets = ViewlessPicker::shown();
+    for (auto it = sheets.rbegin(); it != sheets.rend(); ++it) {
+        const auto& sheet = *it;
+        const auto& rows = sheet->pickerRows();
+        bool titled = !ViewFinder::trimmedName(sheet->pickerTitle()).empty();
+        if (titled ? ViewFinder::trimmedName(sheet->pickerTitle()) != key
+                   : std::none_of(rows.begin(), rows.end(), [&key](const std::string& each) {
+                         return ViewFinder::trimmedName(each) == key;
+                     }))
+            continue;
+        auto found = std::find_if(rows.begin(), rows.end(), [&row](const std::string& each) {
+            return ViewFinder::trimmedName(each) == ViewFinder::trimmedName(row);
+        });
+        std::optional<std::size_t> index;
+        if (found != rows.end()) {
+            index = static_cast<std::size_t>(found - rows.begin());
+        } else if (auto number = wholeNumber(row); number && *number < static_cast<long>(rows.size())) {
+            index = static_cast<std::size_t>(*number);
+        }
+        return GestureOutcome::taken(index && sheet->pickRow(*index), name, "pick");
+    }
+    return GestureOutcome::nothingNamed(name);
+}
+}  // namespace
+
+GestureOutcome GestureDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
+    const std::string& name = identifierOrLabel;
+    // A string sheet is in front of every view (the row that opened it may show the same text).
+    if (auto sheet = pickOnStringSheet(name, row); sheet.kind != Kind::NothingNamed) return sheet;
+    auto named = ViewFinder::findView(name);
+    if (!named) return GestureOutcome::nothingNamed(name);
+    if (auto picker = ViewFinder::controlFor<UIPickerView>(named)) {
+        if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;
+        for (long component = 0; component < picker->numberOfComponents(); ++component) {
+            for (long each = 0; each < picker->numberOfRowsInComponent(component); ++each) {
+                if (ViewFinder::trimmedName(rowTitle(picker->viewForRow(each, component))) !=
+                    ViewFinder::trimmedName(row))
+                    continue;
+                picker->selectRowAsUser(each, component);
+                return GestureOutcome::performed();
+            }
+        }
+        auto index = wholeNumber(row);
+        if (!index || picker->numberOfComponents() < 1 || *index >= picker->numberOfRowsInComponent(0))
+            return GestureOutcome::taken(false, name, "pick");
+        picker->selectRowAsUser(*index, 0);
+        return GestureOutcome::performed();
+    }
+    if (auto picker = ViewFinder::controlFor<UIDatePicker>(named)) {
+        if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;
+        auto date = dateOf(row);
+        if (!date || !picker->isEnabled()) return GestureOutcome::taken(false, name, "pick");
+        picker->selectDateAsUser(*date);
+        return GestureOutcome::performed();
+    }
+    return GestureOutcome::taken(false, name, "pick");
+}
+
+GestureOutcome GestureDriver::scroll(const std::string& identifierOrLabel, double dy) {
+    const std::string& name = identifierOrLabel;
+    auto named = ViewFinder::findView(name);
+    if (!named) return GestureOutcome::nothingNamed(name);
+    auto scrollView = ViewFinder::enclosing<UIScrollView>(named);
+    if (!scrollView || !scrollView->isScrollEnabled()) return GestureOutcome::taken(false, name, "scroll");
+    // The finger drags the scroll view, wherever the view named lies in it.
+    if (auto reached = ViewFinder::reach(scrollView, name); !reached) return reached;
+    UIEdgeInsets inset = scrollView->adjustedContentInset();
+    double top = -inset.top;
+    double bottom =
+        std::max(top, scrollView->contentSize().height + inset.bottom - scrollView->bounds().height());
+    CGPoint offset = scrollView->contentOffset();
+    double target = std::clamp(offset.y + dy, top, bottom);
+    scrollView->beginDragging();
+    if (target != offset.y) scrollView->dragBy({0, offset.y - target});
+    scrollView->endDragging();
+    return GestureOutcome::performed();
+}
+
+bool GestureDriver::tapAction(const std::string& title) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
+        auto top = window->rootViewController();
+        while (top) {
+            auto presented = top->presentedViewController();
+            if (!presented || presented == top) break;
+            top = presented;
+        }
+        if (auto target = std::dynamic_pointer_cast<TitledActionTarget>(top))
+            return target->tapActionTitled(title);
+    }
+    return false;
+}
+
+bool GestureDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCount) {
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return false;
+    CGRect bounds = view->bounds();
+    CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
+    return tapAtPoint(point, window, tapCount);
+}
+
+bool GestureDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, unsigned tapCount) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    if (!window) {
+        auto windows = ViewFinder::shownWindowsFrontFirst();
+        for (const auto& candidate : windows) {
+            if (candidate->hitTest(candidate->convertPointFromView(point, nullptr), nullptr)) {
+                window = candidate;
+                break;
+            }
+        }
+    }
+    if (!window) return false;
+    auto touch = std::make_shared<UITouch>(window, point, tapCount, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Began);
+    sendTouch(window, touch, UITouchPhase::Ended);
+    return true;
+}
+
+bool GestureDriver::pressView(const std::shared_ptr<UIView>& view, double duration) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return false;
+    CGRect bounds = view->bounds();
+    CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
+    auto touch = std::make_shared<UITouch>(window, point, 1, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Began);
+    RunLoop::main().after(duration, [window, touch] { sendTouch(window, touch, UITouchPhase::Ended); });
+    return true;
+}
+
+std::shared_ptr<UITouch> GestureDriver::touchDown(const std::shared_ptr<UIView>& view) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = view ? view->window() : nullptr;
+    if (!window || window->isHidden()) return nullptr;
+    CGRect bounds = view->bounds();
+    CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
+    auto touch = std::make_shared<UITouch>(window, point, 1, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Began);
+    return touch;
+}
+
+void GestureDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = touch ? touch->window() : nullptr;
+    if (window) sendTouch(window, touch, UITouchPhase::Ended);
+}
+
+void GestureDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = touch ? touch->window() : nullptr;
+    if (!window) return;
+    touch->moveTo(locationInWindow, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Moved);
+    sendTouch(window, touch, UITouchPhase::Ended);
+}
+
+void GestureDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = touch ? touch->window() : nullptr;
+    if (window) sendTouch(window, touch, UITouchPhase::Cancelled);
+}
+
+bool GestureDriver::tapOutsidePopover() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
+        std::shared_ptr<UIViewController> popover;
+        for (auto top = window->rootViewController(); top;) {
+            auto presented = top->presentedViewController();
+            if (!presented || presented == top) break;
+            if (presented->popoverPresentationController() && !presented->isBeingDismissed())
+                popover = presented;
+            top = presented;
+        }
+        if (!popover) continue;
+        auto controller = popover->popoverPresentationController();
+        popover->dismissViewControllerAnimated(true, [controller] {
+            if (auto delegate = controller->delegate())
+                delegate->popoverPresentationControllerDidDismissPopover(*controller);
+        });
+        return true;
+    }
+    return false;
+}
+
+namespace {
+// Visits the shown views under the view front to back, each after the views in front of it
+// (its subviews), until the visit answers true; answers whether it did.
+bool anyShownFrontFirst(const std::shared_ptr<UIView>& view,
+                        const std::function<bool(const std::shared_ptr<UIView>&)>& visit) {
+    if (UIViewVisibility::isTransparent(*view)) return false;
+    const auto& subviews = view->subviews();
+    for (auto it = subviews.rbegin(); it != subviews.rend(); ++it) {
+        if (anyShownFrontFirst(*it, visit)) return true;
+    }
+    return visit(view);
+}
+
+// Where a finger taps the page's view beside its content: the middle of the widest strip
+// between the content's edges and the page's part in sight (above, below, left or right of
+// it) whose middle the page takes itself, outside the content.
+std::optional<CGPoint> besideContent(const std::shared_ptr<UIView>& page,
+                                     const std::shared_ptr<UIView>& content,
+                                     const std::shared_ptr<UIWindow>& window) {
+    auto shown = UIViewVisibility::shownRect(*page);
+    if (!shown) return std::nullopt;
+    CGRect area = *shown;
+    CGRect inner = content ? content->convertRectToView(content->bounds(), window)
+                           : CGRect(area.midX(), area.midY(), 0, 0);
+    inner = inner.intersection(area);
+    std::vector<CGRect> strips = {
+        CGRect(area.minX(), area.minY(), area.width(), inner.minY() - area.minY()),
+        CGRect(area.minX(), inner.maxY(), area.width(), area.maxY() - inner.maxY()),
+        CGRect(area.minX(), inner.minY(), inner.minX() - area.minX(), inner.height()),
+        CGRect(inner.maxX(), inner.minY(), area.maxX() - inner.maxX(), inner.height()),
+    };
+    std::stable_sort(strips.begin(), strips.end(), [](const CGRect& a, const CGRect& b) {
+        return a.width() * a.height() > b.width() * b.height();
+    });
+    for (const auto& strip : strips) {
+        if (strip.isEmpty()) continue;
+        CGPoint middle{strip.midX(), strip.midY()};
+        auto hit = window->hitTest(middle, nullptr);
+        bool onPage = hit && (hit == page || hit->isDescendantOfView(page.get()));
+        bool inContent = hit && content && (hit == content || hit->isDescendantOfView(content.get()));
+        if (onPage && !inContent) return middle;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+GestureOutcome GestureDriver::tapOutside() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    const std::string name = "the dialog or menu in front";
+    if (auto busy = ViewFinder::inTransition(name)) return *busy;
+    for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
+        std::shared_ptr<UIView> page;
+        std::shared_ptr<UIView> content;
+        anyShownFrontFirst(window, [&](const std::shared_ptr<UIView>& view) {
+            auto target = std::dynamic_pointer_cast<OutsideTapTarget>(view->nextResponder());
+            if (!target) return false;
+            page = view;
+            content = target->outsideTapContent();
+            return true;
+        });
+        if (!page) continue;
+        auto point = besideContent(page, content, window);
+        if (!point)
+            return GestureOutcome::refused(
+                Kind::Covered, "nothing beside " + ViewFinder::describe(*page) + "'s content can be touched",
+                page);
+        tapAtPoint(*point, window);
+        return GestureOutcome::performed();
+    }
+    if (tapOutsidePopover()) return GestureOutcome::performed();
+    return GestureOutcome::refused(Kind::NothingNamed, "no dialog or menu is shown");
+}

@@ -1,0 +1,143 @@
+#include "platform/driver/KeyboardDriver.h"
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/Value.h"
+#include "platform/uikit/NSValueGeometry.h"
+#include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UIInputSetContainerView.h"
+#include "platform/uikit/UIKeyCommand.h"
+#include "platform/uikit/UIKeyboard.h"
+#include "platform/uikit/UIKeyboardNotifications.h"
+#include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UIPeripheralHost.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+struct KeyboardState {
+    bool shown = false;
+    CGRect frame;
+    std::shared_ptr<UIWindow> window;
+};
+
+// Above every window of the app, as the system's keyboard window is; kept out of the app's
+// top-window search, which stops at the status bar's level.
+constexpr UIWindowLevel kKeyboardWindowLevel = 10000000;
+
+// The system's keyboard window: listed among the application's windows while the keyboard
+// shows, never key and never shown to the driver's touches and dumps. Its one subview is the
+// keyboard's host view of the reported system version.
+std::shared_ptr<UIWindow> makeKeyboardWindow(const CGRect& frame) {
+    auto window = std::make_shared<UIWindow>(frame);
+    window->setWindowLevel(kKeyboardWindowLevel);
+    CGRect bounds(0, 0, frame.width(), frame.height());
+    double version = std::strtod(UIDevice::currentDevice().systemVersion().c_str(), nullptr);
+    std::shared_ptr<UIView> host;
+    if (version >= 8) {
+        host = std::make_shared<UIInputSetContainerView>(bounds);
+    } else if (version >= 3.2) {
+        host = std::make_shared<UIPeripheralHost>(bounds);
+    } else {
+        host = std::make_shared<UIKeyboard>(bounds);
+    }
+    window->addSubview(host);
+    UIApplication::sharedApplication().registerWindow(window);
+    return window;
+}
+
+KeyboardState& keyboard() {
+    static KeyboardState state;
+    return state;
+}
+
+void keyboardNotification(const char* name, const CGRect& begin, const CGRect& end) {
+    Value::Dictionary info;
+    info.set(UIKeyboardFrameBeginUserInfoKey, NSValueGeometry::valueWithCGRect(begin));
+    info.set(UIKeyboardFrameEndUserInfoKey, NSValueGeometry::valueWithCGRect(end));
+    info.set(UIKeyboardAnimationDurationUserInfoKey, UIKeyboardAnimationDuration);
+    info.set(UIKeyboardAnimationCurveUserInfoKey, 7);
+    NSNotificationCenter::defaultCenter().postNotificationName(name, nullptr, Value(std::move(info)));
+}
+
+}  // namespace
+
+void KeyboardDriver::showKeyboard(double height) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    CGRect screen = UIScreen::mainScreen().bounds();
+    KeyboardState& state = keyboard();
+    CGRect begin = state.shown ? state.frame : CGRect(0, screen.height(), screen.width(), height);
+    CGRect end(0, screen.height() - height, screen.width(), height);
+    state.shown = true;
+    state.frame = end;
+    if (!state.window) {
+        state.window = makeKeyboardWindow(end);
+    } else {
+        state.window->setFrame(end);
+        for (const auto& host : state.window->subviews())
+            host->setFrame(CGRect(0, 0, end.width(), end.height()));
+    }
+    keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
+    keyboardNotification(UIKeyboardWillShowNotification, begin, end);
+    RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {
+        keyboardNotification(UIKeyboardDidChangeFrameNotification, begin, end);
+        keyboardNotification(UIKeyboardDidShowNotification, begin, end);
+    });
+}
+
+void KeyboardDriver::hideKeyboard() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    KeyboardState& state = keyboard();
+    if (!state.shown) return;
+    CGRect screen = UIScreen::mainScreen().bounds();
+    CGRect begin = state.frame;
+    CGRect end(0, screen.height(), screen.width(), begin.height());
+    state.shown = false;
+    state.frame = CGRect();
+    state.window.reset();  // leaves the application's windows
+    keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
+    keyboardNotification(UIKeyboardWillHideNotification, begin, end);
+    RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {
+        keyboardNotification(UIKeyboardDidChangeFrameNotification, begin, end);
+        keyboardNotification(UIKeyboardDidHideNotification, begin, end);
+    });
+}
+
+bool KeyboardDriver::isKeyboardShown() {
+    return keyboard().shown;
+}
+
+CGRect KeyboardDriver::keyboardFrame() {
+    return keyboard().frame;
+}
+
+bool KeyboardDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = UIApplication::sharedApplication().keyWindow();
+    if (!window) return false;
+    std::shared_ptr<UIResponder> responder = window->firstResponder();
+    if (!responder) {
+        auto controller = window->rootViewController();
+        while (controller && controller->presentedViewController())
+            controller = controller->presentedViewController();
+        responder = controller;
+    }
+    for (; responder; responder = responder->nextResponder()) {
+        for (const auto& command : responder->keyCommands()) {
+            if (!command || command->input() != input || command->modifierFlags() != modifierFlags) continue;
+            if (auto target = responder->targetForAction(command->action(), command))
+                target->performAction(command->action(), command);
+            return true;
+        }
+    }
+    return false;
+}
+
+void KeyboardDriver::reset() {
+    keyboard() = KeyboardState();
+}
