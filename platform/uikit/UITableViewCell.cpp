@@ -1,21 +1,7 @@
 #include "platform/uikit/UITableViewCell.h"
 
 #include "platform/uikit/UILabel.h"
-
-namespace {
-// Appends the labels' texts under the view, in the view tree's order; hidden views show none.
-void appendLabelTexts(const UIView& view, std::string& joined) {
-    if (view.isHidden() || view.alpha() < 0.01) return;
-    if (const auto* label = dynamic_cast<const UILabel*>(&view)) {
-        std::string text = label->accessibilityLabel();
-        if (text.empty()) return;
-        if (!joined.empty()) joined += ", ";
-        joined += text;
-        return;
-    }
-    for (const auto& subview : view.subviews()) appendLabelTexts(*subview, joined);
-}
-}  // namespace
+#include "platform/uikit/UIViewVisibility.h"
 
 UITableViewCell::UITableViewCell() = default;
 
@@ -38,7 +24,15 @@ void UITableViewCell::layoutSubviews() {
 }
 
 std::string UITableViewCell::defaultAccessibilityLabel() const {
+    // The texts of the labels a person reads in the row, in the view tree's order.
     std::string joined;
-    for (const auto& subview : subviews()) appendLabelTexts(*subview, joined);
+    UIViewVisibility::visitShownSubviews(*this, [&joined](const UIView& view, const auto& goInside) {
+        const auto* label = dynamic_cast<const UILabel*>(&view);
+        if (!label) return goInside();
+        std::string text = label->accessibilityLabel();
+        if (text.empty()) return;
+        if (!joined.empty()) joined += ", ";
+        joined += text;
+    });
     return joined;
 }

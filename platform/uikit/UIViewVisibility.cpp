@@ -1,6 +1,7 @@
 #include "platform/uikit/UIViewVisibility.h"
 
 #include <memory>
+#include <optional>
 
 #include "platform/uikit/UIView.h"
 
@@ -30,4 +31,31 @@ std::optional<CGRect> UIViewVisibility::shownRect(const UIView& view, const UIVi
         if (ancestor == top) break;
     }
     return shown;
+}
+
+namespace {
+// `visible` is the part of the view's bounds that no clipping view cuts away, in the view's
+// coordinates; none while nothing clips.
+void visitShownUnder(const UIView& view, const std::optional<CGRect>& visible,
+                     const UIViewVisibility::ShownVisit& visit) {
+    for (const auto& subview : view.subviews()) {
+        CGRect frame = subview->frame();
+        if (UIViewVisibility::isTransparent(*subview) || frame.isEmpty()) continue;
+        if (visible && !visible->intersects(frame)) continue;
+        // The same region in the subview's coordinates, cut to its bounds when it clips.
+        std::optional<CGRect> inside;
+        CGRect bounds = subview->bounds();
+        if (visible) {
+            inside =
+                CGRect(visible->minX() - frame.minX() + bounds.minX(),
+                       visible->minY() - frame.minY() + bounds.minY(), visible->width(), visible->height());
+        }
+        if (subview->clipsToBounds()) inside = inside ? inside->intersection(bounds) : bounds;
+        visit(*subview, [&] { visitShownUnder(*subview, inside, visit); });
+    }
+}
+}  // namespace
+
+void UIViewVisibility::visitShownSubviews(const UIView& view, const ShownVisit& visit) {
+    visitShownUnder(view, view.clipsToBounds() ? std::optional<CGRect>(view.bounds()) : std::nullopt, visit);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/coregraphics/CGGeometry.h"
@@ -21,4 +22,12 @@ public:
     // shows nothing anyway: it or an ancestor is hidden or transparent, or it has no size.
     static std::optional<CGRect> shownRect(const UIView& view, const UIView* within = nullptr,
                                            const UIView** cutBy = nullptr);
+
+    // Goes over what a person reads of the views under `view` (itself left out), in tree order:
+    // each that is neither hidden nor transparent, has some area and is not cut away by a
+    // clipping view on the way (from `view` down) is handed to `visit` with a call that goes on
+    // to the views under it; not making the call leaves them out. The page dump and a row's
+    // joined name both read views so.
+    using ShownVisit = std::function<void(const UIView& view, const std::function<void()>& goInside)>;
+    static void visitShownSubviews(const UIView& view, const ShownVisit& visit);
 };

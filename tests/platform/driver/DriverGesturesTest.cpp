@@ -155,13 +155,21 @@ TEST_F(DriverGesturesTest, ViewsAreLabelledByWhatTheyShowUnlessCodeSetsALabel) {
     selected->setTitle("Follow", UIControlStateNormal);
     selected->setTitle("Following", UIControlStateSelected);
     selected->setSelected(true);
+    // A row is named by the texts it shows: not those hidden, of no area or clipped away (the
+    // body of a collapsed card).
     auto cell = std::make_shared<UITableViewCell>();
+    cell->setFrame(CGRect(0, 0, 390, 60));
     cell->contentView()->addSubview(label("Blue Bottle"));
     auto hidden = label("Pending");
     hidden->setHidden(true);
     cell->contentView()->addSubview(hidden);
     cell->contentView()->addSubview(label(""));
-    auto inner = std::make_shared<UIView>();
+    cell->contentView()->addSubview(label("Note", CGRect(0, 20, 0, 20)));
+    auto body = std::make_shared<UIView>(CGRect(0, 40, 390, 0));
+    body->setClipsToBounds(true);
+    body->addSubview(label("Details"));
+    cell->contentView()->addSubview(body);
+    auto inner = std::make_shared<UIView>(CGRect(100, 0, 100, 20));
     inner->addSubview(label("$4.50"));
     cell->contentView()->addSubview(inner);
     auto total = label("$70.18");
