@@ -78,7 +78,9 @@ void sendTouch(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UI
 
 GestureOutcome GestureDriver::tapNamed(const std::string& identifierOrLabel) {
     // A view in sight first, then the bars' buttons, then a view out of sight.
-    auto view = ViewFinder::findView(identifierOrLabel);
+    GestureOutcome refusal;
+    auto view = ViewFinder::findView(identifierOrLabel, &refusal);
+    if (refusal.kind == Kind::Ambiguous) return refusal;
     if (view && UIViewVisibility::shownRect(*view)) {
         CGPoint point;
         auto reached = ViewFinder::reach(view, identifierOrLabel, &point);
@@ -113,8 +115,9 @@ GestureOutcome GestureDriver::tapNamed(const std::string& identifierOrLabel) {
 
 GestureOutcome GestureDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
     const std::string& name = rowIdentifierOrLabel;
-    auto named = ViewFinder::findView(name);
-    if (!named) return GestureOutcome::nothingNamed(name);
+    GestureOutcome refusal;
+    auto named = ViewFinder::findView(name, &refusal);
+    if (!named) return refusal;
     auto cell = ViewFinder::enclosing<UITableViewCell>(named);
     auto table = cell ? ViewFinder::enclosing<UITableView>(cell->superview()) : nullptr;
     auto indexPath = table ? table->indexPathForCell(cell) : std::nullopt;
@@ -126,8 +129,9 @@ GestureOutcome GestureDriver::swipeDelete(const std::string& rowIdentifierOrLabe
 
 GestureOutcome GestureDriver::toggle(const std::string& identifierOrLabel) {
     const std::string& name = identifierOrLabel;
-    auto named = ViewFinder::findView(name);
-    if (!named) return GestureOutcome::nothingNamed(name);
+    GestureOutcome refusal;
+    auto named = ViewFinder::findView(name, &refusal);
+    if (!named) return refusal;
     auto control = ViewFinder::controlFor<UISwitch>(named);
     if (!control) return GestureOutcome::taken(false, name, "toggle");
     if (auto reached = ViewFinder::reach(control, name); !reached) return reached;
@@ -168,8 +172,9 @@ GestureOutcome GestureDriver::pick(const std::string& identifierOrLabel, const s
     const std::string& name = identifierOrLabel;
     // A string sheet is in front of every view (the row that opened it may show the same text).
     if (auto sheet = pickOnStringSheet(name, row); sheet.kind != Kind::NothingNamed) return sheet;
-    auto named = ViewFinder::findView(name);
-    if (!named) return GestureOutcome::nothingNamed(name);
+    GestureOutcome refusal;
+    auto named = ViewFinder::findView(name, &refusal);
+    if (!named) return refusal;
     if (auto picker = ViewFinder::controlFor<UIPickerView>(named)) {
         if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;
         for (long component = 0; component < picker->numberOfComponents(); ++component) {
@@ -199,8 +204,9 @@ GestureOutcome GestureDriver::pick(const std::string& identifierOrLabel, const s
 
 GestureOutcome GestureDriver::scroll(const std::string& identifierOrLabel, double dy) {
     const std::string& name = identifierOrLabel;
-    auto named = ViewFinder::findView(name);
-    if (!named) return GestureOutcome::nothingNamed(name);
+    GestureOutcome refusal;
+    auto named = ViewFinder::findView(name, &refusal);
+    if (!named) return refusal;
     auto scrollView = ViewFinder::enclosing<UIScrollView>(named);
     if (!scrollView || !scrollView->isScrollEnabled()) return GestureOutcome::taken(false, name, "scroll");
     // The finger drags the scroll view, wherever the view named lies in it.

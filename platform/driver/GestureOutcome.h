@@ -21,6 +21,9 @@ struct GestureOutcome {
         Unreachable,
         // Another view is hit where the finger goes down: the finger would touch that instead.
         Covered,
+        // More than one view a finger reaches has the name: its identifier or a longer text
+        // picks one.
+        Ambiguous,
         // The view named takes no such gesture (a toggle of no switch, a row that cannot be
         // chosen or deleted, ...).
         NotTaken,

@@ -1,6 +1,9 @@
 #include "platform/driver/ViewFinder.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <utility>
 
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UIApplication.h"
@@ -107,6 +110,32 @@ std::vector<std::shared_ptr<UIBarButtonItem>> barButtons(const std::shared_ptr<U
     return items;
 }
 
+// The refusal of a name several views a finger reaches have, in reading order (from the top, then
+// from the left), each told apart by its class and identifier and then by the row it is in (the
+// row's class and name) or where it lies in its window.
+GestureOutcome ambiguous(const std::string& name, std::vector<std::shared_ptr<UIView>> views) {
+    auto place = [](const UIView& view) {
+        CGRect shown = UIViewVisibility::shownRect(view).value_or(CGRect());
+        return std::pair{shown.minY(), shown.minX()};
+    };
+    std::stable_sort(views.begin(), views.end(),
+                     [&place](const auto& a, const auto& b) { return place(*a) < place(*b); });
+    std::string reason = name + " names " + std::to_string(views.size()) + " views: ";
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const auto& view = *views[i];
+        if (i > 0) reason += "; ";
+        reason += ViewFinder::describe(view);
+        auto row = view.superview() ? ViewFinder::enclosing<UITableViewCell>(view.superview()) : nullptr;
+        if (row && !row->accessibilityLabel().empty()) {
+            reason += " in " + ViewFinder::describe(*row) + " \"" + row->accessibilityLabel() + "\"";
+        } else {
+            auto [y, x] = place(view);
+            reason += " at (" + std::to_string(std::lround(x)) + "," + std::to_string(std::lround(y)) + ")";
+        }
+    }
+    return GestureOutcome::refused(GestureOutcome::Kind::Ambiguous, reason);
+}
+
 bool matches(const UIBarButtonItem& item, const std::string& key) {
     return item.accessibilityIdentifier() == key ||
            ViewFinder::trimmedName(item.accessibilityLabel()) == key ||
@@ -148,14 +177,25 @@ std::string ViewFinder::trimmedName(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-std::shared_ptr<UIView> ViewFinder::findView(const std::string& identifierOrLabel) {
+std::shared_ptr<UIView> ViewFinder::findView(const std::string& identifierOrLabel, GestureOutcome* refusal) {
+    if (refusal) *refusal = GestureOutcome::nothingNamed(identifierOrLabel);
     std::string key = trimmedName(identifierOrLabel);
     if (key.empty()) return nullptr;
     std::vector<std::shared_ptr<UIView>> found;
     for (const auto& window : shownWindowsFrontFirst()) collectFrontFirst(window, key, found);
+    std::vector<std::shared_ptr<UIView>> reached;
     for (const auto& view : found) {
-        if (reach(view, key)) return view;
+        if (!reach(view, key)) continue;
+        bool same = std::any_of(reached.begin(), reached.end(), [&view](const auto& each) {
+            return view->isDescendantOfView(each.get()) || each->isDescendantOfView(view.get());
+        });
+        if (!same) reached.push_back(view);
     }
+    if (reached.size() > 1) {
+        if (refusal) *refusal = ambiguous(identifierOrLabel, reached);
+        return nullptr;
+    }
+    if (!reached.empty()) return reached.front();
     for (const auto& view : found) {
         if (UIViewVisibility::shownRect(*view)) return view;
     }

@@ -26,8 +26,12 @@ public:
 
     // The shown view, front to back, whose accessibility identifier or label matches: one a
     // finger reaches first, then one in sight, then one out of sight. A button is matched before
-    // its title and image, a row's labels before the row (their texts joined).
-    static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel);
+    // its title and image, a row's labels before the row (their texts joined). None when the name
+    // is ambiguous: more than one view a finger reaches has it (a view inside another of the same
+    // name, as a button's title, counts once). When none is found, `refusal` (when given) says
+    // why: nothing shown has the name, or the name is ambiguous, with its candidates.
+    static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel,
+                                            GestureOutcome* refusal = nullptr);
     // The view a finger put at the centre of the view's part in sight would touch instead of it:
     // the view hit there (in whichever shown window is in front) when it is neither the view,
     // inside it, one of its ancestors, nor drawn behind it. Nothing when the finger reaches the

@@ -69,6 +69,7 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
     std::string throwLine = std::to_string(exampleEndingWith(throwing, "throw new Error('at the top');"));
     std::string typo = write(work + "/typo.events", "# a typo\ntap Expenzes\n");
     std::string nothingToPick = write(work + "/pick.events", "pick Nowhere 3\n");
+    std::string ambiguous = write(work + "/ambiguous.events", "tap Reports\ntap Open\n");
     std::string badLine = write(work + "/bad.events", "# waits\nwait 1\nwait soon\n");
 
     const struct {
@@ -136,6 +137,13 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
          {"--scripts", kExample, "--events", nothingToPick, "--exit-when-idle"},
          1,
          "line 1: pick: nothing shown is named Nowhere 3"},
+        {"a name several rows show",
+         {"--scripts", kExample, "--events", ambiguous, "--exit-when-idle"},
+         1,
+         "line 2: tap: Open names 3 views: UILabel in SectionHeaderViewCell \"Open\"; UILabel in "
+         "ReportViewCell \"Office supplies, $70.18, Open, Field team, 2 expenses\"; UILabel in "
+         "ReportViewCell "
+         "\"April conference, $478.00, Open, Field team, 2 expenses\""},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);

@@ -527,3 +527,45 @@ TEST_F(DriverGesturesTest, NoTouchIsTakenWhileAPresentationIsInFlight) {
     EXPECT_TRUE(AppDriver::tap("Save"));
     EXPECT_EQ(rows->calls, std::vector<std::string>{"save"});
 }
+
+TEST_F(DriverGesturesTest, ANameThatMoreThanOneReachableViewHasIsRefusedWithItsCandidates) {
+    auto draft = std::make_shared<UIButton>(CGRect(140, 410, 100, 44));
+    draft->setTitle("Save", UIControlStateNormal);
+    draft->setAccessibilityIdentifier("save-draft");
+    draft->addTarget(
+        {}, [this] { rows->calls.push_back("draft"); }, UIControlEventTouchUpInside);
+    page->view()->addSubview(draft);
+    for (long row : {2, 1}) {
+        auto cell = table->cellForRowAtIndexPath(NSIndexPath{0, static_cast<std::size_t>(row)});
+        ASSERT_NE(cell, nullptr);
+        cell->contentView()->addSubview(label("Due", CGRect(120, 12, 100, 20)));
+    }
+
+    const struct {
+        std::function<AppDriver::GestureOutcome()> gesture;
+        const char* line;
+    } refused[] = {
+        {[] { return AppDriver::tapNamed("Save"); },
+         "Save names 2 views: UIButton #save-draft at (140,410); UIButton at (250,410)"},
+        {[] { return AppDriver::tapNamed("Due"); },
+         "Due names 2 views: UILabel in UITableViewCell \"Row 1, $1.00, Due\"; UILabel in UITableViewCell "
+         "\"Row 2, $2.00, Due\""},
+        {[] { return AppDriver::swipeDelete("Due"); },
+         "Due names 2 views: UILabel in UITableViewCell \"Row 1, $1.00, Due\"; UILabel in UITableViewCell "
+         "\"Row 2, $2.00, Due\""},
+    };
+    for (const auto& r : refused) {
+        auto outcome = r.gesture();
+        EXPECT_EQ(outcome.kind, Kind::Ambiguous) << r.line;
+        EXPECT_EQ(outcome.reason, r.line);
+    }
+    EXPECT_EQ(rows->calls, std::vector<std::string>{});
+
+    // The identifier or a longer text picks one; a view a finger cannot reach is no candidate.
+    EXPECT_TRUE(AppDriver::tap("save-draft"));
+    EXPECT_TRUE(AppDriver::tap("Row 2, $2.00, Due"));
+    auto cover = std::make_shared<UIView>(draft->frame());
+    page->view()->addSubview(cover);
+    EXPECT_TRUE(AppDriver::tap("Save"));
+    EXPECT_EQ(rows->calls, (std::vector<std::string>{"draft", "select Row 2", "save"}));
+}
