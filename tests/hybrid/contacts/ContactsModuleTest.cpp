@@ -245,8 +245,12 @@ TEST_F(ContactsModuleTest, AReadThatEndsAfterTheAppIsGoneIsDropped) {
     )");
     host_ = RCTHost::start(bundle + "/main.jsbundle");
     ASSERT_TRUE(gate.waitForReads(1));
+    // The host outlives our reference while its load notice is still on its way to the main
+    // queue: the app is gone once the host is.
+    std::weak_ptr<RCTHost> gone = host_;
     host_.reset();
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return gone.expired(); }, 10));
     gate.release();
     RunLoop::main().runUntilIdle();
-    EXPECT_TRUE(ProbeLog::lines().empty());
+    EXPECT_TRUE(ProbeLog::lines().empty()) << ::testing::PrintToString(ProbeLog::lines());
 }
