@@ -15,6 +15,7 @@
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIView.h"
+#include "platform/uikit/UIViewVisibility.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {
@@ -71,11 +72,20 @@ std::string quoted(const std::string& text) {
     return out + "\"";
 }
 
+// The text a view or button shows, and its label where that differs: the name one types for it.
+// Without a text the label stands in its place.
+std::string textAndLabel(const std::optional<std::string>& text, const std::string& label) {
+    if (!text || text->empty()) return label.empty() ? std::string() : " " + quoted(label);
+    std::string out = " " + quoted(*text);
+    if (!label.empty() && label != *text) out += " label=" + quoted(label);
+    return out;
+}
+
 void item(std::string& out, int depth, const std::shared_ptr<UIBarButtonItem>& button, const char* place) {
     out.append(std::size_t(depth) * 2, ' ');
     out += "UIBarButtonItem";
     if (!button->accessibilityIdentifier().empty()) out += " #" + button->accessibilityIdentifier();
-    if (!button->title().empty()) out += " " + quoted(button->title());
+    out += textAndLabel(button->title(), button->accessibilityLabel());
     if (place) out += std::string(" ") + place;
     if (!button->isEnabled()) out += " disabled";
     out += "\n";
@@ -109,7 +119,7 @@ void viewLine(std::string& out, int depth, const UIView& view) {
     out.append(std::size_t(depth) * 2, ' ');
     out += NSStringFromClassOf(view);
     if (!view.accessibilityIdentifier().empty()) out += " #" + view.accessibilityIdentifier();
-    if (auto text = view.viewTreeDumpText()) out += " " + quoted(*text);
+    out += textAndLabel(view.viewTreeDumpText(), view.accessibilityLabel());
     CGRect f = view.frame();
     out += " frame=(" + number(f.minX()) + "," + number(f.minY()) + "," + number(f.width()) + "," +
            number(f.height()) + ")";
@@ -118,37 +128,38 @@ void viewLine(std::string& out, int depth, const UIView& view) {
     out += "\n";
 }
 
-void dumpView(std::string& out, int depth, const UIView& view) {
+// The view's line and its bar's buttons.
+void shownLine(std::string& out, int depth, const UIView& view) {
     viewLine(out, depth, view);
     barButtons(out, depth + 1, view);
+}
+
+void dumpView(std::string& out, int depth, const UIView& view) {
+    shownLine(out, depth, view);
     for (const auto& subview : view.subviews()) dumpView(out, depth + 1, *subview);
 }
-// `visible` is the part of the superview's bounds that no clipping ancestor cuts away, in the
-// superview's coordinates; none while nothing clips.
-void dumpShownView(std::string& out, int depth, const UIView& view, const std::optional<CGRect>& visible) {
-    CGRect frame = view.frame();
-    if (view.isHidden() || view.alpha() <= 0 || frame.isEmpty()) return;
-    if (visible && !visible->intersects(frame)) return;
-    // The same region in this view's coordinates, cut to its bounds when it clips.
-    std::optional<CGRect> inside;
-    CGRect bounds = view.bounds();
-    if (visible) {
-        inside = CGRect(visible->minX() - frame.minX() + bounds.minX(),
-                        visible->minY() - frame.minY() + bounds.minY(), visible->width(), visible->height());
-    }
-    if (view.clipsToBounds()) inside = inside ? inside->intersection(bounds) : bounds;
-    bool shown = view.viewTreeDumpText() || !view.accessibilityIdentifier().empty() ||
-                 dynamic_cast<const UITableViewCell*>(&view) || dynamic_cast<const UIToolbar*>(&view);
-    if (shown) viewLine(out, depth, view);
-    if (shown) barButtons(out, depth + 1, view);
-    for (const auto& subview : view.subviews())
-        dumpShownView(out, shown ? depth + 1 : depth, *subview, inside);
+
+// Whether the page dump shows the view's line: it shows a text or has a name (an identifier or a
+// label), or it is a row or a toolbar.
+bool readable(const UIView& view) {
+    return view.viewTreeDumpText() || !view.accessibilityIdentifier().empty() ||
+           !view.accessibilityLabel().empty() || dynamic_cast<const UITableViewCell*>(&view) ||
+           dynamic_cast<const UIToolbar*>(&view);
 }
 }  // namespace
 
 std::string ViewTreeDumper::dumpShown(const std::shared_ptr<UIView>& view) {
     std::string out;
-    if (view) dumpShownView(out, 0, *view, std::nullopt);
+    if (!view || UIViewVisibility::isTransparent(*view) || view->frame().isEmpty()) return out;
+    // Each readable view's line, then what shows under it indented under it.
+    int depth = 0;
+    if (readable(*view)) shownLine(out, depth++, *view);
+    UIViewVisibility::visitShownSubviews(*view, [&out, &depth](const UIView& subview, const auto& goInside) {
+        bool shown = readable(subview);
+        if (shown) shownLine(out, depth++, subview);
+        goInside();
+        if (shown) --depth;
+    });
     return out;
 }
 

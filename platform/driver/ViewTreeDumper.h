@@ -7,18 +7,20 @@
 class UIView;
 
 // A stable text picture of a view tree, one line per view, indented two spaces per level:
-//   UILabel #identifier "text" frame=(16,100,200,21) hidden disabled
-// with the class, the accessibility identifier, the text the view shows, its frame in its
-// superview and its hidden and (for controls) disabled state. A navigation bar's buttons follow
+//   UILabel #identifier "text" label="label" frame=(16,100,200,21) hidden disabled
+// with the class, the accessibility identifier, the text the view shows, its accessibility label
+// where that differs (in the text's place when it shows none), its frame in its superview and
+// its hidden and (for controls) disabled state. A navigation bar's buttons follow
 // it as UIBarButtonItem lines placed "left", "right" or "back", a toolbar's as UIBarButtonItem
 // lines. No addresses, so tests can keep dumps as golden text.
 class ViewTreeDumper {
 public:
     static std::string dump(const std::shared_ptr<UIView>& view);
     // What a user reads of the tree, in the same lines: the views that show a text or carry an
-    // identifier (a navigation bar with its buttons), the toolbars and the table cells (the rows), each
-    // indented under the nearest such view above it. Hidden and fully transparent views, views of no area and
-    // views that clipping ancestors cut away are left out with what they hold.
+    // identifier or a label (a navigation bar with its buttons), the toolbars and the table cells
+    // (the rows), each indented under the nearest such view above it. Hidden and transparent
+    // views, views of no area and views that clipping ancestors cut away are left out with what
+    // they hold.
     static std::string dumpShown(const std::shared_ptr<UIView>& view);
     // Every shown window, lowest level first.
     static std::string dumpApplication();

@@ -59,7 +59,7 @@ TEST_F(TripsAndReportsTabsTest, TheScriptsFillTheTripsTabAndTheFooterFollowsTheT
     EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{3, 0}).height(), expected);
     // The band inside the footer's content view has the computed height.
     std::string dump = AppDriver::dumpViewTree();
-    auto footerLine = dump.find("TripsFooterViewCell frame=");
+    auto footerLine = dump.find("TripsFooterViewCell ");
     ASSERT_NE(footerLine, std::string::npos);
     std::string band = "UIView frame=(0,0,390," + std::to_string(static_cast<int>(expected)) + ")";
     EXPECT_NE(dump.find(band, footerLine), std::string::npos) << dump;

@@ -1,5 +1,8 @@
 #include "platform/driver/ViewTreeDumper.h"
+#include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -96,7 +99,7 @@ TEST_F(ViewTreeDumpTest, TheShownDumpKeepsWhatAUserReads) {
     auto hidden = label("Uploading", CGRect(10, 30, 100, 20));
     hidden->setHidden(true);
     auto faded = label("Faded", CGRect(10, 30, 100, 20));
-    faded->setAlpha(0);
+    faded->setAlpha(0.005);
     row->contentView()->addSubview(hidden);
     row->contentView()->addSubview(faded);
     row->contentView()->addSubview(label("Empty", CGRect(10, 30, 0, 20)));
@@ -116,12 +119,70 @@ TEST_F(ViewTreeDumpTest, TheShownDumpKeepsWhatAUserReads) {
 
     EXPECT_EQ(ViewTreeDumper::dumpShown(page),
               "UIView #page frame=(0,0,390,844)\n"
-              "  UITableViewCell frame=(0,0,390,60)\n"
+              "  UITableViewCell \"Cafe\" frame=(0,0,390,60)\n"
               "    UILabel \"Cafe\" frame=(10,10,100,20)\n"
               "  UILabel \"Title\" frame=(10,10,100,20)\n"
               "  UILabel \"Here\" frame=(10,510,100,20)\n");
     EXPECT_EQ(ViewTreeDumper::dumpShown(nullptr), "");
 }
+// The name one types for a view shows where it is not the view's text: the label in the text's
+// place when the view shows none, else after the text.
+TEST_F(ViewTreeDumpTest, ALabelShowsWhereItDiffersFromTheText) {
+    auto total = std::make_shared<UILabel>(CGRect(0, 0, 100, 20));
+    total->setText("$70.18");
+    total->setAccessibilityLabel("total");
+    auto email = std::make_shared<UITextField>(CGRect(0, 0, 100, 20));
+    email->setPlaceholder("E-mail");
+    auto secret = std::make_shared<UITextField>(CGRect(0, 0, 100, 20));
+    secret->setPlaceholder("Password");
+    secret->setText("abc");
+    secret->setSecureTextEntry(true);
+    auto follow = std::make_shared<UIButton>(CGRect(0, 0, 100, 20));
+    follow->setTitle("Follow", UIControlStateNormal);
+    follow->setTitle("Following", UIControlStateSelected);
+    follow->setSelected(true);
+    auto close = std::make_shared<UIView>(CGRect(0, 0, 20, 20));
+    close->setAccessibilityLabel("Close");
+    auto plain = std::make_shared<UILabel>(CGRect(0, 0, 100, 20));
+    plain->setText("Cafe");
+    const struct {
+        std::shared_ptr<UIView> view;
+        const char* line;
+    } cases[] = {
+        {total, "UILabel \"$70.18\" label=\"total\" frame=(0,0,100,20)"},
+        {email, "UITextField \"E-mail\" frame=(0,0,100,20)"},
+        {secret, "UITextField \"\u2022\u2022\u2022\" label=\"Password\" frame=(0,0,100,20)"},
+        {follow, "UIButton \"Follow\" label=\"Following\" frame=(0,0,100,20)"},
+        {close, "UIView \"Close\" frame=(0,0,20,20)"},
+        {plain, "UILabel \"Cafe\" frame=(0,0,100,20)"},
+    };
+    for (const auto& c : cases) {
+        std::string dump = ViewTreeDumper::dump(c.view);
+        EXPECT_EQ(dump.substr(0, dump.find('\n')), c.line);
+    }
+    // A view with a name and nothing else to read is in the page's dump.
+    auto page = std::make_shared<UIView>(CGRect(0, 0, 390, 844));
+    page->addSubview(close);
+    EXPECT_EQ(ViewTreeDumper::dumpShown(page), "UIView \"Close\" frame=(0,0,20,20)\n");
+
+    // A bar's button shows by the label code gave it, after its title when it has one.
+    auto controller = std::make_shared<UIViewController>();
+    auto menu = std::make_shared<UIBarButtonItem>(UIImage::imageWithBitmap(ImageBitmap(4, 4)),
+                                                  UIBarButtonItemStyle::Plain);
+    menu->setAccessibilityLabel("Menu");
+    controller->navigationItem()->setLeftBarButtonItem(menu);
+    auto done = std::make_shared<UIBarButtonItem>("Done", UIBarButtonItemStyle::Done);
+    done->setAccessibilityLabel("Finish");
+    controller->navigationItem()->setRightBarButtonItem(done);
+    auto navigation = std::make_shared<UINavigationController>();
+    navigation->initWithRootViewController(controller);
+    auto window = showWindow(navigation);
+    std::string dump = AppDriver::dumpViewTree();
+    EXPECT_NE(dump.find("      UIBarButtonItem \"Menu\" left\n"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("      UIBarButtonItem \"Done\" label=\"Finish\" right\n"), std::string::npos)
+        << dump;
+}
+
 TEST_F(ViewTreeDumpTest, FramesShowTwoDecimalsAtMostWithoutTrailingZerosOrANegativeZero) {
     struct Case {
         double value;
