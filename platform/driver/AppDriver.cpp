@@ -11,6 +11,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/UIInputAccessoryHost.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIPasteboard.h"
@@ -68,6 +69,7 @@ void AppDriver::reset() {
     UIViewAnimator::shared().reset();
     UIGestureEnvironment::shared().reset();
     KeyboardDriver::reset();
+    UIInputAccessoryHost::reset();
     UIPasteboard::generalPasteboard().reset();
     UIMenuController::sharedMenuController().reset();
     ActionSheetStringPicker::reset();

@@ -9,6 +9,7 @@
 #include "platform/uikit/NSValueGeometry.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UIInputAccessoryHost.h"
 #include "platform/uikit/UIInputSetContainerView.h"
 #include "platform/uikit/UIKeyCommand.h"
 #include "platform/uikit/UIKeyboard.h"
@@ -82,6 +83,7 @@ void KeyboardDriver::showKeyboard(double height) {
         for (const auto& host : state.window->subviews())
             host->setFrame(CGRect(0, 0, end.width(), end.height()));
     }
+    UIInputAccessoryHost::keyboardFrameChanged(end);
     keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
     keyboardNotification(UIKeyboardWillShowNotification, begin, end);
     RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {
@@ -100,6 +102,7 @@ void KeyboardDriver::hideKeyboard() {
     state.shown = false;
     state.frame = CGRect();
     state.window.reset();  // leaves the application's windows
+    UIInputAccessoryHost::keyboardFrameChanged(CGRect());
     keyboardNotification(UIKeyboardWillChangeFrameNotification, begin, end);
     keyboardNotification(UIKeyboardWillHideNotification, begin, end);
     RunLoop::main().after(UIKeyboardAnimationDuration, [begin, end] {

@@ -68,9 +68,9 @@ bool isBehind(const UIView& back, const UIView& front) {
 // instead of the view, if any.
 std::shared_ptr<UIView> coverAt(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIWindow>& window,
                                 CGPoint point) {
-    CGPoint onScreen = window->convertPointToView(point, nullptr);
     for (const auto& candidate : ViewFinder::shownWindowsFrontFirst()) {
-        auto hit = candidate->hitTest(candidate->convertPointFromView(onScreen, nullptr), nullptr);
+        // The same place on the screen, where each window sits at its frame.
+        auto hit = candidate->hitTest(candidate->convertPointFromView(point, window), nullptr);
         if (candidate != window) {
             if (hit) return hit;
             continue;

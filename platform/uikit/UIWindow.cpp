@@ -5,6 +5,7 @@
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureEnvironment.h"
+#include "platform/uikit/UIInputAccessoryHost.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITouch.h"
@@ -42,6 +43,12 @@ void UIWindow::makeKeyWindow() {
 
 bool UIWindow::isKeyWindow() const {
     return UIApplication::sharedApplication().keyWindow().get() == this;
+}
+
+void UIWindow::setFirstResponder(const std::shared_ptr<UIResponder>& responder) {
+    auto previous = firstResponder_.lock();
+    firstResponder_ = responder;
+    if (previous != responder) UIInputAccessoryHost::firstResponderChanged(previous.get(), responder);
 }
 
 void UIWindow::setHidden(bool hidden) {

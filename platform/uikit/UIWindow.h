@@ -38,8 +38,9 @@ public:
     virtual void sendEvent(const UIEvent& event);
 
     std::shared_ptr<UIResponder> firstResponder() const { return firstResponder_.lock(); }
-    // Bookkeeping for UIResponder; use becomeFirstResponder / resignFirstResponder.
-    void setFirstResponder(const std::shared_ptr<UIResponder>& responder) { firstResponder_ = responder; }
+    // Bookkeeping for UIResponder; use becomeFirstResponder / resignFirstResponder. The input
+    // accessory host hears of each change.
+    void setFirstResponder(const std::shared_ptr<UIResponder>& responder);
 
 protected:
     UIEdgeInsets baseSafeAreaInsets() const override;

@@ -11,6 +11,7 @@
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UIInputAccessoryHost.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextField.h"
@@ -209,8 +210,10 @@ TEST_F(TextInputElementTest, APhonesNumberKeyboardGetsMinusAndSeparatorKeys) {
     showKeyboard();
     std::shared_ptr<UIView> keyboardView;
     {
+        // The app's window, the keyboard's, then the one its toolbar is docked in.
         auto windows = UIApplication::sharedApplication().windows();
-        ASSERT_EQ(windows.size(), 2u);
+        ASSERT_EQ(windows.size(), 3u);
+        EXPECT_EQ(windows[2], UIInputAccessoryHost::window());
         ASSERT_EQ(windows[1]->subviews().size(), 1u);
         keyboardView = windows[1]->subviews()[0];
     }

@@ -588,7 +588,7 @@ TEST_F(ReportPageTest, PlayedEventsReachTheRowsAndTheCommentsCallbacks) {
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
 
-TEST_F(ReportPageTest, APlayedRunEditsTheTitleByItsTextAndMarksCommentsReadByTheFloatingButton) {
+TEST_F(ReportPageTest, APlayedRunRenamesTheReportByItsTitleAndMarksCommentsReadByTheFloatingButton) {
     push();
     eval(
         "var rows = [header('open'), row('report_title', {title: 'Report name', text: 'DW March trip',"
@@ -602,13 +602,10 @@ TEST_F(ReportPageTest, APlayedRunEditsTheTitleByItsTextAndMarksCommentsReadByThe
     settle();
     clearEvents();
     SystemLog::clear();
-    // The title is named by the text it shows, the button by its text past the icon before it.
-    play("tap DW March trip\ntype , day 2\n");
-    auto title = cell<ReportControllerTitleViewCell>(1);
-    ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->titleTextField()->text(), "DW March trip, day 2");
-    play("tap 2 new comments\n");
-    EXPECT_EQ(events(), "read");
+    // The title is named by the text it shows and saved by the Save on its keyboard's bar; the
+    // button is named by its text past the icon before it.
+    play("tap DW March trip\ntype , day 2\ntap Save\ntap 2 new comments\n");
+    EXPECT_EQ(events(), "saved:DW March trip, day 2 read");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     EXPECT_TRUE(report->scrollButton()->isHidden());
 }

@@ -4,14 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/driver/TextInputDriver.h"
 #include "platform/driver/ViewTreeDumper.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIInputAccessoryHost.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UITextViewDelegate.h"
+#include "platform/uikit/UIToolbar.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -229,4 +234,38 @@ TEST_F(TextInputTest, AMenuItemGoesToTheFirstResponderThatCanPerformIt) {
     EXPECT_EQ(field->selectedRange(), (NSRange{0, 5}));
     menu.setMenuVisible(true, true);
     EXPECT_FALSE(TextInputDriver::tapMenuItem("Nothing"));
+}
+
+TEST_F(TextInputTest, AFocusedInputsAccessoryIsDockedOnTheKeyboardWhereAFingerReachesIt) {
+    std::vector<std::string> heard;
+    auto field = add(std::make_shared<UITextField>(CGRect(10, 100, 200, 30)));
+    auto bar = std::make_shared<UIToolbar>();
+    auto done = std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::Done);
+    done->setTarget(std::weak_ptr<void>(), [&](const auto&) {
+        heard.push_back("done");
+        field->resignFirstResponder();
+    });
+    bar->setItems({std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::FlexibleSpace), done}, false);
+    field->setInputAccessoryView(bar);
+    // A button under where the accessory docks.
+    auto send = add(std::make_shared<UIButton>(CGRect(0, 800, 390, 44)));
+    send->setTitle("Send", UIControlStateNormal);
+
+    EXPECT_EQ(AppDriver::tapNamed("Done").kind, AppDriver::GestureOutcome::Kind::NothingNamed);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    ASSERT_NE(UIInputAccessoryHost::window(), nullptr);
+    EXPECT_EQ(bar->window(), UIInputAccessoryHost::window());
+    EXPECT_EQ(UIInputAccessoryHost::window()->frame(), CGRect(0, 800, 390, 44));
+    EXPECT_EQ(AppDriver::tapNamed("Send").kind, AppDriver::GestureOutcome::Kind::Covered);
+    AppDriver::showKeyboard();
+    EXPECT_EQ(UIInputAccessoryHost::window()->frame(),
+              CGRect(0, 844 - UIKeyboardDefaultHeight - 44, 390, 44));
+    EXPECT_NE(AppDriver::dumpViewTree().find("    UIBarButtonItem \"Done\""), std::string::npos);
+
+    EXPECT_TRUE(AppDriver::tap("Done"));
+    EXPECT_EQ(heard, std::vector<std::string>{"done"});
+    EXPECT_EQ(UIInputAccessoryHost::window(), nullptr);
+    EXPECT_EQ(bar->superview(), nullptr);
+    EXPECT_TRUE(AppDriver::tap("Send"));
+    AppDriver::hideKeyboard();
 }
