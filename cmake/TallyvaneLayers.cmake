@@ -48,14 +48,11 @@ set(TALLYVANE_PLATFORM_LAYERS
 )
 
 # The headers the view-building libraries read from one precompiled copy: the standard library's
-# that nearly every file of theirs reads, and the platform's values, class registry and views.
+# that nearly every file of theirs reads. Only headers nobody edits here belong in it: a header
+# of the project's in it would rebuild every object of these libraries when touched.
 set(TALLYVANE_VIEW_LIBRARY_HEADERS
   <algorithm> <any> <functional> <map> <memory> <optional> <set> <string> <unordered_map>
-  <utility> <variant> <vector>
-  ${CMAKE_SOURCE_DIR}/platform/foundation/Value.h ${CMAKE_SOURCE_DIR}/platform/foundation/ClassRegistry.h
-  ${CMAKE_SOURCE_DIR}/platform/uikit/UIView.h ${CMAKE_SOURCE_DIR}/platform/uikit/UILabel.h
-  ${CMAKE_SOURCE_DIR}/platform/uikit/UIButton.h ${CMAKE_SOURCE_DIR}/platform/uikit/UIImageView.h
-  ${CMAKE_SOURCE_DIR}/platform/uikit/UITableView.h ${CMAKE_SOURCE_DIR}/platform/uikit/NSLayoutConstraint.h)
+  <utility> <variant> <vector>)
 
 # tv_<folder>, with "/" as "_".
 function(tallyvane_layer_target out folder)

@@ -12,6 +12,7 @@
 #include "platform/jshost/RCTLinkingManager.h"
 #include "platform/jshost/RCTRootViewFactory.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewController.h"
 
 namespace {
