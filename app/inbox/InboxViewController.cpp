@@ -3,17 +3,15 @@
 #include <optional>
 
 #include "app/capture/CaptureFloatingButtons.h"
-#include "app/elements/UIImageTools.h"
 #include "app/inbox/GenericInboxTask.h"
+#include "app/inbox/InboxHiddenTasksButton.h"
 #include "app/inbox/InboxTaskViewController.h"
 #include "app/inbox/InboxViewState.h"
 #include "app/runtime/DAVOLogManager.h"
-#include "app/runtime/DAVOUtils.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/AvatarCropViewControllerFactory.h"
 #include "app/uikit/UIColorTallyvane.h"
-#include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIViewKeyboardHelpers.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
@@ -21,54 +19,29 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/NSURL.h"
-#include "platform/foundation/NSURLRequest.h"
-#include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIImage.h"
-#include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UIScrollView.h"
-#include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIView.h"
-#include "platform/webkit/WKWebView.h"
 
 TALLYVANE_REGISTER_CLASS(InboxViewController);
 
 namespace {
-constexpr double kPodcastTimeout = 60;
 constexpr double kToggleAnimationDuration = 0.2;
 constexpr double kForcedOpeningDelay = 0.2;
 constexpr const char* kScanTaskID = "Capturely";
-constexpr const char* kShowHiddenTasksTitle = "Show Hidden Tasks";
-constexpr const char* kOfflineImageName = "inbox_offline_state_icon";
-constexpr const char* kUnvalidatedImageName = "inbox_invite";
-constexpr const char* kUnvalidatedTitle = "Check Your Email";
-constexpr const char* kUnvalidatedMessage =
-    "Please log out and sign in again to validate your account before joining your team.";
 
 const Value* valueOfKind(const Value& dictionary, std::string_view key, bool (Value::*isKind)() const) {
     const Value* value = dictionary.find(key);
     return value && (value->*isKind)() ? value : nullptr;
-}
-
-// Any address plays in the media panel except a script or a local file: the address comes from
-// server data, and neither may run or open inside the app.
-std::shared_ptr<NSURL> podcastURL(const Value& arguments) {
-    auto text = ScriptDataReader::optionalString(arguments, "podcast_url");
-    if (!text) return nullptr;
-    auto url = NSURL::URLWithString(*text);
-    if (!url) return nullptr;
-    std::string scheme;
-    for (char c : url->scheme()) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "javascript" || scheme == "file" ? nullptr : url;
 }
 
 std::shared_ptr<UIView> constrained(std::shared_ptr<UIView> view) {
@@ -142,30 +115,15 @@ auto InboxViewController::whileAlive(Action action) {
 }
 
 InboxViewController::InboxViewController()
-    : listPadding_(10),
-      collapsedTaskVerticalMargin_(5),
-      expandedTaskVerticalMargin_(15),
-      topMarginFix_(5),
-      taskViewDescriptors_(makeTaskViewDescriptors()),
+    : taskViewDescriptors_(makeTaskViewDescriptors()),
       inboxScrollView_(std::make_shared<UIScrollView>()),
-      emptyStateView_(std::make_shared<UIView>()),
-      emptyStateShowHiddenTasksButton_(std::make_shared<UIButton>()),
       showHiddenTasksView_(std::make_shared<UIView>()),
       activityIndicator_(std::make_shared<UIActivityIndicatorView>()),
       refreshControl_(std::make_shared<UIRefreshControl>()),
-      contentView_(std::make_shared<UIView>()),
+      cardList_(inboxScrollView_),
       tasks_(Value::Array()),
-      stateImageView_(std::make_shared<UIImageView>()),
-      stateTitleLabel_(std::make_shared<UILabel>()),
-      stateMessageLabel_(std::make_shared<UILabel>()),
-      podcastWebView_(
-          std::make_shared<WKWebView>(CGRect(0, 0, 0, 0), std::make_shared<WKWebViewConfiguration>())),
       inboxContainerView_(std::make_shared<UIView>()),
       shouldForceExpandFirstTask_(false),
-      serverMessagesContainerView_(std::make_shared<UIView>()),
-      serverMessagesLabel_(std::make_shared<UILabel>()),
-      wasServerMessagesBannerDismissed_(false),
-      shouldRefreshEmptyState_(true),
       liveness_(std::make_shared<char>()) {
     inboxScrollView_->setAlwaysBounceVertical(true);
     inboxScrollView_->setBackgroundColor(UIColorTallyvane::background());
@@ -193,9 +151,7 @@ InboxViewController::InboxViewController()
 
     setUpActivityIndicator();
 
-    emptyStateView_->setHidden(true);
     showHiddenTasksView_->setHidden(true);
-    emptyStateShowHiddenTasksButton_->setHidden(true);
 }
 
 InboxViewController::~InboxViewController() {
@@ -283,7 +239,7 @@ void InboxViewController::updateTasks(const Value& model) {
     setActivityIndicatorAnimating(false);
     if (auto show = ScriptDataReader::optionalBool(model, "shouldShowHiddenTasksButton"))
         showHiddenTasksView_->setHidden(!*show);
-    emptyStateView_->setHidden(true);
+    stateCard_.view()->setHidden(true);
 }
 
 void InboxViewController::updateTaskData(const Value& model) {
@@ -301,10 +257,7 @@ void InboxViewController::updateTaskData(const Value& model) {
 
 std::shared_ptr<InboxTaskViewController> InboxViewController::taskViewController(
     const std::optional<std::string>& taskID) {
-    for (const auto& screen : inboxTaskViewControllers_) {
-        if (screen->taskID() == taskID) return screen;
-    }
-    return nullptr;
+    return cardList_.screen(taskID);
 }
 
 void InboxViewController::startTaskLoadingSpinner(const Value& arguments) {
@@ -380,39 +333,15 @@ std::shared_ptr<InboxTaskViewController> InboxViewController::makeTaskViewContro
 }
 
 void InboxViewController::pruneTaskViewStates(const Value& tasks) {
-    std::map<std::int64_t, std::shared_ptr<InboxViewState>> kept;
-    for (const Value& task : tasks.asArray()) {
-        auto hash = DAVOUtils::hashValueForDictionary(task);
-        if (auto it = inboxTaskViewControllersState_.find(hash); it != inboxTaskViewControllersState_.end()) {
-            kept.insert(*it);
-        }
-    }
-    inboxTaskViewControllersState_ = std::move(kept);
+    cardList_.pruneStates(tasks);
 }
 
 std::shared_ptr<InboxViewState> InboxViewController::viewState(const Value& task) {
-    auto& state = inboxTaskViewControllersState_[DAVOUtils::hashValueForDictionary(task)];
-    if (!state) state = std::make_shared<InboxViewState>();
-    return state;
+    return cardList_.state(task);
 }
 
 void InboxViewController::resetContentView() {
-    inboxTaskViewControllers_.clear();
-    taskTopMargins_.clear();
-    contentView_->removeFromSuperview();
-    contentView_ = std::make_shared<UIView>();
-    inboxScrollView_->addSubview(constrained(contentView_));
-    NSLayoutConstraint::activateConstraints({
-        contentView_->topAnchor().constraintEqualToAnchor(inboxScrollView_->topAnchor()),
-        contentView_->leftAnchor().constraintEqualToAnchor(inboxScrollView_->leftAnchor()),
-        contentView_->rightAnchor().constraintEqualToAnchor(inboxScrollView_->rightAnchor()),
-    });
-    // The button below the cards joins the scroll view when the page's view loads.
-    if (showHiddenTasksView_->superview() == inboxScrollView_) {
-        contentView_->bottomAnchor()
-            .constraintEqualToAnchor(showHiddenTasksView_->topAnchor(), -listPadding_)
-            ->setActive(true);
-    }
+    cardList_.reset(showHiddenTasksView_);
     addContentTapRecognizer();
     inboxScrollView_->layoutIfNeeded();
 }
@@ -434,24 +363,24 @@ void InboxViewController::buildTaskViews() {
         }
         screens.emplace_back(std::move(screen), index);
     }
-    screensInBuild_ = screens.size();
+    cardList_.beginBuild(screens.size());
 
     for (const auto& [screen, index] : screens) {
         screen->setInboxViewController(self);
         screen->setTask(tasks[index]);
         screen->setViewState(viewState(tasks[index]));
         screen->setTaskIndex(index);
-        screenBeingPlaced_ = screen.get();
+        cardList_.setScreenBeingPlaced(screen.get());
         screen->loadViewIfNeeded();  // places its view (placeTaskView)
         placeTaskView(screen);       // unless it was loaded before
-        screenBeingPlaced_ = nullptr;
+        cardList_.setScreenBeingPlaced(nullptr);
     }
     // The tap areas follow the headers as laid out with every card in place: one layout for them
     // all rather than another one per card.
     for (const auto& [screen, index] : screens) screen->setUpOpenCloseTapArea();
-    if (inboxTaskViewControllers_.empty()) return;
+    if (cardList_.screens().empty()) return;
 
-    for (const auto& screen : std::vector(inboxTaskViewControllers_)) {
+    for (const auto& screen : std::vector(cardList_.screens())) {
         if (screen->viewState() && screen->viewState()->isExpanded()) {
             updateTopMargin(screen, true);
             updateNextTopMargin(screen, true);
@@ -465,61 +394,29 @@ void InboxViewController::buildTaskViews() {
 
 std::shared_ptr<NSLayoutConstraint> InboxViewController::constrainFirstTaskView(
     const std::shared_ptr<UIView>& view) {
-    auto top =
-        view->topAnchor().constraintEqualToAnchor(contentView_->topAnchor(), listPadding_ + topMarginFix_);
-    NSLayoutConstraint::activateConstraints({
-        top,
-        view->leadingAnchor().constraintEqualToAnchor(contentView_->leadingAnchor(), listPadding_),
-        view->trailingAnchor().constraintEqualToAnchor(contentView_->trailingAnchor(), -listPadding_),
-    });
-    return top;
+    return cardList_.constrainFirst(view);
 }
 
 std::shared_ptr<NSLayoutConstraint> InboxViewController::constrainTaskView(
     const std::shared_ptr<UIView>& view, const std::shared_ptr<UIView>& previous) {
-    auto top =
-        view->topAnchor().constraintEqualToAnchor(previous->bottomAnchor(), collapsedTaskVerticalMargin_);
-    NSLayoutConstraint::activateConstraints({
-        top,
-        view->leadingAnchor().constraintEqualToAnchor(previous->leadingAnchor()),
-        view->trailingAnchor().constraintEqualToAnchor(previous->trailingAnchor()),
-        view->widthAnchor().constraintEqualToAnchor(previous->widthAnchor()),
-    });
-    return top;
+    return cardList_.constrainBelow(view, previous);
 }
 
 void InboxViewController::layOutTaskViewController(
     const std::shared_ptr<InboxTaskViewController>& controller) {
-    auto taskView = controller->view();
-    auto top = inboxTaskViewControllers_.empty()
-                   ? constrainFirstTaskView(taskView)
-                   : constrainTaskView(taskView, inboxTaskViewControllers_.back()->view());
-    taskTopMargins_.push_back(top);
-    inboxTaskViewControllers_.push_back(controller);
-    if (inboxTaskViewControllers_.size() == screensInBuild_) {
-        taskView->bottomAnchor()
-            .constraintEqualToAnchor(contentView_->bottomAnchor(), -listPadding_)
-            ->setActive(true);
-    }
+    cardList_.layOut(controller);
 }
 
 void InboxViewController::placeTaskView(const std::shared_ptr<InboxTaskViewController>& controller) {
-    if (controller.get() != screenBeingPlaced_) return;
-    screenBeingPlaced_ = nullptr;
-    contentView_->addSubview(constrained(controller->view()));
-    layOutTaskViewController(controller);
-    view()->layoutIfNeeded();
+    if (cardList_.place(controller)) view()->layoutIfNeeded();
 }
 
 std::shared_ptr<InboxTaskViewController> InboxViewController::taskViewController(CGPoint point) {
-    for (const auto& screen : inboxTaskViewControllers_) {
-        if (screen->view()->frame().contains(point)) return screen;
-    }
-    return nullptr;
+    return cardList_.screenAt(point);
 }
 
 void InboxViewController::handleScrollViewTap(const std::shared_ptr<UIGestureRecognizer>& recognizer) {
-    auto screen = taskViewController(recognizer->locationInView(contentView_));
+    auto screen = taskViewController(recognizer->locationInView(cardList_.contentView()));
     if (!screen) return;
     if (screen->shouldToggleExpansion(recognizer->locationInView(screen->view())))
         toggleTaskExpansion(screen);
@@ -533,8 +430,8 @@ void InboxViewController::expandFirstTask() {
     });
     DispatchQueue::main().after(kForcedOpeningDelay, [weak] {
         auto page = weak.lock();
-        if (!page || page->inboxTaskViewControllers_.empty()) return;
-        auto first = page->inboxTaskViewControllers_.front();
+        if (!page || page->inboxTaskViewControllers().empty()) return;
+        auto first = page->inboxTaskViewControllers().front();
         if (!first->genericInboxTask()->isExpanded()) page->toggleTaskExpansion(first);
     });
 }
@@ -560,7 +457,8 @@ void InboxViewController::toggleTaskExpansion(const std::shared_ptr<InboxTaskVie
         [&] {
             card->updateShadow();
             inboxScrollView_->layoutIfNeeded();
-            double y = controller->view()->frame().origin.y - listPadding_ - view()->safeAreaInsets().bottom;
+            double y = controller->view()->frame().origin.y - cardList_.listPadding() -
+                       view()->safeAreaInsets().bottom;
             card->titleLabel()->setAlpha(expanded ? 0 : 1);
             card->titleCaretButton()->setAlpha(expanded ? 1 : 0);
             CGRect frame = inboxScrollView_->frame();
@@ -579,41 +477,14 @@ void InboxViewController::toggleTaskExpansion(const std::shared_ptr<InboxTaskVie
         });
 }
 
-std::optional<std::size_t> InboxViewController::builtPosition(
-    const InboxTaskViewController& controller) const {
-    for (std::size_t position = 0; position < inboxTaskViewControllers_.size(); ++position) {
-        if (inboxTaskViewControllers_[position].get() == &controller) return position;
-    }
-    return std::nullopt;
-}
-
-bool InboxViewController::isBuiltCardExpanded(std::size_t position) const {
-    return inboxTaskViewControllers_[position]->genericInboxTask()->isExpanded();
-}
-
-// Gaps go by the card's place among the built cards, which is its task index unless a task
-// before it has no card.
 void InboxViewController::updateTopMargin(const std::shared_ptr<InboxTaskViewController>& controller,
                                           bool isExpanded) {
-    auto position = builtPosition(*controller);
-    if (!position || *position == 0 || *position >= taskTopMargins_.size()) return;
-    if (isExpanded) {
-        taskTopMargins_[*position]->setConstant(expandedTaskVerticalMargin_);
-    } else if (!isBuiltCardExpanded(*position - 1)) {
-        taskTopMargins_[*position]->setConstant(collapsedTaskVerticalMargin_);
-    }
+    cardList_.updateTopMargin(*controller, isExpanded);
 }
 
 void InboxViewController::updateNextTopMargin(const std::shared_ptr<InboxTaskViewController>& controller,
                                               bool isExpanded) {
-    auto position = builtPosition(*controller);
-    if (!position || *position + 1 >= taskTopMargins_.size()) return;
-    std::size_t next = *position + 1;
-    if (isExpanded) {
-        taskTopMargins_[next]->setConstant(expandedTaskVerticalMargin_);
-    } else if (!isBuiltCardExpanded(next)) {
-        taskTopMargins_[next]->setConstant(collapsedTaskVerticalMargin_);
-    }
+    cardList_.updateNextTopMargin(*controller, isExpanded);
 }
 
 void InboxViewController::scrollViewDidScroll(UIScrollView& scrollView) {
@@ -702,7 +573,7 @@ void InboxViewController::addContentTapRecognizer() {
     tap->addTarget(liveness_, whileAlive([](InboxViewController& page, const auto& recognizer) {
                        page.handleScrollViewTap(recognizer);
                    }));
-    contentView_->addGestureRecognizer(tap);
+    cardList_.contentView()->addGestureRecognizer(tap);
 }
 
 void InboxViewController::addShowHiddenTasksTapRecognizer(const std::shared_ptr<UIView>& button) {
@@ -731,7 +602,8 @@ void InboxViewController::setUpView() {
         {inboxContainerView_->topAnchor().constraintEqualToAnchor(root->topAnchor(), 0)});
 
     inboxContainerView_->addSubview(constrained(inboxScrollView_));
-    inboxScrollView_->addSubview(constrained(contentView_));
+    auto contentView = cardList_.contentView();
+    inboxScrollView_->addSubview(constrained(contentView));
     NSLayoutConstraint::activateConstraints({
         inboxScrollView_->topAnchor().constraintEqualToAnchor(inboxContainerView_->topAnchor()),
         inboxScrollView_->leftAnchor().constraintEqualToAnchor(inboxContainerView_->leftAnchor()),
@@ -742,179 +614,46 @@ void InboxViewController::setUpView() {
     setUpServerMessagesBanner();
 
     NSLayoutConstraint::activateConstraints({
-        contentView_->topAnchor().constraintEqualToAnchor(inboxScrollView_->topAnchor()),
-        contentView_->leftAnchor().constraintEqualToAnchor(inboxScrollView_->leftAnchor()),
-        contentView_->rightAnchor().constraintEqualToAnchor(inboxScrollView_->rightAnchor()),
+        contentView->topAnchor().constraintEqualToAnchor(inboxScrollView_->topAnchor()),
+        contentView->leftAnchor().constraintEqualToAnchor(inboxScrollView_->leftAnchor()),
+        contentView->rightAnchor().constraintEqualToAnchor(inboxScrollView_->rightAnchor()),
     });
 
     auto button = makeShowHiddenTasksButton();
     showHiddenTasksView_ = button;
-    inboxScrollView_->addSubview(constrained(button));
-    NSLayoutConstraint::activateConstraints({
-        button->bottomAnchor().constraintEqualToAnchor(inboxScrollView_->bottomAnchor(), -20),
-        button->topAnchor().constraintEqualToAnchor(contentView_->bottomAnchor(), 15),
-        button->centerXAnchor().constraintEqualToAnchor(inboxScrollView_->centerXAnchor()),
-    });
+    InboxHiddenTasksButton::placeBelowCards(button, inboxScrollView_, contentView);
     addShowHiddenTasksTapRecognizer(button);
 
-    contentView_->layoutIfNeeded();
+    contentView->layoutIfNeeded();
     setUpEmptyStateView();
 }
 
 std::shared_ptr<UIButton> InboxViewController::makeShowHiddenTasksButton() {
-    auto button = std::make_shared<UIButton>();
-    button->setImage(UIImage::imageNamed("icon_binoculars"), UIControlStateNormal);
-    button->setTitle(kShowHiddenTasksTitle, UIControlStateNormal);
-    button->setTitleColor(UIColorTallyvane::textSupporting(), UIControlStateNormal);
-    button->titleLabel()->setFont(UIFontTallyvane::appFontRegularOfSize(14));
-    button->setContentEdgeInsets({10, 20, 10, 10});
-    button->setImageEdgeInsets({0, -15, 0, 0});
-    auto layer = button->layer();
-    layer->setBorderWidth(1);
-    layer->setBorderColor(UIColorTallyvane::border());
-    layer->setCornerRadius(4);
-    button->setClipsToBounds(true);
-    button->setBackgroundImage(UIImageTools::imageWithColor(UIColorTallyvane::border()),
-                               UIControlStateHighlighted);
-    button->setHidden(true);
-    return button;
+    return InboxHiddenTasksButton::make();
 }
 
 void InboxViewController::setUpEmptyStateView() {
-    podcastWebView_->setContentMode(UIViewContentMode::ScaleAspectFill);
-    emptyStateShowHiddenTasksButton_ = makeShowHiddenTasksButton();
-
-    stateTitleLabel_->setTextAlignment(NSTextAlignment::Center);
-    stateTitleLabel_->setTextColor(UIColorTallyvane::textHeading());
-    stateTitleLabel_->setFont(UIFontTallyvane::appFontBoldOfSize(18));
-    stateMessageLabel_->setTextAlignment(NSTextAlignment::Center);
-    stateMessageLabel_->setNumberOfLines(2);
-    stateMessageLabel_->setFont(UIFontTallyvane::appFontRegularOfSize(14));
-    stateMessageLabel_->setTextColor(UIColorTallyvane::textBody());
-
-    auto card = std::make_shared<UIView>();
-    card->setBackgroundColor(UIColor::whiteColor());
-    auto cardLayer = card->layer();
-    cardLayer->setCornerRadius(8);
-    cardLayer->setMasksToBounds(false);
-    cardLayer->setShadowColor(UIColor::blackColor());
-    cardLayer->setShadowOpacity(0.045f);
-    cardLayer->setShadowOffset(CGSize(3, 5));
-    cardLayer->setShadowRadius(5);
-
-    auto stack = std::make_shared<UIStackView>();
-    stack->setAxis(UILayoutConstraintAxis::Vertical);
-    stack->setDistribution(UIStackViewDistribution::Fill);
-    stack->setAlignment(UIStackViewAlignment::Center);
-    stack->setSpacing(20);
-
-    inboxScrollView_->addSubview(constrained(emptyStateView_));
-    emptyStateView_->addSubview(constrained(card));
-    emptyStateView_->addSubview(constrained(stack));
-    emptyStateView_->addSubview(constrained(emptyStateShowHiddenTasksButton_));
-    for (const std::shared_ptr<UIView>& arranged : std::initializer_list<std::shared_ptr<UIView>>{
-             stateImageView_, stateTitleLabel_, stateMessageLabel_, podcastWebView_}) {
-        stack->addArrangedSubview(constrained(arranged));
-    }
-
-    const auto& state = emptyStateView_;
-    const auto& button = emptyStateShowHiddenTasksButton_;
-    NSLayoutConstraint::activateConstraints({
-        state->topAnchor().constraintEqualToAnchor(inboxScrollView_->topAnchor(), 10),
-        state->leadingAnchor().constraintEqualToAnchor(inboxScrollView_->leadingAnchor()),
-        state->trailingAnchor().constraintEqualToAnchor(inboxScrollView_->trailingAnchor()),
-        state->centerXAnchor().constraintEqualToAnchor(inboxScrollView_->centerXAnchor()),
-
-        card->topAnchor().constraintEqualToAnchor(state->topAnchor(), 10),
-        card->bottomAnchor().constraintEqualToAnchor(stack->bottomAnchor(), 44),
-        card->leftAnchor().constraintEqualToAnchor(state->leftAnchor(), 11),
-        card->rightAnchor().constraintEqualToAnchor(state->rightAnchor(), -11),
-
-        stack->centerXAnchor().constraintEqualToAnchor(state->centerXAnchor()),
-        stack->topAnchor().constraintEqualToAnchor(state->topAnchor(), 40),
-        stack->leftAnchor().constraintEqualToAnchor(state->leftAnchor(), 28),
-        stack->rightAnchor().constraintEqualToAnchor(state->rightAnchor(), -28),
-
-        stateImageView_->widthAnchor().constraintEqualToConstant(140),
-        stateImageView_->heightAnchor().constraintEqualToConstant(140),
-        podcastWebView_->widthAnchor().constraintEqualToConstant(300),
-        podcastWebView_->heightAnchor().constraintEqualToConstant(102),
-
-        button->widthAnchor().constraintEqualToConstant(176),
-        button->heightAnchor().constraintEqualToConstant(38),
-        button->topAnchor().constraintEqualToAnchor(card->bottomAnchor(), 28),
-        button->centerXAnchor().constraintEqualToAnchor(state->centerXAnchor()),
-    });
-    addShowHiddenTasksTapRecognizer(button);
+    stateCard_.setUp(inboxScrollView_, makeShowHiddenTasksButton());
+    addShowHiddenTasksTapRecognizer(stateCard_.showHiddenTasksButton());
 }
 
 // Server-messages banner
 
 void InboxViewController::setUpServerMessagesBanner() {
-    auto container = serverMessagesContainerView_;
-    container->setHidden(true);
-    auto root = view();
-    root->addSubview(constrained(container));
-    NSLayoutConstraint::activateConstraints({
-        container->leftAnchor().constraintEqualToAnchor(root->leftAnchor()),
-        container->rightAnchor().constraintEqualToAnchor(root->rightAnchor()),
-        container->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor()),
-        container->heightAnchor().constraintEqualToConstant(90),
-    });
-
-    auto dismiss = std::make_shared<UILabel>();
-    container->addSubview(constrained(serverMessagesLabel_));
-    container->addSubview(constrained(dismiss));
-
-    serverMessagesLabel_->setNumberOfLines(0);
-    serverMessagesLabel_->setFont(UIFontTallyvane::appFontRegularOfSize(11));
-    serverMessagesLabel_->setTextColor(UIColorTallyvane::textHeading());
-    dismiss->setText("Dismiss");
-    dismiss->setFont(UIFontTallyvane::appFontBoldOfSize(11));
-    dismiss->setTextColor(UIColorTallyvane::textHeading());
-    dismiss->setUserInteractionEnabled(true);
-    NSLayoutConstraint::activateConstraints({
-        serverMessagesLabel_->topAnchor().constraintEqualToAnchor(container->topAnchor(), 15),
-        serverMessagesLabel_->leftAnchor().constraintEqualToAnchor(container->leftAnchor(), 15),
-        serverMessagesLabel_->rightAnchor().constraintEqualToAnchor(container->rightAnchor(), -75),
-        dismiss->topAnchor().constraintEqualToAnchor(serverMessagesLabel_->bottomAnchor(), 10),
-        dismiss->leftAnchor().constraintEqualToAnchor(container->leftAnchor(), 15),
-        dismiss->rightAnchor().constraintEqualToAnchor(container->rightAnchor(), -15),
-        dismiss->bottomAnchor().constraintEqualToAnchor(container->bottomAnchor(), -15),
-    });
-
+    serverMessagesBanner_.setUp(view());
     auto tap = std::make_shared<UITapGestureRecognizer>();
     tap->addTarget(liveness_, whileAlive([](InboxViewController& page, const auto&) {
                        page.hideServerMessagesBanner();
                    }));
-    dismiss->addGestureRecognizer(tap);
+    serverMessagesBanner_.dismissLabel()->addGestureRecognizer(tap);
 }
 
 void InboxViewController::updateServerMessagesBanner(const Value& banner) {
-    if (wasServerMessagesBannerDismissed_) return;
-    serverMessagesContainerView_->setHidden(false);
-    struct Level {
-        const char* key;
-        std::shared_ptr<UIColor> (*color)();
-    };
-    static const Level levels[] = {
-        {"alert", &UIColorTallyvane::serverMessagesBannerAlert},
-        {"warn", &UIColorTallyvane::serverMessagesBannerWarn},
-        {"info", &UIColorTallyvane::serverMessagesBannerInfo},
-    };
-    std::string text;
-    for (const auto& level : levels) {
-        std::string part = ScriptDataReader::optionalString(banner, level.key).value_or("");
-        if (part.empty()) continue;
-        text += part;
-        serverMessagesContainerView_->setBackgroundColor(level.color());
-    }
-    serverMessagesLabel_->setText(text);
+    serverMessagesBanner_.update(banner);
 }
 
 void InboxViewController::hideServerMessagesBanner() {
-    wasServerMessagesBannerDismissed_ = true;
-    serverMessagesContainerView_->setHidden(true);
+    serverMessagesBanner_.dismiss();
 }
 
 // Appearance and refreshing
@@ -931,63 +670,30 @@ void InboxViewController::viewWillAppear(bool animated) {
 }
 
 void InboxViewController::pulledToRefresh() {
-    shouldRefreshEmptyState_ = true;
+    stateCard_.setShouldRefresh(true);
     VAVIVE::callFunction(onPullToRefresh_);
 }
 
 // States
 
 void InboxViewController::showEmptyState(const Value& arguments) {
-    emptyStateView_->setHidden(false);
-    emptyStateShowHiddenTasksButton_->setHidden(false);
+    stateCard_.show(true);
     showHiddenTasksView_->setHidden(true);
     setActivityIndicatorAnimating(false);
-
-    if (!shouldRefreshEmptyState_ &&
-        ScriptDataReader::optionalBool(arguments, "forceRefresh") != std::optional<bool>(true))
-        return;
-    auto imageName = ScriptDataReader::optionalString(arguments, "imageName");
-    auto title = ScriptDataReader::optionalString(arguments, "title");
-    auto message = ScriptDataReader::optionalString(arguments, "message");
-    if (!imageName || !title || !message) return;
-
-    stateTitleLabel_->setText(*title);
-    stateMessageLabel_->setText(*message);
-    stateImageView_->setImage(UIImage::gifImageNamed(*imageName));
-    shouldRefreshEmptyState_ = false;
-
-    if (auto url = podcastURL(arguments)) {
-        podcastWebView_->loadRequest(
-            NSURLRequest(url, NSURLRequestCachePolicy::UseProtocolCachePolicy, kPodcastTimeout));
-        podcastWebView_->setHidden(false);
-        stateImageView_->setHidden(true);
-    } else {
-        podcastWebView_->setHidden(true);
-        stateImageView_->setHidden(false);
-    }
+    stateCard_.fillEmptyState(arguments);
 }
 
 void InboxViewController::showOfflineState(const Value& arguments) {
-    stateTitleLabel_->setText(ScriptDataReader::optionalString(arguments, "title").value_or(""));
-    stateMessageLabel_->setText(ScriptDataReader::optionalString(arguments, "message").value_or(""));
-    stateImageView_->setImage(UIImage::imageNamed(kOfflineImageName));
-    stateImageView_->setHidden(false);
-    podcastWebView_->setHidden(true);
-
-    emptyStateView_->setHidden(false);
+    stateCard_.fillOfflineState(arguments);
+    stateCard_.show(false);
     showHiddenTasksView_->setHidden(true);
-    emptyStateShowHiddenTasksButton_->setHidden(true);
     setActivityIndicatorAnimating(false);
     refreshControl_->endRefreshing();
 }
 
 void InboxViewController::showUnvalidatedState() {
-    stateTitleLabel_->setText(kUnvalidatedTitle);
-    stateMessageLabel_->setText(kUnvalidatedMessage);
-    stateImageView_->setImage(UIImage::imageNamed(kUnvalidatedImageName));
-
-    emptyStateView_->setHidden(false);
-    emptyStateShowHiddenTasksButton_->setHidden(true);
+    stateCard_.fillUnvalidatedState();
+    stateCard_.show(false);
     setActivityIndicatorAnimating(false);
     refreshControl_->endRefreshing();
 }

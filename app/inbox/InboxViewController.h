@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/inbox/InboxCardList.h"
+#include "app/inbox/InboxServerMessagesBanner.h"
+#include "app/inbox/InboxStateCard.h"
 #include "app/inbox/ScrollViewBackupValues.h"
 #include "app/inbox/TaskViewDescriptor.h"
 #include "app/pagecore/BaseViewController.h"
@@ -54,34 +57,36 @@ public:
     void viewWillAppear(bool animated) override;
 
     // Layout numbers of the task cards.
-    double listPadding() const { return listPadding_; }
-    double collapsedTaskVerticalMargin() const { return collapsedTaskVerticalMargin_; }
-    double expandedTaskVerticalMargin() const { return expandedTaskVerticalMargin_; }
-    double topMarginFix() const { return topMarginFix_; }
+    double listPadding() const { return cardList_.listPadding(); }
+    double collapsedTaskVerticalMargin() const { return cardList_.collapsedTaskVerticalMargin(); }
+    double expandedTaskVerticalMargin() const { return cardList_.expandedTaskVerticalMargin(); }
+    double topMarginFix() const { return cardList_.topMarginFix(); }
     // The task-type registry, in the order it is searched.
     const std::vector<TaskViewDescriptor>& taskViewDescriptors() const { return taskViewDescriptors_; }
 
     const std::shared_ptr<UIScrollView>& inboxScrollView() const { return inboxScrollView_; }
-    const std::shared_ptr<UIView>& emptyStateView() const { return emptyStateView_; }
+    const std::shared_ptr<UIView>& emptyStateView() const { return stateCard_.view(); }
     const std::shared_ptr<UIButton>& emptyStateShowHiddenTasksButton() const {
-        return emptyStateShowHiddenTasksButton_;
+        return stateCard_.showHiddenTasksButton();
     }
     // A plain view until set-up puts the button below the cards in its place.
     const std::shared_ptr<UIView>& showHiddenTasksView() const { return showHiddenTasksView_; }
     const std::shared_ptr<UIActivityIndicatorView>& activityIndicator() const { return activityIndicator_; }
     const std::shared_ptr<UIRefreshControl>& refreshControl() const { return refreshControl_; }
-    const std::shared_ptr<UIView>& contentView() const { return contentView_; }
+    const std::shared_ptr<UIView>& contentView() const { return cardList_.contentView(); }
     // The task screens of the current build, in task order.
     const std::vector<std::shared_ptr<InboxTaskViewController>>& inboxTaskViewControllers() const {
-        return inboxTaskViewControllers_;
+        return cardList_.screens();
     }
     // Each task's expansion state, under the hash of its dictionary.
     const std::map<std::int64_t, std::shared_ptr<InboxViewState>>& inboxTaskViewControllersState() const {
-        return inboxTaskViewControllersState_;
+        return cardList_.states();
     }
     // Entry i is the top constraint of card i: the offset from the content's top for the first,
     // the gap to the card above for the others.
-    const std::vector<std::shared_ptr<NSLayoutConstraint>>& taskTopMargins() const { return taskTopMargins_; }
+    const std::vector<std::shared_ptr<NSLayoutConstraint>>& taskTopMargins() const {
+        return cardList_.topMargins();
+    }
     // The last task list received (an array of dictionaries).
     const Value& tasks() const { return tasks_; }
 
@@ -91,20 +96,20 @@ public:
     const ScriptValue& onTaskAddContactButtonTapped() const { return onTaskAddContactButtonTapped_; }
     const ScriptValue& onShowHiddenTasksButtonTapped() const { return onShowHiddenTasksButtonTapped_; }
 
-    const std::shared_ptr<UIImageView>& stateImageView() const { return stateImageView_; }
-    const std::shared_ptr<UILabel>& stateTitleLabel() const { return stateTitleLabel_; }
-    const std::shared_ptr<UILabel>& stateMessageLabel() const { return stateMessageLabel_; }
-    const std::shared_ptr<WKWebView>& podcastWebView() const { return podcastWebView_; }
+    const std::shared_ptr<UIImageView>& stateImageView() const { return stateCard_.imageView(); }
+    const std::shared_ptr<UILabel>& stateTitleLabel() const { return stateCard_.titleLabel(); }
+    const std::shared_ptr<UILabel>& stateMessageLabel() const { return stateCard_.messageLabel(); }
+    const std::shared_ptr<WKWebView>& podcastWebView() const { return stateCard_.podcastWebView(); }
     const std::shared_ptr<UIView>& inboxContainerView() const { return inboxContainerView_; }
     const ScrollViewBackupValues& scrollViewBackupValues() const { return scrollViewBackupValues_; }
     bool shouldForceExpandFirstTask() const { return shouldForceExpandFirstTask_; }
     void setShouldForceExpandFirstTask(bool value) { shouldForceExpandFirstTask_ = value; }
     const std::shared_ptr<UIView>& serverMessagesContainerView() const {
-        return serverMessagesContainerView_;
+        return serverMessagesBanner_.containerView();
     }
-    const std::shared_ptr<UILabel>& serverMessagesLabel() const { return serverMessagesLabel_; }
-    bool wasServerMessagesBannerDismissed() const { return wasServerMessagesBannerDismissed_; }
-    bool shouldRefreshEmptyState() const { return shouldRefreshEmptyState_; }
+    const std::shared_ptr<UILabel>& serverMessagesLabel() const { return serverMessagesBanner_.label(); }
+    bool wasServerMessagesBannerDismissed() const { return serverMessagesBanner_.wasDismissed(); }
+    bool shouldRefreshEmptyState() const { return stateCard_.shouldRefresh(); }
 
     // True while the indicator shows; setting it shows and turns, or hides and stops, it.
     bool isActivityIndicatorAnimating() const;
@@ -200,46 +205,25 @@ private:
     template <class Action>
     auto whileAlive(Action action);
     void addShowHiddenTasksTapRecognizer(const std::shared_ptr<UIView>& button);
-    // The card's place among the built cards.
-    std::optional<std::size_t> builtPosition(const InboxTaskViewController& controller) const;
-    bool isBuiltCardExpanded(std::size_t position) const;
 
-    double listPadding_;
-    double collapsedTaskVerticalMargin_;
-    double expandedTaskVerticalMargin_;
-    double topMarginFix_;
     std::vector<TaskViewDescriptor> taskViewDescriptors_;
     std::shared_ptr<UIScrollView> inboxScrollView_;
-    std::shared_ptr<UIView> emptyStateView_;
-    std::shared_ptr<UIButton> emptyStateShowHiddenTasksButton_;
     std::shared_ptr<UIView> showHiddenTasksView_;
     std::shared_ptr<UIActivityIndicatorView> activityIndicator_;
     std::shared_ptr<UIRefreshControl> refreshControl_;
-    std::shared_ptr<UIView> contentView_;
-    std::vector<std::shared_ptr<InboxTaskViewController>> inboxTaskViewControllers_;
-    std::map<std::int64_t, std::shared_ptr<InboxViewState>> inboxTaskViewControllersState_;
-    std::vector<std::shared_ptr<NSLayoutConstraint>> taskTopMargins_;
+    // The task cards, in the scroll view.
+    InboxCardList cardList_;
+    InboxStateCard stateCard_;
+    InboxServerMessagesBanner serverMessagesBanner_;
     Value tasks_;
     ScriptValue onTaskSubmit_;
     ScriptValue onTaskDismiss_;
     ScriptValue onPullToRefresh_;
     ScriptValue onTaskAddContactButtonTapped_;
     ScriptValue onShowHiddenTasksButtonTapped_;
-    std::shared_ptr<UIImageView> stateImageView_;
-    std::shared_ptr<UILabel> stateTitleLabel_;
-    std::shared_ptr<UILabel> stateMessageLabel_;
-    std::shared_ptr<WKWebView> podcastWebView_;
     std::shared_ptr<UIView> inboxContainerView_;
     ScrollViewBackupValues scrollViewBackupValues_;
     bool shouldForceExpandFirstTask_;
-    std::shared_ptr<UIView> serverMessagesContainerView_;
-    std::shared_ptr<UILabel> serverMessagesLabel_;
-    bool wasServerMessagesBannerDismissed_;
-    bool shouldRefreshEmptyState_;
-    // Screens the current build lays out: the stack closes after the last of them.
-    std::size_t screensInBuild_ = 0;
-    // The screen whose view is loading in the current build.
-    InboxTaskViewController* screenBeingPlaced_ = nullptr;
 
     // Made before any shared pointer to the page exists; what must not outlive the page holds
     // this weakly.
