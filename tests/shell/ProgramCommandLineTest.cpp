@@ -235,16 +235,21 @@ TEST(ProgramCommandLineTest, AFreshHomeIsRemovedWhenTheRunIsStoppedBySignal) {
         EXPECT_TRUE(left.empty()) << left;
     }
 
-    // A reader that goes away after the first line (`| head -1`).
+    // A reader that goes away after the first line (`| head -1`). The run writes more than the
+    // pipe holds and the reader takes in one read, so it still writes once the reader is gone,
+    // however the two are scheduled.
     std::string temporary = TestTemporaryFolder::make("tmp");
+    std::string dumps;
+    for (int i = 0; i < 100; ++i) dumps += "dump page\n";
+    std::string events = write(TestTemporaryFolder::make("events") + "/dumps.events", dumps);
     ChildProcess::Options options;
     options.extraEnvironment = {"TMPDIR=" + temporary};
     options.input = "";
     ChildProcess::Result piped =
         ChildProcess::run({"/bin/bash", "-c",
-                           "\"$0\" --scripts \"$1\" --events \"$1/tour.events\" --exit-when-idle | "
+                           "\"$0\" --scripts \"$1\" --events \"$2\" --exit-when-idle | "
                            "head -1 >/dev/null; echo \"${PIPESTATUS[0]}\"",
-                           TALLYVANE_APP_BINARY, kExample},
+                           TALLYVANE_APP_BINARY, kExample, events},
                           options);
     EXPECT_EQ(piped.lines, std::vector<std::string>{std::to_string(128 + SIGPIPE)});
     EXPECT_TRUE(fs::is_empty(temporary));
