@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
@@ -64,8 +67,18 @@ bool isBehind(const UIView& back, const UIView& front) {
     return false;
 }
 
+// Whether a person sees nothing of the view: a plain view with no colour and no border, such as
+// an area laid over a card to catch its taps.
+bool drawsNothing(const UIView& view) {
+    if (typeid(view) != typeid(UIView)) return false;
+    auto colour = view.backgroundColor();
+    return (!colour || colour->alpha() == 0) && view.layer()->borderWidth() == 0;
+}
+
 // The view a finger put down at the point (in the view's window's coordinates) would touch
-// instead of the view, if any.
+// instead of the view, if any. A view that takes no touches itself (a label) hands the finger to
+// what lies there, so a view over it that draws nothing covers nothing a person sees: the touch
+// goes to that view, as the platform sends it.
 std::shared_ptr<UIView> coverAt(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIWindow>& window,
                                 CGPoint point) {
     for (const auto& candidate : ViewFinder::shownWindowsFrontFirst()) {
@@ -76,7 +89,8 @@ std::shared_ptr<UIView> coverAt(const std::shared_ptr<UIView>& view, const std::
             continue;
         }
         if (!hit || hit == view || hit->isDescendantOfView(view.get()) ||
-            view->isDescendantOfView(hit.get()) || isBehind(*hit, *view))
+            view->isDescendantOfView(hit.get()) || isBehind(*hit, *view) ||
+            (!view->isUserInteractionEnabled() && drawsNothing(*hit)))
             return nullptr;
         return hit;
     }

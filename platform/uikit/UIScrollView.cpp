@@ -6,6 +6,7 @@
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIRefreshControl.h"
 #include "platform/uikit/UIScrollViewDelegate.h"
+#include "platform/uikit/UIViewController.h"
 
 void UIScrollView::setContentOffset(CGPoint offset) {
     CGRect b = bounds();
@@ -23,6 +24,103 @@ void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
         if (!self) return;
         if (auto delegate = self->delegate_.lock()) delegate->scrollViewDidEndScrollingAnimation(*self);
     });
+}
+
+void UIScrollView::setContentInset(const UIEdgeInsets& insets) {
+    contentInset_ = insets;
+    // Setting the inset itself moves no content: only what the safe area adds is followed.
+    lastAdjustedContentInset_ = adjustedContentInset();
+}
+
+bool UIScrollView::isInsideScrollView() const {
+    for (auto view = superview(); view; view = view->superview()) {
+        if (dynamic_cast<const UIScrollView*>(view.get())) return true;
+    }
+    return false;
+}
+
+bool UIScrollView::isContentOfBarredPage() const {
+    // The page's view itself, or that view's first subview.
+    std::shared_ptr<UIResponder> next = nextResponder();
+    auto parent = superview();
+    if (!std::dynamic_pointer_cast<UIViewController>(next) && parent && !parent->subviews().empty() &&
+        parent->subviews().front().get() == this)
+        next = parent->nextResponder();
+    auto page = std::dynamic_pointer_cast<UIViewController>(next);
+    return page && (page->navigationController() || page->tabBarController());
+}
+
+UIEdgeInsets UIScrollView::adjustedContentInset() const {
+    using Behavior = UIScrollViewContentInsetAdjustmentBehavior;
+    if (contentInsetAdjustmentBehavior_ == Behavior::Never) return contentInset_;
+    bool automatic = contentInsetAdjustmentBehavior_ == Behavior::Automatic;
+    if (automatic && isInsideScrollView()) return contentInset_;
+    CGSize size = bounds().size;
+    bool vertical = true, horizontal = true;
+    if (contentInsetAdjustmentBehavior_ != Behavior::Always) {
+        vertical = scrollEnabled_ && (contentSize_.height > size.height || alwaysBounceVertical_);
+        horizontal = scrollEnabled_ && (contentSize_.width > size.width || alwaysBounceHorizontal_);
+        if (automatic && !vertical) vertical = isContentOfBarredPage();
+    }
+    UIEdgeInsets safe = safeAreaInsets();
+    UIEdgeInsets adjusted = contentInset_;
+    if (vertical) {
+        adjusted.top += safe.top;
+        adjusted.bottom += safe.bottom;
+    }
+    if (horizontal) {
+        adjusted.left += safe.left;
+        adjusted.right += safe.right;
+    }
+    return adjusted;
+}
+
+void UIScrollView::setContentSize(CGSize size) {
+    if (size == contentSize_) return;
+    contentSize_ = size;
+    setNeedsLayout();
+}
+
+void UIScrollView::setScrollEnabled(bool enabled) {
+    if (enabled != scrollEnabled_) invalidateIntrinsicContentSize();
+    scrollEnabled_ = enabled;
+    setNeedsLayout();
+}
+
+void UIScrollView::setAlwaysBounceVertical(bool bounces) {
+    alwaysBounceVertical_ = bounces;
+    setNeedsLayout();
+}
+
+void UIScrollView::setAlwaysBounceHorizontal(bool bounces) {
+    alwaysBounceHorizontal_ = bounces;
+    setNeedsLayout();
+}
+
+void UIScrollView::setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior behavior) {
+    contentInsetAdjustmentBehavior_ = behavior;
+    adjustedContentInsetMayHaveChanged();
+}
+
+void UIScrollView::layoutSubviews() {
+    UIView::layoutSubviews();
+    adjustedContentInsetMayHaveChanged();
+}
+
+void UIScrollView::safeAreaInsetsDidChange() {
+    UIView::safeAreaInsetsDidChange();
+    adjustedContentInsetMayHaveChanged();
+}
+
+void UIScrollView::adjustedContentInsetMayHaveChanged() {
+    UIEdgeInsets old = lastAdjustedContentInset_;
+    UIEdgeInsets now = adjustedContentInset();
+    if (now == old) return;
+    lastAdjustedContentInset_ = now;
+    CGPoint offset = contentOffset();
+    if (offset.y == -old.top) offset.y = -now.top;
+    if (offset.x == -old.left) offset.x = -now.left;
+    setContentOffset(offset);
 }
 
 void UIScrollView::setScrollIndicatorInsets(const UIEdgeInsets& insets) {

@@ -10,6 +10,8 @@ class UIRefreshControl;
 class UIScrollViewDelegate;
 
 enum class UIScrollViewKeyboardDismissMode { None, OnDrag, Interactive };
+// How the safe area adds to a scroll view's content inset.
+enum class UIScrollViewContentInsetAdjustmentBehavior { Automatic, ScrollableAxes, Never, Always };
 
 // Duration of animated scrolling on the run loop's clock.
 inline constexpr double UIScrollViewAnimationDuration = 0.3;
@@ -23,14 +25,29 @@ public:
     explicit UIScrollView(const CGRect& frame) : UIView(frame) { setClipsToBounds(true); }
 
     CGSize contentSize() const { return contentSize_; }
-    void setContentSize(CGSize size) { contentSize_ = size; }
+    void setContentSize(CGSize size);
     CGPoint contentOffset() const { return bounds().origin; }
     // Tells the delegate it scrolled when the offset changes.
     void setContentOffset(CGPoint offset);
     void setContentOffset(CGPoint offset, bool animated);
     UIEdgeInsets contentInset() const { return contentInset_; }
-    void setContentInset(const UIEdgeInsets& insets) { contentInset_ = insets; }
-    UIEdgeInsets adjustedContentInset() const { return contentInset_; }
+    void setContentInset(const UIEdgeInsets& insets);
+    // The content inset and the part of the safe area the behaviour adds to it: every edge's
+    // (Always), the edges of the axes the content scrolls along, which it does when scrolling is
+    // on and the content is larger or always bounces (ScrollableAxes), or none (Never). The
+    // platform's automatic adjustment (Automatic) is ScrollableAxes, and besides adds the top and
+    // bottom to a page's content scroll view (the page's view, or its first subview) in a
+    // navigation or tab bar controller even when it does not scroll; a scroll view inside another
+    // is left to the outer one. Content at its top or left edge when the adjusted inset changes
+    // stays there.
+    UIEdgeInsets adjustedContentInset() const;
+    UIScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const {
+        return contentInsetAdjustmentBehavior_;
+    }
+    void setContentInsetAdjustmentBehavior(UIScrollViewContentInsetAdjustmentBehavior behavior);
+    void safeAreaInsetsDidChange() override;
+    // Follows a change of the adjusted inset that what it is worked out from made.
+    void layoutSubviews() override;
     UIEdgeInsets scrollIndicatorInsets() const { return verticalScrollIndicatorInsets_; }
     // Both the vertical and the horizontal indicator insets.
     void setScrollIndicatorInsets(const UIEdgeInsets& insets);
@@ -47,10 +64,10 @@ public:
     void setBounces(bool bounces) { bounces_ = bounces; }
     // Recorded only: the vertical rubber band is not simulated.
     bool alwaysBounceVertical() const { return alwaysBounceVertical_; }
-    void setAlwaysBounceVertical(bool bounces) { alwaysBounceVertical_ = bounces; }
+    void setAlwaysBounceVertical(bool bounces);
     // Recorded only: the horizontal rubber band is not simulated.
     bool alwaysBounceHorizontal() const { return alwaysBounceHorizontal_; }
-    void setAlwaysBounceHorizontal(bool bounces) { alwaysBounceHorizontal_ = bounces; }
+    void setAlwaysBounceHorizontal(bool bounces);
     // Recorded only: a tap on the status bar does not scroll.
     bool scrollsToTop() const { return scrollsToTop_; }
     void setScrollsToTop(bool scrolls) { scrollsToTop_ = scrolls; }
@@ -66,10 +83,7 @@ public:
     bool showsVerticalScrollIndicator() const { return showsVerticalScrollIndicator_; }
     void setShowsVerticalScrollIndicator(bool shows) { showsVerticalScrollIndicator_ = shows; }
     // A text view's intrinsic size follows it.
-    void setScrollEnabled(bool enabled) {
-        if (enabled != scrollEnabled_) invalidateIntrinsicContentSize();
-        scrollEnabled_ = enabled;
-    }
+    void setScrollEnabled(bool enabled);
     // Recorded only: touches on the content reach it at once and are never taken back.
     bool delaysContentTouches() const { return delaysContentTouches_; }
     void setDelaysContentTouches(bool delays) { delaysContentTouches_ = delays; }
@@ -127,8 +141,18 @@ protected:
     CGPoint clampedOffset(CGPoint offset) const;
 
 private:
+    // Whether this view is the content scroll view of a page in a navigation or tab bar
+    // controller.
+    bool isContentOfBarredPage() const;
+    bool isInsideScrollView() const;
+    // The content offset follows a new adjusted inset when the content was at its top or left.
+    void adjustedContentInsetMayHaveChanged();
+
     CGSize contentSize_;
     UIEdgeInsets contentInset_;
+    UIEdgeInsets lastAdjustedContentInset_;
+    UIScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior_ =
+        UIScrollViewContentInsetAdjustmentBehavior::Automatic;
     UIEdgeInsets verticalScrollIndicatorInsets_;
     UIEdgeInsets horizontalScrollIndicatorInsets_;
     bool scrollEnabled_ = true;

@@ -483,9 +483,10 @@ void UITableView::scrollToRowAtIndexPath(const NSIndexPath& indexPath, UITableVi
         return;
     }
     double height = bounds().height();
-    double y = rect.minY() - contentInset().top;
+    double y = rect.minY() - adjustedContentInset().top;
     if (position == UITableViewScrollPosition::Middle) y = rect.midY() - height / 2;
-    if (position == UITableViewScrollPosition::Bottom) y = rect.maxY() - height + contentInset().bottom;
+    if (position == UITableViewScrollPosition::Bottom)
+        y = rect.maxY() - height + adjustedContentInset().bottom;
     setContentOffset(clampedOffset({contentOffset().x, y}), animated);
 }
 
@@ -495,6 +496,7 @@ void UITableView::setBounds(const CGRect& bounds) {
 }
 
 void UITableView::layoutSubviews() {
+    UIScrollView::layoutSubviews();
     if (!loaded_) {
         reloadData();
         return;

@@ -543,6 +543,11 @@ UIEdgeInsets UIView::baseSafeAreaInsets() const {
 }
 
 UIEdgeInsets UIView::safeAreaInsets() const {
+    // As on the platform, a view outside a window has no safe area: bars and screen edges
+    // reach it only once it is shown.
+    const UIView* root = this;
+    while (const UIView* parent = root->liveSuperview()) root = parent;
+    if (!dynamic_cast<const UIWindow*>(root)) return {};
     UIEdgeInsets insets = baseSafeAreaInsets();
     insets.top += additionalSafeAreaInsets_.top;
     insets.left += additionalSafeAreaInsets_.left;
@@ -567,12 +572,13 @@ std::shared_ptr<UILayoutGuide> UIView::safeAreaLayoutGuide() const {
     return safeAreaLayoutGuide_;
 }
 
-void UIView::noteSafeAreaChange() {
+bool UIView::noteSafeAreaChange() {
     UIEdgeInsets insets = safeAreaInsets();
-    if (insets == lastSafeAreaInsets_) return;
+    if (insets == lastSafeAreaInsets_) return false;
     lastSafeAreaInsets_ = insets;
     safeAreaInsetsDidChange();
     if (auto controller = viewController_.lock()) controller->viewSafeAreaInsetsDidChange();
+    return true;
 }
 
 // Sizing
@@ -664,10 +670,11 @@ void UIView::layoutPass() {
         layoutSubviews();
         if (controller) controller->viewDidLayoutSubviews();
     }
-    noteSafeAreaChange();
+    // A changed safe area reaches every view below, as on the platform, dirty or not.
+    bool safeAreaChanged = noteSafeAreaChange();
     auto subviews = subviews_;
     for (const auto& subview : subviews) {
-        if (subview->needsLayout_ || subview->subtreeNeedsLayout_) subview->layoutPass();
+        if (safeAreaChanged || subview->needsLayout_ || subview->subtreeNeedsLayout_) subview->layoutPass();
     }
 }
 

@@ -303,7 +303,8 @@ private:
     void detachConstraintsOfSubtree(const UIView& subtree);
     void resizeSubviews(CGSize oldSize);
     void layoutPass();
-    void noteSafeAreaChange();
+    // Tells the view and its controller when its safe area changed; answers whether it did.
+    bool noteSafeAreaChange();
     std::shared_ptr<UIView> rootView();
     CGPoint pointToSuperview(CGPoint point) const;
     CGPoint pointFromSuperview(CGPoint point) const;

@@ -21,6 +21,8 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UITableView.h"
 #include "tests/shell/PageFixture.h"
 
@@ -206,4 +208,25 @@ TEST_F(HelpListPlayedTest, TopicsSentFromOnCreateShowAndTheirTapsCountFromTheFir
         EXPECT_NE(at, std::string::npos) << title;
     }
     EXPECT_EQ(events(), "tap:3 tap:0");
+}
+
+// Signed in, the page lies under the main navigation's bar; its scroll view's content inset takes
+// the bar's part of the safe area, so the card starts below the bar, not under it.
+TEST_F(HelpListPlayedTest, InTheMainNavigationTheCardStartsBelowTheBar) {
+    eval("nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {})");
+    settle();
+    eval(R"(nav('pushView', {viewName: 'HelpListView', name: 'HelpListView'}, {onCreate: function (id) {
+        ids.Help = id;
+        helpModel({listContent: [topic('T', {imageType: 'doc'})]});
+    }}))");
+    play("wait 1\n");
+    auto page =
+        std::dynamic_pointer_cast<HelpListViewController>(ViewManager::sharedInstance().viewControllerWithId(
+            static_cast<std::uint64_t>(eval("ids.Help").toDouble())));
+    ASSERT_NE(page, nullptr);
+    auto bar = page->navigationController()->navigationBar();
+    auto card = page->mainView();
+    ASSERT_EQ(card->window(), bar->window());
+    EXPECT_EQ(card->convertRectToView(card->bounds(), nullptr).minY(),
+              bar->convertRectToView(bar->bounds(), nullptr).maxY() + card->frame().minY());
 }

@@ -218,7 +218,6 @@ TEST_F(InboxButtonChoiceTest, PlayedTapsByTitleSubmitTheChoiceAndDismissTheTask)
         "[{taskID: 'H', title: 'Hello', message: 'there', data: {type: 'Welcome'}},"
         " {taskID: 'C', title: 'Choose a policy', message: 'For new expenses', isDismissible: true, "
         "  data: {type: 'SetActivePolicy', choices: [{text: 'Travel'}, {text: 'Office'}]}}]");
-    // The header lies under the card's invisible open-close area, which no event can name.
     eval("call('openInboxTaskByID', {inboxTaskID: 'C'})");
     settle();
     SystemLog::clear();
@@ -249,4 +248,25 @@ TEST_F(InboxButtonChoiceTest, AnOptionScrolledOutOfSightIsRefusedUntilTheListIsS
     EXPECT_EQ(SystemLog::lines(),
               std::vector<std::string>{"line 1: tap: Gold is out of sight: UIScrollView clips it away"});
     EXPECT_EQ(submits(), R"([[0,{"value":0}]])");
+}
+
+// Signed in, the page is pushed on the main navigation and lies under its bar: the list's content
+// inset takes the bar's part of the safe area, so the first card's header shows below the bar,
+// and a tap on its text (on the clear area over the header that catches the card's taps) opens it.
+TEST_F(InboxButtonChoiceTest, APlayedTapOnTheFirstCardsHeaderBelowTheBarOpensIt) {
+    eval("nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {})");
+    settle();
+    inbox = pushInbox();
+    ASSERT_NE(inbox, nullptr);
+    ASSERT_NE(inbox->navigationController(), nullptr);
+    updateTasks(
+        "[{taskID: 'C', title: 'Choose a policy', message: 'For new expenses',"
+        "  data: {type: 'SetActivePolicy', choices: [{text: 'Travel'}, {text: 'Office'}]}},"
+        " {taskID: 'H', title: 'Hello', message: 'there', data: {type: 'Welcome'}}]");
+    SystemLog::clear();
+    auto dumps = play("tap Choose a policy For new expenses\ndump page\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    EXPECT_TRUE(screen(0)->genericInboxTask()->isExpanded());
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("TallyvaneSubmitButton \"Travel\""), std::string::npos) << dumps[0];
 }

@@ -14,6 +14,7 @@
 #include "platform/foundation/NSLocale.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -216,13 +217,30 @@ TEST_F(DriverGesturesTest, ARowIsTappedByItsJoinedTextOrOneOfItsLabels) {
     row->contentView()->addSubview(card);
     EXPECT_TRUE(AppDriver::tap("Card text"));
     EXPECT_EQ(rows->calls.back(), "select Row 1");
+
+    // A clear area laid over the text to catch the card's taps hides nothing a person sees: the
+    // finger goes down on it, and the touch goes on to the row. Painted, it covers the text; over
+    // a control, clear or not, it takes the control's touch.
+    auto area = std::make_shared<UIView>(card->bounds());
+    card->addSubview(area);
+    rows->calls.clear();
+    EXPECT_TRUE(AppDriver::tap("Card text"));
+    EXPECT_EQ(rows->calls, std::vector<std::string>{"select Row 1"});
+    area->setBackgroundColor(UIColor::whiteColor());
+    EXPECT_EQ(AppDriver::tapNamed("Card text").obstacle, area);
+    auto overSave = std::make_shared<UIView>(save->frame());
+    save->superview()->addSubview(overSave);
+    EXPECT_EQ(AppDriver::tapNamed("Save").obstacle, overSave);
+    EXPECT_EQ(rows->calls, std::vector<std::string>{"select Row 1"});
 }
 
 TEST_F(DriverGesturesTest, AGestureOnACoveredViewDoesNothingAndNamesTheCover) {
     auto dimming = std::make_shared<UIView>(page->view()->bounds());
     dimming->setAccessibilityIdentifier("dimming");
+    dimming->setBackgroundColor(UIColor::blackColor()->colorWithAlphaComponent(0.4));
     page->view()->addSubview(dimming);
     auto sheet = std::make_shared<UIView>(CGRect(0, 400, 390, 444));
+    sheet->setBackgroundColor(UIColor::whiteColor());
     page->view()->addSubview(sheet);
     const struct {
         std::function<AppDriver::GestureOutcome()> gesture;
