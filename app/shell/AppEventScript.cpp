@@ -33,7 +33,7 @@
 
 namespace {
 // What follows an event's name.
-enum class Argument { None, Text, Return, Keys, PickRow, Scroll, Payload, Seconds, Page };
+enum class Argument { None, Text, Return, Keys, PickRow, Scroll, Payload, Seconds, Page, Pasteboard };
 
 // One kind of event: its name, what follows it, how it is written and what it does.
 struct EventKind {
@@ -62,6 +62,7 @@ constexpr EventKind kKinds[] = {
     {"wait", Argument::Seconds, "wait <seconds>", "holds the next event back that long"},
     {"dump", Argument::None, "dump", "prints the view tree of every shown window"},
     {"dump", Argument::Page, "dump page", "prints what the user reads of the page in front"},
+    {"dump", Argument::Pasteboard, "dump pasteboard", "prints what the pasteboard holds"},
 };
 
 std::string trimmed(const std::string& text) {
@@ -133,6 +134,8 @@ bool accepts(Argument kind, const std::string& argument) {
             return secondsOf(argument).has_value();
         case Argument::Page:
             return argument == "page";
+        case Argument::Pasteboard:
+            return argument == "pasteboard";
     }
     return false;
 }
@@ -400,6 +403,10 @@ std::optional<std::string> AppEventScript::perform(const Event& event, const Out
         AppDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
     } else if (verb == "dump") {
         if (!output) return std::nullopt;
+        if (event.argument == "pasteboard") {
+            output(ViewTreeDumper::dumpPasteboard());
+            return std::nullopt;
+        }
         if (event.argument != "page") {
             output(AppDriver::dumpViewTree());
             return std::nullopt;

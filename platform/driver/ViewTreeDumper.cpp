@@ -10,8 +10,10 @@
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIView.h"
@@ -173,6 +175,27 @@ std::string ViewTreeDumper::dumpApplication() {
     std::string out;
     for (const auto& window : UIApplication::sharedApplication().windows()) {
         if (!window->isHidden()) dumpView(out, 0, *window);
+    }
+    return out;
+}
+
+std::string ViewTreeDumper::dumpPasteboard() {
+    const UIPasteboard& pasteboard = UIPasteboard::generalPasteboard();
+    auto items = pasteboard.items();
+    if (items.empty()) return "UIPasteboard empty\n";
+    std::string out;
+    for (const auto& item : items) {
+        out += "UIPasteboard";
+        if (auto text = item.find(UIPasteboardTypePlainText); text != item.end()) {
+            out += " " + quoted(text->second);
+        } else if (auto png = item.find(UIPasteboardTypePNG); png != item.end()) {
+            auto image = UIImage::imageWithData(png->second);
+            CGSize size = image ? image->size() : CGSize();
+            out += " image " + number(size.width) + "x" + number(size.height);
+        } else {
+            for (const auto& [type, data] : item) out += " " + type;
+        }
+        out += "\n";
     }
     return out;
 }

@@ -24,6 +24,10 @@ public:
     static std::string dumpShown(const std::shared_ptr<UIView>& view);
     // Every shown window, lowest level first.
     static std::string dumpApplication();
+    // What the general pasteboard holds, a line for each item: `UIPasteboard "text"`,
+    // `UIPasteboard image 40x20` (its size in points) or the item's types, and
+    // `UIPasteboard empty` when it holds nothing.
+    static std::string dumpPasteboard();
 
     // Whether a line of a program's output is one of these: indented, a class name, then the
     // line's end or a space; the log's lines start with their date and the driver's messages

@@ -150,7 +150,7 @@ TEST_F(AppEventScriptTest, CommentsAreSkippedAndAnErrorNamesItsLineAndWhatTheEve
         {"jump", "no event is called jump"},
         {"tap", "expected tap <identifier or label>"},
         {"wait soon", "expected wait <seconds> (a finite number, 0 or more)"},
-        {"dump now", "expected dump or dump page"},
+        {"dump now", "expected dump or dump page or dump pasteboard"},
         {"keys k cmd", "expected keys <input> <modifier flags> (the flags a whole number, 0 or more)"},
         {"push [1]", "expected push <json> (a JSON object)"},
     };

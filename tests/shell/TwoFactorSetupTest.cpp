@@ -352,6 +352,17 @@ TEST_F(TwoFactorSetupTest, ThePlayedShareSheetIsCancelledAndTheStepGoesOn) {
     EXPECT_EQ(calls(), "wizard:RECOVERY_CODES");
 }
 
+// What a copy button put on the pasteboard can be read from an events file.
+TEST_F(TwoFactorSetupTest, APlayedCopyOfTheCodesIsReadBackFromThePasteboard) {
+    auto wizard = openWizardAt("RECOVERY_CODES");
+    ASSERT_NE(shown<RecoveryCodesPage>(wizard), nullptr);
+    UIPasteboard::generalPasteboard().reset();
+    SystemLog::clear();
+    auto dumps = ShellAppFixture::play("dump pasteboard\ntap Copy\ndump pasteboard\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    EXPECT_EQ(dumps, (std::vector<std::string>{"UIPasteboard empty\n", "UIPasteboard \"Codes: 1 2 3\"\n"}));
+}
+
 TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
     auto wizard = openWizardAt("SETUP_2FA");
     auto page = shown<Setup2FAPage>(wizard);
