@@ -17,6 +17,7 @@
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/GenericTabViewController.h"
+#include "app/shell/NavigationManager.h"
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/driver/AppDriver.h"
@@ -29,6 +30,7 @@
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UISplitViewController.h"
 #include "platform/usernotifications/UNNotificationDeliveryDriver.h"
 
 namespace {
@@ -184,26 +186,50 @@ UNNotificationRequest remoteNotification(Value payload) {
     return UNNotificationRequest{"push-" + std::to_string(++delivered), std::move(content)};
 }
 
-// The page in front of the user: what is presented over the page tree, else the side menu while
-// it is open, else the top page of the main navigation (the selected tab's page while the tab bar
-// is on top). Nothing before the page tree stands.
+// The last page of the presentations that start at `page`; `page` itself when it presents none.
+std::shared_ptr<UIViewController> lastPresented(std::shared_ptr<UIViewController> page) {
+    while (page && page->presentedViewController() && page->presentedViewController() != page)
+        page = page->presentedViewController();
+    return page;
+}
+
+// The page laid over `page` (or over nothing else shown, when `page` is null) as a child page
+// rather than presented, a dialog or a menu; else `page`.
+std::shared_ptr<UIViewController> laidOver(const std::shared_ptr<UIViewController>& page) {
+    auto laid = NavigationManager::instance().modalWithoutAnimation();
+    if (!laid || !laid->isViewLoaded() || !laid->view()->window()) return page;
+    if (!page) return laid;
+    if (!page->isViewLoaded()) return page;
+    auto host = laid->parentViewController();
+    auto hostView = host && host->isViewLoaded() ? host->view() : nullptr;
+    bool over = laid->view()->isDescendantOfView(page->view().get()) ||
+                (hostView && page->view()->isDescendantOfView(hostView.get()));
+    return over ? laid : page;
+}
+
+// The page in front of the user: what is presented over the page tree (by its root, or by the
+// split view host, as the camera is), else the side menu while it is open, else the top page of
+// the main navigation (the selected tab's page while the tab bar is on top); then a page laid
+// over that one, or laid over the root before the page tree stands.
 std::shared_ptr<UIViewController> frontPage() {
     auto root = ViewManager::getRootViewController();
-    std::shared_ptr<UIViewController> front = root;
-    while (front && front->presentedViewController() && front->presentedViewController() != front)
-        front = front->presentedViewController();
+    std::shared_ptr<UIViewController> front = lastPresented(root);
+    if (front == std::shared_ptr<UIViewController>(root)) {
+        auto split = ViewManager::getSplitViewController();
+        if (auto presented = lastPresented(split); presented != split) front = presented;
+    }
     if (front && front != std::shared_ptr<UIViewController>(root)) {
         auto navigation = std::dynamic_pointer_cast<UINavigationController>(front);
-        return navigation ? navigation->visibleViewController() : front;
+        return laidOver(navigation ? navigation->visibleViewController() : front);
     }
     auto menu =
         std::dynamic_pointer_cast<SlidingMenuViewController>(ViewManager::getSlidingMenuViewController());
     if (menu && menu->isLeftPanelOpen()) return menu->navigationMenu();
     auto main = ViewManager::getMainNavigationController();
-    auto top = main ? main->topViewController() : nullptr;
+    std::shared_ptr<UIViewController> top = main ? main->topViewController() : nullptr;
     if (std::dynamic_pointer_cast<TabBarControllerContainer>(top))
-        return std::dynamic_pointer_cast<UIViewController>(ViewManager::selectedTabPage());
-    return top;
+        top = std::dynamic_pointer_cast<UIViewController>(ViewManager::selectedTabPage());
+    return laidOver(top);
 }
 
 // What the user reads of the page in front: the navigation bar over it, then the page.

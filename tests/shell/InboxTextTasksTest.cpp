@@ -10,6 +10,7 @@
 #include "app/uikit/TextViewWithTitle.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/TextInputDriver.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
@@ -224,4 +225,21 @@ TEST_F(InboxTextTasksTest, TheAddContactButtonFocusesTheFieldAndTellsTheScripts)
     ASSERT_TRUE(AppDriver::tapView(button));
     EXPECT_TRUE(field->textField()->isFirstResponder());
     EXPECT_EQ(events(), "contact:1");
+}
+
+// Played on the card: the area is named by its placeholder, and the page dump reads what was typed,
+// while editing and after.
+TEST_F(InboxTextTasksTest, ThePageDumpReadsTheTextTypedIntoTheArea) {
+    updateTasks(
+        "[{taskID: 'A', title: 'Tell us', message: 'more',"
+        "  data: {type: 'OneTextArea', buttonText: 'Save', placeholder: 'Notes'}}]");
+    expand(0);
+    SystemLog::clear();
+    auto dumps = play("tap Notes\ntype hello there\ndump page\ntap Tell us more\ndump page\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    ASSERT_EQ(dumps.size(), 2u);
+    for (const auto& dump : dumps)
+        EXPECT_NE(dump.find("UITextView \"hello there\""), std::string::npos) << dump;
+    EXPECT_FALSE(
+        screen<TextViewInboxTaskViewController>(0)->textViewBottomView()->textView()->isFirstResponder());
 }

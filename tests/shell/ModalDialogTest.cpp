@@ -110,7 +110,12 @@ TEST_F(ModalDialogTest, APlayedTapOutsideClosesTheDialogLaidOverThePageOrPresent
         settle();
         ASSERT_NE(dialog<GenericTwoChoiceModalViewController>(), nullptr);
         SystemLog::clear();
-        ShellAppFixture::play("tap-outside\nwait 1\n");
+        // The page dump reads the dialog in front.
+        auto dumps = ShellAppFixture::play("dump page\ntap-outside\nwait 1\n");
+        ASSERT_EQ(dumps.size(), 1u);
+        for (const char* text :
+             {"#twoChoice:title \"T\"", "#twoChoice:confirm \"Yes\"", "#twoChoice:ignore \"No\""})
+            EXPECT_NE(dumps[0].find(text), std::string::npos) << text << "\n" << dumps[0];
         EXPECT_EQ(AppDriver::dumpViewTree().find("twoChoice:"), std::string::npos);
         EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     }

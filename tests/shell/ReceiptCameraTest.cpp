@@ -485,3 +485,11 @@ TEST_F(ReceiptCameraTest, OnlyAMultitaskingInterruptionClosesThePageAndExplains)
     EXPECT_EQ(pops, 1);
     NSNotificationCenter::defaultCenter().removeObserver(token);
 }
+
+// The page dump shows the camera presented over the page tree, not the page under it.
+TEST_F(ReceiptCameraTest, ThePageDumpShowsThePresentedCamera) {
+    ASSERT_NE(openCamera(), nullptr);
+    auto dumps = play("dump page\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UIButton #camera:capture"), std::string::npos) << dumps[0];
+}
