@@ -119,7 +119,7 @@ public:
     void selectAll(const std::shared_ptr<NSObject>& sender);
 
     // Shown above the keyboard while the field has the focus.
-    std::shared_ptr<UIView> inputAccessoryView() const { return inputAccessoryView_; }
+    std::shared_ptr<UIView> inputAccessoryView() const override { return inputAccessoryView_; }
     void setInputAccessoryView(std::shared_ptr<UIView> view) { inputAccessoryView_ = std::move(view); }
 
     std::shared_ptr<UITextFieldDelegate> delegate() const { return delegate_.lock(); }

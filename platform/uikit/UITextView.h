@@ -92,7 +92,7 @@ public:
     std::optional<NSRange> markedTextRange() const { return editing_.markedRange(); }
     void selectAll(const std::shared_ptr<NSObject>& sender);
 
-    std::shared_ptr<UIView> inputAccessoryView() const { return inputAccessoryView_; }
+    std::shared_ptr<UIView> inputAccessoryView() const override { return inputAccessoryView_; }
     void setInputAccessoryView(std::shared_ptr<UIView> view) { inputAccessoryView_ = std::move(view); }
 
     virtual std::shared_ptr<UITextViewDelegate> delegate() const { return delegate_.lock(); }

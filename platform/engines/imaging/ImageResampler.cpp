@@ -36,8 +36,7 @@ ImageBitmap emptyBitmap(int width, int height) {
 }  // namespace
 
 ImageResampler::ImageResampler(int sourceWidth, int sourceHeight, int width, int height, int exifOrientation)
-    : sourceWidth_(sourceWidth),
-      sourceHeight_(sourceHeight),
+    : sourceHeight_(sourceHeight),
       width_(width),
       height_(height),
       orientation_(exifOrientation >= 1 && exifOrientation <= 8 ? exifOrientation : 1),

@@ -31,7 +31,6 @@ private:
     // Puts a finished row (width RGBA pixels, stored orientation) into the upright result.
     void placeRow(const std::uint8_t* rgba, bool clearTransparent);
 
-    int sourceWidth_;
     int sourceHeight_;
     int width_;   // before the orientation
     int height_;  // before the orientation
