@@ -265,14 +265,10 @@ bool GestureDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, 
 }
 
 bool GestureDriver::pressView(const std::shared_ptr<UIView>& view, double duration) {
-    UIKIT_ASSERT_MAIN_THREAD();
-    auto window = view ? view->window() : nullptr;
-    if (!window || window->isHidden()) return false;
-    CGRect bounds = view->bounds();
-    CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
-    auto touch = std::make_shared<UITouch>(window, point, 1, RunLoop::main().now());
-    sendTouch(window, touch, UITouchPhase::Began);
-    RunLoop::main().after(duration, [window, touch] { sendTouch(window, touch, UITouchPhase::Ended); });
+    auto touch = touchDown(view);
+    if (!touch) return false;
+    // The window stays for the lift, as the finger is still on it.
+    RunLoop::main().after(duration, [window = touch->window(), touch] { liftTouch(touch); });
     return true;
 }
 
