@@ -1,5 +1,6 @@
 // Cold start on examples/classic: the app as a child process, from the moment it is started to
-// its first view tree (asked for with a "dump" event) and on to its exit once idle, against a
+// its first view tree (asked for with a "dump now" event, which does not wait for the first
+// page's opening animations to end) and on to its exit once idle, against a
 // child that only creates a bare engine context and evaluates the same three scripts. Both
 // start the same way (spawned), so both pay for loading their program, and both are
 // timed to a line: the app's first tree line, the bare host's after its last script, so that
@@ -160,7 +161,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     const std::string root = pattern;
     const std::string events = root + "/events";
     // Memory is taken after `make run`'s scenario: the first page, a second, then its tree.
-    FileSystem::writeAtomically(events, measure == Measure::StartTime ? "dump\n" : "wait 1\ndump\n");
+    FileSystem::writeAtomically(events, measure == Measure::StartTime ? "dump now\n" : "wait 1\ndump\n");
     std::vector<std::string> bare{TALLYVANE_BARE_SCRIPT_HOST};
     if (measure == Measure::ResidentMemory) bare.push_back("--print-smaps");
     for (const char* script : kScripts) bare.push_back(kExample + "/" + script);

@@ -35,7 +35,7 @@
 
 namespace {
 // What follows an event's name.
-enum class Argument { None, Text, Return, Keys, PickRow, Scroll, Payload, Seconds, Page, Pasteboard };
+enum class Argument { None, Text, Return, Keys, PickRow, Scroll, Payload, Seconds, Page, Pasteboard, Now };
 
 // One kind of event: its name, what follows it, how it is written and what it does.
 struct EventKind {
@@ -65,6 +65,7 @@ constexpr EventKind kKinds[] = {
     {"dump", Argument::None, "dump", "prints the view tree of every shown window"},
     {"dump", Argument::Page, "dump page", "prints what the user reads of the page in front"},
     {"dump", Argument::Pasteboard, "dump pasteboard", "prints what the pasteboard holds"},
+    {"dump", Argument::Now, "dump now", "prints the view tree at once, moving or not"},
 };
 
 std::string trimmed(const std::string& text) {
@@ -138,6 +139,8 @@ bool accepts(Argument kind, const std::string& argument) {
             return argument == "page";
         case Argument::Pasteboard:
             return argument == "pasteboard";
+        case Argument::Now:
+            return argument == "now";
     }
     return false;
 }
@@ -305,13 +308,15 @@ void playSettled(std::shared_ptr<Playback> playback, std::size_t index) {
     }
 }
 
-// Each event waits for the screen to come to rest before it is played.
+// Each event waits for the screen to come to rest before it is played, but "dump now", which
+// shows the screen as it is, moving or not (the first tree of a cold start, a transition midway).
 void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     if (index >= playback->events.size()) {
         if (playback->done) playback->done();
         return;
     }
     const AppEventScript::Event& event = playback->events[index];
+    if (event.verb == "dump" && event.argument == "now") return playSettled(playback, index);
     whenSettled(event, [playback, index] { playSettled(playback, index); });
 }
 }  // namespace

@@ -14,6 +14,7 @@
 //   background   foreground
 //   open-url <url>   activity <url> (a universal link)   shortcut <type>   wait <seconds>
 //   dump (every shown window)   dump page (what the user reads of the page in front)
+//   dump now (every shown window at once, without waiting for the screen to come to rest)
 // and the finger's other gestures (swipe-delete, toggle, pick, scroll) and remote notifications
 // (push, open-push); kinds() lists them all. Blank lines and lines whose first character past
 // the blanks is "#" are skipped. Main thread only.

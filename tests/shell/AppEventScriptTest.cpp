@@ -124,7 +124,7 @@ TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     EXPECT_EQ((*events)[1].argument, "hello world");
 
     for (const char* bad : {"jump",         "tap",           "activity",    "key escape",
-                            "wait soon",    "wait -1",       "dump now",    "background 2",
+                            "wait soon",    "wait -1",       "dump later",  "background 2",
                             "keys k",       "keys k cmd",    "keys k -1",   "keys 1048576",
                             "swipe-delete", "pick category", "scroll rows", "scroll rows far",
                             "scroll 20",    "push",          "push [1]",    "open-push {nope"}) {
@@ -150,7 +150,7 @@ TEST_F(AppEventScriptTest, CommentsAreSkippedAndAnErrorNamesItsLineAndWhatTheEve
         {"jump", "no event is called jump"},
         {"tap", "expected tap <identifier or label>"},
         {"wait soon", "expected wait <seconds> (a finite number, 0 or more)"},
-        {"dump now", "expected dump or dump page or dump pasteboard"},
+        {"dump later", "expected dump or dump page or dump pasteboard or dump now"},
         {"keys k cmd", "expected keys <input> <modifier flags> (the flags a whole number, 0 or more)"},
         {"push [1]", "expected push <json> (a JSON object)"},
     };
@@ -207,6 +207,25 @@ TEST_F(AppEventScriptTest, AnEventPostedBeforeALayoutPassMeetsTheScreenLaidOut) 
     RunLoop::main().runUntilIdle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("#placed frame=(10,20,100,44)"), std::string::npos) << dumps[0];
+}
+
+// A dump waits for the screen to come to rest, as every event does; "dump now" shows it moving.
+TEST_F(AppEventScriptTest, DumpNowShowsTheScreenMovingAndDumpWaitsForItsRest) {
+    launchApp();
+    RunLoop::main().advance(1);
+    auto fading = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
+    fading->setAccessibilityIdentifier("fading");
+    UIApplication::sharedApplication().keyWindow()->addSubview(fading);
+    fading->setAlpha(0);
+    UIView::animate(2, [&fading] { fading->setAlpha(1); });
+    double start = RunLoop::main().now();
+    std::vector<double> at;
+    AppEventScript::play(*AppEventScript::parse("dump now\ndump\n"),
+                         [&at](const std::string&) { at.push_back(RunLoop::main().now()); });
+    RunLoop::main().advance(3);
+    ASSERT_EQ(at.size(), 2u);
+    EXPECT_LT(at[0] - start, 0.1);
+    EXPECT_GE(at[1] - start, 2);
 }
 
 TEST_F(AppEventScriptTest, AnActivityLineArrivesAsAUniversalLink) {

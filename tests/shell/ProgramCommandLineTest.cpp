@@ -185,6 +185,7 @@ TEST(ProgramCommandLineTest, HelpListsEveryOptionAndEventAndNoArgumentsShowTheUs
                                "  wait <seconds>",
                                "  dump ",
                                "  dump page",
+                               "  dump now",
                                "exit status"})
         EXPECT_NE(text.find(listed), std::string::npos) << listed;
 
