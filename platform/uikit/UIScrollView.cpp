@@ -29,7 +29,7 @@ void UIScrollView::setContentOffset(CGPoint offset, bool animated) {
 void UIScrollView::setContentInset(const UIEdgeInsets& insets) {
     contentInset_ = insets;
     // Setting the inset itself moves no content: only what the safe area adds is followed.
-    lastAdjustedContentInset_ = adjustedContentInset();
+    adjustedContentInset_ = workedOutContentInset();
 }
 
 bool UIScrollView::isInsideScrollView() const {
@@ -50,7 +50,7 @@ bool UIScrollView::isContentOfBarredPage() const {
     return page && (page->navigationController() || page->tabBarController());
 }
 
-UIEdgeInsets UIScrollView::adjustedContentInset() const {
+UIEdgeInsets UIScrollView::workedOutContentInset() const {
     using Behavior = UIScrollViewContentInsetAdjustmentBehavior;
     if (contentInsetAdjustmentBehavior_ == Behavior::Never) return contentInset_;
     bool automatic = contentInsetAdjustmentBehavior_ == Behavior::Automatic;
@@ -113,10 +113,10 @@ void UIScrollView::safeAreaInsetsDidChange() {
 }
 
 void UIScrollView::adjustedContentInsetMayHaveChanged() {
-    UIEdgeInsets old = lastAdjustedContentInset_;
-    UIEdgeInsets now = adjustedContentInset();
+    UIEdgeInsets old = adjustedContentInset_;
+    UIEdgeInsets now = workedOutContentInset();
     if (now == old) return;
-    lastAdjustedContentInset_ = now;
+    adjustedContentInset_ = now;
     CGPoint offset = contentOffset();
     if (offset.y == -old.top) offset.y = -now.top;
     if (offset.x == -old.left) offset.x = -now.left;

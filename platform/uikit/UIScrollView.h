@@ -38,9 +38,12 @@ public:
     // platform's automatic adjustment (Automatic) is ScrollableAxes, and besides adds the top and
     // bottom to a page's content scroll view (the page's view, or its first subview) in a
     // navigation or tab bar controller even when it does not scroll; a scroll view inside another
-    // is left to the outer one. Content at its top or left edge when the adjusted inset changes
-    // stays there.
-    UIEdgeInsets adjustedContentInset() const;
+    // is left to the outer one. As on the platform it is kept, worked out again when the inset or
+    // the behaviour is set, at each layout pass and when the safe area changes, so that it is
+    // always the inset the content offset goes with (a list taken out of its window keeps the
+    // bar's inset until it is laid out again). Content at its top or left edge when the adjusted
+    // inset changes stays there.
+    UIEdgeInsets adjustedContentInset() const { return adjustedContentInset_; }
     UIScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior() const {
         return contentInsetAdjustmentBehavior_;
     }
@@ -145,12 +148,14 @@ private:
     // controller.
     bool isContentOfBarredPage() const;
     bool isInsideScrollView() const;
+    // The adjusted inset as the safe area and the content make it now.
+    UIEdgeInsets workedOutContentInset() const;
     // The content offset follows a new adjusted inset when the content was at its top or left.
     void adjustedContentInsetMayHaveChanged();
 
     CGSize contentSize_;
     UIEdgeInsets contentInset_;
-    UIEdgeInsets lastAdjustedContentInset_;
+    UIEdgeInsets adjustedContentInset_;
     UIScrollViewContentInsetAdjustmentBehavior contentInsetAdjustmentBehavior_ =
         UIScrollViewContentInsetAdjustmentBehavior::Automatic;
     UIEdgeInsets verticalScrollIndicatorInsets_;

@@ -189,6 +189,18 @@ TEST_F(AppEventScriptTest, TheExampleProgramLaunchesAndItsViewTreeIsDumped) {
     EXPECT_EQ(dumps[1].find("UITabBar"), std::string::npos) << dumps[1];
 }
 
+// The inbox keeps its list's position across appearances; on its first, before it has a safe area,
+// the position it puts back is the content's top below the navigation bar, not offset 0 under it.
+TEST_F(AppEventScriptTest, OnTheExamplesFirstScreenTheFirstCardsHeaderIsBelowTheBarAndOpensItsCard) {
+    NSBundle::mainBundle().setResourcePath(examplePath());
+    launchApp();
+    SystemLog::clear();
+    auto dumps = play("tap Welcome to Tallyvane What brings you here?\ndump page\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("TallyvaneSubmitButton \"Dismiss\""), std::string::npos) << dumps[0];
+}
+
 // As at launch: the events are posted before the views they meet wait for their layout pass.
 TEST_F(AppEventScriptTest, AnEventPostedBeforeALayoutPassMeetsTheScreenLaidOut) {
     launchApp();

@@ -13,6 +13,8 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UINavigationBar.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIScrollView.h"
 #include "tests/shell/InboxTaskKindsFixture.h"
 
@@ -269,4 +271,30 @@ TEST_F(InboxButtonChoiceTest, APlayedTapOnTheFirstCardsHeaderBelowTheBarOpensIt)
     EXPECT_TRUE(screen(0)->genericInboxTask()->isExpanded());
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("TallyvaneSubmitButton \"Travel\""), std::string::npos) << dumps[0];
+}
+
+// The list's position is backed up as the page appears again, while its view is still out of the
+// window: it is kept with the bar's inset the offset goes with, so the list comes back at its top.
+TEST_F(InboxButtonChoiceTest, AfterAPageIsPushedOverItAndPoppedTheListIsBackAtItsTopBelowTheBar) {
+    eval("nav('pushSlidingMenuPage', {viewName: 'SlidingMenuView', name: 'SlidingMenuView'}, {})");
+    settle();
+    inbox = pushInbox();
+    ASSERT_NE(inbox, nullptr);
+    updateTasks("[{taskID: 'H', title: 'Hello', message: 'there', data: {type: 'Welcome'}}]");
+    settle();
+    auto scroll = inbox->inboxScrollView();
+    auto headerTop = [this] {
+        return screen(0)->view()->convertRectToView(screen(0)->view()->bounds(), nullptr).minY();
+    };
+    double barBottom = inbox->navigationController()->navigationBar()->frame().maxY();
+    ASSERT_EQ(scroll->contentOffset().y, -barBottom);
+    double top = headerTop();
+    EXPECT_GT(top, barBottom);
+    inbox->navigationController()->pushViewController(std::make_shared<UIViewController>(), true);
+    settle();
+    ASSERT_EQ(scroll->window(), nullptr);
+    inbox->navigationController()->popViewControllerAnimated(true);
+    settle();
+    EXPECT_EQ(scroll->contentOffset().y, -barBottom);
+    EXPECT_EQ(headerTop(), top);
 }
