@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "platform/foundation/SystemLog.h"
+
 namespace {
 std::mutex factoryMutex;
 JSRuntime::Factory& factory() {
@@ -21,5 +23,11 @@ std::unique_ptr<JSRuntime> JSRuntime::make(Threading threading) {
         std::lock_guard lock(factoryMutex);
         make = factory();
     }
-    return make ? make(threading) : nullptr;
+    if (!make) {
+        SystemLog::write(
+            "Nothing implements JSRuntime: no script engine was handed over at start-up, so no "
+            "runtime is made");
+        return nullptr;
+    }
+    return make(threading);
 }

@@ -34,7 +34,7 @@ public:
 
     static void setFactory(Factory factory);
     // A new runtime owned by the calling thread (or usable from any), or nullptr before a
-    // factory was set.
+    // factory was set, which the system log is told as a fault.
     static std::unique_ptr<JSRuntime> make(Threading threading = Threading::OwningThread);
 
     // Runs script text; false when it threw, with the error's text in `error`.
