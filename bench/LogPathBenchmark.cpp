@@ -49,14 +49,15 @@ void logLine(const Line& line) {
         line.parameters);
 }
 
-// The same line as the log keeps it, masked values written as their mask.
+// The same line as the log keeps it, masked values written as their mask and the parameters'
+// line breaks written as the two characters "\n", as the log writes every line break in a line.
 int formatLine(char* buffer, std::size_t size, const char* timestamp, const Line& line) {
     return std::snprintf(buffer, size,
-                         "%s [info] Report %s submitted with %d expenses [{\n"
-                         "    amount = %g;\n"
-                         "    authToken = \"<REDACTED>\";\n"
-                         "    policy = \"{    cardNumber = \"<REDACTED>\";    name = %s;}\";\n"
-                         "    reportID = %s;\n"
+                         "%s [info] Report %s submitted with %d expenses [{\\n"
+                         "    amount = %g;\\n"
+                         "    authToken = \"<REDACTED>\";\\n"
+                         "    policy = \"{    cardNumber = \"<REDACTED>\";    name = %s;}\";\\n"
+                         "    reportID = %s;\\n"
                          "}]",
                          timestamp, line.reportID.c_str(), line.expenses, line.amount, line.policy.c_str(),
                          line.reportID.c_str());
