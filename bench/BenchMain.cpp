@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
     BenchRatios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyFailed() ? 1 : 0;
 }

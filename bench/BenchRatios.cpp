@@ -11,7 +11,11 @@ bool BenchRatios::ReportContext(const Context& context) {
 void BenchRatios::ReportRuns(const std::vector<Run>& reports) {
     display_->ReportRuns(reports);
     for (const Run& run : reports) {
-        if (!run.error_occurred && run.counters.count("ratio")) paired_.push_back(run);
+        if (run.error_occurred) {
+            failed_.push_back(run);
+        } else if (run.counters.count("ratio")) {
+            paired_.push_back(run);
+        }
     }
 }
 
@@ -20,6 +24,8 @@ void BenchRatios::Finalize() {
     // Machine-readable formats stay as the library writes them.
     if (!dynamic_cast<benchmark::ConsoleReporter*>(display_.get())) return;
     std::fflush(stdout);
+    for (const Run& run : failed_)
+        std::printf("FAILED %-40s %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
     for (const Run& run : paired_) {
         double ratio = run.counters.at("ratio");
         if (!run.counters.count("goal")) {
