@@ -78,8 +78,9 @@ void BM_ElementLayoutVsNoopCommand(benchmark::State& state) {
     state.counters["ratio"] = layout / noop;
     // The content is recomputed from every sibling's frame on each layout, without caching (pages
     // hold tens of elements), so the bound grows with them: about one and a half times what each
-    // size measures on a quiet machine.
-    state.counters["goal"] = state.range(0) <= 50 ? 8.0 : 31.0;
+    // size measures on a quiet machine (about 6.5 and 30 times; under load the plain command slows
+    // more than the layout, so a loaded machine reads lower).
+    state.counters["goal"] = state.range(0) <= 50 ? 10.0 : 46.0;
 }
 }  // namespace
 

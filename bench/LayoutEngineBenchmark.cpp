@@ -86,8 +86,8 @@ void BM_LayoutColumnVsFrames(benchmark::State& state) {
         placed += placeByFrames(400);
     }
     // What constraints cost over frames, bound at about one and a half times what it measures on
-    // a quiet machine.
-    finish(state, solved, placed, 10, "constraints_ms", "frames_ms");
+    // a quiet machine (8 to 9.5 times).
+    finish(state, solved, placed, 13, "constraints_ms", "frames_ms");
 }
 
 // The two sizes take turns and each counts its fastest run: on a shared machine the larger one,

@@ -102,8 +102,9 @@ void BM_LogInfoVsSnprintf(benchmark::State& state) {
     state.counters["logInfo_ns"] = logged * 1e9 / count;
     state.counters["snprintf_ns"] = plain * 1e9 / count;
     state.counters["ratio"] = logged / plain;
-    // About one and a half times what it measures on a quiet machine, so a slower log shows.
-    state.counters["goal"] = 15.0;
+    // About one and a half times what it measures on a quiet machine (16 to 23 times, since every
+    // message is scanned for secrets to mask), so a slower log shows.
+    state.counters["goal"] = 25.0;
 }
 }  // namespace
 

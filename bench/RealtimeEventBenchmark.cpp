@@ -82,7 +82,7 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
     state.counters["direct_us"] = direct * 1e6 / events;
     state.counters["ratio"] = realtime / direct;
     // The socket, TLS, the frame, its log line and the hop between threads, per event: about one
-    // and a half times what they measure on a quiet machine.
+    // and a half times what they measure on a quiet machine (8 to 11 times).
     state.counters["goal"] = 14.0;
 }
 }  // namespace
