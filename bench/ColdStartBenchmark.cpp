@@ -1,13 +1,13 @@
 // Cold start on examples/classic: the app as a child process, from the moment it is started to
 // its first view tree (asked for with a "dump now" event, which does not wait for the first
-// page's opening animations to end) and on to its exit once idle, against a
-// child that only creates a bare engine context and evaluates the same three scripts. Both
-// start the same way (spawned), so both pay for loading their program, and both are
-// timed to a line: the app's first tree line, the bare host's after its last script, so that
-// neither pays for the context's release, its exit and the wait for it. A second
-// benchmark compares their peak resident sizes and shows where the app's resident memory sits
-// when its first page is up (libraries, the program, fonts, heap and engine caches) against the
-// engine host's once it has evaluated the scripts.
+// page's opening animations to end) and on to its exit once idle, against a child that only
+// creates a bare engine context and evaluates the same three scripts. Both start the same way
+// (spawned), so both pay for loading their program, and both are timed to a line: the app's
+// first tree line, the bare host's after its last script, so that neither pays for the
+// context's release, its exit and the wait for it. A second benchmark compares their peak
+// resident sizes and shows where the app's resident memory sits when its first page is up
+// (libraries, the program, fonts, heap and engine caches) against the engine host's once it has
+// evaluated the scripts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -9,7 +9,7 @@ class UIScrollView;
 // One saved scroll position of the Inbox list, kept while the page is away and put back when it
 // is shown again. The position is kept as the content shows it below the bars: a list backed up
 // before its first appearance, when it has no safe area yet, is put back at its content's top
-// under the bar's inset, not at offset 0 with its first 91 points hidden behind the bar.
+// under the bar's inset, not at offset 0 with its top hidden behind the bar.
 // Main thread only.
 class ScrollViewBackupValues {
 public:
