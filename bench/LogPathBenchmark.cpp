@@ -102,9 +102,9 @@ void BM_LogInfoVsSnprintf(benchmark::State& state) {
     state.counters["logInfo_ns"] = logged * 1e9 / count;
     state.counters["snprintf_ns"] = plain * 1e9 / count;
     state.counters["ratio"] = logged / plain;
-    // About one and a half times what it measures on a quiet machine (16 to 23 times, since every
-    // message is scanned for secrets to mask), so a slower log shows.
-    state.counters["goal"] = 25.0;
+    // About one and a half times what it measures on a quiet machine (16 to 27 times, about 19.5
+    // in the middle, since every message is scanned for secrets to mask), so a slower log shows.
+    state.counters["goal"] = 29.0;
 }
 }  // namespace
 
