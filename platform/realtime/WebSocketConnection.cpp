@@ -12,6 +12,7 @@
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+#include <cstdlib>
 #include <deque>
 #include <thread>
 
@@ -29,17 +30,33 @@ using tcp = net::ip::tcp;
 namespace {
 // One network thread for every realtime socket of the process; it lives as long as the process,
 // held from a static so that it stays reachable.
+struct Network {
+    net::io_context io{1};
+    net::executor_work_guard<net::io_context::executor_type> work{io.get_executor()};
+    std::thread thread;
+};
+Network* network = nullptr;
+
+// At exit the thread stops between two of its handlers and is joined, before the TLS library's
+// own exit-time clean-up frees the locks that a session closing on it still takes. What is
+// still queued is left as it is: the process is ending.
+void stopNetworkAtExit() {
+    network->io.stop();
+    if (network->thread.get_id() == std::this_thread::get_id()) {
+        network->thread.detach();
+    } else if (network->thread.joinable()) {
+        network->thread.join();
+    }
+}
+
 net::io_context& networkContext() {
-    struct Network {
-        net::io_context io{1};
-        net::executor_work_guard<net::io_context::executor_type> work{io.get_executor()};
-    };
-    static Network* network = [] {
-        auto* made = new Network();
-        std::thread([made] { made->io.run(); }).detach();
-        return made;
+    static Network* running = [] {
+        network = new Network();
+        network->thread = std::thread([] { network->io.run(); });
+        std::atexit(stopNetworkAtExit);
+        return network;
     }();
-    return network->io;
+    return running->io;
 }
 
 std::string reasonOf(const char* stage, const beast::error_code& error) {
