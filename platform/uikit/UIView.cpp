@@ -513,7 +513,7 @@ UIEdgeInsets UIView::baseSafeAreaInsets() const {
     if (!parent) return {};
     auto& kept = inheritedSafeArea_;
     if (kept && kept->generation == safeAreaGeneration && kept->parent == parent) return kept->insets;
-    UIEdgeInsets parentInsets = parent->safeAreaInsets();
+    UIEdgeInsets parentInsets = parent->safeAreaInsetsInWindow();
     CGRect parentBounds = parent->bounds();
     CGPoint a = anchor();
     if (kept && kept->parent == parent && kept->parentInsets == parentInsets &&
@@ -548,6 +548,10 @@ UIEdgeInsets UIView::safeAreaInsets() const {
     const UIView* root = this;
     while (const UIView* parent = root->liveSuperview()) root = parent;
     if (!dynamic_cast<const UIWindow*>(root)) return {};
+    return safeAreaInsetsInWindow();
+}
+
+UIEdgeInsets UIView::safeAreaInsetsInWindow() const {
     UIEdgeInsets insets = baseSafeAreaInsets();
     insets.top += additionalSafeAreaInsets_.top;
     insets.left += additionalSafeAreaInsets_.left;

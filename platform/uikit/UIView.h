@@ -288,6 +288,9 @@ protected:
     virtual std::shared_ptr<CALayer> makeBackingLayer() const;
     // What the view inherits before controllers add theirs: the superview's safe area.
     virtual UIEdgeInsets baseSafeAreaInsets() const;
+    // safeAreaInsets() of a view known to be in a window: the superviews ask it of each other, so
+    // that the way up to the window is looked at once, not at every level.
+    UIEdgeInsets safeAreaInsetsInWindow() const;
 
 private:
     friend class UIViewController;
