@@ -299,13 +299,24 @@ void UILayoutEngine::subtreeJoined(UIView& subtree, std::unique_ptr<UILayoutEngi
 
 void UILayoutEngine::subtreeLeft(UIView& subtree) {
     if (!built_) return;
+    std::vector<UIView*> leaving;
     std::vector<UIView*> stack{&subtree};
     while (!stack.empty()) {
         UIView* view = stack.back();
         stack.pop_back();
-        forgetView(view);
+        if (views_.count(view)) leaving.push_back(view);
         for (const auto& subview : view->subviews()) stack.push_back(subview.get());
     }
+    // Each constraint taken out re-solves what stays, so a subtree holding most of the engine
+    // (a page's content rebuilt from scratch) would cost far more to take out one by one than
+    // what stays costs to bring in again: the engine then starts over from the tree as it is
+    // now, every view where it was, at the next pass. Not while solving: the pass under way
+    // writes the frames of the views it holds.
+    if (!fitting_ && !UIView::isSolving_ && 2 * leaving.size() >= views_.size()) {
+        rebuild();
+        return;
+    }
+    for (UIView* view : leaving) forgetView(view);
 }
 
 void UILayoutEngine::forgetView(UIView* view) {

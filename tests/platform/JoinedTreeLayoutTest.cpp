@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -18,6 +22,62 @@ protected:
         auto view = std::make_shared<UIView>();
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
         return view;
+    }
+
+    // A header 30 high across the top of the root, and its height.
+    static std::pair<std::shared_ptr<UIView>, std::shared_ptr<NSLayoutConstraint>> addHeader(UIView& root) {
+        auto view = constrained();
+        root.addSubview(view);
+        auto height = view->heightAnchor().constraintEqualToConstant(30);
+        NSLayoutConstraint::activateConstraints({
+            view->topAnchor().constraintEqualToAnchor(root.topAnchor()),
+            view->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()),
+            view->trailingAnchor().constraintEqualToAnchor(root.trailingAnchor()),
+            height,
+        });
+        return {view, height};
+    }
+
+    // A column of cards under a header, as a page whose content is rebuilt from scratch: the cards
+    // are most of the tree.
+    struct CardColumn {
+        std::shared_ptr<UIView> content;
+        std::vector<std::shared_ptr<UIView>> cards;
+    };
+
+    static CardColumn addCardColumn(UIView& root, const std::shared_ptr<UIView>& above, int count,
+                                    double cardHeight) {
+        CardColumn column{constrained(), {}};
+        root.addSubview(column.content);
+        NSLayoutConstraint::activateConstraints({
+            column.content->topAnchor().constraintEqualToAnchor(above->bottomAnchor()),
+            column.content->leadingAnchor().constraintEqualToAnchor(root.leadingAnchor()),
+            column.content->trailingAnchor().constraintEqualToAnchor(root.trailingAnchor()),
+        });
+        std::shared_ptr<UIView> previous;
+        for (int i = 0; i < count; ++i) {
+            auto card = constrained();
+            auto title = constrained();
+            column.content->addSubview(card);
+            card->addSubview(title);
+            NSLayoutConstraint::activateConstraints({
+                previous ? card->topAnchor().constraintEqualToAnchor(previous->bottomAnchor(), 5)
+                         : card->topAnchor().constraintEqualToAnchor(column.content->topAnchor(), 15),
+                card->leadingAnchor().constraintEqualToAnchor(column.content->leadingAnchor(), 10),
+                card->trailingAnchor().constraintEqualToAnchor(column.content->trailingAnchor(), -10),
+                card->heightAnchor().constraintEqualToConstant(cardHeight + i),
+                title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 8),
+                title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), 8),
+                title->widthAnchor().constraintEqualToAnchorMultiplier(card->widthAnchor(), 0.5),
+                title->heightAnchor().constraintEqualToConstant(20),
+            });
+            column.cards.push_back(card);
+            previous = card;
+        }
+        previous->bottomAnchor()
+            .constraintEqualToAnchor(column.content->bottomAnchor(), -10)
+            ->setActive(true);
+        return column;
     }
 
     // A page 200 × 400 whose card is inset by 10 and 50 high, laid out alone; `centred` also
@@ -48,15 +108,7 @@ protected:
     void joinWindow(bool laidOut = false) {
         window = std::make_shared<UIView>(CGRect(0, 0, 400, 800));
         if (laidOut) {
-            header = constrained();
-            window->addSubview(header);
-            headerHeight = header->heightAnchor().constraintEqualToConstant(30);
-            NSLayoutConstraint::activateConstraints({
-                header->topAnchor().constraintEqualToAnchor(window->topAnchor()),
-                header->leadingAnchor().constraintEqualToAnchor(window->leadingAnchor()),
-                header->widthAnchor().constraintEqualToConstant(400),
-                headerHeight,
-            });
+            std::tie(header, headerHeight) = addHeader(*window);
             window->layoutIfNeeded();
         }
         page->setFrame(CGRect(50, 60, 200, 400));
@@ -168,6 +220,80 @@ TEST_F(JoinedTreeLayoutTest, AViewMeasuredAloneAndMovedBetweenLaidOutTreesFollow
     window->layoutIfNeeded();
     EXPECT_EQ(header->frame(), CGRect(0, 0, 400, 20));
     EXPECT_EQ(badge->frame().minY(), 60 + 10 + 70 + 5);
+}
+
+namespace {
+// A view that runs code of its own when its size is written, as a table reloading its rows does.
+class ResizeWatchingView : public UIView {
+public:
+    std::function<void()> resized;
+    void setBounds(const CGRect& bounds) override {
+        bool changed = bounds.size != this->bounds().size;
+        UIView::setBounds(bounds);
+        if (changed && resized) resized();
+    }
+};
+}  // namespace
+
+TEST_F(JoinedTreeLayoutTest, ContentHoldingMostOfTheTreeReplacedLeavesWhatStaysAndLaysTheNewOutAsAFreshTree) {
+    window = std::make_shared<UIView>(CGRect(0, 0, 400, 800));
+    // First in, so the engine writes its frame before the others'.
+    auto watcher = std::make_shared<ResizeWatchingView>();
+    watcher->setTranslatesAutoresizingMaskIntoConstraints(false);
+    window->addSubview(watcher);
+    NSLayoutConstraint::activateConstraints({
+        watcher->topAnchor().constraintEqualToAnchor(window->topAnchor()),
+        watcher->leadingAnchor().constraintEqualToAnchor(window->leadingAnchor()),
+        watcher->widthAnchor().constraintEqualToAnchorMultiplier(window->widthAnchor(), 0.5),
+        watcher->heightAnchor().constraintEqualToConstant(10),
+    });
+    std::tie(header, headerHeight) = addHeader(*window);
+    // Sized by constraints, placed by nobody: it stays where it was put.
+    badge = constrained();
+    window->addSubview(badge);
+    badge->setFrame(CGRect(7, 9, 1, 1));
+    NSLayoutConstraint::activateConstraints({
+        badge->widthAnchor().constraintEqualToConstant(20),
+        badge->heightAnchor().constraintEqualToConstant(20),
+    });
+    CardColumn old = addCardColumn(*window, header, 12, 40);
+    window->layoutIfNeeded();
+    EXPECT_EQ(badge->frame(), CGRect(7, 9, 20, 20));
+
+    old.content->removeFromSuperview();
+    CardColumn fresh = addCardColumn(*window, header, 12, 60);
+    window->layoutIfNeeded();
+    // The same column laid out in a tree of its own from the start.
+    auto reference = std::make_shared<UIView>(CGRect(0, 0, 400, 800));
+    auto referenceHeader = addHeader(*reference).first;
+    CardColumn expected = addCardColumn(*reference, referenceHeader, 12, 60);
+    reference->layoutIfNeeded();
+    EXPECT_EQ(header->frame(), CGRect(0, 0, 400, 30));
+    EXPECT_EQ(badge->frame(), CGRect(7, 9, 20, 20));
+    EXPECT_EQ(fresh.content->frame(), expected.content->frame());
+    for (std::size_t i = 0; i < fresh.cards.size(); ++i) {
+        EXPECT_EQ(fresh.cards[i]->frame(), expected.cards[i]->frame()) << "card " << i;
+        EXPECT_EQ(fresh.cards[i]->subviews()[0]->frame(), expected.cards[i]->subviews()[0]->frame())
+            << "card " << i;
+    }
+    // What stays keeps its constraints: they still move what depends on them.
+    headerHeight->setConstant(50);
+    window->layoutIfNeeded();
+    EXPECT_EQ(fresh.content->frame().minY(), 50);
+    EXPECT_EQ(fresh.cards[0]->frame(), CGRect(10, 15, 380, 60));
+    EXPECT_EQ(badge->frame(), CGRect(7, 9, 20, 20));
+
+    // Taken out while the engine writes frames (a view's own code reacting to its new size),
+    // the column leaves and the pass still lays out every view that stays.
+    watcher->resized = [&] { fresh.content->removeFromSuperview(); };
+    window->setFrame(CGRect(0, 0, 300, 800));
+    window->layoutIfNeeded();
+    EXPECT_EQ(fresh.content->superview(), nullptr);
+    EXPECT_EQ(watcher->frame(), CGRect(0, 0, 150, 10));
+    EXPECT_EQ(header->frame(), CGRect(0, 0, 300, 50));
+    headerHeight->setConstant(40);
+    window->layoutIfNeeded();
+    EXPECT_EQ(header->frame(), CGRect(0, 0, 300, 40));
 }
 
 TEST_F(JoinedTreeLayoutTest, ALabelMeasuresItsTextAgainOnceTextFontOrLineLimitChange) {
