@@ -1,6 +1,5 @@
 #include "app/report/ReportControllerExpenseViewCell.h"
 
-#include "app/report/ReportStyler.h"
 #include "app/uikit/AvatarBubblesView.h"
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -124,7 +123,8 @@ CGSize ReportControllerExpenseViewCell::sizeThatFits(CGSize size) const {
 
 void ReportControllerExpenseViewCell::setExpenseType(std::optional<std::string> type) {
     expenseType_ = std::move(type);
-    if (auto icon = expenseTypeIconImageView()) icon->setImage(ReportStyler::expenseTypeIcon(expenseType_));
+    if (auto icon = expenseTypeIconImageView())
+        icon->setImage(ListPagesStyler::expenseTypeIcon(expenseType_));
 }
 
 void ReportControllerExpenseViewCell::setScanState(const std::optional<std::string>& merchant,
@@ -204,12 +204,12 @@ void ReportControllerExpenseViewCell::setRewardStatus(const std::optional<std::s
     }
     if (label) {
         label->setHidden(false);
-        ReportStyler::styleRatingLabel(label, iconType.value_or(""));
+        ListPagesStyler::styleRatingLabel(label, iconType.value_or(""));
         label->setText(NSStringUppercased(*text));
     }
     if (icon) {
         icon->setHidden(false);
-        icon->setImage(ReportStyler::ratingIcon(iconType));
+        icon->setImage(ListPagesStyler::ratingIcon(iconType));
     }
     if (rewardStatusLabelHeightConstraint_) rewardStatusLabelHeightConstraint_->setConstant(kRewardHeight);
 }
@@ -247,7 +247,7 @@ void ReportControllerExpenseViewCell::setReceiptThumbnail(const std::optional<st
     // expense's receipt here.
     UIImageViewLoading::loadImage(thumbnail, std::nullopt, false, false, nullptr);
     showEmptyThumbnail();
-    auto placeholder = ReportStyler::expenseTypeThumbnail(expenseType);
+    auto placeholder = ListPagesStyler::expenseTypeThumbnail(expenseType);
     if (auto empty = emptyReceiptThumbnailImageView())
         empty->setImage(placeholder ? placeholder : UIImage::imageNamed(kMissingReceipt));
 }

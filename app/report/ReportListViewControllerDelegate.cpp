@@ -27,7 +27,6 @@
 #include "app/report/ReportControllerTotalViewCell.h"
 #include "app/report/ReportControllerUnreadIndicatorListItem.h"
 #include "app/report/ReportControllerUnreadIndicatorViewCell.h"
-#include "app/report/ReportStyler.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
@@ -274,7 +273,7 @@ void ReportListViewControllerDelegate::configureHeaderCell(
     UIImageViewLoading::loadImage(cell->submitterAvatarImageView(), item->submitterAvatar(),
                                   std::string("avatar_default"));
     ListPagesStyler::styleLabelBold15Heading(cell->submitterDisplayNameLabel());
-    ReportStyler::styleReportStatusPill(cell->statusLabel(), status);
+    ListPagesStyler::styleReportStatusPill(cell->statusLabel(), status);
     ListPagesStyler::styleCardTopRowCell(cell);
 }
 

@@ -30,7 +30,8 @@ std::shared_ptr<UIFont> bold(double size) {
 [[maybe_unused]] const bool kReportPageLooksSet = ReportPageLooks::setSharedAtLoad<ReportStyler>();
 }  // namespace
 
-void ReportStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status) {
+void ReportStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
+                                         const std::string& status) const {
     if (!label) return;
     label->setFont(regular(10));
     label->setTextColor(reportStatusTextColor(status));
@@ -46,11 +47,11 @@ void ReportStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label, 
     }
 }
 
-void ReportStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) {
+void ReportStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) const {
     if (label) label->setTextColor(ratingColor(rating));
 }
 
-std::shared_ptr<UIColor> ReportStyler::reportStatusBackgroundColor(const std::string& status) {
+std::shared_ptr<UIColor> ReportStyler::reportStatusBackgroundColor(const std::string& status) const {
     using P = UIColorTallyvane;
     return S::lookUp<Colour>(S::lowercased(status),
                              {{"draft", P::reportStatusDraft()},
@@ -62,7 +63,7 @@ std::shared_ptr<UIColor> ReportStyler::reportStatusBackgroundColor(const std::st
                              P::textSupporting());
 }
 
-std::shared_ptr<UIColor> ReportStyler::reportStatusTextColor(const std::string& status) {
+std::shared_ptr<UIColor> ReportStyler::reportStatusTextColor(const std::string& status) const {
     using P = UIColorTallyvane;
     return S::lookUp<Colour>(S::lowercased(status),
                              {{"draft", P::reportStatusDraftText()},
@@ -74,7 +75,7 @@ std::shared_ptr<UIColor> ReportStyler::reportStatusTextColor(const std::string& 
                              UIColor::whiteColor());
 }
 
-std::shared_ptr<UIColor> ReportStyler::ratingColor(const std::string& rating) {
+std::shared_ptr<UIColor> ReportStyler::ratingColor(const std::string& rating) const {
     using P = UIColorTallyvane;
     return S::lookUp<Colour>(
         S::lowercased(rating),
@@ -82,7 +83,7 @@ std::shared_ptr<UIColor> ReportStyler::ratingColor(const std::string& rating) {
         P::textSupporting());
 }
 
-std::shared_ptr<UIImage> ReportStyler::expenseTypeIcon(const std::optional<std::string>& type) {
+std::shared_ptr<UIImage> ReportStyler::expenseTypeIcon(const std::optional<std::string>& type) const {
     return S::imageFromTable(type, {{"distance", "icon-distance"},
                                     {"time", "icon-time"},
                                     {"per-diem", "icon-per-diem"},
@@ -100,7 +101,7 @@ std::shared_ptr<UIImage> ReportStyler::expenseTypeIcon(const std::optional<std::
                                     {"violation_pending", "icon-card-unknown"}});
 }
 
-std::shared_ptr<UIImage> ReportStyler::expenseTypeThumbnail(const std::optional<std::string>& type) {
+std::shared_ptr<UIImage> ReportStyler::expenseTypeThumbnail(const std::optional<std::string>& type) const {
     return S::imageFromTable(type, {{"distance", "thumbnail-distance"},
                                     {"time", "thumbnail-time"},
                                     {"per-diem", "thumbnail-per-diem"},
@@ -116,7 +117,7 @@ std::shared_ptr<UIImage> ReportStyler::expenseTypeThumbnail(const std::optional<
                                     {"imported-card", "thumbnail-card"}});
 }
 
-std::shared_ptr<UIImage> ReportStyler::ratingIcon(const std::optional<std::string>& rating) {
+std::shared_ptr<UIImage> ReportStyler::ratingIcon(const std::optional<std::string>& rating) const {
     return S::imageFromTable(rating, {{"bad", "report_ptb_not_advise"},
                                       {"neutral", "report_ptb_just_right"},
                                       {"great", "report_ptb_earned"},

@@ -10,28 +10,13 @@ class UIColor;
 class UIImage;
 class UILabel;
 
-// The report pages' own looks: the report status pill, the rating colours and icons and the
-// expense type icons and thumbnails, and the report page looks that ListPagesStyler offers
-// (ReportPageLooks), which this library sets as the shared ones when it loads. The shared tokens
+// The report pages' own looks that ListPagesStyler offers (ReportPageLooks): the report status
+// pill, the rating colours and icons, the expense type icons and thumbnails and the report page's
+// rows and buttons. This library sets them as the shared ones when it loads. The shared tokens
 // (fonts, palette, cards) stay in ListPagesStyler. Main thread only.
 class ReportStyler final : public ReportPageLooks {
 public:
-    // The report pill clips and has a `border` outline only for "unreported".
-    static void styleReportStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
-    static void styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating);
-
-    // Colours of status and rating strings: lower-cased, first match, the table's last row
-    // otherwise.
-    static std::shared_ptr<UIColor> reportStatusBackgroundColor(const std::string& status);
-    static std::shared_ptr<UIColor> reportStatusTextColor(const std::string& status);
-    static std::shared_ptr<UIColor> ratingColor(const std::string& rating);
-
-    // Images of kinds and ratings, compared exactly; none outside the tables.
-    static std::shared_ptr<UIImage> expenseTypeIcon(const std::optional<std::string>& type);
-    static std::shared_ptr<UIImage> expenseTypeThumbnail(const std::optional<std::string>& type);
-    static std::shared_ptr<UIImage> ratingIcon(const std::optional<std::string>& rating);
-
-    // The report page looks, as ListPagesStyler's operations of the same names describe them.
+    // As ListPagesStyler's operations of the same names describe them.
     void styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
                               bool hasFailed) const override;
     void styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label, bool isSubtitleVisible,
@@ -49,4 +34,13 @@ public:
                             const std::shared_ptr<UILabel>& title,
                             const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) const override;
     void styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) const override;
+    void styleReportStatusPill(const std::shared_ptr<UILabel>& label,
+                               const std::string& status) const override;
+    void styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) const override;
+    std::shared_ptr<UIColor> reportStatusBackgroundColor(const std::string& status) const override;
+    std::shared_ptr<UIColor> reportStatusTextColor(const std::string& status) const override;
+    std::shared_ptr<UIColor> ratingColor(const std::string& rating) const override;
+    std::shared_ptr<UIImage> expenseTypeIcon(const std::optional<std::string>& type) const override;
+    std::shared_ptr<UIImage> expenseTypeThumbnail(const std::optional<std::string>& type) const override;
+    std::shared_ptr<UIImage> ratingIcon(const std::optional<std::string>& rating) const override;
 };

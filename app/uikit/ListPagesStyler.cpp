@@ -6,9 +6,11 @@
 #include <utility>
 
 #include "app/uikit/ExpensePageLooks.h"
+#include "app/uikit/PolicyListLooks.h"
 #include "app/uikit/ReportPageLooks.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/TallyvaneLoadingSpinner.h"
+#include "app/uikit/TripsListLooks.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewTallyvane.h"
@@ -187,6 +189,64 @@ void ListPagesStyler::styleDayPill(const std::shared_ptr<UILabel>& label) {
     ExpensePageLooks::callShared(&ExpensePageLooks::styleDayPill, label);
 }
 
+void ListPagesStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
+                                            const std::string& status) {
+    ReportPageLooks::callShared(&ReportPageLooks::styleReportStatusPill, label, status);
+}
+
+void ListPagesStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) {
+    ReportPageLooks::callShared(&ReportPageLooks::styleRatingLabel, label, rating);
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reportStatusBackgroundColor(const std::string& status) {
+    return ReportPageLooks::callShared(&ReportPageLooks::reportStatusBackgroundColor, status);
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reportStatusTextColor(const std::string& status) {
+    return ReportPageLooks::callShared(&ReportPageLooks::reportStatusTextColor, status);
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::ratingColor(const std::string& rating) {
+    return ReportPageLooks::callShared(&ReportPageLooks::ratingColor, rating);
+}
+
+std::shared_ptr<UIImage> ListPagesStyler::expenseTypeIcon(const std::optional<std::string>& type) {
+    return ReportPageLooks::callShared(&ReportPageLooks::expenseTypeIcon, type);
+}
+
+std::shared_ptr<UIImage> ListPagesStyler::expenseTypeThumbnail(const std::optional<std::string>& type) {
+    return ReportPageLooks::callShared(&ReportPageLooks::expenseTypeThumbnail, type);
+}
+
+std::shared_ptr<UIImage> ListPagesStyler::ratingIcon(const std::optional<std::string>& rating) {
+    return ReportPageLooks::callShared(&ReportPageLooks::ratingIcon, rating);
+}
+
+void ListPagesStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) {
+    TripsListLooks::callShared(&TripsListLooks::styleReservationTitleLabel, label);
+}
+
+void ListPagesStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& label,
+                                                 const std::string& status) {
+    TripsListLooks::callShared(&TripsListLooks::styleReservationStatusPill, label, status);
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBackgroundColor(const std::string& status) {
+    return TripsListLooks::callShared(&TripsListLooks::reservationStatusBackgroundColor, status);
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBorderColor(const std::string& status) {
+    return TripsListLooks::callShared(&TripsListLooks::reservationStatusBorderColor, status);
+}
+
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusTextColor(const std::string& status) {
+    return TripsListLooks::callShared(&TripsListLooks::reservationStatusTextColor, status);
+}
+
+void ListPagesStyler::stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive) {
+    PolicyListLooks::callShared(&PolicyListLooks::stylePolicyNameLabel, label, isActive);
+}
+
 // Scanning labels
 
 void ListPagesStyler::styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
@@ -303,6 +363,10 @@ void ListPagesStyler::styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& 
     cell->setClipsToBounds(false);
     setMainViewLayerCornerRadius(*cell);
     setContentBackground(*cell, UIColorTallyvane::background());
+}
+
+void ListPagesStyler::stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
+    PolicyListLooks::callShared(&PolicyListLooks::stylePolicyCardRowCell, cell);
 }
 
 void ListPagesStyler::styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
@@ -467,6 +531,19 @@ void ListPagesStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>
                                          const std::shared_ptr<UILabel>& title,
                                          const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {
     ReportPageLooks::callShared(&ReportPageLooks::styleReportHistory, cell, title, spinner);
+}
+
+void ListPagesStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
+                                       const std::shared_ptr<UILabel>& title,
+                                       const std::shared_ptr<UILabel>& subtitle) {
+    TripsListLooks::callShared(&TripsListLooks::styleTripsFooter, cell, title, subtitle);
+}
+
+void ListPagesStyler::styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
+                                       const std::shared_ptr<UILabel>& date,
+                                       const std::shared_ptr<UILabel>& title,
+                                       const std::shared_ptr<UILabel>& details) {
+    TripsListLooks::callShared(&TripsListLooks::styleReservation, cell, date, title, details);
 }
 
 void ListPagesStyler::styleContact(const std::shared_ptr<UITableViewCell>& cell,

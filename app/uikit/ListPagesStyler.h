@@ -34,8 +34,9 @@ class UIView;
 // where the cell's type is known and leave the work to the functions below them.
 //
 // The looks that are one feature's own are that feature's code: the report pages' (and the
-// scanning label's) come from ReportPageLooks, the expense pages' from ExpensePageLooks, which
-// the report and expense libraries give when they load.
+// scanning label's) come from ReportPageLooks, the trips list's from TripsListLooks, the expense
+// pages' from ExpensePageLooks and the policy lists' from PolicyListLooks, which the report,
+// expense and workspaces libraries give when they load.
 class ListPagesStyler {
 public:
     ListPagesStyler() = delete;
@@ -50,6 +51,28 @@ public:
 
     // The day pill: regular 10 on `background`, rounded, no outline (an expense page look).
     static void styleDayPill(const std::shared_ptr<UILabel>& label);
+    // The report status pill clips and has a `border` outline only for "unreported"; a rating
+    // label takes its rating's colour (report page looks).
+    static void styleReportStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
+    static void styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating);
+    // Colours of status and rating strings: lower-cased, first match, the table's last row
+    // otherwise (report page looks).
+    static std::shared_ptr<UIColor> reportStatusBackgroundColor(const std::string& status);
+    static std::shared_ptr<UIColor> reportStatusTextColor(const std::string& status);
+    static std::shared_ptr<UIColor> ratingColor(const std::string& rating);
+    // Images of kinds and ratings, compared exactly; none outside the tables (report page looks).
+    static std::shared_ptr<UIImage> expenseTypeIcon(const std::optional<std::string>& type);
+    static std::shared_ptr<UIImage> expenseTypeThumbnail(const std::optional<std::string>& type);
+    static std::shared_ptr<UIImage> ratingIcon(const std::optional<std::string>& rating);
+    // A reservation's title and status pill, and the pill's colours: lower-cased, first match,
+    // the table's last row otherwise (trips list looks).
+    static void styleReservationTitleLabel(const std::shared_ptr<UILabel>& label);
+    static void styleReservationStatusPill(const std::shared_ptr<UILabel>& label, const std::string& status);
+    static std::shared_ptr<UIColor> reservationStatusBackgroundColor(const std::string& status);
+    static std::shared_ptr<UIColor> reservationStatusBorderColor(const std::string& status);
+    static std::shared_ptr<UIColor> reservationStatusTextColor(const std::string& status);
+    // Bold 17 when active, else regular 17; textSupporting (a policy list look).
+    static void stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive);
 
     // Shared pieces of the feature stylers. The font and colour of a label (nothing without one);
     // a cell's content background; the text in lower case.
@@ -146,6 +169,8 @@ public:
     static void styleCardShadow(const std::shared_ptr<ListBaseViewCell>& cell, bool isExtended = true);
     // Margins 3, 10, 10, 0; all corners; flat shadow; nothing clips.
     static void styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
+    // A card row with top margin 15 (a policy list look).
+    static void stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
     // Margins 15, 10, 10, 0; top corners; flat shadow; the cell clips.
     static void styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
     // Margins 0, 10, 10, 0; corners kept; extended shadow; the cell clips.
@@ -225,6 +250,18 @@ public:
         if (!cell) return;
         styleReportHistory(cell, cell->titleLabel(), cell->loadingSpinner());
     }
+    // The trips list footer, a plain table cell (titleLabel, subtitleLabel; a trips list look).
+    template <class TripsFooterCell>
+    static void styleTripsFooterCell(const std::shared_ptr<TripsFooterCell>& cell) {
+        if (!cell) return;
+        styleTripsFooter(cell, cell->titleLabel(), cell->subtitleLabel());
+    }
+    // A trip reservation row (dateLabel, titleLabel, detailsLabel; a trips list look).
+    template <class ReservationCell>
+    static void styleReservationCell(const std::shared_ptr<ReservationCell>& cell) {
+        if (!cell) return;
+        styleReservation(cell, cell->dateLabel(), cell->titleLabel(), cell->detailsLabel());
+    }
     // White content and main view (mainView), on a plain table cell.
     template <class ContactCell>
     static void styleContactCell(const std::shared_ptr<ContactCell>& cell) {
@@ -270,6 +307,12 @@ private:
     static void styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
                                    const std::shared_ptr<UILabel>& title,
                                    const std::shared_ptr<TallyvaneLoadingSpinner>& spinner);
+    static void styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
+                                 const std::shared_ptr<UILabel>& title,
+                                 const std::shared_ptr<UILabel>& subtitle);
+    static void styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
+                                 const std::shared_ptr<UILabel>& date, const std::shared_ptr<UILabel>& title,
+                                 const std::shared_ptr<UILabel>& details);
     static void styleContact(const std::shared_ptr<UITableViewCell>& cell,
                              const std::shared_ptr<UIView>& mainView);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/runtime/SharedImplementation.h"
 
@@ -9,6 +11,8 @@ class ListBaseViewCell;
 class NSLayoutConstraint;
 class TallyvaneLoadingSpinner;
 class UIButton;
+class UIColor;
+class UIImage;
 class UILabel;
 class UITextView;
 class UIView;
@@ -40,4 +44,16 @@ public:
                                     const std::shared_ptr<UILabel>& title,
                                     const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) const = 0;
     virtual void styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) const = 0;
+
+    // The report status pill and the rating label, the colours of statuses and ratings, and the
+    // images of expense kinds and ratings.
+    virtual void styleReportStatusPill(const std::shared_ptr<UILabel>& label,
+                                       const std::string& status) const = 0;
+    virtual void styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) const = 0;
+    virtual std::shared_ptr<UIColor> reportStatusBackgroundColor(const std::string& status) const = 0;
+    virtual std::shared_ptr<UIColor> reportStatusTextColor(const std::string& status) const = 0;
+    virtual std::shared_ptr<UIColor> ratingColor(const std::string& rating) const = 0;
+    virtual std::shared_ptr<UIImage> expenseTypeIcon(const std::optional<std::string>& type) const = 0;
+    virtual std::shared_ptr<UIImage> expenseTypeThumbnail(const std::optional<std::string>& type) const = 0;
+    virtual std::shared_ptr<UIImage> ratingIcon(const std::optional<std::string>& rating) const = 0;
 };

@@ -10,7 +10,6 @@
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/workspaces/PolicyListItem.h"
-#include "app/workspaces/PolicyStyler.h"
 #include "app/workspaces/PolicyViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIButton.h"
@@ -85,7 +84,7 @@ void PoliciesListViewControllerDelegate::configureMenuSectionHeaderCell(
     cell->setOnActionButtonTappedCallback(showsButton ? scriptFunction(item->onActionButtonTappedCallback())
                                                       : ScriptValue());
     if (item->isOnlyRow()) {
-        PolicyStyler::stylePolicyCardRowCell(cell);
+        ListPagesStyler::stylePolicyCardRowCell(cell);
     } else {
         ListPagesStyler::styleCardTopRowCell(cell);
     }

@@ -2,17 +2,14 @@
 
 #include <memory>
 
-class ListBaseViewCell;
-class UILabel;
+#include "app/uikit/PolicyListLooks.h"
 
-// The policy lists' own looks: the policy card row and the policy name. The shared card styles
-// stay in ListPagesStyler. No instances; main thread only.
-class PolicyStyler {
+// The policy lists' own looks that ListPagesStyler offers (PolicyListLooks): the policy card row
+// and the policy name. This library sets them as the shared ones when it loads. The shared card
+// styles stay in ListPagesStyler. Main thread only.
+class PolicyStyler final : public PolicyListLooks {
 public:
-    PolicyStyler() = delete;
-
-    // A card row with top margin 15.
-    static void stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell);
-    // Bold 17 when active, else regular 17; textSupporting.
-    static void stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive);
+    // As ListPagesStyler's operations of the same names describe them.
+    void stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) const override;
+    void stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive) const override;
 };

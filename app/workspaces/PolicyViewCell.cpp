@@ -6,7 +6,6 @@
 #include "app/uikit/UIImageViewTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIViewTallyvane.h"
-#include "app/workspaces/PolicyStyler.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
@@ -82,7 +81,7 @@ UINib::Objects PolicyViewCell::buildNib(const std::shared_ptr<NSObject>&) {
 
 void PolicyViewCell::setIsActivePolicy(bool active) {
     isActivePolicy_ = active;
-    PolicyStyler::stylePolicyNameLabel(policyNameLabel(), active);
+    ListPagesStyler::stylePolicyNameLabel(policyNameLabel(), active);
 }
 
 void PolicyViewCell::setShouldShowArrowIcon(bool shows) {
@@ -125,7 +124,7 @@ void PolicyViewCell::setIcon(const std::string& name) {
 
 void PolicyViewCell::awakeFromNib() {
     ListBaseViewCell::awakeFromNib();
-    PolicyStyler::stylePolicyNameLabel(policyNameLabel(), isActivePolicy_);
+    ListPagesStyler::stylePolicyNameLabel(policyNameLabel(), isActivePolicy_);
     if (auto icon = policyIconImageView()) icon->setUserInteractionEnabled(true);
     UIImageViewTallyvane::setTint(arrowIconImageView(), UIColorTallyvane::icon());
     updateActionButtonTitleColor();

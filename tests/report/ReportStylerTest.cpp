@@ -4,8 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "app/report/ReportStyler.h"
-#include "app/report/tabs/TripsStyler.h"
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -24,7 +22,7 @@ class ReportStylerTest : public AppHomeFixture {};
 
 TEST_F(ReportStylerTest, StatusPillsLowerCaseTheStatusAndFallBackToTheLastRow) {
     auto pill = std::make_shared<UILabel>();
-    ReportStyler::styleReportStatusPill(pill, "UnRePorted");
+    ListPagesStyler::styleReportStatusPill(pill, "UnRePorted");
     EXPECT_EQ(pill->backgroundColor(), UIColor::whiteColor());
     EXPECT_EQ(pill->textColor(), UIColorTallyvane::textSupporting());
     EXPECT_EQ(pill->layer()->borderWidth(), 1);
@@ -32,30 +30,31 @@ TEST_F(ReportStylerTest, StatusPillsLowerCaseTheStatusAndFallBackToTheLastRow) {
     EXPECT_EQ(pill->layer()->cornerRadius(), 8);
     EXPECT_TRUE(pill->clipsToBounds());
 
-    ReportStyler::styleReportStatusPill(pill, "Paid");
+    ListPagesStyler::styleReportStatusPill(pill, "Paid");
     EXPECT_EQ(pill->backgroundColor(), UIColorTallyvane::reportStatusPaid());
     EXPECT_EQ(pill->textColor(), UIColorTallyvane::reportStatusPaidText());
     EXPECT_EQ(pill->layer()->borderWidth(), 0);
     EXPECT_EQ(pill->layer()->borderColor(), UIColor::clearColor());
 
-    ReportStyler::styleReportStatusPill(pill, "archived");
+    ListPagesStyler::styleReportStatusPill(pill, "archived");
     EXPECT_EQ(pill->backgroundColor(), UIColorTallyvane::textSupporting());
     EXPECT_EQ(pill->textColor(), UIColor::whiteColor());
 
-    TripsStyler::styleReservationStatusPill(pill, "Scheduled");
+    ListPagesStyler::styleReservationStatusPill(pill, "Scheduled");
     EXPECT_EQ(pill->backgroundColor(), UIColor::whiteColor());
     EXPECT_EQ(pill->layer()->borderColor(), UIColorTallyvane::textSupporting());
     EXPECT_EQ(pill->textColor(), UIColorTallyvane::textSupporting());
     EXPECT_EQ(pill->layer()->cornerRadius(), 7);
-    TripsStyler::styleReservationStatusPill(pill, "Delayed");
+    ListPagesStyler::styleReservationStatusPill(pill, "Delayed");
     EXPECT_EQ(pill->backgroundColor(), UIColorTallyvane::brandYellow());
     EXPECT_EQ(pill->layer()->borderColor(), UIColorTallyvane::brandYellow());
     EXPECT_EQ(pill->textColor(), UIColor::whiteColor());
-    EXPECT_EQ(TripsStyler::reservationStatusBackgroundColor("boarding"), UIColorTallyvane::textSupporting());
+    EXPECT_EQ(ListPagesStyler::reservationStatusBackgroundColor("boarding"),
+              UIColorTallyvane::textSupporting());
 
-    EXPECT_EQ(ReportStyler::ratingColor("Bad"), UIColorTallyvane::brandYellow());
-    EXPECT_EQ(ReportStyler::ratingColor("great"), UIColorTallyvane::brandGreen());
-    EXPECT_EQ(ReportStyler::ratingColor("unknown"), UIColorTallyvane::textSupporting());
+    EXPECT_EQ(ListPagesStyler::ratingColor("Bad"), UIColorTallyvane::brandYellow());
+    EXPECT_EQ(ListPagesStyler::ratingColor("great"), UIColorTallyvane::brandGreen());
+    EXPECT_EQ(ListPagesStyler::ratingColor("unknown"), UIColorTallyvane::textSupporting());
 }
 
 TEST_F(ReportStylerTest, ImageTablesCompareExactly) {
@@ -63,7 +62,7 @@ TEST_F(ReportStylerTest, ImageTablesCompareExactly) {
         {"icon-cash", "icon-transaction-pending", "thumbnail-e-receipt", "thumbnail-card", "icon-distance",
          "report_ptb_na", "report_ptb_not_advise"},
         [this](const std::string& path, const std::string& data) { writeResource(path, data); });
-    using S = ReportStyler;
+    using S = ListPagesStyler;
     EXPECT_EQ(images.nameOf(S::expenseTypeIcon("Distance")), "none");
     EXPECT_EQ(images.nameOf(S::expenseTypeIcon("distance")), "icon-distance");
     EXPECT_EQ(images.nameOf(S::expenseTypeIcon("cash")), "icon-cash");

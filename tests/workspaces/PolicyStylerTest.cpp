@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/uikit/ListPagesStyler.h"
-#include "app/workspaces/PolicyStyler.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIRectCorner.h"
 #include "tests/lists/CardCellFixture.h"
@@ -12,7 +11,7 @@
 TEST(PolicyStylerTest, APolicyCardIsACardRowFifteenBelowTheRowAbove) {
     CardCell card;
     ListPagesStyler::styleCardBottomRowCell(card.cell);
-    PolicyStyler::stylePolicyCardRowCell(card.cell);
+    ListPagesStyler::stylePolicyCardRowCell(card.cell);
     EXPECT_EQ(card.marginConstants(), (std::vector<double>{15, 10, 10, 0}));
     EXPECT_EQ(card.card->roundCorners(), unsigned(UIRectCornerAllCorners));
     EXPECT_FALSE(card.cell->clipsToBounds());

@@ -1,7 +1,6 @@
 #include "app/expense/rows/ExpenseControllerHeaderViewCell.h"
 
 #include "app/expense/ExpensePagesStyler.h"
-#include "app/report/ReportStyler.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIImageViewLoading.h"
@@ -106,7 +105,7 @@ void ExpenseControllerHeaderViewCell::setExpenseType(std::optional<std::string> 
 void ExpenseControllerHeaderViewCell::setStatus(std::string status) {
     status_ = std::move(status);
     if (auto label = statusLabel()) label->setText(status_);
-    ReportStyler::styleReportStatusPill(statusLabel(), status_);
+    ListPagesStyler::styleReportStatusPill(statusLabel(), status_);
 }
 
 void ExpenseControllerHeaderViewCell::roundAvatar() {

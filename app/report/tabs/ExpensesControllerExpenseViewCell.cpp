@@ -1,6 +1,5 @@
 #include "app/report/tabs/ExpensesControllerExpenseViewCell.h"
 
-#include "app/report/ReportStyler.h"
 #include "app/uikit/AvatarBubblesView.h"
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -141,7 +140,8 @@ void ExpensesControllerExpenseViewCell::setReceiptThumbnailShouldFillSpace(bool 
 }
 
 void ExpensesControllerExpenseViewCell::updateExpenseTypeIcon() {
-    if (auto icon = expenseTypeIconImageView()) icon->setImage(ReportStyler::expenseTypeIcon(expenseType_));
+    if (auto icon = expenseTypeIconImageView())
+        icon->setImage(ListPagesStyler::expenseTypeIcon(expenseType_));
 }
 
 void ExpensesControllerExpenseViewCell::updateThumbnailFill() {
@@ -168,7 +168,7 @@ void ExpensesControllerExpenseViewCell::setReceiptThumbnail(const std::optional<
     // must not put that expense's receipt on this one when it ends.
     UIImageViewLoading::loadImage(thumbnail, std::nullopt, false, false, nullptr);
     setReceiptThumbnailShouldFillSpace(false);
-    auto placeholder = ReportStyler::expenseTypeThumbnail(expenseType);
+    auto placeholder = ListPagesStyler::expenseTypeThumbnail(expenseType);
     if (thumbnail) thumbnail->setImage(placeholder ? placeholder : UIImage::imageNamed(kMissingReceipt));
 }
 

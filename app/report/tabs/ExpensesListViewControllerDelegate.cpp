@@ -5,10 +5,10 @@
 #include "app/lists/ListRowKinds.h"
 #include "app/lists/LoadingListItem.h"
 #include "app/lists/SectionHeaderListItem.h"
-#include "app/report/ReportStyler.h"
 #include "app/report/tabs/ExpensesControllerExpenseListItem.h"
 #include "app/report/tabs/ExpensesControllerExpenseViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/LoadingListItemViewCell.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -53,7 +53,7 @@ void ExpensesListViewControllerDelegate::configureExpenseCell(
     bool isUploading = item->isUploading();
     bool isRunning = item->isCapturelyRunning();
     std::string expenseType = item->expenseType();
-    ReportStyler::styleReportStatusPill(cell->statusLabel(), status);
+    ListPagesStyler::styleReportStatusPill(cell->statusLabel(), status);
     if (auto width = cell->pendingLabelWidth())
         width->setConstant(item->isPendingExpense() ? kPendingMarkerWidth : 0);
     if (auto label = cell->reportNameLabel()) label->setText(item->reportName());

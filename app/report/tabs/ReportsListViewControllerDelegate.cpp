@@ -6,9 +6,9 @@
 #include "app/lists/ListRowKinds.h"
 #include "app/lists/LoadingListItem.h"
 #include "app/lists/SectionHeaderListItem.h"
-#include "app/report/ReportStyler.h"
 #include "app/report/tabs/ReportViewCell.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/LoadingListItemViewCell.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -47,7 +47,7 @@ void ReportsListViewControllerDelegate::configureReportCell(const std::shared_pt
     if (auto total = cell->totalLabel()) total->setText(item->amount());
     if (auto label = cell->statusLabel()) label->setText(NSStringCapitalized(status));
     if (auto count = cell->numberOfExpensesLabel()) count->setText(item->numberOfExpenses());
-    ReportStyler::styleReportStatusPill(cell->statusLabel(), status);
+    ListPagesStyler::styleReportStatusPill(cell->statusLabel(), status);
 }
 
 void ReportsListViewControllerDelegate::configureSectionHeaderCell(

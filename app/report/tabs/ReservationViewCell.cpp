@@ -1,7 +1,5 @@
 #include "app/report/tabs/ReservationViewCell.h"
 
-#include "app/report/ReportStyler.h"
-#include "app/report/tabs/TripsStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -53,7 +51,7 @@ void ReservationViewCell::awakeFromNib() {
     ListPagesStyler::styleRoundedWhiteView(receiptThumbnailImageView());
     ListPagesStyler::styleSeparatorView(receiptSeparatorView());
     ListPagesStyler::styleLabelRegular12Supporting(dateLabel());
-    TripsStyler::styleReservationTitleLabel(titleLabel());
+    ListPagesStyler::styleReservationTitleLabel(titleLabel());
     ListPagesStyler::styleLabelBold16Supporting(timeLabel());
     ListPagesStyler::styleLabelRegular12Supporting(detailsLabel());
 }
@@ -64,7 +62,7 @@ void ReservationViewCell::setReservationType(std::optional<std::string> type) {
 }
 
 void ReservationViewCell::updateTypeIcon() {
-    if (auto icon = typeIconImageView()) icon->setImage(ReportStyler::expenseTypeIcon(reservationType_));
+    if (auto icon = typeIconImageView()) icon->setImage(ListPagesStyler::expenseTypeIcon(reservationType_));
     updateReceiptThumbnail();
 }
 
@@ -72,6 +70,6 @@ void ReservationViewCell::updateReceiptThumbnail() {
     auto thumbnail = receiptThumbnailImageView();
     if (!thumbnail) return;
     thumbnail->setContentMode(UIViewContentMode::Center);
-    auto image = ReportStyler::expenseTypeThumbnail(reservationType_);
+    auto image = ListPagesStyler::expenseTypeThumbnail(reservationType_);
     thumbnail->setImage(image ? image : UIImage::imageNamed("thumbnail-missing-receipt"));
 }

@@ -1,6 +1,6 @@
 #include "app/report/tabs/TripsFooterViewCell.h"
 
-#include "app/report/tabs/TripsStyler.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
@@ -65,7 +65,7 @@ UINib::Objects TripsFooterViewCell::buildNib(const std::shared_ptr<NSObject>&) {
 
 void TripsFooterViewCell::awakeFromNib() {
     UITableViewCell::awakeFromNib();
-    TripsStyler::styleTripsFooterCell(sharedFromThis<TripsFooterViewCell>());
+    ListPagesStyler::styleTripsFooterCell(sharedFromThis<TripsFooterViewCell>());
 }
 
 void TripsFooterViewCell::setContentVisibility(bool visible) {

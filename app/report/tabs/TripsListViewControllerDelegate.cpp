@@ -10,8 +10,8 @@
 #include "app/report/tabs/ReservationViewCell.h"
 #include "app/report/tabs/TripsFooterListItem.h"
 #include "app/report/tabs/TripsFooterViewCell.h"
-#include "app/report/tabs/TripsStyler.h"
 #include "app/runtime/DAVOLogManager.h"
+#include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringCapitalized.h"
@@ -66,14 +66,14 @@ double TripsListViewControllerDelegate::footerHeight(std::int64_t inProgressCoun
 void TripsListViewControllerDelegate::configureReservationCell(
     const std::shared_ptr<ReservationViewCell>& cell, const std::shared_ptr<ReservationListItem>& item) {
     std::string status = item->status();
-    TripsStyler::styleReservationStatusPill(cell->statusLabel(), status);
+    ListPagesStyler::styleReservationStatusPill(cell->statusLabel(), status);
     if (auto date = cell->dateLabel()) date->setText(item->date());
     if (auto label = cell->statusLabel()) label->setText(NSStringCapitalized(status));
     if (auto title = cell->titleLabel()) title->setText(item->title().value_or(""));
     cell->setReservationType(item->reservationType());
     if (auto time = cell->timeLabel()) time->setText(item->time().value_or(""));
     if (auto details = cell->detailsLabel()) details->setText(item->details().value_or(""));
-    TripsStyler::styleReservationCell(cell);
+    ListPagesStyler::styleReservationCell(cell);
 }
 
 void TripsListViewControllerDelegate::configureSectionHeaderCell(

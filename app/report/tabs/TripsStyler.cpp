@@ -35,14 +35,16 @@ Colour reservationBrandColour(const std::string& lowercasedStatus) {
                               {"drop off", P::brandGreen()}},
                              nullptr);
 }
+
+[[maybe_unused]] const bool kTripsListLooksSet = TripsListLooks::setSharedAtLoad<TripsStyler>();
 }  // namespace
 
-void TripsStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) {
+void TripsStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) const {
     S::styleLabelBold16Heading(label);
 }
 
 void TripsStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& label,
-                                             const std::string& status) {
+                                             const std::string& status) const {
     if (!label) return;
     label->setFont(regular(10));
     label->setTextColor(reservationStatusTextColor(status));
@@ -52,18 +54,18 @@ void TripsStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& lab
     label->layer()->setCornerRadius(7);
 }
 
-std::shared_ptr<UIColor> TripsStyler::reservationStatusBackgroundColor(const std::string& status) {
+std::shared_ptr<UIColor> TripsStyler::reservationStatusBackgroundColor(const std::string& status) const {
     auto key = S::lowercased(status);
     if (auto brand = reservationBrandColour(key)) return brand;
     return key == "scheduled" ? UIColor::whiteColor() : UIColorTallyvane::textSupporting();
 }
 
-std::shared_ptr<UIColor> TripsStyler::reservationStatusBorderColor(const std::string& status) {
+std::shared_ptr<UIColor> TripsStyler::reservationStatusBorderColor(const std::string& status) const {
     if (auto brand = reservationBrandColour(S::lowercased(status))) return brand;
     return UIColorTallyvane::textSupporting();
 }
 
-std::shared_ptr<UIColor> TripsStyler::reservationStatusTextColor(const std::string& status) {
+std::shared_ptr<UIColor> TripsStyler::reservationStatusTextColor(const std::string& status) const {
     auto key = S::lowercased(status);
     if (reservationBrandColour(key)) return UIColor::whiteColor();
     return key == "scheduled" ? UIColorTallyvane::textSupporting() : UIColor::whiteColor();
@@ -71,7 +73,7 @@ std::shared_ptr<UIColor> TripsStyler::reservationStatusTextColor(const std::stri
 
 void TripsStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
                                    const std::shared_ptr<UILabel>& title,
-                                   const std::shared_ptr<UILabel>& subtitle) {
+                                   const std::shared_ptr<UILabel>& subtitle) const {
     S::setContentBackground(*cell, UIColorTallyvane::background());
     S::styleLabel(title, bold(18), UIColorTallyvane::textHeading());
     S::styleLabel(subtitle, regular(16), UIColorTallyvane::textBody());
@@ -80,7 +82,7 @@ void TripsStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
 void TripsStyler::styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
                                    const std::shared_ptr<UILabel>& date,
                                    const std::shared_ptr<UILabel>& title,
-                                   const std::shared_ptr<UILabel>& details) {
+                                   const std::shared_ptr<UILabel>& details) const {
     S::setContentBackground(*cell, UIColorTallyvane::background());
     if (date) date->setTextColor(UIColorTallyvane::textSupporting());
     if (title) title->setTextColor(UIColorTallyvane::textHeading());
