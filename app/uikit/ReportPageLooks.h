@@ -20,7 +20,8 @@ class UIView;
 // The looks ListPagesStyler offers that are the report pages' own, and the scanning label's that
 // the expense page shares with them. The report library above implements them (ReportStyler)
 // and sets its looks as the shared ones when it loads. Until then each look leaves its views as
-// they are (the first one asked for is reported as a fault). Main thread only.
+// they are and each colour or image is none (the first one asked for is reported as a fault).
+// Main thread only.
 class ReportPageLooks : public SharedImplementation<ReportPageLooks> {
 public:
     virtual ~ReportPageLooks() = default;
