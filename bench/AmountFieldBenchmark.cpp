@@ -10,7 +10,7 @@
 
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/UIAmountTextField.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIWindow.h"
@@ -26,8 +26,8 @@ double typeInto(const std::shared_ptr<UITextField>& field) {
     bool arrived = true;
     auto start = std::chrono::steady_clock::now();
     for (int key = 0; key < kKeystrokes / 2; ++key) {
-        arrived = TextInputDriver::typeText("7") && arrived;
-        arrived = TextInputDriver::deleteBackward() && arrived;
+        arrived = AppDriver::typeText("7") && arrived;
+        arrived = AppDriver::deleteBackward() && arrived;
     }
     double elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

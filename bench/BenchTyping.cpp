@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UITextView.h"
 
 double benchTypeInto(const std::shared_ptr<UITextView>& view, int keystrokes) {
@@ -10,8 +10,8 @@ double benchTypeInto(const std::shared_ptr<UITextView>& view, int keystrokes) {
     bool arrived = true;
     auto start = std::chrono::steady_clock::now();
     for (int key = 0; key < keystrokes / 2; ++key) {
-        arrived = TextInputDriver::typeText("x") && arrived;
-        arrived = TextInputDriver::deleteBackward() && arrived;
+        arrived = AppDriver::typeText("x") && arrived;
+        arrived = AppDriver::deleteBackward() && arrived;
     }
     double elapsed =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

@@ -21,7 +21,6 @@
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
@@ -31,42 +30,11 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UISplitViewController.h"
-#include "platform/usernotifications/UNNotificationDeliveryDriver.h"
+#include "platform/usernotifications/UNNotificationRequest.h"
 
 namespace {
 // What follows an event's name.
 enum class Argument { None, Text, Return, Keys, PickRow, Scroll, Payload, Seconds, Page, Pasteboard, Now };
-
-// One kind of event: its name, what follows it, how it is written and what it does.
-struct EventKind {
-    const char* verb;
-    Argument argument;
-    const char* form;
-    const char* effect;
-};
-constexpr EventKind kKinds[] = {
-    {"tap", Argument::Text, "tap <identifier or label>", "taps the view of that identifier or label"},
-    {"tap-outside", Argument::None, "tap-outside", "taps beside the dialog or menu in front, closing it"},
-    {"type", Argument::Text, "type <text>", "types the text into the focused input"},
-    {"key", Argument::Return, "key return", "presses return in the focused input"},
-    {"keys", Argument::Keys, "keys <input> <modifier flags>", "a hardware key and its modifier bits"},
-    {"background", Argument::None, "background", "sends the app to the background"},
-    {"foreground", Argument::None, "foreground", "brings the app back to the front"},
-    {"open-url", Argument::Text, "open-url <url>", "another app opens the URL in the app"},
-    {"activity", Argument::Text, "activity <url>", "the URL handed over as a universal link"},
-    {"shortcut", Argument::Text, "shortcut <type>", "the home screen quick action of that type"},
-    {"swipe-delete", Argument::Text, "swipe-delete <row>", "swipes the row open and taps its Delete"},
-    {"toggle", Argument::Text, "toggle <switch>", "flips the switch, or the one in the row named"},
-    {"pick", Argument::PickRow, "pick <picker> <row>", "turns a picker to a row (title or index), a date"},
-    {"scroll", Argument::Scroll, "scroll <view> <dy>", "drags the view's scroll view by dy points"},
-    {"push", Argument::Payload, "push <json>", "a remote notification arrives while in front"},
-    {"open-push", Argument::Payload, "open-push <json>", "the user opens a remote notification"},
-    {"wait", Argument::Seconds, "wait <seconds>", "holds the next event back that long"},
-    {"dump", Argument::None, "dump", "prints the view tree of every shown window"},
-    {"dump", Argument::Page, "dump page", "prints what the user reads of the page in front"},
-    {"dump", Argument::Pasteboard, "dump pasteboard", "prints what the pasteboard holds"},
-    {"dump", Argument::Now, "dump now", "prints the view tree at once, moving or not"},
-};
 
 std::string trimmed(const std::string& text) {
     auto first = text.find_first_not_of(" \t\r");
@@ -161,16 +129,6 @@ const char* noteOn(Argument kind) {
     }
 }
 
-// Why the line is no event of that verb: the forms the verb is written in.
-std::string expectedForms(const std::string& verb) {
-    std::string forms;
-    for (const EventKind& kind : kKinds) {
-        if (verb != kind.verb) continue;
-        forms += (forms.empty() ? "expected " : " or ") + std::string(kind.form) + noteOn(kind.argument);
-    }
-    return forms.empty() ? "no event is called " + verb : forms;
-}
-
 // A remote notification as the system builds it from its payload: the alert of "aps" (a text,
 // or a title and a body) is what it shows.
 UNNotificationRequest remoteNotification(Value payload) {
@@ -252,6 +210,170 @@ std::optional<std::string> refusal(const std::string& verb, const AppDriver::Ges
     return verb + ": " + outcome.reason;
 }
 
+using Perform = std::optional<std::string> (*)(const AppEventScript::Event& event,
+                                               const AppEventScript::Output& output);
+
+// What a played event did not do; nothing when it was done.
+constexpr std::optional<std::string> done() {
+    return std::nullopt;
+}
+
+std::optional<std::string> performPick(const AppEventScript::Event& event, const AppEventScript::Output&) {
+    // "<picker label> <row>": the longest leading words that name something shown.
+    const std::string& argument = event.argument;
+    AppDriver::GestureOutcome picked;
+    for (auto space = argument.rfind(' '); space != std::string::npos && space > 0;
+         space = argument.rfind(' ', space - 1)) {
+        picked = AppDriver::pick(trimmed(argument.substr(0, space)), trimmed(argument.substr(space + 1)));
+        if (picked.kind != AppDriver::GestureOutcome::Kind::NothingNamed) break;
+    }
+    if (picked.kind == AppDriver::GestureOutcome::Kind::NothingNamed)
+        picked.reason = "nothing shown is named " + argument;
+    return refusal(event.verb, picked);
+}
+
+std::optional<std::string> performPush(const AppEventScript::Event& event, const AppEventScript::Output&) {
+    auto payload = payloadOf(event.argument);
+    if (!payload) return event.verb + ": not a JSON object: " + event.argument;
+    if (event.verb == "push") {
+        AppDriver::presentNotification(remoteNotification(std::move(*payload)));
+    } else {
+        AppDriver::openNotification(remoteNotification(std::move(*payload)));
+    }
+    return done();
+}
+
+std::optional<std::string> performKeys(const AppEventScript::Event& event, const AppEventScript::Output&) {
+    auto keys = keysOf(event.argument);
+    if (!keys || !AppDriver::pressKeys(keys->first, keys->second))
+        return "keys: no key command takes " + event.argument;
+    return done();
+}
+
+std::optional<std::string> performDumpPage(const AppEventScript::Event&,
+                                           const AppEventScript::Output& output) {
+    if (!output) return done();
+    auto page = dumpFrontPage();
+    if (!page) return "dump: no page is shown";
+    output(*page);
+    return done();
+}
+
+// Writes what `dump` gives to the output, when there is one.
+template <std::string (*dump)()>
+std::optional<std::string> performDump(const AppEventScript::Event&, const AppEventScript::Output& output) {
+    if (output) output(dump());
+    return done();
+}
+
+// One kind of event: its name, what follows it, how it is written, what it does and how it is
+// played. Parsing, the events' help and playing all read this one table.
+struct EventKind {
+    const char* verb;
+    Argument argument;
+    const char* form;
+    const char* effect;
+    Perform perform;
+};
+const EventKind kKinds[] = {
+    {"tap", Argument::Text, "tap <identifier or label>", "taps the view of that identifier or label",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) {
+         return refusal(event.verb, AppDriver::tapNamed(event.argument));
+     }},
+    {"tap-outside", Argument::None, "tap-outside", "taps beside the dialog or menu in front, closing it",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) {
+         return refusal(event.verb, AppDriver::tapOutside());
+     }},
+    {"type", Argument::Text, "type <text>", "types the text into the focused input",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) -> std::optional<std::string> {
+         // Key by key, through the input's delegate questions and editing events.
+         if (!AppDriver::typeText(event.argument)) return "type: no text input has the focus";
+         return done();
+     }},
+    {"key", Argument::Return, "key return", "presses return in the focused input",
+     [](const AppEventScript::Event&, const AppEventScript::Output&) -> std::optional<std::string> {
+         if (!AppDriver::pressReturn()) return "key: no text input has the focus";
+         return done();
+     }},
+    {"keys", Argument::Keys, "keys <input> <modifier flags>", "a hardware key and its modifier bits",
+     performKeys},
+    {"background", Argument::None, "background", "sends the app to the background",
+     [](const AppEventScript::Event&, const AppEventScript::Output&) {
+         AppDriver::enterBackground();
+         return done();
+     }},
+    {"foreground", Argument::None, "foreground", "brings the app back to the front",
+     [](const AppEventScript::Event&, const AppEventScript::Output&) {
+         AppDriver::enterForeground();
+         return done();
+     }},
+    {"open-url", Argument::Text, "open-url <url>", "another app opens the URL in the app",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) -> std::optional<std::string> {
+         auto url = NSURL::URLWithString(event.argument);
+         if (!url) return "open-url: not a URL: " + event.argument;
+         AppDriver::openURL(url);
+         return done();
+     }},
+    {"activity", Argument::Text, "activity <url>", "the URL handed over as a universal link",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) {
+         // Text that is no URL gives an activity without one, as the system would hand it over.
+         auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
+         activity->setWebpageURL(NSURL::URLWithString(event.argument));
+         AppDriver::continueUserActivity(activity);
+         return done();
+     }},
+    {"shortcut", Argument::Text, "shortcut <type>", "the home screen quick action of that type",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) {
+         AppDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
+         return done();
+     }},
+    {"swipe-delete", Argument::Text, "swipe-delete <row>", "swipes the row open and taps its Delete",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) {
+         return refusal(event.verb, AppDriver::swipeDelete(event.argument));
+     }},
+    {"toggle", Argument::Text, "toggle <switch>", "flips the switch, or the one in the row named",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) {
+         return refusal(event.verb, AppDriver::toggle(event.argument));
+     }},
+    {"pick", Argument::PickRow, "pick <picker> <row>", "turns a picker to a row (title or index), a date",
+     performPick},
+    {"scroll", Argument::Scroll, "scroll <view> <dy>", "drags the view's scroll view by dy points",
+     [](const AppEventScript::Event& event, const AppEventScript::Output&) -> std::optional<std::string> {
+         auto scroll = scrollOf(event.argument);
+         if (!scroll) return "scroll: expected <view> <dy>, not " + event.argument;
+         return refusal(event.verb, AppDriver::scroll(scroll->first, scroll->second));
+     }},
+    {"push", Argument::Payload, "push <json>", "a remote notification arrives while in front", performPush},
+    {"open-push", Argument::Payload, "open-push <json>", "the user opens a remote notification", performPush},
+    {"wait", Argument::Seconds, "wait <seconds>", "holds the next event back that long",
+     [](const AppEventScript::Event&, const AppEventScript::Output&) { return done(); }},
+    {"dump", Argument::None, "dump", "prints the view tree of every shown window",
+     performDump<AppDriver::dumpViewTree>},
+    {"dump", Argument::Page, "dump page", "prints what the user reads of the page in front", performDumpPage},
+    {"dump", Argument::Pasteboard, "dump pasteboard", "prints what the pasteboard holds",
+     performDump<AppDriver::dumpPasteboard>},
+    {"dump", Argument::Now, "dump now", "prints the view tree at once, moving or not",
+     performDump<AppDriver::dumpViewTree>},
+};
+
+// The kind a written event is, when it is one.
+const EventKind* kindOf(const std::string& verb, const std::string& argument) {
+    auto found = std::find_if(std::begin(kKinds), std::end(kKinds), [&](const EventKind& kind) {
+        return verb == kind.verb && accepts(kind.argument, argument);
+    });
+    return found == std::end(kKinds) ? nullptr : found;
+}
+
+// Why the line is no event of that verb: the forms the verb is written in.
+std::string expectedForms(const std::string& verb) {
+    std::string forms;
+    for (const EventKind& kind : kKinds) {
+        if (verb != kind.verb) continue;
+        forms += (forms.empty() ? "expected " : " or ") + std::string(kind.form) + noteOn(kind.argument);
+    }
+    return forms.empty() ? "no event is called " + verb : forms;
+}
+
 struct Playback {
     std::vector<AppEventScript::Event> events;
     AppEventScript::Output output;
@@ -259,36 +381,9 @@ struct Playback {
     std::shared_ptr<AppEventScript::Progress> progress;
 };
 
-// How often and how long an event waits for the screen to come to rest, on the run loop's clock.
-constexpr double kSettleCheckInterval = 0.05;
-constexpr double kSettleLimit = 10;
-
 // The line an event's message starts with: its line in the events text, when it has one.
 std::string linePrefix(const AppEventScript::Event& event) {
     return event.line ? "line " + std::to_string(event.line) + ": " : std::string();
-}
-
-// Runs `then` once the screen has come to rest (AppDriver::isSettled), as UI test tools wait
-// before each gesture: at once when nothing moves, else one turn after it came to rest, since the
-// end of a transition posts its completion for the next turn. After the limit the event is played
-// all the same, and says so.
-void whenSettled(const AppEventScript::Event& event, std::function<void()> then, double waited = 0) {
-    if (AppDriver::isSettled()) {
-        if (waited == 0) return then();
-        RunLoop::main().async([event, then = std::move(then), waited] {
-            if (AppDriver::isSettled()) return then();
-            whenSettled(event, then, waited);
-        });
-        return;
-    }
-    if (waited >= kSettleLimit) {
-        SystemLog::write(linePrefix(event) + event.verb + ": the screen still moves after " +
-                         std::to_string(int(kSettleLimit)) + " s; played all the same");
-        return then();
-    }
-    RunLoop::main().after(kSettleCheckInterval, [event, then = std::move(then), waited] {
-        whenSettled(event, then, waited + kSettleCheckInterval);
-    });
 }
 
 void playFrom(std::shared_ptr<Playback> playback, std::size_t index);
@@ -308,8 +403,10 @@ void playSettled(std::shared_ptr<Playback> playback, std::size_t index) {
     }
 }
 
-// Each event waits for the screen to come to rest before it is played, but "dump now", which
-// shows the screen as it is, moving or not (the first tree of a cold start, a transition midway).
+// Each event waits for the screen to come to rest before it is played, as the driver's gestures
+// do, but "dump now", which shows the screen as it is, moving or not (the first tree of a cold
+// start, a transition midway). After the driver's limit the event is played all the same, and
+// says so.
 void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     if (index >= playback->events.size()) {
         if (playback->done) playback->done();
@@ -317,7 +414,14 @@ void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     }
     const AppEventScript::Event& event = playback->events[index];
     if (event.verb == "dump" && event.argument == "now") return playSettled(playback, index);
-    whenSettled(event, [playback, index] { playSettled(playback, index); });
+    AppDriver::whenSettled([playback, index](bool settled) {
+        const AppEventScript::Event& event = playback->events[index];
+        if (!settled) {
+            SystemLog::write(linePrefix(event) + event.verb + ": the screen still moves after " +
+                             std::to_string(int(AppDriver::kSettleLimit)) + " s; played all the same");
+        }
+        playSettled(playback, index);
+    });
 }
 }  // namespace
 
@@ -332,10 +436,7 @@ std::optional<std::vector<AppEventScript::Event>> AppEventScript::parse(const st
         auto space = line.find(' ');
         Event event{line.substr(0, space), space == std::string::npos ? "" : trimmed(line.substr(space + 1)),
                     number};
-        bool known = std::any_of(std::begin(kKinds), std::end(kKinds), [&](const EventKind& kind) {
-            return event.verb == kind.verb && accepts(kind.argument, event.argument);
-        });
-        if (!known) {
+        if (!kindOf(event.verb, event.argument)) {
             if (error) *error = ParseError{number, line, expectedForms(event.verb)};
             return std::nullopt;
         }
@@ -366,87 +467,10 @@ std::shared_ptr<const AppEventScript::Progress> AppEventScript::play(std::vector
 }
 
 std::optional<std::string> AppEventScript::perform(const Event& event, const Output& output) {
+    const EventKind* kind = kindOf(event.verb, event.argument);
+    if (!kind) return expectedForms(event.verb);
     // An event meets the screen as it is shown, laid out, even one posted before the launch
     // whose layout pass is still to come.
     AppDriver::layOutShownWindows();
-    const std::string& verb = event.verb;
-    if (verb == "tap") return refusal(verb, AppDriver::tapNamed(event.argument));
-    if (verb == "tap-outside") return refusal(verb, AppDriver::tapOutside());
-    if (verb == "swipe-delete") return refusal(verb, AppDriver::swipeDelete(event.argument));
-    if (verb == "toggle") return refusal(verb, AppDriver::toggle(event.argument));
-    if (verb == "pick") {
-        // "<picker label> <row>": the longest leading words that name something shown.
-        const std::string& argument = event.argument;
-        AppDriver::GestureOutcome picked;
-        for (auto space = argument.rfind(' '); space != std::string::npos && space > 0;
-             space = argument.rfind(' ', space - 1)) {
-            picked = AppDriver::pick(trimmed(argument.substr(0, space)), trimmed(argument.substr(space + 1)));
-            if (picked.kind != AppDriver::GestureOutcome::Kind::NothingNamed) break;
-        }
-        if (picked.kind == AppDriver::GestureOutcome::Kind::NothingNamed)
-            picked.reason = "nothing shown is named " + argument;
-        return refusal(verb, picked);
-    }
-    if (verb == "scroll") {
-        auto scroll = scrollOf(event.argument);
-        if (!scroll) return "scroll: expected <view> <dy>, not " + event.argument;
-        return refusal(verb, AppDriver::scroll(scroll->first, scroll->second));
-    }
-    if (verb == "push" || verb == "open-push") {
-        auto payload = payloadOf(event.argument);
-        if (!payload) return verb + ": not a JSON object: " + event.argument;
-        if (verb == "push") {
-            UNNotificationDeliveryDriver::presentInForeground(remoteNotification(std::move(*payload)));
-        } else {
-            UNNotificationDeliveryDriver::open(remoteNotification(std::move(*payload)));
-        }
-        return std::nullopt;
-    }
-    if (verb == "type") {
-        // Key by key, through the input's delegate questions and editing events.
-        if (!TextInputDriver::typeText(event.argument)) return "type: no text input has the focus";
-        return std::nullopt;
-    }
-    if (verb == "key") {
-        if (!TextInputDriver::pressReturn()) return "key: no text input has the focus";
-        return std::nullopt;
-    }
-    if (verb == "keys") {
-        auto keys = keysOf(event.argument);
-        if (!keys || !AppDriver::pressKeys(keys->first, keys->second))
-            return "keys: no key command takes " + event.argument;
-        return std::nullopt;
-    }
-    if (verb == "background") {
-        AppDriver::enterBackground();
-    } else if (verb == "foreground") {
-        AppDriver::enterForeground();
-    } else if (verb == "open-url") {
-        auto url = NSURL::URLWithString(event.argument);
-        if (!url) return "open-url: not a URL: " + event.argument;
-        AppDriver::openURL(url);
-    } else if (verb == "activity") {
-        // Text that is no URL gives an activity without one, as the system would hand it over.
-        auto activity = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
-        activity->setWebpageURL(NSURL::URLWithString(event.argument));
-        AppDriver::continueUserActivity(activity);
-    } else if (verb == "shortcut") {
-        AppDriver::performShortcutItem(UIApplicationShortcutItem(event.argument, event.argument));
-    } else if (verb == "dump") {
-        if (!output) return std::nullopt;
-        if (event.argument == "pasteboard") {
-            output(ViewTreeDumper::dumpPasteboard());
-            return std::nullopt;
-        }
-        if (event.argument != "page") {
-            output(AppDriver::dumpViewTree());
-            return std::nullopt;
-        }
-        auto page = dumpFrontPage();
-        if (!page) return "dump: no page is shown";
-        output(*page);
-    } else if (verb != "wait") {
-        return "no event is called " + verb;
-    }
-    return std::nullopt;
+    return kind->perform(event, output);
 }

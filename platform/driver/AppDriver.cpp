@@ -3,11 +3,21 @@
 #include <optional>
 #include <utility>
 
+#include "platform/analytics/AnalyticsApp.h"
+#include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/components/sidemenu/SideMenuSettings.h"
+#include "platform/driver/ViewFinder.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/html/HTMLRendererFonts.h"
+#include "platform/oauth/OAuthSignIn.h"
+#include "platform/passkit/PKAddPaymentPassViewController.h"
+#include "platform/passkit/PKPassLibrary.h"
+#include "platform/push/PushMessaging.h"
+#include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIImagePickerController.h"
@@ -18,10 +28,26 @@
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
 
 namespace {
 UIApplication& application() {
     return UIApplication::sharedApplication();
+}
+
+void whenSettledAfter(std::function<void(bool)> then, double waited) {
+    if (AppDriver::isSettled()) {
+        if (waited == 0) return then(true);
+        RunLoop::main().async([then = std::move(then), waited] {
+            if (AppDriver::isSettled()) return then(true);
+            whenSettledAfter(then, waited);
+        });
+        return;
+    }
+    if (waited >= AppDriver::kSettleLimit) return then(false);
+    RunLoop::main().after(AppDriver::kSettleCheckInterval, [then = std::move(then), waited] {
+        whenSettledAfter(then, waited + AppDriver::kSettleCheckInterval);
+    });
 }
 }  // namespace
 
@@ -53,8 +79,28 @@ bool AppDriver::isSettled() {
     return !application().isInTransition() && !UIViewAnimator::shared().isAnimating();
 }
 
-std::string AppDriver::dumpViewTree() {
-    return ViewTreeDumper::dumpApplication();
+void AppDriver::whenSettled(std::function<void(bool settled)> then) {
+    whenSettledAfter(std::move(then), 0);
+}
+
+bool AppDriver::settle() {
+    UIKIT_ASSERT_MAIN_THREAD();
+    RunLoop& loop = RunLoop::main();
+    // Driven from outside the loop (a test's body), the work already posted runs first, as it
+    // would before the next event of a played file: it may start a transition. Inside one of the
+    // loop's tasks (a played event, found at rest) only what moves now is waited for.
+    if (!loop.isRunningTask()) loop.runUntil([] { return false; }, 0);
+    std::optional<bool> settled;
+    whenSettled([&settled](bool atRest) { settled = atRest; });
+    while (!settled) {
+        if (loop.isVirtualClock()) {
+            loop.advance(kSettleCheckInterval / 2);
+        } else {
+            loop.runUntil([&settled] { return settled.has_value(); }, kSettleLimit + 1);
+        }
+    }
+    layOutShownWindows();
+    return *settled;
 }
 
 void AppDriver::reset() {
@@ -68,10 +114,41 @@ void AppDriver::reset() {
     SideMenuSettings::reset();
     UIViewAnimator::shared().reset();
     UIGestureEnvironment::shared().reset();
-    KeyboardDriver::reset();
+    resetKeyboard();
     UIInputAccessoryHost::reset();
     UIPasteboard::generalPasteboard().reset();
     UIMenuController::sharedMenuController().reset();
     ActionSheetStringPicker::reset();
     UIImagePickerController::resetAvailability();
+    SystemLog::setEchoToStandardError(false);
+    SystemLog::clear();
+    AnalyticsApp::reset();
+    HTMLRendererFonts::reset();
+    Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
+    BGTaskScheduler::sharedScheduler().reset();
+    PushMessaging::shared().reset();
+    UNUserNotificationCenter::currentNotificationCenter().reset();
+    PKPassLibrary::reset();
+    PKAddPaymentPassViewController::reset();
+    OAuthSignIn::sharedInstance().reset();
+}
+
+std::shared_ptr<UIView> AppDriver::findView(const std::string& identifierOrLabel, GestureOutcome* refusal) {
+    return ViewFinder::findView(identifierOrLabel, refusal);
+}
+
+std::shared_ptr<UIView> AppDriver::coverOf(const std::shared_ptr<UIView>& view) {
+    return ViewFinder::coverOf(view);
+}
+
+std::string AppDriver::describe(const UIView& view) {
+    return ViewFinder::describe(view);
+}
+
+std::string AppDriver::dumpViewTree() {
+    return ViewTreeDumper::dumpApplication();
+}
+
+std::string AppDriver::dumpPasteboard() {
+    return ViewTreeDumper::dumpPasteboard();
 }

@@ -143,6 +143,11 @@ bool RunLoop::runOneDue(double upTo) {
             if (entry.keepsRunning) --keepingRunning_;
         }
     }
+    struct Depth {
+        int& depth;
+        explicit Depth(int& d) : depth(d) { ++depth; }
+        ~Depth() { --depth; }
+    } inside(taskDepth_);
     entry.task();
     return true;
 }

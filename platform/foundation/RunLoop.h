@@ -60,6 +60,9 @@ public:
     void stop();
 
     bool isMainThread() const { return std::this_thread::get_id() == mainThread_; }
+    // Whether the main thread is inside one of this loop's tasks now, rather than driving the
+    // loop from outside (a test's body, the program's run). Main thread only.
+    bool isRunningTask() const { return taskDepth_ > 0; }
     // The thread that calls this becomes the main thread (done by main() and tests).
     void adoptCurrentThread() { mainThread_ = std::this_thread::get_id(); }
 
@@ -103,4 +106,5 @@ private:
     std::thread::id mainThread_;
     std::int64_t epochNs_;
     double lastReading_ = 0;  // of the real clock, by postpone
+    int taskDepth_ = 0;       // main thread only
 };

@@ -10,7 +10,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/CALayer.h"
@@ -99,11 +99,11 @@ TEST_F(AuthenticationFormViewHolderTest, InputFormSubmitsTheTypedTextAndReturnOn
     holder->setIsLoading(false);
     holder->setIsTransitioning(true);
     ASSERT_TRUE(field->becomeFirstResponder());
-    TextInputDriver::pressReturn();
+    AppDriver::pressReturn();
     EXPECT_EQ(field->text(), "a@b.co");
     EXPECT_EQ(events(), "submit:a@b.co");
     holder->setIsTransitioning(false);
-    TextInputDriver::pressReturn();
+    AppDriver::pressReturn();
     EXPECT_EQ(events(), "submit:a@b.co,submit:a@b.co");
 }
 

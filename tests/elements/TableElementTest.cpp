@@ -5,7 +5,6 @@
 #include "app/elements/DAVOTableViewCell.h"
 #include "app/elements/DAVOTextInput.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
@@ -330,7 +329,7 @@ TEST_F(TableElementTest, NextFromARowInputMovesAmongVisibleRowsOnly) {
     ASSERT_FALSE(cell(0, 4));
     first->setAsFirstResponder();
     EXPECT_EQ(first->textField()->returnKeyType(), UIReturnKeyType::Next);
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     EXPECT_TRUE(second->textField()->isFirstResponder());
     lastShown->setAsFirstResponder();
     EXPECT_EQ(lastShown->textField()->returnKeyType(), UIReturnKeyType::Done);

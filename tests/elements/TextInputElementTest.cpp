@@ -2,7 +2,6 @@
 
 #include "app/elements/DAVOTextInput.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
@@ -133,10 +132,10 @@ TEST_F(TextInputElementTest, TheNumberFilterKeepsANumber) {
     auto number = input("n", "number");
     auto text = input("t", "text");
     number->setAsFirstResponder();
-    TextInputDriver::typeText("-1a2.5.");
+    AppDriver::typeText("-1a2.5.");
     EXPECT_EQ(number->textField()->text(), "-12.5");
     text->setAsFirstResponder();
-    TextInputDriver::typeText("-1a");
+    AppDriver::typeText("-1a");
     EXPECT_EQ(text->textField()->text(), "-1a");
 }
 
@@ -152,8 +151,8 @@ TEST_F(TextInputElementTest, ReturnMovesToTheNextFieldOrFinishesWithDone) {
     EXPECT_EQ(evalString("davoCall('davoSetElementFocus', first)"), "true");
     EXPECT_EQ(first->textField()->returnKeyType(), UIReturnKeyType::Next);
     EXPECT_EQ(first->textField()->selectedRange().length, 3u);  // everything selected
-    TextInputDriver::typeText("x");
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    AppDriver::typeText("x");
+    ASSERT_TRUE(AppDriver::pressReturn());
     EXPECT_TRUE(last->textField()->isFirstResponder());
     EXPECT_EQ(last->textField()->returnKeyType(), UIReturnKeyType::Done);
     EXPECT_EQ(calls(), "click() change() blur()");

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/elements/DAVOTextView.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UITextView.h"
@@ -90,7 +90,7 @@ TEST_F(TextViewElementTest, EditingClearsThePlaceholderAndEndingEmptyBringsItBac
 
     // What the user typed stays through later colour and placeholder changes.
     element->setAsFirstResponder();
-    ASSERT_TRUE(TextInputDriver::typeText("abc"));
+    ASSERT_TRUE(AppDriver::typeText("abc"));
     eval(
         "davoCall('davoSetElementFontColor', tv, 0xff0000); davoCall('davoSetElementPlaceholderColor', tv, "
         "0x00ff00)");

@@ -6,6 +6,7 @@
 
 #include "app/events/PushNotificationManager.h"
 #include "app/hybrid/ReactNativeManager.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/RunLoop.h"
@@ -13,7 +14,6 @@
 #include "platform/jshost/RCTHost.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/uikit/UIApplication.h"
-#include "platform/usernotifications/UNNotificationDeliveryDriver.h"
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -96,7 +96,7 @@ TEST_F(PushNotificationManagerTest, AWebServicePushInFrontGoesToTheScriptsAndIsN
     };
     for (const Case& c : cases) {
         eval("calls = []");
-        auto delivery = UNNotificationDeliveryDriver::presentInForeground(requestWithUserInfo(c.userInfo));
+        auto delivery = AppDriver::presentNotification(requestWithUserInfo(c.userInfo));
         RunLoop::main().runUntilIdle();
         EXPECT_EQ(onlyCallArgument("received"), json(c.expected)) << c.userInfo;
         EXPECT_EQ(delivery->completionCount(), 1);
@@ -107,7 +107,7 @@ TEST_F(PushNotificationManagerTest, AWebServicePushInFrontGoesToTheScriptsAndIsN
 TEST_F(PushNotificationManagerTest, AnyOtherNotificationInFrontIsShownInTheListAndAsABanner) {
     for (const char* userInfo : {R"({"aps":{"alert":"no payload"}})", R"({"isLocalNotification":true})",
                                  R"({"aps":"text","payload":{}})"}) {
-        auto delivery = UNNotificationDeliveryDriver::presentInForeground(requestWithUserInfo(userInfo));
+        auto delivery = AppDriver::presentNotification(requestWithUserInfo(userInfo));
         RunLoop::main().runUntilIdle();
         EXPECT_EQ(delivery->completionCount(), 1) << userInfo;
         EXPECT_EQ(delivery->presentationOptions(), kListAndBanner) << userInfo;
@@ -127,7 +127,7 @@ TEST_F(PushNotificationManagerTest, OpeningANotificationHandsTheScriptsTheFormat
     };
     for (const Case& c : cases) {
         eval("calls = []");
-        auto delivery = UNNotificationDeliveryDriver::open(requestWithUserInfo(c.userInfo));
+        auto delivery = AppDriver::openNotification(requestWithUserInfo(c.userInfo));
         RunLoop::main().runUntilIdle();
         EXPECT_EQ(onlyCallArgument("selected"), json(c.expected)) << c.userInfo;
         EXPECT_EQ(delivery->completionCount(), 1);

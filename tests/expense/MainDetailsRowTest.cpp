@@ -9,7 +9,6 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -221,7 +220,7 @@ TEST_F(MainDetailsRowTest, TheAmountReportsEveryEditAndItsFocusAndKeepsTheActive
     ASSERT_TRUE(AppDriver::tapView(field));
     EXPECT_TRUE(field->isFirstResponder());
     EXPECT_EQ(cell->activeInputField(), field);
-    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(TextInputDriver::typeText(key));
+    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(AppDriver::typeText(key));
     EXPECT_EQ(events(), "focus:true| amount:1 amount:1. amount:1.5 amount:1.50 amount:1.50");
     clearEvents();
     EXPECT_TRUE(toolbar(field)->items().back()->fire());

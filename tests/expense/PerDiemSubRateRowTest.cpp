@@ -8,7 +8,6 @@
 #include "app/expense/rows/PerDiemSubRateSelectorViewCell.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
@@ -61,10 +60,10 @@ TEST_F(PerDiemSubRateRowTest, TheQuantityTakesWholeNumbersAndReportsThem) {
     EXPECT_EQ(events(), "focus:true|");
     EXPECT_EQ(cell->activeInputField(), field);
     clearEvents();
-    for (const char* refused : {".", ",", "-"}) TextInputDriver::typeText(refused);
+    for (const char* refused : {".", ",", "-"}) AppDriver::typeText(refused);
     EXPECT_EQ(field->text(), "");
     EXPECT_EQ(events(), "");
-    for (const char* key : {"1", "2"}) EXPECT_TRUE(TextInputDriver::typeText(key));
+    for (const char* key : {"1", "2"}) EXPECT_TRUE(AppDriver::typeText(key));
     EXPECT_EQ(events(), "quantity:1 quantity:12");
     clearEvents();
     EXPECT_TRUE(std::dynamic_pointer_cast<UIToolbar>(field->inputAccessoryView())->items().back()->fire());
@@ -95,7 +94,7 @@ TEST_F(PerDiemSubRateRowTest, TapsGoToTheRowShownNowAndReadOnlyChangesNothing) {
     AppDriver::tapView(button);
     auto field = cell->quantityFieldComponent()->textField();
     ASSERT_TRUE(AppDriver::tapView(field));
-    EXPECT_TRUE(TextInputDriver::typeText("4"));
+    EXPECT_TRUE(AppDriver::typeText("4"));
     EXPECT_EQ(cell->activeInputField(), field);
     EXPECT_EQ(events(), "");
 }

@@ -5,7 +5,7 @@
 
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UITextFieldDelegate.h"
@@ -75,7 +75,7 @@ TEST_F(FloatingPlaceholderTextFieldTest, ControllerSettingsGiveThePlaceholderIts
     EXPECT_EQ(field->placeholderScale(), 0.7);
     EXPECT_TRUE(field->isUnderlineShown());
 
-    TextInputDriver::typeText("a@b.co");
+    AppDriver::typeText("a@b.co");
     ASSERT_TRUE(field->resignFirstResponder());
     EXPECT_TRUE(field->isPlaceholderFloating());
     EXPECT_EQ(field->placeholderColor(), normal);
@@ -111,13 +111,13 @@ TEST_F(FloatingPlaceholderTextFieldTest, EditsAsATextFieldAndKeepsItsTraits) {
     delegate->answer = false;
     EXPECT_FALSE(field->becomeFirstResponder());
     EXPECT_FALSE(field->isFirstResponder());
-    EXPECT_FALSE(TextInputDriver::typeText("x"));
+    EXPECT_FALSE(AppDriver::typeText("x"));
     EXPECT_FALSE(field->isPlaceholderFloating());
 
     delegate->answer = true;
     ASSERT_TRUE(field->becomeFirstResponder());
-    TextInputDriver::typeText("123");
-    TextInputDriver::pressReturn();
+    AppDriver::typeText("123");
+    AppDriver::pressReturn();
     EXPECT_EQ(field->text(), "123");
     EXPECT_EQ(delegate->asked, 2);
     EXPECT_EQ(delegate->returns, 1);

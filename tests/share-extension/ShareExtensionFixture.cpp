@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
@@ -16,13 +17,12 @@
 #include "platform/uikit/UIWindow.h"
 #include "share-extension/ShareRequestReader.h"
 #include "share-extension/ShareViewController.h"
-#include "tests/support/AppStateReset.h"
 
 namespace fs = std::filesystem;
 
 void ShareExtensionFixture::SetUp() {
     AppHomeFixture::SetUp();
-    AppStateReset::resetForLaunch();
+    AppDriver::reset();
     NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", Value(kGroup));
     AppContainer::setApplicationGroupIdentifiers({kGroup});
     UIApplication::sharedApplication().setOpenableURLSchemes({"newtallyvane"});

@@ -8,7 +8,7 @@
 #include "app/workspaces/AddressValidationView.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
@@ -69,7 +69,7 @@ protected:
     void clearCalls() { eval("calls = []"); }
     static void type(const std::shared_ptr<FloatingPlaceholderTextField>& field, const std::string& text) {
         ASSERT_TRUE(field->becomeFirstResponder());
-        ASSERT_TRUE(TextInputDriver::typeText(text));
+        ASSERT_TRUE(AppDriver::typeText(text));
     }
     static std::shared_ptr<ActionSheetStringPicker> sheet() { return ActionSheetStringPicker::shownPicker(); }
 
@@ -164,13 +164,13 @@ TEST_F(AddressFormTest, ANamelessEntryDoesNotShiftTheCodesOfTheRowsAfterIt) {
 TEST_F(AddressFormTest, ReturnMovesThroughTheFieldsAndTheZipOpensTheCountrySheet) {
     configure(R"({"countryList": )" + std::string(kCountries) + "}");
     type(form->streetTextField(), "1 Elm");
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     EXPECT_TRUE(form->cityTextField()->isFirstResponder());
-    ASSERT_TRUE(TextInputDriver::typeText("Paris"));
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::typeText("Paris"));
+    ASSERT_TRUE(AppDriver::pressReturn());
     EXPECT_TRUE(form->zipCodeTextField()->isFirstResponder());
-    ASSERT_TRUE(TextInputDriver::typeText("75001"));
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::typeText("75001"));
+    ASSERT_TRUE(AppDriver::pressReturn());
     EXPECT_FALSE(form->zipCodeTextField()->isFirstResponder());
     ASSERT_NE(sheet(), nullptr);
     EXPECT_EQ(sheet()->origin(), form->countryPicker());

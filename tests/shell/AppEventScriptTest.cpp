@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/AppEventScript.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
@@ -365,4 +369,119 @@ var main = function () {
     EXPECT_TRUE(logged(R"(received {"title":"Tallyvane","message":"Hi","payload":{"reportID":3}})"));
     EXPECT_TRUE(
         logged(R"(selected {"title":"Tallyvane","message":{"title":"T","body":"Open me"},"payload":{}})"));
+}
+
+// Every kind of event the help lists is played on a launched app's page and reaches what it
+// names: each line below is one row of the one table, and a row without a line here fails.
+TEST_F(AppEventScriptTest, EveryKindOfEventIsPlayedOnALaunchedPage) {
+    writeResource("app/main.js", R"(
+var main = function () {
+    davoCall('davoNavigationManager', 'pushView', JSON.stringify({viewName: 'EventTestView', name: 'first'}),
+             JSON.stringify(['onNext']), function () { davoCall('davoLog', 'info', 'next'); });
+};
+)");
+    launchApp();
+    auto pageView = AppDriver::findView("page:first");
+    ASSERT_NE(pageView, nullptr);
+    auto parts = std::make_shared<SmallPage>();
+    auto table = std::make_shared<UITableView>(CGRect(0, 100, 390, 80));
+    table->setAccessibilityIdentifier("rows");
+    table->setDataSource(parts);
+    table->setDelegate(parts);
+    pageView->addSubview(table);
+    auto picker = std::make_shared<UIPickerView>();
+    picker->setFrame(CGRect(0, 360, 320, 216));
+    picker->setAccessibilityLabel("Expense category");
+    picker->setDataSource(parts);
+    picker->setDelegate(parts);
+    pageView->addSubview(picker);
+    auto billable = std::make_shared<UISwitch>(CGRect(250, 300, 51, 31));
+    billable->setAccessibilityLabel("Billable");
+    billable->addTarget(
+        {}, [&] { parts->calls.push_back(billable->isOn() ? "on" : "off"); }, UIControlEventValueChanged);
+    pageView->addSubview(billable);
+    auto field = std::make_shared<UITextField>(CGRect(20, 600, 300, 40));
+    auto journal = std::make_shared<TypingJournal>();
+    field->setDelegate(journal);
+    pageView->addSubview(field);
+    pageView->layoutIfNeeded();
+    ASSERT_TRUE(field->becomeFirstResponder());
+    auto becameActive = observe("UIApplicationDidBecomeActiveNotification");
+    auto entered = observe("UIApplicationDidEnterBackgroundNotification");
+
+    // Each row's written form, and a line of it.
+    const std::vector<std::pair<std::string, std::string>> lines = {
+        {"tap <identifier or label>", "tap next"},
+        {"tap-outside", "tap-outside"},
+        {"type <text>", "type ab"},
+        {"key return", "key return"},
+        {"keys <input> <modifier flags>", "keys k 0"},
+        {"background", "background"},
+        {"foreground", "foreground"},
+        {"open-url <url>", "open-url https://example.com/report/3"},
+        {"activity <url>", "activity https://example.com/report/4"},
+        {"shortcut <type>", "shortcut scan"},
+        {"swipe-delete <row>", "swipe-delete Yellow Cab"},
+        {"toggle <switch>", "toggle Billable"},
+        {"pick <picker> <row>", "pick Expense category Hotel"},
+        {"scroll <view> <dy>", "scroll rows 30"},
+        {"push <json>", R"(push {"aps": {"alert": "Hi"}})"},
+        {"open-push <json>", R"(open-push {"aps": {"alert": "Open me"}})"},
+        {"wait <seconds>", "wait 2"},
+        {"dump", "dump"},
+        {"dump page", "dump page"},
+        {"dump pasteboard", "dump pasteboard"},
+        {"dump now", "dump now"},
+    };
+    std::istringstream help(AppEventScript::kinds());
+    std::vector<std::string> forms;
+    for (std::string row; std::getline(help, row);) {
+        auto form = std::find_if(lines.begin(), lines.end(),
+                                 [&row](const auto& line) { return row.rfind(line.first + "  ", 0) == 0; });
+        EXPECT_NE(form, lines.end()) << "no line plays " << row;
+        forms.push_back(row);
+    }
+    EXPECT_EQ(forms.size(), lines.size());
+
+    std::string text;
+    for (const auto& line : lines) text += line.second + "\n";
+    SystemLog::clear();
+    double start = RunLoop::main().now();
+    auto dumps = play(text);
+
+    // The two rows with nothing to take them here say so in the driver's words.
+    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"line 2: tap-outside: no dialog or menu is shown",
+                                                            "line 5: keys: no key command takes k 0"}));
+    EXPECT_TRUE(logged("next"));
+    EXPECT_EQ(field->text(), "ab");
+    EXPECT_EQ(journal->returns, 1);
+    EXPECT_EQ(entered->size(), 1u);
+    EXPECT_EQ(becameActive->size(), 1u);
+    EXPECT_EQ(parts->calls, (std::vector<std::string>{"delete Yellow Cab", "on", "pick 1", "scroll 8"}));
+    EXPECT_GE(RunLoop::main().now() - start, 2);
+    ASSERT_EQ(dumps.size(), 4u);
+    EXPECT_NE(dumps[0].find("#page:first"), std::string::npos);
+    EXPECT_NE(dumps[1].find("Billable"), std::string::npos);
+    EXPECT_EQ(dumps[2], "UIPasteboard empty\n");
+    EXPECT_EQ(dumps[3], dumps[0]);
+}
+
+// A C++ test that drives a page through the driver meets the screen at rest, as a played file
+// does: a tap named while a page is being presented waits for the presentation to end.
+TEST_F(AppEventScriptTest, ADriverGestureInCodeWaitsForAPresentationToEndAsAPlayedOneDoes) {
+    writeResource("app/main.js", R"(
+var main = function () {
+    davoCall('davoNavigationManager', 'pushView', JSON.stringify({viewName: 'EventTestView', name: 'first'}),
+             JSON.stringify([]));
+};
+var second = function () {
+    davoCall('davoNavigationManager', 'pushViewModally',
+             JSON.stringify({viewName: 'EventTestView', name: 'second', animated: true}),
+             JSON.stringify(['onNext']), function () { davoCall('davoLog', 'info', 'second next'); });
+};
+)");
+    launchApp();
+    eval("second()");
+    EXPECT_TRUE(AppDriver::tap("next"));
+    EXPECT_TRUE(logged("second next"));
 }

@@ -11,7 +11,6 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -72,7 +71,7 @@ protected:
 
     void type(const std::string& text) {
         for (char c : text) {
-            TextInputDriver::typeText(std::string(1, c));
+            AppDriver::typeText(std::string(1, c));
             settle(0.1);
         }
     }

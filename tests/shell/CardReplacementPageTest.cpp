@@ -17,7 +17,6 @@
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UILabel.h"
 #include "tests/shell/ModalDialogFixture.h"
@@ -191,7 +190,7 @@ TEST_F(CardReplacementPageTest, TheAddressStepSavesTheEditedFieldThenTheAddressB
 
     ASSERT_TRUE(AppDriver::tapView(form->cityTextField()));
     ASSERT_TRUE(form->cityTextField()->isFirstResponder());
-    ASSERT_TRUE(TextInputDriver::typeText("Oslo"));
+    ASSERT_TRUE(AppDriver::typeText("Oslo"));
     tapNext(step);
     EXPECT_FALSE(form->cityTextField()->isFirstResponder());
     EXPECT_EQ(calls(), R"(temp:[{"city":"Oslo"}] save:[{"street":"1 Elm","city":"Oslo","zip":""}] )"
@@ -224,7 +223,7 @@ TEST_F(CardReplacementPageTest, TheCodeFieldTakesTapsAndDigitsThroughTheStackAbo
     ASSERT_TRUE(AppDriver::tapView(field));
     ASSERT_TRUE(field->isFirstResponder());
     EXPECT_FALSE(field->isUnderlineShown());
-    ASSERT_TRUE(TextInputDriver::typeText("123"));
+    ASSERT_TRUE(AppDriver::typeText("123"));
     tapNext(step);
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(

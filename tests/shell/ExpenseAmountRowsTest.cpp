@@ -12,7 +12,6 @@
 #include "platform/components/pickers/DateSelectionAction.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSTimeZone.h"
 #include "platform/foundation/RunLoop.h"
@@ -163,7 +162,7 @@ TEST_F(ExpenseAmountRowsTest, ScriptsHearTheAmountTheCurrencyTapAndTheSubRateTap
     ASSERT_NE(row, nullptr);
     auto field = row->amountFieldComponent()->textField();
     ASSERT_TRUE(AppDriver::tapView(field));
-    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(TextInputDriver::typeText(key));
+    for (const char* key : {"1", ".", "5", "0", "7"}) EXPECT_TRUE(AppDriver::typeText(key));
     EXPECT_EQ(events(), "amount:1 amount:1. amount:1.5 amount:1.50 amount:1.50");
     EXPECT_EQ(row->activeInputField(), field);
     clearEvents();

@@ -20,7 +20,6 @@
 #include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -228,15 +227,15 @@ TEST_F(GenericRowsTest, MultilineRowReportsFocusRefusesReturnAndTracksTheRequire
 
     ASSERT_TRUE(AppDriver::tapView(multiline->titleLabel()));
     EXPECT_TRUE(text->isFirstResponder());
-    EXPECT_TRUE(TextInputDriver::pressReturn());
+    EXPECT_TRUE(AppDriver::pressReturn());
     EXPECT_TRUE(text->isFirstResponder());
     EXPECT_EQ(text->text(), "");
-    EXPECT_TRUE(TextInputDriver::typeText("x"));
+    EXPECT_TRUE(AppDriver::typeText("x"));
     EXPECT_TRUE(multiline->requiredFieldView()->isHidden());
-    EXPECT_TRUE(TextInputDriver::deleteBackward());
+    EXPECT_TRUE(AppDriver::deleteBackward());
     EXPECT_FALSE(multiline->requiredFieldView()->isHidden());
     UIPasteboard::generalPasteboard().setString("a\nb");
-    EXPECT_TRUE(TextInputDriver::paste());
+    EXPECT_TRUE(AppDriver::paste());
     EXPECT_EQ(text->text(), "a\nb");
     EXPECT_EQ(events(), "focus:true| text:x text: text:a\nb");
 }
@@ -327,8 +326,8 @@ TEST_F(GenericRowsTest, InputAndAmountRowsReportFocusAndEditsToTheScripts) {
     auto field = input->textField();
     ASSERT_TRUE(AppDriver::tapView(field));
     EXPECT_EQ(input->activeInputField(), field);
-    EXPECT_TRUE(TextInputDriver::typeText("a"));
-    EXPECT_TRUE(TextInputDriver::typeText("b"));
+    EXPECT_TRUE(AppDriver::typeText("a"));
+    EXPECT_TRUE(AppDriver::typeText("b"));
     EXPECT_TRUE(toolbarOf(field)->items().back()->fire());
     EXPECT_EQ(input->activeInputField(), nullptr);
     EXPECT_EQ(events(), "focus:true| text:a text:ab focus:false|ab");
@@ -338,7 +337,7 @@ TEST_F(GenericRowsTest, InputAndAmountRowsReportFocusAndEditsToTheScripts) {
     ASSERT_TRUE(AppDriver::tapView(amountField));
     EXPECT_EQ(amountField->text(), "");
     EXPECT_EQ(amount->activeInputField(), amountField);
-    for (const char* key : {"1", "2", ".", "5", "0", "7"}) EXPECT_TRUE(TextInputDriver::typeText(key));
+    for (const char* key : {"1", "2", ".", "5", "0", "7"}) EXPECT_TRUE(AppDriver::typeText(key));
     EXPECT_EQ(amountField->text(), "12.50");
     EXPECT_EQ(amountField->selectedRange().location, 5u);
     EXPECT_EQ(events(),

@@ -17,7 +17,6 @@
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIButton.h"
@@ -68,7 +67,7 @@ protected:
     }
     static void type(const std::shared_ptr<TextFieldWithTitle>& field, const std::string& text) {
         ASSERT_TRUE(field->textField()->becomeFirstResponder());
-        ASSERT_TRUE(TextInputDriver::typeText(text));
+        ASSERT_TRUE(AppDriver::typeText(text));
     }
     static std::string title(const std::shared_ptr<UIButton>& button) {
         return button->titleForState(UIControlStateNormal);
@@ -213,7 +212,7 @@ TEST_F(InboxFormTasksTest, ThePersonalDetailsFieldsKeepTheirKeyboardOrder) {
     first->toggle();
     settle();
     ASSERT_TRUE(first->isTextFieldFirstResponder());
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     settle();
     EXPECT_TRUE(last->isTextFieldFirstResponder());
     last->onBarButtonPreviousTextFieldTap();
@@ -221,9 +220,9 @@ TEST_F(InboxFormTasksTest, ThePersonalDetailsFieldsKeepTheirKeyboardOrder) {
     EXPECT_TRUE(first->isTextFieldFirstResponder());
     first->onBarButtonNextTextFieldTap();
     settle();
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     settle();
-    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(AppDriver::focusedResponder(), nullptr);
 
     // One keystroke, one report.
     struct Counter : CollectPersonalDetailsBottomViewDelegate {
@@ -296,13 +295,13 @@ TEST_F(InboxFormTasksTest, SetPasswordShowsItsTextsAndSubmitsBothEntriesAsTyped)
     eval("submits = []");
     expand(0);
     type(form->passwordTextField(), "a");
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     settle();
     EXPECT_EQ(submits(), "[]");
     EXPECT_TRUE(form->confirmationTextField()->isTextFieldFirstResponder());
-    ASSERT_TRUE(TextInputDriver::typeText("b"));
-    ASSERT_TRUE(TextInputDriver::pressReturn());
-    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
+    ASSERT_TRUE(AppDriver::typeText("b"));
+    ASSERT_TRUE(AppDriver::pressReturn());
+    EXPECT_EQ(AppDriver::focusedResponder(), nullptr);
     EXPECT_EQ(submits(), R"([[0,{"value":{"password":"a","passwordConfirmation":"b"}}]])");
 }
 
@@ -335,22 +334,22 @@ TEST_F(InboxFormTasksTest, WithdrawalAmountsAreSentAsTypedAndOnlyTheLastReturnSu
     eval("submits = []");
     expand(0);
     type(fields[0], "007,50");
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     settle();
     EXPECT_TRUE(fields[1]->isTextFieldFirstResponder());
-    ASSERT_TRUE(TextInputDriver::typeText("0.1"));
+    ASSERT_TRUE(AppDriver::typeText("0.1"));
     fields[1]->onBarButtonDoneTap();  // Done never submits
     settle();
-    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(AppDriver::focusedResponder(), nullptr);
     fields[1]->toggle();
     settle();
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     settle();
     EXPECT_TRUE(fields[2]->isTextFieldFirstResponder());
     EXPECT_EQ(submits(), "[]");
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     settle();
-    EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
+    EXPECT_EQ(AppDriver::focusedResponder(), nullptr);
     EXPECT_EQ(
         submits(),
         R"([[0,{"value":{"firstTransaction":"007,50","secondTransaction":"0.1","thirdTransaction":""}}]])");
@@ -408,7 +407,7 @@ TEST_F(InboxFormTasksTest, TapsOnAnOpenFormEditTheFieldTheyLandIn) {
         // Elsewhere: editing ends and the header decides.
         EXPECT_FALSE(task->shouldToggleExpansion(centre(form.button)));
         settle();
-        EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
+        EXPECT_EQ(AppDriver::focusedResponder(), nullptr);
         EXPECT_TRUE(task->shouldToggleExpansion(centre(task->openCloseTapAreaView())));
         inbox->toggleTaskExpansion(task);
         settle();

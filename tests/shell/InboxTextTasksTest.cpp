@@ -9,7 +9,6 @@
 #include "app/uikit/TextFieldWithTitle.h"
 #include "app/uikit/TextViewWithTitle.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
@@ -54,7 +53,7 @@ TEST_F(InboxTextTasksTest, AScriptSetsReadsAndReceivesTheTextOfAOneLineTask) {
 
     expand(0);
     ASSERT_TRUE(field->textField()->becomeFirstResponder());
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::pressReturn());
     EXPECT_FALSE(field->textField()->isFirstResponder());
     EXPECT_EQ(submits(), R"([[0,{"value":"say \"hi\"\nthen go"}]])");
 
@@ -133,8 +132,8 @@ TEST_F(InboxTextTasksTest, EmptyInputsSubmitEmptyTextAndALineBreakSubmitsTheArea
     EXPECT_EQ(submits(), R"([[0,{"value":""}],[1,{"value":""}]])");
 
     ASSERT_TRUE(widget->textView()->becomeFirstResponder());
-    ASSERT_TRUE(TextInputDriver::typeText("two"));
-    ASSERT_TRUE(TextInputDriver::pressReturn());
+    ASSERT_TRUE(AppDriver::typeText("two"));
+    ASSERT_TRUE(AppDriver::pressReturn());
     EXPECT_FALSE(widget->isFirstResponder());
     EXPECT_EQ(widget->text(), "two");
     EXPECT_EQ(submits(), R"([[0,{"value":""}],[1,{"value":""}],[1,{"value":"two"}]])");

@@ -5,7 +5,7 @@
 #include "app/hybrid/markdown/RCTMarkdownStyle.h"
 #include "app/hybrid/markdown/RCTMarkdownUtils.h"
 #include "app/runtime/VAVIVE.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/jshost/RCTMountingManager.h"
 #include "platform/jshost/RCTTextInputComponentView.h"
 #include "platform/uikit/UIFont.h"
@@ -98,7 +98,7 @@ TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTy
     auto field = std::dynamic_pointer_cast<UITextField>(input->backedTextInputView());
     ASSERT_TRUE(field);
     ASSERT_TRUE(field->becomeFirstResponder());
-    ASSERT_TRUE(TextInputDriver::typeText("**a**"));
+    ASSERT_TRUE(AppDriver::typeText("**a**"));
 
     NSMutableAttributedString shown = field->attributedText();
     EXPECT_EQ(shown.string(), "**a**");

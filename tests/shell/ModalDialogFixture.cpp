@@ -13,7 +13,6 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIDevice.h"
-#include "tests/support/AppStateReset.h"
 
 namespace {
 constexpr const char* kDialogScripts = R"(
@@ -47,7 +46,7 @@ var main = function () {};
 
 void ModalDialogTest::SetUp() {
     ScriptFixture::SetUp();
-    AppStateReset::resetForLaunch();
+    AppDriver::reset();
     NavigationManager::instance().reset();
     writeResource("app/main.js", kDialogScripts);
     AppDriver::launch(TallyvaneMain::prepare());

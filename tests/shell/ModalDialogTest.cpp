@@ -238,7 +238,7 @@ TEST_F(ModalDialogTest, WarningOutsideTapIsTheIgnoreChoiceWithoutDismissal) {
     ASSERT_NE(page, nullptr);
     settle();
     tapOutside();
-    AppDriver::tap("warning:confirm");  // too late: the choice is made
+    AppDriver::tapView(AppDriver::findView("warning:confirm"));  // too late: the choice is made
     EXPECT_EQ(calls(), "");
     settle(0.2);
     EXPECT_EQ(calls(), "ignore");
@@ -339,7 +339,8 @@ TEST_F(ModalDialogTest, ThroughTheScriptsATapOnConfirmCallsOnceAndTheScriptsDism
         ASSERT_NE(dialog<GenericTwoChoiceModalViewController>(), nullptr);
         EXPECT_NE(AppDriver::dumpViewTree().find("twoChoice:confirm"), std::string::npos);
         EXPECT_TRUE(AppDriver::tap("twoChoice:confirm"));
-        AppDriver::tap("twoChoice:confirm");
+        // A second finger at once, before the card has gone.
+        AppDriver::tapView(AppDriver::findView("twoChoice:confirm"));
         settle(0.1);
         EXPECT_EQ(calls(), "");  // the card is still on its way out
         settle(0.15);

@@ -7,7 +7,7 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/TallyvaneAppDelegate.h"
-#include "platform/driver/ViewTreeDumper.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/Console.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -70,7 +70,7 @@ TEST_F(ReactNativeManagerTest, TheFirstOpeningWithTheSplashBuildsPresentsAndThen
 
     ASSERT_TRUE(waitFor([] { return ProbeLog::has("bundle ran"); }));
     EXPECT_TRUE(ProbeLog::allOnJSThread());
-    std::string dump = ViewTreeDumper::dumpApplication();
+    std::string dump = AppDriver::dumpViewTree();
     EXPECT_NE(dump.rfind("NewTallyvane"), std::string::npos) << dump;
 }
 
@@ -85,7 +85,7 @@ TEST_F(ReactNativeManagerTest, TheNewAppStaysOverTheClassicPagesItTakesDown) {
     EXPECT_EQ(ViewManager::getSlidingMenuViewController(), nullptr);
     EXPECT_EQ(manager().vc()->presentingViewController(), root());
     RCTBootSplash::hide(false);  // as the new app does once it is ready
-    std::string dump = ViewTreeDumper::dumpApplication();
+    std::string dump = AppDriver::dumpViewTree();
     std::string last = dump.substr(dump.rfind('\n', dump.size() - 2) + 1);
     EXPECT_NE(last.find("RCTRootView #NewTallyvane"), std::string::npos) << dump;
 }

@@ -11,7 +11,6 @@
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
@@ -139,12 +138,12 @@ TEST_F(ReportRowsTest, SaveSendsTheWholeNameOnceAndReturnAddsNothing) {
 
     ASSERT_TRUE(AppDriver::tapView(text));
     ASSERT_TRUE(text->isFirstResponder());
-    EXPECT_TRUE(TextInputDriver::typeText(" 2"));
-    EXPECT_TRUE(TextInputDriver::pressReturn());
+    EXPECT_TRUE(AppDriver::typeText(" 2"));
+    EXPECT_TRUE(AppDriver::pressReturn());
     EXPECT_EQ(text->text(), "Trip 2");
     EXPECT_EQ(events(), "");
     UIPasteboard::generalPasteboard().setString(std::string("\nDay two"));
-    EXPECT_TRUE(TextInputDriver::paste());
+    EXPECT_TRUE(AppDriver::paste());
     EXPECT_EQ(text->text(), "Trip 2\nDay two");
 
     EXPECT_TRUE(bar->items()[1]->fire());
@@ -165,7 +164,7 @@ TEST_F(ReportRowsTest, AListScrollEndsEditingWithTheCaretAtTheStartAndSendsNothi
     setRows("[title('Trip', true), title('Locked', false, true)]", "[record('saved')]");
     auto text = titleText(0);
     ASSERT_TRUE(AppDriver::tapView(text));
-    EXPECT_TRUE(TextInputDriver::typeText("s"));
+    EXPECT_TRUE(AppDriver::typeText("s"));
     screen->scrollViewWillBeginDragging(*screen->tableView());
     EXPECT_FALSE(text->isFirstResponder());
     EXPECT_EQ(text->selectedRange().location, 0u);
@@ -203,7 +202,7 @@ TEST_F(ReportRowsTest, AScriptTalksToTheCommentEntryHeaderAndTitleRows) {
     EXPECT_EQ(width(composer->userIcon()), 6);
 
     ASSERT_TRUE(AppDriver::tapView(composer->editText()));
-    EXPECT_TRUE(TextInputDriver::typeText("hi"));
+    EXPECT_TRUE(AppDriver::typeText("hi"));
     RunLoop::main().advance(1);
     ASSERT_TRUE(AppDriver::tapView(composer->submitButton()));
     EXPECT_EQ(events(), "changed:h changed:hi sent:hi");
@@ -211,7 +210,7 @@ TEST_F(ReportRowsTest, AScriptTalksToTheCommentEntryHeaderAndTitleRows) {
 
     auto name = titleText(1);
     ASSERT_TRUE(AppDriver::tapView(name));
-    EXPECT_TRUE(TextInputDriver::typeText(" trip"));
+    EXPECT_TRUE(AppDriver::typeText(" trip"));
     std::dynamic_pointer_cast<UIToolbar>(name->inputAccessoryView())->items()[1]->fire();
     EXPECT_EQ(events(), "saved:Old trip");
 }

@@ -14,11 +14,10 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
-#include "tests/support/AppStateReset.h"
 
 void ShellAppFixture::SetUp() {
     ScriptFixture::SetUp();
-    AppStateReset::resetForLaunch();
+    AppDriver::reset();
 }
 
 void ShellAppFixture::TearDown() {

@@ -26,7 +26,6 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIWindow.h"
-#include "tests/support/AppStateReset.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -54,7 +53,7 @@ class SnackbarTest : public ScriptFixture {
 protected:
     void SetUp() override {
         ScriptFixture::SetUp();
-        AppStateReset::resetForLaunch();
+        AppDriver::reset();
         writeResource("app/main.js", kScripts);
         AppDriver::launch(TallyvaneMain::prepare());
         RunLoop::main().runUntilIdle();

@@ -11,7 +11,6 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -231,9 +230,9 @@ TEST_F(StarredReportsListPageTest, TheSearchFieldHandsEveryEditToTheScriptsAndTo
     ASSERT_NE(panel, nullptr);
     ASSERT_TRUE(panel->searchBar()->becomeFirstResponder());
 
-    ASSERT_TRUE(TextInputDriver::typeText("a"));
+    ASSERT_TRUE(AppDriver::typeText("a"));
     EXPECT_EQ(panel->searchIconWidthConstraint()->constant(), 0);
-    ASSERT_TRUE(TextInputDriver::deleteBackward());
+    ASSERT_TRUE(AppDriver::deleteBackward());
     EXPECT_EQ(panel->searchIconWidthConstraint()->constant(), 16);
     EXPECT_EQ(events(), "filter:a filter:");
 

@@ -16,7 +16,6 @@
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
@@ -130,7 +129,7 @@ protected:
     }
     static void typeInto(const std::shared_ptr<UITextField>& field, const std::string& text) {
         ASSERT_TRUE(field->becomeFirstResponder());
-        TextInputDriver::typeText(text);
+        AppDriver::typeText(text);
     }
 };
 
@@ -252,7 +251,7 @@ TEST_F(TwoFactorSetupTest, StepButtonTapsSendTheStepAndItsTypedTexts) {
         tapStepButton(wizard->currentPage());
         EXPECT_EQ(calls(), item.sent);
         // The tap puts the keyboard away.
-        EXPECT_EQ(TextInputDriver::focusedResponder(), nullptr);
+        EXPECT_EQ(AppDriver::focusedResponder(), nullptr);
     }
 
     // The recovery step's button works once the codes were copied; every tap is one call.
@@ -276,11 +275,11 @@ TEST_F(TwoFactorSetupTest, ReturnKeysMoveToTheRepeatedPasswordOrActAsATap) {
     EXPECT_TRUE(repeated->isSecureTextEntry());
 
     typeInto(password, "pw");
-    TextInputDriver::pressReturn();
-    EXPECT_EQ(TextInputDriver::focusedResponder(), repeated);
+    AppDriver::pressReturn();
+    EXPECT_EQ(AppDriver::focusedResponder(), repeated);
     EXPECT_EQ(calls(), "");
-    TextInputDriver::typeText("pw2");
-    TextInputDriver::pressReturn();
+    AppDriver::typeText("pw2");
+    AppDriver::pressReturn();
     EXPECT_EQ(calls(), "wizard:SET_PASSWORD|placeholder for confirmation code argument|pw|pw2");
 
     // Without the repeated field in its place, the password field's return does nothing.
@@ -288,9 +287,9 @@ TEST_F(TwoFactorSetupTest, ReturnKeysMoveToTheRepeatedPasswordOrActAsATap) {
     repeated->removeFromSuperview();
     ASSERT_TRUE(password->becomeFirstResponder());
     int screened = countLogged(std::string("[alrt] ") + kScreened);
-    TextInputDriver::pressReturn();
+    AppDriver::pressReturn();
     EXPECT_EQ(countLogged(std::string("[alrt] ") + kScreened), screened + 1);
-    EXPECT_EQ(TextInputDriver::focusedResponder(), password);
+    EXPECT_EQ(AppDriver::focusedResponder(), password);
     EXPECT_EQ(calls(), "");
 
     eval("step('SETUP_2FA')");
@@ -299,7 +298,7 @@ TEST_F(TwoFactorSetupTest, ReturnKeysMoveToTheRepeatedPasswordOrActAsATap) {
     ASSERT_NE(code, nullptr);
     eval("calls = [];");
     typeInto(code->confirmationBox(), "987");
-    TextInputDriver::pressReturn();
+    AppDriver::pressReturn();
     EXPECT_EQ(calls(), "wizard:SETUP_2FA|987");
 }
 
@@ -378,10 +377,10 @@ TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
 
     // Edits of the secret change nothing.
     ASSERT_TRUE(secret->becomeFirstResponder());
-    TextInputDriver::typeText("X");
-    TextInputDriver::deleteBackward();
+    AppDriver::typeText("X");
+    AppDriver::deleteBackward();
     UIPasteboard::generalPasteboard().setString("pasted");
-    TextInputDriver::paste();
+    AppDriver::paste();
     EXPECT_EQ(secret->text(), "ABCD EFGH IJ");
 
     // Sixteen characters with spaces of their own: four groups, and the field's own "Copy"
@@ -399,7 +398,7 @@ TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
     // A touch on the field (unsized here, like the buttons) brings its menu.
     ASSERT_TRUE(page->secretTokenTextField()->becomeFirstResponder());
     page->secretTokenTextField()->sendActionsForControlEvents(UIControlEventTouchDown);
-    ASSERT_TRUE(TextInputDriver::tapMenuItem("Copy"));
+    ASSERT_TRUE(AppDriver::tapMenuItem("Copy"));
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "ABCDEFGHIJKLMNOP");
 }
 

@@ -7,7 +7,7 @@
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIColorTallyvane.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIPasteboard.h"
@@ -55,7 +55,7 @@ protected:
     // Pastes over the caret, as the edit menu does.
     void paste(const std::string& replacement) {
         UIPasteboard::generalPasteboard().setString(replacement);
-        TextInputDriver::paste();
+        AppDriver::paste();
     }
 
     std::shared_ptr<UIViewController> root;
@@ -66,7 +66,7 @@ protected:
 
 TEST_F(AmountTextFieldTest, TypingKeepsTwoDecimalPlacesWithTheCursorAtTheEnd) {
     focusWith("");
-    for (const char* key : {"1", "2", ".", "5", "0", "7"}) TextInputDriver::typeText(key);
+    for (const char* key : {"1", "2", ".", "5", "0", "7"}) AppDriver::typeText(key);
     EXPECT_EQ(text()->text(), "12.50");
     EXPECT_EQ(text()->selectedRange().location, 5u);
     EXPECT_EQ(reports.back(), "12.50");
@@ -127,7 +127,7 @@ TEST_F(AmountTextFieldTest, TheInputFilter) {
 
 TEST_F(AmountTextFieldTest, DeletionIsAlwaysAllowedAndAFlipOfNothingReportsTheSign) {
     focusWith("12.5");
-    EXPECT_TRUE(TextInputDriver::deleteBackward());
+    EXPECT_TRUE(AppDriver::deleteBackward());
     EXPECT_EQ(text()->text(), "12.");
     EXPECT_EQ(reports, (std::vector<std::string>{"12."}));
 
@@ -179,7 +179,7 @@ TEST_F(AmountTextFieldTest, FocusEmptiesOnlyAZeroReadWithAPoint) {
 
 TEST_F(AmountTextFieldTest, DoneEndsEditingAndShownAmountsAreNotReported) {
     focusWith("");
-    TextInputDriver::typeText("4,5");
+    AppDriver::typeText("4,5");
     reports.clear();
     ASSERT_TRUE(item("Done")->fire());
     EXPECT_FALSE(text()->isFirstResponder());
@@ -200,14 +200,14 @@ TEST_F(AmountTextFieldTest, DoneEndsEditingAndShownAmountsAreNotReported) {
     // The next edit applies the limit and keeps a caret in the middle where it was.
     ASSERT_TRUE(text()->becomeFirstResponder());
     text()->setSelectedRange(NSRange{1, 0});
-    TextInputDriver::typeText("9");
+    AppDriver::typeText("9");
     EXPECT_EQ(text()->text(), "192.34");
     EXPECT_EQ(text()->selectedRange().location, 2u);
 }
 
 TEST_F(AmountTextFieldTest, ASelectionPastTheCutIsClampedToTheEnd) {
     focusWith("");
-    TextInputDriver::typeText("1.2");
+    AppDriver::typeText("1.2");
     text()->setSelectedRange(NSRange{3, 0});
     paste("345");
     EXPECT_EQ(text()->text(), "1.23");

@@ -6,7 +6,7 @@
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/SearchBarPanel.h"
 #include "app/uikit/UICopyOnlyTextField.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIMenuController.h"
@@ -82,7 +82,7 @@ TEST_F(CopyOnlyTextFieldTest, ATouchDownSelectsAllAndShowsTheOneCopyItemWhichCop
     EXPECT_EQ(menu.showCount(), 2);
 
     ASSERT_TRUE(field->isFirstResponder());
-    EXPECT_TRUE(TextInputDriver::tapMenuItem("Copy"));
+    EXPECT_TRUE(AppDriver::tapMenuItem("Copy"));
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "AB12CD34");
     EXPECT_FALSE(field->isFirstResponder());
     EXPECT_EQ(menu.menuItems().size(), 1u);  // the items stay set
@@ -107,7 +107,7 @@ TEST_F(CopyOnlyTextFieldTest, TheSearchPanelTogglesItsIconAndHidesTheKeyboardOnR
     search->addTarget(
         {}, [&] { ++exits; }, UIControlEventEditingDidEndOnExit);
     ASSERT_TRUE(search->becomeFirstResponder());
-    TextInputDriver::typeText("lunch\n");
+    AppDriver::typeText("lunch\n");
     EXPECT_FALSE(search->isFirstResponder());
     EXPECT_EQ(exits, 0);
     EXPECT_EQ(search->text(), "lunch");

@@ -7,7 +7,7 @@
 #include "app/uikit/TextFieldWithTitle.h"
 #include "app/uikit/TextFieldWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -181,8 +181,8 @@ TEST_F(TextFieldWithTitleTest, ReturnAndUserEditsReachEveryListenerAndGoneListen
     int exits = 0;
     field->textField()->addTarget(
         {}, [&] { ++exits; }, UIControlEventEditingDidEndOnExit);
-    TextInputDriver::typeText("a");
-    TextInputDriver::pressReturn();
+    AppDriver::typeText("a");
+    AppDriver::pressReturn();
     EXPECT_EQ(exits, 0);  // the widget answered false
     field->setText("quiet");
     RunLoop::main().runUntilIdle();

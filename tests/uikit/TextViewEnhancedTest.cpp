@@ -6,7 +6,7 @@
 
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UITextViewEnhanced.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -61,13 +61,13 @@ TEST_F(TextViewEnhancedTest, TypingReplacesThePlaceholderAndDeletingBringsItBack
 
     ASSERT_TRUE(AppDriver::tapView(view));
     EXPECT_EQ(view->selectedRange(), (NSRange{0, 0}));  // the caret goes before the placeholder
-    TextInputDriver::typeText("a");
+    AppDriver::typeText("a");
     EXPECT_EQ(stored(), "a");
     EXPECT_EQ(view->text(), "a");
     EXPECT_EQ(drawnColor(), UIColorTallyvane::textBody());
     EXPECT_FALSE(view->isDisplayingPlaceholder());
 
-    TextInputDriver::deleteBackward();
+    AppDriver::deleteBackward();
     EXPECT_TRUE(view->isDisplayingPlaceholder());
     EXPECT_EQ(view->text(), "");
     EXPECT_EQ(stored(), "Write a comment");
@@ -79,15 +79,15 @@ TEST_F(TextViewEnhancedTest, TypingReplacesThePlaceholderAndDeletingBringsItBack
 TEST_F(TextViewEnhancedTest, TheUsersOwnCopyOfThePlaceholderWordsSurvives) {
     ASSERT_TRUE(view->becomeFirstResponder());
     UIPasteboard::generalPasteboard().setString("Re: Write a comment please");
-    EXPECT_TRUE(TextInputDriver::paste());
+    EXPECT_TRUE(AppDriver::paste());
     EXPECT_EQ(view->text(), "Re: Write a comment please");
     EXPECT_EQ(view->selectedRange(), (NSRange{26, 0}));
 
     // Composed text into a shown placeholder: the same, one stage at a time.
     view->setText("x");
-    TextInputDriver::deleteBackward();
+    AppDriver::deleteBackward();
     ASSERT_TRUE(view->isDisplayingPlaceholder());
-    TextInputDriver::setMarkedText("Write a comment", NSRange{5, 0});
+    AppDriver::setMarkedText("Write a comment", NSRange{5, 0});
     EXPECT_EQ(view->text(), "Write a comment");
     EXPECT_FALSE(view->isDisplayingPlaceholder());
 }
@@ -97,7 +97,7 @@ TEST_F(TextViewEnhancedTest, TheViewIsAlwaysItsOwnDelegateAndHoldsItsListenerWea
     EXPECT_EQ(view->externalDelegate(), composer);
     ASSERT_TRUE(view->becomeFirstResponder());
     view->setSelectedRange(NSRange{0, 0});
-    TextInputDriver::typeText("#");  // refused by the listener
+    AppDriver::typeText("#");  // refused by the listener
     EXPECT_TRUE(view->isDisplayingPlaceholder());
     EXPECT_EQ(composer->calls, (std::vector<std::string>{"begin", "should '#'"}));
     view->resignFirstResponder();

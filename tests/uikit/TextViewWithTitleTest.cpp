@@ -6,7 +6,7 @@
 #include "app/uikit/TextViewWithTitle.h"
 #include "app/uikit/TextViewWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
-#include "platform/driver/TextInputDriver.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
@@ -97,11 +97,11 @@ TEST_F(TextViewWithTitleTest, EditingGrowsTheAreaEmptiesItAndEndingWithoutTyping
 
 TEST_F(TextViewWithTitleTest, ReturnTellsTheDelegateOnceWhileAPastedTextKeepsItsLineBreaks) {
     widget->toggleFocus();
-    TextInputDriver::typeText("Client\n");
+    AppDriver::typeText("Client\n");
     EXPECT_EQ(delegate->returns, 1);
     EXPECT_EQ(widget->text(), "Client");
     UIPasteboard::generalPasteboard().setString(" dinner\nand taxi");
-    EXPECT_TRUE(TextInputDriver::paste());
+    EXPECT_TRUE(AppDriver::paste());
     EXPECT_EQ(widget->text(), "Client dinner\nand taxi");
     EXPECT_EQ(delegate->returns, 1);
 
@@ -136,7 +136,7 @@ TEST_F(TextViewWithTitleTest, TypingIntoThePlaceholderPutBackWhileEditingIsText)
     widget->setText("");
     ASSERT_TRUE(widget->isFirstResponder());
     EXPECT_EQ(widget->text(), "");
-    TextInputDriver::typeText("x");
+    AppDriver::typeText("x");
     EXPECT_EQ(widget->text(), "Why was this expense needed?x");
     EXPECT_EQ(widget->text(), widget->textView()->text());
 }
@@ -145,7 +145,7 @@ TEST_F(TextViewWithTitleTest, TheWidgetHoldsItsDelegateAndPageWeakly) {
     delegate.reset();
     EXPECT_FALSE(widget->delegate());
     widget->toggleFocus();
-    TextInputDriver::typeText("\n");  // swallowed silently
+    AppDriver::typeText("\n");  // swallowed silently
     EXPECT_EQ(widget->text(), "");
 
     std::weak_ptr<TextViewWithTitle> weakWidget = widget;

@@ -508,12 +508,12 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
          "nothing shown is named In a hidden view"},
         {"a gesture the view does not take", [] { return AppDriver::toggle("Plain"); }, Kind::NotTaken,
          "Plain takes no toggle"},
-        {"the app takes no touches while a page is presented",
+        {"covered by a page presented over it, once the presentation has ended",
          [&] {
              page->presentViewController(sheet, true, nullptr);
              return AppDriver::tapNamed("Plain");
          },
-         Kind::Unreachable, "Plain cannot be touched while a presentation or dismissal is in flight"},
+         Kind::Covered, "Plain is covered by UIView"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -530,20 +530,26 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
     EXPECT_EQ(heard, std::vector<std::string>{"Plain"});
 }
 
-TEST_F(DriverGesturesTest, NoTouchIsTakenWhileAPresentationIsInFlight) {
+// A gesture aimed at a view by name waits for the screen to come to rest, as a played events
+// file does; a touch as such is sent at once, and the window takes none while a page moves.
+TEST_F(DriverGesturesTest, ANamedGestureWaitsForAPresentationToEndWhileABareTouchIsIgnored) {
+    auto save = AppDriver::findView("Save");
+    ASSERT_NE(save, nullptr);
     auto sheet = std::make_shared<UIViewController>();
     page->presentViewController(sheet, true, nullptr);
     EXPECT_FALSE(AppDriver::isSettled());
-    auto refused = AppDriver::tapNamed("Save");
-    EXPECT_EQ(refused.kind, Kind::Unreachable);
-    EXPECT_EQ(refused.reason, "Save cannot be touched while a presentation or dismissal is in flight");
-    RunLoop::main().advance(1);
+    EXPECT_TRUE(AppDriver::tapView(save));
+    EXPECT_EQ(rows->calls, std::vector<std::string>{});
+    double before = RunLoop::main().now();
+    EXPECT_EQ(AppDriver::tapNamed("Save").kind, Kind::Covered);
     EXPECT_TRUE(AppDriver::isSettled());
+    EXPECT_GT(RunLoop::main().now(), before);
+
     sheet->dismissViewControllerAnimated(true, nullptr);
-    EXPECT_EQ(AppDriver::tapNamed("Save").kind, Kind::Unreachable);
-    RunLoop::main().advance(1);
+    EXPECT_FALSE(AppDriver::isSettled());
     EXPECT_TRUE(AppDriver::tap("Save"));
     EXPECT_EQ(rows->calls, std::vector<std::string>{"save"});
+    EXPECT_TRUE(AppDriver::settle());
 }
 
 TEST_F(DriverGesturesTest, ANameThatMoreThanOneReachableViewHasIsRefusedWithItsCandidates) {

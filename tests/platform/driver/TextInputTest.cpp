@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/TextInputDriver.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -86,16 +85,16 @@ TEST_F(TextInputTest, TypingDeletingAndPastingIntoAFieldAskTheDelegateAndSendEdi
     field->addTarget(
         {}, [&] { ++changes; }, UIControlEventEditingChanged);
 
-    EXPECT_FALSE(TextInputDriver::typeText("x"));  // nothing has the focus
+    EXPECT_FALSE(AppDriver::typeText("x"));  // nothing has the focus
     ASSERT_TRUE(AppDriver::tapView(field));
     ASSERT_TRUE(field->isFirstResponder());
-    TextInputDriver::typeText("ab");
-    TextInputDriver::deleteBackward();
+    AppDriver::typeText("ab");
+    AppDriver::deleteBackward();
     journal->refused = "!";
-    TextInputDriver::typeText("!");
+    AppDriver::typeText("!");
     UIPasteboard::generalPasteboard().setString("é🙂");
-    EXPECT_TRUE(TextInputDriver::paste());
-    TextInputDriver::deleteBackward();  // the emoji is one character of two UTF-16 units
+    EXPECT_TRUE(AppDriver::paste());
+    AppDriver::deleteBackward();  // the emoji is one character of two UTF-16 units
 
     EXPECT_EQ(field->text(), "aé");
     EXPECT_EQ(changes, 5);
@@ -104,7 +103,7 @@ TEST_F(TextInputTest, TypingDeletingAndPastingIntoAFieldAskTheDelegateAndSendEdi
                                         "change 1,0 'é🙂'", "change 2,2 ''"}));
 
     // Return asks the delegate and inserts nothing; no editing event for a text set in code.
-    TextInputDriver::pressReturn();
+    AppDriver::pressReturn();
     field->setText("code");
     EXPECT_EQ(journal->calls.back(), "return");
     EXPECT_EQ(changes, 5);
@@ -126,9 +125,9 @@ TEST_F(TextInputTest, EmojiFlagsAndAccentsAreTypedAndDeletedWholeAndNeverSplit) 
         SCOPED_TRACE(c.character);
         field->setText("a");
         journal->calls.clear();
-        TextInputDriver::typeText(c.character);
+        AppDriver::typeText(c.character);
         EXPECT_EQ(field->text(), "a" + c.character);
-        TextInputDriver::deleteBackward();
+        AppDriver::deleteBackward();
         EXPECT_EQ(field->text(), "a");
         EXPECT_EQ(journal->calls, (std::vector<std::string>{"change 1,0 '" + c.character + "'",
                                                             "change 1," + std::to_string(c.units) + " ''"}));
@@ -138,11 +137,11 @@ TEST_F(TextInputTest, EmojiFlagsAndAccentsAreTypedAndDeletedWholeAndNeverSplit) 
     field->setText("a🙂b");
     field->setSelectedRange(NSRange{2, 0});
     EXPECT_EQ(field->selectedRange(), (NSRange{1, 0}));
-    TextInputDriver::typeText("x");
+    AppDriver::typeText("x");
     EXPECT_EQ(field->text(), "ax🙂b");
     field->setSelectedRange(NSRange{1, 2});
     EXPECT_EQ(field->selectedRange(), (NSRange{1, 3}));
-    EXPECT_TRUE(TextInputDriver::sendEditAction("cut:"));
+    EXPECT_TRUE(AppDriver::sendEditAction("cut:"));
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "x🙂");
     EXPECT_EQ(field->text(), "ab");
     EXPECT_EQ(UITextEditingState::replacing("🙂🙂", NSRange{1, 2}, "-"), "-");
@@ -156,7 +155,7 @@ TEST_F(TextInputTest, KeysAfterAReturnThatMovedTheFocusGoToTheNewField) {
     form->next = city;
     name->setDelegate(form);
     ASSERT_TRUE(name->becomeFirstResponder());
-    EXPECT_TRUE(TextInputDriver::typeText("Ann\nOslo"));
+    EXPECT_TRUE(AppDriver::typeText("Ann\nOslo"));
     EXPECT_EQ(name->text(), "Ann");
     EXPECT_EQ(city->text(), "Oslo");
 
@@ -166,7 +165,7 @@ TEST_F(TextInputTest, KeysAfterAReturnThatMovedTheFocusGoToTheNewField) {
     name->addTarget(
         {}, [&] { name->resignFirstResponder(); }, UIControlEventEditingDidEndOnExit);
     name->setDelegate(nullptr);
-    EXPECT_TRUE(TextInputDriver::typeText("!\nlost"));
+    EXPECT_TRUE(AppDriver::typeText("!\nlost"));
     EXPECT_EQ(name->text(), "Ann!");
     EXPECT_EQ(city->text(), "Oslo");
 }
@@ -174,14 +173,14 @@ TEST_F(TextInputTest, KeysAfterAReturnThatMovedTheFocusGoToTheNewField) {
 TEST_F(TextInputTest, MarkedTextIsReplacedUntilCommittedAndSecureEntryIsMaskedAndNeverCopied) {
     auto field = add(std::make_shared<UITextField>(CGRect(10, 100, 200, 40)));
     ASSERT_TRUE(field->becomeFirstResponder());
-    TextInputDriver::typeText("a");
-    TextInputDriver::setMarkedText("k");
-    TextInputDriver::setMarkedText("ka", NSRange{2, 0});
+    AppDriver::typeText("a");
+    AppDriver::setMarkedText("k");
+    AppDriver::setMarkedText("ka", NSRange{2, 0});
     EXPECT_EQ(field->text(), "aka");
     EXPECT_EQ(field->markedTextRange(), (NSRange{1, 2}));
-    TextInputDriver::setMarkedText("か", NSRange{1, 0});
-    TextInputDriver::unmarkText();
-    TextInputDriver::typeText("!");
+    AppDriver::setMarkedText("か", NSRange{1, 0});
+    AppDriver::unmarkText();
+    AppDriver::typeText("!");
     EXPECT_EQ(field->text(), "aか!");
 
     field->setSecureTextEntry(true);
@@ -196,13 +195,13 @@ TEST_F(TextInputTest, ATextViewInsertsReturnAndTellsDidChangeAfterEachAcceptedEd
     auto journal = std::make_shared<ViewJournal>();
     view->setDelegate(journal);
     ASSERT_TRUE(AppDriver::tapView(view));
-    TextInputDriver::typeText("a\nb");
+    AppDriver::typeText("a\nb");
     EXPECT_EQ(view->text(), "a\nb");
     EXPECT_EQ(journal->calls, (std::vector<std::string>{"change 0,0 'a'", "did a", "change 1,0 '\n'",
                                                         "did a\n", "change 2,0 'b'", "did a\nb"}));
 
     view->selectAll(nullptr);
-    EXPECT_TRUE(TextInputDriver::sendEditAction("cut:"));
+    EXPECT_TRUE(AppDriver::sendEditAction("cut:"));
     EXPECT_EQ(view->text(), "");
     EXPECT_EQ(UIPasteboard::generalPasteboard().string(), "a\nb");
 }
@@ -227,13 +226,13 @@ TEST_F(TextInputTest, AMenuItemGoesToTheFirstResponderThatCanPerformIt) {
     ASSERT_TRUE(field->becomeFirstResponder());
     auto& menu = UIMenuController::sharedMenuController();
     menu.setMenuItems({UIMenuItem{"All", "selectAll:"}, UIMenuItem{"Nothing", "noSuchAction"}});
-    EXPECT_FALSE(TextInputDriver::tapMenuItem("All"));  // not shown yet
+    EXPECT_FALSE(AppDriver::tapMenuItem("All"));  // not shown yet
     menu.setMenuVisible(true, true);
-    EXPECT_TRUE(TextInputDriver::tapMenuItem("All"));
+    EXPECT_TRUE(AppDriver::tapMenuItem("All"));
     EXPECT_FALSE(menu.isMenuVisible());
     EXPECT_EQ(field->selectedRange(), (NSRange{0, 5}));
     menu.setMenuVisible(true, true);
-    EXPECT_FALSE(TextInputDriver::tapMenuItem("Nothing"));
+    EXPECT_FALSE(AppDriver::tapMenuItem("Nothing"));
 }
 
 TEST_F(TextInputTest, AFocusedInputsAccessoryIsDockedOnTheKeyboardWhereAFingerReachesIt) {

@@ -1,11 +1,10 @@
-#include "platform/driver/TextInputDriver.h"
-
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <memory>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIKeyInput.h"
 #include "platform/uikit/UIKitThread.h"
@@ -14,17 +13,17 @@
 
 namespace {
 std::shared_ptr<UIKeyInput> focusedInput() {
-    return std::dynamic_pointer_cast<UIKeyInput>(TextInputDriver::focusedResponder());
+    return std::dynamic_pointer_cast<UIKeyInput>(AppDriver::focusedResponder());
 }
 
 bool sendAction(const std::string& action) {
-    auto responder = TextInputDriver::focusedResponder();
+    auto responder = AppDriver::focusedResponder();
     auto target = responder ? responder->targetForAction(action, nullptr) : nullptr;
     return target && target->performAction(action, nullptr);
 }
 }  // namespace
 
-std::shared_ptr<UIResponder> TextInputDriver::focusedResponder() {
+std::shared_ptr<UIResponder> AppDriver::focusedResponder() {
     UIKIT_ASSERT_MAIN_THREAD();
     auto& application = UIApplication::sharedApplication();
     if (auto key = application.keyWindow()) {
@@ -36,7 +35,8 @@ std::shared_ptr<UIResponder> TextInputDriver::focusedResponder() {
     return nullptr;
 }
 
-bool TextInputDriver::typeText(const std::string& text) {
+bool AppDriver::typeText(const std::string& text) {
+    settle();
     if (!focusedInput()) return false;
     icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
     // A key gives what the user sees as one character: a whole emoji, flag or accented letter.
@@ -58,39 +58,41 @@ bool TextInputDriver::typeText(const std::string& text) {
     return true;
 }
 
-bool TextInputDriver::pressReturn() {
+bool AppDriver::pressReturn() {
+    settle();
     auto input = focusedInput();
     if (!input) return false;
     input->insertText("\n");
     return true;
 }
 
-bool TextInputDriver::deleteBackward() {
+bool AppDriver::deleteBackward() {
     auto input = focusedInput();
     if (!input) return false;
     input->deleteBackward();
     return true;
 }
 
-bool TextInputDriver::setMarkedText(const std::string& text, NSRange selectedRange) {
+bool AppDriver::setMarkedText(const std::string& text, NSRange selectedRange) {
     auto input = focusedInput();
     if (!input) return false;
     input->setMarkedText(text, selectedRange);
     return true;
 }
 
-bool TextInputDriver::unmarkText() {
+bool AppDriver::unmarkText() {
     auto input = focusedInput();
     if (!input) return false;
     input->unmarkText();
     return true;
 }
 
-bool TextInputDriver::sendEditAction(const std::string& action) {
+bool AppDriver::sendEditAction(const std::string& action) {
     return sendAction(action);
 }
 
-bool TextInputDriver::tapMenuItem(const std::string& title) {
+bool AppDriver::tapMenuItem(const std::string& title) {
+    settle();
     auto& menu = UIMenuController::sharedMenuController();
     if (!menu.isMenuVisible()) return false;
     for (const auto& item : menu.menuItems()) {

@@ -1,8 +1,7 @@
-#include "platform/driver/KeyboardDriver.h"
-
 #include <cstdlib>
 #include <memory>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Value.h"
@@ -68,7 +67,7 @@ void keyboardNotification(const char* name, const CGRect& begin, const CGRect& e
 
 }  // namespace
 
-void KeyboardDriver::showKeyboard(double height) {
+void AppDriver::showKeyboard(double height) {
     UIKIT_ASSERT_MAIN_THREAD();
     CGRect screen = UIScreen::mainScreen().bounds();
     KeyboardState& state = keyboard();
@@ -92,7 +91,7 @@ void KeyboardDriver::showKeyboard(double height) {
     });
 }
 
-void KeyboardDriver::hideKeyboard() {
+void AppDriver::hideKeyboard() {
     UIKIT_ASSERT_MAIN_THREAD();
     KeyboardState& state = keyboard();
     if (!state.shown) return;
@@ -111,15 +110,15 @@ void KeyboardDriver::hideKeyboard() {
     });
 }
 
-bool KeyboardDriver::isKeyboardShown() {
+bool AppDriver::isKeyboardShown() {
     return keyboard().shown;
 }
 
-CGRect KeyboardDriver::keyboardFrame() {
+CGRect AppDriver::keyboardFrame() {
     return keyboard().frame;
 }
 
-bool KeyboardDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
+bool AppDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = UIApplication::sharedApplication().keyWindow();
     if (!window) return false;
@@ -141,6 +140,6 @@ bool KeyboardDriver::pressKeys(const std::string& input, std::int64_t modifierFl
     return false;
 }
 
-void KeyboardDriver::reset() {
+void AppDriver::resetKeyboard() {
     keyboard() = KeyboardState();
 }

@@ -1,6 +1,9 @@
-#include "platform/driver/DeviceEventDriver.h"
+#include <functional>
+#include <utility>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
@@ -10,6 +13,8 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIViewControllerTransitionCoordinator.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
+#include "platform/usernotifications/UNUserNotificationCenterDelegate.h"
 
 namespace {
 UIApplication& application() {
@@ -34,23 +39,38 @@ void traitChange(const std::shared_ptr<UIViewController>& controller, const UITr
         traitChange(presented, previous);
     }
 }
+
+using Hand = std::function<void(UNUserNotificationCenterDelegate& delegate, UNUserNotificationCenter& center,
+                                const UNNotification& notification,
+                                const std::shared_ptr<UNNotificationDelivery>& delivery)>;
+
+// Hands the delivered notification to the centre's delegate on the centre's thread.
+std::shared_ptr<UNNotificationDelivery> deliver(UNNotificationRequest request, Hand hand) {
+    auto delivery = std::make_shared<UNNotificationDelivery>();
+    auto& center = UNUserNotificationCenter::currentNotificationCenter();
+    center.performOnCenterThread([&center, delivery, hand = std::move(hand),
+                                  notification = UNNotification{std::move(request), RunLoop::main().now()}] {
+        if (auto delegate = center.delegate()) hand(*delegate, center, notification, delivery);
+    });
+    return delivery;
+}
 }  // namespace
 
-void DeviceEventDriver::becomeActive() {
+void AppDriver::becomeActive() {
     if (application().applicationState() == UIApplicationState::Active) return;
     application().setApplicationState(UIApplicationState::Active);
     tellDelegate([](UIApplicationDelegate& d) { d.applicationDidBecomeActive(application()); });
     post(UIApplicationDidBecomeActiveNotification);
 }
 
-void DeviceEventDriver::resignActive() {
+void AppDriver::resignActive() {
     if (application().applicationState() != UIApplicationState::Active) return;
     tellDelegate([](UIApplicationDelegate& d) { d.applicationWillResignActive(application()); });
     post(UIApplicationWillResignActiveNotification);
     application().setApplicationState(UIApplicationState::Inactive);
 }
 
-void DeviceEventDriver::enterBackground() {
+void AppDriver::enterBackground() {
     if (application().applicationState() == UIApplicationState::Background) return;
     resignActive();
     application().setApplicationState(UIApplicationState::Background);
@@ -58,7 +78,7 @@ void DeviceEventDriver::enterBackground() {
     post(UIApplicationDidEnterBackgroundNotification);
 }
 
-void DeviceEventDriver::enterForeground() {
+void AppDriver::enterForeground() {
     if (application().applicationState() == UIApplicationState::Background) {
         tellDelegate([](UIApplicationDelegate& d) { d.applicationWillEnterForeground(application()); });
         post(UIApplicationWillEnterForegroundNotification);
@@ -67,12 +87,12 @@ void DeviceEventDriver::enterForeground() {
     becomeActive();
 }
 
-void DeviceEventDriver::terminate() {
+void AppDriver::terminate() {
     tellDelegate([](UIApplicationDelegate& d) { d.applicationWillTerminate(application()); });
     post(UIApplicationWillTerminateNotification);
 }
 
-void DeviceEventDriver::changeStatusBarFrame(const CGRect& frame) {
+void AppDriver::changeStatusBarFrame(const CGRect& frame) {
     CGRect old = application().statusBarFrame();
     application().setStatusBarFrame(frame);
     tellDelegate([&](UIApplicationDelegate& d) { d.applicationDidChangeStatusBarFrame(application(), old); });
@@ -80,48 +100,48 @@ void DeviceEventDriver::changeStatusBarFrame(const CGRect& frame) {
         UIApplicationDidChangeStatusBarFrameNotification);
 }
 
-void DeviceEventDriver::performShortcutItem(const UIApplicationShortcutItem& item,
-                                            std::function<void(bool)> completion) {
+void AppDriver::performShortcutItem(const UIApplicationShortcutItem& item,
+                                    std::function<void(bool)> completion) {
     if (!completion) completion = [](bool) {};
     auto delegate = application().delegate();
     if (!delegate) return completion(false);
     delegate->applicationPerformActionForShortcutItem(application(), item, std::move(completion));
 }
 
-bool DeviceEventDriver::openURL(const std::shared_ptr<NSURL>& url, const Value& options) {
+bool AppDriver::openURL(const std::shared_ptr<NSURL>& url, const Value& options) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto delegate = application().delegate();
     return delegate && url && delegate->applicationOpenURL(application(), url, options);
 }
 
-bool DeviceEventDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
+bool AppDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto delegate = application().delegate();
     return delegate && activity &&
            delegate->applicationContinueUserActivity(application(), activity, nullptr);
 }
 
-void DeviceEventDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
+void AppDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
     tellDelegate([&](UIApplicationDelegate& d) {
         d.applicationDidRegisterForRemoteNotificationsWithDeviceToken(application(), deviceToken);
     });
 }
 
-void DeviceEventDriver::failToRegisterForRemoteNotifications(const NSError& error) {
+void AppDriver::failToRegisterForRemoteNotifications(const NSError& error) {
     tellDelegate([&](UIApplicationDelegate& d) {
         d.applicationDidFailToRegisterForRemoteNotificationsWithError(application(), error);
     });
 }
 
-void DeviceEventDriver::receiveRemoteNotification(const Value& userInfo,
-                                                  std::function<void(UIBackgroundFetchResult)> completion) {
+void AppDriver::receiveRemoteNotification(const Value& userInfo,
+                                          std::function<void(UIBackgroundFetchResult)> completion) {
     if (!completion) completion = [](UIBackgroundFetchResult) {};
     auto delegate = application().delegate();
     if (!delegate) return completion(UIBackgroundFetchResult::NoData);
     delegate->applicationDidReceiveRemoteNotification(application(), userInfo, std::move(completion));
 }
 
-void DeviceEventDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass) {
+void AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClass) {
     UITraitCollection previous = UIScreen::mainScreen().traitCollection();
     UIScreen::mainScreen().setHorizontalSizeClass(sizeClass);
     if (previous == UIScreen::mainScreen().traitCollection()) return;
@@ -130,7 +150,7 @@ void DeviceEventDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass sizeClas
     }
 }
 
-void DeviceEventDriver::rotate(UIDeviceOrientation orientation) {
+void AppDriver::rotate(UIDeviceOrientation orientation) {
     UIKIT_ASSERT_MAIN_THREAD();
     bool landscape = orientation == UIDeviceOrientation::LandscapeLeft ||
                      orientation == UIDeviceOrientation::LandscapeRight;
@@ -162,4 +182,26 @@ void DeviceEventDriver::rotate(UIDeviceOrientation orientation) {
             coordinator->runAnimations();
         },
         [coordinator](bool) { coordinator->runCompletions(); });
+}
+
+std::shared_ptr<UNNotificationDelivery> AppDriver::presentNotification(UNNotificationRequest request) {
+    return deliver(std::move(request), [](UNUserNotificationCenterDelegate& delegate,
+                                          UNUserNotificationCenter& center,
+                                          const UNNotification& notification,
+                                          const std::shared_ptr<UNNotificationDelivery>& delivery) {
+        delegate.userNotificationCenterWillPresentNotification(
+            center, notification,
+            [delivery](UNNotificationPresentationOptions options) { delivery->recordCompletion(options); });
+    });
+}
+
+std::shared_ptr<UNNotificationDelivery> AppDriver::openNotification(UNNotificationRequest request) {
+    return deliver(
+        std::move(request),
+        [](UNUserNotificationCenterDelegate& delegate, UNUserNotificationCenter& center,
+           const UNNotification& notification, const std::shared_ptr<UNNotificationDelivery>& delivery) {
+            delegate.userNotificationCenterDidReceiveNotificationResponse(
+                center, UNNotificationResponse{notification},
+                [delivery] { delivery->recordCompletion(std::nullopt); });
+        });
 }

@@ -1,5 +1,3 @@
-#include "platform/driver/GestureDriver.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/driver/ViewFinder.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
@@ -76,7 +75,8 @@ void sendTouch(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UI
 
 }  // namespace
 
-GestureOutcome GestureDriver::tapNamed(const std::string& identifierOrLabel) {
+GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
+    settle();
     // A view in sight first, then the bars' buttons, then a view out of sight.
     GestureOutcome refusal;
     auto view = ViewFinder::findView(identifierOrLabel, &refusal);
@@ -113,7 +113,8 @@ GestureOutcome GestureDriver::tapNamed(const std::string& identifierOrLabel) {
                 : GestureOutcome::nothingNamed(identifierOrLabel);
 }
 
-GestureOutcome GestureDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
+GestureOutcome AppDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
+    settle();
     const std::string& name = rowIdentifierOrLabel;
     GestureOutcome refusal;
     auto named = ViewFinder::findView(name, &refusal);
@@ -127,7 +128,8 @@ GestureOutcome GestureDriver::swipeDelete(const std::string& rowIdentifierOrLabe
     return GestureOutcome::taken(table->tapDeleteConfirmationButton(), name, "swipe-delete");
 }
 
-GestureOutcome GestureDriver::toggle(const std::string& identifierOrLabel) {
+GestureOutcome AppDriver::toggle(const std::string& identifierOrLabel) {
+    settle();
     const std::string& name = identifierOrLabel;
     GestureOutcome refusal;
     auto named = ViewFinder::findView(name, &refusal);
@@ -168,7 +170,8 @@ GestureOutcome pickOnStringSheet(const std::string& name, const std::string& row
 }
 }  // namespace
 
-GestureOutcome GestureDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
+GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
+    settle();
     const std::string& name = identifierOrLabel;
     // A string sheet is in front of every view (the row that opened it may show the same text).
     if (auto sheet = pickOnStringSheet(name, row); sheet.kind != Kind::NothingNamed) return sheet;
@@ -202,7 +205,8 @@ GestureOutcome GestureDriver::pick(const std::string& identifierOrLabel, const s
     return GestureOutcome::taken(false, name, "pick");
 }
 
-GestureOutcome GestureDriver::scroll(const std::string& identifierOrLabel, double dy) {
+GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy) {
+    settle();
     const std::string& name = identifierOrLabel;
     GestureOutcome refusal;
     auto named = ViewFinder::findView(name, &refusal);
@@ -223,7 +227,8 @@ GestureOutcome GestureDriver::scroll(const std::string& identifierOrLabel, doubl
     return GestureOutcome::performed();
 }
 
-bool GestureDriver::tapAction(const std::string& title) {
+bool AppDriver::tapAction(const std::string& title) {
+    settle();
     UIKIT_ASSERT_MAIN_THREAD();
     for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
         auto top = window->rootViewController();
@@ -238,7 +243,7 @@ bool GestureDriver::tapAction(const std::string& title) {
     return false;
 }
 
-bool GestureDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCount) {
+bool AppDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCount) {
     auto window = view ? view->window() : nullptr;
     if (!window || window->isHidden()) return false;
     CGRect bounds = view->bounds();
@@ -246,7 +251,7 @@ bool GestureDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCou
     return tapAtPoint(point, window, tapCount);
 }
 
-bool GestureDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, unsigned tapCount) {
+bool AppDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, unsigned tapCount) {
     UIKIT_ASSERT_MAIN_THREAD();
     if (!window) {
         auto windows = ViewFinder::shownWindowsFrontFirst();
@@ -264,7 +269,7 @@ bool GestureDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, 
     return true;
 }
 
-bool GestureDriver::pressView(const std::shared_ptr<UIView>& view, double duration) {
+bool AppDriver::pressView(const std::shared_ptr<UIView>& view, double duration) {
     auto touch = touchDown(view);
     if (!touch) return false;
     // The window stays for the lift, as the finger is still on it.
@@ -272,7 +277,7 @@ bool GestureDriver::pressView(const std::shared_ptr<UIView>& view, double durati
     return true;
 }
 
-std::shared_ptr<UITouch> GestureDriver::touchDown(const std::shared_ptr<UIView>& view) {
+std::shared_ptr<UITouch> AppDriver::touchDown(const std::shared_ptr<UIView>& view) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = view ? view->window() : nullptr;
     if (!window || window->isHidden()) return nullptr;
@@ -283,13 +288,13 @@ std::shared_ptr<UITouch> GestureDriver::touchDown(const std::shared_ptr<UIView>&
     return touch;
 }
 
-void GestureDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
+void AppDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = touch ? touch->window() : nullptr;
     if (window) sendTouch(window, touch, UITouchPhase::Ended);
 }
 
-void GestureDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
+void AppDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = touch ? touch->window() : nullptr;
     if (!window) return;
@@ -298,13 +303,13 @@ void GestureDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint loc
     sendTouch(window, touch, UITouchPhase::Ended);
 }
 
-void GestureDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {
+void AppDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {
     UIKIT_ASSERT_MAIN_THREAD();
     auto window = touch ? touch->window() : nullptr;
     if (window) sendTouch(window, touch, UITouchPhase::Cancelled);
 }
 
-bool GestureDriver::tapOutsidePopover() {
+bool AppDriver::tapOutsidePopover() {
     UIKIT_ASSERT_MAIN_THREAD();
     for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
         std::shared_ptr<UIViewController> popover;
@@ -372,7 +377,8 @@ std::optional<CGPoint> besideContent(const std::shared_ptr<UIView>& page,
 }
 }  // namespace
 
-GestureOutcome GestureDriver::tapOutside() {
+GestureOutcome AppDriver::tapOutside() {
+    settle();
     UIKIT_ASSERT_MAIN_THREAD();
     const std::string name = "the dialog or menu in front";
     if (auto busy = ViewFinder::inTransition(name)) return *busy;
