@@ -1,7 +1,14 @@
 // The sanitizers' default options, built into every program of the sanitizer builds so that the
 // tests, the fuzz targets and the app all run alike however they are started. Options in the
-// environment (ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS) still win.
+// environment (ASAN_OPTIONS, LSAN_OPTIONS, UBSAN_OPTIONS, TSAN_OPTIONS) still win.
 extern "C" {
+#if defined(TALLYVANE_TSAN_SUPPRESSIONS)
+// Races and lock orders inside libraries built without the sanitizer, named in tests/tsan.supp;
+// the first report of ours stops the program.
+const char* __tsan_default_options() {
+    return "suppressions=" TALLYVANE_TSAN_SUPPRESSIONS ":halt_on_error=1:second_deadlock_stack=1";
+}
+#else
 // Fake stacks for use-after-return stay off: the script engine's collector scans the real
 // machine stack for its roots. Allocation stacks are kept 8 frames deep: the engine's own leaks
 // are excused by the engine's frames in them (tests/lsan.supp), and a deeper stack would reach
@@ -16,4 +23,5 @@ const char* __lsan_default_options() {
 const char* __ubsan_default_options() {
     return "print_stacktrace=1:halt_on_error=1";
 }
+#endif
 }

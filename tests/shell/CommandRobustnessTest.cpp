@@ -48,6 +48,15 @@ protected:
     }
 };
 
+// Random calls made of each command. The thread sanitizer runs every access of the engine's
+// calls through its checks, about fifteen times slower: a quarter of the calls keeps the test
+// within ctest's limit there, still several of each argument count.
+#if defined(__SANITIZE_THREAD__)
+constexpr int kRounds = 10;
+#else
+constexpr int kRounds = 40;
+#endif
+
 TEST_F(CommandRobustnessTest, EveryCommandSurvivesAnyArguments) {
     loadRuntime();
     eval(R"(
@@ -84,7 +93,7 @@ TEST_F(CommandRobustnessTest, EveryCommandSurvivesAnyArguments) {
         // Surviving means: the process goes on, the command answered without failing, and every
         // script value it took hold of has been let go once its work is done.
         long handlesBefore = context->liveHandles();
-        for (int round = 0; round < 40; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             int count = static_cast<int>(random() % 7);
             std::string call = "davoCall(name";
             for (int i = 0; i < count; ++i)
