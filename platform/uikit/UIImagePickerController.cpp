@@ -3,8 +3,10 @@
 #include <mutex>
 #include <set>
 
+#include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIImagePickerControllerDelegate.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UINavigationItem.h"
 
 namespace {
 struct Availability {
@@ -90,4 +92,19 @@ bool UIImagePickerController::cancel() {
     if (!presentingViewController()) return false;
     if (auto delegate = pickerDelegate_.lock()) delegate->imagePickerControllerDidCancel(*this);
     return true;
+}
+
+void UIImagePickerController::loadView() {
+    if (viewControllers().empty()) {
+        auto page = std::make_shared<UIViewController>();
+        page->setTitle("Photos");
+        auto cancelItem = std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::Cancel);
+        std::weak_ptr<UIImagePickerController> weak = sharedFromThis<UIImagePickerController>();
+        cancelItem->setTarget(weak, [weak](const std::shared_ptr<UIBarButtonItem>&) {
+            if (auto picker = weak.lock()) picker->cancel();
+        });
+        page->navigationItem()->setRightBarButtonItem(cancelItem);
+        initWithRootViewController(page);
+    }
+    UINavigationController::loadView();
 }

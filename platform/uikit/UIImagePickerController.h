@@ -11,7 +11,8 @@ enum class UIImagePickerControllerSourceType { PhotoLibrary = 0, Camera = 1, Sav
 enum class UIImagePickerControllerCameraDevice { Rear = 0, Front = 1 };
 
 // The system's photo picker and camera page. Headless: shown and dismissed like any
-// navigation controller; the user's pick or cancel comes in through the drivers below. What
+// navigation controller, its page titled "Photos" with the "Cancel" button that leaves it in its
+// bar; the device has no photos to show, so a pick comes in through the driver below. What
 // the device has (sources, cameras, flashes) is class-level, settable by the host and tests:
 // by default every source, both cameras and the rear flash.
 class UIImagePickerController : public UINavigationController {
@@ -39,6 +40,9 @@ public:
     // hears of it and decides whether the picker goes. False when the picker is not presented.
     bool pickImage(const std::shared_ptr<UIImage>& image);
     bool cancel();
+
+    // Its page comes in with its view.
+    void loadView() override;
 
 private:
     UIImagePickerControllerSourceType sourceType_ = UIImagePickerControllerSourceType::PhotoLibrary;

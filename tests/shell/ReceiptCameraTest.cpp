@@ -493,3 +493,20 @@ TEST_F(ReceiptCameraTest, ThePageDumpShowsThePresentedCamera) {
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton #camera:capture"), std::string::npos) << dumps[0];
 }
+
+// The gallery button puts the photo picker in front of the camera; its Cancel reports two empty
+// strings and brings the camera back.
+TEST_F(ReceiptCameraTest, ThePickerFromTheGalleryButtonIsInFrontAndItsCancelClosesIt) {
+    auto page = openCamera();
+    ASSERT_NE(page, nullptr);
+    clearEvents();
+    auto dumps = play("tap camera:gallery\ndump page\ntap Cancel\ndump page\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("UINavigationBar \"Photos\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("UIBarButtonItem \"Cancel\" right"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0].find("camera:capture"), std::string::npos) << dumps[0];
+    EXPECT_EQ(events(), "picked:|");
+    EXPECT_TRUE(logged("User cancelled photo"));
+    EXPECT_EQ(page->presentedViewController(), nullptr);
+    EXPECT_NE(dumps[1].find("UIButton #camera:capture"), std::string::npos) << dumps[1];
+}
