@@ -112,11 +112,6 @@ public:
     // platform bounces it back: the delegate hears will-begin-dragging, did-scroll and
     // did-end-dragging.
     static GestureOutcome scroll(const std::string& identifierOrLabel, double dy);
-    // The user taps the button of that title on the front-most presented alert (either kind) or
-    // date-selection sheet, Done in the in-app browser, or an activity (or Cancel) in the share
-    // sheet; the controller dismisses itself and runs the handler. False when nothing takes the
-    // title.
-    static bool tapAction(const std::string& title);
     // The user taps outside the front-most dialog or menu (a page laid over others that a tap
     // outside its content closes, an OutsideTapTarget) on the page's view beside its content,
     // as a finger does; else outside the front-most popover. Refused when neither is shown, or

@@ -11,7 +11,6 @@
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/OutsideTapTarget.h"
-#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UIEvent.h"
@@ -225,22 +224,6 @@ GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy
     if (target != offset.y) scrollView->dragBy({0, offset.y - target});
     scrollView->endDragging();
     return GestureOutcome::performed();
-}
-
-bool AppDriver::tapAction(const std::string& title) {
-    settle();
-    UIKIT_ASSERT_MAIN_THREAD();
-    for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
-        auto top = window->rootViewController();
-        while (top) {
-            auto presented = top->presentedViewController();
-            if (!presented || presented == top) break;
-            top = presented;
-        }
-        if (auto target = std::dynamic_pointer_cast<TitledActionTarget>(top))
-            return target->tapActionTitled(title);
-    }
-    return false;
 }
 
 bool AppDriver::tapView(const std::shared_ptr<UIView>& view, unsigned tapCount) {

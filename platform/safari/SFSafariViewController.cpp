@@ -4,6 +4,16 @@
 #include <cctype>
 #include <string>
 
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
+
+namespace {
+constexpr double kBarHeight = 44;
+constexpr double kDoneWidth = 60;
+constexpr double kMargin = 8;
+}  // namespace
+
 SFSafariViewController::SFSafariViewController(std::shared_ptr<NSURL> url) : url_(std::move(url)) {}
 
 bool SFSafariViewController::isSupportedURL(const std::shared_ptr<NSURL>& url) {
@@ -14,7 +24,32 @@ bool SFSafariViewController::isSupportedURL(const std::shared_ptr<NSURL>& url) {
     return scheme == "http" || scheme == "https";
 }
 
-bool SFSafariViewController::tapDone() {
+// The bar under the status bar: Done on the left, the page's address beside it.
+void SFSafariViewController::loadView() {
+    CGRect bounds = UIScreen::mainScreen().bounds();
+    double top = UIScreen::mainScreen().safeAreaInsets().top;
+    auto view = std::make_shared<UIView>(bounds);
+    auto doneButton = std::make_shared<UIButton>(CGRect(kMargin, top, kDoneWidth, kBarHeight));
+    doneButton->setTitle("Done", UIControlStateNormal);
+    std::weak_ptr<SFSafariViewController> weak = sharedFromThis<SFSafariViewController>();
+    doneButton->addTarget(
+        std::weak_ptr<void>(),
+        [weak] {
+            if (auto browser = weak.lock()) browser->done();
+        },
+        UIControlEventTouchUpInside);
+    view->addSubview(doneButton);
+    double addressX = kMargin + kDoneWidth + kMargin;
+    auto address =
+        std::make_shared<UILabel>(CGRect(addressX, top, bounds.width() - 2 * addressX, kBarHeight));
+    address->setText(url_ ? url_->absoluteString() : std::string());
+    address->setTextAlignment(NSTextAlignment::Center);
+    address->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    view->addSubview(address);
+    setView(view);
+}
+
+bool SFSafariViewController::done() {
     if (!presentingViewController() || isBeingDismissed()) return false;
     auto self = sharedFromThis<SFSafariViewController>();
     dismissViewControllerAnimated(true, [self] {

@@ -4,13 +4,12 @@
 
 #include "platform/foundation/NSURL.h"
 #include "platform/safari/SFSafariViewControllerDelegate.h"
-#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIViewController.h"
 
-// The system's in-app browser, presented like any controller. Headless: it loads nothing; it
-// shows its URL and a Done button. It opens only http and https URLs (isSupportedURL); the
-// platform refuses others outright. Main thread only.
-class SFSafariViewController : public UIViewController, public TitledActionTarget {
+// The system's in-app browser, presented like any controller. Headless: it loads nothing; its
+// bar shows the page's address and the Done button that closes it. It opens only http and https
+// URLs (isSupportedURL); the platform refuses others outright. Main thread only.
+class SFSafariViewController : public UIViewController {
 public:
     explicit SFSafariViewController(std::shared_ptr<NSURL> url);
 
@@ -22,13 +21,13 @@ public:
         delegate_ = delegate;
     }
 
-    // The user taps Done: the browser dismisses itself, then tells its delegate. False when it is
-    // not presented.
-    bool tapDone();
-    // Its one button, "Done".
-    bool tapActionTitled(const std::string& title) override { return title == "Done" && tapDone(); }
+    void loadView() override;
 
 private:
+    // Done: the browser dismisses itself, then tells its delegate. False when it is not
+    // presented or already leaving.
+    bool done();
+
     std::shared_ptr<NSURL> url_;
     std::weak_ptr<SFSafariViewControllerDelegate> delegate_;
 };

@@ -2,12 +2,27 @@
 
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
+#include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIScreen.h"
 
 namespace {
 constexpr double kCancelWidth = 80;
 constexpr double kCancelHeight = 44;
 constexpr double kMargin = 8;
+constexpr const char* kURLType = "public.url";
+constexpr const char* kJPEGType = "public.jpeg";
+
+// How one shared item goes on the pasteboard: a text and a link as text, the link also as a URL.
+UIPasteboard::Item pasteboardItem(const UIActivityViewController::ActivityItem& activityItem) {
+    if (const auto* text = std::get_if<std::string>(&activityItem))
+        return {{UIPasteboardTypePlainText, *text}};
+    if (const auto* url = std::get_if<std::shared_ptr<NSURL>>(&activityItem)) {
+        std::string link = *url ? (*url)->absoluteString() : std::string();
+        return {{UIPasteboardTypePlainText, link}, {kURLType, link}};
+    }
+    const auto& data = std::get<Value::Data>(activityItem);
+    return {{kJPEGType, std::string(data.begin(), data.end())}};
+}
 }  // namespace
 
 UIActivityViewController::UIActivityViewController(std::vector<ActivityItem> activityItems)
@@ -16,15 +31,16 @@ UIActivityViewController::UIActivityViewController(std::vector<ActivityItem> act
         setModalPresentationStyle(UIModalPresentationStyle::Popover);
 }
 
-// The sheet with its Cancel button at the top right; the presentation gives it its frame.
+// The sheet with its Cancel button at the top right and its Copy activity across the row under
+// it; the presentation gives it its frame.
 void UIActivityViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     auto view = std::make_shared<UIView>(bounds);
+    std::weak_ptr<UIActivityViewController> weak = sharedFromThis<UIActivityViewController>();
     auto cancelButton = std::make_shared<UIButton>(
         CGRect(bounds.width() - kCancelWidth - kMargin, kMargin, kCancelWidth, kCancelHeight));
     cancelButton->setTitle("Cancel", UIControlStateNormal);
     cancelButton->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
-    std::weak_ptr<UIActivityViewController> weak = sharedFromThis<UIActivityViewController>();
     cancelButton->addTarget(
         std::weak_ptr<void>(),
         [weak] {
@@ -32,6 +48,17 @@ void UIActivityViewController::loadView() {
         },
         UIControlEventTouchUpInside);
     view->addSubview(cancelButton);
+    auto copyButton = std::make_shared<UIButton>(
+        CGRect(kMargin, 2 * kMargin + kCancelHeight, bounds.width() - 2 * kMargin, kCancelHeight));
+    copyButton->setTitle("Copy", UIControlStateNormal);
+    copyButton->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    copyButton->addTarget(
+        std::weak_ptr<void>(),
+        [weak] {
+            if (auto sheet = weak.lock()) sheet->copyToPasteboard();
+        },
+        UIControlEventTouchUpInside);
+    view->addSubview(copyButton);
     setView(view);
 }
 
@@ -40,8 +67,12 @@ Value UIActivityViewController::valueForKey(const std::string& key) const {
     return value ? *value : Value();
 }
 
-bool UIActivityViewController::performActivity(const std::string& activityType) {
-    return finish(activityType, true);
+bool UIActivityViewController::copyToPasteboard() {
+    if (!presentingViewController() || isBeingDismissed()) return false;
+    std::vector<UIPasteboard::Item> items;
+    for (const auto& activityItem : activityItems_) items.push_back(pasteboardItem(activityItem));
+    UIPasteboard::generalPasteboard().setItems(std::move(items));
+    return finish(UIActivityTypeCopyToPasteboard, true);
 }
 
 bool UIActivityViewController::cancel() {

@@ -9,15 +9,17 @@
 
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIPopoverPresentationController.h"
 #include "platform/uikit/UIViewController.h"
 
-// The system's share sheet. Headless: it offers no real activities; the user's choice (an
-// activity by its type, or Cancel) comes in through the driver. Its view shows the "Cancel"
-// button a person taps to leave it, as the platform's sheet does. The sheet dismisses itself
-// and then reports through the completion handler. On a tablet it is presented as a popover.
-class UIActivityViewController : public UIViewController, public TitledActionTarget {
+// The activity that puts the shared items on the pasteboard.
+inline constexpr const char* UIActivityTypeCopyToPasteboard = "UIActivityTypeCopyToPasteboard";
+
+// The system's share sheet. Headless: of the platform's activities it offers the one a person
+// can finish on this machine, "Copy", which puts the shared items on the pasteboard, beside the
+// "Cancel" button that leaves the sheet. The sheet dismisses itself and then reports through the
+// completion handler. On a tablet it is presented as a popover.
+class UIActivityViewController : public UIViewController {
 public:
     // Text, a URL, or data (an image's JPEG, for instance).
     using ActivityItem = std::variant<std::string, std::shared_ptr<NSURL>, Value::Data>;
@@ -35,18 +37,12 @@ public:
     void setValueForKey(const Value& value, const std::string& key) { values_.set(key, value); }
     Value valueForKey(const std::string& key) const;
 
-    // The user shares through an activity of that type, or cancels. False when the sheet is not
-    // presented.
-    bool performActivity(const std::string& activityType);
-    bool cancel();
-    // An activity by its type, or "Cancel".
-    bool tapActionTitled(const std::string& title) override {
-        return title == "Cancel" ? cancel() : performActivity(title);
-    }
-
     void loadView() override;
 
 private:
+    // Copy: every shared item on the pasteboard, one item each; then the share is complete.
+    bool copyToPasteboard();
+    bool cancel();
     bool finish(std::optional<std::string> activityType, bool completed);
 
     std::vector<ActivityItem> activityItems_;

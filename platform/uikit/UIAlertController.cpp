@@ -1,11 +1,15 @@
 #include "platform/uikit/UIAlertController.h"
 
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
+constexpr double kAlertWidth = 270;
+constexpr double kTextHeight = 22;
 constexpr double kFieldHeight = 30;
-constexpr double kFieldWidth = 240;
+constexpr double kButtonHeight = 44;
 }  // namespace
 
 void UIAlertController::addAction(const std::shared_ptr<UIAlertAction>& action) {
@@ -16,15 +20,51 @@ void UIAlertController::addTextFieldWithConfigurationHandler(
     const std::function<void(const std::shared_ptr<UITextField>&)>& configurationHandler) {
     if (preferredStyle_ != UIAlertControllerStyle::Alert) return;
     auto field = std::make_shared<UITextField>(
-        CGRect(0, kFieldHeight * textFields_.size(), kFieldWidth, kFieldHeight));
+        CGRect(0, kFieldHeight * textFields_.size(), kAlertWidth, kFieldHeight));
     if (configurationHandler) configurationHandler(field);
     textFields_.push_back(field);
     if (auto shown = viewIfLoaded()) shown->addSubview(field);
 }
 
+double UIAlertController::stackTexts(UIView& view, const std::string& title, const std::string& message,
+                                     const std::vector<std::shared_ptr<UITextField>>& fields) {
+    double y = 0;
+    for (const std::string* text : {&title, &message}) {
+        if (text->empty()) continue;
+        auto label = std::make_shared<UILabel>(CGRect(0, y, kAlertWidth, kTextHeight));
+        label->setText(*text);
+        label->setTextAlignment(NSTextAlignment::Center);
+        view.addSubview(label);
+        y += kTextHeight;
+    }
+    for (const auto& field : fields) {
+        field->setFrame(CGRect(0, y, kAlertWidth, kFieldHeight));
+        view.addSubview(field);
+        y += kFieldHeight;
+    }
+    return y;
+}
+
+// The title, the message, the fields, then a button for each action, one under the other.
 void UIAlertController::loadView() {
-    auto view = std::make_shared<UIView>(CGRect(0, 0, kFieldWidth, kFieldHeight * textFields_.size()));
-    for (const auto& field : textFields_) view->addSubview(field);
+    auto view = std::make_shared<UIView>(CGRect(0, 0, kAlertWidth, 0));
+    double y = stackTexts(*view, title(), message_, textFields_);
+    std::weak_ptr<UIAlertController> weak = sharedFromThis<UIAlertController>();
+    for (const auto& action : actions_) {
+        auto button = std::make_shared<UIButton>(CGRect(0, y, kAlertWidth, kButtonHeight));
+        button->setTitle(action->title(), UIControlStateNormal);
+        button->setEnabled(action->isEnabled());
+        std::weak_ptr<UIAlertAction> weakAction = action;
+        button->addTarget(
+            std::weak_ptr<void>(),
+            [weak, weakAction] {
+                if (auto alert = weak.lock()) alert->tapAction(weakAction.lock());
+            },
+            UIControlEventTouchUpInside);
+        view->addSubview(button);
+        y += kButtonHeight;
+    }
+    view->setFrame(CGRect(0, 0, kAlertWidth, y));
     setView(view);
 }
 

@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIAlertAction.h"
 #include "platform/uikit/UIViewController.h"
 
 class UITextField;
+class UIView;
 
 enum class UIAlertControllerStyle { ActionSheet, Alert };
 
 // The system's alert and action sheet: a title (the controller's), a message, buttons in the
-// order added and, for alerts, text fields. Presented like any controller; the user's tap on a
-// button (tapAction, which the driver calls) dismisses the alert and then runs the handler.
-class UIAlertController : public UIViewController, public TitledActionTarget {
+// order added and, for alerts, text fields, shown one under the other as views once it is
+// presented. The user's tap on a button dismisses the alert and then runs the handler.
+class UIAlertController : public UIViewController {
 public:
     UIAlertController() = default;
     UIAlertController(std::string title, std::string message, UIAlertControllerStyle style)
@@ -43,9 +43,13 @@ public:
     bool tapAction(const std::shared_ptr<UIAlertAction>& action);
     // The first enabled button with that title.
     std::shared_ptr<UIAlertAction> actionWithTitle(const std::string& title) const;
-    bool tapActionTitled(const std::string& title) override { return tapAction(actionWithTitle(title)); }
 
     void loadView() override;
+
+    // Lays the title, the message (each when there is one) and the fields one under the other
+    // at the top of an alert's view, as every alert shows them; answers the height they take.
+    static double stackTexts(UIView& view, const std::string& title, const std::string& message,
+                             const std::vector<std::shared_ptr<UITextField>>& fields);
 
 private:
     std::string message_;

@@ -46,10 +46,10 @@ TEST_F(DateSelectionViewControllerTest, EitherActionRunsItsHandlerWithTheSheetAn
     EXPECT_EQ(sheet->contentView(), sheet->datePicker());
     EXPECT_EQ(sheet->style(), DateSelectionViewControllerStyle::Light);
     EXPECT_EQ(sheet->actionWithTitle("Select"), select);
-    EXPECT_FALSE(AppDriver::tapAction("Later"));
+    EXPECT_FALSE(AppDriver::tap("Later"));
 
     sheet->datePicker()->selectDateAsUser(NSDate(2000));
-    EXPECT_TRUE(AppDriver::tapAction("Select"));
+    EXPECT_TRUE(AppDriver::tap("Select"));
     EXPECT_EQ(heard, std::vector<std::string>{"select:2000.000000"});
     EXPECT_FALSE(sheet->tapAction(cancel));  // already leaving
     RunLoop::main().advance(1);

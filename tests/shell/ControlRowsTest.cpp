@@ -316,7 +316,7 @@ TEST_F(ControlRowsTest, DateTimeRowOpensLightWheelsInTheDeviceZoneAndReportsUtc)
     EXPECT_EQ(titleColour("Select"), UIColorTallyvane::brandGreen());
     EXPECT_EQ(titleColour("Cancel"), UIColorTallyvane::brandRed());
 
-    EXPECT_TRUE(AppDriver::tapAction("Select"));
+    EXPECT_TRUE(AppDriver::tap("Select"));
     settle();
     EXPECT_EQ(events(), "picked:2024-05-01T13:45:00.000Z");
     EXPECT_EQ(shownSheet(), nullptr);
@@ -326,7 +326,7 @@ TEST_F(ControlRowsTest, DateTimeRowOpensLightWheelsInTheDeviceZoneAndReportsUtc)
     clearEvents();
     ASSERT_TRUE(AppDriver::tapView(row));
     settle();
-    EXPECT_TRUE(AppDriver::tapAction("Cancel"));
+    EXPECT_TRUE(AppDriver::tap("Cancel"));
     settle();
     EXPECT_EQ(events(), "");
     EXPECT_EQ(shownSheet(), nullptr);

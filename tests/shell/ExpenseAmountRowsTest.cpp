@@ -123,7 +123,7 @@ TEST_F(ExpenseAmountRowsTest, TheDateSheetOpensOnTheShownDayAndHandsTheScriptsTh
         EXPECT_EQ(titleColour("Select"), UIColorTallyvane::brandGreen());
         EXPECT_EQ(titleColour("Cancel"), UIColorTallyvane::brandRed());
         sheet->datePicker()->setDate(day("2024-03-08"), false);
-        EXPECT_TRUE(AppDriver::tapAction("Select"));
+        EXPECT_TRUE(AppDriver::tap("Select"));
         settle();
         EXPECT_EQ(events(), "date:2024-03-08");
         EXPECT_EQ(shownSheet(), nullptr);
@@ -131,7 +131,7 @@ TEST_F(ExpenseAmountRowsTest, TheDateSheetOpensOnTheShownDayAndHandsTheScriptsTh
         clearEvents();
 
         ASSERT_NE(tapDate(), nullptr);
-        EXPECT_TRUE(AppDriver::tapAction("Cancel"));
+        EXPECT_TRUE(AppDriver::tap("Cancel"));
         settle();
         EXPECT_EQ(events(), "");
         EXPECT_EQ(shownSheet(), nullptr);
@@ -146,7 +146,7 @@ TEST_F(ExpenseAmountRowsTest, TheDateSheetOpensOnTheShownDayAndHandsTheScriptsTh
         auto sheet = tapDate();
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(sheet->datePicker()->date(), today);
-        EXPECT_TRUE(AppDriver::tapAction("Cancel"));
+        EXPECT_TRUE(AppDriver::tap("Cancel"));
         settle();
     }
 

@@ -19,6 +19,7 @@
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/LaunchedAppFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
 namespace {
 std::vector<std::string> titles(const UIAlertController& alert) {
@@ -68,15 +69,20 @@ TEST_F(PromptCommandsTest, AYesNoQuestionCallsBackOnYesOnlyAfterTheAlertHasGone)
     EXPECT_EQ(titles(*alert), (std::vector<std::string>{"No", "Yes"}));
     EXPECT_EQ(alert->actions()[0]->style(), UIAlertActionStyle::Cancel);
     EXPECT_EQ(alert->actions()[1]->style(), UIAlertActionStyle::Default);
+    auto dumps = ShellAppFixture::play("dump page\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    for (const char* shown :
+         {"UILabel \"Delete\"", "UILabel \"Delete this report?\"", "UIButton \"No\"", "UIButton \"Yes\""})
+        EXPECT_NE(dumps[0].find(shown), std::string::npos) << shown << " in " << dumps[0];
 
-    ASSERT_TRUE(AppDriver::tapAction("No"));
+    ASSERT_TRUE(AppDriver::tap("No"));
     settle();
     EXPECT_EQ(calls(), "[]");
     EXPECT_EQ(front<UIAlertController>(), nullptr);
 
     prompt("'Delete', 'Delete this report?', record, null, null, null");
     settle();
-    ASSERT_TRUE(AppDriver::tapAction("Yes"));
+    ASSERT_TRUE(AppDriver::tap("Yes"));
     EXPECT_EQ(calls(), "[]");
     settle();
     EXPECT_EQ(calls(), "[[]]");
@@ -111,7 +117,7 @@ TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
         EXPECT_EQ(titles(*alert), (std::vector<std::string>{"Keep", "Discard", "Later"}));
         for (std::size_t i = 0; i < c.styles.size(); ++i)
             EXPECT_EQ(alert->actions()[i]->style(), c.styles[i]);
-        ASSERT_TRUE(AppDriver::tapAction(c.tap));
+        ASSERT_TRUE(AppDriver::tap(c.tap));
         settle();
         EXPECT_EQ(calls(), c.reported);
     }
@@ -121,7 +127,7 @@ TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
     settle();
     ASSERT_NE(front<UIAlertController>(), nullptr);
     EXPECT_EQ(front<UIAlertController>()->actions()[1]->style(), S::Default);
-    AppDriver::tapAction("A");
+    AppDriver::tap("A");
     settle();
 
     EXPECT_EQ(prompt("'Pick', 'One', record, null"), "false");
@@ -140,7 +146,7 @@ TEST_F(PromptCommandsTest, PromptsThatCanAlwaysBeClosedWithOk) {
         auto alert = front<UIAlertController>();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(titles(*alert), (std::vector<std::string>{"Ok"}));
-        ASSERT_TRUE(AppDriver::tapAction("Ok"));
+        ASSERT_TRUE(AppDriver::tap("Ok"));
         settle();
         EXPECT_EQ(front<UIAlertController>(), nullptr);
     }
@@ -165,14 +171,14 @@ TEST_F(PromptCommandsTest, APasswordPromptReportsTheTypedTextOnOkAndNothingOnCan
     EXPECT_TRUE(field->isFirstResponder());  // focused 0.2 s after the command
 
     field->setText("s3cret");
-    ASSERT_TRUE(AppDriver::tapAction("Ok"));
+    ASSERT_TRUE(AppDriver::tap("Ok"));
     settle();
     prompt("'Sign in', 'Your password', record, " + options + ", '[\"Not now\",\"Go\",\"Also go\"]', null");
     settle();
     ASSERT_NE(front<AlertController>(), nullptr);
     EXPECT_EQ(titles(*front<AlertController>()), (std::vector<std::string>{"Not now", "Go", "Also go"}));
     front<AlertController>()->textFields()[0]->setText("typed");
-    ASSERT_TRUE(AppDriver::tapAction("Not now"));
+    ASSERT_TRUE(AppDriver::tap("Not now"));
     settle();
     EXPECT_EQ(calls(), R"([[1,"s3cret"],[0,""]])");
 }
@@ -192,7 +198,7 @@ TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
     EXPECT_EQ(textView->frame().width(), alert->contentView()->frame().width());
 
     textView->setText("second thoughts");
-    ASSERT_TRUE(AppDriver::tapAction("Ok"));
+    ASSERT_TRUE(AppDriver::tap("Ok"));
     settle();
     EXPECT_EQ(calls(), R"([[1,"second thoughts"]])");
 }

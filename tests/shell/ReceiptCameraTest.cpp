@@ -474,7 +474,7 @@ TEST_F(ReceiptCameraTest, OnlyAMultitaskingInterruptionClosesThePageAndExplains)
     EXPECT_EQ(alert->message(), "Unable to use the Camera while in Multitasking mode");
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions()[0]->title(), "Okay");
-    EXPECT_TRUE(AppDriver::tapAction("Okay"));
+    EXPECT_TRUE(AppDriver::tap("Okay"));
     settle();
 
     // A stopped engine no longer listens.

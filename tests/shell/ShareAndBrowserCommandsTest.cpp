@@ -6,14 +6,33 @@
 #include "app/runtime/DAVO.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/UIActivityViewController.h"
 #include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIView.h"
 #include "tests/shell/LaunchedAppFixture.h"
+#include "tests/shell/ShellAppFixture.h"
+
+namespace {
+// The events' lines the driver could not play, as the run reports them.
+std::vector<std::string> refusedEvents() {
+    std::vector<std::string> refused;
+    for (const auto& line : SystemLog::lines()) {
+        if (line.find("line ") != std::string::npos && line.find(": tap: ") != std::string::npos)
+            refused.push_back(line);
+    }
+    return refused;
+}
+}  // namespace
 
 class ShareCommandTest : public LaunchedAppFixture {
 protected:
+    void SetUp() override {
+        LaunchedAppFixture::SetUp();
+        UIPasteboard::generalPasteboard().reset();
+    }
     std::string share(const std::string& description) {
         return evalString("davoCall('davoLaunchShareActivity', JSON.stringify(" + description +
                           "), function () { record('shared'); }, function () { record('failed'); })");
@@ -34,16 +53,36 @@ TEST_F(ShareCommandTest, TheSheetSharesTheMessageAndLinkAndReportsACompletedShar
     EXPECT_EQ(sheet->valueForKey("Subject"), Value("Report"));
     EXPECT_EQ(sheet->popoverPresentationController(), nullptr);
 
-    ASSERT_TRUE(AppDriver::tapAction("Cancel"));
+    ASSERT_TRUE(AppDriver::tap("Cancel"));
     settle();
     EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(front<UIActivityViewController>(), nullptr);
 
     share("{shareMessage: 'Again', shareLink: 'https://example.com/'}");
     settle();
     EXPECT_TRUE(front<UIActivityViewController>()->valueForKey("Subject").isNull());
-    ASSERT_TRUE(AppDriver::tapAction("Mail"));
+}
+
+// A person reads the sheet's choices, copies, and the share is complete; Cancel reports nothing.
+TEST_F(ShareCommandTest, CopyOnTheSheetCompletesTheShareAndCancelReportsNothing) {
+    share("{shareMessage: 'My report', shareLink: 'https://example.com/r/42'}");
+    auto dumps = ShellAppFixture::play("dump page\ntap Cancel\n");
     settle();
-    EXPECT_EQ(calls(), R"([["shared"]])");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UIButton \"Cancel\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("UIButton \"Copy\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(front<UIActivityViewController>(), nullptr);
+    EXPECT_EQ(AppDriver::dumpPasteboard(), "UIPasteboard empty\n");
+
+    share("{shareMessage: 'My report', shareLink: 'https://example.com/r/42'}");
+    dumps = ShellAppFixture::play("tap Copy\ndump pasteboard\n");
+    settle();
+    EXPECT_EQ(calls(), R"([["shared"]])");  // no arguments
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0], "UIPasteboard \"My report\"\nUIPasteboard \"https://example.com/r/42\"\n");
+    EXPECT_EQ(front<UIActivityViewController>(), nullptr);
+    EXPECT_EQ(refusedEvents(), std::vector<std::string>{});
 }
 
 TEST_F(ShareCommandTest, AnImageIsSharedFirstAsJPEGAndLeftOutWhenItCannotBeLoaded) {
@@ -63,7 +102,12 @@ TEST_F(ShareCommandTest, AnImageIsSharedFirstAsJPEGAndLeftOutWhenItCannotBeLoade
     EXPECT_EQ(image->size(), CGSize(8, 6));
     EXPECT_EQ(static_cast<unsigned char>(data[0]), 0xFF);  // a JPEG, not the PNG file
     EXPECT_EQ(std::get<std::string>(sheet->activityItems()[1]), "With image");
-    AppDriver::tapAction("Cancel");
+    ASSERT_TRUE(AppDriver::tap("Copy"));
+    settle();
+    auto copied = UIPasteboard::generalPasteboard().items();
+    ASSERT_EQ(copied.size(), 3u);
+    EXPECT_EQ(copied[0].at("public.jpeg"), std::string(data.begin(), data.end()));
+    EXPECT_EQ(copied[1].at(UIPasteboardTypePlainText), "With image");
     settle();
 
     share("{shareMessage: 'No image', shareLink: 'https://example.com/', shareImage: 'missing.png'}");
@@ -83,7 +127,7 @@ TEST_F(ShareCommandTest, OnATabletTheSheetIsAPopoverOverTheActivePage) {
     EXPECT_EQ(popover->sourceView(), root()->view());
     EXPECT_EQ(popover->sourceRect(), root()->view()->frame());
     EXPECT_EQ(popover->permittedArrowDirections(), 0u);
-    AppDriver::tapAction("Cancel");
+    ASSERT_TRUE(AppDriver::tap("Cancel"));
     settle();
 
     // Nothing to anchor it to: the failure callback, and no sheet.
@@ -112,9 +156,13 @@ TEST_F(BrowserCommandTest, ClosingTheBrowserRunsTheFailureCallback) {
     EXPECT_EQ(browser->URL()->absoluteString(), "https://example.com/help");
     EXPECT_EQ(DAVO::instance().safariViewController(), browser);
 
-    ASSERT_TRUE(AppDriver::tapAction("Done"));
-    settle();
-    EXPECT_EQ(calls(), R"([["closed"]])");
+    auto dumps = ShellAppFixture::play("dump page\ntap Done\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0],
+              "UIButton \"Done\" frame=(8,47,60,44)\n"
+              "UILabel \"https://example.com/help\" frame=(76,47,238,44)\n");
+    EXPECT_EQ(refusedEvents(), std::vector<std::string>{});
+    EXPECT_EQ(calls(), R"([["closed"]])");  // no arguments
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);
     EXPECT_EQ(DAVO::instance().safariViewController(), nullptr);
 }
@@ -138,14 +186,14 @@ TEST_F(BrowserCommandTest, ASecondPageWaitsForTheFirstBrowserToClose) {
     ASSERT_NE(front<SFSafariViewController>(), nullptr);
     EXPECT_EQ(front<SFSafariViewController>()->URL()->absoluteString(), "https://example.com/first");
 
-    ASSERT_TRUE(AppDriver::tapAction("Done"));
+    ASSERT_TRUE(AppDriver::tap("Done"));
     settle();
     EXPECT_EQ(calls(), R"([["closed"]])");  // the first visit ends with its own callbacks
     auto second = front<SFSafariViewController>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->URL()->absoluteString(), "https://example.com/second");
 
-    ASSERT_TRUE(AppDriver::tapAction("Done"));
+    ASSERT_TRUE(AppDriver::tap("Done"));
     settle();
     EXPECT_EQ(calls(), R"([["closed"],["closed2"]])");
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);  // one wait opens one browser

@@ -2,12 +2,15 @@
 
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
 constexpr double kAlertWidth = 270;
 constexpr double kFieldHeight = 30;
+constexpr double kButtonHeight = 44;
 }  // namespace
 
 AlertController::AlertController(std::string title, std::string message, AlertControllerStyle style)
@@ -31,17 +34,41 @@ void AlertController::addTextField(
     if (auto shown = viewIfLoaded()) shown->addSubview(field);
 }
 
+// The title, the message and the fields, then the content view, and under it a button for each
+// action, one under the other.
 void AlertController::loadView() {
-    auto view = std::make_shared<UIView>(CGRect(0, 0, kAlertWidth, kFieldHeight * textFields_.size()));
-    for (const auto& field : textFields_) view->addSubview(field);
+    auto view = std::make_shared<UIView>(CGRect(0, 0, kAlertWidth, 0));
+    double y = UIAlertController::stackTexts(*view, title(), message_, textFields_);
+    view->setFrame(CGRect(0, 0, kAlertWidth, y));
     setView(view);
     view->addSubview(contentView_);
-    NSLayoutConstraint::activateConstraints({
-        contentView_->topAnchor().constraintEqualToAnchor(view->topAnchor(),
-                                                          kFieldHeight * textFields_.size()),
+    std::vector<std::shared_ptr<NSLayoutConstraint>> constraints{
+        contentView_->topAnchor().constraintEqualToAnchor(view->topAnchor(), y),
         contentView_->leadingAnchor().constraintEqualToAnchor(view->leadingAnchor()),
         contentView_->trailingAnchor().constraintEqualToAnchor(view->trailingAnchor()),
-    });
+    };
+    std::weak_ptr<AlertController> weak = sharedFromThis<AlertController>();
+    std::shared_ptr<UIView> above = contentView_;
+    for (const auto& action : actions_) {
+        auto button = std::make_shared<UIButton>();
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        button->setTitle(action->title(), UIControlStateNormal);
+        button->setEnabled(action->isEnabled());
+        std::weak_ptr<AlertAction> weakAction = action;
+        button->addTarget(
+            std::weak_ptr<void>(),
+            [weak, weakAction] {
+                if (auto alert = weak.lock()) alert->tapAction(weakAction.lock());
+            },
+            UIControlEventTouchUpInside);
+        view->addSubview(button);
+        constraints.push_back(button->topAnchor().constraintEqualToAnchor(above->bottomAnchor()));
+        constraints.push_back(button->leadingAnchor().constraintEqualToAnchor(view->leadingAnchor()));
+        constraints.push_back(button->widthAnchor().constraintEqualToConstant(kAlertWidth));
+        constraints.push_back(button->heightAnchor().constraintEqualToConstant(kButtonHeight));
+        above = button;
+    }
+    NSLayoutConstraint::activateConstraints(constraints);
 }
 
 std::shared_ptr<AlertAction> AlertController::actionWithTitle(const std::string& title) const {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/components/alerts/AlertAction.h"
-#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIViewController.h"
 
 class UITextField;
@@ -16,9 +15,9 @@ enum class AlertControllerStyle { Alert, ActionSheet };
 
 // The alert package's alert and action-sheet controller: a title, a message, text fields, a
 // content view for custom views between the message and the buttons, and buttons in the order
-// added. Presented like any controller; the user's tap on a button (tapAction, which the driver
-// calls) dismisses it and then runs the button's handler.
-class AlertController : public UIViewController, public TitledActionTarget {
+// added, shown one under the other as views once it is presented. The user's tap on a button
+// dismisses it and then runs the button's handler.
+class AlertController : public UIViewController {
 public:
     AlertController(std::string title, std::string message, AlertControllerStyle style);
 
@@ -38,7 +37,6 @@ public:
     bool tapAction(const std::shared_ptr<AlertAction>& action);
     // The first enabled button with that title.
     std::shared_ptr<AlertAction> actionWithTitle(const std::string& title) const;
-    bool tapActionTitled(const std::string& title) override { return tapAction(actionWithTitle(title)); }
 
     void loadView() override;
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "platform/uikit/TitledActionTarget.h"
 #include "platform/uikit/UIViewController.h"
 
 class DateSelectionAction;
@@ -15,9 +14,9 @@ enum class DateSelectionViewControllerStyle { Light, Dark };
 
 // A bottom sheet holding a date picker (its content view) over a row of action buttons: a
 // select and a cancel action. Presented like any controller. Choosing an action (a tap on its
-// button, or tapAction, which the driver calls) runs the action's handler with the sheet and
-// then dismisses the sheet. Main thread only.
-class DateSelectionViewController : public UIViewController, public TitledActionTarget {
+// button) runs the action's handler with the sheet and then dismisses the sheet. Main thread
+// only.
+class DateSelectionViewController : public UIViewController {
 public:
     // None without a select action: such a sheet could never be answered.
     static std::shared_ptr<DateSelectionViewController> actionControllerWithStyle(
@@ -47,7 +46,6 @@ public:
     bool tapAction(const std::shared_ptr<DateSelectionAction>& action);
     // This sheet's action with that title.
     std::shared_ptr<DateSelectionAction> actionWithTitle(const std::string& title) const;
-    bool tapActionTitled(const std::string& title) override { return tapAction(actionWithTitle(title)); }
 
     void loadView() override;
 
