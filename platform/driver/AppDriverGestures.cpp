@@ -174,8 +174,13 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
     const std::string& name = identifierOrLabel;
     // A string sheet is in front of every view (the row that opened it may show the same text).
     if (auto sheet = pickOnStringSheet(name, row); sheet.kind != Kind::NothingNamed) return sheet;
+    // A date element's button shows its wheel's date: among the views with the name, the ones
+    // that can be picked decide.
+    auto pickable = [](const std::shared_ptr<UIView>& view) {
+        return ViewFinder::controlFor<UIPickerView>(view) || ViewFinder::controlFor<UIDatePicker>(view);
+    };
     GestureOutcome refusal;
-    auto named = ViewFinder::findView(name, &refusal);
+    auto named = ViewFinder::findView(name, &refusal, pickable);
     if (!named) return refusal;
     if (auto picker = ViewFinder::controlFor<UIPickerView>(named)) {
         if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;

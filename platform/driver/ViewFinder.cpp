@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <typeinfo>
 #include <utility>
 
@@ -191,7 +192,9 @@ std::string ViewFinder::trimmedName(const std::string& text) {
     return text.substr(begin, end - begin);
 }
 
-std::shared_ptr<UIView> ViewFinder::findView(const std::string& identifierOrLabel, GestureOutcome* refusal) {
+std::shared_ptr<UIView> ViewFinder::findView(
+    const std::string& identifierOrLabel, GestureOutcome* refusal,
+    const std::function<bool(const std::shared_ptr<UIView>&)>& takes) {
     if (refusal) *refusal = GestureOutcome::nothingNamed(identifierOrLabel);
     std::string key = trimmedName(identifierOrLabel);
     if (key.empty()) return nullptr;
@@ -204,6 +207,12 @@ std::shared_ptr<UIView> ViewFinder::findView(const std::string& identifierOrLabe
             return view->isDescendantOfView(each.get()) || each->isDescendantOfView(view.get());
         });
         if (!same) reached.push_back(view);
+    }
+    if (reached.size() > 1 && takes) {
+        std::vector<std::shared_ptr<UIView>> taken;
+        std::copy_if(reached.begin(), reached.end(), std::back_inserter(taken), takes);
+        if (taken.size() == 1) return taken.front();
+        if (!taken.empty()) reached = std::move(taken);
     }
     if (reached.size() > 1) {
         if (refusal) *refusal = ambiguous(identifierOrLabel, reached);

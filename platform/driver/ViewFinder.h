@@ -29,9 +29,12 @@ public:
     // its title and image, a row's labels before the row (their texts joined). None when the name
     // is ambiguous: more than one view a finger reaches has it (a view inside another of the same
     // name, as a button's title, counts once). When none is found, `refusal` (when given) says
-    // why: nothing shown has the name, or the name is ambiguous, with its candidates.
-    static std::shared_ptr<UIView> findView(const std::string& identifierOrLabel,
-                                            GestureOutcome* refusal = nullptr);
+    // why: nothing shown has the name, or the name is ambiguous, with its candidates. A gesture
+    // that works only some kinds of view gives `takes`: when several views a finger reaches have
+    // the name, those it takes decide (one is the view; several are ambiguous, with them alone).
+    static std::shared_ptr<UIView> findView(
+        const std::string& identifierOrLabel, GestureOutcome* refusal = nullptr,
+        const std::function<bool(const std::shared_ptr<UIView>&)>& takes = nullptr);
     // The view a finger put at the centre of the view's part in sight would touch instead of it:
     // the view hit there (in whichever shown window is in front) when it is neither the view,
     // inside it, one of its ancestors, nor drawn behind it. Nothing when the finger reaches the

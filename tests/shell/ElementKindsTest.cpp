@@ -350,6 +350,22 @@ TEST_F(ElementKindsTest, OnAPhoneTheDatePanelSlidesUpAndItsScrollViewMakesRoom) 
     EXPECT_EQ(evalString("davoCall('davoGetElementValue', T)"), "2024-03-07");
 }
 
+TEST_F(ElementKindsTest, APlayedPickNamesTheDateByTheDateItsButtonShows) {
+    eval(R"(
+        var T = make('date');
+        davoCall('davoSetElementLayout', T, 10, 400, 120, 40);
+        davoCall('davoSetElementValue', T, '2024-05-01');
+        davoCall('davoSetElementOnClick', T, record('click'));
+    )");
+    play("tap 2024-05-01\npick 2024-05-01 2024-06-15\ntap Done\n");
+    settle();
+    EXPECT_EQ(calls(), "click:2024-06-15");
+    auto date = element<DAVODate>("T");
+    EXPECT_EQ(date->button()->titleForState(UIControlStateNormal), "2024-06-15");
+    EXPECT_EQ(date->pickerContainer(), nullptr);
+    EXPECT_EQ(evalString("davoCall('davoGetElementValue', T)"), "2024-06-15");
+}
+
 TEST_F(ElementKindsTest, OnATabletThePanelIsAPopoverWhoseDismissalClicksAndBlurs) {
     AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     settle();

@@ -593,3 +593,30 @@ TEST_F(DriverGesturesTest, ANameThatMoreThanOneReachableViewHasIsRefusedWithItsC
     EXPECT_TRUE(AppDriver::tap("Save"));
     EXPECT_EQ(rows->calls, (std::vector<std::string>{"draft", "select Row 2", "save"}));
 }
+
+TEST_F(DriverGesturesTest, APickGoesToThePickerAmongTheViewsShowingItsNameAndTwoPickersAreAmbiguous) {
+    date->setDatePickerMode(UIDatePickerMode::Date);
+    date->setDate(day("2024-05-01"), false);
+    auto shows = std::make_shared<UIButton>(CGRect(140, 410, 100, 44));
+    shows->setTitle("2024-05-01", UIControlStateNormal);
+    page->view()->addSubview(shows);
+    page->view()->layoutIfNeeded();
+    EXPECT_EQ(AppDriver::tapNamed("2024-05-01").kind, Kind::Ambiguous);
+
+    EXPECT_TRUE(AppDriver::pick("2024-05-01", "2024-06-15"));
+    EXPECT_EQ(rows->calls, std::vector<std::string>{"date"});
+    EXPECT_EQ(date->accessibilityLabel(), "2024-06-15");
+
+    auto other = std::make_shared<UIDatePicker>();
+    other->setDatePickerMode(UIDatePickerMode::Date);
+    other->setDate(day("2024-06-15"), false);
+    other->setFrame(CGRect(0, 0, 320, 100));
+    page->view()->addSubview(other);
+    shows->setTitle("2024-06-15", UIControlStateNormal);
+    page->view()->layoutIfNeeded();
+    auto outcome = AppDriver::pick("2024-06-15", "2024-07-01");
+    EXPECT_EQ(outcome.kind, Kind::Ambiguous);
+    EXPECT_EQ(outcome.reason,
+              "2024-06-15 names 2 views: UIDatePicker at (0,0); UIDatePicker #date at (0,680)");
+    EXPECT_EQ(rows->calls, std::vector<std::string>{"date"});
+}
