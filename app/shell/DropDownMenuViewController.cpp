@@ -190,6 +190,9 @@ void DropDownMenuViewController::openMenu() {
     CGRect above(0, -total, width, total);
     tableView_->setFrame(above);
     containingView_->setFrame(above);
+    // The table's constraints place it in the containing view only when that view lays out,
+    // which a frame of the size it had (every open after the first) does not ask for.
+    containingView_->setNeedsLayout();
 
     auto root = view();
     auto colour = backgroundViewColor_;

@@ -387,6 +387,10 @@ bool UILayoutEngine::syncViews() {
         CGRect frame = untransformedFrame(view);
         if (frame != state->known) {
             state->known = frame;
+            // A frame set by hand on a view its constraints place stands until its superview
+            // lays out again, which puts the view back where they say.
+            UIView* superview = view.liveSuperview();
+            if (!translates && superview && superview->needsLayout()) state->solved = false;
             bool kept = true;
             if (state->isRoot) {
                 kept =

@@ -262,6 +262,34 @@ TEST_F(DropDownMenuTest, APlayedTapOutsideClosesTheMenuWithoutARow) {
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
 
+TEST_F(DropDownMenuTest, OpenedAgainOverAListTheMenuShowsItsRowsBelowTheBar) {
+    eval("nav('pushView', {viewName: 'ListView', name: 'ControlRowsController'}, {})");
+    settle();
+    auto menu = presentWithRows();
+    ASSERT_NE(menu, nullptr);
+    eval("menuCall('openMenu')");
+    play("tap-outside\n");
+    settle();
+    eval("menuCall('openMenu')");
+    play("tap Hotel\n");
+    settle();
+    EXPECT_EQ(events(), "reset closed reset closed row:3");
+
+    // Once more: the rows fill the menu, the first of them just below the bar.
+    clearEvents();
+    eval("menuCall('openMenu')");
+    settle();
+    EXPECT_EQ(menu->tableView()->frame(), menu->containingView()->bounds());
+    auto bar = menu->navigationController()->navigationBar();
+    auto header = cell(menu, 0);
+    EXPECT_EQ(header->convertRectToView(header->bounds(), nullptr).minY(),
+              bar->convertRectToView(bar->bounds(), nullptr).maxY());
+    play("tap Lunch\n");
+    settle();
+    EXPECT_EQ(events(), "reset closed row:1");
+    EXPECT_EQ(menu->containingView()->frame().origin.y, -199);
+}
+
 TEST_F(DropDownMenuTest, TheBarsLeftItemIsTouchedOnlyBeforeSystemVersion26) {
     auto menu = presentWithRows();
     ASSERT_NE(menu, nullptr);
