@@ -104,6 +104,9 @@ void InboxStateCard::setUp(const std::shared_ptr<UIScrollView>& scrollView,
         state->leadingAnchor().constraintEqualToAnchor(scrollView->leadingAnchor()),
         state->trailingAnchor().constraintEqualToAnchor(scrollView->trailingAnchor()),
         state->centerXAnchor().constraintEqualToAnchor(scrollView->centerXAnchor()),
+        // The scroll view's centre is that of its frame: with the top 10 into the content, this
+        // gives the holder its height, which the button below the card lies within.
+        state->centerYAnchor().constraintEqualToAnchor(scrollView->centerYAnchor()),
 
         card->topAnchor().constraintEqualToAnchor(state->topAnchor(), 10),
         card->bottomAnchor().constraintEqualToAnchor(stack->bottomAnchor(), 44),

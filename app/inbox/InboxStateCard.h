@@ -30,7 +30,7 @@ public:
     bool shouldRefresh() const { return shouldRefresh_; }
     void setShouldRefresh(bool value) { shouldRefresh_ = value; }
 
-    // Lays the card out at the top of the scroll view, with the button below it.
+    // Lays the card out at the top of the scroll view and centred in it, with the button below it.
     void setUp(const std::shared_ptr<UIScrollView>& scrollView,
                std::shared_ptr<UIButton> showHiddenTasksButton);
 

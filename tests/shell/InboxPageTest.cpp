@@ -397,6 +397,24 @@ TEST_F(InboxPageTest, TheButtonBelowTheCardsEndsTheContentAndATapOnItCallsTheScr
     EXPECT_EQ(events(), "hidden");
 }
 
+TEST_F(InboxPageTest, TheStateCardIsCentredInTheListAndItsButtonCallsTheScripts) {
+    eval("model({setOnShowHiddenTasks: '_function#0'}, [record('hidden')])");
+    eval("call('showEmptyState', {imageName: 'empty_inbox', title: 'All done', message: 'Nothing new'})");
+    settle();
+    auto scroll = inbox->inboxScrollView();
+    auto state = inbox->emptyStateView();
+    EXPECT_EQ(state->frame().minY(), 10);
+    EXPECT_EQ(state->frame().midY(), scroll->bounds().height() / 2);
+    EXPECT_EQ(state->frame().midX(), scroll->bounds().midX());
+    auto button = inbox->emptyStateShowHiddenTasksButton();
+    EXPECT_EQ(state->bounds().intersection(button->frame()), button->frame());
+
+    play("tap Show Hidden Tasks\n");
+    EXPECT_EQ(events(), "hidden");
+    EXPECT_TRUE(isShown(state));
+    EXPECT_EQ(inbox->stateTitleLabel()->text(), "All done");
+}
+
 TEST_F(InboxPageTest, ShownAgainTheListGetsItsScrollPositionBackOnTheNextPass) {
     auto scroll = inbox->inboxScrollView();
     scroll->setContentSize(CGSize(320, 2000));
