@@ -200,20 +200,18 @@ void DAVO::logException(const ScriptValue& exception) {
     JSException wrapped(exception);
     // The message may carry what the scripts were handling: it is logged, stored and sent masked.
     std::string message = DAVOLogManager::maskSensitiveText(wrapped.message());
-    // Where it was thrown, by script file and line: what the person fixing it looks for first.
-    std::string described = message + " at " + wrapped.place();
-    DAVOLogManager::logAlert(DAVOLogManager::logMessage("%@", {described}));
-    DAVOLogManager::logAlert(DAVOLogManager::logMessage("%@", {wrapped.stackTrace().value_or("(null)")}));
-    // The frames first: parsing them finds the function name the record is filed under.
+    DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {message}));
+    DAVOLogManager::logInfo(DAVOLogManager::logMessage("%@", {wrapped.stackTrace().value_or("(null)")}));
+    // The frames first: parsing them finds the function name the record is filed under ("unknown"
+    // when no stack line names one, as for a syntax error).
     CrashReporter::shared().recordExceptionModel(
         ExceptionModel{"JavascriptException", message, wrapped.crashReportStackTrace()});
-    // A syntax error has no stack to name a function by: its script names the place instead.
-    std::string file = wrapped.lastMeaningfulFunctionNameFromStackTrace();
-    if (file == "unknown") file = wrapped.sourceName();
-    JSCrashManager::instance().crashOccurredOnFile(file, wrapped.lineNumber(), message);
+    JSCrashManager::instance().crashOccurredOnFile(wrapped.lastMeaningfulFunctionNameFromStackTrace(),
+                                                   wrapped.lineNumber(), message);
     if (exitScheduled_) return;
     exitScheduled_ = true;
-    endingException_ = described;
+    // The line that says why the run ended names where it was thrown, by script file and line.
+    endingException_ = message + " at " + wrapped.place();
     RunLoop::main().after(kExitDelayAfterException, [] {
         // What the scripts saved in memory reaches the disk before the process goes.
         DAVOFileCache::sharedCache().flushCache();

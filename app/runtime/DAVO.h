@@ -88,8 +88,8 @@ public:
     }
     const ScriptValue& extensionCallback() const { return extensionCallback_; }
     bool isReadyToDisplayWhispers() const { return isReadyToDisplayWhispers_; }
-    // The exception that is ending the process, as logged: its message (masked), line and
-    // script. Nothing before the first.
+    // The exception that is ending the process: its message (masked) at its line and script.
+    // Nothing before the first.
     const std::optional<std::string>& endingException() const { return endingException_; }
     void setIsReadyToDisplayWhispers(bool v) { isReadyToDisplayWhispers_ = v; }
 

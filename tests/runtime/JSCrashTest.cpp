@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <mutex>
 #include <thread>
 
@@ -9,6 +10,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSCrashManager.h"
 #include "app/runtime/JSException.h"
+#include "app/runtime/LogSyncerManager.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
@@ -184,6 +186,66 @@ TEST_F(JSCrashTest, AThrowInATimerStoresOneRecordAndReportsTheParsedFrames) {
 
     RunLoop::main().advance(0.1);
     EXPECT_EQ(exits, std::vector<int>{DAVO::kExitStatusAfterScriptException});
+}
+
+// The exception's message, then its stack, each an info line of its own: in the log, in the
+// record's logs and in the log packets alike. A syntax error has no stack to file it under.
+TEST_F(JSCrashTest, AnExceptionIsLoggedAsItsMessageThenItsStackAndFiledUnderItsFunction) {
+    struct Case {
+        const char* script;
+        const char* messageStart;
+        const char* stackStart;
+        const char* file;
+        int line;
+    } cases[] = {
+        {kFailingMain, "TypeError: ", "[info] failLater@app/main.js:4", "failLater", 4},
+        {"var main = function () {};\nvar x = {;\n", "SyntaxError: Unexpected token ';'", "[info] ",
+         "unknown", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messageStart);
+        JSCrashManager::reset();
+        std::size_t earlier = logLines().size();
+        writeResource("app/main.js", c.script);
+        loadRuntime();
+        RunLoop::main().advance(0.2);
+
+        // The first crash stored (the program a syntax error leaves without `main` then fails on
+        // that, and its record replaces the first).
+        auto lines = logLines();
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(earlier));
+        const std::string storing = "[info] Storing crash '";
+        auto firstStored = std::find_if(lines.begin(), lines.end(),
+                                        [&](const std::string& line) { return line.rfind(storing, 0) == 0; });
+        ASSERT_NE(firstStored, lines.end());
+        const std::string place = "' at " + std::string(c.file) + ":" + std::to_string(c.line);
+        ASSERT_TRUE(firstStored->ends_with(place)) << *firstStored;
+        const std::string message =
+            firstStored->substr(storing.size(), firstStored->size() - storing.size() - place.size());
+        EXPECT_EQ(message.rfind(c.messageStart, 0), 0u) << message;
+        EXPECT_EQ(message.find(" at line "), std::string::npos) << message;
+        auto crashes = storedCrashes();
+        ASSERT_EQ(crashes.size(), 1u);
+
+        std::vector<std::string> recorded;
+        const Value stored = crashes[0].logs().value_or(Value(Value::Array{}));
+        for (const Value& line : stored.asArray()) recorded.push_back(line.asString().substr(20));
+        for (const auto* kept : {&lines, &recorded}) {
+            auto found = std::find(kept->begin(), kept->end(), "[info] " + message);
+            ASSERT_NE(found, kept->end());
+            ASSERT_NE(found + 1, kept->end());
+            EXPECT_EQ((found + 1)->rfind(c.stackStart, 0), 0u) << *(found + 1);
+        }
+        bool synced = false;
+        for (const Value& entry : LogSyncerManager::shared().logs()) {
+            const Value* text = entry.find("message");
+            if (!text || text->asString() != message) continue;
+            synced = true;
+            const Value* level = entry.find("level");
+            EXPECT_EQ(level ? level->asString() : "(none)", "info");
+        }
+        EXPECT_TRUE(synced);
+    }
 }
 
 TEST_F(JSCrashTest, AScriptErrorsMessageIsMaskedBeforeItIsLoggedStoredAndSent) {
