@@ -294,9 +294,9 @@ int main(int argc, char** argv) {
     // The app belongs to the app group it shares with the share extension.
     AppContainer::setApplicationGroupIdentifiers({TallyvaneAppDelegate::appGroupIdentifier()});
     DAVOLogManager::setEchoToStandardOutput(!quiet);
-    // Console lines read as the log's lines do and are left out with them.
-    Console::setOutput(
-        [](const std::string& line) { DAVOLogManager::logInfoWithoutSyncingWithServer(line); });
+    // Console lines go to standard output as they stand, never into the log; quiet leaves them out
+    // with the log's lines.
+    if (quiet) Console::setOutput([](const std::string&) {});
 
     // Posted now, these run on the first turns after launch.
     if (events) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -209,6 +210,41 @@ TEST(ProgramCommandLineTest, QuietLeavesOnlyTheDumpsOnStandardOutput) {
     EXPECT_TRUE(starts(run.lines[0], "UINavigationBar \"Inbox\"")) << run.lines[0];
     for (const auto& line : run.lines) EXPECT_FALSE(starts(line, "20")) << "a log line: " << line;
     EXPECT_TRUE(run.errors.empty());
+}
+
+// A console line, as the help page writes one for a topic it cannot show, goes to standard
+// output as it stands and stays out of the log the scripts read back (and so out of the crash
+// records and log packets); quiet leaves it out with the log.
+TEST(ProgramCommandLineTest, ConsoleLinesGoToStandardOutputAndNeverIntoTheLog) {
+    const std::string consoleLine = "Could not retrieve information for help page";
+    std::string scripts = TestTemporaryFolder::make("console") + "/scripts";
+    exampleEndingWith(scripts, R"(var exampleMain = main;
+main = function () {
+    exampleMain();
+    davo.later(300, function () {
+        davo.nav('pushView', {viewName: 'HelpListView', name: 'Help'}, {onCreate: function (id) {
+            davo.model(id, {listContent: [{title: 'A topic without its description'}]});
+            davoCall('davoGetLogs', function (text) {
+                davo.log('info', 'help line kept in the log: ' + (text.indexOf('help page') >= 0));
+            });
+        }});
+    });
+};)");
+    AppRun run = runApp({"--scripts", scripts, "--exit-when-idle"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(std::count(run.lines.begin(), run.lines.end(), consoleLine), 1);
+    bool answered = false;
+    for (const auto& line : run.lines) {
+        if (line.find(consoleLine) != std::string::npos) {
+            EXPECT_EQ(line, consoleLine);
+        }
+        answered = answered || line.find("help line kept in the log: false") != std::string::npos;
+    }
+    EXPECT_TRUE(answered);
+
+    AppRun quiet = runApp({"--scripts", scripts, "--exit-when-idle", "--quiet"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_TRUE(quiet.lines.empty()) << quiet.lines.front();
 }
 
 // A run stopped from outside leaves no home behind in the temporary folder.
