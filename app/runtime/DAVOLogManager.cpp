@@ -334,8 +334,9 @@ void DAVOLogManager::logWithLevel(const std::string& level, const std::string& m
                                   const Parameters& parameters, const Tags& tags, bool syncWithServer,
                                   bool isInsecure) {
     // The values of sensitive keys are masked in every message, whoever logs it and wherever it
-    // goes; the words are screened only where the line is synced.
-    std::string text = maskKeyedValues(message);
+    // goes; the words are screened only where the line is synced. A message its caller marks
+    // insecure is neither.
+    std::string text = isInsecure ? message : maskKeyedValues(message);
     bool dropParameters = false;
     if (syncWithServer && !isInsecure && holdsSensitiveWord(lowercased(message))) {
         text = kSensitiveReplacement;

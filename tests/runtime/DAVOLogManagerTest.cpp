@@ -134,6 +134,11 @@ TEST_F(DAVOLogManagerTest, LogCommandsFromScripts) {
     loadRuntime();
     eval(R"(davoCall('davoLog', 'custom', 'with emailcode', '{"token":"t"}', '["a"]', 'insecure'))");
     EXPECT_EQ(lastLine(), "[custom] with emailcode [{\\n    token = \"<REDACTED>\";\\n}]");
+    // Insecure skips the masking of the message as it skips the screening; not of its parameters.
+    eval(R"(davoCall('davoLog', 'info', 'emailCode=4321 authToken=t', '{"token":"t"}', '[]', 'insecure'))");
+    EXPECT_EQ(lastLine(), "[info] emailCode=4321 authToken=t [{\\n    token = \"<REDACTED>\";\\n}]");
+    eval(R"(davoCall('davoLog', 'info', 'emailCode=4321', '{}', '[]', 'secure'))");
+    EXPECT_EQ(lastLine(), "[info] Trying to log arguments containing sensitive info, not logging.");
     eval(R"(davoCall('davoLog', 'info', 'bad', '{nope', 7, 'no'))");
     EXPECT_TRUE(logged("[alrt] Unable to decode the parameters JSON. "));
     EXPECT_EQ(lastLine(), "[info] bad");
