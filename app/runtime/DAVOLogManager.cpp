@@ -94,13 +94,61 @@ bool isNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+bool byteAt(const std::string& text, std::size_t at, unsigned char byte) {
+    return at < text.size() && static_cast<unsigned char>(text[at]) == byte;
+}
+
+// The length of the line terminator at `at` (0 when none starts there): LF, CR, VT, FF, the
+// file, group and record separators, NEL, and the line and paragraph separators (UTF-8).
+std::size_t lineTerminatorAt(const std::string& text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    unsigned char c = static_cast<unsigned char>(text[at]);
+    if ((c >= '\n' && c <= '\r') || (c >= 0x1C && c <= 0x1E)) return 1;
+    if (c == 0xC2 && byteAt(text, at + 1, 0x85)) return 2;
+    if (c == 0xE2 && byteAt(text, at + 1, 0x80) && (byteAt(text, at + 2, 0xA8) || byteAt(text, at + 2, 0xA9)))
+        return 3;
+    return 0;
+}
+
+// The length of the space at `at` (0 when none starts there): space, tab and the Unicode
+// spaces (the no-break ones among them), in UTF-8.
+std::size_t spaceAt(const std::string& text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c == ' ' || c == '\t') return 1;
+    if (c == 0xC2 && byteAt(text, at + 1, 0xA0)) return 2;
+    if (c == 0xE1 && byteAt(text, at + 1, 0x9A) && byteAt(text, at + 2, 0x80)) return 3;
+    if (c == 0xE3 && byteAt(text, at + 1, 0x80) && byteAt(text, at + 2, 0x80)) return 3;
+    if (c == 0xE2 && at + 2 < text.size()) {
+        auto second = static_cast<unsigned char>(text[at + 1]);
+        auto third = static_cast<unsigned char>(text[at + 2]);
+        if ((second == 0x80 && (third <= 0x8A || third == 0xAF)) || (second == 0x81 && third == 0x9F))
+            return 3;
+    }
+    return 0;
+}
+
+// A blank between a key, its separator and its value: a space, or a line break (a value the
+// writer wrapped onto the next line is still the key's).
+std::size_t blankAt(const std::string& text, std::size_t at) {
+    std::size_t space = spaceAt(text, at);
+    return space ? space : lineTerminatorAt(text, at);
 }
 
 std::size_t skipBlanks(const std::string& text, std::size_t at) {
-    while (at < text.size() && isBlank(text[at])) ++at;
+    while (std::size_t length = blankAt(text, at)) at += length;
     return at;
+}
+
+bool isPercentEscape(const std::string& text, std::size_t at) {
+    return at + 2 < text.size() && text[at] == '%' &&
+           std::isxdigit(static_cast<unsigned char>(text[at + 1])) &&
+           std::isxdigit(static_cast<unsigned char>(text[at + 2]));
+}
+
+// "%3D" (an "=" in a URL-encoded text) at `at`.
+bool isEncodedEquals(const std::string& text, std::size_t at) {
+    return isPercentEscape(text, at) && text[at + 1] == '3' && (text[at + 2] == 'D' || text[at + 2] == 'd');
 }
 
 // Where a quote opens at `at`, perhaps escaped itself ("\"" inside a text that was quoted
@@ -135,12 +183,16 @@ std::size_t closingQuote(const std::string& text, std::size_t from, char quote, 
     return std::string::npos;
 }
 
-// The end of a bare value: the next blank, line break or punctuation that closes it.
-std::size_t bareValueEnd(const std::string& text, std::size_t from) {
+// The end of a bare value: the next blank, line break or punctuation that closes it; in a
+// URL-encoded value also an encoded "&" or space.
+std::size_t bareValueEnd(const std::string& text, std::size_t from, bool encoded = false) {
     std::size_t end = from;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) &&
-           !std::strchr(",;&)]}\"'", text[end]))
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && !blankAt(text, end) &&
+           !std::strchr(",;&)]}\"'", text[end])) {
+        if (encoded && isPercentEscape(text, end) && text[end + 1] == '2' && std::strchr("06", text[end + 2]))
+            break;
         ++end;
+    }
     return end;
 }
 
@@ -148,42 +200,80 @@ std::size_t bareValueEnd(const std::string& text, std::size_t from) {
 std::size_t afterScheme(const std::string& text, std::size_t at) {
     std::size_t word = at;
     while (word < text.size() && std::isalpha(static_cast<unsigned char>(text[word]))) ++word;
-    if (word == at || word >= text.size() || !isBlank(text[word])) return at;
+    if (word == at || !spaceAt(text, word)) return at;
     std::size_t credential = skipBlanks(text, word);
     return credential < bareValueEnd(text, credential) ? credential : at;
 }
 
+// The end of the bearer credential written from `at` ("Bearer eyJh…" with no header name
+// before it), or `at` when what stands there reads as a word rather than a credential: a
+// credential holds a digit or one of the token characters "-._~+/=", or is 20 characters long
+// at least.
+std::size_t bearerCredentialEnd(const std::string& text, std::size_t at) {
+    std::size_t end = at;
+    bool shaped = false;
+    while (end < text.size()) {
+        unsigned char c = static_cast<unsigned char>(text[end]);
+        if (std::isalpha(c)) {
+            ++end;
+        } else if (std::isdigit(c) || std::strchr("-._~+/=", c)) {
+            shaped = true;
+            ++end;
+        } else {
+            break;
+        }
+    }
+    // A sentence's full stop is no part of the word before it.
+    while (end > at && text[end - 1] == '.') --end;
+    bool letterOrDigit = std::any_of(text.begin() + static_cast<std::ptrdiff_t>(at),
+                                     text.begin() + static_cast<std::ptrdiff_t>(end),
+                                     [](unsigned char c) { return std::isalnum(c); });
+    return letterOrDigit && (shaped || end - at >= 20) ? end : at;
+}
+
 // The text with the value written after each sensitive key ("authToken=x", "token: 'x'",
-// "\"cookie\":\"x\"", also with escaped quotes and tabs) and the credential of an
-// Authorization header replaced by "<REDACTED>".
+// "\"cookie\":\"x\"", "authToken%3Dx" in a URL-encoded text, also with escaped quotes, any kind
+// of space or a line break around the separator), the credential of an Authorization header and
+// a bearer credential written without its header replaced by "<REDACTED>".
 std::string redactKeyedValues(const std::string& text, const std::set<std::string>& sensitive) {
     const std::string lower = lowercased(text);
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         // A name starts after a character that is no part of one; an escaped one ("\nauthToken")
-        // is a line break, not a letter.
-        if (at > 0 && isNameCharacter(lower[at - 1]) && !(at > 1 && text[at - 2] == '\\')) continue;
+        // is a line break, not a letter, and a percent escape ("%26authToken") a character of
+        // its own.
+        if (at > 0 && isNameCharacter(lower[at - 1]) && !(at > 1 && text[at - 2] == '\\') &&
+            !(at > 2 && isPercentEscape(text, at - 3)))
+            continue;
         std::size_t nameEnd = at;
         while (nameEnd < text.size() && isNameCharacter(lower[nameEnd])) ++nameEnd;
         if (nameEnd == at) continue;
         std::string name = lower.substr(at, nameEnd - at);
-        bool header = name == "authorization";
-        if (!header && !sensitive.count(name)) continue;
-        std::size_t i = nameEnd;
-        if (auto quote = openingQuote(text, i)) i += quote->second + 1;
-        i = skipBlanks(text, i);
-        if (i >= text.size() || (text[i] != '=' && text[i] != ':')) continue;
-        i = skipBlanks(text, i + 1);
-        std::size_t valueStart = i;
-        std::size_t valueEnd = i;
-        if (auto quote = openingQuote(text, i)) {
-            valueStart = i + quote->second + 1;
-            std::size_t close = closingQuote(text, valueStart, quote->first, quote->second);
-            valueEnd = close == std::string::npos ? text.size() : close;
+        std::size_t valueStart = 0;
+        std::size_t valueEnd = 0;
+        if (name == "bearer") {
+            if (!spaceAt(text, nameEnd)) continue;
+            valueStart = skipBlanks(text, nameEnd);
+            valueEnd = bearerCredentialEnd(text, valueStart);
         } else {
-            if (header) valueStart = afterScheme(text, i);
-            valueEnd = bareValueEnd(text, valueStart);
+            bool header = name == "authorization";
+            if (!header && !sensitive.count(name)) continue;
+            std::size_t i = nameEnd;
+            if (auto quote = openingQuote(text, i)) i += quote->second + 1;
+            i = skipBlanks(text, i);
+            bool encoded = isEncodedEquals(text, i);
+            if (i >= text.size() || (text[i] != '=' && text[i] != ':' && !encoded)) continue;
+            i = skipBlanks(text, i + (encoded ? 3 : 1));
+            valueStart = i;
+            if (auto quote = openingQuote(text, i); quote && !encoded) {
+                valueStart = i + quote->second + 1;
+                std::size_t close = closingQuote(text, valueStart, quote->first, quote->second);
+                valueEnd = close == std::string::npos ? text.size() : close;
+            } else {
+                if (header) valueStart = afterScheme(text, i);
+                valueEnd = bareValueEnd(text, valueStart, encoded);
+            }
         }
         if (valueEnd == valueStart) continue;
         out += text.substr(copied, valueStart - copied) + "<REDACTED>";
@@ -193,22 +283,51 @@ std::string redactKeyedValues(const std::string& text, const std::set<std::strin
     return out + text.substr(copied);
 }
 
-// One entry is one line: the line breaks a message or a stack trace carries are written as
-// escapes, so that no text can pass for an entry of its own.
+// One entry is one line: every line terminator a text carries (a message, a stack trace, a
+// prefix, a level or a tag) is written as an escape, so that no text can pass for an entry of its
+// own, whichever line breaks its reader splits at.
 std::string escapeLineBreaks(const std::string& text) {
-    if (text.find_first_of("\r\n") == std::string::npos) return text;
+    // The first byte of every terminator: most lines hold none of them.
+    static const std::string firstBytes = "\n\v\f\r\x1C\x1D\x1E\xC2\xE2";
+    if (text.find_first_of(firstBytes) == std::string::npos) return text;
     std::string out;
-    out.reserve(text.size() + 8);
-    for (char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else {
-            out += c;
+    std::size_t copied = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = lineTerminatorAt(text, at);
+        if (!length) {
+            ++at;
+            continue;
         }
+        if (out.empty()) out.reserve(text.size() + 8);
+        out.append(text, copied, at - copied);
+        switch (text[at]) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\v':
+                out += "\\v";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            default: {
+                // The others as the code point they are.
+                unsigned point = static_cast<unsigned char>(text[at]);
+                if (length == 2) point = 0x85;
+                if (length == 3) point = 0x2000u | (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04X", point);
+                out += escaped;
+            }
+        }
+        at += length;
+        copied = at;
     }
-    return out;
+    if (copied == 0) return text;
+    return out.append(text, copied, std::string::npos);
 }
 
 std::shared_ptr<const std::set<std::string>> currentSensitiveLookup() {
@@ -333,9 +452,9 @@ void DAVOLogManager::logInfoWithoutSyncingWithServer(const std::string& message)
 void DAVOLogManager::logWithLevel(const std::string& level, const std::string& message,
                                   const Parameters& parameters, const Tags& tags, bool syncWithServer,
                                   bool isInsecure) {
-    // The values of sensitive keys are masked in every message, whoever logs it and wherever it
-    // goes; the words are screened only where the line is synced. A message its caller marks
-    // insecure is neither.
+    // The values of sensitive keys are masked in every part of every line (the level, the
+    // prefix, the message and the tags), whoever logs it and wherever it goes; the words are
+    // screened only where the line is synced. A message its caller marks insecure is neither.
     std::string text = isInsecure ? message : maskKeyedValues(message);
     bool dropParameters = false;
     if (syncWithServer && !isInsecure && holdsSensitiveWord(lowercased(message))) {
@@ -347,9 +466,14 @@ void DAVOLogManager::logWithLevel(const std::string& level, const std::string& m
         std::lock_guard lock(state().mutex);
         prefix = state().prefix;
     }
-    if (prefix && !prefix->empty()) text = *prefix + " " + text;
+    if (prefix && !prefix->empty()) text = maskKeyedValues(*prefix) + " " + text;
+    std::string maskedLevel = maskKeyedValues(level);
+    Tags maskedTags = tags;
+    if (maskedTags) {
+        for (auto& tag : *maskedTags) tag = maskKeyedValues(tag);
+    }
 
-    std::string line = "[" + level + "] " + text;
+    std::string line = "[" + maskedLevel + "] " + text;
     if (parameters && !dropParameters) {
         std::string rendered = getSecureParamString(parameters);
         std::string cleaned;
@@ -364,7 +488,7 @@ void DAVOLogManager::logWithLevel(const std::string& level, const std::string& m
         std::erase(cleaned, '\\');
         line += " [" + cleaned + "]";
     }
-    commitLogLine(line, level, text, std::nullopt, tags, syncWithServer);
+    commitLogLine(line, maskedLevel, text, std::nullopt, maskedTags, syncWithServer);
 }
 
 std::string DAVOLogManager::getSecureParamString(const Parameters& parameters) {
@@ -385,11 +509,16 @@ std::string DAVOLogManager::maskKeyedValues(const std::string& text) {
     return redactKeyedValues(text, sensitive ? *sensitive : none);
 }
 
-void DAVOLogManager::commitLogLine(const std::string& rawLine, const std::string& level,
+void DAVOLogManager::commitLogLine(const std::string& rawLine, const std::string& rawLevel,
                                    const std::string& rawMessage, const Parameters&, const Tags& tags,
                                    bool syncWithServer) {
     std::string line = escapeLineBreaks(rawLine);
     std::string message = escapeLineBreaks(rawMessage);
+    std::string level = escapeLineBreaks(rawLevel);
+    Tags escapedTags = tags;
+    if (escapedTags) {
+        for (auto& tag : *escapedTags) tag = escapeLineBreaks(tag);
+    }
     CrashReporter::shared().log(
         "+[DAVOLogManager commitLogLine:level:message:parameters:tags:syncWithServer:] line 206 $ " + line);
     std::string timestamp = timestampNow();
@@ -407,7 +536,7 @@ void DAVOLogManager::commitLogLine(const std::string& rawLine, const std::string
         }
         if (syncWithServer) sink = s.syncSink;
     }
-    if (sink) sink(level, timestamp, message, tags);
+    if (sink) sink(level, timestamp, message, escapedTags);
 }
 
 std::vector<std::string> DAVOLogManager::logs() {

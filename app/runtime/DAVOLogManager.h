@@ -44,11 +44,13 @@ public:
     // naming a password or a code is replaced whole, as a synced line is, and then its keyed
     // values are masked as below.
     static std::string maskSensitiveText(const std::string& text);
-    // A value written after a sensitive key ("authToken=…", "token: '…'", "\"cookie\":\"…\"")
-    // and the credential of an "Authorization: Bearer …" header become "<REDACTED>". Every
-    // message the log writes is masked so.
+    // A value written after a sensitive key ("authToken=…", "token: '…'", "\"cookie\":\"…\"",
+    // "authToken%3D…"), the credential of an "Authorization: Bearer …" header and a bearer
+    // credential on its own ("Bearer eyJh…") become "<REDACTED>". Every part of every line the
+    // log writes is masked so (a message marked insecure excepted).
     static std::string maskKeyedValues(const std::string& text);
-    // Line breaks in the line and the message are written as "\n" and "\r": one entry, one line.
+    // Every line terminator in the line, its level, message and tags is written as an escape
+    // ("\n", "\r", "\v", "\f", "\u2028" …): one entry, one line.
     static void commitLogLine(const std::string& line, const std::string& level, const std::string& message,
                               const Parameters& parameters, const Tags& tags, bool syncWithServer);
 

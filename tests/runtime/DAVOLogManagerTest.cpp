@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "app/runtime/DAVOLogManager.h"
@@ -86,6 +87,16 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
         {R"({\"cookie\":\"S8\\\"x\"})", R"({\"cookie\":\"<REDACTED>\"})"},
         {R"(first\nsso=S9)", R"(first\nsso=<REDACTED>)"},
         {"tokens=1 mytoken=2", "tokens=1 mytoken=2"},
+        // A value wrapped onto the next line, a no-break space around the separator, a
+        // URL-encoded query inside another, and a bearer credential without its header name.
+        {"authToken=\nS10 next", "authToken=\\n<REDACTED> next"},
+        {"authToken\u00A0=\u00A0S11 next", "authToken\u00A0=\u00A0<REDACTED> next"},
+        {"open /login?next=%2Fhome%3FauthToken%3DS12%26view%3D1",
+         "open /login?next=%2Fhome%3FauthToken%3D<REDACTED>%26view%3D1"},
+        {"retry with Bearer eyJhbGciOiJIUzI1NiJ9.S13.", "retry with Bearer <REDACTED>."},
+        {"bearer S14-opaque", "bearer <REDACTED>"},
+        // Words after the word are left alone.
+        {"the bearer of bad news: Bearer token expired", "the bearer of bad news: Bearer token expired"},
     };
     loadRuntime();
     for (const Case& c : cases) {
@@ -104,7 +115,8 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
     // What the log packets get is masked the same way.
     RunLoop::main().runUntilIdle();
     std::string packets = Value(LogSyncerManager::shared().logs()).toJSON();
-    for (const char* secret : {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9"})
+    for (const char* secret :
+         {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11", "S12", "S13", "S14"})
         EXPECT_EQ(packets.find(secret), std::string::npos) << secret;
     EXPECT_NE(packets.find("request failed authToken=<REDACTED>"), std::string::npos);
 }
@@ -115,10 +127,107 @@ TEST_F(DAVOLogManagerTest, OneEntryIsOneLine) {
                             Value(Value::Dictionary{{"a", "b\nc"}}));
     auto logs = DAVOLogManager::logs();
     ASSERT_EQ(logs.size(), before + 1);
-    EXPECT_EQ(logs.back().find('\n'), std::string::npos);
-    EXPECT_EQ(logs.back().find('\r'), std::string::npos);
     EXPECT_EQ(lastLine(),
               "[info] one\\n2024-01-01 00:00:00 [info] forged\\r\\nend [{\\n    a = \"bc\";\\n}]");
+}
+
+namespace {
+// Whether a text holds a line break of any kind a reader may split at.
+bool holdsLineTerminator(const std::string& text) {
+    for (const char* terminator :
+         {"\n", "\r", "\v", "\f", "\x1C", "\x1D", "\x1E", "\u0085", "\u2028", "\u2029"})
+        if (text.find(terminator) != std::string::npos) return true;
+    return false;
+}
+
+// Each part of a line a script gives (the prefix, the level, a tag and the message): the script
+// that logs one line with the text in that part.
+struct LinePart {
+    const char* name;
+    std::function<std::string(const std::string& quoted)> script;
+    bool inBufferLine = true;  // tags go to the log packets only
+};
+const LinePart kLineParts[] = {
+    {"prefix",
+     [](const std::string& quoted) {
+         return "davoCall('davoLogSetPrefix', " + quoted +
+                "); davoCall('davoLog', 'info', 'm'); "
+                "davoCall('davoLogSetPrefix', '');";
+     }},
+    {"level", [](const std::string& quoted) { return "davoCall('davoLog', " + quoted + ", 'm')"; }},
+    {"tag",
+     [](const std::string& quoted) {
+         return "davoCall('davoLog', 'info', 'm', '{}', JSON.stringify([" + quoted + "]))";
+     },
+     false},
+    {"message", [](const std::string& quoted) { return "davoCall('davoLog', 'info', " + quoted + ")"; }},
+};
+
+// Everything the log packets were given, as one text.
+std::string packetText() {
+    RunLoop::main().runUntilIdle();
+    return Value(LogSyncerManager::shared().logs()).toJSON();
+}
+}  // namespace
+
+// Every line terminator in every part of a line is written as an escape: in the buffer and in
+// what the log packets get.
+TEST_F(DAVOLogManagerTest, EveryLineTerminatorInEveryPartOfALineIsEscaped) {
+    const std::pair<const char*, const char*> terminators[] = {
+        {"\n", "\\n"},         {"\r", "\\r"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"},
+        {"\u0085", "\\u0085"}, {"\v", "\\v"}, {"\f", "\\f"},         {"\x1E", "\\u001E"},
+    };
+    loadRuntime();
+    for (const LinePart& part : kLineParts) {
+        for (const auto& [raw, escaped] : terminators) {
+            SCOPED_TRACE(std::string(part.name) + " " + escaped);
+            std::size_t before = DAVOLogManager::logs().size();
+            eval(part.script(Value(std::string("x") + raw + "2024-01-01 00:00:00 [info] forged").toJSON()));
+            auto logs = DAVOLogManager::logs();
+            ASSERT_EQ(logs.size(), before + 1);
+            EXPECT_FALSE(holdsLineTerminator(logs.back())) << logs.back();
+            if (part.inBufferLine) {
+                EXPECT_NE(logs.back().find(std::string("x") + escaped + "2024-01-01"), std::string::npos)
+                    << logs.back();
+            }
+        }
+    }
+    // What the log packets get: the level, the message and the tags of every entry.
+    RunLoop::main().runUntilIdle();
+    std::size_t escapedEntries = 0;
+    for (const Value& entry : LogSyncerManager::shared().logs()) {
+        std::string parts = Value(entry).toJSON();
+        for (const char* key : {"level", "message"}) {
+            if (const Value* text = entry.find(key)) {
+                EXPECT_FALSE(holdsLineTerminator(text->asString())) << parts;
+            }
+        }
+        if (const Value* tags = entry.find("tags")) {
+            for (const Value& tag : tags->asArray())
+                EXPECT_FALSE(holdsLineTerminator(tag.asString())) << parts;
+        }
+        escapedEntries += parts.find("[info] forged") != std::string::npos;
+    }
+    EXPECT_EQ(escapedEntries, std::size(kLineParts) * std::size(terminators));
+}
+
+// A sensitive key's value is masked in every part of a line, in the buffer and the packets.
+TEST_F(DAVOLogManagerTest, EveryPartOfALineIsMasked) {
+    loadRuntime();
+    for (const LinePart& part : kLineParts) {
+        SCOPED_TRACE(part.name);
+        std::string secret = std::string("SECRET-") + part.name;
+        eval(part.script(Value("authToken=" + secret).toJSON()));
+        if (part.inBufferLine) {
+            EXPECT_NE(lastLine().find("authToken=<REDACTED>"), std::string::npos) << lastLine();
+        }
+        for (const auto& line : DAVOLogManager::logs())
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+    std::string packets = packetText();
+    EXPECT_EQ(packets.find("SECRET"), std::string::npos) << packets;
+    EXPECT_NE(packets.find(R"("tags":["authToken=<REDACTED>"])"), std::string::npos) << packets;
+    EXPECT_NE(packets.find(R"("level":"authToken=<REDACTED>")"), std::string::npos) << packets;
 }
 
 TEST_F(DAVOLogManagerTest, TheBufferKeepsTheLast5000Lines) {
