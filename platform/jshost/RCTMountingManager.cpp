@@ -98,7 +98,9 @@ void RCTMountingManager::update(int tag, const Value& props) {
         descriptor
             ? descriptor->cloneProps(view->props(), Dynamic(props))
             : std::make_shared<const ViewProps>(view->props() ? *view->props() : ViewProps(), Dynamic(props));
-    view->updateProps(next, view->props());
+    // A copy: the view's own properties become the new ones while it takes them.
+    RCTViewComponentView::SharedProps held = view->props();
+    view->updateProps(next, held);
 }
 
 void RCTMountingManager::remove(int tag) {

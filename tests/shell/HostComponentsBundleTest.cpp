@@ -21,7 +21,7 @@ class HostComponentsBundleTest : public HybridFixture {};
 TEST_F(HostComponentsBundleTest, EveryNamedComponentMountsFromTheBundleWithItsProperties) {
     launchApp();
     writeBundle(R"(var P = NativeModules.ProbeModule;
-        var input = __createComponent('TextInput', {multiline: true}, []);
+        var input = __createComponent('TextInput', {multiline: true, text: 'Hi'}, []);
         var decorator = __createComponent('MarkdownTextInputDecoratorView', {parserId: 1}, [input]);
         var wallet = __createComponent('RNAddToWalletButton', {buttonStyle: 'BLACK', borderRadius: 100}, []);
         var outline = __createComponent('RNAddToWalletButton', {buttonStyle: 'BLACK'}, []);
@@ -46,6 +46,7 @@ TEST_F(HostComponentsBundleTest, EveryNamedComponentMountsFromTheBundleWithItsPr
         std::dynamic_pointer_cast<MarkdownTextInputDecoratorComponentView>(mounting.viewForTag(2));
     ASSERT_NE(decorator, nullptr);
     EXPECT_EQ(input->superview(), decorator);
+    EXPECT_EQ(input->shownAttributedText().string(), "Hi");
 
     auto button =
         std::dynamic_pointer_cast<react_native_wallet::RNAddToWalletButtonView>(wallet->managedView());
