@@ -204,7 +204,7 @@ void RCTHost::installModules() {
     mountingManager_->install(*runtime_);
 }
 
-void RCTHost::setRootView(const std::shared_ptr<UIView>& rootView) {
+void RCTHost::setRootView(const std::shared_ptr<RCTRootView>& rootView) {
     mountingManager_->setRootView(rootView);
 }
 

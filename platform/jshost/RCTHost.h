@@ -18,8 +18,8 @@ class JSDispatcher;
 struct RCTModuleClass;
 class JSRuntime;
 class RCTMountingManager;
+class RCTRootView;
 class RunLoopThread;
-class UIView;
 class UIViewController;
 
 // Posted on the main queue, object the host, when its bundle has run ("bundle loaded") or could
@@ -60,7 +60,7 @@ public:
     int listenerCount(const std::string& moduleName) const;
 
     // Main thread: the components the bundle mounts (RCTMountingManager) go into this view.
-    void setRootView(const std::shared_ptr<UIView>& rootView);
+    void setRootView(const std::shared_ptr<RCTRootView>& rootView);
     RCTMountingManager& mountingManager() { return *mountingManager_; }
 
     // The key window's root view controller followed through what it presents.

@@ -4,8 +4,10 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/jshost/ComponentDescriptorRegistry.h"
 #include "platform/jshost/JSRuntime.h"
+#include "platform/jshost/RCTRootView.h"
+#include "platform/jshost/RCTTextInputComponentView.h"
 #include "platform/jshost/RCTViewComponentView.h"
-#include "platform/uikit/UIView.h"
+#include "platform/jshost/TextInputShadowNode.h"
 
 namespace {
 int tagOf(const std::vector<Value>& arguments, std::size_t index) {
@@ -66,6 +68,11 @@ void RCTMountingManager::install(JSRuntime& runtime) {
         }));
 }
 
+void RCTMountingManager::setRootView(const std::shared_ptr<RCTRootView>& rootView) {
+    rootView_ = rootView;
+    if (rootView) rootView->setMountingManager(shared_from_this());
+}
+
 std::shared_ptr<RCTViewComponentView> RCTMountingManager::viewForTag(int tag) const {
     auto found = mounted_.find(tag);
     return found == mounted_.end() ? nullptr : found->second.view;
@@ -78,12 +85,16 @@ void RCTMountingManager::create(int tag, const std::string& name, const Value& p
         Console::print("[host] no component view named " + name);
         return;
     }
-    mounted_[tag] = Mounted{name, view};
+    mounted_[tag] = Mounted{name, view, {}};
     update(tag, props);
     for (int child : children) {
         auto childView = viewForTag(child);
-        if (childView) view->addSubview(childView);
+        if (!childView) continue;
+        detach(child);
+        mounted_[tag].children.push_back(child);
+        view->addSubview(childView);
     }
+    setNeedsLayout();
 }
 
 void RCTMountingManager::update(int tag, const Value& props) {
@@ -101,6 +112,7 @@ void RCTMountingManager::update(int tag, const Value& props) {
     // A copy: the view's own properties become the new ones while it takes them.
     RCTViewComponentView::SharedProps held = view->props();
     view->updateProps(next, held);
+    setNeedsLayout();
 }
 
 void RCTMountingManager::remove(int tag) {
@@ -109,9 +121,11 @@ void RCTMountingManager::remove(int tag) {
         Console::print("[host] no component with tag " + std::to_string(tag));
         return;
     }
-    Mounted mounted = found->second;
-    mounted_.erase(found);
+    detach(tag);
+    Mounted mounted = mounted_.at(tag);
+    mounted_.erase(tag);
     views_.enqueueComponentView(mounted.name, mounted.view);
+    setNeedsLayout();
 }
 
 void RCTMountingManager::setRoot(int tag) {
@@ -121,5 +135,50 @@ void RCTMountingManager::setRoot(int tag) {
         Console::print("[host] no root for component " + std::to_string(tag));
         return;
     }
+    detach(tag);
+    roots_.push_back(tag);
     root->addSubview(view);
+    setNeedsLayout();
+}
+
+void RCTMountingManager::detach(int tag) {
+    std::erase(roots_, tag);
+    for (auto& [parent, mounted] : mounted_) std::erase(mounted.children, tag);
+}
+
+void RCTMountingManager::setNeedsLayout() {
+    if (auto root = rootView_.lock()) root->setNeedsLayout();
+}
+
+YogaLayoutableShadowNode::Shared RCTMountingManager::shadowNodeFor(const Mounted& mounted) const {
+    std::vector<YogaLayoutableShadowNode::Shared> children;
+    for (int child : mounted.children) children.push_back(shadowNodeFor(mounted_.at(child)));
+    auto descriptor = ComponentDescriptorRegistry::shared().find(mounted.name);
+    if (!descriptor)
+        return YogaLayoutableShadowNode::make<YogaLayoutableShadowNode>(mounted.name, mounted.view->props(),
+                                                                        std::move(children));
+    auto node = descriptor->createShadowNode(mounted.view->props(), std::move(children));
+    // The text an input shows since it last changed is its node's state, which the node measures.
+    auto input = std::dynamic_pointer_cast<TextInputShadowNode>(node);
+    auto inputView = std::dynamic_pointer_cast<RCTTextInputComponentView>(mounted.view);
+    if (input && inputView && inputView->state()) input->setStateData(*inputView->state());
+    return node;
+}
+
+void RCTMountingManager::applyLayout(const Mounted& mounted, const YogaLayoutableShadowNode& node) {
+    mounted.view->setFrame(node.getLayoutMetrics().frame);
+    const auto& nodes = node.getChildren();
+    for (std::size_t i = 0; i < mounted.children.size() && i < nodes.size(); ++i)
+        applyLayout(mounted_.at(mounted.children[i]), *nodes[i]);
+}
+
+void RCTMountingManager::layoutRootComponents(CGSize size) {
+    std::vector<YogaLayoutableShadowNode::Shared> nodes;
+    for (int tag : roots_) nodes.push_back(shadowNodeFor(mounted_.at(tag)));
+    if (nodes.empty()) return;
+    auto surface = YogaLayoutableShadowNode::make<YogaLayoutableShadowNode>(
+        std::string("RootView"), YogaLayoutableShadowNode::SharedProps(), std::move(nodes));
+    surface->layoutTree(LayoutContext{}, LayoutConstraints{size, size});
+    const auto& laidOut = surface->getChildren();
+    for (std::size_t i = 0; i < roots_.size(); ++i) applyLayout(mounted_.at(roots_[i]), *laidOut[i]);
 }

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/Value.h"
 #include "platform/jshost/RCTComponentViewRegistry.h"
+#include "platform/jshost/YogaLayoutableShadowNode.h"
 
 class JSRuntime;
+class RCTRootView;
 class RCTViewComponentView;
-class UIView;
 
 // How the bundle puts host components on screen. On the JS thread it calls
 //   __createComponent(name, props, childTags) -> tag
@@ -23,28 +25,44 @@ class UIView;
 // over the ones it held) and then its children as subviews; the root component goes into the
 // host's root view; a removed one leaves its parent and goes back to the pool. An unknown name
 // or tag is logged to the console and changes nothing.
+//
+// The host lays its root components out with its layout engine: each mounted component becomes
+// a layout node made by its component descriptor (a plain node when it has none), the root
+// components stacked in a column of the root view's size, every node stretched across its parent
+// and as tall as its content or its measure function says, and each view gets its node's frame.
+// A mounting change, or a text the user changed in an input, lays the tree out again when the
+// root view is next laid out.
 class RCTMountingManager : public std::enable_shared_from_this<RCTMountingManager> {
 public:
     // JS thread: defines the four functions on the runtime's global object.
     void install(JSRuntime& runtime);
 
     // Main thread.
-    void setRootView(const std::shared_ptr<UIView>& rootView) { rootView_ = rootView; }
+    void setRootView(const std::shared_ptr<RCTRootView>& rootView);
     std::shared_ptr<RCTViewComponentView> viewForTag(int tag) const;
+    // The root view's layout: the root components laid out for its size.
+    void layoutRootComponents(CGSize size);
 
 private:
     struct Mounted {
         std::string name;
         std::shared_ptr<RCTViewComponentView> view;
+        std::vector<int> children;
     };
     void create(int tag, const std::string& name, const Value& props, const std::vector<int>& children);
     void update(int tag, const Value& props);
     void remove(int tag);
     void setRoot(int tag);
+    // A component leaving its place as a child or root, before it takes another or goes.
+    void detach(int tag);
+    void setNeedsLayout();
+    YogaLayoutableShadowNode::Shared shadowNodeFor(const Mounted& mounted) const;
+    void applyLayout(const Mounted& mounted, const YogaLayoutableShadowNode& node);
 
     std::atomic<int> nextTag_{1};
     // Main thread.
-    std::weak_ptr<UIView> rootView_;
+    std::weak_ptr<RCTRootView> rootView_;
     std::map<int, Mounted> mounted_;
+    std::vector<int> roots_;
     RCTComponentViewRegistry views_;
 };

@@ -1,6 +1,7 @@
 #include "platform/jshost/RCTTextInputComponentView.h"
 
 #include "platform/jshost/RCTComponentViewRegistry.h"
+#include "platform/jshost/RCTRootView.h"
 #include "platform/jshost/RCTUITextView.h"
 #include "platform/jshost/TextInputProps.h"
 #include "platform/jshost/TextInputShadowNode.h"
@@ -36,9 +37,27 @@ void RCTTextInputComponentView::makeBackedTextInputView(bool multiline) {
     if (multiline) {
         backedTextInputView_ = std::make_shared<RCTUITextView>();
     } else {
-        backedTextInputView_ = std::make_shared<UITextField>();
+        auto field = std::make_shared<UITextField>();
+        field->addTarget(
+            weak_from_this(), [this] { textInputDidChange(); }, UIControlEventEditingChanged);
+        backedTextInputView_ = field;
     }
     addSubview(backedTextInputView_);
+    setNeedsLayout();
+}
+
+void RCTTextInputComponentView::textInputDidChange() {
+    state_ = TextInputState{AttributedStringBox(shownAttributedText())};
+    for (auto view = superview(); view; view = view->superview()) {
+        if (auto root = std::dynamic_pointer_cast<RCTRootView>(view)) {
+            root->setNeedsLayout();
+            break;
+        }
+    }
+}
+
+void RCTTextInputComponentView::layoutSubviews() {
+    if (backedTextInputView_) backedTextInputView_->setFrame(bounds());
 }
 
 NSAttributes RCTTextInputComponentView::defaultTextAttributes() const {
@@ -85,6 +104,12 @@ void RCTTextInputComponentView::updateProps(const SharedProps& props, const Shar
     auto old = std::dynamic_pointer_cast<const TextInputProps>(oldProps);
     if (old && old->text == input->text) return;
     setAttributedString(NSMutableAttributedString(input->text, attributes));
+    state_ = TextInputState{AttributedStringBox(shownAttributedText())};
+}
+
+void RCTTextInputComponentView::prepareForRecycle() {
+    RCTViewComponentView::prepareForRecycle();
+    state_.reset();
 }
 
 TALLYVANE_REGISTER_COMPONENT_VIEW(RCTTextInputComponentView, TextInputShadowNode::kComponentName);

@@ -2,14 +2,17 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/jshost/RCTViewComponentView.h"
+#include "platform/jshost/TextInputState.h"
 #include "platform/uikit/NSAttributedString.h"
 
 // The host's text-input component: it shows an inner native input, a single-line field or,
 // with the "multiline" property, a multi-line view, as its one subview. The host sets its
 // "text" with the default text attributes only when its comparison finds the new text unlike
-// the shown one.
+// the shown one. What the user types in a single-line input becomes the state its layout node
+// measures, and the new app's root view is laid out again.
 class RCTTextInputComponentView : public RCTViewComponentView {
 public:
     // The comparison of a new text with the shown one; code that needs another installs it once
@@ -38,9 +41,19 @@ public:
     NSMutableAttributedString shownAttributedText() const;
     NSAttributes defaultTextAttributes() const;
 
+    // The state the input gave its layout node: the text it shows since the user or the host last
+    // changed it; none before that.
+    const std::optional<TextInputState>& state() const { return state_; }
+    void prepareForRecycle() override;
+
+    // The inner input fills the component.
+    void layoutSubviews() override;
+
 private:
     void makeBackedTextInputView(bool multiline);
+    void textInputDidChange();
 
     std::shared_ptr<UIView> backedTextInputView_;
     bool multiline_ = false;
+    std::optional<TextInputState> state_;
 };

@@ -20,6 +20,43 @@ protected:
         tallyvane::livemarkdown::setMarkdownRuntime(nullptr);
         HybridFixture::TearDown();
     }
+
+    // Opens the new app with a bundle that registers a parser of headings ("# " at the start) and
+    // bold ("**"), as `id`, and then runs `mounting`, which records `mounted` when it is done;
+    // answers the text input of tag 1 once it is shown.
+    std::shared_ptr<RCTTextInputComponentView> openWithParser(const std::string& mounting,
+                                                              const std::string& mounted) {
+        writeBundle(R"(var P = NativeModules.ProbeModule, M = NativeModules.LiveMarkdownModule;
+            M.install();
+            var parser = function (text) {
+                'worklet';
+                var ranges = [], bold = /\*\*([^*]+)\*\*/g, m;
+                if (/^# ./.test(text)) {
+                    ranges.push({type: 'syntax', start: 0, length: 2});
+                    ranges.push({type: 'h1', start: 2, length: text.length - 2});
+                }
+                while ((m = bold.exec(text)) !== null) {
+                    ranges.push({type: 'syntax', start: m.index, length: 2});
+                    ranges.push({type: 'bold', start: m.index + 2, length: m[1].length});
+                    ranges.push({type: 'syntax', start: m.index + 2 + m[1].length, length: 2});
+                }
+                return ranges;
+            };
+            jsi_setMarkdownRuntime(__workletsCreateRuntime('markdown'));
+            var id = jsi_registerMarkdownWorklet(__workletsMakeSerializable(parser));)" +
+                    mounting);
+        VAVIVE::evaluateScript("davoCall('davoOpenNewApp', null, 'S', true)", "test");
+        std::shared_ptr<RCTTextInputComponentView> input;
+        bool shown = waitFor([&] {
+            if (!ProbeLog::has(mounted) || !host()) return false;
+            input =
+                std::dynamic_pointer_cast<RCTTextInputComponentView>(host()->mountingManager().viewForTag(1));
+            // Mounted, and shown once the new app is presented.
+            return input && input->window();
+        });
+        EXPECT_TRUE(shown) << ::testing::PrintToString(ProbeLog::lines());
+        return shown ? input : nullptr;
+    }
 };
 
 TEST_F(LiveMarkdownModuleTest, TheBundleInstallsTheGlobalsAndItsParserFormatsOnTheMainThread) {
@@ -68,33 +105,14 @@ TEST_F(LiveMarkdownModuleTest, TheBundleInstallsTheGlobalsAndItsParserFormatsOnT
 
 TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTyped) {
     launchApp();
-    writeBundle(R"(var P = NativeModules.ProbeModule, M = NativeModules.LiveMarkdownModule;
-        M.install();
-        var parser = function (text) {
-            'worklet';
-            var ranges = [], bold = /\*\*([^*]+)\*\*/g, m;
-            while ((m = bold.exec(text)) !== null) {
-                ranges.push({type: 'syntax', start: m.index, length: 2});
-                ranges.push({type: 'bold', start: m.index + 2, length: m[1].length});
-                ranges.push({type: 'syntax', start: m.index + 2 + m[1].length, length: 2});
-            }
-            return ranges;
-        };
-        jsi_setMarkdownRuntime(__workletsCreateRuntime('markdown'));
-        var id = jsi_registerMarkdownWorklet(__workletsMakeSerializable(parser));
+    auto input = openWithParser(R"(
         var input = __createComponent('TextInput', {fontSize: 15}, []);
         var decorator = __createComponent('MarkdownTextInputDecoratorView',
             {parserId: id, markdownStyle: {syntax: {color: 0xff888888}}}, [input]);
         __setRootComponent(decorator);
-        P.record('mounted ' + input + ' ' + decorator);)");
-    VAVIVE::evaluateScript("davoCall('davoOpenNewApp', null, 'S', true)", "test");
-    std::shared_ptr<RCTTextInputComponentView> input;
-    ASSERT_TRUE(waitFor([&] {
-        if (!ProbeLog::has("mounted 1 2") || !host()) return false;
-        input = std::dynamic_pointer_cast<RCTTextInputComponentView>(host()->mountingManager().viewForTag(1));
-        // Mounted, and shown once the new app is presented.
-        return input && input->window();
-    })) << ::testing::PrintToString(ProbeLog::lines());
+        P.record('mounted ' + input + ' ' + decorator);)",
+                                "mounted 1 2");
+    ASSERT_TRUE(input);
     auto field = std::dynamic_pointer_cast<UITextField>(input->backedTextInputView());
     ASSERT_TRUE(field);
     ASSERT_TRUE(field->becomeFirstResponder());
@@ -106,4 +124,59 @@ TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTy
     std::any font = shown.attributeAtIndex(NSFontAttributeName, 2);
     ASSERT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(&font));
     EXPECT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(font)->isBold());
+}
+
+// The host lays out what the bundle mounts: the decorated input is stretched across the screen
+// and as tall as its formatted text, so a person taps it by its text, types into it and sees it
+// grow into a heading; a second root component stacks below it.
+TEST_F(LiveMarkdownModuleTest, TheHostLaysOutADecoratedInputThatAPersonTapsAndTypesInto) {
+    launchApp();
+    auto input = openWithParser(R"(
+        var input = __createComponent('TextInput', {fontSize: 15, text: '# '}, []);
+        var decorator = __createComponent('MarkdownTextInputDecoratorView',
+            {parserId: id, markdownStyle: {syntax: {color: 0xff888888}, h1: {fontSize: 30}}}, [input]);
+        var below = __createComponent('TextInput', {fontSize: 15, text: 'Below'}, []);
+        __setRootComponent(decorator);
+        __setRootComponent(below);
+        NativeModules.BootSplash.hide().then(function () {
+            P.record('mounted ' + input + ' ' + decorator + ' ' + below); });)",
+                                "mounted 1 2 3");
+    ASSERT_TRUE(input);
+
+    std::vector<std::string> dumps = play("dump\ntap #\ntype  Title **ok**\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    auto shownTree = [](const std::string& dump) {
+        std::size_t root = dump.find("    RCTRootView #NewTallyvane");
+        return root == std::string::npos ? dump : dump.substr(root);
+    };
+    EXPECT_EQ(shownTree(dumps[0]),
+              "    RCTRootView #NewTallyvane frame=(0,0,390,844)\n"
+              "      MarkdownTextInputDecoratorComponentView frame=(0,0,390,18)\n"
+              "        RCTTextInputComponentView frame=(0,0,390,18)\n"
+              "          UITextField \"# \" frame=(0,0,390,18)\n"
+              "      RCTTextInputComponentView frame=(0,18,390,18)\n"
+              "        UITextField \"Below\" frame=(0,0,390,18)\n");
+    // The heading's larger font makes the input taller; the component below moves down.
+    EXPECT_EQ(shownTree(dumps[1]),
+              "    RCTRootView #NewTallyvane frame=(0,0,390,844)\n"
+              "      MarkdownTextInputDecoratorComponentView frame=(0,0,390,36)\n"
+              "        RCTTextInputComponentView frame=(0,0,390,36)\n"
+              "          UITextField \"# Title **ok**\" frame=(0,0,390,36)\n"
+              "      RCTTextInputComponentView frame=(0,36,390,18)\n"
+              "        UITextField \"Below\" frame=(0,0,390,18)\n");
+
+    // The shown text is formatted as it was typed: a heading with a bold word.
+    auto field = std::dynamic_pointer_cast<UITextField>(input->backedTextInputView());
+    ASSERT_TRUE(field);
+    EXPECT_TRUE(field->isFirstResponder());
+    NSMutableAttributedString shown = field->attributedText();
+    auto fontAt = [&shown](std::size_t index) {
+        std::any font = shown.attributeAtIndex(NSFontAttributeName, index);
+        auto* typed = std::any_cast<std::shared_ptr<UIFont>>(&font);
+        return typed ? *typed : nullptr;
+    };
+    ASSERT_TRUE(fontAt(2) && fontAt(10) && fontAt(0));
+    EXPECT_EQ(fontAt(2)->pointSize(), 30);
+    EXPECT_TRUE(fontAt(10)->isBold());
+    EXPECT_EQ(fontAt(0)->pointSize(), 15);
 }
