@@ -17,10 +17,6 @@ namespace {
     (UINib::registerNib("GenericAmountInputFieldViewCell", &GenericAmountInputFieldViewCell::buildNib), true);
 
 constexpr double kSide = 15;
-constexpr double kTitleTop = 10;
-constexpr double kTitleHeight = 15;
-constexpr double kAmountTop = 4;
-constexpr double kAmountHeight = 24;
 constexpr double kAmountBottom = 4;
 }  // namespace
 
@@ -29,27 +25,10 @@ std::shared_ptr<NSLayoutConstraint> GenericAmountInputFieldViewCell::buildFields
     std::shared_ptr<NSLayoutConstraint>* separatorTrailing,
     std::shared_ptr<NSLayoutConstraint>* separatorBottom) {
     cell->setFrame(CGRect(0, 0, 390, height));
-    auto card = cell->buildCard(0, 10, 10, 0);
-    double width = card->bounds().width() - kSide - trailingSpace;
-    auto title = std::make_shared<UILabel>(CGRect(kSide, kTitleTop, width, kTitleHeight));
-    auto amount =
-        std::make_shared<UIView>(CGRect(kSide, kTitleTop + kTitleHeight + kAmountTop, width, kAmountHeight));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, amount}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
-    auto titleTop = title->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTitleTop);
-    NSLayoutConstraint::activateConstraints({
-        titleTop,
-        title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
-        card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), trailingSpace),
-        title->heightAnchor().constraintEqualToConstant(kTitleHeight),
-        amount->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), kAmountTop),
-        amount->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
-        card->trailingAnchor().constraintEqualToAnchor(amount->trailingAnchor(), trailingSpace),
-        amount->heightAnchor().constraintEqualToConstant(kAmountHeight),
-    });
+    cell->buildCard(0, 10, 10, 0);
+    auto title = std::make_shared<UILabel>();
+    auto amount = std::make_shared<UIView>();
+    auto titleTop = cell->buildTitledValue(title, amount, trailingSpace);
     // The separator, and so the card's bottom, stays below the amount: a fitted height holds it.
     auto line = cell->buildSeparator(separatorTrailing, separatorBottom);
     line->topAnchor()

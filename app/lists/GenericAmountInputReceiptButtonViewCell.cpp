@@ -1,10 +1,8 @@
 #include "app/lists/GenericAmountInputReceiptButtonViewCell.h"
 
-#include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIImageViewLoading.h"
 #include "app/uikit/UIShadowView.h"
-#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -18,8 +16,6 @@ namespace {
                         &GenericAmountInputReceiptButtonViewCell::buildNib),
      true);
 
-constexpr double kThumbnailSide = 45;
-constexpr double kThumbnailTrailing = 10;
 constexpr double kButtonSpace = 65;
 constexpr double kExtraSpace = 10;
 }  // namespace
@@ -30,64 +26,26 @@ UINib::Objects GenericAmountInputReceiptButtonViewCell::buildNib(const std::shar
     std::shared_ptr<NSLayoutConstraint> separatorBottom;
     auto titleTop = buildFields(cell, 70, kButtonSpace, &separatorTrailing, &separatorBottom);
     auto card = cell->mainView();
-    auto thumbnail = std::make_shared<AlignedImageView>(CGRect(
-        card->bounds().width() - kThumbnailTrailing - kThumbnailSide, 10, kThumbnailSide, kThumbnailSide));
-    // The placeholder sits on the thumbnail box and lets its taps through.
-    auto placeholder = std::make_shared<UIImageView>(thumbnail->frame());
-    placeholder->setUserInteractionEnabled(false);
-    placeholder->setImage(UIImage::imageNamed("icon-add-receipt"));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{thumbnail, placeholder}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
-    auto buttonTop = thumbnail->topAnchor().constraintEqualToAnchor(card->topAnchor(), kExtraSpace);
+    cell->buildReceiptButton(card, titleTop);
+    auto thumbnail = cell->receiptThumbnailImageView();
+    cell->emptyReceiptThumbnailImageView()->setImage(UIImage::imageNamed("icon-add-receipt"));
     auto buttonBottom = card->bottomAnchor().constraintEqualToAnchor(thumbnail->bottomAnchor(), kExtraSpace);
-    NSLayoutConstraint::activateConstraints({
-        buttonTop,
-        buttonBottom,
-        card->trailingAnchor().constraintEqualToAnchor(thumbnail->trailingAnchor(), kThumbnailTrailing),
-        thumbnail->widthAnchor().constraintEqualToConstant(kThumbnailSide),
-        placeholder->centerXAnchor().constraintEqualToAnchor(thumbnail->centerXAnchor()),
-        placeholder->centerYAnchor().constraintEqualToAnchor(thumbnail->centerYAnchor()),
-    });
+    buttonBottom->setActive(true);
     separatorTrailing->setConstant(kButtonSpace);
     separatorBottom->setConstant(kExtraSpace);
-    cell->setReceiptButtonTopMarginConstraint(buttonTop);
-    cell->setTitleTopMarginConstraint(titleTop);
     cell->setReceiptButtonBottomMarginConstraint(buttonBottom);
     cell->setSeparatorViewBottomMarginConstraint(separatorBottom);
-    cell->setEmptyReceiptThumbnailImageView(placeholder);
-    cell->setReceiptThumbnailImageView(thumbnail);
     cell->setSeparatorViewTrailingSpaceConstraint(separatorTrailing);
     return {cell};
 }
 
 void GenericAmountInputReceiptButtonViewCell::awakeFromNib() {
     GenericAmountInputFieldViewCell::awakeFromNib();
-    auto thumbnail = receiptThumbnailImageView();
-    ListPagesStyler::styleReceiptButtonThumbnail(thumbnail, true);
-    std::weak_ptr<GenericAmountInputReceiptButtonViewCell> weak =
-        sharedFromThis<GenericAmountInputReceiptButtonViewCell>();
-    UIViewTallyvane::addTouchUpInsideAction(thumbnail, [weak] {
-        auto cell = weak.lock();
-        if (cell && cell->onReceiptButtonTappedCallback_.isCallable())
-            VAVIVE::callFunction(cell->onReceiptButtonTappedCallback_);
-    });
+    connectReceiptButton(sharedFromThis<GenericAmountInputReceiptButtonViewCell>());
 }
 
 void GenericAmountInputReceiptButtonViewCell::setShouldShowReceiptButton(bool show) {
-    shouldShowReceiptButton_ = show;
-    if (auto placeholder = emptyReceiptThumbnailImageView()) placeholder->setHidden(!show || hasImage_);
-    if (auto thumbnail = receiptThumbnailImageView()) thumbnail->setHidden(!show);
-    if (auto trailing = separatorViewTrailingSpaceConstraint())
-        trailing->setConstant(show ? kButtonSpace : 0);
-}
-
-void GenericAmountInputReceiptButtonViewCell::setHasExtraTopPadding(bool extra) {
-    hasExtraTopPadding_ = extra;
-    if (auto title = titleTopMarginConstraint()) title->setConstant(extra ? 20 : 10);
-    if (auto button = receiptButtonTopMarginConstraint()) button->setConstant(extra ? kExtraSpace : 0);
+    showReceiptButton(show, hasImage_, separatorViewTrailingSpaceConstraint().get());
 }
 
 void GenericAmountInputReceiptButtonViewCell::setHasExtraBottomPadding(bool extra) {
@@ -101,7 +59,7 @@ void GenericAmountInputReceiptButtonViewCell::setHasImage(bool hasImage) {
     hasImage_ = hasImage;
     // The placeholder belongs to the button: a row without the button shows neither.
     if (auto placeholder = emptyReceiptThumbnailImageView())
-        placeholder->setHidden(hasImage || !shouldShowReceiptButton_);
+        placeholder->setHidden(hasImage || !shouldShowReceiptButton());
     ListPagesStyler::styleReceiptButtonThumbnail(receiptThumbnailImageView(), !hasImage);
 }
 

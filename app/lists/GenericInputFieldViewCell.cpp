@@ -20,36 +20,16 @@ namespace {
     (UINib::registerNib("GenericInputFieldViewCell", &GenericInputFieldViewCell::buildNib), true);
 
 constexpr double kSide = 15;
-constexpr double kTitleTop = 10;
-constexpr double kTitleHeight = 15;
-constexpr double kFieldTop = 4;
-constexpr double kFieldHeight = 24;
 }  // namespace
 
 std::shared_ptr<NSLayoutConstraint> GenericInputFieldViewCell::buildFields(
     const std::shared_ptr<GenericInputFieldViewCell>& cell, double height, double trailingSpace,
     std::shared_ptr<NSLayoutConstraint>* separatorTrailing) {
     cell->setFrame(CGRect(0, 0, 390, height));
-    auto card = cell->buildCard(0, 10, 10, 0);
-    double width = card->bounds().width() - kSide - trailingSpace;
-    auto title = std::make_shared<UILabel>(CGRect(kSide, kTitleTop, width, kTitleHeight));
-    auto field = std::make_shared<UITextField>(
-        CGRect(kSide, kTitleTop + kTitleHeight + kFieldTop, width, kFieldHeight));
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{title, field}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
-    auto titleTop = title->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTitleTop);
-    NSLayoutConstraint::activateConstraints({
-        titleTop,
-        title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
-        card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), trailingSpace),
-        title->heightAnchor().constraintEqualToConstant(kTitleHeight),
-        field->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), kFieldTop),
-        field->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
-        card->trailingAnchor().constraintEqualToAnchor(field->trailingAnchor(), trailingSpace),
-        field->heightAnchor().constraintEqualToConstant(kFieldHeight),
-    });
+    cell->buildCard(0, 10, 10, 0);
+    auto title = std::make_shared<UILabel>();
+    auto field = std::make_shared<UITextField>();
+    auto titleTop = cell->buildTitledValue(title, field, trailingSpace);
     cell->buildSeparator(separatorTrailing);
     cell->setTitleLabel(title);
     cell->setTextField(field);

@@ -3,6 +3,7 @@
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/UILabel.h"
 
 namespace {
 constexpr double kSeparatorLeftInset = 10;
@@ -64,6 +65,37 @@ std::shared_ptr<UIView> ListBaseViewCell::buildSeparator(std::shared_ptr<NSLayou
     setSeparatorLineView(line);
     setSeparatorLineViewLeftInset(inset);
     return line;
+}
+
+std::shared_ptr<NSLayoutConstraint> ListBaseViewCell::buildTitledValue(const std::shared_ptr<UILabel>& title,
+                                                                       const std::shared_ptr<UIView>& value,
+                                                                       double trailingSpace) {
+    constexpr double kSide = 15;
+    constexpr double kTitleTop = 10;
+    constexpr double kTitleHeight = 15;
+    constexpr double kValueTop = 4;
+    constexpr double kValueHeight = 24;
+    auto card = mainView();
+    if (!card) return nullptr;
+    double width = card->bounds().width() - kSide - trailingSpace;
+    title->setFrame(CGRect(kSide, kTitleTop, width, kTitleHeight));
+    value->setFrame(CGRect(kSide, kTitleTop + kTitleHeight + kValueTop, width, kValueHeight));
+    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{title, value}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        card->addSubview(view);
+    }
+    auto titleTop = title->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTitleTop);
+    NSLayoutConstraint::activateConstraints({
+        titleTop,
+        title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), trailingSpace),
+        title->heightAnchor().constraintEqualToConstant(kTitleHeight),
+        value->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), kValueTop),
+        value->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
+        card->trailingAnchor().constraintEqualToAnchor(value->trailingAnchor(), trailingSpace),
+        value->heightAnchor().constraintEqualToConstant(kValueHeight),
+    });
+    return titleTop;
 }
 
 CGSize ListBaseViewCell::cardRowSize(CGSize size, double cardHeight) const {

@@ -5,6 +5,7 @@
 #include "platform/uikit/UITableViewCell.h"
 
 class NSLayoutConstraint;
+class UILabel;
 class UIShadowView;
 
 // The base of the list pages' row cells: a card (`mainView`) inside the content view held by
@@ -65,6 +66,12 @@ public:
     // line's trailing or bottom edge ask for those constraints.
     std::shared_ptr<UIView> buildSeparator(std::shared_ptr<NSLayoutConstraint>* trailing = nullptr,
                                            std::shared_ptr<NSLayoutConstraint>* bottom = nullptr);
+    // After buildCard: a field title (15 points high, 10 from the top) over the row's value view
+    // (24 high, 4 below it), both 15 from the card's leading edge and trailingSpace from its
+    // trailing one. Answers the title's top constraint.
+    std::shared_ptr<NSLayoutConstraint> buildTitledValue(const std::shared_ptr<UILabel>& title,
+                                                         const std::shared_ptr<UIView>& value,
+                                                         double trailingSpace);
     // For rows whose card keeps one height: that height plus the current top and bottom
     // margins, so a card style's margins change the row's height.
     CGSize cardRowSize(CGSize size, double cardHeight) const;
