@@ -89,9 +89,17 @@ bool BaseModalViewController::gestureRecognizerShouldReceiveTouch(UIGestureRecog
 }
 
 void BaseModalViewController::animateIn() {
+    animateCardIn(CGAffineTransform::makeScale(0, 0));
+}
+
+void BaseModalViewController::animateOut(std::function<void()> completion) {
+    animateCardOut(CGAffineTransform::makeScale(0.1, 0.1), std::move(completion));
+}
+
+void BaseModalViewController::animateCardIn(const CGAffineTransform& start) {
     auto card = mainContainer();
     if (!card) return;
-    card->setTransform(CGAffineTransform::makeScale(0, 0));
+    card->setTransform(start);
     UIView::animate(
         animationDuration(), 0, UIViewAnimationOptionCurveEaseOut,
         [card] {
@@ -101,15 +109,15 @@ void BaseModalViewController::animateIn() {
         nullptr);
 }
 
-void BaseModalViewController::animateOut(std::function<void()> completion) {
+void BaseModalViewController::animateCardOut(const CGAffineTransform& end, std::function<void()> completion) {
     auto card = mainContainer();
     if (card) card->setTransform(CGAffineTransform::identity());
     UIView::animate(
         animationDuration(), 0, UIViewAnimationOptionCurveEaseOut,
-        [card] {
+        [card, end] {
             if (!card) return;
             card->setAlpha(0);
-            card->setTransform(CGAffineTransform::makeScale(0.1, 0.1));
+            card->setTransform(end);
         },
         [completion = std::move(completion)](bool) {
             if (completion) completion();

@@ -15,6 +15,7 @@
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UIRectCorner.h"
 
+struct CGAffineTransform;
 class NSLayoutConstraint;
 class TallyvaneSubmitButton;
 class UIGestureRecognizer;
@@ -89,6 +90,11 @@ public:
     bool isExiting() const { return exiting_; }
 
 protected:
+    // The card fades in from the start transform to where it belongs.
+    void animateCardIn(const CGAffineTransform& start);
+    // The card fades out from where it is to the end transform; then the completion runs,
+    // finished or interrupted.
+    void animateCardOut(const CGAffineTransform& end, std::function<void()> completion);
     // Connects the confirm and ignore outlets (any may be nothing).
     void setChoiceOutlets(const std::shared_ptr<TallyvaneSubmitButton>& confirm,
                           const std::shared_ptr<UIView>& separator,

@@ -89,34 +89,13 @@ void BottomDrawerModalViewController::setUpTabletLayout() {
     BaseModalViewController::setUpTabletLayout();
 }
 
+// The card rises from below the screen and sinks back.
 void BottomDrawerModalViewController::animateIn() {
-    auto card = mainContainer();
-    if (!card) return;
-    double drop = view()->frame().height();
-    card->setTransform(CGAffineTransform::makeTranslation(0, drop));
-    UIView::animate(
-        animationDuration(), 0, UIViewAnimationOptionCurveEaseOut,
-        [card] {
-            card->setAlpha(1);
-            card->setTransform(CGAffineTransform::identity());
-        },
-        nullptr);
+    animateCardIn(CGAffineTransform::makeTranslation(0, view()->frame().height()));
 }
 
 void BottomDrawerModalViewController::animateOut(std::function<void()> completion) {
-    auto card = mainContainer();
-    double drop = view()->frame().height();
-    if (card) card->setTransform(CGAffineTransform::identity());
-    UIView::animate(
-        animationDuration(), 0, UIViewAnimationOptionCurveEaseOut,
-        [card, drop] {
-            if (!card) return;
-            card->setAlpha(0);
-            card->setTransform(CGAffineTransform::makeTranslation(0, drop));
-        },
-        [completion = std::move(completion)](bool) {
-            if (completion) completion();
-        });
+    animateCardOut(CGAffineTransform::makeTranslation(0, view()->frame().height()), std::move(completion));
 }
 
 std::vector<std::shared_ptr<UIView>> BottomDrawerModalViewController::choiceControls() const {
