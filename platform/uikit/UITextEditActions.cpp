@@ -1,5 +1,6 @@
 #include "platform/uikit/UITextEditActions.h"
 
+#include "platform/uikit/NSAdaptiveImageGlyph.h"
 #include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIPasteboard.h"
@@ -45,4 +46,36 @@ bool UITextEditActions::perform(const std::string& action, const UITextEditingSt
         return true;
     }
     return false;
+}
+
+void UITextEditActions::applyReplacement(UITextEditingState& editing, NSTextStorage& textStorage,
+                                         NSRange range, const std::string& replacement,
+                                         const NSAttributes& typingAttributes,
+                                         const NSAttributes& defaultTextAttributes) {
+    editing.replace(range, replacement);
+    textStorage.replaceCharactersInRange(
+        range, NSMutableAttributedString(
+                   replacement, typingAttributes.empty() ? defaultTextAttributes : typingAttributes));
+}
+
+void UITextEditActions::deleteBackward(const UITextEditingState& editing, const Replace& replace) {
+    NSRange range = editing.backwardDeletionRange();
+    if (range.length == 0) return;
+    replace(range, "", nullptr);
+}
+
+void UITextEditActions::setMarkedText(UITextEditingState& editing, const std::string& markedText,
+                                      NSRange selectedRange, const Replace& replace) {
+    NSRange range = editing.clamp(editing.insertionRange());
+    replace(range, markedText, [&] { editing.markInsertedText(range.location, markedText, selectedRange); });
+}
+
+void UITextEditActions::insertAdaptiveImageGlyph(const UITextEditingState& editing,
+                                                 const std::shared_ptr<NSTextStorage>& textStorage,
+                                                 const NSAdaptiveImageGlyph& glyph, NSRange replacementRange,
+                                                 const Replace& replace) {
+    NSRange range = editing.clamp(replacementRange);
+    replace(range, "\uFFFC", [&] {
+        textStorage->addAttribute(NSAdaptiveImageGlyphAttributeName, glyph, NSRange{range.location, 1});
+    });
 }

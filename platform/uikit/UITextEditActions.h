@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/foundation/NSRange.h"
+#include "platform/uikit/NSAttributedString.h"
 
+class NSAdaptiveImageGlyph;
 class NSTextStorage;
 class UITextEditingState;
 
@@ -30,4 +32,21 @@ public:
     static bool perform(const std::string& action, const UITextEditingState& editing,
                         const std::shared_ptr<NSTextStorage>& textStorage, const Replace& replace,
                         const std::function<void()>& selectAll);
+
+    // The editing steps of the inputs' own, each made through the input's replace.
+    // The range is replaced in the editing state and in the storage, the new text taking the
+    // typing attributes, or the defaults while there are none.
+    static void applyReplacement(UITextEditingState& editing, NSTextStorage& textStorage, NSRange range,
+                                 const std::string& replacement, const NSAttributes& typingAttributes,
+                                 const NSAttributes& defaultTextAttributes);
+    // The selection, else the character before the caret; nothing at the start.
+    static void deleteBackward(const UITextEditingState& editing, const Replace& replace);
+    // The text is marked before anyone is told of the change.
+    static void setMarkedText(UITextEditingState& editing, const std::string& markedText,
+                              NSRange selectedRange, const Replace& replace);
+    // The glyph's attachment character, carrying the glyph.
+    static void insertAdaptiveImageGlyph(const UITextEditingState& editing,
+                                         const std::shared_ptr<NSTextStorage>& textStorage,
+                                         const NSAdaptiveImageGlyph& glyph, NSRange replacementRange,
+                                         const Replace& replace);
 };

@@ -132,11 +132,9 @@ bool UITextField::replace(NSRange range, const std::string& replacement,
     auto delegate = delegate_.lock();
     if (delegate && !delegate->textFieldShouldChangeCharactersInRange(*this, range, replacement))
         return false;
-    editing_.replace(range, replacement);
+    UITextEditActions::applyReplacement(editing_, *textStorage_, range, replacement, typingAttributes_,
+                                        defaultTextAttributes_);
     invalidateIntrinsicContentSize();
-    textStorage_->replaceCharactersInRange(
-        range, NSMutableAttributedString(
-                   replacement, typingAttributes_.empty() ? defaultTextAttributes_ : typingAttributes_));
     if (beforeTelling) beforeTelling();
     sendActionsForControlEvents(UIControlEventEditingChanged);
     return true;
@@ -153,15 +151,17 @@ void UITextField::insertText(const std::string& text) {
 }
 
 void UITextField::deleteBackward() {
-    NSRange range = editing_.backwardDeletionRange();
-    if (range.length == 0) return;
-    replace(range, "");
+    UITextEditActions::deleteBackward(editing_, replacer());
 }
 
 void UITextField::setMarkedText(const std::string& markedText, NSRange selectedRange) {
-    NSRange range = editing_.clamp(editing_.insertionRange());
-    // The text is marked before anyone is told of the change.
-    replace(range, markedText, [&] { editing_.markInsertedText(range.location, markedText, selectedRange); });
+    UITextEditActions::setMarkedText(editing_, markedText, selectedRange, replacer());
+}
+
+UITextEditActions::Replace UITextField::replacer() {
+    return [this](NSRange range, const std::string& replacement, const std::function<void()>& beforeTelling) {
+        return replace(range, replacement, beforeTelling);
+    };
 }
 
 bool UITextField::canPerformAction(const std::string& action, const std::shared_ptr<NSObject>&) const {
@@ -169,12 +169,8 @@ bool UITextField::canPerformAction(const std::string& action, const std::shared_
 }
 
 bool UITextField::performAction(const std::string& action, const std::shared_ptr<NSObject>& sender) {
-    return UITextEditActions::perform(
-        action, editing_, textStorage_,
-        [this](NSRange range, const std::string& replacement, const std::function<void()>& beforeTelling) {
-            return replace(range, replacement, beforeTelling);
-        },
-        [this, &sender] { selectAll(sender); });
+    return UITextEditActions::perform(action, editing_, textStorage_, replacer(),
+                                      [this, &sender] { selectAll(sender); });
 }
 
 void UITextField::touchesBegan(const Touches&, const UIEvent*) {
@@ -223,8 +219,6 @@ NSAdaptiveImageGlyph::Insertion& UITextField::adaptiveImageGlyphInsertion() {
 void UITextField::platformInsertAdaptiveImageGlyph(UIView& input, const NSAdaptiveImageGlyph& glyph,
                                                    NSRange replacementRange) {
     auto& self = static_cast<UITextField&>(input);
-    NSRange range = self.editing_.clamp(replacementRange);
-    self.replace(range, "\uFFFC", [&] {
-        self.textStorage_->addAttribute(NSAdaptiveImageGlyphAttributeName, glyph, NSRange{range.location, 1});
-    });
+    UITextEditActions::insertAdaptiveImageGlyph(self.editing_, self.textStorage_, glyph, replacementRange,
+                                                self.replacer());
 }

@@ -11,6 +11,7 @@
 #include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIKeyInput.h"
+#include "platform/uikit/UITextEditActions.h"
 #include "platform/uikit/UITextEditingState.h"
 #include "platform/uikit/UITextInputTraits.h"
 
@@ -172,6 +173,8 @@ private:
     // Asks the delegate, applies, and sends editing-changed; false when refused.
     bool replace(NSRange range, const std::string& replacement,
                  const std::function<void()>& beforeTelling = {});
+    // replace as the shared edit actions call it.
+    UITextEditActions::Replace replacer();
 
     void makeTextSystem();
 

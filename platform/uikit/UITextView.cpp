@@ -129,11 +129,9 @@ bool UITextView::replace(NSRange range, const std::string& replacement,
     auto delegate = messageDelegate();
     if (delegate && !delegate->textViewShouldChangeTextInRange(*this, range, replacement).value_or(true))
         return false;
-    editing_.replace(range, replacement);
+    UITextEditActions::applyReplacement(editing_, *textStorage_, range, replacement, typingAttributes_,
+                                        defaultTextAttributes_);
     invalidateIntrinsicContentSize();
-    textStorage_->replaceCharactersInRange(
-        range, NSMutableAttributedString(
-                   replacement, typingAttributes_.empty() ? defaultTextAttributes_ : typingAttributes_));
     if (beforeTelling) beforeTelling();
     if (delegate) delegate->textViewDidChange(*this);
     return true;
@@ -144,15 +142,17 @@ void UITextView::insertText(const std::string& text) {
 }
 
 void UITextView::deleteBackward() {
-    NSRange range = editing_.backwardDeletionRange();
-    if (range.length == 0) return;
-    replace(range, "");
+    UITextEditActions::deleteBackward(editing_, replacer());
 }
 
 void UITextView::setMarkedText(const std::string& markedText, NSRange selectedRange) {
-    NSRange range = editing_.clamp(editing_.insertionRange());
-    // The text is marked before anyone is told of the change.
-    replace(range, markedText, [&] { editing_.markInsertedText(range.location, markedText, selectedRange); });
+    UITextEditActions::setMarkedText(editing_, markedText, selectedRange, replacer());
+}
+
+UITextEditActions::Replace UITextView::replacer() {
+    return [this](NSRange range, const std::string& replacement, const std::function<void()>& beforeTelling) {
+        return replace(range, replacement, beforeTelling);
+    };
 }
 
 bool UITextView::canPerformAction(const std::string& action, const std::shared_ptr<NSObject>&) const {
@@ -160,12 +160,8 @@ bool UITextView::canPerformAction(const std::string& action, const std::shared_p
 }
 
 bool UITextView::performAction(const std::string& action, const std::shared_ptr<NSObject>& sender) {
-    return UITextEditActions::perform(
-        action, editing_, textStorage_,
-        [this](NSRange range, const std::string& replacement, const std::function<void()>& beforeTelling) {
-            return replace(range, replacement, beforeTelling);
-        },
-        [this, &sender] { selectAll(sender); });
+    return UITextEditActions::perform(action, editing_, textStorage_, replacer(),
+                                      [this, &sender] { selectAll(sender); });
 }
 
 void UITextView::touchesEnded(const Touches& touches, const UIEvent*) {
@@ -192,8 +188,6 @@ NSAdaptiveImageGlyph::Insertion& UITextView::adaptiveImageGlyphInsertion() {
 void UITextView::platformInsertAdaptiveImageGlyph(UIView& input, const NSAdaptiveImageGlyph& glyph,
                                                   NSRange replacementRange) {
     auto& self = static_cast<UITextView&>(input);
-    NSRange range = self.editing_.clamp(replacementRange);
-    self.replace(range, "\uFFFC", [&] {
-        self.textStorage_->addAttribute(NSAdaptiveImageGlyphAttributeName, glyph, NSRange{range.location, 1});
-    });
+    UITextEditActions::insertAdaptiveImageGlyph(self.editing_, self.textStorage_, glyph, replacementRange,
+                                                self.replacer());
 }

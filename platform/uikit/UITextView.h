@@ -12,6 +12,7 @@
 #include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIKeyInput.h"
 #include "platform/uikit/UIScrollView.h"
+#include "platform/uikit/UITextEditActions.h"
 #include "platform/uikit/UITextEditingState.h"
 #include "platform/uikit/UITextInputTraits.h"
 #include "platform/uikit/UITextPosition.h"
@@ -142,6 +143,8 @@ protected:
     // Asks the delegate, applies, tells did-change; false when refused.
     bool replace(NSRange range, const std::string& replacement,
                  const std::function<void()>& beforeTelling = {});
+    // replace as the shared edit actions call it.
+    UITextEditActions::Replace replacer();
     UITextEditingState& editingState() { return editing_; }
 
 private:
