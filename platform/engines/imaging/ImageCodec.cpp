@@ -80,35 +80,56 @@ int exifOrientation(const jpeg_decompress_struct& info) {
     return 1;
 }
 
-// Reads the markers up to the first scan from whatever source `attach` gives the codec.
-bool readJPEGHeader(const std::function<void(jpeg_decompress_struct&)>& attach, ImageInfo& out) {
-    jpeg_decompress_struct info;
+// Runs `run` on a codec object of the library's (a compressor or a decompressor) made by
+// `create`; a codec error on the way answers false. The object is destroyed after either way.
+// The codec's error exit jumps back here, so `run` holds nothing that needs destroying.
+template <class Info, class Create, class Destroy, class Run>
+bool withJPEGCodec(Create create, Destroy destroy, Run run) {
+    Info info;
     JPEGError error;
     std::memset(&info, 0, sizeof info);
     installJPEGError(error);
     info.err = &error.manager;
     if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&info);
+        destroy(&info);
         return false;
     }
-    jpeg_create_decompress(&info);
-    attach(info);
-    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
-    jpeg_read_header(&info, TRUE);
-    out.format = ImageFormat::JPEG;
-    out.width = static_cast<int>(info.image_width);
-    out.height = static_cast<int>(info.image_height);
-    out.exifOrientation = exifOrientation(info);
-    jpeg_destroy_decompress(&info);
-    return out.width > 0 && out.height > 0;
+    create(&info);
+    bool ok = run(info);
+    destroy(&info);
+    return ok;
+}
+
+// A decompressor reading from the source `attach` gives it.
+template <class Read>
+bool withJPEGDecompressor(const std::function<void(jpeg_decompress_struct&)>& attach, Read read) {
+    return withJPEGCodec<jpeg_decompress_struct>([](j_decompress_ptr info) { jpeg_create_decompress(info); },
+                                                 jpeg_destroy_decompress,
+                                                 [&](jpeg_decompress_struct& info) {
+                                                     attach(info);
+                                                     return read(info);
+                                                 });
+}
+
+void attachJPEGData(jpeg_decompress_struct& info, std::string_view data) {
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
+}
+
+// Reads the markers up to the first scan from whatever source `attach` gives the codec.
+bool readJPEGHeader(const std::function<void(jpeg_decompress_struct&)>& attach, ImageInfo& out) {
+    return withJPEGDecompressor(attach, [&out](jpeg_decompress_struct& info) {
+        jpeg_save_markers(&info, JPEG_APP0 + 1, 0xFFFF);
+        jpeg_read_header(&info, TRUE);
+        out.format = ImageFormat::JPEG;
+        out.width = static_cast<int>(info.image_width);
+        out.height = static_cast<int>(info.image_height);
+        out.exifOrientation = exifOrientation(info);
+        return out.width > 0 && out.height > 0;
+    });
 }
 
 bool readJPEGInfo(std::string_view data, ImageInfo& out) {
-    return readJPEGHeader(
-        [data](jpeg_decompress_struct& info) {
-            jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-        },
-        out);
+    return readJPEGHeader([data](jpeg_decompress_struct& info) { attachJPEGData(info, data); }, out);
 }
 
 // What a decode fills; owned by the caller of the function that sets the jump.
@@ -132,47 +153,37 @@ void invertedCMYKToRGBA(std::uint8_t* row, unsigned width) {
 }
 
 bool decodeJPEG(std::string_view data, int width, int height, int orientation, DecodeState& state) {
-    jpeg_decompress_struct info;
-    JPEGError error;
-    std::memset(&info, 0, sizeof info);
-    installJPEGError(error);
-    info.err = &error.manager;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()), data.size());
-    jpeg_read_header(&info, TRUE);
-    bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
-    // The smallest DCT scale (in eighths) that still covers the wanted size.
-    for (unsigned eighths = 1; eighths <= 8; ++eighths) {
-        info.scale_num = eighths;
-        info.scale_denom = 8;
-        jpeg_calc_output_dimensions(&info);
-        if (info.output_width >= static_cast<unsigned>(width) &&
-            info.output_height >= static_cast<unsigned>(height)) {
-            break;
+    auto attach = [data](jpeg_decompress_struct& info) { attachJPEGData(info, data); };
+    return withJPEGDecompressor(attach, [&](jpeg_decompress_struct& info) {
+        jpeg_read_header(&info, TRUE);
+        bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        // The smallest DCT scale (in eighths) that still covers the wanted size.
+        for (unsigned eighths = 1; eighths <= 8; ++eighths) {
+            info.scale_num = eighths;
+            info.scale_denom = 8;
+            jpeg_calc_output_dimensions(&info);
+            if (info.output_width >= static_cast<unsigned>(width) &&
+                info.output_height >= static_cast<unsigned>(height)) {
+                break;
+            }
         }
-    }
-    jpeg_start_decompress(&info);
-    if (info.output_components != 4 || info.output_width < static_cast<unsigned>(width) ||
-        info.output_height < static_cast<unsigned>(height)) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
-    state.resampler.emplace(info.output_width, info.output_height, width, height, orientation);
-    state.row.resize(static_cast<std::size_t>(info.output_width) * 4);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = state.row.data();
-        if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
-        if (cmyk) invertedCMYKToRGBA(row, info.output_width);
-        state.resampler->pushRow(row);
-    }
-    jpeg_abort_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    return state.resampler->isComplete();
+        jpeg_start_decompress(&info);
+        if (info.output_components != 4 || info.output_width < static_cast<unsigned>(width) ||
+            info.output_height < static_cast<unsigned>(height)) {
+            return false;
+        }
+        state.resampler.emplace(info.output_width, info.output_height, width, height, orientation);
+        state.row.resize(static_cast<std::size_t>(info.output_width) * 4);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = state.row.data();
+            if (jpeg_read_scanlines(&info, &row, 1) != 1) break;
+            if (cmyk) invertedCMYKToRGBA(row, info.output_width);
+            state.resampler->pushRow(row);
+        }
+        jpeg_abort_decompress(&info);
+        return state.resampler->isComplete();
+    });
 }
 
 // PNG
@@ -355,41 +366,34 @@ void overBlack(const std::uint8_t* rgba, int width, std::uint8_t* rgbx) {
 }
 
 bool encodeJPEGInto(const ImageBitmap& bitmap, int quality, EncodeState& state) {
-    jpeg_compress_struct info;
-    JPEGError error;
-    std::memset(&info, 0, sizeof info);
-    installJPEGError(error);
-    info.err = &error.manager;
-    if (setjmp(error.jump)) {
-        jpeg_destroy_compress(&info);
-        return false;
-    }
-    jpeg_create_compress(&info);
-    state.destination.manager.init_destination = initBlockDestination;
-    state.destination.manager.empty_output_buffer = emptyBlockDestination;
-    state.destination.manager.term_destination = termBlockDestination;
-    info.dest = &state.destination.manager;
-    info.image_width = static_cast<JDIMENSION>(bitmap.width);
-    info.image_height = static_cast<JDIMENSION>(bitmap.height);
-    // The codec reads the pixels as they are and skips the fourth byte; only rows with
-    // transparency are laid over black first.
-    info.input_components = 4;
-    info.in_color_space = JCS_EXT_RGBX;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, quality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    state.row.resize(static_cast<std::size_t>(bitmap.width) * 4);
-    for (int y = 0; y < bitmap.height; ++y) {
-        JSAMPROW row = const_cast<JSAMPROW>(bitmap.row(y));
-        if (!isOpaque(row, bitmap.width)) {
-            overBlack(row, bitmap.width, state.row.data());
-            row = state.row.data();
-        }
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return true;
+    auto create = [](j_compress_ptr info) { jpeg_create_compress(info); };
+    return withJPEGCodec<jpeg_compress_struct>(
+        create, jpeg_destroy_compress, [&](jpeg_compress_struct& info) {
+            state.destination.manager.init_destination = initBlockDestination;
+            state.destination.manager.empty_output_buffer = emptyBlockDestination;
+            state.destination.manager.term_destination = termBlockDestination;
+            info.dest = &state.destination.manager;
+            info.image_width = static_cast<JDIMENSION>(bitmap.width);
+            info.image_height = static_cast<JDIMENSION>(bitmap.height);
+            // The codec reads the pixels as they are and skips the fourth byte; only rows with
+            // transparency are laid over black first.
+            info.input_components = 4;
+            info.in_color_space = JCS_EXT_RGBX;
+            jpeg_set_defaults(&info);
+            jpeg_set_quality(&info, quality, TRUE);
+            jpeg_start_compress(&info, TRUE);
+            state.row.resize(static_cast<std::size_t>(bitmap.width) * 4);
+            for (int y = 0; y < bitmap.height; ++y) {
+                JSAMPROW row = const_cast<JSAMPROW>(bitmap.row(y));
+                if (!isOpaque(row, bitmap.width)) {
+                    overBlack(row, bitmap.width, state.row.data());
+                    row = state.row.data();
+                }
+                jpeg_write_scanlines(&info, &row, 1);
+            }
+            jpeg_finish_compress(&info);
+            return true;
+        });
 }
 
 void pngWrite(png_structp png, png_bytep bytes, png_size_t length) {
