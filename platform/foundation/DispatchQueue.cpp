@@ -1,7 +1,6 @@
 #include "platform/foundation/DispatchQueue.h"
 
-#include <future>
-
+#include "platform/foundation/BlockingCall.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/ThreadPool.h"
 
@@ -77,13 +76,7 @@ void DispatchQueue::sync(Task task) {
         task();
         return;
     }
-    std::promise<void> done;
-    auto finished = done.get_future();
-    async([&] {
-        task();
-        done.set_value();
-    });
-    finished.wait();
+    BlockingCall::run([this](Task posted) { async(std::move(posted)); }, task);
 }
 
 void DispatchQueue::after(double seconds, Task task) {

@@ -1,7 +1,6 @@
 #include "platform/foundation/RunLoopThread.h"
 
-#include <future>
-
+#include "platform/foundation/BlockingCall.h"
 #include "platform/foundation/RunLoop.h"
 
 RunLoopThread::RunLoopThread(std::string name)
@@ -35,13 +34,7 @@ void RunLoopThread::sync(const Task& task) {
         task();
         return;
     }
-    std::promise<void> done;
-    auto finished = done.get_future();
-    async([&] {
-        task();
-        done.set_value();
-    });
-    finished.wait();
+    BlockingCall::run([this](Task posted) { async(std::move(posted)); }, task);
 }
 
 void RunLoopThread::loop(const std::shared_ptr<State>& state) {
