@@ -21,6 +21,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "tests/account/SignInFormFixture.h"
+#include "tests/support/TextLooks.h"
 
 class AuthenticationFormViewHolderTest : public SignInFormFixture {
 protected:
@@ -41,9 +42,6 @@ protected:
         auto holder = makeHolder<AuthenticationInputFormViewHolder>("AuthenticationInputFormViewHolder");
         holder->bind(model(form, "[record('submit'), record('cancel')]"));
         return holder;
-    }
-    static bool sameColor(const std::shared_ptr<UIColor>& a, const std::shared_ptr<UIColor>& b) {
-        return a && b && a->isEqual(*b);
     }
 };
 

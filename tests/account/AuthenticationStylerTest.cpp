@@ -16,18 +16,9 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
 #include "tests/account/SignInFormFixture.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
-bool sameFont(const std::shared_ptr<UIFont>& a, const std::shared_ptr<UIFont>& b) {
-    return a && b && a->fontName() == b->fontName() && a->pointSize() == b->pointSize();
-}
-bool sameColor(const std::shared_ptr<UIColor>& a, const std::shared_ptr<UIColor>& b) {
-    return a && b && a->isEqual(*b);
-}
-std::shared_ptr<UIFont> fontAt(const NSMutableAttributedString& text, std::size_t index) {
-    auto value = text.attributeAtIndex(NSFontAttributeName, index);
-    return value.has_value() ? std::any_cast<std::shared_ptr<UIFont>>(value) : nullptr;
-}
 std::shared_ptr<UIColor> colorAt(const NSMutableAttributedString& text, std::size_t index) {
     auto value = text.attributeAtIndex(NSForegroundColorAttributeName, index);
     return value.has_value() ? std::any_cast<std::shared_ptr<UIColor>>(value) : nullptr;

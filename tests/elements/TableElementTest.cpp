@@ -10,12 +10,9 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/elements/ElementKindsFixture.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
-
-bool sameColor(const std::shared_ptr<UIColor>& a, const std::shared_ptr<UIColor>& b) {
-    return a && b && a->isEqual(*b);
-}
 
 // A table "t" of 320×400 points at the top of the root container, driven by script functions.
 class TableElementTest : public ElementKindsFixture {

@@ -19,6 +19,7 @@
 #include "platform/uikit/UILabel.h"
 #include "tests/inbox/InboxTaskDouble.h"
 #include "tests/support/ScriptFixture.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
 std::shared_ptr<InboxTaskDouble> loadedScreen(const std::string& task, bool combines = true,
@@ -35,11 +36,6 @@ std::shared_ptr<InboxTaskDouble> loadedScreen(const std::string& task, bool comb
     return screen;
 }
 
-std::shared_ptr<UIFont> fontAt(const UILabel& label, std::size_t index) {
-    if (!label.attributedText()) return nullptr;
-    std::any font = label.attributedText()->attributeAtIndex(NSFontAttributeName, index);
-    return font.has_value() ? std::any_cast<std::shared_ptr<UIFont>>(font) : nullptr;
-}
 }  // namespace
 
 using InboxTaskBaseTest = ScriptFixture;

@@ -16,17 +16,13 @@
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "tests/report/HistoryCellFixture.h"
+#include "tests/support/TextLooks.h"
 
 using LinkModel = ReportControllerHistoryDetailCell::LinkModel;
 
 namespace {
 // The metric model lays the 12-point message out 6 points per character, 15 per line.
 constexpr double kAdvance = 6;
-
-std::shared_ptr<UIFont> fontAt(const UILabel& label, std::size_t index) {
-    std::any font = label.attributedText()->attributeAtIndex(NSFontAttributeName, index);
-    return std::any_cast<std::shared_ptr<UIFont>>(font);
-}
 
 bool isGreen(const UILabel& label, std::size_t index) {
     std::any colour = label.attributedText()->attributeAtIndex(NSForegroundColorAttributeName, index);

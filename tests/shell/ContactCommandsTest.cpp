@@ -2,18 +2,15 @@
 
 #include <string>
 
-#include "app/hybrid/RCTBootSplash.h"
-#include "app/pagecore/TallyvaneRootViewController.h"
-#include "app/shell/TallyvaneAppDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/contacts/CNContactStore.h"
 #include "platform/contactsui/CNContactPickerViewController.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationBar.h"
+#include "tests/shell/LaunchedApp.h"
 #include "tests/support/ScriptFixture.h"
 
 class ContactCommandsTest : public ScriptFixture {
@@ -31,14 +28,6 @@ protected:
         UINavigationBar::appearance().barTintColor = nullptr;
         UINavigationBar::appearance().translucent.reset();
         ScriptFixture::TearDown();
-    }
-    std::shared_ptr<TallyvaneRootViewController> launchApp() {
-        AppDriver::launch(std::make_shared<TallyvaneAppDelegate>());
-        RunLoop::main().runUntilIdle();
-        RCTBootSplash::hide(false);  // as the scripts do after their first page
-        auto delegate =
-            std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
-        return delegate ? delegate->rootViewController() : nullptr;
     }
     std::string call(const std::string& arguments) {
         return evalString("String(davoCall(" + arguments + "))");
@@ -117,7 +106,7 @@ TEST_F(ContactCommandsTest, StoreFailuresAnswerFalse) {
 }
 
 TEST_F(ContactCommandsTest, ThePickerHandsTheChosenAddressToTheLatestCallback) {
-    auto root = launchApp();
+    auto root = LaunchedApp::launchAppDelegate();
     ASSERT_TRUE(root);
     auto single = person("Ann", {"ann@example.com"});
     auto twice = person("Bo", {"bo@home.example", "bo@work.example"});
@@ -169,7 +158,7 @@ TEST_F(ContactCommandsTest, CancellingOrFailingToPresentRestoresTheBarTint) {
     EXPECT_EQ(call("'davoChooseContact', choose"), "true");
     EXPECT_TRUE(barTintIs(UIColorTallyvane::brandDarkGreen()));
 
-    auto root = launchApp();
+    auto root = LaunchedApp::launchAppDelegate();
     ASSERT_TRUE(root);
     eval("var chosen = []; function choose(a) { chosen.push(a); }");
     EXPECT_EQ(call("'davoChooseContact', choose"), "true");

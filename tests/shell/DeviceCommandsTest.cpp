@@ -7,8 +7,6 @@
 #include <string>
 
 #include "app/hybrid/RCTBootSplash.h"
-#include "app/pagecore/TallyvaneRootViewController.h"
-#include "app/shell/TallyvaneAppDelegate.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/engines/text/TextLayout.h"
@@ -24,6 +22,7 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewController.h"
+#include "tests/shell/LaunchedApp.h"
 #include "tests/support/ScriptFixture.h"
 
 class DeviceCommandsTest : public ScriptFixture {
@@ -41,22 +40,13 @@ protected:
         TextLayout::setDefaultBackend(TextLayout::Backend::MetricModel);
         ScriptFixture::TearDown();
     }
-    // The app launched as on a device; the scripts run in its runtime.
-    std::shared_ptr<TallyvaneRootViewController> launchApp() {
-        AppDriver::launch(std::make_shared<TallyvaneAppDelegate>());
-        RunLoop::main().runUntilIdle();
-        RCTBootSplash::hide(false);  // as the scripts do after their first page
-        auto delegate =
-            std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
-        return delegate ? delegate->rootViewController() : nullptr;
-    }
     std::string call(const std::string& arguments) {
         return evalString("String(davoCall(" + arguments + "))");
     }
 };
 
 TEST_F(DeviceCommandsTest, TheSizeClassIsTheRootPagesAndOnlyHorizontalIsAnswered) {
-    ASSERT_TRUE(launchApp());
+    ASSERT_TRUE(LaunchedApp::launchAppDelegate());
     EXPECT_EQ(call("'davoGetSizeClass', 'HORIZONTAL'"), "compact");
     AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     EXPECT_EQ(call("'davoGetSizeClass', 'horizontal'"), "regular");
@@ -150,7 +140,7 @@ TEST_F(DeviceCommandsTest, SettingsAndOtherAppsOpenOnlyWhenTheSystemCanOpenThem)
 }
 
 TEST_F(DeviceCommandsTest, OneShotActionsReachThePlatform) {
-    auto root = launchApp();
+    auto root = LaunchedApp::launchAppDelegate();
     ASSERT_TRUE(root);
 
     // The keyboard focus is given up.

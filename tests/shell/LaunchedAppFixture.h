@@ -17,6 +17,7 @@
 #include "platform/push/PushMessaging.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIDevice.h"
+#include "tests/shell/LaunchedApp.h"
 #include "tests/support/ScriptFixture.h"
 
 // The app launched as a device launches it (the runtime loads the test's scripts), for commands
@@ -49,11 +50,7 @@ protected:
         ScriptFixture::TearDown();
     }
 
-    std::shared_ptr<TallyvaneRootViewController> root() const {
-        auto app =
-            std::dynamic_pointer_cast<TallyvaneAppDelegate>(UIApplication::sharedApplication().delegate());
-        return app ? app->rootViewController() : nullptr;
-    }
+    std::shared_ptr<TallyvaneRootViewController> root() const { return LaunchedApp::root(); }
 
     // The controller in front: what the root presents, and what that presents, and so on.
     std::shared_ptr<UIViewController> frontController() const {

@@ -27,17 +27,10 @@
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ListPageFixture.h"
+#include "tests/support/TextLooks.h"
 #include "tests/uikit/StylerImageNames.h"
 
 namespace {
-bool sameColor(const std::shared_ptr<UIColor>& a, const std::shared_ptr<UIColor>& b) {
-    return a && b && a->isEqual(*b);
-}
-
-bool sameFont(const std::shared_ptr<UIFont>& a, const std::shared_ptr<UIFont>& b) {
-    return a && b && a->isEqual(*b);
-}
-
 // The alpha drawn now, running animations included.
 double shownAlpha(const std::shared_ptr<UIView>& view) {
     auto value = UIViewAnimator::shared().presentationValue(*view, "alpha");

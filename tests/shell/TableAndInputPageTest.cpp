@@ -14,12 +14,9 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/shell/ElementPageFixture.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
-
-bool sameFont(const std::shared_ptr<UIFont>& a, const std::shared_ptr<UIFont>& b) {
-    return a && b && a->fontName() == b->fontName() && a->pointSize() == b->pointSize();
-}
 
 // Tables and text inputs on the scripts' full page: T is a table of the page's width, 400 high.
 class TableAndInputPageTest : public ElementPageFixture {

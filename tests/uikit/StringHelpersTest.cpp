@@ -14,6 +14,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
 #include "tests/support/ScriptFixture.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ protected:
         HTMLRendererFonts::reset();
         UIFont::resetRegisteredFonts();
         ScriptFixture::TearDown();
-    }
-
-    static std::shared_ptr<UIFont> fontAt(const NSMutableAttributedString& text, std::size_t index) {
-        std::any value = text.attributeAtIndex(NSFontAttributeName, index);
-        return value.has_value() ? std::any_cast<std::shared_ptr<UIFont>>(value) : nullptr;
     }
 
     static bool anyUnitHas(const NSMutableAttributedString& text, const std::string& key) {

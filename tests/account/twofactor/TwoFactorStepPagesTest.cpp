@@ -30,6 +30,7 @@
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/support/ScriptFixture.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
 using A = NSLayoutAttribute;
@@ -115,11 +116,6 @@ std::vector<std::string> texts(const std::shared_ptr<UIStackView>& column) {
         }
     }
     return found;
-}
-
-std::shared_ptr<UIFont> fontAt(const NSMutableAttributedString& text, std::size_t index) {
-    auto value = text.attributeAtIndex(NSFontAttributeName, index);
-    return value.has_value() ? std::any_cast<std::shared_ptr<UIFont>>(value) : nullptr;
 }
 
 void expectTintedButton(const std::shared_ptr<UIView>& view) {

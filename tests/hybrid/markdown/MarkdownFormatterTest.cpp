@@ -11,6 +11,7 @@
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
 std::shared_ptr<UIColor> color(double red) {
@@ -22,10 +23,6 @@ std::optional<T> attribute(const NSMutableAttributedString& text, const std::str
     std::any value = text.attributeAtIndex(key, index);
     if (auto typed = std::any_cast<T>(&value)) return *typed;
     return std::nullopt;
-}
-
-std::shared_ptr<UIFont> fontAt(const NSMutableAttributedString& text, std::size_t index) {
-    return attribute<std::shared_ptr<UIFont>>(text, NSFontAttributeName, index).value_or(nullptr);
 }
 }  // namespace
 
