@@ -130,6 +130,12 @@ public:
     static bool pressView(const std::shared_ptr<UIView>& view, double duration);
     // A finger put down at the view's centre and held; nothing when the view is not shown.
     static std::shared_ptr<UITouch> touchDown(const std::shared_ptr<UIView>& view);
+    // A finger put down at a point of the window, in its coordinates, and held; nothing
+    // without a window.
+    static std::shared_ptr<UITouch> touchDown(CGPoint locationInWindow,
+                                              const std::shared_ptr<UIWindow>& window, unsigned tapCount = 1);
+    // That finger moves to a point in its window's coordinates and stays down.
+    static void moveTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow);
     // That finger lifts where it is, or after moving to a point in its window's coordinates.
     static void liftTouch(const std::shared_ptr<UITouch>& touch);
     static void liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow);

@@ -250,10 +250,9 @@ bool AppDriver::tapAtPoint(CGPoint point, std::shared_ptr<UIWindow> window, unsi
             }
         }
     }
-    if (!window) return false;
-    auto touch = std::make_shared<UITouch>(window, point, tapCount, RunLoop::main().now());
-    sendTouch(window, touch, UITouchPhase::Began);
-    sendTouch(window, touch, UITouchPhase::Ended);
+    auto touch = touchDown(point, window, tapCount);
+    if (!touch) return false;
+    liftTouch(touch);
     return true;
 }
 
@@ -271,9 +270,24 @@ std::shared_ptr<UITouch> AppDriver::touchDown(const std::shared_ptr<UIView>& vie
     if (!window || window->isHidden()) return nullptr;
     CGRect bounds = view->bounds();
     CGPoint point = view->convertPointToView({bounds.midX(), bounds.midY()}, window);
-    auto touch = std::make_shared<UITouch>(window, point, 1, RunLoop::main().now());
+    return touchDown(point, window);
+}
+
+std::shared_ptr<UITouch> AppDriver::touchDown(CGPoint locationInWindow,
+                                              const std::shared_ptr<UIWindow>& window, unsigned tapCount) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    if (!window) return nullptr;
+    auto touch = std::make_shared<UITouch>(window, locationInWindow, tapCount, RunLoop::main().now());
     sendTouch(window, touch, UITouchPhase::Began);
     return touch;
+}
+
+void AppDriver::moveTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
+    UIKIT_ASSERT_MAIN_THREAD();
+    auto window = touch ? touch->window() : nullptr;
+    if (!window) return;
+    touch->moveTo(locationInWindow, RunLoop::main().now());
+    sendTouch(window, touch, UITouchPhase::Moved);
 }
 
 void AppDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
@@ -284,11 +298,8 @@ void AppDriver::liftTouch(const std::shared_ptr<UITouch>& touch) {
 
 void AppDriver::liftTouch(const std::shared_ptr<UITouch>& touch, CGPoint locationInWindow) {
     UIKIT_ASSERT_MAIN_THREAD();
-    auto window = touch ? touch->window() : nullptr;
-    if (!window) return;
-    touch->moveTo(locationInWindow, RunLoop::main().now());
-    sendTouch(window, touch, UITouchPhase::Moved);
-    sendTouch(window, touch, UITouchPhase::Ended);
+    moveTouch(touch, locationInWindow);
+    liftTouch(touch);
 }
 
 void AppDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITabBar.h"
@@ -151,16 +152,9 @@ protected:
     }
 
     void touch(CGPoint down, CGPoint up) {
-        auto finger = std::make_shared<UITouch>(window, down, 1, RunLoop::main().now());
-        finger->setPhase(UITouchPhase::Began, RunLoop::main().now());
-        window->sendEvent(UIEvent({finger}, RunLoop::main().now()));
-        if (up != down) {
-            finger->moveTo(up, RunLoop::main().now());
-            finger->setPhase(UITouchPhase::Moved, RunLoop::main().now());
-            window->sendEvent(UIEvent({finger}, RunLoop::main().now()));
-        }
-        finger->setPhase(UITouchPhase::Ended, RunLoop::main().now());
-        window->sendEvent(UIEvent({finger}, RunLoop::main().now()));
+        auto finger = AppDriver::touchDown(down, window);
+        if (up != down) AppDriver::moveTouch(finger, up);
+        AppDriver::liftTouch(finger);
     }
 
     int cellsMade = 0;

@@ -21,6 +21,7 @@
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/PageFixture.h"
+#include "tests/support/TextLooks.h"
 
 namespace {
 std::string png(int side) {
@@ -75,26 +76,15 @@ protected:
 
     // A finger down at one point of the window and lifted at another.
     void touch(CGPoint down, CGPoint up) {
-        auto window = menu->view()->window();
-        auto finger = std::make_shared<UITouch>(window, down, 1, RunLoop::main().now());
-        finger->setPhase(UITouchPhase::Began, RunLoop::main().now());
-        window->sendEvent(UIEvent({finger}, RunLoop::main().now()));
-        if (up != down) {
-            finger->moveTo(up, RunLoop::main().now());
-            finger->setPhase(UITouchPhase::Moved, RunLoop::main().now());
-            window->sendEvent(UIEvent({finger}, RunLoop::main().now()));
-        }
-        finger->setPhase(UITouchPhase::Ended, RunLoop::main().now());
-        window->sendEvent(UIEvent({finger}, RunLoop::main().now()));
+        auto finger = AppDriver::touchDown(down, menu->view()->window());
+        if (up != down) AppDriver::moveTouch(finger, up);
+        AppDriver::liftTouch(finger);
     }
 
     std::shared_ptr<NavigationMenuViewController> menu;
     int hooks = 0;
 };
 
-bool sameColour(const std::shared_ptr<UIColor>& a, const std::shared_ptr<UIColor>& b) {
-    return a && b && a->isEqual(*b);
-}
 }  // namespace
 
 TEST_F(NavigationMenuTest, LoadsItsNibAndRunsTheHookOnce) {
@@ -124,7 +114,7 @@ TEST_F(NavigationMenuTest, TappingARowCallsBackWithItsIndexAndChangesNothing) {
     EXPECT_EQ(cell(3)->iconImageView()->image()->size(), CGSize(4, 4));
     EXPECT_EQ(cell(3)->label()->font()->pointSize(), 17);
     EXPECT_TRUE(
-        sameColour(cell(3)->label()->textColor(), UIColor::whiteColor()->colorWithAlphaComponent(0.5)));
+        sameColor(cell(3)->label()->textColor(), UIColor::whiteColor()->colorWithAlphaComponent(0.5)));
     EXPECT_EQ(cell(1)->iconImageView()->image()->size(), CGSize(8, 8));
 
     setRows(3);
@@ -143,13 +133,13 @@ TEST_F(NavigationMenuTest, TheSelectedRowShowsTheActiveIconInBoldWhiteOnTheSelec
         auto font =
             selected ? UIFontTallyvane::appFontBoldOfSize(17) : UIFontTallyvane::appFontRegularOfSize(17);
         EXPECT_EQ(shown->label()->font()->fontName(), font->fontName()) << row;
-        EXPECT_TRUE(sameColour(
-            shown->label()->textColor(),
-            selected ? UIColor::whiteColor() : UIColor::whiteColor()->colorWithAlphaComponent(0.5)))
+        EXPECT_TRUE(
+            sameColor(shown->label()->textColor(),
+                      selected ? UIColor::whiteColor() : UIColor::whiteColor()->colorWithAlphaComponent(0.5)))
             << row;
-        EXPECT_TRUE(sameColour(shown->backgroundColor(), selected
-                                                             ? UIColorTallyvane::navigationBgSelectedColour()
-                                                             : UIColor::clearColor()))
+        EXPECT_TRUE(sameColor(shown->backgroundColor(), selected
+                                                            ? UIColorTallyvane::navigationBgSelectedColour()
+                                                            : UIColor::clearColor()))
             << row;
     }
     EXPECT_EQ(cell(0)->label()->text(), "Row 0");
@@ -179,21 +169,21 @@ TEST_F(NavigationMenuTest, TheAssistantIconTurnsTheGradientPlainDarkGreen) {
     menu->view()->setNeedsLayout();
     menu->view()->layoutIfNeeded();
     ASSERT_EQ(gradient->colors().size(), 2u);
-    EXPECT_TRUE(sameColour(gradient->colors()[0], start));
-    EXPECT_TRUE(sameColour(gradient->colors()[1], end));
+    EXPECT_TRUE(sameColor(gradient->colors()[0], start));
+    EXPECT_TRUE(sameColor(gradient->colors()[1], end));
 
     menu->updateDozadudIconVisibility(true);
     menu->view()->setNeedsLayout();
     menu->view()->layoutIfNeeded();
-    EXPECT_TRUE(sameColour(gradient->colors()[0], UIColorTallyvane::brandDarkGreen()));
-    EXPECT_TRUE(sameColour(gradient->colors()[1], UIColorTallyvane::brandDarkGreen()));
+    EXPECT_TRUE(sameColor(gradient->colors()[0], UIColorTallyvane::brandDarkGreen()));
+    EXPECT_TRUE(sameColor(gradient->colors()[1], UIColorTallyvane::brandDarkGreen()));
 }
 
 TEST_F(NavigationMenuTest, TheHeaderCallsBackOnlyWhenTheFingerLiftsInsideIt) {
     CGRect header = menu->headerView()->frame();
     touch({header.midX(), header.midY()}, {header.midX() + 20, header.midY()});
     EXPECT_EQ(events(), "header");
-    EXPECT_TRUE(sameColour(menu->headerView()->backgroundColor(), UIColor::clearColor()));
+    EXPECT_TRUE(sameColor(menu->headerView()->backgroundColor(), UIColor::clearColor()));
     clearEvents();
     touch({header.midX(), header.midY()}, {header.midX(), header.maxY() + 200});
     EXPECT_EQ(events(), "");

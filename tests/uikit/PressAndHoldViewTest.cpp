@@ -2,6 +2,7 @@
 
 #include "app/uikit/CustomOnPressViewDelegate.h"
 #include "app/uikit/UIViewCustomOnPress.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureRecognizer.h"
@@ -16,13 +17,6 @@ public:
     std::vector<std::shared_ptr<UIView>> pressed;
 };
 
-void send(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UITouch>& touch,
-          UITouchPhase phase) {
-    double now = RunLoop::main().now();
-    touch->setPhase(phase, now);
-    UIEvent event({touch}, now);
-    window->sendEvent(event);
-}
 }  // namespace
 
 class PressAndHoldViewTest : public ViewLayerTest {
@@ -94,16 +88,14 @@ TEST_F(PressAndHoldViewTest, AHoldShrinksTheViewAndTellsTheDelegateOnceWhenLifte
 
 TEST_F(PressAndHoldViewTest, AHoldLiftedOutsideRestoresTheViewAndTellsNobody) {
     CGPoint inside = card->convertPointToView({100, 40}, nullptr);
-    auto touch = std::make_shared<UITouch>(window, inside, 1, RunLoop::main().now());
-    send(window, touch, UITouchPhase::Began);
+    auto touch = AppDriver::touchDown(inside, window);
     RunLoop::main().advance(0.2);
     ASSERT_EQ(card->transform(), CGAffineTransform::makeScale(0.975, 0.975));
 
-    touch->moveTo({inside.x, inside.y + 300}, RunLoop::main().now());
-    send(window, touch, UITouchPhase::Moved);
+    AppDriver::moveTouch(touch, {inside.x, inside.y + 300});
     EXPECT_TRUE(card->transform().isIdentity());  // restored as soon as the finger leaves
     EXPECT_FLOAT_EQ(card->layer()->shadowOpacity(), 0.1f);
-    send(window, touch, UITouchPhase::Ended);
+    AppDriver::liftTouch(touch);
     RunLoop::main().advance(0.5);
     EXPECT_TRUE(delegate->pressed.empty());
     expectAtRest();

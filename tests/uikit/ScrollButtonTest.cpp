@@ -4,6 +4,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIViewKeyboardHelpers.h"
 #include "platform/components/floatingbutton/FloatingActionButtonDelegate.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotification.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSValueGeometry.h"
@@ -78,13 +79,14 @@ TEST_F(ScrollButtonTest, ATapTintsThePillAndEndsGreenWithTheDelegateTold) {
     button->add(root->view());
     RunLoop::main().runUntilIdle();
 
-    auto single = std::make_shared<UITouch>(window, CGPoint{300, 500}, 1, 0);
-    auto twice = std::make_shared<UITouch>(window, CGPoint{300, 500}, 2, 0);
-    button->touchesBegan({twice}, nullptr);
+    CGPoint centre = button->convertPointToView({button->bounds().midX(), button->bounds().midY()}, window);
+    auto twice = AppDriver::touchDown(centre, window, 2);
+    ASSERT_TRUE(twice);
     EXPECT_EQ(button->backgroundLayer()->backgroundColor(), UIColorTallyvane::brandGreen());
-    button->touchesBegan({single}, nullptr);
+    AppDriver::cancelTouch(twice);
+    auto single = AppDriver::touchDown(centre, window);
     EXPECT_EQ(button->backgroundLayer()->backgroundColor(), UIColor::blackColor());
-    button->touchesEnded({single}, nullptr);
+    AppDriver::liftTouch(single);
     EXPECT_EQ(delegate->taps, 1);
     EXPECT_EQ(button->backgroundLayer()->backgroundColor(), UIColorTallyvane::brandGreen());
 }
