@@ -116,6 +116,42 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
     return true;
 }
 
+bool FileSystem::writeAtomically(int folder, const std::string& name, const std::string& bytes,
+                                 std::string* error) {
+    CountedChange counted;
+    if (!isEntryName(name)) return fail(error, "The name " + name + " is not a file name.");
+    struct stat existing {};
+    if (::fstatat(folder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(existing.st_mode)) {
+        return fail(error, S_ISLNK(existing.st_mode) ? "The file " + name + " is a link, not a file."
+                                                     : "The file " + name + " is not a file.");
+    }
+    std::string temp = temporaryPathForAtomicWrite(name);
+    int fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return fail(error, errno == EEXIST ? "The file " + temp + " already exists." : std::strerror(errno));
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        std::string reason = std::strerror(errno);
+        ::close(fd);
+        ::unlinkat(folder, temp.c_str(), 0);
+        return fail(error, reason);
+    }
+    ::close(fd);
+    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) {
+        std::string reason = std::strerror(errno);
+        ::unlinkat(folder, temp.c_str(), 0);
+        return fail(error, reason);
+    }
+    // The folder as opened, whatever its path names by the time the sync runs.
+    int synced = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (synced >= 0) {
+        DispatchQueue::global(DispatchQueue::Priority::Background).async([synced] {
+            ::fsync(synced);
+            ::close(synced);
+        });
+    }
+    return true;
+}
+
 namespace {
 // A written file's options, by the file itself (device and inode), with the modification time
 // its last write left: a later file that reuses the inode, or a write that records nothing,
@@ -296,6 +332,39 @@ std::optional<std::string> FileSystem::readFile(const std::string& path) {
     out << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return std::move(out).str();
+}
+
+std::optional<std::string> FileSystem::readFile(int folder, const std::string& name, std::string* error) {
+    if (!isEntryName(name)) {
+        fail(error, "The name " + name + " is not a file name.");
+        return std::nullopt;
+    }
+    int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, errno == ELOOP ? "The file " + name + " is a link, not a file." : std::strerror(errno));
+        return std::nullopt;
+    }
+    struct stat file {};
+    if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
+        fail(error, "The file " + name + " is not a file.");
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::string chunk(1 << 16, '\0');
+    for (;;) {
+        ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            fail(error, std::strerror(errno));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.append(chunk.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
 }
 
 bool FileSystem::appendToFile(const std::string& path, const std::string& bytes, std::string* error) {

@@ -21,6 +21,11 @@ class FileSystem {
 public:
     static bool writeAtomically(const std::string& path, const std::string& bytes,
                                 std::string* error = nullptr);
+    // The same inside a folder open as `folder` (a descriptor, see FolderHandle), following no
+    // link: a link or anything but a file under `name` is refused rather than replaced, and the
+    // temporary file is made new, so an entry already under its name fails the write.
+    static bool writeAtomically(int folder, const std::string& name, const std::string& bytes,
+                                std::string* error = nullptr);
     // A fresh name, beside the path, for the temporary file of an atomic write by this process.
     static std::string temporaryPathForAtomicWrite(const std::string& path);
     // A whole-file write with data-writing options: atomic (as writeAtomically) or in place,
@@ -42,6 +47,9 @@ public:
     static bool copyToNewFile(const std::string& from, int folder, const std::string& name,
                               unsigned long options, std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
+    // The file `name` of a folder open as `folder`; a link under that name is not followed and
+    // fails the read, with the reason.
+    static std::optional<std::string> readFile(int folder, const std::string& name, std::string* error);
     // Appends as a file handle's write does: the text reaches the disk with the system's own
     // write-back, not before the call returns.
     static bool appendToFile(const std::string& path, const std::string& bytes, std::string* error = nullptr);

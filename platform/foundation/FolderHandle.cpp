@@ -109,6 +109,14 @@ std::optional<FolderHandle> FolderHandle::openFolder(const std::string& name, st
     return FolderHandle(fd, path_ + "/" + name);
 }
 
+std::optional<FolderHandle> FolderHandle::openOrMakeFolder(const std::string& name,
+                                                           std::string* error) const {
+    // Another process may make it meanwhile: only a folder still missing afterwards fails.
+    if (kindOf(name) == EntryKind::None && !makeFolder(name, error) && kindOf(name) == EntryKind::None)
+        return std::nullopt;
+    return openFolder(name, error);
+}
+
 FolderHandle::EntryKind FolderHandle::kindOf(const std::string& name) const {
     struct stat entry {};
     if (!FileSystem::isEntryName(name) || ::fstatat(fd_, name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0)

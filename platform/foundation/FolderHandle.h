@@ -18,6 +18,8 @@ public:
     // on the way fails the open. A relative path is taken from the working folder.
     static std::optional<FolderHandle> open(const std::string& path, std::string* error = nullptr);
     std::optional<FolderHandle> openFolder(const std::string& name, std::string* error = nullptr) const;
+    // The same, the folder made first when there is no entry under the name.
+    std::optional<FolderHandle> openOrMakeFolder(const std::string& name, std::string* error = nullptr) const;
 
     FolderHandle(FolderHandle&& other) noexcept;
     FolderHandle& operator=(FolderHandle&& other) noexcept;

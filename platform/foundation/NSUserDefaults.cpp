@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/SystemLog.h"
@@ -16,23 +18,8 @@ std::map<std::string, std::shared_ptr<NSUserDefaults>>& suites() {
     return map;
 }
 
-// Holds an exclusive lock on the defaults folder while one process reads, merges and writes,
-// so that two processes saving at once cannot drop each other's keys.
-class FolderLock {
-public:
-    explicit FolderLock(const std::string& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0) ::flock(fd_, LOCK_EX);
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int fd_;
-};
+constexpr const char* kLibrary = "Library";
+constexpr const char* kPreferences = "Preferences";
 }  // namespace
 
 NSUserDefaults::NSUserDefaults(std::string name) : name_(std::move(name)) {}
@@ -61,16 +48,36 @@ void NSUserDefaults::reloadAll() {
     suites().clear();
 }
 
-std::string NSUserDefaults::filePath() const {
-    if (name_.empty()) return AppContainer::libraryDirectory() + "/Preferences/standard.json";
-    auto container = AppContainer::containerForApplicationGroup(name_);
-    return (container ? *container + "/Library" : AppContainer::libraryDirectory()) + "/Preferences/" +
-           name_ + ".json";
+std::string NSUserDefaults::Location::path() const {
+    return container + "/" + kLibrary + "/" + kPreferences + "/" + fileName;
 }
 
-std::optional<NSUserDefaults::FileStamp> NSUserDefaults::stampOf(const std::string& path) {
+NSUserDefaults::Location NSUserDefaults::location() const {
+    if (name_.empty()) return {AppContainer::home(), "standard.json"};
+    auto container = AppContainer::containerForApplicationGroup(name_);
+    return {container.value_or(AppContainer::home()), name_ + ".json"};
+}
+
+std::optional<FolderHandle> NSUserDefaults::openPreferences(const Location& where, bool create,
+                                                            std::string* refusal) {
+    if (where.container.empty()) {
+        *refusal = "There is no app home.";
+        return std::nullopt;
+    }
+    auto folder = FolderHandle::open(where.container, refusal);
+    for (const char* name : {kLibrary, kPreferences}) {
+        if (!folder || (!create && folder->kindOf(name) == FolderHandle::EntryKind::None))
+            return std::nullopt;
+        folder = create ? folder->openOrMakeFolder(name, refusal) : folder->openFolder(name, refusal);
+    }
+    return folder;
+}
+
+std::optional<NSUserDefaults::FileStamp> NSUserDefaults::stampOf(const std::optional<FolderHandle>& folder,
+                                                                 const std::string& name) {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    if (!folder || ::fstatat(folder->descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return std::nullopt;
     return FileStamp{
         static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
         static_cast<unsigned long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
@@ -78,25 +85,35 @@ std::optional<NSUserDefaults::FileStamp> NSUserDefaults::stampOf(const std::stri
 }
 
 void NSUserDefaults::loadIfNeeded() {
-    std::string path = filePath();
+    Location where = location();
+    std::string refusal;
+    auto folder = openPreferences(where, false, &refusal);
+    std::string path = where.path();
     if (!loaded_ || loadedFrom_ != path) {
         loaded_ = true;
         loadedFrom_ = path;
         unwritten_.clear();
-        readFile(path);
-    } else if (stampOf(path) != stamp_) {
-        readFile(path);
+        readFile(folder, where, refusal);
+    } else if (stampOf(folder, where.fileName) != stamp_) {
+        readFile(folder, where, refusal);
     }
 }
 
-void NSUserDefaults::readFile(const std::string& path) {
+void NSUserDefaults::readFile(const std::optional<FolderHandle>& folder, const Location& where,
+                              const std::string& refusal) {
     // The stamp first: a write that lands between the two is read again next time.
-    stamp_ = stampOf(path);
+    stamp_ = stampOf(folder, where.fileName);
     values_ = Value::Dictionary();
-    if (auto text = FileSystem::readFile(path)) {
-        auto parsed = Value::parseJSON(*text);
-        if (parsed && parsed->isDictionary()) values_ = *parsed;
+    std::string error = refusal;
+    if (folder && folder->kindOf(where.fileName) != FolderHandle::EntryKind::None) {
+        if (auto text = FileSystem::readFile(folder->descriptor(), where.fileName, &error)) {
+            auto parsed = Value::parseJSON(*text);
+            if (parsed && parsed->isDictionary()) values_ = *parsed;
+        }
     }
+    if (!error.empty())
+        SystemLog::write("NSUserDefaults: couldn't read " + where.path() + " (" + error +
+                         "); its values are not used");
     // What this process changed since it last wrote is newer than the file.
     for (const auto& [key, value] : unwritten_) {
         if (value) {
@@ -120,11 +137,14 @@ bool NSUserDefaults::change(const std::string& key, std::optional<Value> value) 
 }
 
 bool NSUserDefaults::save() {
-    std::string path = filePath();
-    std::string folder = path.substr(0, path.rfind('/'));
-    FileSystem::createDirectories(folder);
-    FolderLock lock(folder);
-    if (stampOf(path) != stamp_) readFile(path);
+    Location where = location();
+    std::string error;
+    auto folder = openPreferences(where, true, &error);
+    // An exclusive lock on the folder while one process reads, merges and writes, so that two
+    // processes saving at once cannot drop each other's keys; it goes with the folder's descriptor.
+    while (folder && ::flock(folder->descriptor(), LOCK_EX) != 0 && errno == EINTR) {
+    }
+    if (folder && stampOf(folder, where.fileName) != stamp_) readFile(folder, where, "");
     std::string text;
     try {
         text = values_.toJSON(true);
@@ -132,14 +152,13 @@ bool NSUserDefaults::save() {
         // Values that JSON cannot hold are kept in memory only.
         return false;
     }
-    std::string error;
-    if (!FileSystem::writeAtomically(path, text, &error)) {
-        SystemLog::write("NSUserDefaults: couldn't write " + path + " (" + error +
+    if (!folder || !FileSystem::writeAtomically(folder->descriptor(), where.fileName, text, &error)) {
+        SystemLog::write("NSUserDefaults: couldn't write " + where.path() + " (" + error +
                          "); the values stay in memory and are written at the next change");
         return false;
     }
     unwritten_.clear();
-    stamp_ = stampOf(path);
+    stamp_ = stampOf(folder, where.fileName);
     return true;
 }
 

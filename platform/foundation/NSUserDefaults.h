@@ -6,11 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/FolderHandle.h"
 #include "platform/foundation/Value.h"
 
 // User defaults: the standard store and named suites, each a JSON file under
 // Library/Preferences of its container (an app group's shared container when the deliverable
-// belongs to that group, else the app's own), written through on every change. Another process may
+// belongs to that group, else the app's own), written through on every change. The file is reached
+// from its container down with no link followed: a link in the place of Library, Preferences, the
+// file or the temporary file of a write leads out of the container, so the file is then neither
+// read (its values are none, and that is logged) nor written. Another process may
 // share a suite (an app group): a read notices that the file changed on disk and takes the
 // other process's values, and a write merges them first, so the last writer wins per key.
 // A write that fails is logged and the change kept in memory until a later change or
@@ -43,11 +47,25 @@ private:
         long long modifiedSeconds = 0, modifiedNanoseconds = 0;
         bool operator==(const FileStamp&) const = default;
     };
-    static std::optional<FileStamp> stampOf(const std::string& path);
+    // The container the store belongs to (the app home, or the app group's shared container) and
+    // the file's name in its Library/Preferences.
+    struct Location {
+        std::string container;
+        std::string fileName;
+        std::string path() const;
+    };
+    Location location() const;
+    // The container's Library/Preferences, made on the way when `create`. Nothing when it cannot
+    // be opened: with the reason, unless a folder on the way is only missing.
+    static std::optional<FolderHandle> openPreferences(const Location& where, bool create,
+                                                       std::string* refusal);
+    static std::optional<FileStamp> stampOf(const std::optional<FolderHandle>& folder,
+                                            const std::string& name);
 
-    std::string filePath() const;
     void loadIfNeeded();
-    void readFile(const std::string& path);
+    // `refusal` says why the folder could not be opened, when it could not.
+    void readFile(const std::optional<FolderHandle>& folder, const Location& where,
+                  const std::string& refusal);
     bool change(const std::string& key, std::optional<Value> value);
     bool save();
 

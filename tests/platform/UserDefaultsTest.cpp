@@ -112,15 +112,24 @@ TEST_F(UserDefaultsTest, AFailedWriteIsLoggedKeptInMemoryAndWrittenLater) {
         fs::create_directories(fs::path(folder).parent_path());
         ASSERT_TRUE(FileSystem::writeAtomically(folder, "not a folder"));
     };
+    // The folder that cannot be read is said once, each write that fails every time.
+    auto failedWrites = [] {
+        auto lines = SystemLog::lines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("NSUserDefaults: couldn't write " + suiteFile());
+        });
+    };
     blockFolder();
     auto suite = NSUserDefaults::suite(kGroup);
     EXPECT_FALSE(suite->setObject("k", Value("kept")));
-    ASSERT_EQ(SystemLog::lines().size(), 1u);
-    EXPECT_NE(SystemLog::lines()[0].find("NSUserDefaults: couldn't write " + suiteFile()), std::string::npos)
+    ASSERT_EQ(SystemLog::lines().size(), 2u);
+    EXPECT_EQ(SystemLog::lines()[0].rfind("NSUserDefaults: couldn't read " + suiteFile(), 0), 0u)
         << SystemLog::lines()[0];
+    EXPECT_EQ(failedWrites(), 1);
     EXPECT_EQ(suite->stringForKey("k"), "kept");
     EXPECT_FALSE(suite->synchronize());
-    EXPECT_EQ(SystemLog::lines().size(), 2u);
+    EXPECT_EQ(failedWrites(), 2);
+    EXPECT_EQ(SystemLog::lines().size(), 3u);
 
     // Once the folder can be written, synchronize writes what was kept.
     fs::remove(folder);
@@ -137,5 +146,5 @@ TEST_F(UserDefaultsTest, AFailedWriteIsLoggedKeptInMemoryAndWrittenLater) {
     NSUserDefaults::reloadAll();
     EXPECT_EQ(NSUserDefaults::suite(kGroup)->objectForKey("a"), Value(1));
     EXPECT_EQ(NSUserDefaults::suite(kGroup)->objectForKey("b"), Value(2));
-    EXPECT_EQ(SystemLog::lines().size(), 3u);
+    EXPECT_EQ(failedWrites(), 3);
 }

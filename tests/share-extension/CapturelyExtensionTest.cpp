@@ -75,6 +75,8 @@ var main = function () {
 const char* const kShare = R"({"items": [{"attachments": [
     {"types": ["public.plain-text"], "load": {"text": "hello"}},
     {"types": ["public.file-url"], "load": {"fileURL": "report.pdf"}}]}]})";
+const char* const kShareText = R"({"items": [{"attachments": [
+    {"types": ["public.plain-text"], "load": {"text": "hello"}}]}]})";
 }  // namespace
 
 TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLines) {
@@ -89,8 +91,7 @@ TEST_F(CapturelyExtensionTest, StandardOutputHoldsTheSharesLines) {
 }
 
 TEST_F(CapturelyExtensionTest, TheStatusTellsHowTheRequestEnded) {
-    const std::string text = R"({"items": [{"attachments": [
-        {"types": ["public.plain-text"], "load": {"text": "hello"}}]}]})";
+    const std::string text = kShareText;
     const std::string failing = R"({"items": [{"attachments": [
         {"types": ["public.plain-text"], "load": {"text": "x"}},
         {"types": ["public.data"], "load": {"error": "gone"}}]}]})";
@@ -258,4 +259,24 @@ TEST_F(CapturelyExtensionTest, OpeningTheAppStartsItOnTheSameHome) {
     EXPECT_TRUE(FileSystem::readFile(AppContainer::documentsDirectory() + "/shared.txt"));
     EXPECT_FALSE(suite()->objectForKey("ShareFile"));
     EXPECT_EQ(sharedFileNames(), (std::vector<std::string>{"report.pdf", "text_to_read.txt"}));
+}
+
+TEST_F(CapturelyExtensionTest, ALinkOnTheWayToTheGroupsDefaultsIsAFailedShare) {
+    std::string defaults = AppContainer::applicationGroupsDirectory() + "/" + TALLYVANE_APP_GROUP_ID +
+                           "/Library/Preferences/" + TALLYVANE_APP_GROUP_ID + ".json";
+    const std::string outsideText = R"({"kept": "outside"})";
+    // The temporary file's name holds the pid of the extension, which no one knows before it runs.
+    for (DefaultsLink level : {DefaultsLink::Library, DefaultsLink::Preferences, DefaultsLink::File}) {
+        SCOPED_TRACE(nameOf(level));
+        std::string outside = linkDefaultsOutside(defaults, level, outsideText);
+        ChildProcess::Result run = share(kShareText);
+        EXPECT_EQ(run.status, 3);
+        ASSERT_FALSE(run.lines.empty());
+        EXPECT_EQ(run.lines.back(), "Sharing error: CouldNotLoad");
+        EXPECT_EQ(FileSystem::readFile(outside), outsideText);
+        auto outsideEntries = fs::directory_iterator(fs::path(outside).parent_path());
+        EXPECT_EQ(std::distance(fs::begin(outsideEntries), fs::end(outsideEntries)), 1);
+        EXPECT_TRUE(sharedFileNames().empty());
+        fs::remove_all(fs::path(defaults).parent_path().parent_path());
+    }
 }

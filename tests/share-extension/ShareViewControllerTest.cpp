@@ -502,3 +502,28 @@ TEST_F(ShareViewControllerTest, FilesOfOneShareThatShareANameAreAllKept) {
     }
     EXPECT_EQ(recordedFolder(), sharedFolder());
 }
+
+TEST_F(ShareViewControllerTest, ALinkOnTheWayToTheGroupsDefaultsFailsTheShareAndLeadsNowhere) {
+    std::string defaults =
+        *AppContainer::containerForApplicationGroup(kGroup) + "/Library/Preferences/" + kGroup + ".json";
+    const std::string outsideText = R"({"kept": "outside"})";
+    for (DefaultsLink level : defaultsLinks()) {
+        SCOPED_TRACE(nameOf(level));
+        NSUserDefaults::reloadAll();
+        std::string outside = linkDefaultsOutside(defaults, level, outsideText);
+
+        std::size_t openedBefore = opened().size();
+        Lines lines = share(items(R"({"types": ["public.plain-text"], "load": {"text": "hello"}})"));
+        EXPECT_EQ(lines.back(), "Sharing error: CouldNotLoad");
+        EXPECT_TRUE(controller->shareFailed());
+        // The app is still opened, and finds no key.
+        EXPECT_EQ(opened().size(), openedBefore + 1);
+        EXPECT_FALSE(recordedFolder());
+        EXPECT_TRUE(sharedFileNames().empty());
+        // Nothing was written where the link leads.
+        EXPECT_EQ(FileSystem::readFile(outside), outsideText);
+        auto outsideEntries = fs::directory_iterator(fs::path(outside).parent_path());
+        EXPECT_EQ(std::distance(fs::begin(outsideEntries), fs::end(outsideEntries)), 1);
+        fs::remove_all(fs::path(defaults).parent_path().parent_path());
+    }
+}

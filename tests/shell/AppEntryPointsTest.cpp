@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/account/AppleIdentityManager.h"
 #include "app/events/DeepLinkManager.h"
@@ -21,6 +22,8 @@
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/shell/ShellAppFixture.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kAppGroup = "group.test.tallyvane";
@@ -213,6 +216,50 @@ var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json
     EXPECT_TRUE(
         systemLogged("handleShareExtension Ignoring a 'folder' that is not the app group's shared folder"));
     EXPECT_EQ(evalString("shared.length"), "1");
+}
+
+TEST_F(AppEntryPointsTest, TheShareKeyIsNotReadOrClearedThroughALinkInTheGroupsContainer) {
+    NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
+    AppContainer::setApplicationGroupIdentifiers({kAppGroup});
+    std::string container = *AppContainer::containerForApplicationGroup(kAppGroup);
+    std::string folder = container + "/sharedFiles";
+    std::string defaults = container + "/Library/Preferences/" + kAppGroup + ".json";
+    FileSystem::createDirectories(folder);
+    FileSystem::writeAtomically(folder + "/a.pdf", "a");
+    writeResource("app/main.js", R"(
+var shared = [];
+var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json) { shared.push(json); }); };
+)");
+    launchApp();
+    const std::string key = Value(Value::Dictionary{{"ShareFile", Value(folder)}}).toJSON(true);
+    int handedOver = 0;
+    for (DefaultsLink level : defaultsLinks()) {
+        SCOPED_TRACE(nameOf(level));
+        NSUserDefaults::reloadAll();
+        SystemLog::clear();
+        // Past a link the key lies outside; a link at the temporary file's name leaves the key,
+        // recorded in the container itself, to be read, but not cleared through the link.
+        bool temporary = level == DefaultsLink::TemporaryFile;
+        if (temporary) {
+            FileSystem::createDirectories(fs::path(defaults).parent_path());
+            ASSERT_TRUE(FileSystem::writeAtomically(defaults, key));
+        }
+        std::string outside = linkDefaultsOutside(defaults, level, key);
+        AppDriver::enterBackground();
+        AppDriver::enterForeground();
+        RunLoop::main().advance(1);
+
+        if (temporary) {
+            ++handedOver;
+            EXPECT_TRUE(systemLogged("NSUserDefaults: couldn't write " + defaults));
+        } else {
+            EXPECT_TRUE(systemLogged("NSUserDefaults: couldn't read " + defaults));
+            EXPECT_FALSE(delegate()->isLaunchedFromShareExtension());
+        }
+        EXPECT_EQ(evalString("shared.length"), std::to_string(handedOver));
+        EXPECT_EQ(FileSystem::readFile(outside), key);
+        fs::remove_all(fs::path(defaults).parent_path().parent_path());
+    }
 }
 
 TEST_F(AppEntryPointsTest, StatusBarChangesArePostedOnce) {

@@ -58,3 +58,65 @@ std::string AppHomeFixture::replaceWithLinkOutside(const std::string& path) {
     fs::create_directory_symlink(outside, path);
     return outside;
 }
+
+const std::vector<AppHomeFixture::DefaultsLink>& AppHomeFixture::defaultsLinks() {
+    static const std::vector<DefaultsLink> levels = {DefaultsLink::Library, DefaultsLink::Preferences,
+                                                     DefaultsLink::File, DefaultsLink::TemporaryFile};
+    return levels;
+}
+
+std::string AppHomeFixture::nameOf(DefaultsLink level) {
+    switch (level) {
+        case DefaultsLink::Library:
+            return "Library";
+        case DefaultsLink::Preferences:
+            return "Library/Preferences";
+        case DefaultsLink::File:
+            return "the defaults file";
+        case DefaultsLink::TemporaryFile:
+            return "the temporary file";
+    }
+    return {};
+}
+
+std::string AppHomeFixture::linkDefaultsOutside(const std::string& path, DefaultsLink level,
+                                                const std::string& text) {
+    // Names the next atomic writes of this process may take: writes of other files can come first.
+    constexpr int kTemporaryNames = 64;
+    fs::path file(path);
+    fs::path preferences = file.parent_path();
+    fs::path library = preferences.parent_path();
+    fs::path outside = fs::path(home).parent_path() / "outside-defaults";
+    fs::remove_all(outside);
+    fs::path target = outside / (level == DefaultsLink::Library ? "Preferences" : "") / file.filename();
+    fs::create_directories(target.parent_path());
+    EXPECT_TRUE(FileSystem::writeAtomically(target.string(), text));
+    switch (level) {
+        case DefaultsLink::Library:
+            fs::remove_all(library);
+            fs::create_directories(library.parent_path());
+            fs::create_directory_symlink(outside, library);
+            break;
+        case DefaultsLink::Preferences:
+            fs::remove_all(preferences);
+            fs::create_directories(library);
+            fs::create_directory_symlink(outside, preferences);
+            break;
+        case DefaultsLink::File:
+            fs::create_directories(preferences);
+            fs::remove_all(file);
+            fs::create_symlink(target, file);
+            break;
+        case DefaultsLink::TemporaryFile: {
+            fs::create_directories(preferences);
+            // ".NAME.tmpPID.N": the next ones count on from N.
+            std::string taken = FileSystem::temporaryPathForAtomicWrite(file.filename().string());
+            std::string stem = taken.substr(0, taken.rfind('.') + 1);
+            long counter = std::stol(taken.substr(stem.size()));
+            for (int next = 1; next <= kTemporaryNames; ++next)
+                fs::create_symlink(target, preferences / (stem + std::to_string(counter + next)));
+            break;
+        }
+    }
+    return target.string();
+}
