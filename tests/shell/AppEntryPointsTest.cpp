@@ -43,6 +43,21 @@ protected:
         writeResource("app/main.js", kRecordingMain);
     }
     std::string calls() { return evalString("calls.join(' / ')"); }
+    // Launches the app of the test group, whose scripts keep each list of shared files handed to
+    // them in `shared`, with one file in the group's shared folder; answers the folder.
+    std::string launchWithASharedFile() {
+        NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
+        AppContainer::setApplicationGroupIdentifiers({kAppGroup});
+        std::string folder = *AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
+        FileSystem::createDirectories(folder);
+        FileSystem::writeAtomically(folder + "/a.pdf", "a");
+        writeResource("app/main.js", R"(
+var shared = [];
+var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json) { shared.push(json); }); };
+)");
+        launchApp();
+        return folder;
+    }
 };
 
 TEST_F(AppEntryPointsTest, QuickActionsCallTheScriptsWithTheSuffixAndReportWhetherHandled) {
@@ -174,16 +189,7 @@ TEST_F(AppEntryPointsTest, AShareHandOffWithoutFilesOnlyWritesTheSystemLog) {
 }
 
 TEST_F(AppEntryPointsTest, AShareHandOffNamingAnotherFolderIsIgnored) {
-    NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
-    AppContainer::setApplicationGroupIdentifiers({kAppGroup});
-    std::string folder = *AppContainer::containerForApplicationGroup(kAppGroup) + "/sharedFiles";
-    FileSystem::createDirectories(folder);
-    FileSystem::writeAtomically(folder + "/a.pdf", "a");
-    writeResource("app/main.js", R"(
-var shared = [];
-var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json) { shared.push(json); }); };
-)");
-    launchApp();
+    std::string folder = launchWithASharedFile();
     for (const std::string& named :
          {std::string("/etc"), std::string("../.."), folder + "/..",
           folder + "/../../" + kAppGroup + "x/sharedFiles", std::string("sharedFiles")}) {
@@ -219,18 +225,9 @@ var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json
 }
 
 TEST_F(AppEntryPointsTest, TheShareKeyIsNotReadOrClearedThroughALinkInTheGroupsContainer) {
-    NSBundle::mainBundle().setInfoValue("APP_GROUP_ID", kAppGroup);
-    AppContainer::setApplicationGroupIdentifiers({kAppGroup});
-    std::string container = *AppContainer::containerForApplicationGroup(kAppGroup);
-    std::string folder = container + "/sharedFiles";
-    std::string defaults = container + "/Library/Preferences/" + kAppGroup + ".json";
-    FileSystem::createDirectories(folder);
-    FileSystem::writeAtomically(folder + "/a.pdf", "a");
-    writeResource("app/main.js", R"(
-var shared = [];
-var main = function () { davoCall('davoSetOpenCustomURLCallback', function (json) { shared.push(json); }); };
-)");
-    launchApp();
+    std::string folder = launchWithASharedFile();
+    std::string defaults = *AppContainer::containerForApplicationGroup(kAppGroup) + "/Library/Preferences/" +
+                           kAppGroup + ".json";
     const std::string key = Value(Value::Dictionary{{"ShareFile", Value(folder)}}).toJSON(true);
     int handedOver = 0;
     for (DefaultsLink level : defaultsLinks()) {
