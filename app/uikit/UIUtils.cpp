@@ -15,6 +15,8 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
+#include "platform/uikit/UIGraphicsImageContext.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationBarAppearance.h"
 #include "platform/uikit/UINavigationController.h"
@@ -143,6 +145,16 @@ void UIUtils::setAnchorPoint(CGPoint anchorPoint, const std::shared_ptr<UIView>&
     position.y += newPoint.y - oldPoint.y;
     layer->setPosition(position);
     layer->setAnchorPoint(anchorPoint);
+}
+
+std::shared_ptr<UIImage> UIUtils::imageFromLayer(const std::shared_ptr<CALayer>& layer) {
+    if (!layer) return nullptr;
+    UIGraphicsImageContext context(layer->frame().size, false, 1);
+    if (!context.exists()) return nullptr;
+    layer->renderInContext(context);
+    auto image = context.image();
+    return image ? image->resizableImageWithCapInsets(UIEdgeInsetsZero, UIImageResizingMode::Stretch)
+                 : nullptr;
 }
 
 std::shared_ptr<UIToolbar> UIUtils::makeKeyboardToolbar(std::vector<std::shared_ptr<UIBarButtonItem>> items) {

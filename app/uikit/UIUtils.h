@@ -8,13 +8,15 @@
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/UIView.h"
 
+class CALayer;
 class UIBarButtonItem;
+class UIImage;
 class UINavigationBar;
 class UIToolbar;
 class UIViewController;
 
-// Navigation-bar styling, keyboard toolbars, text measuring in the app fonts, bold markup, subview search and
-// sizing a child page to its parent. Stateless; main thread only.
+// Navigation-bar styling, keyboard toolbars, text measuring in the app fonts, bold markup, subview search,
+// sizing a child page to its parent and pictures of layers. Stateless; main thread only.
 class UIUtils {
 public:
     // The bar above the keyboard of the list rows' inputs: screen-wide, 50 high, tinted
@@ -51,6 +53,10 @@ public:
     // Moves the layer's anchor point (unit coordinates of the bounds) while the view keeps its
     // place on screen.
     static void setAnchorPoint(CGPoint anchorPoint, const std::shared_ptr<UIView>& view);
+
+    // The layer drawn at its frame's size (scale 1, not opaque), as an image that stretches
+    // whole when drawn larger; nothing when no image can be made (an empty frame).
+    static std::shared_ptr<UIImage> imageFromLayer(const std::shared_ptr<CALayer>& layer);
 
     // The child's view takes its parent view's bounds size at (0, 0). With checkNavBar and a
     // list page as parent inside a navigation controller, it starts below the bar and is

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/uikit/CAKeyframeAnimation.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIGraphicsImageContext.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewAnimator.h"
 
@@ -125,4 +127,32 @@ std::vector<std::string> CALayer::animationKeys() const {
 void CALayer::removeAllAnimations() {
     animations_.clear();
     if (view_) UIViewAnimator::shared().removeAllAnimations(*view_);
+}
+
+void CALayer::renderInContext(UIGraphicsImageContext& context) const {
+    CGRect bounds = this->bounds();
+    CGRect local(0, 0, bounds.width(), bounds.height());
+    context.saveGState();
+    context.translate(-bounds.minX(), -bounds.minY());
+    if (auto background = backgroundColor()) context.fillRect(bounds, *background, cornerRadius_);
+    if (masksToBounds()) context.clipToRect(bounds, cornerRadius_);
+    auto renderChild = [&context](const CALayer& child) {
+        CGRect frame = child.frame();
+        context.saveGState();
+        context.translate(frame.minX(), frame.minY());
+        child.renderInContext(context);
+        context.restoreGState();
+    };
+    for (const auto& sublayer : sublayers_) renderChild(*sublayer);
+    if (view_) {
+        for (const auto& subview : view_->subviews()) {
+            if (!subview->isHidden()) renderChild(*subview->layer());
+        }
+    }
+    context.restoreGState();
+    if (borderWidth_ > 0 && borderColor_) {
+        context.saveGState();
+        context.strokeRect(local, *borderColor_, borderWidth_, cornerRadius_);
+        context.restoreGState();
+    }
 }

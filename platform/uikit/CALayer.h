@@ -10,6 +10,7 @@
 #include "platform/uikit/CATransform3D.h"
 
 class UIColor;
+class UIGraphicsImageContext;
 class UIView;
 
 // The recorded look of a view or of a free-standing layer: geometry, corner radius, border,
@@ -103,6 +104,12 @@ public:
     // Drops the animations; a view's layer also interrupts the view's running
     // animations.
     void removeAllAnimations();
+
+    // Draws the layer with its bounds' origin at the context's: the background (its corners
+    // rounded), the sublayers and, for a view's layer, the layers of its shown subviews, all
+    // inside the bounds when it masks them, then the border on top. Layers keep no other
+    // contents to draw.
+    void renderInContext(UIGraphicsImageContext& context) const;
 
 private:
     friend class UIView;

@@ -4,7 +4,12 @@
 #include <cmath>
 
 #include "platform/engines/imaging/CairoLibrary.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
+
+namespace {
+constexpr double kQuarterTurn = M_PI / 2;
+}  // namespace
 
 struct UIGraphicsImageContext::Surface {
     const CairoLibrary* library = nullptr;  // set with the surface
@@ -33,6 +38,66 @@ UIGraphicsImageContext::UIGraphicsImageContext(CGSize size, bool opaque, double 
 UIGraphicsImageContext::~UIGraphicsImageContext() {
     if (surface_->cairo) surface_->library->destroy(surface_->cairo);
     if (surface_->surface) surface_->library->surfaceDestroy(surface_->surface);
+}
+
+bool UIGraphicsImageContext::exists() const {
+    return surface_->cairo != nullptr;
+}
+
+void UIGraphicsImageContext::saveGState() {
+    if (surface_->cairo) surface_->library->save(surface_->cairo);
+}
+
+void UIGraphicsImageContext::restoreGState() {
+    if (surface_->cairo) surface_->library->restore(surface_->cairo);
+}
+
+void UIGraphicsImageContext::translate(double dx, double dy) {
+    if (surface_->cairo) surface_->library->translate(surface_->cairo, dx, dy);
+}
+
+void UIGraphicsImageContext::addRoundedRect(const CGRect& rect, double cornerRadius) const {
+    const CairoLibrary& cairo = *surface_->library;
+    cairo_t* context = surface_->cairo;
+    cairo.newPath(context);
+    double radius = std::clamp(cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    if (radius <= 0) {
+        cairo.rectangle(context, rect.minX(), rect.minY(), rect.width(), rect.height());
+        return;
+    }
+    cairo.arc(context, rect.maxX() - radius, rect.minY() + radius, radius, -kQuarterTurn, 0);
+    cairo.arc(context, rect.maxX() - radius, rect.maxY() - radius, radius, 0, kQuarterTurn);
+    cairo.arc(context, rect.minX() + radius, rect.maxY() - radius, radius, kQuarterTurn, 2 * kQuarterTurn);
+    cairo.arc(context, rect.minX() + radius, rect.minY() + radius, radius, 2 * kQuarterTurn,
+              3 * kQuarterTurn);
+    cairo.closePath(context);
+}
+
+void UIGraphicsImageContext::clipToRect(const CGRect& rect, double cornerRadius) {
+    if (!surface_->cairo) return;
+    addRoundedRect(rect, cornerRadius);
+    surface_->library->clip(surface_->cairo);
+}
+
+void UIGraphicsImageContext::fillRect(const CGRect& rect, const UIColor& color, double cornerRadius) {
+    if (!surface_->cairo || rect.isEmpty()) return;
+    const CairoLibrary& cairo = *surface_->library;
+    cairo.setSourceRgba(surface_->cairo, color.red(), color.green(), color.blue(), color.alpha());
+    addRoundedRect(rect, cornerRadius);
+    cairo.fill(surface_->cairo);
+}
+
+void UIGraphicsImageContext::strokeRect(const CGRect& rect, const UIColor& color, double lineWidth,
+                                        double cornerRadius) {
+    if (!surface_->cairo || rect.isEmpty() || lineWidth <= 0) return;
+    const CairoLibrary& cairo = *surface_->library;
+    cairo.setSourceRgba(surface_->cairo, color.red(), color.green(), color.blue(), color.alpha());
+    cairo.setLineWidth(surface_->cairo, lineWidth);
+    double half = lineWidth / 2;
+    addRoundedRect(
+        CGRect(rect.minX() + half, rect.minY() + half, rect.width() - lineWidth, rect.height() - lineWidth),
+        std::max(0.0, cornerRadius - half));
+    cairo.stroke(surface_->cairo);
 }
 
 void UIGraphicsImageContext::drawImage(const UIImage& image, const CGRect& rect) {

@@ -114,9 +114,19 @@ std::shared_ptr<UIImage> UIImage::animatedImageWithGIFData(std::string_view data
 std::shared_ptr<UIImage> UIImage::imageWithRenderingMode(UIImageRenderingMode mode) const {
     auto copy = std::make_shared<UIImage>(state_);
     copy->renderingMode_ = mode;
+    copy->capInsets_ = capInsets_;
+    copy->resizingMode_ = resizingMode_;
     copy->images_ = images_;
     copy->duration_ = duration_;
     copy->accessibilityIdentifier_ = accessibilityIdentifier_;
+    return copy;
+}
+
+std::shared_ptr<UIImage> UIImage::resizableImageWithCapInsets(const UIEdgeInsets& capInsets,
+                                                              UIImageResizingMode resizingMode) const {
+    auto copy = imageWithRenderingMode(renderingMode_);
+    copy->capInsets_ = capInsets;
+    copy->resizingMode_ = resizingMode;
     return copy;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/coregraphics/CGGeometry.h"
 #include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/uikit/UIEdgeInsets.h"
 
 enum class UIImageOrientation {
     Up,
@@ -20,6 +21,7 @@ enum class UIImageOrientation {
     RightMirrored
 };
 enum class UIImageRenderingMode { Automatic, AlwaysOriginal, AlwaysTemplate };
+enum class UIImageResizingMode { Tile, Stretch };
 
 // An immutable image at scale 1 (one pixel per point). An image made from encoded data keeps
 // the data and decodes it when its pixels are needed, so that a shrinking resize decodes at
@@ -61,6 +63,12 @@ public:
     double duration() const { return duration_; }
     // The same picture drawn in that mode.
     std::shared_ptr<UIImage> imageWithRenderingMode(UIImageRenderingMode mode) const;
+    // The same picture, drawn larger than its size by repeating or stretching what lies inside
+    // the caps (kept as they are). A plain image has no caps and tiles.
+    std::shared_ptr<UIImage> resizableImageWithCapInsets(const UIEdgeInsets& capInsets,
+                                                         UIImageResizingMode resizingMode) const;
+    const UIEdgeInsets& capInsets() const { return capInsets_; }
+    UIImageResizingMode resizingMode() const { return resizingMode_; }
     // The name the named-image lookup found the image by (kept by imageWithRenderingMode); empty
     // for an image made otherwise. A button or image view that shows the image alone takes its
     // accessibility label from it.
@@ -83,6 +91,8 @@ public:
 private:
     std::shared_ptr<const Private> state_;
     UIImageRenderingMode renderingMode_ = UIImageRenderingMode::Automatic;
+    UIEdgeInsets capInsets_;
+    UIImageResizingMode resizingMode_ = UIImageResizingMode::Tile;
     std::vector<std::shared_ptr<UIImage>> images_;
     double duration_ = 0;
     std::string accessibilityIdentifier_;

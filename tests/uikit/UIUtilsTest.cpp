@@ -125,3 +125,44 @@ TEST_F(UIUtilsTest, MovingTheAnchorPointLeavesTheViewWhereItIs) {
         EXPECT_NEAR(view->center().y, before.midY(), 1e-9);
     }
 }
+
+TEST_F(UIUtilsTest, ALayerBecomesAnImageOfItsFrameThatStretchesWhole) {
+    auto view = std::make_shared<UIView>(CGRect(50, 70, 20, 10));
+    view->setBackgroundColor(UIColor::colorWithRed(1, 0, 0, 1));
+    auto inner = std::make_shared<UIView>(CGRect(10, 0, 10, 10));
+    inner->setBackgroundColor(UIColor::colorWithRed(0, 0, 1, 1));
+    view->addSubview(inner);
+    auto hidden = std::make_shared<UIView>(CGRect(0, 0, 5, 5));
+    hidden->setBackgroundColor(UIColor::whiteColor());
+    hidden->setHidden(true);
+    view->addSubview(hidden);
+    auto badge = std::make_shared<CALayer>();
+    badge->setFrame(CGRect(0, 5, 2, 5));
+    badge->setBackgroundColor(UIColor::colorWithRed(0, 1, 0, 1));
+    view->layer()->addSublayer(badge);
+
+    auto image = UIUtils::imageFromLayer(view->layer());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->size(), (CGSize{20, 10}));
+    EXPECT_EQ(image->capInsets(), UIEdgeInsetsZero);
+    EXPECT_EQ(image->resizingMode(), UIImageResizingMode::Stretch);
+    auto pixels = image->bitmap();
+    ASSERT_TRUE(pixels);
+    auto rgba = [&](int x, int y) {
+        const std::uint8_t* p = pixels->pixel(x, y);
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(rgba(2, 2), (std::vector<int>{255, 0, 0, 255}));  // the hidden view is not drawn
+    EXPECT_EQ(rgba(15, 5), (std::vector<int>{0, 0, 255, 255}));
+    EXPECT_EQ(rgba(1, 7), (std::vector<int>{0, 255, 0, 255}));
+
+    // Rounded corners let the transparent context through; a layer of no size gives nothing.
+    view->layer()->setCornerRadius(5);
+    view->setClipsToBounds(true);
+    pixels = UIUtils::imageFromLayer(view->layer())->bitmap();
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(rgba(0, 0)[3], 0);
+    EXPECT_EQ(rgba(5, 5), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(UIUtils::imageFromLayer(std::make_shared<CALayer>()), nullptr);
+    EXPECT_EQ(UIUtils::imageFromLayer(nullptr), nullptr);
+}

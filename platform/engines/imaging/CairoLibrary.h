@@ -21,6 +21,15 @@ struct CairoLibrary {
     decltype(&cairo_scale) scale = nullptr;
     decltype(&cairo_set_source_surface) setSourceSurface = nullptr;
     decltype(&cairo_paint) paint = nullptr;
+    decltype(&cairo_set_source_rgba) setSourceRgba = nullptr;
+    decltype(&cairo_set_line_width) setLineWidth = nullptr;
+    decltype(&cairo_new_path) newPath = nullptr;
+    decltype(&cairo_rectangle) rectangle = nullptr;
+    decltype(&cairo_arc) arc = nullptr;
+    decltype(&cairo_close_path) closePath = nullptr;
+    decltype(&cairo_fill) fill = nullptr;
+    decltype(&cairo_stroke) stroke = nullptr;
+    decltype(&cairo_clip) clip = nullptr;
     decltype(&cairo_font_options_create) fontOptionsCreate = nullptr;
     decltype(&cairo_font_options_set_hint_metrics) fontOptionsSetHintMetrics = nullptr;
     decltype(&cairo_font_options_set_hint_style) fontOptionsSetHintStyle = nullptr;
