@@ -18,6 +18,8 @@
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
+#include "platform/foundation/NSDataBase64.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
@@ -195,6 +197,29 @@ TEST_F(InboxFormTasksTest, TheCroppedPhotoReachesTheScriptsAsOneLineOfBase64JPEG
     unsigned char head[3] = {};
     ASSERT_EQ(EVP_DecodeBlock(head, reinterpret_cast<const unsigned char*>(text.data()), 4), 3);
     EXPECT_EQ(std::string(reinterpret_cast<char*>(head), 3), "\xFF\xD8\xFF");
+}
+
+TEST_F(InboxFormTasksTest, APlayedCancelClosesTheCropAndAPlayedNextHandsOverTheCroppedJPEG) {
+    auto task = personalDetails("{type: 'CollectPersonalDetails', onImageCropped: '_function#1'}");
+    ASSERT_NE(task, nullptr);
+    SystemLog::clear();
+    for (const char* tap : {"Cancel", "Next"}) {
+        SCOPED_TRACE(tap);
+        ASSERT_EQ(evalString("call('openCropView', {filename: 'crop.png'})"), "true");
+        settle();
+        auto crop = std::dynamic_pointer_cast<ImageCropViewController>(inbox->presentedViewController());
+        ASSERT_NE(crop, nullptr);
+        const std::string jpeg =
+            NSDataBase64::base64EncodedString(*UIImageJPEGRepresentation(crop->croppedImage(), 1.0));
+        auto dumps = play(std::string("tap ") + tap + "\ndump page\n");
+        settle();
+        EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+        EXPECT_EQ(inbox->presentedViewController(), nullptr);
+        EXPECT_EQ(calls(), std::string(tap) == "Next" ? jpeg : "");
+        ASSERT_EQ(dumps.size(), 1u);
+        // The inbox's card is in front again.
+        EXPECT_EQ(dumps[0], "UILabel \"Aidwright\" frame=(65,12,70,17)\n");
+    }
 }
 
 TEST_F(InboxFormTasksTest, ThePersonalDetailsFieldsKeepTheirKeyboardOrder) {

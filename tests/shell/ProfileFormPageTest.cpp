@@ -11,7 +11,11 @@
 #include "app/pagecore/ViewManager.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/engines/imaging/ImageCodec.h"
+#include "platform/foundation/NSDataBase64.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
@@ -150,6 +154,43 @@ TEST_F(ProfileFormPageTest, CroppingHandsTheScriptsOneBase64JpegOnDoneAndNothing
     ASSERT_NE(crop(), nullptr);
     crop()->cancel();
     settle();
+    EXPECT_EQ(form->presentedViewController(), nullptr);
+    EXPECT_EQ(evalString("cropped.length"), "1");
+}
+
+// What a person sees and taps: the picture in its circle, "Cancel" and "Next".
+TEST_F(ProfileFormPageTest, APlayedNextHandsTheScriptsTheCroppedJpegAndAPlayedCancelNothing) {
+    eval("var cropped = [];");
+    ASSERT_EQ(evalString("model({setOnImageCropped: '_function#0'}, [function () {"
+                         " cropped.push(Array.prototype.slice.call(arguments)); }])"),
+              "true");
+    ASSERT_EQ(evalString("call('openCropView', {filename: '" + documentPath("photo.jpg") + "'})"), "true");
+    settle();
+    auto shown = crop();
+    ASSERT_NE(shown, nullptr);
+    const std::string expected =
+        NSDataBase64::base64EncodedString(*UIImageJPEGRepresentation(shown->croppedImage(), 1.0));
+    SystemLog::clear();
+    auto dumps = play("dump page\ntap Next\ndump page\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("UIImageView \"" + documentPath("photo.jpg") +
+                            "\" frame=(16,63,358,687)\n"
+                            "UIButton \"Cancel\" frame=(16,766,45,44)\n"
+                            "UIButton \"Next\" frame=(344,766,30,44)\n"),
+              std::string::npos)
+        << dumps[0];
+    // The 8 x 6 picture fitted across the screen, its middle 6 x 6 square in the circle.
+    EXPECT_EQ(shown->cropFrameView()->frame(), CGRect(60.75, 272.25, 268.5, 268.5));
+    EXPECT_DOUBLE_EQ(shown->cropFrameView()->layer()->cornerRadius(), 134.25);
+    EXPECT_EQ(evalString("JSON.stringify(cropped)"), "[[\"" + expected + "\"]]");
+    EXPECT_EQ(form->presentedViewController(), nullptr);
+    EXPECT_EQ(dumps[1].find("Next"), std::string::npos) << dumps[1];
+
+    ASSERT_EQ(evalString("call('openCropView', {filename: '" + documentPath("photo.jpg") + "'})"), "true");
+    play("tap Cancel\n");
+    settle();
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     EXPECT_EQ(form->presentedViewController(), nullptr);
     EXPECT_EQ(evalString("cropped.length"), "1");
 }

@@ -5,7 +5,18 @@
 #include <cstring>
 
 #include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
+#include "platform/uikit/CALayer.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImageView.h"
+#include "platform/uikit/UIScreen.h"
+
+namespace {
+constexpr double kToolbarHeight = 44;
+constexpr double kToolbarMargin = 16;
+constexpr double kPictureMargin = 16;
+}  // namespace
 
 void ImageCropViewControllerDelegate::imageCropViewControllerDidCancel(ImageCropViewController& controller) {
     controller.dismissViewControllerAnimated(true, nullptr);
@@ -58,7 +69,15 @@ std::shared_ptr<UIImage> ImageCropViewController::croppedImage() const {
     return UIImage::imageWithBitmap(std::move(cropped));
 }
 
+void ImageCropViewController::setDoneButtonTitle(std::string title) {
+    doneButtonTitle_ = std::move(title);
+    if (!doneButton_) return;
+    doneButton_->setTitle(doneButtonTitle_, UIControlStateNormal);
+    view()->setNeedsLayout();
+}
+
 void ImageCropViewController::done() {
+    if (isBeingDismissed()) return;
     auto listener = delegate();
     auto cropped = listener ? croppedImage() : nullptr;
     if (!cropped) {
@@ -69,9 +88,76 @@ void ImageCropViewController::done() {
 }
 
 void ImageCropViewController::cancel() {
+    if (isBeingDismissed()) return;
     if (auto listener = delegate()) {
         listener->imageCropViewControllerDidCancel(*this);
     } else {
         dismissViewControllerAnimated(true, nullptr);
     }
+}
+
+void ImageCropViewController::loadView() {
+    auto view = std::make_shared<UIView>(UIScreen::mainScreen().bounds());
+    view->setBackgroundColor(UIColor::blackColor());
+    imageView_ = std::make_shared<UIImageView>();
+    imageView_->setContentMode(UIViewContentMode::ScaleAspectFit);
+    imageView_->setImage(image_);
+    view->addSubview(imageView_);
+    // The frame lets the picture show through and the touches pass.
+    cropFrameView_ = std::make_shared<UIView>();
+    cropFrameView_->setUserInteractionEnabled(false);
+    cropFrameView_->layer()->setBorderWidth(1);
+    cropFrameView_->layer()->setBorderColor(UIColor::whiteColor());
+    view->addSubview(cropFrameView_);
+
+    std::weak_ptr<ImageCropViewController> weak = sharedFromThis<ImageCropViewController>();
+    auto makeButton = [&](const std::string& title, void (ImageCropViewController::*action)()) {
+        auto button = std::make_shared<UIButton>();
+        button->setTitle(title, UIControlStateNormal);
+        button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
+        button->addTarget(
+            std::weak_ptr<void>(),
+            [weak, action] {
+                if (auto screen = weak.lock()) ((*screen).*action)();
+            },
+            UIControlEventTouchUpInside);
+        view->addSubview(button);
+        return button;
+    };
+    cancelButton_ = makeButton("Cancel", &ImageCropViewController::cancel);
+    doneButton_ = makeButton(doneButtonTitle_, &ImageCropViewController::done);
+    setView(view);
+}
+
+// The bar across the bottom of the safe area, the picture fitted in the space above it, the
+// frame on the crop rectangle as the fitted picture shows it.
+void ImageCropViewController::viewDidLayoutSubviews() {
+    if (!imageView_) return;
+    CGRect bounds = view()->bounds();
+    UIEdgeInsets safe = view()->safeAreaInsets();
+    double barTop = bounds.height() - safe.bottom - kToolbarHeight;
+    for (const auto& button : {cancelButton_, doneButton_}) {
+        double width = button->intrinsicContentSize().width;
+        double x = button == cancelButton_ ? safe.left + kToolbarMargin
+                                           : bounds.width() - safe.right - kToolbarMargin - width;
+        button->setFrame(CGRect(x, barTop, width, kToolbarHeight));
+    }
+    CGRect area(safe.left + kPictureMargin, safe.top + kPictureMargin,
+                bounds.width() - safe.left - safe.right - 2 * kPictureMargin,
+                barTop - safe.top - 2 * kPictureMargin);
+    imageView_->setFrame(area);
+    CGSize picture = image_ ? image_->size() : CGSize();
+    if (picture.width <= 0 || picture.height <= 0 || area.width() <= 0 || area.height() <= 0) {
+        cropFrameView_->setFrame(CGRect());
+        return;
+    }
+    double scale = std::min(area.width() / picture.width, area.height() / picture.height);
+    double left = area.minX() + (area.width() - picture.width * scale) / 2;
+    double top = area.minY() + (area.height() - picture.height * scale) / 2;
+    CGRect crop = cropRect();
+    CGRect shown(left + crop.minX() * scale, top + crop.minY() * scale, crop.width() * scale,
+                 crop.height() * scale);
+    cropFrameView_->setFrame(shown);
+    cropFrameView_->layer()->setCornerRadius(
+        croppingStyle_ == ImageCropCroppingStyle::Circular ? shown.width() / 2 : 0);
 }
