@@ -27,9 +27,11 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
+#include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UISplitViewController.h"
+#include "platform/uikit/UIWindow.h"
 #include "platform/usernotifications/UNNotificationRequest.h"
 
 namespace {
@@ -193,7 +195,8 @@ std::shared_ptr<UIViewController> frontPage() {
     return laidOver(top);
 }
 
-// What the user reads of the page in front: the navigation bar over it, then the page.
+// What the user reads of the page in front: the navigation bar over it, then the page, then
+// the edit menu shown over them.
 std::optional<std::string> dumpFrontPage() {
     auto page = frontPage();
     if (!page || !page->isViewLoaded()) return std::nullopt;
@@ -201,7 +204,10 @@ std::optional<std::string> dumpFrontPage() {
     auto navigation = page->navigationController();
     if (navigation && !navigation->isNavigationBarHidden())
         text = ViewTreeDumper::dumpShown(navigation->navigationBar());
-    return text + ViewTreeDumper::dumpShown(page->view());
+    text += ViewTreeDumper::dumpShown(page->view());
+    if (auto menu = UIMenuController::sharedMenuController().window())
+        text += ViewTreeDumper::dumpShown(menu);
+    return text;
 }
 
 // Why a gesture did nothing, as the driver says it; nothing when it was performed.

@@ -174,7 +174,8 @@ public:
     // along the chain that can perform them; false when none can.
     static bool paste() { return sendEditAction("paste:"); }
     static bool sendEditAction(const std::string& action);
-    // Chooses the item of that title from the shown edit menu, which then hides.
+    // A finger taps the item of that title on the shown edit menu, which then hides; false
+    // when the menu shows no such item.
     static bool tapMenuItem(const std::string& title);
 
     // --- What the system tells the app ---

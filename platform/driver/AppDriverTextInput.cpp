@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "platform/driver/AppDriver.h"
+#include "platform/driver/ViewFinder.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIKeyInput.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIMenuController.h"
@@ -93,12 +95,14 @@ bool AppDriver::sendEditAction(const std::string& action) {
 
 bool AppDriver::tapMenuItem(const std::string& title) {
     settle();
-    auto& menu = UIMenuController::sharedMenuController();
-    if (!menu.isMenuVisible()) return false;
-    for (const auto& item : menu.menuItems()) {
-        if (item.title != title) continue;
-        menu.setMenuVisible(false, true);
-        return sendAction(item.action);
-    }
-    return false;
+    auto window = UIMenuController::sharedMenuController().window();
+    if (!window) return false;
+    // The item's button, where a finger taps it.
+    std::shared_ptr<UIButton> item;
+    ViewFinder::anyShown(window, [&](const std::shared_ptr<UIView>& each) {
+        auto button = std::dynamic_pointer_cast<UIButton>(each);
+        if (button && button->titleForState(UIControlStateNormal) == title) item = button;
+        return item != nullptr;
+    });
+    return item && tapView(item);
 }

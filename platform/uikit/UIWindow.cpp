@@ -7,6 +7,7 @@
 #include "platform/uikit/UIGestureEnvironment.h"
 #include "platform/uikit/UIInputAccessoryHost.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewController.h"
@@ -94,6 +95,9 @@ void UIWindow::sendEvent(const UIEvent& event) {
         for (const auto& touch : event.allTouches()) {
             if (touch->phase() == UITouchPhase::Began) return;
         }
+    }
+    for (const auto& touch : event.allTouches()) {
+        if (touch->phase() == UITouchPhase::Began) UIMenuController::sharedMenuController().touchBegan(*this);
     }
     UIGestureEnvironment::shared().deliver(*this, event);
 }

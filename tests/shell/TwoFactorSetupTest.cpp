@@ -362,6 +362,21 @@ TEST_F(TwoFactorSetupTest, APlayedCopyOfTheCodesIsReadBackFromThePasteboard) {
     EXPECT_EQ(dumps, (std::vector<std::string>{"UIPasteboard empty\n", "UIPasteboard \"Codes: 1 2 3\"\n"}));
 }
 
+// A touch on the secret brings the edit menu with its one item, which a person taps like a button.
+TEST_F(TwoFactorSetupTest, APlayedTapOnTheSecretAndItsCopyPutTheKeyWithoutSpacesOnThePasteboard) {
+    auto wizard = openWizardAt("SETUP_2FA");
+    ASSERT_NE(shown<Setup2FAPage>(wizard), nullptr);
+    UIPasteboard::generalPasteboard().reset();
+    SystemLog::clear();
+    auto dumps = ShellAppFixture::play("tap ABCD EFGH IJ\ndump page\ntap Copy\ndump page\ndump pasteboard\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    ASSERT_EQ(dumps.size(), 3u);
+    const std::string menu = "UIButton \"Copy\" frame=(";
+    EXPECT_NE(dumps[0].find(menu), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1].find(menu), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[2], "UIPasteboard \"ABCDEFGHIJ\"\n");
+}
+
 TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
     auto wizard = openWizardAt("SETUP_2FA");
     auto page = shown<Setup2FAPage>(wizard);

@@ -6,6 +6,7 @@
 
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/ViewTreeDumper.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIInputAccessoryHost.h"
@@ -16,6 +17,7 @@
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UITextViewDelegate.h"
 #include "platform/uikit/UIToolbar.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -226,13 +228,34 @@ TEST_F(TextInputTest, AMenuItemGoesToTheFirstResponderThatCanPerformIt) {
     ASSERT_TRUE(field->becomeFirstResponder());
     auto& menu = UIMenuController::sharedMenuController();
     menu.setMenuItems({UIMenuItem{"All", "selectAll:"}, UIMenuItem{"Nothing", "noSuchAction"}});
+    menu.setTargetRect(field->bounds(), field);
     EXPECT_FALSE(AppDriver::tapMenuItem("All"));  // not shown yet
+    EXPECT_EQ(menu.window(), nullptr);
     menu.setMenuVisible(true, true);
+    // Only what the field can perform, as a button centred over it, in front of every window.
+    ASSERT_NE(menu.window(), nullptr);
+    EXPECT_EQ(UIApplication::sharedApplication().windows().back(), menu.window());
+    EXPECT_EQ(ViewTreeDumper::dumpShown(menu.window()), "UIButton \"All\" frame=(0,0,47,36)\n");
+    EXPECT_EQ(menu.window()->frame(), CGRect(86.5, 56, 47, 36));
+    EXPECT_EQ(AppDriver::findView("All")->window(), menu.window());
     EXPECT_TRUE(AppDriver::tapMenuItem("All"));
     EXPECT_FALSE(menu.isMenuVisible());
+    EXPECT_EQ(menu.window(), nullptr);
     EXPECT_EQ(field->selectedRange(), (NSRange{0, 5}));
     menu.setMenuVisible(true, true);
     EXPECT_FALSE(AppDriver::tapMenuItem("Nothing"));
+
+    // No room above the field: the menu shows under it. All is selected now: only Copy is offered.
+    field->setFrame(CGRect(10, 50, 200, 40));
+    menu.setMenuItems({UIMenuItem{"All", "selectAll:"}, UIMenuItem{"Copy", "copy:"}});
+    menu.setMenuVisible(true, true);
+    ASSERT_NE(menu.window(), nullptr);
+    EXPECT_EQ(ViewTreeDumper::dumpShown(menu.window()), "UIButton \"Copy\" frame=(0,0,54,36)\n");
+    EXPECT_EQ(menu.window()->frame(), CGRect(83, 98, 54, 36));
+    // A touch beside it hides it.
+    ASSERT_TRUE(AppDriver::tapView(field));
+    EXPECT_FALSE(menu.isMenuVisible());
+    EXPECT_EQ(menu.window(), nullptr);
 }
 
 TEST_F(TextInputTest, AFocusedInputsAccessoryIsDockedOnTheKeyboardWhereAFingerReachesIt) {
