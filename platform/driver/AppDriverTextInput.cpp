@@ -27,14 +27,7 @@ bool sendAction(const std::string& action) {
 
 std::shared_ptr<UIResponder> AppDriver::focusedResponder() {
     UIKIT_ASSERT_MAIN_THREAD();
-    auto& application = UIApplication::sharedApplication();
-    if (auto key = application.keyWindow()) {
-        if (auto responder = key->firstResponder()) return responder;
-    }
-    for (const auto& window : application.windows()) {
-        if (auto responder = window->firstResponder()) return responder;
-    }
-    return nullptr;
+    return UIApplication::sharedApplication().focusedResponder();
 }
 
 bool AppDriver::typeText(const std::string& text) {

@@ -23,6 +23,16 @@ std::vector<std::shared_ptr<UIWindow>> UIApplication::windows() const {
     return windows;
 }
 
+std::shared_ptr<UIResponder> UIApplication::focusedResponder() const {
+    if (auto key = keyWindow()) {
+        if (auto responder = key->firstResponder()) return responder;
+    }
+    for (const auto& window : windows()) {
+        if (auto responder = window->firstResponder()) return responder;
+    }
+    return nullptr;
+}
+
 void UIApplication::registerWindow(const std::shared_ptr<UIWindow>& window) {
     windows_.erase(
         std::remove_if(windows_.begin(), windows_.end(), [](const auto& w) { return w.expired(); }),

@@ -44,6 +44,8 @@ public:
     // Windows that have been shown and still exist, by level, then in the order shown.
     std::vector<std::shared_ptr<UIWindow>> windows() const;
     std::shared_ptr<UIWindow> keyWindow() const { return keyWindow_.lock(); }
+    // What has the focus: the key window's first responder, else the first one of any window.
+    std::shared_ptr<UIResponder> focusedResponder() const;
     UIApplicationState applicationState() const { return state_; }
 
     // Runs the action on the target or, with no target, on the key window's first responder,

@@ -39,13 +39,7 @@ void UIMenuController::setMenuVisible(bool visible, bool) {
 }
 
 std::shared_ptr<UIResponder> UIMenuController::chainStart() const {
-    auto& application = UIApplication::sharedApplication();
-    if (auto key = application.keyWindow()) {
-        if (auto responder = key->firstResponder()) return responder;
-    }
-    for (const auto& window : application.windows()) {
-        if (auto responder = window->firstResponder()) return responder;
-    }
+    if (auto focused = UIApplication::sharedApplication().focusedResponder()) return focused;
     return targetView();
 }
 
