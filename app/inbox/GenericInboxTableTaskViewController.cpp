@@ -1,5 +1,6 @@
 #include "app/inbox/GenericInboxTableTaskViewController.h"
 
+#include "app/inbox/InboxTaskTable.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/CATransaction.h"
 #include "platform/uikit/UIColor.h"
@@ -12,6 +13,25 @@ GenericInboxTableTaskViewController::GenericInboxTableTaskViewController(std::st
     : InboxTaskViewController(std::move(nibName)),
       tableView_(std::make_shared<UITableView>()),
       tableViewMaskLayer_(std::make_shared<CAGradientLayer>()) {}
+
+const InboxTaskTable& GenericInboxTableTaskViewController::rowKinds() const {
+    static const InboxTaskTable kNone;
+    return kNone;
+}
+
+std::size_t GenericInboxTableTaskViewController::tableViewNumberOfRowsInSection(UITableView&, std::size_t) {
+    return rowKinds().numberOfRows(*this);
+}
+
+std::shared_ptr<UITableViewCell> GenericInboxTableTaskViewController::tableViewCellForRowAtIndexPath(
+    UITableView& tableView, const NSIndexPath& indexPath) {
+    return rowKinds().cellForRow(*this, tableView, indexPath);
+}
+
+double GenericInboxTableTaskViewController::tableViewHeightForRowAtIndexPath(UITableView&,
+                                                                             const NSIndexPath& indexPath) {
+    return rowKinds().heightOfRow(*this, indexPath.row);
+}
 
 bool GenericInboxTableTaskViewController::markFirstUse(UIView& view) {
     if (view.tag() != 0) return false;

@@ -4,7 +4,6 @@
 #include "app/inbox/tasks/AcceptPolicyJoinRequestHeaderTableViewCell.h"
 #include "app/inbox/tasks/AcceptPolicyJoinRequestTableViewCell.h"
 #include "app/inbox/tasks/InboxTaskRowReader.h"
-#include "app/inbox/tasks/InboxTaskTable.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonBuilder.h"
@@ -23,12 +22,25 @@ TALLYVANE_REGISTER_CLASS(AcceptPolicyJoinRequestInboxTaskViewController);
 
 namespace {
 constexpr const char* kTaskType = "AcceptPolicyJoinRequest";
+// The kinds of the table's rows, as `rowKinds()` lists them.
+enum RowKind : std::size_t { kHeaderRow, kRequestRow };
 }  // namespace
 
-double AcceptPolicyJoinRequestInboxTaskViewController::calculateTableHeight() const {
-    double height = 0;
-    for (const auto& item : tableItems_) height += item->isHeader() ? HEADER_HEIGHT : CELL_HEIGHT;
-    return height;
+const InboxTaskTable& AcceptPolicyJoinRequestInboxTaskViewController::rowKinds() const {
+    using Self = AcceptPolicyJoinRequestInboxTaskViewController;
+    static const InboxTaskTable kinds({
+        InboxTaskTable::kind<Self, AcceptPolicyJoinRequestHeaderTableViewCell>(
+            "AcceptPolicyJoinRequestHeaderTableViewCell", HEADER_IDENTIFIER, HEADER_HEIGHT, nullptr,
+            &Self::fillHeaderCell),
+        InboxTaskTable::kind<Self, AcceptPolicyJoinRequestTableViewCell>(
+            "AcceptPolicyJoinRequestTableViewCell", CELL_IDENTIFIER, CELL_HEIGHT, &Self::setUpRequestCell,
+            &Self::fillRequestCell),
+    });
+    return kinds;
+}
+
+std::size_t AcceptPolicyJoinRequestInboxTaskViewController::kindOfRow(std::size_t row) const {
+    return row < tableItems_.size() && tableItems_[row]->isHeader() ? kHeaderRow : kRequestRow;
 }
 
 void AcceptPolicyJoinRequestInboxTaskViewController::setUpBottomView() {
@@ -56,10 +68,7 @@ void AcceptPolicyJoinRequestInboxTaskViewController::setUpBottomView() {
                 };
             })
             .build();
-    InboxTaskTable::install(*this, holder,
-                            {{"AcceptPolicyJoinRequestHeaderTableViewCell", HEADER_IDENTIFIER},
-                             {"AcceptPolicyJoinRequestTableViewCell", CELL_IDENTIFIER}},
-                            false);
+    InboxTaskTable::install(*this, holder, false);
     acceptAllButton_->topAnchor()
         .constraintEqualToAnchor(tableView()->bottomAnchor(), buttonSpacing)
         ->setActive(true);
@@ -97,41 +106,22 @@ void AcceptPolicyJoinRequestInboxTaskViewController::appendGroup(const std::stri
     }
 }
 
-std::size_t AcceptPolicyJoinRequestInboxTaskViewController::tableViewNumberOfRowsInSection(UITableView&,
-                                                                                           std::size_t) {
-    return tableItems_.size();
+void AcceptPolicyJoinRequestInboxTaskViewController::fillHeaderCell(
+    AcceptPolicyJoinRequestHeaderTableViewCell& cell, std::size_t row) {
+    const auto& header = static_cast<const HeaderModel&>(*tableItems_[row]);
+    if (auto label = cell.policyNameLabel()) label->setText(header.policyName);
 }
 
-double AcceptPolicyJoinRequestInboxTaskViewController::tableViewHeightForRowAtIndexPath(
-    UITableView&, const NSIndexPath& indexPath) {
-    if (indexPath.row >= tableItems_.size()) return 0;
-    return tableItems_[indexPath.row]->isHeader() ? HEADER_HEIGHT : CELL_HEIGHT;
-}
-
-std::shared_ptr<UITableViewCell>
-AcceptPolicyJoinRequestInboxTaskViewController::tableViewCellForRowAtIndexPath(UITableView& tableView,
-                                                                               const NSIndexPath& indexPath) {
-    if (indexPath.row >= tableItems_.size()) return nullptr;
-    const auto& item = tableItems_[indexPath.row];
-    if (auto header = std::dynamic_pointer_cast<HeaderModel>(item)) {
-        auto cell = std::dynamic_pointer_cast<AcceptPolicyJoinRequestHeaderTableViewCell>(
-            tableView.dequeueReusableCellWithIdentifier(HEADER_IDENTIFIER, indexPath));
-        if (cell && cell->policyNameLabel()) cell->policyNameLabel()->setText(header->policyName);
-        return cell;
-    }
-    const auto& request = static_cast<const RowModel&>(*item);
-    auto cell = std::dynamic_pointer_cast<AcceptPolicyJoinRequestTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(CELL_IDENTIFIER, indexPath));
-    if (!cell) return cell;
-    if (markFirstUse(*cell)) setUpRequestCell(*cell);
-    if (auto avatar = cell->avatarImageView())
+void AcceptPolicyJoinRequestInboxTaskViewController::fillRequestCell(
+    AcceptPolicyJoinRequestTableViewCell& cell, std::size_t row) {
+    const auto& request = static_cast<const RowModel&>(*tableItems_[row]);
+    if (auto avatar = cell.avatarImageView())
         UIImageViewLoading::loadImage(avatar, request.avatarURL->absoluteString(),
                                       std::string(placeholderAvatarName));
-    if (auto label = cell->displayNameLabel()) label->setText(request.requesterDisplayName);
+    if (auto label = cell.displayNameLabel()) label->setText(request.requesterDisplayName);
     // The tag counts the headers too: it is the index in tableItems.
-    for (const auto& button : {cell->acceptButton(), cell->ignoreButton()})
-        if (button) button->setTag(static_cast<long>(indexPath.row));
-    return cell;
+    for (const auto& button : {cell.acceptButton(), cell.ignoreButton()})
+        if (button) button->setTag(static_cast<long>(row));
 }
 
 void AcceptPolicyJoinRequestInboxTaskViewController::setUpRequestCell(

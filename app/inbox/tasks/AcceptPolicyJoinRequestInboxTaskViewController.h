@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "app/inbox/GenericInboxTableTaskViewController.h"
+#include "app/inbox/InboxTaskTable.h"
 #include "app/uikit/CustomOnPressViewDelegate.h"
-#include "platform/uikit/UITableViewDataSource.h"
 
+class AcceptPolicyJoinRequestHeaderTableViewCell;
 class AcceptPolicyJoinRequestTableViewCell;
 class NSURL;
 class TallyvaneSubmitButton;
@@ -19,7 +19,6 @@ class UIButton;
 // dictionary of texts: {"action", "policyID", "email"}, or {"action": "accept_all"}. Main
 // thread only.
 class AcceptPolicyJoinRequestInboxTaskViewController : public GenericInboxTableTaskViewController,
-                                                       public UITableViewDataSource,
                                                        public CustomOnPressViewDelegate {
 public:
     static constexpr const char* ACTION_ACCEPT_ALL = "accept_all";
@@ -68,15 +67,15 @@ public:
 
     const std::vector<std::shared_ptr<BaseModel>>& tableItems() const { return tableItems_; }
     const std::shared_ptr<TallyvaneSubmitButton>& acceptAllButton() const { return acceptAllButton_; }
-    double calculateTableHeight() const;
+    double calculateTableHeight() const { return rowKinds().tableHeight(*this); }
 
     void setUpBottomView() override;
     void setUpTaskView() override;
-
-    std::size_t tableViewNumberOfRowsInSection(UITableView& tableView, std::size_t section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView,
-                                                                    const NSIndexPath& indexPath) override;
-    double tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    // A header row (HEADER_HEIGHT high) for each workspace, a request row (CELL_HEIGHT) for each
+    // request.
+    const InboxTaskTable& rowKinds() const override;
+    std::size_t rowCount() const override { return tableItems_.size(); }
+    std::size_t kindOfRow(std::size_t row) const override;
 
     virtual void onAcceptButtonTapped(UIButton& sender);
     virtual void onIgnoreButtonTapped(UIButton& sender);
@@ -86,6 +85,8 @@ public:
 
 private:
     void setUpRequestCell(AcceptPolicyJoinRequestTableViewCell& cell);
+    void fillHeaderCell(AcceptPolicyJoinRequestHeaderTableViewCell& cell, std::size_t row);
+    void fillRequestCell(AcceptPolicyJoinRequestTableViewCell& cell, std::size_t row);
     void appendGroup(const std::string& policyID, const Value& group);
     const RowModel* requestOfTag(const UIView& sender) const;
 

@@ -3,7 +3,6 @@
 #include "app/inbox/InboxTaskStyler.h"
 #include "app/inbox/tasks/AddressPossibleFraudTableViewCell.h"
 #include "app/inbox/tasks/InboxTaskRowReader.h"
-#include "app/inbox/tasks/InboxTaskTable.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -32,7 +31,15 @@ void styleOutlined(UIButton& button, const std::shared_ptr<UIColor>& color) {
 void AddressPossibleFraudInboxTaskViewController::setUpBottomView() {
     auto holder = InboxTaskStyler::makeTableContainerView();
     addBottomView(holder);
-    InboxTaskTable::install(*this, holder, {{"AddressPossibleFraudTableViewCell", CELL_IDENTIFIER}});
+    InboxTaskTable::install(*this, holder);
+}
+
+const InboxTaskTable& AddressPossibleFraudInboxTaskViewController::rowKinds() const {
+    using Self = AddressPossibleFraudInboxTaskViewController;
+    static const InboxTaskTable kinds({InboxTaskTable::kind<Self, AddressPossibleFraudTableViewCell>(
+        "AddressPossibleFraudTableViewCell", CELL_IDENTIFIER, CELL_HEIGHT, &Self::setUpFraudCell,
+        &Self::fillFraudCell)});
+    return kinds;
 }
 
 void AddressPossibleFraudInboxTaskViewController::setUpTaskView() {
@@ -55,28 +62,13 @@ void AddressPossibleFraudInboxTaskViewController::setUpTaskView() {
     tableView()->reloadData();
 }
 
-std::size_t AddressPossibleFraudInboxTaskViewController::tableViewNumberOfRowsInSection(UITableView&,
-                                                                                        std::size_t) {
-    return tableItems_.size();
-}
-
-double AddressPossibleFraudInboxTaskViewController::tableViewHeightForRowAtIndexPath(UITableView&,
-                                                                                     const NSIndexPath&) {
-    return CELL_HEIGHT;
-}
-
-std::shared_ptr<UITableViewCell> AddressPossibleFraudInboxTaskViewController::tableViewCellForRowAtIndexPath(
-    UITableView& tableView, const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<AddressPossibleFraudTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(CELL_IDENTIFIER, indexPath));
-    if (!cell || indexPath.row >= tableItems_.size()) return cell;
-    if (markFirstUse(*cell)) setUpFraudCell(*cell);
-    const RowModel& row = tableItems_[indexPath.row];
-    if (auto label = cell->identityLabel()) label->setText(row.identityInfo);
-    if (auto label = cell->transactionInfoLabel()) label->setText(row.transactionInfo);
-    for (const auto& button : {cell->confirmFraudButton(), cell->clearFraudButton()})
-        if (button) button->setTag(static_cast<long>(indexPath.row));
-    return cell;
+void AddressPossibleFraudInboxTaskViewController::fillFraudCell(AddressPossibleFraudTableViewCell& cell,
+                                                                std::size_t row) {
+    const RowModel& item = tableItems_[row];
+    if (auto label = cell.identityLabel()) label->setText(item.identityInfo);
+    if (auto label = cell.transactionInfoLabel()) label->setText(item.transactionInfo);
+    for (const auto& button : {cell.confirmFraudButton(), cell.clearFraudButton()})
+        if (button) button->setTag(static_cast<long>(row));
 }
 
 void AddressPossibleFraudInboxTaskViewController::setUpFraudCell(AddressPossibleFraudTableViewCell& cell) {

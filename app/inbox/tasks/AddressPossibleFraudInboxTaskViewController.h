@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inbox/GenericInboxTableTaskViewController.h"
-#include "platform/uikit/UITableViewDataSource.h"
+#include "app/inbox/InboxTaskTable.h"
 
 class AddressPossibleFraudTableViewCell;
 class UIButton;
@@ -15,8 +14,7 @@ class UIButton;
 // transaction ("flaggedTransactions"), each with a button that confirms the fraud and one that
 // clears it. A press submits {"action", "cardID", "currentFraudState"}, the numbers in decimal.
 // Main thread only.
-class AddressPossibleFraudInboxTaskViewController : public GenericInboxTableTaskViewController,
-                                                    public UITableViewDataSource {
+class AddressPossibleFraudInboxTaskViewController : public GenericInboxTableTaskViewController {
 public:
     static constexpr const char* ACTION_CONFIRM_FRAUD = "confirm_fraud";
     static constexpr const char* ACTION_CLEAR_FRAUD = "clear_fraud";
@@ -33,15 +31,13 @@ public:
     using GenericInboxTableTaskViewController::GenericInboxTableTaskViewController;
 
     const std::vector<RowModel>& tableItems() const { return tableItems_; }
-    double calculateTableHeight() const { return static_cast<double>(tableItems_.size()) * CELL_HEIGHT; }
+    double calculateTableHeight() const { return rowKinds().tableHeight(*this); }
 
     void setUpBottomView() override;
     void setUpTaskView() override;
-
-    std::size_t tableViewNumberOfRowsInSection(UITableView& tableView, std::size_t section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView,
-                                                                    const NSIndexPath& indexPath) override;
-    double tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    // One row a flagged transaction, CELL_HEIGHT high.
+    const InboxTaskTable& rowKinds() const override;
+    std::size_t rowCount() const override { return tableItems_.size(); }
 
     virtual void onConfirmFraudButtonTapped(UIButton& sender);
     virtual void onClearFraudButtonTapped(UIButton& sender);
@@ -49,6 +45,7 @@ public:
 
 private:
     void setUpFraudCell(AddressPossibleFraudTableViewCell& cell);
+    void fillFraudCell(AddressPossibleFraudTableViewCell& cell, std::size_t row);
 
     std::vector<RowModel> tableItems_;
 };

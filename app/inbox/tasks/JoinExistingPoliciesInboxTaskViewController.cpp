@@ -1,8 +1,8 @@
 #include "app/inbox/tasks/JoinExistingPoliciesInboxTaskViewController.h"
 
 #include "app/inbox/GenericInboxTask.h"
+#include "app/inbox/InboxTaskTable.h"
 #include "app/inbox/tasks/InboxTaskRowReader.h"
-#include "app/inbox/tasks/InboxTaskTable.h"
 #include "app/inbox/tasks/JoinExistingPolicyTableViewCell.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonBuilder.h"
@@ -62,8 +62,15 @@ void JoinExistingPoliciesInboxTaskViewController::setUpBottomView() {
     holder->heightAnchor()
         .constraintLessThanOrEqualToConstant(kMaximumScreenShare * UIScreen::mainScreen().bounds().height())
         ->setActive(true);
-    InboxTaskTable::install(*this, holder,
-                            {{"JoinExistingPolicyTableViewCell", JOIN_POLICY_CELL_IDENTIFIER}});
+    InboxTaskTable::install(*this, holder);
+}
+
+const InboxTaskTable& JoinExistingPoliciesInboxTaskViewController::rowKinds() const {
+    using Self = JoinExistingPoliciesInboxTaskViewController;
+    static const InboxTaskTable kinds({InboxTaskTable::kind<Self, JoinExistingPolicyTableViewCell>(
+        "JoinExistingPolicyTableViewCell", JOIN_POLICY_CELL_IDENTIFIER, JOIN_POLICY_CELL_HEIGHT,
+        &Self::setUpPolicyCell, &Self::fillPolicyCell)});
+    return kinds;
 }
 
 void JoinExistingPoliciesInboxTaskViewController::setUpTaskView() {
@@ -95,7 +102,7 @@ void JoinExistingPoliciesInboxTaskViewController::setUpTaskView() {
     } else {
         showResendValidation();
     }
-    InboxTaskTable::setTableHeight(*this, JOIN_POLICY_CELL_HEIGHT * static_cast<double>(tableItems_.size()));
+    InboxTaskTable::setTableHeight(*this, rowKinds().tableHeight(*this));
     tableView()->reloadData();
 }
 
@@ -128,31 +135,16 @@ void JoinExistingPoliciesInboxTaskViewController::showResendValidation() {
             .build();
 }
 
-std::size_t JoinExistingPoliciesInboxTaskViewController::tableViewNumberOfRowsInSection(UITableView&,
-                                                                                        std::size_t) {
-    return tableItems_.size();
-}
-
-double JoinExistingPoliciesInboxTaskViewController::tableViewHeightForRowAtIndexPath(UITableView&,
-                                                                                     const NSIndexPath&) {
-    return JOIN_POLICY_CELL_HEIGHT;
-}
-
-std::shared_ptr<UITableViewCell> JoinExistingPoliciesInboxTaskViewController::tableViewCellForRowAtIndexPath(
-    UITableView& tableView, const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<JoinExistingPolicyTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(JOIN_POLICY_CELL_IDENTIFIER, indexPath));
-    if (!cell || indexPath.row >= tableItems_.size()) return cell;
-    if (markFirstUse(*cell)) setUpPolicyCell(*cell);
-    const JoinPolicyModel& policy = tableItems_[indexPath.row];
-    if (auto label = cell->policyNameLabel()) label->setText(policy.policyName);
-    if (auto label = cell->employeeCountLabel()) label->setText(policy.employeeCountFormatted);
-    if (auto avatar = cell->avatarImageView())
+void JoinExistingPoliciesInboxTaskViewController::fillPolicyCell(JoinExistingPolicyTableViewCell& cell,
+                                                                 std::size_t row) {
+    const JoinPolicyModel& policy = tableItems_[row];
+    if (auto label = cell.policyNameLabel()) label->setText(policy.policyName);
+    if (auto label = cell.employeeCountLabel()) label->setText(policy.employeeCountFormatted);
+    if (auto avatar = cell.avatarImageView())
         UIImageViewLoading::loadImage(avatar, policy.avatarURL->absoluteString(),
                                       std::string(placeholderAvatarName));
-    if (auto label = cell->policyOwnerLabel()) label->setText(policy.policyOwnerDisplayName);
-    if (auto button = cell->joinButton()) button->setTag(static_cast<long>(indexPath.row));
-    return cell;
+    if (auto label = cell.policyOwnerLabel()) label->setText(policy.policyOwnerDisplayName);
+    if (auto button = cell.joinButton()) button->setTag(static_cast<long>(row));
 }
 
 void JoinExistingPoliciesInboxTaskViewController::setUpPolicyCell(JoinExistingPolicyTableViewCell& cell) {

@@ -6,7 +6,6 @@
 
 #include "app/inbox/GenericInboxTableTaskViewController.h"
 #include "app/uikit/CustomOnPressViewDelegate.h"
-#include "platform/uikit/UITableViewDataSource.h"
 
 class JoinExistingPolicyTableViewCell;
 class NSURL;
@@ -19,7 +18,6 @@ class UIButton;
 // that submits 0. Both shapes read "I don't want to join an existing team" on the dismiss
 // button. Main thread only.
 class JoinExistingPoliciesInboxTaskViewController : public GenericInboxTableTaskViewController,
-                                                    public UITableViewDataSource,
                                                     public CustomOnPressViewDelegate {
 public:
     static constexpr const char* JOIN_POLICY_CELL_IDENTIFIER = "join_policy_cell";
@@ -47,11 +45,9 @@ public:
     void setUpBottomView() override;
     void setUpTaskView() override;
     bool combinesTitleAndMessage() override;
-
-    std::size_t tableViewNumberOfRowsInSection(UITableView& tableView, std::size_t section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView,
-                                                                    const NSIndexPath& indexPath) override;
-    double tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    // One row a workspace, JOIN_POLICY_CELL_HEIGHT high.
+    const InboxTaskTable& rowKinds() const override;
+    std::size_t rowCount() const override { return tableItems_.size(); }
 
     virtual void onJoinTeamButtonTapped(UIButton& sender);
     // The "Resend Validation" button.
@@ -61,6 +57,7 @@ public:
 
 private:
     void setUpPolicyCell(JoinExistingPolicyTableViewCell& cell);
+    void fillPolicyCell(JoinExistingPolicyTableViewCell& cell, std::size_t row);
 
     std::vector<JoinPolicyModel> tableItems_;
     std::shared_ptr<TallyvaneSubmitButton> resendButton_;

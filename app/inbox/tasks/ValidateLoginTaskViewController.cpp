@@ -2,7 +2,6 @@
 
 #include "app/inbox/InboxTaskStyler.h"
 #include "app/inbox/tasks/InboxTaskRowReader.h"
-#include "app/inbox/tasks/InboxTaskTable.h"
 #include "app/inbox/tasks/ValidateLoginTableViewCell.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIFontTallyvane.h"
@@ -15,7 +14,15 @@ TALLYVANE_REGISTER_CLASS(ValidateLoginTaskViewController);
 void ValidateLoginTaskViewController::setUpBottomView() {
     auto holder = InboxTaskStyler::makeTableContainerView();
     addBottomView(holder);
-    InboxTaskTable::install(*this, holder, {{"ValidateLoginTableViewCell", CELL_IDENTIFIER}});
+    InboxTaskTable::install(*this, holder);
+}
+
+const InboxTaskTable& ValidateLoginTaskViewController::rowKinds() const {
+    using Self = ValidateLoginTaskViewController;
+    static const InboxTaskTable kinds({InboxTaskTable::kind<Self, ValidateLoginTableViewCell>(
+        "ValidateLoginTableViewCell", CELL_IDENTIFIER, CELL_HEIGHT, &Self::configureNewCell,
+        &Self::fillLoginCell)});
+    return kinds;
 }
 
 void ValidateLoginTaskViewController::setUpTaskView() {
@@ -35,27 +42,12 @@ void ValidateLoginTaskViewController::setUpTaskView() {
     tableView()->reloadData();
 }
 
-std::size_t ValidateLoginTaskViewController::tableViewNumberOfRowsInSection(UITableView&, std::size_t) {
-    return tableItems_.size();
-}
-
-double ValidateLoginTaskViewController::tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) {
-    return CELL_HEIGHT;
-}
-
-std::shared_ptr<UITableViewCell> ValidateLoginTaskViewController::tableViewCellForRowAtIndexPath(
-    UITableView& tableView, const NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<ValidateLoginTableViewCell>(
-        tableView.dequeueReusableCellWithIdentifier(CELL_IDENTIFIER, indexPath));
-    if (!cell || indexPath.row >= tableItems_.size()) return cell;
-    const RowModel& row = tableItems_[indexPath.row];
-    if (markFirstUse(*cell)) configureNewCell(*cell);
-    if (auto label = cell->emailLabel()) {
-        label->setText(row.display);
+void ValidateLoginTaskViewController::fillLoginCell(ValidateLoginTableViewCell& cell, std::size_t row) {
+    if (auto label = cell.emailLabel()) {
+        label->setText(tableItems_[row].display);
         label->setTextAlignment(NSTextAlignment::Center);
     }
-    if (auto button = cell->resendButton()) button->setTag(static_cast<long>(indexPath.row));
-    return cell;
+    if (auto button = cell.resendButton()) button->setTag(static_cast<long>(row));
 }
 
 void ValidateLoginTaskViewController::configureNewCell(ValidateLoginTableViewCell& cell) {

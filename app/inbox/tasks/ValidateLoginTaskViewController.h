@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inbox/GenericInboxTableTaskViewController.h"
-#include "platform/uikit/UITableViewDataSource.h"
+#include "app/inbox/InboxTaskTable.h"
 
 class UIButton;
 class ValidateLoginTableViewCell;
@@ -13,8 +12,7 @@ class ValidateLoginTableViewCell;
 // The login validation task (type "ValidateLogin"): one row per login waiting for validation
 // ("formattedLogins"), each with a button that submits that login's address (text) so that the
 // scripts send its validation again. Main thread only.
-class ValidateLoginTaskViewController : public GenericInboxTableTaskViewController,
-                                        public UITableViewDataSource {
+class ValidateLoginTaskViewController : public GenericInboxTableTaskViewController {
 public:
     static constexpr const char* CELL_IDENTIFIER = "cell";
     static constexpr double CELL_HEIGHT = 75;
@@ -27,21 +25,20 @@ public:
     using GenericInboxTableTaskViewController::GenericInboxTableTaskViewController;
 
     const std::vector<RowModel>& tableItems() const { return tableItems_; }
-    double tableHeight() const { return static_cast<double>(tableItems_.size()) * CELL_HEIGHT; }
+    double tableHeight() const { return rowKinds().tableHeight(*this); }
 
     void setUpBottomView() override;
     void setUpTaskView() override;
-
-    std::size_t tableViewNumberOfRowsInSection(UITableView& tableView, std::size_t section) override;
-    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& tableView,
-                                                                    const NSIndexPath& indexPath) override;
-    double tableViewHeightForRowAtIndexPath(UITableView& tableView, const NSIndexPath& indexPath) override;
+    // One row a login, CELL_HEIGHT high.
+    const InboxTaskTable& rowKinds() const override;
+    std::size_t rowCount() const override { return tableItems_.size(); }
 
     virtual void onResendButtonTapped(UIButton& sender);
     virtual void resendValidation(const RowModel& row);
 
 private:
     void configureNewCell(ValidateLoginTableViewCell& cell);
+    void fillLoginCell(ValidateLoginTableViewCell& cell, std::size_t row);
 
     std::vector<RowModel> tableItems_;
 };
