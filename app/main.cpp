@@ -122,6 +122,8 @@ void removeContents(int folder) {
 // Ctrl-C, SIGTERM, or a reader that went away (`| head`): the home goes, then the signal ends
 // the process as it would have.
 void removeFreshHomeAndEnd(int signal) {
+    // The thread the signal interrupted reads errno as it left it once the handler returns.
+    int interruptedErrno = errno;
     int expected = 0;
     if (signalRemoval.compare_exchange_strong(expected, 1)) {
         int home = ::open(freshHomeForSignals, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -141,6 +143,7 @@ void removeFreshHomeAndEnd(int signal) {
     byDefault.sa_handler = SIG_DFL;
     ::sigaction(signal, &byDefault, nullptr);
     ::raise(signal);
+    errno = interruptedErrno;
 }
 
 void removeFreshHomeOnSignals(const std::string& home) {

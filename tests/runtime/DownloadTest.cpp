@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/runtime/DAVODownloadManager.h"
 #include "app/runtime/DownloadManager.h"
 #include "platform/foundation/FileSystem.h"
@@ -86,10 +88,18 @@ TEST_F(DownloadTest, EveryFailureCallsBackWithNull) {
     EXPECT_FALSE(FileSystem::exists(home + "/../outside.txt"));
 }
 
+// The download timeout runs on the transfer library's real clock: long enough for the download
+// after it to finish within it, which the thread sanitizer's build makes several times slower.
+#if defined(__SANITIZE_THREAD__)
+constexpr const char* kHangingTimeout = "1.5";
+#else
+constexpr const char* kHangingTimeout = "0.3";
+#endif
+
 TEST_F(DownloadTest, AHangingDownloadTimesOutAndTheQueueMovesOn) {
     server.hang("/stuck");
     server.reply("/file", {200, "data"});
-    DAVODownloadManager::setTimeoutInterval(0.3);
+    DAVODownloadManager::setTimeoutInterval(std::stod(kHangingTimeout));
     download(server.url("/stuck"), "stuck.txt");
     download(server.url("/file"), "after.txt");
     RunLoop::main().runUntilIdle();
@@ -98,7 +108,7 @@ TEST_F(DownloadTest, AHangingDownloadTimesOutAndTheQueueMovesOn) {
 
     EXPECT_EQ(evalString("JSON.stringify(landed)"), "[null,\"" + documentPath("after.txt") + "\"]");
     EXPECT_TRUE(logged("[info] [DAVODownloadManager] Download of " + server.url("/stuck") +
-                       " timed out after 0.3 seconds"));
+                       " timed out after " + kHangingTimeout + " seconds"));
     EXPECT_FALSE(FileSystem::exists(documentPath("stuck.txt")));
 }
 
