@@ -5,17 +5,21 @@
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewController.h"
+#include "platform/uikit/ViewControllerWillAppearHook.h"
 
 namespace {
+class PickerAwareWillAppearHook final : public ViewControllerWillAppearHook {
+public:
+    void controllerWillAppear(UIViewController& controller, bool animated) override {
+        UIViewControllerCustomImagePickerAnimation::pickerAwareViewWillAppear(controller, animated);
+    }
+};
+
 [[maybe_unused]] const bool kLoaded = (UIViewControllerCustomImagePickerAnimation::load(), true);
 }  // namespace
 
 void UIViewControllerCustomImagePickerAnimation::load() {
-    static const bool installed = [] {
-        UIViewController::setWillAppearHook(
-            &UIViewControllerCustomImagePickerAnimation::pickerAwareViewWillAppear);
-        return true;
-    }();
+    static const bool installed = ViewControllerWillAppearHook::setSharedAtLoad<PickerAwareWillAppearHook>();
     (void)installed;
 }
 

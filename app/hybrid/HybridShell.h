@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/SharedImplementation.h"
+#include "platform/foundation/SharedImplementation.h"
 
 // What the new app's owner needs of the shell, which sits above it: taking the classic pages
 // down once the new app covers them. The shell implements it and sets it as the shared one when

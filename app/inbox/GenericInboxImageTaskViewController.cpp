@@ -1,7 +1,7 @@
 #include "app/inbox/GenericInboxImageTaskViewController.h"
 
 #include "app/inbox/GenericInboxTask.h"
-#include "app/runtime/ProgramFault.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"

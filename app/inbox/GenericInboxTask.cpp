@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "app/inbox/InboxViewState.h"
-#include "app/runtime/ProgramFault.h"
 #include "app/uikit/RoundedView.h"
 #include "app/uikit/TallyvaneLoadingSpinner.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/components/morphingicons/MorphingIconButton.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"

@@ -2,7 +2,7 @@
 
 #include "app/inbox/GenericInboxTask.h"
 #include "app/inbox/InboxViewController.h"
-#include "app/runtime/ProgramFault.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"

@@ -1,13 +1,12 @@
 #include "app/inbox/HorizontalSliderInboxTaskViewController.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "app/inbox/InboxHorizontalSliderView.h"
 #include "app/inbox/InboxViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/UIEdgeInsets.h"
 #include "platform/uikit/UIViewAutoLayout.h"
 
@@ -17,12 +16,10 @@ constexpr double kSliderBottomInset = 10;
 
 std::string HorizontalSliderInboxTaskViewController::getImagePathFromKey(const std::string&) {
     // Only a programming error gets here: a slider task without icons.
-    std::fputs(
-        "Terminating app due to uncaught exception 'HorizontalSliderException', reason: 'You must implement "
-        "getImagePathFromKey in a subclass'\n",
-        stderr);
-    std::fflush(stderr);
-    std::abort();
+    ProgramFault::stop(
+        "Uncaught exception 'HorizontalSliderException', reason: 'You must implement getImagePathFromKey in "
+        "a "
+        "subclass'");
 }
 
 void HorizontalSliderInboxTaskViewController::didSelectSliderOption(long index) {

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "app/runtime/ProgramFault.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/CGAffineTransform.h"
 #include "platform/uikit/NSLayoutAnchor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/runtime/SharedImplementation.h"
+#include "platform/foundation/SharedImplementation.h"
 
 // Closes the topmost modal page. The shell's navigation manager implements it and sets it as
 // the shared one when it loads.

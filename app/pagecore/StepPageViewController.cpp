@@ -1,7 +1,6 @@
 #include "app/pagecore/StepPageViewController.h"
 
 #include "app/runtime/DAVOLogManager.h"
-#include "app/runtime/ProgramFault.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/StepPageContainerView.h"
 #include "app/uikit/StepPageView.h"
@@ -9,6 +8,7 @@
 #include "app/uikit/UIViewKeyboardHelpers.h"
 #include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
 #include "platform/uikit/UILayoutGuide.h"

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/report/ChatReportCommentViewDelegate.h"
-#include "app/runtime/ProgramFault.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/StringTallyvane.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UITextViewEnhanced.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"

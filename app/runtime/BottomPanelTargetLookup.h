@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/runtime/SharedImplementation.h"
+#include "platform/foundation/SharedImplementation.h"
 #include "platform/uikit/UIEdgeInsets.h"
 
 class UIScrollView;

@@ -7,8 +7,8 @@
 #include "app/runtime/CollectionUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
-#include "app/runtime/ProgramFault.h"
 #include "app/runtime/VAVIVE.h"
+#include "platform/foundation/ProgramFault.h"
 
 DAVOEnhancedCommandHandler::DAVOEnhancedCommandHandler()
     : COMMAND_HEADER_FIELD("_commandHeader"), FIRST_CALLBACK_INDEX(2), FUNCTION_PREFIX("_function#") {}

@@ -11,8 +11,17 @@
 #include <set>
 
 #include "platform/analytics/CrashReporter.h"
+#include "platform/foundation/ProgramFaultLog.h"
 
 namespace {
+// The program's faults are alerts of the app's log.
+class DAVOProgramFaultLog final : public ProgramFaultLog {
+public:
+    void logFault(const std::string& message) override { DAVOLogManager::logAlert(message); }
+};
+
+[[maybe_unused]] const bool kProgramFaultLogSet = ProgramFaultLog::setSharedAtLoad<DAVOProgramFaultLog>();
+
 constexpr std::size_t kMaximumLines = 5000;
 const char* const kSensitiveReplacement = "Trying to log arguments containing sensitive info, not logging.";
 

@@ -1,13 +1,19 @@
 #include "app/runtime/HostScriptRuntime.h"
 
 #include "app/runtime/ScriptArguments.h"
+#include "platform/jshost/JSRuntimeFactory.h"
 
 namespace {
-[[maybe_unused]] const bool isHostRuntimeFactory =
-    (JSRuntime::setFactory([](JSRuntime::Threading threading) {
-         return std::unique_ptr<JSRuntime>(new HostScriptRuntime(threading));
-     }),
-     true);
+// The host's runtimes run on the runtime's engine.
+class HostScriptRuntimeFactory final : public JSRuntimeFactory {
+public:
+    std::unique_ptr<JSRuntime> makeRuntime(JSRuntime::Threading threading) override {
+        return std::make_unique<HostScriptRuntime>(threading);
+    }
+};
+
+[[maybe_unused]] const bool kJSRuntimeFactorySet =
+    JSRuntimeFactory::setSharedAtLoad<HostScriptRuntimeFactory>();
 
 std::vector<Value> convertArguments(const ScriptArguments& arguments) {
     std::vector<Value> converted;

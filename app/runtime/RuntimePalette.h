@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/runtime/SharedImplementation.h"
+#include "platform/foundation/SharedImplementation.h"
 
 class UIColor;
 

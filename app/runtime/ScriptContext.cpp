@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/runtime/ProgramFault.h"
 #include "app/runtime/ScriptArguments.h"
 #include "app/runtime/ScriptStrings.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/jshost/JSError.h"
 

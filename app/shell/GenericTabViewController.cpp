@@ -1,9 +1,9 @@
 #include "app/shell/GenericTabViewController.h"
 
 #include "app/pagecore/ViewManager.h"
-#include "app/runtime/ProgramFault.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"

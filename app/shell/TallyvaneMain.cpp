@@ -1,13 +1,11 @@
 #include "app/shell/TallyvaneMain.h"
 
-#include <cstdlib>
-
 #include "app/runtime/ServiceLocator.h"
 #include "app/uikit/SnackbarQueue.h"
 #include "platform/driver/UIApplicationMain.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/OperationQueue.h"
-#include "platform/foundation/SystemLog.h"
+#include "platform/foundation/ProgramFault.h"
 
 std::string TallyvaneMain::prepare() {
     serviceLocator = std::make_shared<ServiceLocator>();
@@ -16,8 +14,7 @@ std::string TallyvaneMain::prepare() {
         snackbarQueue = std::make_shared<SnackbarQueue>(OperationQueue::mainQueue());
     } catch (const SnackbarQueue::SnackbarQueueError& error) {
         // The main operation queue is serial; anything else is a broken build.
-        SystemLog::write(std::string("Unable to create the snackbar queue: ") + error.what());
-        std::abort();
+        ProgramFault::stop(std::string("Unable to create the snackbar queue: ") + error.what());
     }
     serviceLocator->registerService(snackbarQueue);
     return ClassRegistry::shared().hasClass("TestingAppDelegate") ? "TestingAppDelegate"

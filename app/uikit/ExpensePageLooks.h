@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "app/runtime/SharedImplementation.h"
+#include "platform/foundation/SharedImplementation.h"
 
 class ListBaseViewCell;
 class NSLayoutConstraint;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/runtime/SharedImplementation.h"
+#include "platform/foundation/SharedImplementation.h"
 
 class CapturelyningAnimatedLabel;
 class ListBaseViewCell;

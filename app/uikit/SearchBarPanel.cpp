@@ -1,9 +1,9 @@
 #include "app/uikit/SearchBarPanel.h"
 
 #include "app/runtime/AppUtils.h"
-#include "app/runtime/ProgramFault.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "app/runtime/ProgramFault.h"
 #include "app/uikit/TextFieldWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"

@@ -12,8 +12,8 @@
 
 // The host's script engine: one context in a group of its own, used only on the thread that
 // made it (the host's JS thread), or, made for any thread, from any thread one at a time (the
-// caller serialises; worklet runtimes). The runtime layer implements it and hands a factory
-// over at start-up (setFactory), so the host never sees the engine itself.
+// caller serialises; worklet runtimes). The runtime layer implements it and makes them
+// (JSRuntimeFactory), so the host never sees the engine itself.
 //
 // Values cross as `Value`: script objects become dictionaries, arrays arrays, undefined and
 // null null; functions, promises and errors stay script values carried inside a Value (kind
@@ -28,13 +28,11 @@ public:
     // (null when none).
     using MethodFunction = std::function<Value(const Value& thisValue, const std::vector<Value>& arguments)>;
     enum class Threading { OwningThread, AnyThread };
-    using Factory = std::function<std::unique_ptr<JSRuntime>(Threading threading)>;
 
     virtual ~JSRuntime() = default;
 
-    static void setFactory(Factory factory);
-    // A new runtime owned by the calling thread (or usable from any), or nullptr before a
-    // factory was set, which the system log is told as a fault.
+    // A new runtime owned by the calling thread (or usable from any), or nullptr when nothing
+    // makes them (JSRuntimeFactory unset, reported as a fault).
     static std::unique_ptr<JSRuntime> make(Threading threading = Threading::OwningThread);
 
     // Runs script text; false when it threw, with the error's text in `error`.

@@ -1,7 +1,6 @@
 #include "platform/photos/PHAssetChangeRequest.h"
 
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/SystemLog.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/photos/PhotoImageReader.h"
 
@@ -13,11 +12,7 @@ std::shared_ptr<PHAssetChangeRequest> PHAssetChangeRequest::creationRequestForAs
         PHPhotoLibrary::recordEdit([path, identifier = placeholder->localIdentifier()](
                                        PHPhotoLibrary::Contents& contents) -> std::optional<std::string> {
             const PhotoImageReader* reader = PhotoImageReader::shared();
-            if (!reader) {
-                std::string fault = "No image reader is set to tell whether a file is an image: " + path;
-                SystemLog::write(fault);
-                return fault;
-            }
+            if (!reader) return "No image reader is set to tell whether a file is an image: " + path;
             if (!reader->canReadImageAtPath(path)) return "The file is not a readable image: " + path;
             contents.assets.push_back({identifier, path});
             return std::nullopt;

@@ -1,8 +1,6 @@
 #include "platform/realtime/TLSLibrary.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/foundation/ProgramFault.h"
 #include "platform/foundation/SharedLibrary.h"
 
 const char* TLSLibrary::fileName() {
@@ -52,8 +50,7 @@ namespace {
 const TLSLibrary& tls() {
     const TLSLibrary* library = TLSLibrary::shared();
     if (!library) {
-        std::fputs("The TLS library " TALLYVANE_SSL_LIBRARY " could not be loaded.\n", stderr);
-        std::abort();
+        ProgramFault::stop("The TLS library " TALLYVANE_SSL_LIBRARY " could not be loaded.");
     }
     return *library;
 }

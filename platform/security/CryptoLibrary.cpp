@@ -1,8 +1,6 @@
 #include "platform/security/CryptoLibrary.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "platform/foundation/ProgramFault.h"
 #include "platform/foundation/SharedLibrary.h"
 
 const char* CryptoLibrary::fileName() {
@@ -42,8 +40,7 @@ namespace {
 const CryptoLibrary& crypto() {
     const CryptoLibrary* library = CryptoLibrary::shared();
     if (!library) {
-        std::fputs("The crypto library " TALLYVANE_CRYPTO_LIBRARY " could not be loaded.\n", stderr);
-        std::abort();
+        ProgramFault::stop("The crypto library " TALLYVANE_CRYPTO_LIBRARY " could not be loaded.");
     }
     return *library;
 }

@@ -35,8 +35,8 @@ public:
     }
 };
 
-const PhotoImageReaderOfUIImage photoImageReader;
-[[maybe_unused]] const bool photoImageReaderSet = (PhotoImageReader::setShared(&photoImageReader), true);
+[[maybe_unused]] const bool kPhotoImageReaderSet =
+    PhotoImageReader::setSharedAtLoad<PhotoImageReaderOfUIImage>();
 }  // namespace
 
 std::shared_ptr<UIImage> UIImage::imageWithData(std::string data) {

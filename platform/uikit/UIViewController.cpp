@@ -16,6 +16,7 @@
 #include "platform/uikit/UITabBarItem.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/uikit/ViewControllerWillAppearHook.h"
 
 namespace {
 std::string describe(const UIViewController& controller) {
@@ -100,17 +101,6 @@ std::shared_ptr<UINavigationItem> UIViewController::navigationItem() {
 
 // Appearance
 
-namespace {
-UIViewController::WillAppearHook& willAppearHook() {
-    static UIViewController::WillAppearHook hook;
-    return hook;
-}
-}  // namespace
-
-void UIViewController::setWillAppearHook(WillAppearHook hook) {
-    willAppearHook() = std::move(hook);
-}
-
 std::vector<std::shared_ptr<UIViewController>> UIViewController::childViewControllersForAppearance() const {
     std::vector<std::shared_ptr<UIViewController>> shown;
     if (!view_) return shown;
@@ -129,7 +119,10 @@ void UIViewController::beginAppearanceTransition(bool isAppearing, bool animated
         appearanceByView_ = false;
         lastAppearanceAnimated_ = animated;
         viewWillAppear(animated);
-        if (const auto& hook = willAppearHook()) hook(*this, animated);
+        // Only the app adjusts controllers so: a program without the hook (the share extension)
+        // is as it should be.
+        if (auto* hook = ViewControllerWillAppearHook::sharedIfSet())
+            hook->controllerWillAppear(*this, animated);
     } else {
         if (appearance_ == Appearance::Disappeared || appearance_ == Appearance::Disappearing) return;
         appearance_ = Appearance::Disappearing;

@@ -109,11 +109,6 @@ public:
     virtual void willMoveToParentViewController(const std::shared_ptr<UIViewController>& parent) {}
     virtual void didMoveToParentViewController(const std::shared_ptr<UIViewController>& parent) {}
 
-    // Runs right after every controller's viewWillAppear. The app installs it once at load to
-    // adjust controllers it does not own (system ones, found by class name); empty by default.
-    using WillAppearHook = std::function<void(UIViewController& controller, bool animated)>;
-    static void setWillAppearHook(WillAppearHook hook);
-
     // Appearance calls for custom containers; each pair runs once per change of state.
     void beginAppearanceTransition(bool isAppearing, bool animated);
     void endAppearanceTransition();

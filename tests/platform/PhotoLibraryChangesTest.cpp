@@ -9,7 +9,6 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SystemLog.h"
 #include "platform/photos/PHAsset.h"
 #include "platform/photos/PHAssetChangeRequest.h"
 #include "platform/photos/PHAssetCollection.h"
@@ -17,6 +16,7 @@
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/photos/PhotoImageReader.h"
 #include "tests/support/AppHomeFixture.h"
+#include "tests/support/ProgramFaultRecorder.h"
 
 namespace {
 class PhotoLibraryChangesTest : public AppHomeFixture {
@@ -80,17 +80,19 @@ TEST_F(PhotoLibraryChangesTest, AChangeAppliesWholeOrNotAtAll) {
     EXPECT_EQ(photos[0]->sourcePath(), documentPath("photo.jpg"));
 }
 
-TEST_F(PhotoLibraryChangesTest, WithoutAnImageReaderAPhotoIsRefusedAndTheFaultLogged) {
-    const PhotoImageReader* reader = PhotoImageReader::shared();
+TEST_F(PhotoLibraryChangesTest, WithoutAnImageReaderAPhotoIsRefusedAndTheFaultReportedOnce) {
+    ProgramFaultRecorder recorder;
+    PhotoImageReader* reader = PhotoImageReader::setShared(nullptr);
     ASSERT_TRUE(reader);
-    PhotoImageReader::setShared(nullptr);
-    SystemLog::clear();
-    std::string fault =
-        "No image reader is set to tell whether a file is an image: " + documentPath("photo.jpg");
-    EXPECT_EQ(albumWithPhoto("photo.jpg"), fault);
+    EXPECT_EQ(albumWithPhoto("photo.jpg"),
+              "No image reader is set to tell whether a file is an image: " + documentPath("photo.jpg"));
+    EXPECT_EQ(albumWithPhoto("photo.jpg"),
+              "No image reader is set to tell whether a file is an image: " + documentPath("photo.jpg"));
     PhotoImageReader::setShared(reader);
     EXPECT_EQ(albumCount(), 0u);
-    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{fault});
+    EXPECT_EQ(recorder.faults(), std::vector<std::string>{"Nothing implements PhotoImageReader: the library "
+                                                          "that sets it is not loaded, so its callers get no "
+                                                          "answer"});
 }
 
 TEST_F(PhotoLibraryChangesTest, RequestsAreRefusedOutsideAChangeBlock) {

@@ -7,10 +7,10 @@
 #include <typeinfo>
 #include <utility>
 
-#include "app/runtime/ProgramFault.h"
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/foundation/ProgramFault.h"
 
-// How a lower library calls up: it declares an interface deriving from
+// How a lower library (or a lower folder of the platform) calls up: it declares an interface deriving from
 // SharedImplementation<Interface>, the library above implements it and sets its implementation
 // as the shared one when it loads (setSharedAtLoad), and the lower one calls through
 // callShared() (or shared()).
@@ -34,6 +34,10 @@ public:
         }
         return implementation;
     }
+
+    // The implementation in use, or nothing without a word: only for what a program may well do
+    // without, where having none is no fault (ProgramFaultLog, ViewControllerWillAppearHook).
+    static Interface* sharedIfSet() { return current_.load(std::memory_order_acquire); }
 
     // The shared implementation's answer to the operation (a member function of the interface)
     // with the arguments; without one, the answer's empty value (nothing), and a void operation

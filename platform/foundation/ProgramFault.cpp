@@ -1,9 +1,9 @@
-#include "app/runtime/ProgramFault.h"
+#include "platform/foundation/ProgramFault.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/runtime/DAVOLogManager.h"
+#include "platform/foundation/ProgramFaultLog.h"
 
 void ProgramFault::stop(const std::string& message) {
     report("Fatal error: " + message);
@@ -11,7 +11,8 @@ void ProgramFault::stop(const std::string& message) {
 }
 
 void ProgramFault::report(const std::string& message) {
-    DAVOLogManager::logAlert(message);
+    // Not shared(): a program without an app log is no fault, and reporting it would report again.
+    if (ProgramFaultLog* log = ProgramFaultLog::sharedIfSet()) log->logFault(message);
     std::fprintf(stderr, "%s\n", message.c_str());
     std::fflush(stderr);
 }
