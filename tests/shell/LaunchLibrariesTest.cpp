@@ -4,6 +4,7 @@
 // (the platform's tests check that the first use of each still works).
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -37,10 +38,11 @@ std::vector<std::string> loadedAmong(const std::string& maps, const std::vector<
     return found;
 }
 
-// The app on the example's scripts, its maps read when it prints its first view tree (it then
-// waits a second, so it is still there to read).
+// The app on the example's scripts, its maps read when it prints its first view tree. It then
+// waits a minute, far longer than reading them takes, so it is still there, and is ended once
+// they are read.
 struct Launch {
-    int status = -1;
+    ChildProcess::Result run;
     bool printedTree = false;
     std::string maps;
 };
@@ -49,7 +51,7 @@ Launch launchExample() {
     Launch launch;
     std::string folder = TestTemporaryFolder::make("launch");
     std::string events = folder + "/events";
-    FileSystem::writeAtomically(events, "dump\nwait 1\n");
+    FileSystem::writeAtomically(events, "dump\nwait 60\n");
     std::vector<std::string> arguments = {TALLYVANE_APP_BINARY,
                                           "--scripts",
                                           std::string(TALLYVANE_SOURCE_DIR) + "/examples/classic",
@@ -60,13 +62,12 @@ Launch launchExample() {
                                           "--exit-when-idle"};
     ChildProcess::Options options;
     options.onLine = [&](const std::string& line, pid_t child) {
-        if (!launch.printedTree && ViewTreeDumper::isTreeLine(line)) {
-            launch.printedTree = true;
-            launch.maps = mapsOf(std::to_string(child));
-        }
-        return true;
+        if (launch.printedTree || !ViewTreeDumper::isTreeLine(line)) return true;
+        launch.printedTree = true;
+        launch.maps = mapsOf(std::to_string(child));
+        return false;  // read: the child is ended
     };
-    launch.status = ChildProcess::run(arguments, options).status;
+    launch.run = ChildProcess::run(arguments, options);
     return launch;
 }
 
@@ -75,8 +76,9 @@ Launch launchExample() {
 TEST(LaunchLibrariesTest,
      ALaunchWithoutNetworkRealtimePNGsGIFsShapedTextKeychainStoreOrHTMLMapsNoneOfTheirLibraries) {
     Launch launch = launchExample();
-    EXPECT_EQ(launch.status, 0);
+    ASSERT_TRUE(launch.run.started);
     ASSERT_TRUE(launch.printedTree);
+    EXPECT_EQ(launch.run.signal, SIGKILL);  // ended here, not by its own exit or a crash
     // The maps were read: the engine and the libraries the launch does use are there.
     EXPECT_NE(launch.maps.find("libjavascriptcoregtk"), std::string::npos);
     EXPECT_NE(launch.maps.find("libjpeg."), std::string::npos);
