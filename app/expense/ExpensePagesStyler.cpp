@@ -1,14 +1,9 @@
 #include "app/expense/ExpensePagesStyler.h"
 
-#include <utility>
-
-#include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/CALayer.h"
-#include "platform/uikit/NSAttributedString.h"
-#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -36,8 +31,6 @@ void styleTextButton(const std::shared_ptr<UIButton>& button, const Font& font, 
     button->titleLabel()->setFont(font);
     button->setTitleColor(titleColour, UIControlStateNormal);
 }
-
-[[maybe_unused]] const bool kExpensePageLooksSet = ExpensePageLooks::setSharedAtLoad<ExpensePagesStyler>();
 }  // namespace
 
 // Image tables
@@ -141,54 +134,4 @@ void ExpensePagesStyler::styleReceiptImageView(const std::shared_ptr<UIImageView
     } else {
         imageView->layer()->setBorderWidth(0);
     }
-}
-
-// Expense page looks
-
-void ExpensePagesStyler::styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label,
-                                               const std::string& name) const {
-    if (!label) return;
-    label->setTextColor(UIColorTallyvane::brandGreen());
-    label->setFont(regular(16));
-    const std::string prefix = "Add \"";
-    NSMutableAttributedString text(prefix + name + "\" to Attendees");
-    NSRange whole{0, text.length()};
-    text.addAttribute(NSFontAttributeName, label->font(), whole);
-    text.addAttribute(NSForegroundColorAttributeName, label->textColor(), whole);
-    // Ranges count UTF-16 units, so the name's span is measured the same way.
-    NSRange nameRange{NSMutableAttributedString(prefix).length(), NSMutableAttributedString(name).length()};
-    if (nameRange.length > 0) text.addAttribute(NSFontAttributeName, bold(16), nameRange);
-    label->setTextAlignment(NSTextAlignment::Left);
-    label->setAttributedText(std::move(text));
-}
-
-void ExpensePagesStyler::styleViolationCard(
-    const std::shared_ptr<ListBaseViewCell>& cell,
-    const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin) const {
-    if (!cell) return;
-    S::styleShadowCard(cell, labelLeftMargin);
-    if (auto separator = cell->separatorLineView()) separator->setHidden(false);
-}
-
-void ExpensePagesStyler::styleIgnoreButton(const std::shared_ptr<UIButton>& button) const {
-    S::styleFilledButton(button,
-                         {"Ignore", UIColorTallyvane::textHeading(), UIColorTallyvane::buttonDefault()});
-}
-
-void ExpensePagesStyler::styleMergeExpenseButton(const std::shared_ptr<UIButton>& button,
-                                                 bool isEnabled) const {
-    S::styleFilledButton(button,
-                         {"Merge Expense", UIColor::whiteColor(),
-                          isEnabled ? UIColorTallyvane::buttonSuccess() : UIColorTallyvane::buttonDefault()});
-}
-
-void ExpensePagesStyler::styleDayPill(const std::shared_ptr<UILabel>& label) const {
-    if (!label) return;
-    label->setFont(regular(10));
-    label->setTextColor(UIColorTallyvane::textBody());
-    label->setBackgroundColor(UIColorTallyvane::background());
-    label->layer()->setMasksToBounds(true);
-    label->layer()->setCornerRadius(S::kPillCornerRadius);
-    label->layer()->setBorderColor(UIColor::clearColor());
-    label->layer()->setBorderWidth(0);
 }

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/lists/GenericRowStyler.h"
-#include "app/uikit/ExpensePageLooks.h"
 
 class UIButton;
 class UIImage;
@@ -14,10 +13,9 @@ class UILabel;
 class UIView;
 
 // The looks of the expense pages, on the generic rows' looks they build on (every look of
-// GenericRowStyler is the expense pages' too), and the expense page looks that ListPagesStyler
-// offers (ExpensePageLooks), which this library sets as the shared ones when it loads. The
-// capture pages above use them as well. Main thread only.
-class ExpensePagesStyler final : public GenericRowStyler, public ExpensePageLooks {
+// GenericRowStyler is the expense pages' too). The capture pages above use them as well. Main
+// thread only.
+class ExpensePagesStyler final : public GenericRowStyler {
 public:
     // Image tables: exact, case-sensitive; none for no type or one outside the table.
     static std::shared_ptr<UIImage> icon(const std::optional<std::string>& expenseType);
@@ -43,12 +41,4 @@ public:
     // Receipt and odometer photos; the empty form clears the image onto white with an outline.
     static void styleReceiptImageView(const std::shared_ptr<UIImageView>& imageView);
     static void styleReceiptImageView(const std::shared_ptr<UIImageView>& imageView, bool isEmpty);
-
-    // The expense page looks, as ListPagesStyler's operations of the same names describe them.
-    void styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name) const override;
-    void styleViolationCard(const std::shared_ptr<ListBaseViewCell>& cell,
-                            const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin) const override;
-    void styleIgnoreButton(const std::shared_ptr<UIButton>& button) const override;
-    void styleMergeExpenseButton(const std::shared_ptr<UIButton>& button, bool isEnabled) const override;
-    void styleDayPill(const std::shared_ptr<UILabel>& label) const override;
 };

@@ -5,12 +5,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/uikit/ExpensePageLooks.h"
-#include "app/uikit/PolicyListLooks.h"
-#include "app/uikit/ReportPageLooks.h"
 #include "app/uikit/SectionHeaderViewCell.h"
 #include "app/uikit/TallyvaneLoadingSpinner.h"
-#include "app/uikit/TripsListLooks.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewTallyvane.h"
@@ -185,115 +181,11 @@ void ListPagesStyler::styleLinkLabelRegular15(const std::shared_ptr<UILabel>& la
 
 // Pills
 
-void ListPagesStyler::styleDayPill(const std::shared_ptr<UILabel>& label) {
-    ExpensePageLooks::callShared(&ExpensePageLooks::styleDayPill, label);
-}
-
-void ListPagesStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
-                                            const std::string& status) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleReportStatusPill, label, status);
-}
-
-void ListPagesStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleRatingLabel, label, rating);
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reportStatusBackgroundColor(const std::string& status) {
-    return ReportPageLooks::callShared(&ReportPageLooks::reportStatusBackgroundColor, status);
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reportStatusTextColor(const std::string& status) {
-    return ReportPageLooks::callShared(&ReportPageLooks::reportStatusTextColor, status);
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::ratingColor(const std::string& rating) {
-    return ReportPageLooks::callShared(&ReportPageLooks::ratingColor, rating);
-}
-
-std::shared_ptr<UIImage> ListPagesStyler::expenseTypeIcon(const std::optional<std::string>& type) {
-    return ReportPageLooks::callShared(&ReportPageLooks::expenseTypeIcon, type);
-}
-
-std::shared_ptr<UIImage> ListPagesStyler::expenseTypeThumbnail(const std::optional<std::string>& type) {
-    return ReportPageLooks::callShared(&ReportPageLooks::expenseTypeThumbnail, type);
-}
-
-std::shared_ptr<UIImage> ListPagesStyler::ratingIcon(const std::optional<std::string>& rating) {
-    return ReportPageLooks::callShared(&ReportPageLooks::ratingIcon, rating);
-}
-
-void ListPagesStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) {
-    TripsListLooks::callShared(&TripsListLooks::styleReservationTitleLabel, label);
-}
-
-void ListPagesStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& label,
-                                                 const std::string& status) {
-    TripsListLooks::callShared(&TripsListLooks::styleReservationStatusPill, label, status);
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBackgroundColor(const std::string& status) {
-    return TripsListLooks::callShared(&TripsListLooks::reservationStatusBackgroundColor, status);
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBorderColor(const std::string& status) {
-    return TripsListLooks::callShared(&TripsListLooks::reservationStatusBorderColor, status);
-}
-
-std::shared_ptr<UIColor> ListPagesStyler::reservationStatusTextColor(const std::string& status) {
-    return TripsListLooks::callShared(&TripsListLooks::reservationStatusTextColor, status);
-}
-
-void ListPagesStyler::stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive) {
-    PolicyListLooks::callShared(&PolicyListLooks::stylePolicyNameLabel, label, isActive);
-}
-
 // Scanning labels
-
-void ListPagesStyler::styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
-                                           bool hasFailed) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleScanStatusLabel, label, hasFailed);
-}
-
-void ListPagesStyler::styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
-                                         bool isSubtitleVisible, bool isScanningIconVisible) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleScanningLabel, label, isSubtitleVisible,
-                                isScanningIconVisible);
-}
 
 // Other text
 
-void ListPagesStyler::styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name) {
-    ExpensePageLooks::callShared(&ExpensePageLooks::styleAddAttendeeLabel, label, name);
-}
-
-void ListPagesStyler::showUnreadIndicator(const std::shared_ptr<UILabel>& label,
-                                          const std::shared_ptr<UIView>& line) {
-    ReportPageLooks::callShared(&ReportPageLooks::showUnreadIndicator, label, line);
-}
-
-void ListPagesStyler::styleReportTitle(const std::shared_ptr<UILabel>& label,
-                                       const std::shared_ptr<UITextView>& textView, bool isReadonly) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleReportTitle, label, textView, isReadonly);
-}
-
 // Buttons
-
-void ListPagesStyler::styleAddExpenseButton(const std::shared_ptr<UIButton>& button) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleAddExpenseButton, button);
-}
-
-void ListPagesStyler::styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
-                                              bool isHidden) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleSubmitReportButton, button, isEnabled, isHidden);
-}
-
-void ListPagesStyler::styleIgnoreButton(const std::shared_ptr<UIButton>& button) {
-    ExpensePageLooks::callShared(&ExpensePageLooks::styleIgnoreButton, button);
-}
-
-void ListPagesStyler::styleMergeExpenseButton(const std::shared_ptr<UIButton>& button, bool isEnabled) {
-    ExpensePageLooks::callShared(&ExpensePageLooks::styleMergeExpenseButton, button, isEnabled);
-}
 
 void ListPagesStyler::styleFilledButton(const std::shared_ptr<UIButton>& button,
                                         const FilledButtonLook& look) {
@@ -365,10 +257,6 @@ void ListPagesStyler::styleCardRowCell(const std::shared_ptr<ListBaseViewCell>& 
     setContentBackground(*cell, UIColorTallyvane::background());
 }
 
-void ListPagesStyler::stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
-    PolicyListLooks::callShared(&PolicyListLooks::stylePolicyCardRowCell, cell);
-}
-
 void ListPagesStyler::styleCardTopRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
     setMargins(*cell, {kCardEndMargin, kCardSideMargin, kCardSideMargin, kZero});
@@ -404,10 +292,6 @@ void ListPagesStyler::styleSectionHeaderCell(const std::shared_ptr<ListBaseViewC
     if (!cell) return;
     setMargins(*cell, {kZero, kZero, kZero, kZero});
     setMainViewBackground(*cell, UIColorTallyvane::background());
-}
-
-void ListPagesStyler::styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleReportListBackground, cell);
 }
 
 // Tables and plain views
@@ -515,35 +399,6 @@ void ListPagesStyler::styleShadowCard(const std::shared_ptr<ListBaseViewCell>& c
         layer->setShadowRadius(kShadowBlurRadius);
     }
     cell->setSeparatorLineHasLeftInset(false);
-}
-
-void ListPagesStyler::styleViolationCard(const std::shared_ptr<ListBaseViewCell>& cell,
-                                         const std::shared_ptr<NSLayoutConstraint>& labelLeftMargin) {
-    ExpensePageLooks::callShared(&ExpensePageLooks::styleViolationCard, cell, labelLeftMargin);
-}
-
-void ListPagesStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
-                                         const std::shared_ptr<NSLayoutConstraint>& topPadding) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleReportComment, cell, topPadding);
-}
-
-void ListPagesStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
-                                         const std::shared_ptr<UILabel>& title,
-                                         const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {
-    ReportPageLooks::callShared(&ReportPageLooks::styleReportHistory, cell, title, spinner);
-}
-
-void ListPagesStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
-                                       const std::shared_ptr<UILabel>& title,
-                                       const std::shared_ptr<UILabel>& subtitle) {
-    TripsListLooks::callShared(&TripsListLooks::styleTripsFooter, cell, title, subtitle);
-}
-
-void ListPagesStyler::styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
-                                       const std::shared_ptr<UILabel>& date,
-                                       const std::shared_ptr<UILabel>& title,
-                                       const std::shared_ptr<UILabel>& details) {
-    TripsListLooks::callShared(&TripsListLooks::styleReservation, cell, date, title, details);
 }
 
 void ListPagesStyler::styleContact(const std::shared_ptr<UITableViewCell>& cell,

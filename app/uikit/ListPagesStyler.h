@@ -33,10 +33,11 @@ class UIView;
 // report and account rows) are templates over the cell: they read the cell's outlets
 // where the cell's type is known and leave the work to the functions below them.
 //
-// The looks that are one feature's own are that feature's code: the report pages' (and the
-// scanning label's) come from ReportPageLooks, the trips list's from TripsListLooks, the expense
-// pages' from ExpensePageLooks and the policy lists' from PolicyListLooks, which the report,
-// expense and workspaces libraries give when they load.
+// The looks that are one feature's own (marked below as a report page, trips list, expense page or
+// policy list look) are declared here with the rest but defined in that feature's library, beside
+// the pages they style: app/report, app/report/tabs, app/expense and app/workspaces, each in its
+// ListPagesStyler<Feature>Looks.cpp. Only that library and those above it call them; a program
+// without it that calls one does not link.
 class ListPagesStyler {
 public:
     ListPagesStyler() = delete;

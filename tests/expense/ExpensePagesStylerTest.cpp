@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "app/expense/ExpensePagesStyler.h"
-#include "app/uikit/ExpensePageLooks.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/CALayer.h"
@@ -23,6 +22,14 @@
 #include "tests/uikit/StylerImageNames.h"
 
 class ExpensePagesStylerTest : public AppHomeFixture {};
+
+namespace {
+// A cell of the attendee page's kind, whose label's left margin is an outlet.
+struct LabelMarginCell : ListBaseViewCell {
+    std::shared_ptr<NSLayoutConstraint> labelLeftMarginConstraint() const { return labelLeftMargin; }
+    std::shared_ptr<NSLayoutConstraint> labelLeftMargin;
+};
+}  // namespace
 
 TEST_F(ExpensePagesStylerTest, ImageTablesCompareExactlyAndReadOnlyExpensesShowTheMissingReceipt) {
     StylerImageNames images(
@@ -130,14 +137,16 @@ TEST_F(ExpensePagesStylerTest, TheMergePagesButtonsTheDayPillAndTheViolationCard
     EXPECT_TRUE(pill->layer()->masksToBounds());
 
     // The violation card is the shadow card with its separator shown.
-    CardCell card;
+    auto violationCell = std::make_shared<LabelMarginCell>();
+    CardCell card(violationCell);
     auto label = std::make_shared<UILabel>();
     card.card->addSubview(label);
     auto labelMargin = label->leftAnchor().constraintEqualToAnchor(card.card->leftAnchor(), 5);
+    violationCell->labelLeftMargin = labelMargin;
     card.separator->setHidden(true);
-    ListPagesStyler::styleShadowCard(card.cell, labelMargin);
+    ListPagesStyler::styleShadowCardCell(violationCell);
     EXPECT_TRUE(card.separator->isHidden());
-    ExpensePageLooks::shared()->styleViolationCard(card.cell, labelMargin);
+    ListPagesStyler::styleViolationCardCell(violationCell);
     EXPECT_FALSE(card.separator->isHidden());
     EXPECT_EQ(labelMargin->constant(), 20);
     EXPECT_EQ(card.marginConstants(), (std::vector<double>{0, 0, 0, 0}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/uikit/ListBaseViewCell.h"
@@ -11,13 +12,15 @@
 
 // A card cell wired like a nib wires it: main view, four margins, separator with its inset.
 struct CardCell {
-    std::shared_ptr<ListBaseViewCell> cell = std::make_shared<ListBaseViewCell>();
+    std::shared_ptr<ListBaseViewCell> cell;
     std::shared_ptr<UIShadowView> card = std::make_shared<UIShadowView>();
     std::shared_ptr<UIView> separator = std::make_shared<UIView>();
     std::vector<std::shared_ptr<NSLayoutConstraint>> margins;
     std::shared_ptr<NSLayoutConstraint> inset;
 
-    CardCell() {
+    // On a plain list cell, or on the cell given (one of a kind with outlets of its own).
+    explicit CardCell(std::shared_ptr<ListBaseViewCell> made = std::make_shared<ListBaseViewCell>())
+        : cell(std::move(made)) {
         cell->contentView()->addSubview(card);
         card->addSubview(separator);
         auto content = cell->contentView();

@@ -8,10 +8,6 @@
 #include "app/runtime/BottomPanelTargetLookup.h"
 #include "app/runtime/PageControllerLookup.h"
 #include "app/runtime/RuntimePalette.h"
-#include "app/uikit/ExpensePageLooks.h"
-#include "app/uikit/PolicyListLooks.h"
-#include "app/uikit/ReportPageLooks.h"
-#include "app/uikit/TripsListLooks.h"
 
 TEST(SharedImplementationsTest, EveryLibraryAboveSetsItsImplementationWhenItLoads) {
     EXPECT_NE(PageControllerLookup::shared(), nullptr);     // the page core
@@ -20,8 +16,4 @@ TEST(SharedImplementationsTest, EveryLibraryAboveSetsItsImplementationWhenItLoad
     EXPECT_NE(ElementStyle::shared(), nullptr);             // the UI kit
     EXPECT_NE(ModalDismisser::shared(), nullptr);           // the shell
     EXPECT_NE(HybridShell::shared(), nullptr);              // the shell
-    EXPECT_NE(ReportPageLooks::shared(), nullptr);          // the report pages
-    EXPECT_NE(ExpensePageLooks::shared(), nullptr);         // the expense pages
-    EXPECT_NE(TripsListLooks::shared(), nullptr);           // the trips list
-    EXPECT_NE(PolicyListLooks::shared(), nullptr);          // the policy lists
 }

@@ -21,27 +21,9 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/support/AppHomeFixture.h"
-#include "tests/support/ScriptFixture.h"
 #include "tests/uikit/StylerImageNames.h"
 
 class ListPagesStylerTest : public AppHomeFixture {};
-class ListPagesStylerFaultTest : public ScriptFixture {};
-
-// The report and expense pages' own looks are their libraries' code, absent from a program of
-// the UI kit alone: asked for there, they leave the views as they are and say so once.
-TEST_F(ListPagesStylerFaultTest, AFeaturesLookAskedForBeforeItsLibrarySetItIsReportedOnceAndChangesNothing) {
-    auto button = std::make_shared<UIButton>();
-    ListPagesStyler::styleSubmitReportButton(button, true, true);
-    ListPagesStyler::styleAddExpenseButton(button);
-    EXPECT_EQ(button->titleForState(UIControlStateNormal), "");
-    EXPECT_FALSE(button->isHidden());
-    EXPECT_EQ(countLogged("Nothing implements ReportPageLooks"), 1);
-
-    auto label = std::make_shared<UILabel>();
-    ListPagesStyler::styleAddAttendeeLabel(label, "Zoe");
-    EXPECT_EQ(label->text(), "");
-    EXPECT_EQ(countLogged("Nothing implements ExpensePageLooks"), 1);
-}
 
 TEST_F(ListPagesStylerTest, ViewsAndImageViewsTakeTheirSizeAtTheTimeOfTheCall) {
     auto preview = std::make_shared<UIImageView>(CGRect(4, 5, 10, 80));

@@ -8,7 +8,7 @@
 #include "platform/uikit/UIRectCorner.h"
 #include "tests/lists/CardCellFixture.h"
 
-TEST(PolicyStylerTest, APolicyCardIsACardRowFifteenBelowTheRowAbove) {
+TEST(ListPagesStylerPolicyLooksTest, APolicyCardIsACardRowFifteenBelowTheRowAbove) {
     CardCell card;
     ListPagesStyler::styleCardBottomRowCell(card.cell);
     ListPagesStyler::stylePolicyCardRowCell(card.cell);

@@ -1,5 +1,3 @@
-#include "app/report/tabs/TripsStyler.h"
-
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -8,6 +6,9 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableViewCell.h"
+
+// The trips list's own looks among ListPagesStyler's: reservation rows, their status pills and
+// colours, and the list's footer.
 
 namespace {
 using Colour = std::shared_ptr<UIColor>;
@@ -35,16 +36,14 @@ Colour reservationBrandColour(const std::string& lowercasedStatus) {
                               {"drop off", P::brandGreen()}},
                              nullptr);
 }
-
-[[maybe_unused]] const bool kTripsListLooksSet = TripsListLooks::setSharedAtLoad<TripsStyler>();
 }  // namespace
 
-void TripsStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) const {
+void ListPagesStyler::styleReservationTitleLabel(const std::shared_ptr<UILabel>& label) {
     S::styleLabelBold16Heading(label);
 }
 
-void TripsStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& label,
-                                             const std::string& status) const {
+void ListPagesStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& label,
+                                                 const std::string& status) {
     if (!label) return;
     label->setFont(regular(10));
     label->setTextColor(reservationStatusTextColor(status));
@@ -54,35 +53,35 @@ void TripsStyler::styleReservationStatusPill(const std::shared_ptr<UILabel>& lab
     label->layer()->setCornerRadius(7);
 }
 
-std::shared_ptr<UIColor> TripsStyler::reservationStatusBackgroundColor(const std::string& status) const {
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBackgroundColor(const std::string& status) {
     auto key = S::lowercased(status);
     if (auto brand = reservationBrandColour(key)) return brand;
     return key == "scheduled" ? UIColor::whiteColor() : UIColorTallyvane::textSupporting();
 }
 
-std::shared_ptr<UIColor> TripsStyler::reservationStatusBorderColor(const std::string& status) const {
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusBorderColor(const std::string& status) {
     if (auto brand = reservationBrandColour(S::lowercased(status))) return brand;
     return UIColorTallyvane::textSupporting();
 }
 
-std::shared_ptr<UIColor> TripsStyler::reservationStatusTextColor(const std::string& status) const {
+std::shared_ptr<UIColor> ListPagesStyler::reservationStatusTextColor(const std::string& status) {
     auto key = S::lowercased(status);
     if (reservationBrandColour(key)) return UIColor::whiteColor();
     return key == "scheduled" ? UIColorTallyvane::textSupporting() : UIColor::whiteColor();
 }
 
-void TripsStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
-                                   const std::shared_ptr<UILabel>& title,
-                                   const std::shared_ptr<UILabel>& subtitle) const {
+void ListPagesStyler::styleTripsFooter(const std::shared_ptr<UITableViewCell>& cell,
+                                       const std::shared_ptr<UILabel>& title,
+                                       const std::shared_ptr<UILabel>& subtitle) {
     S::setContentBackground(*cell, UIColorTallyvane::background());
     S::styleLabel(title, bold(18), UIColorTallyvane::textHeading());
     S::styleLabel(subtitle, regular(16), UIColorTallyvane::textBody());
 }
 
-void TripsStyler::styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
-                                   const std::shared_ptr<UILabel>& date,
-                                   const std::shared_ptr<UILabel>& title,
-                                   const std::shared_ptr<UILabel>& details) const {
+void ListPagesStyler::styleReservation(const std::shared_ptr<ListBaseViewCell>& cell,
+                                       const std::shared_ptr<UILabel>& date,
+                                       const std::shared_ptr<UILabel>& title,
+                                       const std::shared_ptr<UILabel>& details) {
     S::setContentBackground(*cell, UIColorTallyvane::background());
     if (date) date->setTextColor(UIColorTallyvane::textSupporting());
     if (title) title->setTextColor(UIColorTallyvane::textHeading());

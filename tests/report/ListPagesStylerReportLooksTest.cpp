@@ -18,9 +18,9 @@
 #include "tests/support/AppHomeFixture.h"
 #include "tests/uikit/StylerImageNames.h"
 
-class ReportStylerTest : public AppHomeFixture {};
+class ListPagesStylerReportLooksTest : public AppHomeFixture {};
 
-TEST_F(ReportStylerTest, StatusPillsLowerCaseTheStatusAndFallBackToTheLastRow) {
+TEST_F(ListPagesStylerReportLooksTest, StatusPillsLowerCaseTheStatusAndFallBackToTheLastRow) {
     auto pill = std::make_shared<UILabel>();
     ListPagesStyler::styleReportStatusPill(pill, "UnRePorted");
     EXPECT_EQ(pill->backgroundColor(), UIColor::whiteColor());
@@ -57,7 +57,7 @@ TEST_F(ReportStylerTest, StatusPillsLowerCaseTheStatusAndFallBackToTheLastRow) {
     EXPECT_EQ(ListPagesStyler::ratingColor("unknown"), UIColorTallyvane::textSupporting());
 }
 
-TEST_F(ReportStylerTest, ImageTablesCompareExactly) {
+TEST_F(ListPagesStylerReportLooksTest, ImageTablesCompareExactly) {
     StylerImageNames images(
         {"icon-cash", "icon-transaction-pending", "thumbnail-e-receipt", "thumbnail-card", "icon-distance",
          "report_ptb_na", "report_ptb_not_advise"},
@@ -78,7 +78,7 @@ TEST_F(ReportStylerTest, ImageTablesCompareExactly) {
 }
 
 // The report pages' own looks among the list styles are this library's, reached by their names.
-TEST_F(ReportStylerTest, UnreadIndicatorFadesAfterTwoSecondsAndRestartsOpaque) {
+TEST_F(ListPagesStylerReportLooksTest, UnreadIndicatorFadesAfterTwoSecondsAndRestartsOpaque) {
     auto label = std::make_shared<UILabel>();
     auto line = std::make_shared<UIView>();
     // The animations of these two views only: an earlier test's may still be running.
@@ -109,7 +109,7 @@ TEST_F(ReportStylerTest, UnreadIndicatorFadesAfterTwoSecondsAndRestartsOpaque) {
     EXPECT_EQ(std::get<double>(running().front().from), 1);
 }
 
-TEST_F(ReportStylerTest, TheSubmitAndAddButtonsTheScanningLabelsAndTheListBackground) {
+TEST_F(ListPagesStylerReportLooksTest, TheSubmitAndAddButtonsTheScanningLabelsAndTheListBackground) {
     auto submit = std::make_shared<UIButton>();
     ListPagesStyler::styleSubmitReportButton(submit, false, false);
     EXPECT_TRUE(submit->isEnabled());

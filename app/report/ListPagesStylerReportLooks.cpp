@@ -1,5 +1,3 @@
-#include "app/report/ReportStyler.h"
-
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
@@ -16,6 +14,9 @@
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewAnimator.h"
 
+// The report pages' own looks among ListPagesStyler's, and the scanning label's that the expense
+// page shares with them.
+
 namespace {
 using Colour = std::shared_ptr<UIColor>;
 using S = ListPagesStyler;
@@ -26,12 +27,10 @@ std::shared_ptr<UIFont> regular(double size) {
 std::shared_ptr<UIFont> bold(double size) {
     return UIFontTallyvane::appFontBoldOfSize(size);
 }
-
-[[maybe_unused]] const bool kReportPageLooksSet = ReportPageLooks::setSharedAtLoad<ReportStyler>();
 }  // namespace
 
-void ReportStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
-                                         const std::string& status) const {
+void ListPagesStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
+                                            const std::string& status) {
     if (!label) return;
     label->setFont(regular(10));
     label->setTextColor(reportStatusTextColor(status));
@@ -47,11 +46,11 @@ void ReportStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,
     }
 }
 
-void ReportStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) const {
+void ListPagesStyler::styleRatingLabel(const std::shared_ptr<UILabel>& label, const std::string& rating) {
     if (label) label->setTextColor(ratingColor(rating));
 }
 
-std::shared_ptr<UIColor> ReportStyler::reportStatusBackgroundColor(const std::string& status) const {
+std::shared_ptr<UIColor> ListPagesStyler::reportStatusBackgroundColor(const std::string& status) {
     using P = UIColorTallyvane;
     return S::lookUp<Colour>(S::lowercased(status),
                              {{"draft", P::reportStatusDraft()},
@@ -63,7 +62,7 @@ std::shared_ptr<UIColor> ReportStyler::reportStatusBackgroundColor(const std::st
                              P::textSupporting());
 }
 
-std::shared_ptr<UIColor> ReportStyler::reportStatusTextColor(const std::string& status) const {
+std::shared_ptr<UIColor> ListPagesStyler::reportStatusTextColor(const std::string& status) {
     using P = UIColorTallyvane;
     return S::lookUp<Colour>(S::lowercased(status),
                              {{"draft", P::reportStatusDraftText()},
@@ -75,7 +74,7 @@ std::shared_ptr<UIColor> ReportStyler::reportStatusTextColor(const std::string& 
                              UIColor::whiteColor());
 }
 
-std::shared_ptr<UIColor> ReportStyler::ratingColor(const std::string& rating) const {
+std::shared_ptr<UIColor> ListPagesStyler::ratingColor(const std::string& rating) {
     using P = UIColorTallyvane;
     return S::lookUp<Colour>(
         S::lowercased(rating),
@@ -83,7 +82,7 @@ std::shared_ptr<UIColor> ReportStyler::ratingColor(const std::string& rating) co
         P::textSupporting());
 }
 
-std::shared_ptr<UIImage> ReportStyler::expenseTypeIcon(const std::optional<std::string>& type) const {
+std::shared_ptr<UIImage> ListPagesStyler::expenseTypeIcon(const std::optional<std::string>& type) {
     return S::imageFromTable(type, {{"distance", "icon-distance"},
                                     {"time", "icon-time"},
                                     {"per-diem", "icon-per-diem"},
@@ -101,7 +100,7 @@ std::shared_ptr<UIImage> ReportStyler::expenseTypeIcon(const std::optional<std::
                                     {"violation_pending", "icon-card-unknown"}});
 }
 
-std::shared_ptr<UIImage> ReportStyler::expenseTypeThumbnail(const std::optional<std::string>& type) const {
+std::shared_ptr<UIImage> ListPagesStyler::expenseTypeThumbnail(const std::optional<std::string>& type) {
     return S::imageFromTable(type, {{"distance", "thumbnail-distance"},
                                     {"time", "thumbnail-time"},
                                     {"per-diem", "thumbnail-per-diem"},
@@ -117,7 +116,7 @@ std::shared_ptr<UIImage> ReportStyler::expenseTypeThumbnail(const std::optional<
                                     {"imported-card", "thumbnail-card"}});
 }
 
-std::shared_ptr<UIImage> ReportStyler::ratingIcon(const std::optional<std::string>& rating) const {
+std::shared_ptr<UIImage> ListPagesStyler::ratingIcon(const std::optional<std::string>& rating) {
     return S::imageFromTable(rating, {{"bad", "report_ptb_not_advise"},
                                       {"neutral", "report_ptb_just_right"},
                                       {"great", "report_ptb_earned"},
@@ -126,15 +125,15 @@ std::shared_ptr<UIImage> ReportStyler::ratingIcon(const std::optional<std::strin
 
 // Report page looks
 
-void ReportStyler::styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
-                                        bool hasFailed) const {
+void ListPagesStyler::styleScanStatusLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                           bool hasFailed) {
     if (!label) return;
     label->setTextFont(regular(14));
     label->setTextColor(hasFailed ? UIColorTallyvane::brandRed() : UIColorTallyvane::brandGreen());
 }
 
-void ReportStyler::styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
-                                      bool isSubtitleVisible, bool isScanningIconVisible) const {
+void ListPagesStyler::styleScanningLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& label,
+                                         bool isSubtitleVisible, bool isScanningIconVisible) {
     if (!label) return;
     label->setTextFont(bold(14));
     label->setTextColor(UIColorTallyvane::brandGreen());
@@ -144,8 +143,8 @@ void ReportStyler::styleScanningLabel(const std::shared_ptr<CapturelyningAnimate
     label->setIsScanningIconVisible(isScanningIconVisible);
 }
 
-void ReportStyler::showUnreadIndicator(const std::shared_ptr<UILabel>& label,
-                                       const std::shared_ptr<UIView>& line) const {
+void ListPagesStyler::showUnreadIndicator(const std::shared_ptr<UILabel>& label,
+                                          const std::shared_ptr<UIView>& line) {
     if (label) {
         label->setTextColor(UIColorTallyvane::brandGreen());
         label->setFont(bold(12));
@@ -163,8 +162,8 @@ void ReportStyler::showUnreadIndicator(const std::shared_ptr<UILabel>& label,
         nullptr);
 }
 
-void ReportStyler::styleReportTitle(const std::shared_ptr<UILabel>& label,
-                                    const std::shared_ptr<UITextView>& textView, bool isReadonly) const {
+void ListPagesStyler::styleReportTitle(const std::shared_ptr<UILabel>& label,
+                                       const std::shared_ptr<UITextView>& textView, bool isReadonly) {
     if (textView) {
         textView->setScrollEnabled(false);
         textView->setTextContainerInset(UIEdgeInsetsZero);
@@ -178,21 +177,21 @@ void ReportStyler::styleReportTitle(const std::shared_ptr<UILabel>& label,
     S::styleLabel(label, bold(12), UIColorTallyvane::textHeading());
 }
 
-void ReportStyler::styleAddExpenseButton(const std::shared_ptr<UIButton>& button) const {
+void ListPagesStyler::styleAddExpenseButton(const std::shared_ptr<UIButton>& button) {
     S::styleFilledButton(button,
                          {"Add Expense", UIColorTallyvane::textHeading(), UIColorTallyvane::buttonDefault()});
 }
 
-void ReportStyler::styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
-                                           bool isHidden) const {
+void ListPagesStyler::styleSubmitReportButton(const std::shared_ptr<UIButton>& button, bool isEnabled,
+                                              bool isHidden) {
     S::styleFilledButton(
         button, {"Submit Report", isEnabled ? UIColor::whiteColor() : UIColorTallyvane::textSupporting(),
                  isEnabled ? UIColorTallyvane::buttonSuccess() : UIColorTallyvane::buttonDefault()});
     if (button) button->setHidden(isHidden);
 }
 
-void ReportStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
-                                      const std::shared_ptr<NSLayoutConstraint>& topPadding) const {
+void ListPagesStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>& cell,
+                                         const std::shared_ptr<NSLayoutConstraint>& topPadding) {
     if (!cell) return;
     if (auto mainView = cell->mainView()) mainView->setRoundCorners(0);
     if (topPadding) topPadding->setConstant(0);
@@ -200,9 +199,9 @@ void ReportStyler::styleReportComment(const std::shared_ptr<ListBaseViewCell>& c
     S::styleCardShadow(cell, true);
 }
 
-void ReportStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
-                                      const std::shared_ptr<UILabel>& title,
-                                      const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) const {
+void ListPagesStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& cell,
+                                         const std::shared_ptr<UILabel>& title,
+                                         const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {
     if (!cell) return;
     if (auto bottom = cell->bottomMarginConstraint()) bottom->setConstant(12);
     if (spinner) {
@@ -213,7 +212,7 @@ void ReportStyler::styleReportHistory(const std::shared_ptr<ListBaseViewCell>& c
     S::styleLabel(title, regular(12), UIColorTallyvane::textSupporting());
 }
 
-void ReportStyler::styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) const {
+void ListPagesStyler::styleReportListBackground(const std::shared_ptr<ListBaseViewCell>& cell) {
     auto mainView = cell ? cell->mainView() : nullptr;
     if (!mainView) return;
     mainView->setShouldShadowBeExtended(false);

@@ -1,5 +1,3 @@
-#include "app/workspaces/PolicyStyler.h"
-
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
@@ -7,19 +5,19 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UILabel.h"
 
+// The policy lists' own looks among ListPagesStyler's: the policy card row and the policy name.
+
 namespace {
 constexpr double kPolicyCardTopMargin = 15;
-
-[[maybe_unused]] const bool kPolicyListLooksSet = PolicyListLooks::setSharedAtLoad<PolicyStyler>();
 }  // namespace
 
-void PolicyStyler::stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive) const {
+void ListPagesStyler::stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive) {
     ListPagesStyler::styleLabel(
         label, isActive ? UIFontTallyvane::appFontBoldOfSize(17) : UIFontTallyvane::appFontRegularOfSize(17),
         UIColorTallyvane::textSupporting());
 }
 
-void PolicyStyler::stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) const {
+void ListPagesStyler::stylePolicyCardRowCell(const std::shared_ptr<ListBaseViewCell>& cell) {
     if (!cell) return;
     ListPagesStyler::styleCardRowCell(cell);
     if (auto c = cell->topMarginConstraint()) c->setConstant(kPolicyCardTopMargin);
