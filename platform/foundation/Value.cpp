@@ -19,6 +19,8 @@ const Value::Array kEmptyArray;
 const Value::Dictionary kEmptyDictionary;
 }  // namespace
 
+Value::Value(const char* s) : storage_(std::string(s)) {}
+
 Value::Value(unsigned long i) {
     if (i > static_cast<unsigned long>(std::numeric_limits<std::int64_t>::max())) {
         storage_ = Number{static_cast<double>(i)};

@@ -99,7 +99,10 @@ public:
     Value(unsigned i) : storage_(Number{static_cast<std::int64_t>(i)}) {}
     Value(unsigned long i);
     Value(double d) : storage_(Number{d}) {}
-    Value(const char* s) : storage_(std::string(s)) {}
+    // Out of line: GCC 12, inlining the copy of a literal longer than the string's inline buffer
+    // into the caller, takes it for a read or write past that buffer (-Warray-bounds,
+    // -Wstringop-overflow, -Wstringop-overread).
+    Value(const char* s);
     Value(std::string s) : storage_(std::move(s)) {}
     Value(std::string_view s) : storage_(std::string(s)) {}
     Value(Array a);

@@ -82,8 +82,8 @@ void AcceptPolicyJoinRequestInboxTaskViewController::setUpTaskView() {
     if (groups && groups->isDictionary()) {
         for (const auto& [policyID, group] : groups->asDictionary()) appendGroup(policyID, group);
     } else {
-        DAVOLogManager::logInfo(std::string(kTaskType) +
-                                " task: no valid \"joinRequests\", the entry is left out");
+        DAVOLogManager::logInfo(DAVOLogManager::logMessage(
+            "%@ task: no valid \"joinRequests\", the entry is left out", {kTaskType}));
     }
     InboxTaskTable::setTableHeight(*this, calculateTableHeight());
     tableView()->reloadData();
