@@ -8,8 +8,9 @@
 // The library's own display (so --benchmark_format and the colour flags keep working) and,
 // after a console table, one summary line for every benchmark that measured a pair of
 // alternatives: the counter "ratio" (measured time over reference time), against the
-// counter "goal" (the most the ratio may be) when the benchmark sets one, and one line for every
-// benchmark that failed, with why.
+// counter "goal" (the most the ratio may be) when the benchmark sets one, and the same for each
+// further floor it is gated on ("<floor>_ratio" against "<floor>_goal"), and one line for
+// every benchmark that failed, with why.
 class BenchRatios : public benchmark::BenchmarkReporter {
 public:
     BenchRatios();

@@ -301,7 +301,10 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
         state.counters["bare_function_ns"] = bareSeconds * 1e9 / kBareCallsPerPass;
         state.counters["ratio"] = promiseNs / pingPongNs;
         state.counters["thread_ratio"] = promise / threadSeconds;
+        // Gated on both floors: the host's own queues, and two standard threads, which a slowdown
+        // of the queues themselves cannot hide behind.
         state.counters["goal"] = 1.5;
+        state.counters["thread_goal"] = 1.5;
     }
     // Values of the runtime are dropped on its thread, before the host goes.
     onJSThread(*host, [&] {
