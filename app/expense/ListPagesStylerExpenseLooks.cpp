@@ -16,13 +16,6 @@
 
 namespace {
 using S = ListPagesStyler;
-
-std::shared_ptr<UIFont> regular(double size) {
-    return UIFontTallyvane::appFontRegularOfSize(size);
-}
-std::shared_ptr<UIFont> bold(double size) {
-    return UIFontTallyvane::appFontBoldOfSize(size);
-}
 }  // namespace
 
 void ListPagesStyler::styleAddAttendeeLabel(const std::shared_ptr<UILabel>& label, const std::string& name) {

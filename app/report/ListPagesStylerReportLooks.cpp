@@ -20,13 +20,6 @@
 namespace {
 using Colour = std::shared_ptr<UIColor>;
 using S = ListPagesStyler;
-
-std::shared_ptr<UIFont> regular(double size) {
-    return UIFontTallyvane::appFontRegularOfSize(size);
-}
-std::shared_ptr<UIFont> bold(double size) {
-    return UIFontTallyvane::appFontBoldOfSize(size);
-}
 }  // namespace
 
 void ListPagesStyler::styleReportStatusPill(const std::shared_ptr<UILabel>& label,

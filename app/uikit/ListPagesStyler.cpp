@@ -30,13 +30,6 @@ constexpr double kButtonCornerRadius = 18;
 using Colour = std::shared_ptr<UIColor>;
 using Font = std::shared_ptr<UIFont>;
 
-Font regular(double size) {
-    return UIFontTallyvane::appFontRegularOfSize(size);
-}
-Font bold(double size) {
-    return UIFontTallyvane::appFontBoldOfSize(size);
-}
-
 void styleLeftAlignedLabel(const std::shared_ptr<UILabel>& label, const Font& font, const Colour& colour) {
     ListPagesStyler::styleLabel(label, font, colour);
     if (label) label->setTextAlignment(NSTextAlignment::Left);
@@ -71,6 +64,14 @@ void styleOutlinedButton(const std::shared_ptr<UIButton>& button, const Font& fo
     button->layer()->setCornerRadius(button->frame().size.height / 2);
 }
 }  // namespace
+
+std::shared_ptr<UIFont> ListPagesStyler::regular(double size) {
+    return UIFontTallyvane::appFontRegularOfSize(size);
+}
+
+std::shared_ptr<UIFont> ListPagesStyler::bold(double size) {
+    return UIFontTallyvane::appFontBoldOfSize(size);
+}
 
 // Shared pieces
 

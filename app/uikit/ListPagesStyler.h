@@ -75,8 +75,11 @@ public:
     // Bold 17 when active, else regular 17; textSupporting (a policy list look).
     static void stylePolicyNameLabel(const std::shared_ptr<UILabel>& label, bool isActive);
 
-    // Shared pieces of the feature stylers. The font and colour of a label (nothing without one);
+    // Shared pieces of the feature stylers. The app's regular and bold fonts of the size; the
+    // font and colour of a label (nothing without one);
     // a cell's content background; the text in lower case.
+    static std::shared_ptr<UIFont> regular(double size);
+    static std::shared_ptr<UIFont> bold(double size);
     static void styleLabel(const std::shared_ptr<UILabel>& label, const std::shared_ptr<UIFont>& font,
                            const std::shared_ptr<UIColor>& colour);
     static void setContentBackground(UITableViewCell& cell, const std::shared_ptr<UIColor>& colour);

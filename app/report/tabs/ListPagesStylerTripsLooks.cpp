@@ -14,14 +14,6 @@ namespace {
 using Colour = std::shared_ptr<UIColor>;
 using S = ListPagesStyler;
 
-std::shared_ptr<UIFont> regular(double size) {
-    return UIFontTallyvane::appFontRegularOfSize(size);
-}
-
-std::shared_ptr<UIFont> bold(double size) {
-    return UIFontTallyvane::appFontBoldOfSize(size);
-}
-
 // The reservation states drawn in a brand colour, with the colour.
 Colour reservationBrandColour(const std::string& lowercasedStatus) {
     using P = UIColorTallyvane;
