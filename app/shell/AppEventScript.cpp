@@ -195,8 +195,29 @@ std::shared_ptr<UIViewController> frontPage() {
     return laidOver(top);
 }
 
-// What the user reads of the page in front: the navigation bar over it, then the page, then
-// the edit menu shown over them.
+// What lies over the page on the view of the controller new pages show on (a date element's
+// panel, its toolbar and its wheel): the views in front of the one that holds the page, but its
+// navigation bar.
+std::string dumpLaidOnActiveView(UIViewController& page) {
+    auto active = ViewManager::getActiveViewController();
+    if (!active || !active->isViewLoaded()) return "";
+    auto pageView = page.view();
+    auto navigation = page.navigationController();
+    auto bar = navigation ? navigation->navigationBar() : nullptr;
+    std::string text;
+    bool inFront = false;
+    for (const auto& subview : active->view()->subviews()) {
+        if (inFront && subview != bar) {
+            text += ViewTreeDumper::dumpShown(subview);
+        } else if (subview == pageView || pageView->isDescendantOfView(subview.get())) {
+            inFront = true;
+        }
+    }
+    return text;
+}
+
+// What the user reads of the page in front: the navigation bar over it, the page, then what is
+// laid over it, then the edit menu shown over them.
 std::optional<std::string> dumpFrontPage() {
     auto page = frontPage();
     if (!page || !page->isViewLoaded()) return std::nullopt;
@@ -204,7 +225,7 @@ std::optional<std::string> dumpFrontPage() {
     auto navigation = page->navigationController();
     if (navigation && !navigation->isNavigationBarHidden())
         text = ViewTreeDumper::dumpShown(navigation->navigationBar());
-    text += ViewTreeDumper::dumpShown(page->view());
+    text += ViewTreeDumper::dumpShown(page->view()) + dumpLaidOnActiveView(*page);
     if (auto menu = UIMenuController::sharedMenuController().window())
         text += ViewTreeDumper::dumpShown(menu);
     return text;

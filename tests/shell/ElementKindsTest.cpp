@@ -366,6 +366,30 @@ TEST_F(ElementKindsTest, APlayedPickNamesTheDateByTheDateItsButtonShows) {
     EXPECT_EQ(evalString("davoCall('davoGetElementValue', T)"), "2024-06-15");
 }
 
+// A person reads the panel that slid up over the page, its Done and its wheel, and works them.
+TEST_F(ElementKindsTest, ThePageDumpShowsTheOpenPanelWithItsDoneAndWheel) {
+    eval(R"(
+        var T = make('date');
+        davoCall('davoSetElementLayout', T, 10, 400, 120, 40);
+        davoCall('davoSetElementValue', T, '2024-05-01');
+        davoCall('davoSetElementOnClick', T, record('click'));
+    )");
+    auto dumps =
+        play("tap 2024-05-01\ndump page\npick 2024-05-01 2024-06-15\ndump page\ntap Done\ndump page\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_NE(dumps[0].find("StyledButton \"2024-05-01\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("UIToolbar frame=(0,0,390,44)\n"
+                            "  UIBarButtonItem \"Done\"\n"
+                            "UIDatePicker \"2024-05-01\" frame=(0,44,390,216)\n"),
+              std::string::npos)
+        << dumps[0];
+    EXPECT_NE(dumps[1].find("UIDatePicker \"2024-06-15\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[2].find("UIToolbar"), std::string::npos) << dumps[2];
+    EXPECT_EQ(dumps[2].find("UIDatePicker"), std::string::npos) << dumps[2];
+    EXPECT_NE(dumps[2].find("StyledButton \"2024-06-15\""), std::string::npos) << dumps[2];
+    EXPECT_EQ(calls(), "click:2024-06-15");
+}
+
 TEST_F(ElementKindsTest, OnATabletThePanelIsAPopoverWhoseDismissalClicksAndBlurs) {
     AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     settle();
