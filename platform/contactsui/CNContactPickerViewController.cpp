@@ -1,8 +1,35 @@
 #include "platform/contactsui/CNContactPickerViewController.h"
 
 #include "platform/contacts/CNContactStore.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
 
 namespace {
+constexpr double kBarHeight = 44;
+constexpr double kCancelWidth = 80;
+constexpr double kMargin = 8;
+constexpr double kRowHeight = 44;
+
+// A contact as the list names it: given and family name, or "No Name".
+std::string displayName(const CNContact& contact) {
+    std::string name = contact.givenName;
+    if (!contact.familyName.empty()) name += (name.empty() ? "" : " ") + contact.familyName;
+    return name.empty() ? "No Name" : name;
+}
+
+std::shared_ptr<UIButton> rowButton(UIView& content, double& y, const std::string& title,
+                                    std::function<void()> tap) {
+    auto button = std::make_shared<UIButton>(CGRect(0, y, content.bounds().width(), kRowHeight));
+    button->setTitle(title, UIControlStateNormal);
+    button->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    button->addTarget(std::weak_ptr<void>(), std::move(tap), UIControlEventTouchUpInside);
+    content.addSubview(button);
+    y += kRowHeight;
+    return button;
+}
+
 Value contactObject(const CNContact& contact) {
     Value::Array emails;
     for (const auto& email : contact.emailAddresses) emails.emplace_back(email.value);
@@ -15,6 +42,67 @@ bool holds(const std::shared_ptr<NSPredicate>& predicate, const Value& object) {
     return !predicate || predicate->evaluateWithObject(object);
 }
 }  // namespace
+
+// The title bar under the status bar, Cancel at its right, and the content under it.
+void CNContactPickerViewController::loadView() {
+    CGRect bounds = UIScreen::mainScreen().bounds();
+    double top = UIScreen::mainScreen().safeAreaInsets().top;
+    auto view = std::make_shared<UIView>(bounds);
+    view->setBackgroundColor(UIColor::whiteColor());
+    auto title = std::make_shared<UILabel>(
+        CGRect(kMargin + kCancelWidth, top, bounds.width() - 2 * (kMargin + kCancelWidth), kBarHeight));
+    title->setText("Contacts");
+    title->setTextAlignment(NSTextAlignment::Center);
+    title->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    view->addSubview(title);
+    auto cancel = std::make_shared<UIButton>(
+        CGRect(bounds.width() - kCancelWidth - kMargin, top, kCancelWidth, kBarHeight));
+    cancel->setTitle("Cancel", UIControlStateNormal);
+    cancel->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
+    std::weak_ptr<CNContactPickerViewController> weak = sharedFromThis<CNContactPickerViewController>();
+    cancel->addTarget(
+        std::weak_ptr<void>(),
+        [weak] {
+            if (auto picker = weak.lock()) picker->tapCancel();
+        },
+        UIControlEventTouchUpInside);
+    view->addSubview(cancel);
+    auto content = std::make_shared<UIView>(
+        CGRect(0, top + kBarHeight, bounds.width(), bounds.height() - top - kBarHeight));
+    content->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    view->addSubview(content);
+    content_ = content;
+    setView(view);
+    showContent();
+}
+
+void CNContactPickerViewController::showContent() {
+    auto content = content_;
+    if (!content) return;
+    auto rows = content->subviews();
+    for (const auto& row : rows) row->removeFromSuperview();
+    std::weak_ptr<CNContactPickerViewController> weak = sharedFromThis<CNContactPickerViewController>();
+    double y = 0;
+    if (shownContact_) {
+        auto name = std::make_shared<UILabel>(
+            CGRect(kMargin, y, content->bounds().width() - 2 * kMargin, kRowHeight));
+        name->setText(displayName(*shownContact_));
+        content->addSubview(name);
+        y += kRowHeight;
+        for (std::size_t index = 0; index < shownContact_->emailAddresses.size(); ++index) {
+            rowButton(*content, y, shownContact_->emailAddresses[index].value, [weak, index] {
+                if (auto picker = weak.lock()) picker->tapContactProperty(CNContactEmailAddressesKey, index);
+            });
+        }
+        return;
+    }
+    for (const auto& contact : CNContactStore::allContacts()) {
+        auto button = rowButton(*content, y, displayName(contact), [weak, identifier = contact.identifier] {
+            if (auto picker = weak.lock()) picker->tapContact(identifier);
+        });
+        button->setEnabled(holds(enabling_, contactObject(contact)));
+    }
+}
 
 bool CNContactPickerViewController::isOnScreen() {
     return presentingViewController() != nullptr && !isBeingDismissed();
@@ -47,6 +135,7 @@ bool CNContactPickerViewController::tapContact(const std::string& identifier) {
         return true;
     }
     shownContact_ = tapped;
+    showContent();
     return true;
 }
 

@@ -12,10 +12,11 @@
 
 // The system's contact picker: the address book's contacts, a contact's card, and a Cancel
 // button. It needs no contacts permission. It closes itself after a selection or a cancel,
-// then tells its delegate.
+// then tells its delegate. It shows its Cancel, its "Contacts" title and a button per contact
+// (greyed out when it cannot be tapped); with a card open, the contact's name and a button per
+// e-mail address in the list's place.
 //
-// The user's taps come in through the driver calls below, which take the same path a tap on
-// the picker would. Main thread only.
+// The driver calls below take the same path a tap on those buttons takes. Main thread only.
 class CNContactPickerViewController : public UIViewController {
 public:
     std::shared_ptr<CNContactPickerDelegate> delegate() const { return delegate_.lock(); }
@@ -48,7 +49,11 @@ public:
     // Driver: the user taps Cancel.
     bool tapCancel();
 
+    void loadView() override;
+
 private:
+    // The list of contacts, or the open card, under the title bar.
+    void showContent();
     bool isOnScreen();
     void finish(const std::function<void(CNContactPickerDelegate&, CNContactPickerViewController&)>& tell);
 
@@ -57,4 +62,5 @@ private:
     std::shared_ptr<NSPredicate> selectionOfContact_;
     std::shared_ptr<NSPredicate> selectionOfProperty_;
     std::optional<CNContact> shownContact_;
+    std::shared_ptr<UIView> content_;
 };

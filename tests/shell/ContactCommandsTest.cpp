@@ -11,6 +11,7 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "tests/shell/LaunchedApp.h"
+#include "tests/shell/ShellAppFixture.h"
 #include "tests/support/ScriptFixture.h"
 
 class ContactCommandsTest : public ScriptFixture {
@@ -170,5 +171,33 @@ TEST_F(ContactCommandsTest, CancellingOrFailingToPresentRestoresTheBarTint) {
     settle();
     EXPECT_EQ(evalString("chosen.length"), "0");
     EXPECT_TRUE(barTintIs(UIColorTallyvane::brandDarkGreen()));
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+// A person reads the picker's contacts, opens a card and taps an address; Cancel chooses nothing.
+TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) {
+    auto root = LaunchedApp::launchAppDelegate();
+    ASSERT_TRUE(root);
+    person("Ann", {"ann@example.com"});
+    person("Bo", {"bo@home.example", "bo@work.example"});
+    person("Cy", {});
+    eval("var chosen = []; function choose(a) { chosen.push(a); }");
+    ASSERT_EQ(call("'davoChooseContact', choose"), "true");
+    auto dumps = ShellAppFixture::play("dump page\ntap Cy\ntap Bo\ndump page\ntap bo@work.example\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    for (const char* line : {"UILabel \"Contacts\"", "UIButton \"Cancel\"", "UIButton \"Ann\"",
+                             "UIButton \"Bo\"", "UIButton \"Cy\" frame=(0,88,390,44) disabled"})
+        EXPECT_NE(dumps[0].find(line), std::string::npos) << line << "\n" << dumps[0];
+    EXPECT_NE(dumps[1].find("UILabel \"Bo\""), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("UIButton \"bo@home.example\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[1].find("\"Ann\""), std::string::npos) << dumps[1];
+    settle();
+    EXPECT_EQ(evalString("chosen.join('|')"), "bo@work.example");
+
+    ASSERT_EQ(call("'davoChooseContact', choose"), "true");
+    dumps = ShellAppFixture::play("dump page\ntap Cancel\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UIButton \"Ann\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(evalString("chosen.join('|')"), "bo@work.example");
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
