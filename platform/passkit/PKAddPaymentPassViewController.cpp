@@ -7,8 +7,15 @@
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewControllerDelegate.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
 
 namespace {
+constexpr double kRowHeight = 44;
+constexpr double kCancelWidth = 80;
+constexpr double kMargin = 8;
 std::atomic<bool> deviceCanAddPaymentPass{true};
 std::atomic<bool> sheetCreationFails{false};
 std::mutex lastMadeMutex;
@@ -29,6 +36,42 @@ std::shared_ptr<PKAddPaymentPassViewController> PKAddPaymentPassViewController::
     std::lock_guard lock(lastMadeMutex);
     lastSheet = sheet;
     return sheet;
+}
+
+// Cancel at the top left under the status bar, then a line for each of the card's texts that is
+// not empty.
+void PKAddPaymentPassViewController::loadView() {
+    CGRect bounds = UIScreen::mainScreen().bounds();
+    double y = UIScreen::mainScreen().safeAreaInsets().top;
+    auto view = std::make_shared<UIView>(bounds);
+    view->setBackgroundColor(UIColor::whiteColor());
+    auto cancel = std::make_shared<UIButton>(CGRect(kMargin, y, kCancelWidth, kRowHeight));
+    cancel->setTitle("Cancel", UIControlStateNormal);
+    std::weak_ptr<PKAddPaymentPassViewController> weak = sharedFromThis<PKAddPaymentPassViewController>();
+    cancel->addTarget(
+        std::weak_ptr<void>(),
+        [weak] {
+            if (auto sheet = weak.lock()) sheet->userCancels();
+        },
+        UIControlEventTouchUpInside);
+    view->addSubview(cancel);
+    y += kRowHeight;
+    std::vector<std::string> texts;
+    if (configuration_) {
+        texts = {configuration_->localizedDescription, configuration_->cardholderName,
+                 configuration_->primaryAccountSuffix.empty()
+                     ? std::string()
+                     : "•••• " + configuration_->primaryAccountSuffix};
+    }
+    for (const auto& text : texts) {
+        if (text.empty()) continue;
+        auto label = std::make_shared<UILabel>(CGRect(kMargin, y, bounds.width() - 2 * kMargin, kRowHeight));
+        label->setText(text);
+        label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+        view->addSubview(label);
+        y += kRowHeight;
+    }
+    setView(view);
 }
 
 void PKAddPaymentPassViewController::userContinues(const std::vector<std::string>& certificates,

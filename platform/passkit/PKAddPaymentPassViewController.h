@@ -15,7 +15,9 @@ class PKPass;
 // The system's sheet that adds a payment card to the wallet. The class answers whether this
 // device can add payment passes at all (a device setting, yes unless a driver or test says
 // otherwise; thread-safe). A sheet is made for a configuration and a weak delegate, and can fail
-// to be made. The driver operations play the user through a sheet on the main thread.
+// to be made. The sheet shows the card it adds (its description, its cardholder and the last
+// digits of its number) with a Cancel button, which ends it as the user cancelling does. The
+// driver operations play the user through a sheet on the main thread.
 class PKAddPaymentPassViewController : public UIViewController {
 public:
     static bool canAddPaymentPass();
@@ -39,6 +41,8 @@ public:
     // Driver: the user closes the sheet (ends with the user-cancelled error).
     void userCancels();
     const std::vector<PKAddPaymentPassRequest>& receivedRequests() const { return receivedRequests_; }
+
+    void loadView() override;
 
     // The device's settings (drivers and tests); reset restores both to yes.
     static void setCanAddPaymentPass(bool canAdd);

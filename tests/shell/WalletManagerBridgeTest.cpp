@@ -12,6 +12,7 @@
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPaymentNetwork.h"
 #include "tests/shell/LaunchedAppFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
 // The classic scripts provisioning a card through davoWalletManagerBridge.
 class WalletManagerBridgeTest : public LaunchedAppFixture {
@@ -141,4 +142,17 @@ TEST_F(WalletManagerBridgeTest, FailuresBeforeTheSheetAnswerAsTheScriptsExpect) 
     EXPECT_TRUE(logged("Invalid command [davoWalletManagerBridge] x"));
     EXPECT_EQ(bridge("'addHadErrorCallback'"), "false");
     EXPECT_TRUE(logged("[davoWalletManagerBridge] Not enough arguments (3 required, 2 provided)"));
+}
+// A person reads the card the sheet adds and cancels it: the scripts hear of the error and
+// refresh their cards.
+TEST_F(WalletManagerBridgeTest, APersonReadsTheSheetsCardAndCancelsIt) {
+    ASSERT_NE(addCard(R"({"userTitle":"Ms","userName":"Bob","suffix":"1234","messageToUser":"k"})"), nullptr);
+    auto dumps = ShellAppFixture::play("dump page\ntap Cancel\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    for (const char* line :
+         {"UIButton \"Cancel\"", "UILabel \"k\"", "UILabel \"Ms Bob\"", "UILabel \"•••• 1234\""})
+        EXPECT_NE(dumps[0].find(line), std::string::npos) << line << "\n" << dumps[0];
+    EXPECT_EQ(calls(), R"([["HadError"],["RefreshCards"]])");
+    EXPECT_EQ(front<PKAddPaymentPassViewController>(), nullptr);
 }
