@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIView.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/runtime/DAVOUtils.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UIView.h"
 

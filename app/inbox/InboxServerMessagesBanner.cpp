@@ -7,6 +7,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIView.h"

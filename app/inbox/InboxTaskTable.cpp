@@ -4,6 +4,7 @@
 #include "app/inbox/InboxViewController.h"
 #include "platform/uikit/NSIndexPath.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
 

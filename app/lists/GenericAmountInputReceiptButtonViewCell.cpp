@@ -5,6 +5,7 @@
 #include "app/uikit/UIShadowView.h"
 #include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
 

@@ -4,6 +4,7 @@
 #include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIImage.h"
 
 TALLYVANE_REGISTER_CLASS(GenericInputFieldReceiptButtonViewCell);

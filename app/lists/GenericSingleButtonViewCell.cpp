@@ -7,6 +7,7 @@
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIButton.h"
 
 TALLYVANE_REGISTER_CLASS(GenericSingleButtonViewCell);

@@ -5,6 +5,7 @@
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILayoutGuide.h"
 #include "platform/uikit/UITableView.h"
 

@@ -5,6 +5,7 @@
 #include "app/uikit/UIShadowView.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(NextStepsViewCell);

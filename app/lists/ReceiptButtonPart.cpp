@@ -5,6 +5,7 @@
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/alignedimageview/AlignedImageView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 
 namespace {
 constexpr double kThumbnailSide = 45;

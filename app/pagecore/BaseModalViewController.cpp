@@ -10,6 +10,7 @@
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UIUtils.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIView.h"

@@ -16,6 +16,7 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"

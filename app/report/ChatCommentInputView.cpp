@@ -4,6 +4,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 
 TALLYVANE_REGISTER_CLASS(ChatCommentInputView);
 

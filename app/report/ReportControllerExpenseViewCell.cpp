@@ -10,6 +10,7 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringUppercased.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"

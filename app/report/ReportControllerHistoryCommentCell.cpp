@@ -21,6 +21,7 @@
 #include "platform/html/HTMLTextAttachment.h"
 #include "platform/html/HTMLTextContentView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIControlState.h"
 #include "platform/uikit/UIImageView.h"

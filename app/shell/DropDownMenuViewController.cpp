@@ -14,6 +14,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringUppercased.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"

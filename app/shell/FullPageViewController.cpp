@@ -8,6 +8,7 @@
 #include "app/runtime/JSONText.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILayoutGuide.h"

@@ -1,6 +1,7 @@
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 
 #include "platform/uikit/CALayer.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"

@@ -2,6 +2,7 @@
 
 #include "app/uikit/UIShadowView.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UIView.h"

@@ -5,6 +5,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"

@@ -4,6 +4,7 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIViewCustomOnPress.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIStackView.h"
 

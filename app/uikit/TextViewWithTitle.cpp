@@ -4,6 +4,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIViewAnimator.h"

@@ -9,6 +9,7 @@
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/UIUtils.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UILabel.h"

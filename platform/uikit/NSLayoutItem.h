@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIEdgeInsets.h"
 
+class NSLayoutAnchor;
+class NSLayoutDimension;
 class UIView;
 
 // Anything a layout constraint can name: a view, or a layout guide that follows a view's
@@ -19,28 +20,21 @@ public:
     virtual UIView* liveOwningView() const = 0;
     virtual UIEdgeInsets layoutInsets() const { return {}; }
 
-    NSLayoutAnchor leadingAnchor() const { return anchor(NSLayoutAttribute::Leading); }
-    NSLayoutAnchor trailingAnchor() const { return anchor(NSLayoutAttribute::Trailing); }
-    NSLayoutAnchor leftAnchor() const { return anchor(NSLayoutAttribute::Left); }
-    NSLayoutAnchor rightAnchor() const { return anchor(NSLayoutAttribute::Right); }
-    NSLayoutAnchor topAnchor() const { return anchor(NSLayoutAttribute::Top); }
-    NSLayoutAnchor bottomAnchor() const { return anchor(NSLayoutAttribute::Bottom); }
-    NSLayoutAnchor centerXAnchor() const { return anchor(NSLayoutAttribute::CenterX); }
-    NSLayoutAnchor centerYAnchor() const { return anchor(NSLayoutAttribute::CenterY); }
-    NSLayoutAnchor firstBaselineAnchor() const { return anchor(NSLayoutAttribute::FirstBaseline); }
-    NSLayoutAnchor lastBaselineAnchor() const { return anchor(NSLayoutAttribute::LastBaseline); }
-    NSLayoutDimension widthAnchor() const {
-        return NSLayoutDimension(layoutItemSelf(), NSLayoutAttribute::Width);
-    }
-    NSLayoutDimension heightAnchor() const {
-        return NSLayoutDimension(layoutItemSelf(), NSLayoutAttribute::Height);
-    }
+    // Made in the source, so that the views' header does not carry the anchor API: code that makes
+    // constraints from anchors includes NSLayoutAnchor.h or NSLayoutDimension.h.
+    NSLayoutAnchor leadingAnchor() const;
+    NSLayoutAnchor trailingAnchor() const;
+    NSLayoutAnchor leftAnchor() const;
+    NSLayoutAnchor rightAnchor() const;
+    NSLayoutAnchor topAnchor() const;
+    NSLayoutAnchor bottomAnchor() const;
+    NSLayoutAnchor centerXAnchor() const;
+    NSLayoutAnchor centerYAnchor() const;
+    NSLayoutAnchor firstBaselineAnchor() const;
+    NSLayoutAnchor lastBaselineAnchor() const;
+    NSLayoutDimension widthAnchor() const;
+    NSLayoutDimension heightAnchor() const;
 
 protected:
     virtual std::shared_ptr<NSLayoutItem> layoutItemSelf() const = 0;
-
-private:
-    NSLayoutAnchor anchor(NSLayoutAttribute attribute) const {
-        return NSLayoutAnchor(layoutItemSelf(), attribute);
-    }
 };

@@ -10,6 +10,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/CATransaction.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIImage.h"

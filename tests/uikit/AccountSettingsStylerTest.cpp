@@ -8,6 +8,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
 #include "platform/uikit/CALayer.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"

@@ -7,6 +7,7 @@
 #include "app/uikit/TextViewWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/driver/AppDriver.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"

@@ -18,6 +18,7 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSDataBase64.h"
 #include "platform/uikit/CALayer.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"

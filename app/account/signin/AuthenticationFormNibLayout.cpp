@@ -1,6 +1,7 @@
 #include "app/account/signin/AuthenticationFormNibLayout.h"
 
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIView.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/TwoChoicePanel.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 

@@ -13,6 +13,7 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/uikit/NSAttributedString.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"

@@ -11,6 +11,7 @@
 #include "app/uikit/UIViewCustomOnPress.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIColor.h"

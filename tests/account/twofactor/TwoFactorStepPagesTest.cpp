@@ -20,6 +20,7 @@
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
+#include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"

@@ -3,6 +3,7 @@
 #include "app/inbox/tasks/AnimatedInboxCapturelyButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/uikit/NSLayoutConstraint.h"
+#include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIViewAnimator.h"
