@@ -8,6 +8,7 @@
 #include "app/elements/SinglePrecision.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIView.h"
 
 CGRect DAVOElement::drawableFrame() const {
     return view_ ? view_->frame() : CGRect();

@@ -10,10 +10,11 @@
 #include "platform/coregraphics/CGGeometry.h"
 #include "platform/foundation/NSObject.h"
 #include "platform/foundation/Value.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/UIViewContentMode.h"
 
 class DAVOContainer;
 class UIColor;
+class UIView;
 
 // A native view the scripts build pages from and address by its identifier (DAVOElementManager).
 // The base holds what every kind shares: the view, the three script functions it calls back,

@@ -8,6 +8,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/UIView.h"
 
 TALLYVANE_REGISTER_CLASS(davoCreateElement);
 

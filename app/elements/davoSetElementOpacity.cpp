@@ -3,6 +3,7 @@
 #include "app/elements/DAVOElement.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/uikit/UIView.h"
 
 TALLYVANE_REGISTER_CLASS(davoSetElementOpacity);
 

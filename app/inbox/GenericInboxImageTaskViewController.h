@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/inbox/InboxTaskViewController.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/UIViewContentMode.h"
 
 // Template of the tasks that open with a picture at the top of the card's body, shown at its
 // own height plus a margin or at a fixed height. A subclass names the picture and calls one of

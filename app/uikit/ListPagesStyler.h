@@ -7,10 +7,9 @@
 #include <utility>
 
 #include "app/uikit/CardShadow.h"
-#include "app/uikit/ListBaseViewCell.h"
-#include "platform/uikit/UITableViewCell.h"
 
 class CapturelyningAnimatedLabel;
+class ListBaseViewCell;
 class NSLayoutConstraint;
 class SectionHeaderViewCell;
 class TallyvaneLoadingSpinner;
@@ -21,6 +20,7 @@ class UIImage;
 class UIImageView;
 class UILabel;
 class UITableView;
+class UITableViewCell;
 class UITextView;
 class UIView;
 

@@ -15,6 +15,7 @@
 #include "platform/uikit/UIEdgeInsets.h"
 #include "platform/uikit/UIResponder.h"
 #include "platform/uikit/UITraitCollection.h"
+#include "platform/uikit/UIViewContentMode.h"
 
 class CALayer;
 class UIColor;
@@ -23,22 +24,6 @@ class UILayoutEngine;
 class UILayoutGuide;
 class UIViewController;
 class UIWindow;
-
-enum class UIViewContentMode {
-    ScaleToFill,
-    ScaleAspectFit,
-    ScaleAspectFill,
-    Redraw,
-    Center,
-    Top,
-    Bottom,
-    Left,
-    Right,
-    TopLeft,
-    TopRight,
-    BottomLeft,
-    BottomRight,
-};
 
 enum UIViewAutoresizing : unsigned {
     UIViewAutoresizingNone = 0,
