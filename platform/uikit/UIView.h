@@ -13,6 +13,7 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutItem.h"
 #include "platform/uikit/UIEdgeInsets.h"
+#include "platform/uikit/UILayoutConstraintAxis.h"
 #include "platform/uikit/UIResponder.h"
 #include "platform/uikit/UITraitCollection.h"
 #include "platform/uikit/UIViewContentMode.h"
@@ -34,8 +35,6 @@ enum UIViewAutoresizing : unsigned {
     UIViewAutoresizingFlexibleHeight = 1 << 4,
     UIViewAutoresizingFlexibleBottomMargin = 1 << 5,
 };
-
-enum class UILayoutConstraintAxis { Horizontal, Vertical };
 
 inline constexpr double UIViewNoIntrinsicMetric = -1;
 

@@ -1,6 +1,7 @@
 #include "platform/uikit/UIViewAutoLayout.h"
 
 #include "platform/uikit/NSLayoutItem.h"
+#include "platform/uikit/UIView.h"
 
 namespace {
 using Constraint = std::shared_ptr<NSLayoutConstraint>;

@@ -6,7 +6,9 @@
 #include "platform/coregraphics/CGGeometry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIEdgeInsets.h"
-#include "platform/uikit/UIView.h"
+#include "platform/uikit/UILayoutConstraintAxis.h"
+
+class UIView;
 
 // Layout shorthands over anchors: each call turns the views it places to constraint layout,
 // makes active constraints for the solver and answers them, so a caller can take them back.
