@@ -225,7 +225,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
         // 0 while the example's first tree holds no page beneath the root view.
         state.counters["page_in_tree"] = pageShown ? 1 : 0;
         state.counters["ratio"] = appToDump / bareToLine;
-        state.counters["goal"] = 1.3;
+        state.counters["goal"] = 1.5;
         return;
     }
     // Where the difference sits: the app when its tree is printed, the host after the scripts.
