@@ -302,9 +302,10 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
         state.counters["ratio"] = promiseNs / pingPongNs;
         state.counters["thread_ratio"] = promise / threadSeconds;
         // Gated on both floors: the host's own queues, and two standard threads, which a slowdown
-        // of the queues themselves cannot hide behind.
+        // of the queues themselves cannot hide behind. The threads' floor is the faster one: a
+        // quiet machine reads about 2x against it, and its goal is one and a half times that.
         state.counters["goal"] = 1.5;
-        state.counters["thread_goal"] = 1.5;
+        state.counters["thread_goal"] = 3.0;
     }
     // Values of the runtime are dropped on its thread, before the host goes.
     onJSThread(*host, [&] {
