@@ -16,8 +16,9 @@
 //   dump (every shown window)   dump page (what the user reads of the page in front)
 //   dump now (every shown window at once, without waiting for the screen to come to rest)
 // and the finger's other gestures (swipe-delete, toggle, pick, scroll) and remote notifications
-// (push, open-push); kinds() lists them all. Blank lines and lines whose first character past
-// the blanks is "#" are skipped. Main thread only.
+// (push, open-push). One table holds every kind: how it is written, what kinds() says of it and
+// how it is played, so parsing, the help and playing cannot part. Blank lines and lines whose
+// first character past the blanks is "#" are skipped. Main thread only.
 class AppEventScript {
 public:
     struct Event {
@@ -53,6 +54,8 @@ public:
     static std::shared_ptr<const Progress> play(std::vector<Event> events, Output output,
                                                 std::function<void()> done = nullptr);
 
-    // Plays one event at once; why it could not be played, nothing when it was.
+    // Plays one event now (a gesture aimed at a view still meets the screen at rest, as the
+    // driver's do); why it could not be played (an event of no kind in the table says what its
+    // verb takes), nothing when it was.
     static std::optional<std::string> perform(const Event& event, const Output& output);
 };
