@@ -21,10 +21,9 @@ std::string displayName(const CNContact& contact) {
 
 std::shared_ptr<UIButton> rowButton(UIView& content, double& y, const std::string& title,
                                     std::function<void()> tap) {
-    auto button = std::make_shared<UIButton>(CGRect(0, y, content.bounds().width(), kRowHeight));
-    button->setTitle(title, UIControlStateNormal);
+    auto button =
+        UIButton::buttonWithTitle(title, std::move(tap), CGRect(0, y, content.bounds().width(), kRowHeight));
     button->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
-    button->addTarget(std::weak_ptr<void>(), std::move(tap), UIControlEventTouchUpInside);
     content.addSubview(button);
     y += kRowHeight;
     return button;
@@ -55,17 +54,14 @@ void CNContactPickerViewController::loadView() {
     title->setTextAlignment(NSTextAlignment::Center);
     title->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     view->addSubview(title);
-    auto cancel = std::make_shared<UIButton>(
-        CGRect(bounds.width() - kCancelWidth - kMargin, top, kCancelWidth, kBarHeight));
-    cancel->setTitle("Cancel", UIControlStateNormal);
-    cancel->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
     std::weak_ptr<CNContactPickerViewController> weak = sharedFromThis<CNContactPickerViewController>();
-    cancel->addTarget(
-        std::weak_ptr<void>(),
+    auto cancel = UIButton::buttonWithTitle(
+        "Cancel",
         [weak] {
             if (auto picker = weak.lock()) picker->tapCancel();
         },
-        UIControlEventTouchUpInside);
+        CGRect(bounds.width() - kCancelWidth - kMargin, top, kCancelWidth, kBarHeight));
+    cancel->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
     view->addSubview(cancel);
     auto content = std::make_shared<UIView>(
         CGRect(0, top + kBarHeight, bounds.width(), bounds.height() - top - kBarHeight));

@@ -45,15 +45,13 @@ void PKAddPaymentPassViewController::loadView() {
     double y = UIScreen::mainScreen().safeAreaInsets().top;
     auto view = std::make_shared<UIView>(bounds);
     view->setBackgroundColor(UIColor::whiteColor());
-    auto cancel = std::make_shared<UIButton>(CGRect(kMargin, y, kCancelWidth, kRowHeight));
-    cancel->setTitle("Cancel", UIControlStateNormal);
     std::weak_ptr<PKAddPaymentPassViewController> weak = sharedFromThis<PKAddPaymentPassViewController>();
-    cancel->addTarget(
-        std::weak_ptr<void>(),
+    auto cancel = UIButton::buttonWithTitle(
+        "Cancel",
         [weak] {
             if (auto sheet = weak.lock()) sheet->userCancels();
         },
-        UIControlEventTouchUpInside);
+        CGRect(kMargin, y, kCancelWidth, kRowHeight));
     view->addSubview(cancel);
     y += kRowHeight;
     std::vector<std::string> texts;

@@ -29,15 +29,13 @@ void SFSafariViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     double top = UIScreen::mainScreen().safeAreaInsets().top;
     auto view = std::make_shared<UIView>(bounds);
-    auto doneButton = std::make_shared<UIButton>(CGRect(kMargin, top, kDoneWidth, kBarHeight));
-    doneButton->setTitle("Done", UIControlStateNormal);
     std::weak_ptr<SFSafariViewController> weak = sharedFromThis<SFSafariViewController>();
-    doneButton->addTarget(
-        std::weak_ptr<void>(),
+    auto doneButton = UIButton::buttonWithTitle(
+        "Done",
         [weak] {
             if (auto browser = weak.lock()) browser->done();
         },
-        UIControlEventTouchUpInside);
+        CGRect(kMargin, top, kDoneWidth, kBarHeight));
     view->addSubview(doneButton);
     double addressX = kMargin + kDoneWidth + kMargin;
     auto address =

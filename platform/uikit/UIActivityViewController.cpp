@@ -37,27 +37,21 @@ void UIActivityViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     auto view = std::make_shared<UIView>(bounds);
     std::weak_ptr<UIActivityViewController> weak = sharedFromThis<UIActivityViewController>();
-    auto cancelButton = std::make_shared<UIButton>(
-        CGRect(bounds.width() - kCancelWidth - kMargin, kMargin, kCancelWidth, kCancelHeight));
-    cancelButton->setTitle("Cancel", UIControlStateNormal);
-    cancelButton->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
-    cancelButton->addTarget(
-        std::weak_ptr<void>(),
+    auto cancelButton = UIButton::buttonWithTitle(
+        "Cancel",
         [weak] {
             if (auto sheet = weak.lock()) sheet->cancel();
         },
-        UIControlEventTouchUpInside);
+        CGRect(bounds.width() - kCancelWidth - kMargin, kMargin, kCancelWidth, kCancelHeight));
+    cancelButton->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
     view->addSubview(cancelButton);
-    auto copyButton = std::make_shared<UIButton>(
-        CGRect(kMargin, 2 * kMargin + kCancelHeight, bounds.width() - 2 * kMargin, kCancelHeight));
-    copyButton->setTitle("Copy", UIControlStateNormal);
-    copyButton->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
-    copyButton->addTarget(
-        std::weak_ptr<void>(),
+    auto copyButton = UIButton::buttonWithTitle(
+        "Copy",
         [weak] {
             if (auto sheet = weak.lock()) sheet->copyToPasteboard();
         },
-        UIControlEventTouchUpInside);
+        CGRect(kMargin, 2 * kMargin + kCancelHeight, bounds.width() - 2 * kMargin, kCancelHeight));
+    copyButton->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     view->addSubview(copyButton);
     setView(view);
 }

@@ -51,16 +51,14 @@ void UIAlertController::loadView() {
     double y = stackTexts(*view, title(), message_, textFields_);
     std::weak_ptr<UIAlertController> weak = sharedFromThis<UIAlertController>();
     for (const auto& action : actions_) {
-        auto button = std::make_shared<UIButton>(CGRect(0, y, kAlertWidth, kButtonHeight));
-        button->setTitle(action->title(), UIControlStateNormal);
-        button->setEnabled(action->isEnabled());
         std::weak_ptr<UIAlertAction> weakAction = action;
-        button->addTarget(
-            std::weak_ptr<void>(),
+        auto button = UIButton::buttonWithTitle(
+            action->title(),
             [weak, weakAction] {
                 if (auto alert = weak.lock()) alert->tapAction(weakAction.lock());
             },
-            UIControlEventTouchUpInside);
+            CGRect(0, y, kAlertWidth, kButtonHeight));
+        button->setEnabled(action->isEnabled());
         view->addSubview(button);
         y += kButtonHeight;
     }

@@ -122,6 +122,14 @@ void UIButton::layoutSubviews() {
         CGRect(content.minX() + imageWidth, content.minY(), content.width() - imageWidth, content.height()));
 }
 
+std::shared_ptr<UIButton> UIButton::buttonWithTitle(const std::string& title, std::function<void()> tap,
+                                                    CGRect frame) {
+    auto button = std::make_shared<UIButton>(frame);
+    button->setTitle(title, UIControlStateNormal);
+    button->addTarget(std::weak_ptr<void>(), std::move(tap), UIControlEventTouchUpInside);
+    return button;
+}
+
 std::string UIButton::titleForState(UIControlState state) const {
     return forState(titles_, state);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -19,6 +20,11 @@ class UILabel;
 class UIButton : public UIControl {
 public:
     using UIControl::UIControl;
+
+    // A button that shows `title` and runs `tap` when a touch lifts inside it: the one way the
+    // system's own screens (browser, share sheet, alerts, menus, pickers) make their buttons.
+    static std::shared_ptr<UIButton> buttonWithTitle(const std::string& title, std::function<void()> tap,
+                                                     CGRect frame = CGRect());
 
     // The title for the state, else the normal state's.
     std::string titleForState(UIControlState state) const;

@@ -56,15 +56,12 @@ void UIMenuController::layOut() {
     double width = 0;
     for (const auto& item : menuItems_) {
         if (!start->targetForAction(item.action, nullptr)) continue;
-        auto button = std::make_shared<UIButton>();
-        button->setTitle(item.title, UIControlStateNormal);
+        std::string action = item.action;
+        auto button =
+            UIButton::buttonWithTitle(item.title, [action] { sharedMenuController().choose(action); });
         button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
         double itemWidth = button->intrinsicContentSize().width + 2 * kItemPadding;
         button->setFrame(CGRect(width, 0, itemWidth, kItemHeight));
-        std::string action = item.action;
-        button->addTarget(
-            std::weak_ptr<void>(), [action] { sharedMenuController().choose(action); },
-            UIControlEventTouchUpInside);
         row->addSubview(button);
         width += itemWidth;
     }

@@ -51,17 +51,12 @@ void AlertController::loadView() {
     std::weak_ptr<AlertController> weak = sharedFromThis<AlertController>();
     std::shared_ptr<UIView> above = contentView_;
     for (const auto& action : actions_) {
-        auto button = std::make_shared<UIButton>();
-        button->setTranslatesAutoresizingMaskIntoConstraints(false);
-        button->setTitle(action->title(), UIControlStateNormal);
-        button->setEnabled(action->isEnabled());
         std::weak_ptr<AlertAction> weakAction = action;
-        button->addTarget(
-            std::weak_ptr<void>(),
-            [weak, weakAction] {
-                if (auto alert = weak.lock()) alert->tapAction(weakAction.lock());
-            },
-            UIControlEventTouchUpInside);
+        auto button = UIButton::buttonWithTitle(action->title(), [weak, weakAction] {
+            if (auto alert = weak.lock()) alert->tapAction(weakAction.lock());
+        });
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        button->setEnabled(action->isEnabled());
         view->addSubview(button);
         constraints.push_back(button->topAnchor().constraintEqualToAnchor(above->bottomAnchor()));
         constraints.push_back(button->leadingAnchor().constraintEqualToAnchor(view->leadingAnchor()));

@@ -112,15 +112,10 @@ void ImageCropViewController::loadView() {
 
     std::weak_ptr<ImageCropViewController> weak = sharedFromThis<ImageCropViewController>();
     auto makeButton = [&](const std::string& title, void (ImageCropViewController::*action)()) {
-        auto button = std::make_shared<UIButton>();
-        button->setTitle(title, UIControlStateNormal);
+        auto button = UIButton::buttonWithTitle(title, [weak, action] {
+            if (auto screen = weak.lock()) ((*screen).*action)();
+        });
         button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-        button->addTarget(
-            std::weak_ptr<void>(),
-            [weak, action] {
-                if (auto screen = weak.lock()) ((*screen).*action)();
-            },
-            UIControlEventTouchUpInside);
         view->addSubview(button);
         return button;
     };
