@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "app/elements/DAVOButton.h"
 #include "app/elements/DAVOContainer.h"
@@ -55,6 +56,15 @@ std::shared_ptr<CAGradientLayer> gradientOf(UIView& view) {
 
 CGSize textSize(const std::string& text, const std::shared_ptr<UIFont>& font, double width) {
     return TextLayout().boundingRect(text, font->textFont(), width).size;
+}
+
+// A date element T at (10, 400) showing `value`, whose clicks the scripts record as "click".
+std::string clickableDate(const std::string& value) {
+    std::string script = "var T = make('date');";
+    script += "davoCall('davoSetElementLayout', T, 10, 400, 120, 40);";
+    script += "davoCall('davoSetElementValue', T, '" + value + "');";
+    script += "davoCall('davoSetElementOnClick', T, record('click'));";
+    return script;
 }
 
 using ElementKindsTest = ElementPageFixture;
@@ -305,12 +315,7 @@ TEST_F(ElementKindsTest, ADateIsWrittenInEnglishDigitsAndAnInvalidOneClearsIt) {
 }
 
 TEST_F(ElementKindsTest, OnAPhoneTheDatePanelSlidesUpAndItsScrollViewMakesRoom) {
-    eval(R"(
-        var T = make('date');
-        davoCall('davoSetElementLayout', T, 10, 400, 120, 40);
-        davoCall('davoSetElementValue', T, '2024-03-05');
-        davoCall('davoSetElementOnClick', T, record('click'));
-    )");
+    eval(clickableDate("2024-03-05"));
     auto date = element<DAVODate>("T");
     auto scroll = root()->scrollView();
     ASSERT_TRUE(AppDriver::tapView(date->button()));
@@ -351,12 +356,7 @@ TEST_F(ElementKindsTest, OnAPhoneTheDatePanelSlidesUpAndItsScrollViewMakesRoom) 
 }
 
 TEST_F(ElementKindsTest, APlayedPickNamesTheDateByTheDateItsButtonShows) {
-    eval(R"(
-        var T = make('date');
-        davoCall('davoSetElementLayout', T, 10, 400, 120, 40);
-        davoCall('davoSetElementValue', T, '2024-05-01');
-        davoCall('davoSetElementOnClick', T, record('click'));
-    )");
+    eval(clickableDate("2024-05-01"));
     play("tap 2024-05-01\npick 2024-05-01 2024-06-15\ntap Done\n");
     settle();
     EXPECT_EQ(calls(), "click:2024-06-15");
@@ -368,12 +368,7 @@ TEST_F(ElementKindsTest, APlayedPickNamesTheDateByTheDateItsButtonShows) {
 
 // A person reads the panel that slid up over the page, its Done and its wheel, and works them.
 TEST_F(ElementKindsTest, ThePageDumpShowsTheOpenPanelWithItsDoneAndWheel) {
-    eval(R"(
-        var T = make('date');
-        davoCall('davoSetElementLayout', T, 10, 400, 120, 40);
-        davoCall('davoSetElementValue', T, '2024-05-01');
-        davoCall('davoSetElementOnClick', T, record('click'));
-    )");
+    eval(clickableDate("2024-05-01"));
     auto dumps =
         play("tap 2024-05-01\ndump page\npick 2024-05-01 2024-06-15\ndump page\ntap Done\ndump page\n");
     ASSERT_EQ(dumps.size(), 3u);
