@@ -30,9 +30,7 @@ void AppContainer::configure(const std::string& home) {
     // A home made on this start holds none.
     bool homeIsNew = !FileSystem::isDirectory(homePath());
     // On a first start the whole container is new. Its folders are made durable, each with the
-    // folder that holds its entry, on a background queue. Where syncing a file also syncs the new
-    // folders above it, the first save into one of them then waits only for its own file and
-    // folder, not for every new folder up to the home's parent.
+    // folder that holds its entry, on a background queue, as saves into them are.
     std::set<std::string> made;
     for (const auto& folder : {documentsDirectory(), libraryDirectory(), cachesDirectory(),
                                temporaryDirectory(), applicationGroupsDirectory()}) {

@@ -66,6 +66,30 @@ void syncFolderInBackground(const std::string& folder) {
     });
 }
 
+// The data of a file just renamed into `folder` on a background queue, then the folder, by the
+// name it was written under: a later write to the same name is what gets synced, which is what
+// should last. A name already waiting is not queued again.
+void syncWrittenFileInBackground(const std::string& file, const std::string& folder) {
+    static auto* mutex = new std::mutex;
+    static auto* waiting = new std::set<std::string>;
+    {
+        std::lock_guard lock(*mutex);
+        if (!waiting->insert(file).second) return;
+    }
+    DispatchQueue::global(DispatchQueue::Priority::Background).async([file, folder] {
+        {
+            std::lock_guard lock(*mutex);
+            waiting->erase(file);
+        }
+        int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+        syncFolderInBackground(folder);
+    });
+}
+
 // Counts a change to what folders hold once it is over, whether it succeeded or not: a listing
 // read while it ran is stale by then.
 struct CountedChange {
@@ -89,7 +113,8 @@ std::string FileSystem::temporaryPathForAtomicWrite(const std::string& path) {
         .string();
 }
 
-bool FileSystem::writeAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+bool FileSystem::writeAtomically(const std::string& path, const std::string& bytes, std::string* error,
+                                 Durability durability) {
     CountedChange counted;
     fs::path target(path);
     fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
@@ -100,7 +125,8 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
     fs::path temp = temporaryPathForAtomicWrite(path);
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    bool syncNow = durability == Durability::BeforeReturning;
+    if (!writeAll(fd, bytes) || (syncNow && ::fsync(fd) != 0)) {
         std::string reason = std::strerror(errno);
         ::close(fd);
         ::unlink(temp.c_str());
@@ -112,7 +138,11 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
         ::unlink(temp.c_str());
         return fail(error, reason);
     }
-    syncFolderInBackground(folder.string());
+    if (syncNow) {
+        syncFolderInBackground(folder.string());
+    } else {
+        syncWrittenFileInBackground(target.string(), folder.string());
+    }
     return true;
 }
 
@@ -129,7 +159,7 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
     int fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(error, errno == EEXIST ? "The file " + temp + " already exists." : std::strerror(errno));
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+    if (!writeAll(fd, bytes)) {
         std::string reason = std::strerror(errno);
         ::close(fd);
         ::unlinkat(folder, temp.c_str(), 0);
@@ -141,10 +171,16 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
         ::unlinkat(folder, temp.c_str(), 0);
         return fail(error, reason);
     }
-    // The folder as opened, whatever its path names by the time the sync runs.
+    // The file by its name in the folder as opened, whatever its path names by the time the
+    // sync runs, then the folder.
     int synced = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (synced >= 0) {
-        DispatchQueue::global(DispatchQueue::Priority::Background).async([synced] {
+        DispatchQueue::global(DispatchQueue::Priority::Background).async([synced, name] {
+            int file = ::openat(synced, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (file >= 0) {
+                ::fsync(file);
+                ::close(file);
+            }
             ::fsync(synced);
             ::close(synced);
         });

@@ -13,14 +13,17 @@ inline constexpr unsigned long NSDataWritingAtomic = 0x1;
 inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 
 // File helpers over std::filesystem. Whole-file writes are atomic: a temporary file in the same
-// folder, fsync, rename over the old file; an interrupted save leaves the old file or the new
-// one, never a torn one. The folder is synced on a background queue, which makes the rename
-// itself durable a moment after the write has returned without the writer waiting for a second
-// flush to the disk.
+// folder, renamed over the old file; a save the process is killed in leaves the old file or the
+// new one, never a torn one, and what was saved before the kill is there after it (the system
+// holds it). Reaching the disk only matters when the machine itself stops: the file's data and
+// then its folder are synced on a background queue a moment after the write has returned, so
+// the writer waits for no flush; a write that must be on the disk before it returns (the
+// keychain's) asks for it.
 class FileSystem {
 public:
+    enum class Durability { SyncedSoon, BeforeReturning };
     static bool writeAtomically(const std::string& path, const std::string& bytes,
-                                std::string* error = nullptr);
+                                std::string* error = nullptr, Durability durability = Durability::SyncedSoon);
     // The same inside a folder open as `folder` (a descriptor, see FolderHandle), following no
     // link: a link or anything but a file under `name` is refused rather than replaced, and the
     // temporary file is made new, so an entry already under its name fails the write.

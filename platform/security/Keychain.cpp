@@ -243,7 +243,9 @@ bool storeItems(const std::vector<Item>& items) {
     auto sealed = seal(*key, plain);
     wipe(plain);
     ::explicit_bzero(key->data(), key->size());
-    return sealed && FileSystem::writeAtomically(Keychain::itemFilePath(), *sealed);
+    // Sign-in credentials: on the disk before the store answers.
+    return sealed && FileSystem::writeAtomically(Keychain::itemFilePath(), *sealed, nullptr,
+                                                 FileSystem::Durability::BeforeReturning);
 }
 
 void wipeItems(std::vector<Item>& items) {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/FolderHandle.h"
+#include "platform/foundation/RunLoop.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -98,5 +101,34 @@ TEST(FileSystemSyncFolderTest, SyncsAFolderAndRefusesWhatIsNone) {
     EXPECT_TRUE(FileSystem::syncFolder(root));
     EXPECT_FALSE(FileSystem::syncFolder(root + "/file"));
     EXPECT_FALSE(FileSystem::syncFolder(root + "/missing"));
+}
+
+std::size_t openDescriptors() {
+    return static_cast<std::size_t>(
+        std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// A save returns once renamed into place and is synced afterwards: a burst of saves, by path
+// and inside an open folder, reads back at once, and once the syncs have run nothing they
+// opened is left open.
+TEST(FileSystemSyncFolderTest, SavesReadBackAtOnceAndTheirSyncsLeaveNothingOpen) {
+    std::string root = TestTemporaryFolder::make("synced-soon");
+    RunLoop::main().runUntilIdle();
+    std::size_t before = openDescriptors();
+    auto folder = FolderHandle::open(root);
+    ASSERT_TRUE(folder);
+    for (int i = 0; i < 50; ++i) {
+        std::string text = "save " + std::to_string(i);
+        ASSERT_TRUE(FileSystem::writeAtomically(root + "/by-path", text));
+        ASSERT_TRUE(FileSystem::writeAtomically(folder->descriptor(), "in-folder", text));
+        ASSERT_TRUE(FileSystem::writeAtomically(root + "/durable", text, nullptr,
+                                                FileSystem::Durability::BeforeReturning));
+        EXPECT_EQ(FileSystem::readFile(root + "/by-path"), text);
+        EXPECT_EQ(FileSystem::readFile(root + "/in-folder"), text);
+        EXPECT_EQ(FileSystem::readFile(root + "/durable"), text);
+    }
+    folder.reset();
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(openDescriptors(), before);
 }
 }  // namespace
