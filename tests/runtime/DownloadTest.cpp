@@ -90,6 +90,10 @@ TEST_F(DownloadTest, EveryFailureCallsBackWithNull) {
 
 // The download timeout runs on the transfer library's real clock: long enough for the download
 // after it to finish within it, which the thread sanitizer's build makes several times slower.
+// A download runs first, on its own: without it, the thread sanitizer held the test server's
+// thread for about 1.3 s while it read the system libraries' debug files (to match a report
+// from the server's library against the suppressions) just as it took the second download,
+// which then ran close to the timeout.
 #if defined(__SANITIZE_THREAD__)
 constexpr const char* kHangingTimeout = "1.5";
 #else
@@ -97,6 +101,10 @@ constexpr const char* kHangingTimeout = "0.3";
 #endif
 
 TEST_F(DownloadTest, AHangingDownloadTimesOutAndTheQueueMovesOn) {
+    server.reply("/warm", {200, "warm"});
+    download(server.url("/warm"), "warm.txt", "null");
+    RunLoop::main().runUntilIdle();
+    ASSERT_EQ(FileSystem::readFile(documentPath("warm.txt")), "warm");
     server.hang("/stuck");
     server.reply("/file", {200, "data"});
     DAVODownloadManager::setTimeoutInterval(std::stod(kHangingTimeout));
