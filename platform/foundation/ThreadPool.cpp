@@ -62,19 +62,31 @@ ThreadPool::ThreadPool(unsigned threads) {
 }
 
 void ThreadPool::submit(std::function<void()> task) {
+    IdleWorker* worker = nullptr;
     {
         std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
+        if (!idle_.empty()) {
+            worker = idle_.back();
+            idle_.pop_back();
+            worker->woken = true;
+        }
     }
-    ready_.notify_one();
+    // Workers never end, so the one taken off the list is still there to wake.
+    if (worker) worker->wake.notify_one();
 }
 
 void ThreadPool::work() {
+    IdleWorker self;
     for (;;) {
         std::function<void()> task;
         {
             std::unique_lock lock(mutex_);
-            ready_.wait(lock, [&] { return !tasks_.empty(); });
+            while (tasks_.empty()) {
+                self.woken = false;
+                idle_.push_back(&self);
+                self.wake.wait(lock, [&] { return self.woken; });
+            }
             task = std::move(tasks_.front());
             tasks_.pop_front();
         }
