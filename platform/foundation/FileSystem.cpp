@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -47,45 +48,44 @@ bool writeAll(int fd, const std::string& bytes) {
 
 std::atomic<std::uint64_t> changes{0};
 
-// Syncs a folder on a background queue. A folder already waiting for its sync is not queued
-// again: the one sync covers every entry renamed into it before it runs. Never destroyed, as a
-// sync may still run while the process exits.
-void syncFolderInBackground(const std::string& folder) {
+// Runs `sync` on a background queue, unless a sync under the same name is already waiting: the
+// one that runs covers everything written before it. Never destroyed, as a sync may still run
+// while the process exits.
+void syncOnceInBackground(const std::string& name, std::function<void()> sync) {
     static auto* mutex = new std::mutex;
     static auto* waiting = new std::set<std::string>;
     {
         std::lock_guard lock(*mutex);
-        if (!waiting->insert(folder).second) return;
+        if (!waiting->insert(name).second) return;
     }
-    DispatchQueue::global(DispatchQueue::Priority::Background).async([folder] {
+    DispatchQueue::global(DispatchQueue::Priority::Background).async([name, sync = std::move(sync)] {
         {
             std::lock_guard lock(*mutex);
-            waiting->erase(folder);
+            waiting->erase(name);
         }
-        FileSystem::syncFolder(folder);
+        sync();
     });
 }
 
-// The data of a file just renamed into `folder` on a background queue, then the folder, by the
-// name it was written under: a later write to the same name is what gets synced, which is what
-// should last. A name already waiting is not queued again.
+// A folder, once for every entry renamed into it before the sync runs.
+void syncFolderInBackground(const std::string& folder) {
+    syncOnceInBackground(folder, [folder] { FileSystem::syncFolder(folder); });
+}
+
+// The data of the file under `name` in `folder` (a descriptor, or AT_FDCWD for a path), following
+// no link.
+void syncFileAt(int folder, const std::string& name) {
+    int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The data of a file just renamed into `folder`, then the folder, by the name it was written
+// under: a later write to the same name is what gets synced, which is what should last.
 void syncWrittenFileInBackground(const std::string& file, const std::string& folder) {
-    static auto* mutex = new std::mutex;
-    static auto* waiting = new std::set<std::string>;
-    {
-        std::lock_guard lock(*mutex);
-        if (!waiting->insert(file).second) return;
-    }
-    DispatchQueue::global(DispatchQueue::Priority::Background).async([file, folder] {
-        {
-            std::lock_guard lock(*mutex);
-            waiting->erase(file);
-        }
-        int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
+    syncOnceInBackground(file, [file, folder] {
+        syncFileAt(AT_FDCWD, file);
         syncFolderInBackground(folder);
     });
 }
@@ -176,11 +176,7 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
     int synced = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (synced >= 0) {
         DispatchQueue::global(DispatchQueue::Priority::Background).async([synced, name] {
-            int file = ::openat(synced, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-            if (file >= 0) {
-                ::fsync(file);
-                ::close(file);
-            }
+            syncFileAt(synced, name);
             ::fsync(synced);
             ::close(synced);
         });
