@@ -613,7 +613,7 @@ void ListViewController::tableViewWillDisplayCell(UITableView& tableView,
     if (ScriptDataReader::isFunction(onItemsDisplayedCallback_)) {
         Value::Array sections;
         for (const auto& visible : tableView.indexPathsForVisibleRows())
-            sections.push_back(Value(static_cast<long long>(visible.section)));
+            sections.emplace_back(static_cast<long long>(visible.section));
         call(onItemsDisplayedCallback_, {Value(std::move(sections))});
     }
 }
