@@ -3,6 +3,7 @@
 #include <cctype>
 #include <mutex>
 
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/JSONText.h"
 #include "platform/foundation/FileSystem.h"
@@ -186,7 +187,7 @@ void JSCrashManager::sendLastJSCrash() {
     request.method = HTTPClient::Method::POST;
     request.encoding = HTTPClient::BodyEncoding::FormURLEncoded;
     // The address is a setting of the build; without one the request fails as a bad URL.
-    request.url = HTTPClient::baseURL() + kReportPath;
+    request.url = AppConfiguration::serviceBaseURL() + kReportPath;
     Value params = paramsFromCrash(*lastCrash_);
     for (const auto& [name, value] : params.asDictionary()) {
         request.fields.emplace_back(name, value.description());

@@ -1,10 +1,10 @@
 #include "app/runtime/davoAddReceiptsEmailAddress.h"
 
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/ContactsAccess.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/contacts/CNContactStore.h"
-#include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/UIImage.h"
 
@@ -19,7 +19,7 @@ CNMutableContact davoAddReceiptsEmailAddress::makeReceiptsContact() {
     CNMutableContact contact;
     contact.givenName = "Tallyvane";
     contact.familyName = "Receipts Forwarder";
-    contact.emailAddresses.push_back({"", "Email", BuildEnvironment::receiptsForwardingAddress()});
+    contact.emailAddresses.push_back({"", "Email", AppConfiguration::receiptsForwardingAddress()});
     contact.imageData = UIImagePNGRepresentation(UIImage::imageNamed("receipts-address-book-image"));
     return contact;
 }

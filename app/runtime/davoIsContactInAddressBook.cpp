@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/ContactsAccess.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/contacts/CNContactStore.h"
-#include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(davoIsContactInAddressBook);
@@ -16,7 +16,7 @@ ScriptValue davoIsContactInAddressBook::handleWithArguments(const ScriptArgument
 }
 
 bool davoIsContactInAddressBook::isReceiptsContactInAddressBook() {
-    const std::string address = BuildEnvironment::receiptsForwardingAddress();
+    const std::string address = AppConfiguration::receiptsForwardingAddress();
     CNContactFetchRequest request{{CNContactEmailAddressesKey}};
     std::vector<CNContact> found;
     bool enumerated =

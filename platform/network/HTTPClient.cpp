@@ -1,10 +1,8 @@
 #include "platform/network/HTTPClient.h"
 
 #include <cctype>
-#include <cstdlib>
 #include <future>
 
-#include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/network/HTTPTransferEngine.h"
 #include "platform/network/NetworkActivityIndicatorManager.h"
@@ -96,17 +94,4 @@ HTTPClient::Result HTTPClient::sendSynchronousRequest(Request request) const {
             promise.set_value(Result{std::move(response), std::move(error)});
         });
     return outcome.get();
-}
-
-std::string HTTPClient::baseURL() {
-    std::string base;
-    if (const char* fromEnvironment = std::getenv("TALLYVANE_BASE_URL");
-        fromEnvironment && *fromEnvironment) {
-        base = fromEnvironment;
-    } else if (const Value* fromInfo = NSBundle::mainBundle().objectForInfoDictionaryKey("TallyvaneBaseURL");
-               fromInfo && fromInfo->isString()) {
-        base = fromInfo->asString();
-    }
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base;
 }

@@ -106,11 +106,6 @@ public:
     // Runs the transfer and waits for its outcome: for background queues, never the main thread.
     Result sendSynchronousRequest(Request request) const;
 
-    // The web service's base address, without a trailing slash: the environment variable
-    // TALLYVANE_BASE_URL, else the information entry "TallyvaneBaseURL" of the main bundle;
-    // empty when neither is set. Read on every call.
-    static std::string baseURL();
-
 private:
     std::shared_ptr<Task> makeTask(Request request) const;
 

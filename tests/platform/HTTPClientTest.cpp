@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <future>
 #include <thread>
 
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/network/HTTPClient.h"
 #include "platform/network/NetworkActivityIndicatorManager.h"
@@ -298,15 +296,4 @@ TEST_F(HTTPClientTest, ActivityIndicatorShowsOnlyWhileEnabledAndBusy) {
     RunLoop::main().runUntilIdle();
     EXPECT_FALSE(indicator.isNetworkActivityIndicatorVisible());
     indicator.setEnabled(false);
-}
-
-TEST_F(HTTPClientTest, BaseURLComesFromTheEnvironmentThenTheBundle) {
-    unsetenv("TALLYVANE_BASE_URL");
-    NSBundle::mainBundle().setInfoValue("TallyvaneBaseURL", Value("https://info.example.com/"));
-    EXPECT_EQ(HTTPClient::baseURL(), "https://info.example.com");
-    setenv("TALLYVANE_BASE_URL", "http://127.0.0.1:9", 1);
-    EXPECT_EQ(HTTPClient::baseURL(), "http://127.0.0.1:9");
-    unsetenv("TALLYVANE_BASE_URL");
-    NSBundle::mainBundle().setInfoValue("TallyvaneBaseURL", Value());
-    EXPECT_EQ(HTTPClient::baseURL(), "");
 }

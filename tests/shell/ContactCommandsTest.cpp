@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "app/runtime/AppConfiguration.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/contacts/CNContactStore.h"
 #include "platform/contactsui/CNContactPickerViewController.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -20,7 +20,7 @@ protected:
         ScriptFixture::SetUp();
         CNContactStore::reset();
         AppDriver::reset();
-        address = BuildEnvironment::receiptsForwardingAddress();
+        address = AppConfiguration::receiptsForwardingAddress();
     }
     void TearDown() override {
         settle();

@@ -6,6 +6,7 @@
 #include "app/account/signin/AuthenticationInputFormViewHolder.h"
 #include "app/account/signin/AuthenticationPickerFormViewHolder.h"
 #include "app/account/signin/AuthenticationStyler.h"
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/VAVIVE.h"
@@ -14,7 +15,6 @@
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/network/HTTPClient.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -274,8 +274,8 @@ void AuthenticationViewController::setUpFooter(bool isSmallScreen) {
         privacy->layoutIfNeeded();
     }
     UIViewTallyvane::addTouchUpInsideAction(privacy, [] {
-        UIApplication::sharedApplication().openURL(NSURL::URLWithString(HTTPClient::baseURL() + "/privacy"),
-                                                   Value::Dictionary());
+        UIApplication::sharedApplication().openURL(
+            NSURL::URLWithString(AppConfiguration::serviceBaseURL() + "/privacy"), Value::Dictionary());
     });
 }
 

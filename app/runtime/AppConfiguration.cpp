@@ -1,0 +1,50 @@
+#include "app/runtime/AppConfiguration.h"
+
+#include <cstdlib>
+
+#include "platform/foundation/BuildEnvironment.h"
+#include "platform/foundation/NSBundle.h"
+
+namespace {
+constexpr const char* kScriptKeys[] = {
+    "ENVIRONMENT",
+    "TALLYVANE_URL",
+    "SECURE_TALLYVANE_URL",
+    "NEW_TALLYVANE_URL",
+    "TALLYVANE_PARTNER_NAME",
+    "TALLYVANE_PARTNER_PASSWORD",
+    "LEGACY_TALLYVANE_PARTNER_NAME",
+    "LEGACY_TALLYVANE_PARTNER_PASSWORD",
+    "PUSHER_APP_KEY",
+    "SEND_CRASH_REPORTS",
+    "USE_WEB_PROXY",
+};
+}  // namespace
+
+Value AppConfiguration::scriptEnvironment() {
+    Value::Dictionary values;
+    for (const char* key : kScriptKeys) {
+        const std::string name = key;
+        const bool isFlag = name == "SEND_CRASH_REPORTS" || name == "USE_WEB_PROXY";
+        values.set(name, BuildEnvironment::valueForKey(name, isFlag ? "false" : ""));
+    }
+    return Value(std::move(values));
+}
+
+std::string AppConfiguration::receiptsForwardingAddress() {
+    std::string address = BuildEnvironment::valueForKey("RECEIPTS_FORWARDING_ADDRESS");
+    return address.empty() ? "receipts@tallyvane.com" : address;
+}
+
+std::string AppConfiguration::serviceBaseURL() {
+    std::string base;
+    if (const char* fromEnvironment = std::getenv("TALLYVANE_BASE_URL");
+        fromEnvironment && *fromEnvironment) {
+        base = fromEnvironment;
+    } else if (const Value* fromInfo = NSBundle::mainBundle().objectForInfoDictionaryKey("TallyvaneBaseURL");
+               fromInfo && fromInfo->isString()) {
+        base = fromInfo->asString();
+    }
+    while (!base.empty() && base.back() == '/') base.pop_back();
+    return base;
+}
