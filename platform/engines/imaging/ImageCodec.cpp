@@ -219,8 +219,11 @@ int pngToRGBA(png_structp png, png_infop info) {
     return passes;
 }
 
-// Reads the chunks up to the first image data from whatever source `attach` gives the codec.
-bool readPNGHeader(const std::function<void(png_structp)>& attach, ImageInfo& out) {
+// Runs `run` on a reader of the library's and its info, made here and destroyed after either
+// way; a codec error on the way answers false. The library's error jumps back here, so `run`
+// holds nothing that needs destroying.
+template <class Run>
+bool withPNGReader(Run run) {
     png_structp png = libpng().createReadStruct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
     if (!png) return false;
     png_infop info = libpng().createInfoStruct(png);
@@ -228,14 +231,22 @@ bool readPNGHeader(const std::function<void(png_structp)>& attach, ImageInfo& ou
         libpng().destroyReadStruct(&png, &info, nullptr);
         return false;
     }
-    attach(png);
-    libpng().readInfo(png, info);
-    out.format = ImageFormat::PNG;
-    out.width = static_cast<int>(libpng().getImageWidth(png, info));
-    out.height = static_cast<int>(libpng().getImageHeight(png, info));
-    out.exifOrientation = 1;
+    bool ok = run(png, info);
     libpng().destroyReadStruct(&png, &info, nullptr);
-    return out.width > 0 && out.height > 0;
+    return ok;
+}
+
+// Reads the chunks up to the first image data from whatever source `attach` gives the codec.
+bool readPNGHeader(const std::function<void(png_structp)>& attach, ImageInfo& out) {
+    return withPNGReader([&](png_structp png, png_infop info) {
+        attach(png);
+        libpng().readInfo(png, info);
+        out.format = ImageFormat::PNG;
+        out.width = static_cast<int>(libpng().getImageWidth(png, info));
+        out.height = static_cast<int>(libpng().getImageHeight(png, info));
+        out.exifOrientation = 1;
+        return out.width > 0 && out.height > 0;
+    });
 }
 
 bool readPNGInfo(std::string_view data, ImageInfo& out) {
@@ -245,41 +256,35 @@ bool readPNGInfo(std::string_view data, ImageInfo& out) {
 
 bool decodePNG(std::string_view data, int width, int height, int orientation, DecodeState& state) {
     PNGSource source{data, 0};
-    png_structp png = libpng().createReadStruct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
-    if (!png) return false;
-    png_infop info = libpng().createInfoStruct(png);
-    if (!info || setjmp(*libpng().setLongjmpFn(png, std::longjmp, sizeof(std::jmp_buf)))) {
-        libpng().destroyReadStruct(&png, &info, nullptr);
-        return false;
-    }
-    libpng().setReadFn(png, &source, pngRead);
-    libpng().readInfo(png, info);
-    int passes = pngToRGBA(png, info);
-    png_uint_32 sourceWidth = libpng().getImageWidth(png, info);
-    png_uint_32 sourceHeight = libpng().getImageHeight(png, info);
-    if (libpng().getRowbytes(png, info) != static_cast<std::size_t>(sourceWidth) * 4 ||
-        sourceWidth < static_cast<png_uint_32>(width) || sourceHeight < static_cast<png_uint_32>(height)) {
-        libpng().destroyReadStruct(&png, &info, nullptr);
-        return false;
-    }
-    state.resampler.emplace(sourceWidth, sourceHeight, width, height, orientation);
-    std::size_t stride = static_cast<std::size_t>(sourceWidth) * 4;
-    if (passes > 1) {
-        // Interlaced rows complete only after the last pass: this needs the whole image.
-        state.image.resize(stride * sourceHeight);
-        state.rows.resize(sourceHeight);
-        for (png_uint_32 y = 0; y < sourceHeight; ++y) state.rows[y] = state.image.data() + y * stride;
-        libpng().readImage(png, state.rows.data());
-        for (png_uint_32 y = 0; y < sourceHeight; ++y) state.resampler->pushRow(state.rows[y]);
-    } else {
-        state.row.resize(stride);
-        for (png_uint_32 y = 0; y < sourceHeight; ++y) {
-            libpng().readRow(png, state.row.data(), nullptr);
-            state.resampler->pushRow(state.row.data());
+    return withPNGReader([&](png_structp png, png_infop info) {
+        libpng().setReadFn(png, &source, pngRead);
+        libpng().readInfo(png, info);
+        int passes = pngToRGBA(png, info);
+        png_uint_32 sourceWidth = libpng().getImageWidth(png, info);
+        png_uint_32 sourceHeight = libpng().getImageHeight(png, info);
+        if (libpng().getRowbytes(png, info) != static_cast<std::size_t>(sourceWidth) * 4 ||
+            sourceWidth < static_cast<png_uint_32>(width) ||
+            sourceHeight < static_cast<png_uint_32>(height)) {
+            return false;
         }
-    }
-    libpng().destroyReadStruct(&png, &info, nullptr);
-    return state.resampler->isComplete();
+        state.resampler.emplace(sourceWidth, sourceHeight, width, height, orientation);
+        std::size_t stride = static_cast<std::size_t>(sourceWidth) * 4;
+        if (passes > 1) {
+            // Interlaced rows complete only after the last pass: this needs the whole image.
+            state.image.resize(stride * sourceHeight);
+            state.rows.resize(sourceHeight);
+            for (png_uint_32 y = 0; y < sourceHeight; ++y) state.rows[y] = state.image.data() + y * stride;
+            libpng().readImage(png, state.rows.data());
+            for (png_uint_32 y = 0; y < sourceHeight; ++y) state.resampler->pushRow(state.rows[y]);
+        } else {
+            state.row.resize(stride);
+            for (png_uint_32 y = 0; y < sourceHeight; ++y) {
+                libpng().readRow(png, state.row.data(), nullptr);
+                state.resampler->pushRow(state.row.data());
+            }
+        }
+        return state.resampler->isComplete();
+    });
 }
 
 // Encoding
