@@ -1,5 +1,6 @@
 #include "platform/jshost/RCTTextInputComponentView.h"
 
+#include "platform/jshost/RCTBackedTextInputDelegate.h"
 #include "platform/jshost/RCTComponentViewRegistry.h"
 #include "platform/jshost/RCTRootView.h"
 #include "platform/jshost/RCTUITextView.h"
@@ -7,6 +8,31 @@
 #include "platform/jshost/TextInputShadowNode.h"
 #include "platform/uikit/NSTextStorage.h"
 #include "platform/uikit/UITextField.h"
+
+// What the multi-line input tells its component: its text changes; every other question is
+// answered as an input with no limits of its own answers it.
+class RCTTextInputComponentView::TextViewDelegate : public RCTBackedTextInputDelegate {
+public:
+    explicit TextViewDelegate(RCTTextInputComponentView& component) : component_(component) {}
+
+    bool textInputShouldBeginEditing() override { return true; }
+    void textInputDidBeginEditing() override {}
+    bool textInputShouldEndEditing() override { return true; }
+    void textInputDidEndEditing() override {}
+    bool textInputShouldReturn() override { return true; }
+    void textInputDidReturn() override {}
+    bool textInputShouldSubmitOnReturn() override { return false; }
+    std::optional<std::string> textInputShouldChangeText(const std::string& text, NSRange) override {
+        return text;
+    }
+    void textInputDidChange() override { component_.textInputDidChange(); }
+    void textInputDidChangeSelection() override {}
+    void textInputDidPaste(const std::string&, const std::string&) override {}
+
+private:
+    // The component owns this delegate and outlives it.
+    RCTTextInputComponentView& component_;
+};
 
 RCTTextInputComponentView::TextComparison& RCTTextInputComponentView::textOfEquals() {
     static TextComparison comparison = &RCTTextInputComponentView::hostTextOfEquals;
@@ -19,9 +45,12 @@ bool RCTTextInputComponentView::hostTextOfEquals(RCTTextInputComponentView&,
     return newText.isEqualToAttributedString(shownText);
 }
 
-RCTTextInputComponentView::RCTTextInputComponentView() {
+RCTTextInputComponentView::RCTTextInputComponentView()
+    : textViewDelegate_(std::make_shared<TextViewDelegate>(*this)) {
     props_ = defaultProps();
 }
+
+RCTTextInputComponentView::~RCTTextInputComponentView() = default;
 
 void RCTTextInputComponentView::finishInitialization() {
     makeBackedTextInputView(false);
@@ -35,7 +64,9 @@ void RCTTextInputComponentView::makeBackedTextInputView(bool multiline) {
     if (backedTextInputView_) backedTextInputView_->removeFromSuperview();
     multiline_ = multiline;
     if (multiline) {
-        backedTextInputView_ = std::make_shared<RCTUITextView>();
+        auto textView = std::make_shared<RCTUITextView>();
+        textView->setTextInputDelegate(textViewDelegate_);
+        backedTextInputView_ = textView;
     } else {
         auto field = std::make_shared<UITextField>();
         field->addTarget(

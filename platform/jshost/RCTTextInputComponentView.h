@@ -11,8 +11,8 @@
 // The host's text-input component: it shows an inner native input, a single-line field or,
 // with the "multiline" property, a multi-line view, as its one subview. The host sets its
 // "text" with the default text attributes only when its comparison finds the new text unlike
-// the shown one. What the user types in a single-line input becomes the state its layout node
-// measures, and the new app's root view is laid out again.
+// the shown one. What the user types in either input becomes the state its layout node measures,
+// and the new app's root view is laid out again.
 class RCTTextInputComponentView : public RCTViewComponentView {
 public:
     // The comparison of a new text with the shown one; code that needs another installs it once
@@ -26,6 +26,7 @@ public:
                                  const NSMutableAttributedString& shownText);
 
     RCTTextInputComponentView();
+    ~RCTTextInputComponentView() override;
     // Makes the single-line inner input.
     void finishInitialization() override;
 
@@ -50,9 +51,13 @@ public:
     void layoutSubviews() override;
 
 private:
+    class TextViewDelegate;
+
     void makeBackedTextInputView(bool multiline);
     void textInputDidChange();
 
+    // The multi-line input's text-input delegate, which it holds weakly.
+    std::shared_ptr<TextViewDelegate> textViewDelegate_;
     std::shared_ptr<UIView> backedTextInputView_;
     bool multiline_ = false;
     std::optional<TextInputState> state_;

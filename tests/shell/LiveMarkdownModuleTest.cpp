@@ -21,9 +21,9 @@ protected:
         HybridFixture::TearDown();
     }
 
-    // Opens the new app with a bundle that registers a parser of headings ("# " at the start) and
-    // bold ("**"), as `id`, and then runs `mounting`, which records `mounted` when it is done;
-    // answers the text input of tag 1 once it is shown.
+    // Opens the new app with a bundle that registers a parser of headings ("# " at the start, to the
+    // first line's end) and bold ("**"), as `id`, and then runs `mounting`, which records `mounted`
+    // when it is done; answers the text input of tag 1 once it is shown.
     std::shared_ptr<RCTTextInputComponentView> openWithParser(const std::string& mounting,
                                                               const std::string& mounted) {
         writeBundle(R"(var P = NativeModules.ProbeModule, M = NativeModules.LiveMarkdownModule;
@@ -32,8 +32,9 @@ protected:
                 'worklet';
                 var ranges = [], bold = /\*\*([^*]+)\*\*/g, m;
                 if (/^# ./.test(text)) {
+                    var end = text.indexOf('\n') < 0 ? text.length : text.indexOf('\n');
                     ranges.push({type: 'syntax', start: 0, length: 2});
-                    ranges.push({type: 'h1', start: 2, length: text.length - 2});
+                    ranges.push({type: 'h1', start: 2, length: end - 2});
                 }
                 while ((m = bold.exec(text)) !== null) {
                     ranges.push({type: 'syntax', start: m.index, length: 2});
@@ -56,6 +57,19 @@ protected:
         });
         EXPECT_TRUE(shown) << ::testing::PrintToString(ProbeLog::lines());
         return shown ? input : nullptr;
+    }
+    // A decorated input of these properties (tag 1), headings of 30 points, and a field "Below"
+    // stacked under it, shown once the launch splash is hidden.
+    std::shared_ptr<RCTTextInputComponentView> openAboveAnother(const std::string& inputProps) {
+        return openWithParser("var input = __createComponent('TextInput', " + inputProps + R"(, []);
+            var decorator = __createComponent('MarkdownTextInputDecoratorView',
+                {parserId: id, markdownStyle: {syntax: {color: 0xff888888}, h1: {fontSize: 30}}}, [input]);
+            var below = __createComponent('TextInput', {fontSize: 15, text: 'Below'}, []);
+            __setRootComponent(decorator);
+            __setRootComponent(below);
+            NativeModules.BootSplash.hide().then(function () {
+                P.record('mounted ' + input + ' ' + decorator + ' ' + below); });)",
+                              "mounted 1 2 3");
     }
 };
 
@@ -131,16 +145,7 @@ TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTy
 // grow into a heading; a second root component stacks below it.
 TEST_F(LiveMarkdownModuleTest, TheHostLaysOutADecoratedInputThatAPersonTapsAndTypesInto) {
     launchApp();
-    auto input = openWithParser(R"(
-        var input = __createComponent('TextInput', {fontSize: 15, text: '# '}, []);
-        var decorator = __createComponent('MarkdownTextInputDecoratorView',
-            {parserId: id, markdownStyle: {syntax: {color: 0xff888888}, h1: {fontSize: 30}}}, [input]);
-        var below = __createComponent('TextInput', {fontSize: 15, text: 'Below'}, []);
-        __setRootComponent(decorator);
-        __setRootComponent(below);
-        NativeModules.BootSplash.hide().then(function () {
-            P.record('mounted ' + input + ' ' + decorator + ' ' + below); });)",
-                                "mounted 1 2 3");
+    auto input = openAboveAnother("{fontSize: 15, text: '# '}");
     ASSERT_TRUE(input);
 
     std::vector<std::string> dumps = play("dump\ntap #\ntype  Title **ok**\ndump\n");
@@ -179,4 +184,25 @@ TEST_F(LiveMarkdownModuleTest, TheHostLaysOutADecoratedInputThatAPersonTapsAndTy
     EXPECT_EQ(fontAt(2)->pointSize(), 30);
     EXPECT_TRUE(fontAt(10)->isBold());
     EXPECT_EQ(fontAt(0)->pointSize(), 15);
+}
+
+// A decorated multi-line input grows with each line a person types, and what lies below it moves
+// down, as the single-line field does with its heading.
+TEST_F(LiveMarkdownModuleTest, ADecoratedMultiLineInputGrowsWithTheLinesAPersonTypes) {
+    launchApp();
+    auto input = openAboveAnother("{fontSize: 15, multiline: true, text: '# h'}");
+    ASSERT_TRUE(input);
+
+    std::vector<std::string> dumps =
+        play("dump\ntap # h\nkey return\ntype line two\nkey return\ntype line three\ndump\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    for (const char* line : {"      MarkdownTextInputDecoratorComponentView frame=(0,0,390,36)\n",
+                             "      RCTTextInputComponentView frame=(0,36,390,18)\n"})
+        EXPECT_NE(dumps[0].find(line), std::string::npos) << line << dumps[0];
+    // The heading's line and two lines of the input's own font.
+    for (const char* line : {"      MarkdownTextInputDecoratorComponentView frame=(0,0,390,72)\n",
+                             "        RCTTextInputComponentView frame=(0,0,390,72)\n",
+                             "      RCTTextInputComponentView frame=(0,72,390,18)\n"})
+        EXPECT_NE(dumps[1].find(line), std::string::npos) << line << dumps[1];
+    EXPECT_EQ(input->shownAttributedText().string(), "# h\nline two\nline three");
 }
