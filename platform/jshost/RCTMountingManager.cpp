@@ -121,11 +121,17 @@ void RCTMountingManager::remove(int tag) {
         Console::print("[host] no component with tag " + std::to_string(tag));
         return;
     }
-    detach(tag);
-    Mounted mounted = mounted_.at(tag);
-    mounted_.erase(tag);
-    views_.enqueueComponentView(mounted.name, mounted.view);
+    unmount(tag);
     setNeedsLayout();
+}
+
+void RCTMountingManager::unmount(int tag) {
+    detach(tag);
+    Mounted mounted = std::move(mounted_.at(tag));
+    mounted_.erase(tag);
+    // Its children go with it, so that no recycled view comes back holding them.
+    for (int child : mounted.children) unmount(child);
+    views_.enqueueComponentView(mounted.name, mounted.view);
 }
 
 void RCTMountingManager::setRoot(int tag) {

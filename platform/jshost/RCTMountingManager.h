@@ -23,7 +23,8 @@ class RCTViewComponentView;
 // and the views follow on the main queue, in call order: a component view of that name
 // (recycled when one was given back) gets its properties (the descriptor's properties class
 // over the ones it held) and then its children as subviews; the root component goes into the
-// host's root view; a removed one leaves its parent and goes back to the pool. An unknown name
+// host's root view; a removed one leaves its parent and goes back to the pool with its children,
+// whose tags are then unknown too. An unknown name
 // or tag is logged to the console and changes nothing.
 //
 // The host lays its root components out with its layout engine: each mounted component becomes
@@ -55,6 +56,8 @@ private:
     void setRoot(int tag);
     // A component leaving its place as a child or root, before it takes another or goes.
     void detach(int tag);
+    // Forgets the component and its children, giving their views back to the pool.
+    void unmount(int tag);
     void setNeedsLayout();
     YogaLayoutableShadowNode::Shared shadowNodeFor(const Mounted& mounted) const;
     void applyLayout(const Mounted& mounted, const YogaLayoutableShadowNode& node);

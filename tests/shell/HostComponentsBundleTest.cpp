@@ -71,3 +71,40 @@ TEST_F(HostComponentsBundleTest, EveryNamedComponentMountsFromTheBundleWithItsPr
     second->layoutIfNeeded();
     EXPECT_EQ(second->addPassButton()->layer()->cornerRadius(), 8);
 }
+
+// A removed component takes its children with it: their tags are unknown afterwards, and the
+// recycled view that the next component of its name gets holds none of them.
+TEST_F(HostComponentsBundleTest, ARemovedComponentsChildrenGoWithIt) {
+    launchApp();
+    writeBundle(R"(var P = NativeModules.ProbeModule;
+        var input = __createComponent('TextInput', {text: 'Old'}, []);
+        var decorator = __createComponent('MarkdownTextInputDecoratorView', {}, [input]);
+        __setRootComponent(decorator);
+        __removeComponent(decorator);
+        __updateComponent(input, {text: 'Gone'});
+        var next = __createComponent('TextInput', {text: 'New'}, []);
+        var again = __createComponent('MarkdownTextInputDecoratorView', {}, [next]);
+        __setRootComponent(again);
+        NativeModules.BootSplash.hide().then(function () {
+            P.record('mounted ' + input + ' ' + decorator + ' ' + next + ' ' + again); });)");
+    Console::reset();
+    VAVIVE::evaluateScript("davoCall('davoOpenNewApp', null, 'S', true)", "test");
+    ASSERT_TRUE(waitFor([&] {
+        if (!ProbeLog::has("mounted 1 2 3 4") || !host()) return false;
+        auto again = host()->mountingManager().viewForTag(4);
+        return again && again->window();
+    })) << ::testing::PrintToString(ProbeLog::lines());
+
+    EXPECT_EQ(host()->mountingManager().viewForTag(1), nullptr);
+    EXPECT_EQ(host()->mountingManager().viewForTag(2), nullptr);
+    EXPECT_TRUE(printed("[host] no component with tag 1")) << ::testing::PrintToString(Console::lines());
+    std::vector<std::string> dumps = play("dump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    std::size_t root = dumps[0].find("    RCTRootView #NewTallyvane");
+    ASSERT_NE(root, std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0].substr(root),
+              "    RCTRootView #NewTallyvane frame=(0,0,390,844)\n"
+              "      MarkdownTextInputDecoratorComponentView frame=(0,0,390,17)\n"
+              "        RCTTextInputComponentView frame=(0,0,390,17)\n"
+              "          UITextField \"New\" frame=(0,0,390,17)\n");
+}
