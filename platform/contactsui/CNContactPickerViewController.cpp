@@ -8,6 +8,7 @@
 
 namespace {
 constexpr double kBarHeight = 44;
+constexpr double kBackWidth = 100;
 constexpr double kCancelWidth = 80;
 constexpr double kMargin = 8;
 constexpr double kRowHeight = 44;
@@ -42,7 +43,8 @@ bool holds(const std::shared_ptr<NSPredicate>& predicate, const Value& object) {
 }
 }  // namespace
 
-// The title bar under the status bar, Cancel at its right, and the content under it.
+// The title bar under the status bar, Cancel at its right (and, with a card open, the way back to
+// the list at its left in the title's place), and the content under it.
 void CNContactPickerViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     double top = UIScreen::mainScreen().safeAreaInsets().top;
@@ -54,7 +56,16 @@ void CNContactPickerViewController::loadView() {
     title->setTextAlignment(NSTextAlignment::Center);
     title->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     view->addSubview(title);
+    title_ = title;
     std::weak_ptr<CNContactPickerViewController> weak = sharedFromThis<CNContactPickerViewController>();
+    auto back = UIButton::buttonWithTitle(
+        "Contacts",
+        [weak] {
+            if (auto picker = weak.lock()) picker->tapBack();
+        },
+        CGRect(kMargin, top, kBackWidth, kBarHeight));
+    view->addSubview(back);
+    back_ = back;
     auto cancel = UIButton::buttonWithTitle(
         "Cancel",
         [weak] {
@@ -77,6 +88,8 @@ void CNContactPickerViewController::showContent() {
     if (!content) return;
     auto rows = content->subviews();
     for (const auto& row : rows) row->removeFromSuperview();
+    if (title_) title_->setHidden(shownContact_.has_value());
+    if (back_) back_->setHidden(!shownContact_);
     std::weak_ptr<CNContactPickerViewController> weak = sharedFromThis<CNContactPickerViewController>();
     double y = 0;
     if (shownContact_) {
@@ -148,6 +161,13 @@ bool CNContactPickerViewController::tapContactProperty(const std::string& key, s
     finish([&property](CNContactPickerDelegate& d, CNContactPickerViewController& picker) {
         d.contactPickerDidSelectContactProperty(picker, property);
     });
+    return true;
+}
+
+bool CNContactPickerViewController::tapBack() {
+    if (!isOnScreen() || !shownContact_) return false;
+    shownContact_.reset();
+    showContent();
     return true;
 }
 

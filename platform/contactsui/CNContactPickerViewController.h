@@ -14,7 +14,8 @@
 // button. It needs no contacts permission. It closes itself after a selection or a cancel,
 // then tells its delegate. It shows its Cancel, its "Contacts" title and a button per contact
 // (greyed out when it cannot be tapped); with a card open, the contact's name and a button per
-// e-mail address in the list's place.
+// e-mail address in the list's place, and a "Contacts" button in the title's place that goes
+// back to the list.
 //
 // The driver calls below take the same path a tap on those buttons takes. Main thread only.
 class CNContactPickerViewController : public UIViewController {
@@ -46,6 +47,8 @@ public:
     bool tapContact(const std::string& identifier);
     // Driver: the user taps the index-th value under the key on the open card.
     bool tapContactProperty(const std::string& key, std::size_t index);
+    // Driver: the user taps the open card's way back to the list.
+    bool tapBack();
     // Driver: the user taps Cancel.
     bool tapCancel();
 
@@ -62,5 +65,7 @@ private:
     std::shared_ptr<NSPredicate> selectionOfContact_;
     std::shared_ptr<NSPredicate> selectionOfProperty_;
     std::optional<CNContact> shownContact_;
+    std::shared_ptr<UIView> title_;
+    std::shared_ptr<UIView> back_;
     std::shared_ptr<UIView> content_;
 };

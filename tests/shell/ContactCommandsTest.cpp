@@ -201,3 +201,33 @@ TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) 
     EXPECT_EQ(evalString("chosen.join('|')"), "bo@work.example");
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
+
+// The open card's "Contacts" goes back to the list, where another contact can be picked or the
+// picker cancelled.
+TEST_F(ContactCommandsTest, TheCardsWayBackReturnsToTheListWherePickingAndCancelStillWork) {
+    auto root = LaunchedApp::launchAppDelegate();
+    ASSERT_TRUE(root);
+    person("Ann", {"ann@example.com"});
+    person("Bo", {"bo@home.example", "bo@work.example"});
+    eval("var chosen = []; function choose() { chosen.push(JSON.stringify([].slice.call(arguments))); }");
+    ASSERT_EQ(call("'davoChooseContact', choose"), "true");
+    auto dumps = ShellAppFixture::play("dump page\ntap Bo\ndump page\ntap Contacts\ndump page\ntap Ann\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0].find("UIButton \"Contacts\""), std::string::npos) << dumps[0];
+    for (const char* line : {"UIButton \"Contacts\" frame=(8,47,100,44)", "UIButton \"Cancel\"",
+                             "UILabel \"Bo\"", "UIButton \"bo@work.example\""})
+        EXPECT_NE(dumps[1].find(line), std::string::npos) << line << "\n" << dumps[1];
+    EXPECT_EQ(dumps[1].find("UILabel \"Contacts\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[2], dumps[0]);
+    settle();
+    EXPECT_EQ(evalString("chosen.join(' / ')"), R"(["ann@example.com"])");
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    ASSERT_EQ(call("'davoChooseContact', choose"), "true");
+    dumps = ShellAppFixture::play("tap Bo\ntap Contacts\ndump page\ntap Cancel\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UIButton \"Ann\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(evalString("chosen.join(' / ')"), R"(["ann@example.com"])");
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
