@@ -39,10 +39,10 @@ set(TALLYVANE_LAYERS
 #   foundation < services < engines < uikit < view kits < components < driver
 set(TALLYVANE_PLATFORM_LAYERS
   "foundation: foundation"
-  "services: coregraphics network storage security realtime push corelocation photos contacts analytics backgroundtasks oauth usernotifications storekit"
+  "services: coregraphics network storage security realtime push corelocation photos contacts analytics backgroundtasks usernotifications storekit"
   "engines: engines"
   "uikit: uikit"
-  "view kits: avfoundation html webkit safari passkit contactsui jshost networkui"
+  "view kits: avfoundation html webkit safari passkit contactsui jshost networkui oauth"
   "components: components"
   "driver: driver"
 )

@@ -3,6 +3,7 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/oauth/OAuthSignInViewController.h"
 
 OAuthSignIn& OAuthSignIn::sharedInstance() {
     static OAuthSignIn* package = new OAuthSignIn();
@@ -19,8 +20,15 @@ void OAuthSignIn::signIn(const std::shared_ptr<UIViewController>& presentingView
         });
         return;
     }
-    std::lock_guard lock(mutex_);
-    pending_.push_back({presentingViewController, std::move(completion)});
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back({presentingViewController, std::move(completion)});
+    }
+    showScreen();
+}
+
+std::shared_ptr<NSError> OAuthSignIn::userCanceledError() {
+    return std::make_shared<NSError>(kErrorDomain, errorCodeCanceled, "The user canceled the sign-in flow.");
 }
 
 bool OAuthSignIn::finishPendingSignIn(std::optional<OAuthSignInResult> result,
@@ -35,9 +43,61 @@ bool OAuthSignIn::finishPendingSignIn(std::optional<OAuthSignInResult> result,
     }
     DispatchQueue::main().async(
         [completion = std::move(signIn.completion), result = std::move(result), error = std::move(error)] {
-            if (completion) completion(result, error);
+            OAuthSignIn& package = sharedInstance();
+            package.finished_.push_back([completion, result, error] {
+                if (completion) completion(result, error);
+            });
+            package.updateScreen();
         });
     return true;
+}
+
+void OAuthSignIn::userClosesSignIn() {
+    // A screen left with nothing pending (the package was reset) still goes.
+    if (!finishPendingSignIn(std::nullopt, userCanceledError())) updateScreen();
+}
+
+void OAuthSignIn::updateScreen() {
+    if (screen_) {
+        // The transition's end comes back here.
+        if (screen_->isBeingPresented() || screen_->isBeingDismissed()) return;
+        // Gone with what it was presented from.
+        if (!screen_->presentingViewController()) screen_.reset();
+    }
+    bool pending;
+    {
+        std::lock_guard lock(mutex_);
+        pending = !pending_.empty();
+    }
+    if (screen_ && !pending) {
+        screen_->dismissViewControllerAnimated(true, [] {
+            OAuthSignIn& package = sharedInstance();
+            package.screen_.reset();
+            package.updateScreen();
+        });
+        // Refused (the presenter is in a transition of its own): the screen stays for its Cancel,
+        // and what finished is told now.
+        if (screen_->isBeingDismissed()) return;
+    }
+    auto finished = std::move(finished_);
+    finished_.clear();
+    for (const auto& completion : finished) completion();
+    showScreen();
+}
+
+void OAuthSignIn::showScreen() {
+    if (screen_) return;
+    std::shared_ptr<UIViewController> presenter;
+    {
+        std::lock_guard lock(mutex_);
+        if (!pending_.empty()) presenter = pending_.front().presentingViewController.lock();
+    }
+    if (!presenter) return;
+    auto screen = std::make_shared<OAuthSignInViewController>(NSURL::URLWithString(kSignInPageURL),
+                                                              [] { sharedInstance().userClosesSignIn(); });
+    presenter->presentViewController(screen, true, [] { sharedInstance().updateScreen(); });
+    // A presentation the presenter refuses is logged by the system; the sign-in then waits unseen.
+    if (screen->presentingViewController()) screen_ = screen;
 }
 
 void OAuthSignIn::signOut() {
@@ -61,8 +121,12 @@ void OAuthSignIn::setRedirectScheme(std::string scheme) {
 }
 
 void OAuthSignIn::reset() {
-    std::lock_guard lock(mutex_);
-    redirectScheme_.clear();
-    pending_.clear();
-    currentUser_.reset();
+    {
+        std::lock_guard lock(mutex_);
+        redirectScheme_.clear();
+        pending_.clear();
+        currentUser_.reset();
+    }
+    screen_.reset();
+    finished_.clear();
 }

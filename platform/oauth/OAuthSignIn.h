@@ -6,9 +6,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 class NSError;
 class NSURL;
+class OAuthSignInViewController;
 class UIViewController;
 
 // The account a sign-in produced: its ID token and profile e-mail, each absent when the
@@ -25,13 +27,20 @@ struct OAuthSignInResult {
 
 // The OAuth sign-in package for Google accounts: an interactive sign-in presented from a view
 // controller, sign-out, and the redirect URLs of its own configured URL scheme (none until
-// configured). Headless: a sign-in stays pending until OAuthSignInDriver completes it, and
-// every completion runs on a later turn of the main queue. Thread-safe.
+// configured). While a sign-in is pending, its web sign-in screen (OAuthSignInViewController, the
+// provider's address and a Cancel) shows over the controller it was asked from, when that
+// controller can present. Headless: the screen loads no page, so a sign-in stays pending until
+// OAuthSignInDriver completes it or the user taps Cancel, which fails it as the user cancelling
+// does. The screen goes once no sign-in is pending, and a completion runs on the main queue after
+// the screen has gone. Thread-safe, but for signIn and reset, which run on the main thread with
+// the screen.
 class OAuthSignIn {
 public:
     // Codes of the errors the package reports, in domain kErrorDomain.
     enum ErrorCode : long { errorCodeUnknown = -1, errorCodeCanceled = -5 };
     static constexpr const char* kErrorDomain = "com.oauth.signin";
+    // The provider's sign-in page, whose address the screen shows.
+    static constexpr const char* kSignInPageURL = "https://accounts.google.com/o/oauth2/v2/auth";
 
     // Exactly one of result and error is present.
     using Completion = std::function<void(const std::optional<OAuthSignInResult>& result,
@@ -39,8 +48,8 @@ public:
 
     static OAuthSignIn& sharedInstance();
 
-    // Presents the sign-in from the controller. Without a controller the sign-in fails at once
-    // with errorCodeUnknown; otherwise it waits for the user (the driver), one pending sign-in
+    // Presents the sign-in from the controller, at once. Without a controller the sign-in fails
+    // on the next turn with errorCodeUnknown; otherwise it waits for the user, one pending sign-in
     // per call, completed oldest first.
     void signIn(const std::shared_ptr<UIViewController>& presentingViewController, Completion completion);
     // Forgets the signed-in account.
@@ -53,7 +62,7 @@ public:
 
     void setRedirectScheme(std::string scheme);
 
-    // Forgets pending sign-ins, the account and the scheme (tests).
+    // Forgets pending sign-ins, the account, the scheme and the screen (tests; main thread).
     void reset();
 
 private:
@@ -65,11 +74,23 @@ private:
     };
 
     OAuthSignIn() = default;
-    // Runs the oldest pending sign-in's completion on the main queue; false when none is pending.
+    static std::shared_ptr<NSError> userCanceledError();
+    // Takes the oldest pending sign-in out and runs its completion on the main queue once the
+    // screen is away or stays for the next one; false when none is pending.
     bool finishPendingSignIn(std::optional<OAuthSignInResult> result, std::shared_ptr<NSError> error);
+    // Main thread: the screen's Cancel.
+    void userClosesSignIn();
+    // Main thread: brings the screen in line with the pending sign-ins, and runs the finished
+    // sign-ins' completions unless the screen is still to go.
+    void updateScreen();
+    // Main thread: presents the screen for the oldest pending sign-in unless one is there.
+    void showScreen();
 
     mutable std::mutex mutex_;
     std::string redirectScheme_;
     std::deque<PendingSignIn> pending_;
     std::shared_ptr<OAuthSignInUser> currentUser_;
+    // Main thread.
+    std::shared_ptr<OAuthSignInViewController> screen_;
+    std::vector<std::function<void()>> finished_;
 };

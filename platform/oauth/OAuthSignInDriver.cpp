@@ -9,7 +9,7 @@ bool OAuthSignInDriver::signInSucceeds(std::optional<std::string> idToken, std::
 }
 
 bool OAuthSignInDriver::userCancels() {
-    return signInFails(OAuthSignIn::errorCodeCanceled, "The user canceled the sign-in flow.");
+    return OAuthSignIn::sharedInstance().finishPendingSignIn(std::nullopt, OAuthSignIn::userCanceledError());
 }
 
 bool OAuthSignInDriver::signInFails(long code, std::string localizedDescription) {

@@ -17,6 +17,10 @@
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/oauth/OAuthSignIn.h"
+#include "platform/oauth/OAuthSignInDriver.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
@@ -62,6 +66,7 @@ protected:
     void TearDown() override {
         page.reset();
         GoogleIdentityManager::setPresentingViewController(nullptr);
+        OAuthSignIn::sharedInstance().reset();
         PageFixture::TearDown();
     }
 
@@ -401,4 +406,66 @@ TEST_F(SignInPageTest, TheFirstFormSentFromOnCreateKeepsTheNavigationElementTapp
         "true");
     play("wait 1\ntap Back to start\ntap Go\n");
     EXPECT_EQ(events(), "nav go");
+}
+
+// Google in the picker starts the package's sign-in, whose web sign-in screen shows over the page
+// with the provider's address and a Cancel, and keeps the page's own buttons out of reach; Cancel
+// ends it as the user closing the sign-in, and the driver can still complete one.
+TEST_F(SignInPageTest, AGoogleSignInShowsItsWebScreenWhoseCancelEndsItAsTheUserClosingIt) {
+    open();
+    ASSERT_EQ(evalString("call('transitionToForm', {form: picker, direction: 'FORWARD'}, [function (p) {"
+                         " davoCall('davoGoogleIdentityManagerBridge', 'signIn', record(p)); }])"),
+              "true");
+    SystemLog::clear();
+    auto dumps = play("wait 1\ntap Google\ndump page\ntap Apple\ntap Cancel\ndump page\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0],
+              "UIButton \"Cancel\" frame=(8,0,70,44)\n"
+              "UILabel \"accounts.google.com\" frame=(86,0,218,44)\n");
+    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"line 4: tap: Apple is covered by UIView"}));
+    EXPECT_EQ(events(),
+              R"(google:true|{"message":"The user canceled the sign-in flow.","didUserCancel":true})");
+    EXPECT_NE(dumps[1].find("\"Apple\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(dumps[1].find("accounts.google.com"), std::string::npos) << dumps[1];
+
+    // The provider completes the next one: the screen goes, then the callback has the account.
+    clearEvents();
+    dumps = play("tap Google\ndump page\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("accounts.google.com"), std::string::npos) << dumps[0];
+    ASSERT_TRUE(OAuthSignInDriver::signInSucceeds("T", "a@b.co"));
+    dumps = play("dump page\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("\"Apple\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0].find("accounts.google.com"), std::string::npos) << dumps[0];
+    EXPECT_EQ(events(), R"(google:false|{"token":"T","email":"a@b.co"})");
+}
+
+// A sign-in completed while its screen is still coming in, and a second sign-in asked for while
+// the first is pending: the screen stays while any is pending and goes with the last one.
+TEST_F(SignInPageTest, TheWebSignInScreenGoesWithTheLastPendingSignIn) {
+    open();
+    eval(
+        "var signIn = function (name) { davoCall('davoGoogleIdentityManagerBridge', 'signIn', record(name)); "
+        "};");
+    eval("signIn('early')");
+    ASSERT_TRUE(OAuthSignInDriver::signInSucceeds("T", "a@b.co"));
+    // The callback waits for the screen to come and go.
+    RunLoop::main().advance(0.5);
+    EXPECT_EQ(events(), "");
+    auto dumps = play("dump page\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].find("accounts.google.com"), std::string::npos) << dumps[0];
+    EXPECT_EQ(events(), R"(early:false|{"token":"T","email":"a@b.co"})");
+
+    clearEvents();
+    eval("signIn('first'); signIn('second');");
+    dumps = play("tap Cancel\ndump page\ntap Cancel\ndump page\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("accounts.google.com"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1].find("accounts.google.com"), std::string::npos) << dumps[1];
+    // The second sign-in took the callback's place; its own end finds none.
+    EXPECT_EQ(events(),
+              R"(second:true|{"message":"The user canceled the sign-in flow.","didUserCancel":true})");
+    EXPECT_EQ(OAuthSignInDriver::pendingSignInCount(), 0u);
 }

@@ -1,0 +1,45 @@
+#include "platform/oauth/OAuthSignInViewController.h"
+
+#include "platform/foundation/NSURL.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScreen.h"
+
+namespace {
+constexpr double kBarHeight = 44;
+constexpr double kCancelWidth = 70;
+constexpr double kMargin = 8;
+}  // namespace
+
+OAuthSignInViewController::OAuthSignInViewController(std::shared_ptr<NSURL> url, std::function<void()> cancel)
+    : url_(std::move(url)), cancel_(std::move(cancel)) {}
+
+// A sheet whose bar holds Cancel on the left and the sign-in page's host in the middle, as the
+// system's web sign-in sheet shows them.
+void OAuthSignInViewController::loadView() {
+    CGRect bounds = UIScreen::mainScreen().bounds();
+    auto view = std::make_shared<UIView>(bounds);
+    view->setBackgroundColor(UIColor::whiteColor());
+    std::weak_ptr<OAuthSignInViewController> weak = sharedFromThis<OAuthSignInViewController>();
+    auto cancel = UIButton::buttonWithTitle(
+        "Cancel",
+        [weak] {
+            if (auto screen = weak.lock()) screen->tapCancel();
+        },
+        CGRect(kMargin, 0, kCancelWidth, kBarHeight));
+    view->addSubview(cancel);
+    double addressX = kMargin + kCancelWidth + kMargin;
+    auto address = std::make_shared<UILabel>(CGRect(addressX, 0, bounds.width() - 2 * addressX, kBarHeight));
+    address->setText(url_ && url_->host() ? *url_->host() : std::string());
+    address->setTextAlignment(NSTextAlignment::Center);
+    address->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    view->addSubview(address);
+    setView(view);
+}
+
+bool OAuthSignInViewController::tapCancel() {
+    if (!presentingViewController() || isBeingPresented() || isBeingDismissed()) return false;
+    if (cancel_) cancel_();
+    return true;
+}
