@@ -3,10 +3,13 @@
 #include <atomic>
 #include <mutex>
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSError.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewControllerDelegate.h"
+#include "platform/passkit/PKPass.h"
+#include "platform/passkit/PKSecureElementPass.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
@@ -14,10 +17,16 @@
 
 namespace {
 constexpr double kRowHeight = 44;
-constexpr double kCancelWidth = 80;
+constexpr double kButtonWidth = 80;
 constexpr double kMargin = 8;
+// This machine has no secure element: Next hands the app plain test material, which no wallet
+// server would take for a certificate chain, a nonce or its signature.
+constexpr const char* kTestCertificates[] = {"test certificate: leaf", "test certificate: intermediate"};
+constexpr const char* kTestNonce = "test nonce";
+constexpr const char* kTestNonceSignature = "test nonce signature";
 std::atomic<bool> deviceCanAddPaymentPass{true};
 std::atomic<bool> sheetCreationFails{false};
+std::atomic<bool> addsCardWithIssuerData{true};
 std::mutex lastMadeMutex;
 std::weak_ptr<PKAddPaymentPassViewController> lastSheet;
 }  // namespace
@@ -38,8 +47,8 @@ std::shared_ptr<PKAddPaymentPassViewController> PKAddPaymentPassViewController::
     return sheet;
 }
 
-// Cancel at the top left under the status bar, then a line for each of the card's texts that is
-// not empty.
+// Cancel at the top left under the status bar and Next at the top right, then a line for each of
+// the card's texts that is not empty.
 void PKAddPaymentPassViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     double y = UIScreen::mainScreen().safeAreaInsets().top;
@@ -51,8 +60,17 @@ void PKAddPaymentPassViewController::loadView() {
         [weak] {
             if (auto sheet = weak.lock()) sheet->userCancels();
         },
-        CGRect(kMargin, y, kCancelWidth, kRowHeight));
+        CGRect(kMargin, y, kButtonWidth, kRowHeight));
     view->addSubview(cancel);
+    auto next = UIButton::buttonWithTitle(
+        "Next",
+        [weak] {
+            if (auto sheet = weak.lock()) sheet->next();
+        },
+        CGRect(bounds.width() - kButtonWidth - kMargin, y, kButtonWidth, kRowHeight));
+    next->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
+    view->addSubview(next);
+    nextButton_ = next;
     y += kRowHeight;
     std::vector<std::string> texts;
     if (configuration_) {
@@ -72,21 +90,47 @@ void PKAddPaymentPassViewController::loadView() {
     setView(view);
 }
 
+void PKAddPaymentPassViewController::next() {
+    auto button = nextButton_.lock();
+    if (finished_ || !button || !button->isEnabled()) return;
+    button->setEnabled(false);
+    userContinues(std::vector<std::string>(std::begin(kTestCertificates), std::end(kTestCertificates)),
+                  kTestNonce, kTestNonceSignature);
+}
+
 void PKAddPaymentPassViewController::userContinues(const std::vector<std::string>& certificates,
                                                    const std::string& nonce,
                                                    const std::string& nonceSignature) {
     auto target = delegate();
-    if (!target) return;
+    if (finished_ || !target) return;
     std::weak_ptr<PKAddPaymentPassViewController> weakSelf = sharedFromThis<PKAddPaymentPassViewController>();
     target->addPaymentPassViewControllerGenerateRequest(
         *this, certificates, nonce, nonceSignature,
         PKAddPaymentPassRequestCompletion([weakSelf](const PKAddPaymentPassRequest& request) {
-            if (auto self = weakSelf.lock()) self->receivedRequests_.push_back(request);
+            auto self = weakSelf.lock();
+            if (!self || self->finished_) return;
+            self->receivedRequests_.push_back(request);
+            // As on a device, the card is added after the delegate's call has returned.
+            if (addsCardWithIssuerData)
+                DispatchQueue::main().async([weakSelf] {
+                    if (auto sheet = weakSelf.lock()) sheet->addCard();
+                });
         }));
+}
+
+// The wallet's own passes stay the device's setting: the added pass goes to the delegate only.
+void PKAddPaymentPassViewController::addCard() {
+    auto pass = std::make_shared<PKPass>();
+    pass->secureElementPass = std::make_shared<PKSecureElementPass>();
+    if (configuration_)
+        pass->secureElementPass->primaryAccountNumberSuffix = configuration_->primaryAccountSuffix;
+    userFinishes(pass, nullptr);
 }
 
 void PKAddPaymentPassViewController::userFinishes(const std::shared_ptr<PKPass>& pass,
                                                   const std::shared_ptr<NSError>& error) {
+    if (finished_) return;
+    finished_ = true;
     if (auto target = delegate()) target->addPaymentPassViewControllerDidFinish(*this, pass, error);
 }
 
@@ -102,9 +146,14 @@ void PKAddPaymentPassViewController::setCreationFails(bool fails) {
     sheetCreationFails = fails;
 }
 
+void PKAddPaymentPassViewController::setAddsCardWithIssuerData(bool adds) {
+    addsCardWithIssuerData = adds;
+}
+
 void PKAddPaymentPassViewController::reset() {
     deviceCanAddPaymentPass = true;
     sheetCreationFails = false;
+    addsCardWithIssuerData = true;
     std::lock_guard lock(lastMadeMutex);
     lastSheet.reset();
 }

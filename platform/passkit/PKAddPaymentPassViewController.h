@@ -11,13 +11,20 @@ class PKAddPaymentPassRequest;
 class PKAddPaymentPassRequestConfiguration;
 class PKAddPaymentPassViewControllerDelegate;
 class PKPass;
+class UIButton;
 
 // The system's sheet that adds a payment card to the wallet. The class answers whether this
 // device can add payment passes at all (a device setting, yes unless a driver or test says
 // otherwise; thread-safe). A sheet is made for a configuration and a weak delegate, and can fail
 // to be made. The sheet shows the card it adds (its description, its cardholder and the last
-// digits of its number) with a Cancel button, which ends it as the user cancelling does. The
-// driver operations play the user through a sheet on the main thread.
+// digits of its number) under its Cancel, which ends it as the user cancelling does, and its
+// Next, which asks the delegate for pass data with this machine's test material in place of the
+// certificate chain, nonce and nonce signature a device's secure element makes, and greys out
+// while the sheet waits. Once the delegate hands the issuer's data to the completion, the sheet
+// adds the card and ends with the added pass on a later turn of the main queue, unless a driver
+// or test keeps it waiting (setAddsCardWithIssuerData). A sheet ends once: after that it asks and
+// tells its delegate nothing more. The driver operations play the user through a sheet on the
+// main thread.
 class PKAddPaymentPassViewController : public UIViewController {
 public:
     static bool canAddPaymentPass();
@@ -36,7 +43,7 @@ public:
     // with a fresh one-shot completion. Whatever reaches a completion is kept in order.
     void userContinues(const std::vector<std::string>& certificates, const std::string& nonce,
                        const std::string& nonceSignature);
-    // Driver: the sheet ends with the added pass, or with an error.
+    // Driver: the sheet ends with the added pass, or with an error; nothing when it has ended.
     void userFinishes(const std::shared_ptr<PKPass>& pass, const std::shared_ptr<NSError>& error);
     // Driver: the user closes the sheet (ends with the user-cancelled error).
     void userCancels();
@@ -44,15 +51,25 @@ public:
 
     void loadView() override;
 
-    // The device's settings (drivers and tests); reset restores both to yes.
+    // The device's settings (drivers and tests); reset restores the defaults: the device adds
+    // cards, makes sheets, and a sheet adds its card once it has the issuer's data (no: it waits
+    // for the driver to have it ask again or end).
     static void setCanAddPaymentPass(bool canAdd);
     static void setCreationFails(bool fails);
+    static void setAddsCardWithIssuerData(bool adds);
     static void reset();
     // The sheet made last, while it lives.
     static std::shared_ptr<PKAddPaymentPassViewController> lastMade();
 
 private:
+    // Next: the sheet asks once with the test material, then waits.
+    void next();
+    // The issuer's data reached the completion: the sheet ends with the added pass.
+    void addCard();
+
     std::shared_ptr<PKAddPaymentPassRequestConfiguration> configuration_;
     std::weak_ptr<PKAddPaymentPassViewControllerDelegate> delegate_;
     std::vector<PKAddPaymentPassRequest> receivedRequests_;
+    std::weak_ptr<UIButton> nextButton_;
+    bool finished_ = false;
 };

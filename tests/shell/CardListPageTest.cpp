@@ -6,9 +6,11 @@
 #include "app/lists/ListViewController.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/workspaces/CardViewCell.h"
+#include "app/workspaces/WalletManager.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPassLibrary.h"
 #include "platform/uikit/CALayer.h"
@@ -79,6 +81,10 @@ protected:
             return function () { events.push(name + JSON.stringify([].slice.call(arguments))); };
         };)");
         pushListPage("CardController");
+    }
+    void TearDown() override {
+        WalletManager::shared().reset();
+        ListPageFixture::TearDown();
     }
 
     std::shared_ptr<CardViewCell> showCard(const std::string& extra, const std::string& functions = "[]") {
@@ -270,4 +276,49 @@ TEST_F(CardListPageTest, ALoadedCellIsStyledAndCallsNothingOutsideTheTablesRows)
     loaded->removeFromSuperview();
     loaded->requestCardButton()->sendActionsForControlEvents(UIControlEventTouchUpInside);
     EXPECT_EQ(events(), "");
+}
+
+// A person adds the card to the wallet from its row: the sheet shows the card, Next hands the
+// sheet's material to the scripts, whose answer has the sheet add the card and close on the list.
+TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
+    eval(
+        R"(var bridgeWallet = function (name, argument) { davoCall('davoWalletManagerBridge', name, argument); };
+        bridgeWallet('addCreateDigitalWalletCallback', function (certificates, nonce, signature) {
+            events.push('material ' + JSON.stringify([certificates, nonce, signature]));
+            bridgeWallet('handleAppleWalletCreationResponse',
+                {encryptedPassData: 'cGFzcw==', activationData: 'YWN0aXZhdGlvbg==', ephemeralPublicKey: 'a2V5'});
+        });
+        bridgeWallet('addRefreshCardsCallback', function () { events.push('refresh'); });
+        bridgeWallet('addHadErrorCallback', function () { events.push('error'); });
+        var addToWallet = function () {
+            bridgeWallet('addCardToWallet', {userTitle: 'Ms', userName: 'Ana', suffix: '4242', messageToUser: 'Team card'});
+        };)");
+    auto row = showCard(
+        "{shouldShowAddToWalletButton: true, panReferenceId: 'pan-1', onAddToWalletRequested: '_function#0'}",
+        "[addToWallet]");
+    ASSERT_NE(row, nullptr);
+    auto list = ShellAppFixture::play("dump page\n");
+    // The row's wallet button lies over its "Add to wallet" text and has no name of its own.
+    ASSERT_TRUE(AppDriver::tapView(row->addToWalletButton()));
+    auto dumps = ShellAppFixture::play("dump page\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0],
+              "UIButton \"Cancel\" frame=(8,47,80,44)\n"
+              "UIButton \"Next\" frame=(302,47,80,44)\n"
+              "UILabel \"Team card\" frame=(8,91,374,44)\n"
+              "UILabel \"Ms Ana\" frame=(8,135,374,44)\n"
+              "UILabel \"•••• 4242\" frame=(8,179,374,44)\n");
+    EXPECT_EQ(AppDriver::tapNamed("Monthly").kind, GestureOutcome::Kind::Covered);
+    auto sheet = PKAddPaymentPassViewController::lastMade();
+    ASSERT_NE(sheet, nullptr);
+
+    dumps = ShellAppFixture::play("tap Next\ndump page\n");
+    EXPECT_EQ(
+        events(),
+        R"(material ["{\"certificates\":[\"dGVzdCBjZXJ0aWZpY2F0ZTogbGVhZg==\",)"
+        R"(\"dGVzdCBjZXJ0aWZpY2F0ZTogaW50ZXJtZWRpYXRl\"]}","dGVzdCBub25jZQ==","dGVzdCBub25jZSBzaWduYXR1cmU="] refresh)");
+    ASSERT_EQ(sheet->receivedRequests().size(), 1u);
+    EXPECT_EQ(sheet->receivedRequests()[0].activationData, "activation");
+    EXPECT_EQ(sheet->presentingViewController(), nullptr);
+    EXPECT_EQ(dumps, list);
 }

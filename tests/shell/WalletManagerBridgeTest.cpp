@@ -46,6 +46,8 @@ protected:
 };
 
 TEST_F(WalletManagerBridgeTest, RunHandsTheMaterialToTheScriptsAndTheirAnswerToTheSheetOnce) {
+    // The wallet keeps the sheet waiting after the answer, so that it can end with an error.
+    PKAddPaymentPassViewController::setAddsCardWithIssuerData(false);
     auto sheet = addCard(
         R"({"userTitle":"Ms","userName":"Bob","suffix":"1234","messageToUser":"k","network":"amex"})");
     ASSERT_NE(sheet, nullptr);
@@ -154,5 +156,19 @@ TEST_F(WalletManagerBridgeTest, APersonReadsTheSheetsCardAndCancelsIt) {
          {"UIButton \"Cancel\"", "UILabel \"k\"", "UILabel \"Ms Bob\"", "UILabel \"•••• 1234\""})
         EXPECT_NE(dumps[0].find(line), std::string::npos) << line << "\n" << dumps[0];
     EXPECT_EQ(calls(), R"([["HadError"],["RefreshCards"]])");
+    EXPECT_EQ(front<PKAddPaymentPassViewController>(), nullptr);
+}
+
+// Next asks the scripts once: the sheet greys it out while it waits for their answer, and a
+// Cancel then ends it.
+TEST_F(WalletManagerBridgeTest, NextAsksOnceAndTheSheetWaitsForTheAnswer) {
+    ASSERT_NE(addCard(R"({"userName":"Bob","suffix":"1234"})"), nullptr);
+    auto dumps = ShellAppFixture::play("tap Next\ntap Next\ndump page\ntap Cancel\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UIButton \"Next\" frame=(302,47,80,44) disabled\n"), std::string::npos)
+        << dumps[0];
+    EXPECT_EQ(evalString("calls.map(function (call) { return call[0]; }).join(' ')"),
+              "CreateDigitalWallet HadError RefreshCards");
     EXPECT_EQ(front<PKAddPaymentPassViewController>(), nullptr);
 }

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/driver/AppDriver.h"
+#include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPass.h"
 #include "platform/passkit/PKPassLibrary.h"
@@ -29,7 +31,7 @@ TEST_F(WalletModuleBundleTest, PromisesSettleInTheBundleAndActivationsReachItsLi
             .catch(rejected("present"));
         W.addCardToGoogleWallet({}).catch(function (e) { P.record("google rejected"); });
         W.getCardStatusByIdentifier("id-1", "tsp").then(function (s) { P.record("status " + s); });
-        P.record("ready");)");
+        NativeModules.BootSplash.hide().then(function () { P.record("ready"); });)");
     launchApp();
     evalString("davoCall('davoOpenNewApp', null, 'S', true)");
     ASSERT_TRUE(waitFor([] { return ProbeLog::has("ready") && ProbeLog::has("status -1"); }))
@@ -51,4 +53,56 @@ TEST_F(WalletModuleBundleTest, PromisesSettleInTheBundleAndActivationsReachItsLi
     PKPassLibrary::postChange({pass}, {});
     EXPECT_TRUE(waitFor([] { return ProbeLog::has(R"(event {"state":"activated","serialNumber":"S-9"})"); }))
         << ::testing::PrintToString(ProbeLog::lines());
+}
+
+// A person goes on from the sheet the bundle opened: the bundle's promise gets the sheet's
+// request, its answer has the sheet add the card, and the sheet closes on the bundle's page.
+TEST_F(WalletModuleBundleTest, APersonGoesOnFromTheSheetAndTheBundleAddsTheCard) {
+    writeBundle(R"(var W = NativeModules.RNWallet, P = NativeModules.ProbeModule;
+        __setRootComponent(__createComponent('TextInput', {text: 'Team cards'}, []));
+        P.addListener("ping", function () {
+            W.IOSPresentAddPaymentPassView({network: "visa", cardHolderName: "Ms Bob", lastDigits: "1234",
+                                            cardDescription: "Team card"})
+                .then(function (request) {
+                    P.record("request " + JSON.stringify(request));
+                    return W.IOSHandleAddPaymentPassResponse({encryptedPassData: "cGFzcw==",
+                        activationData: "YWN0aXZhdGlvbg==", ephemeralPublicKey: "a2V5"});
+                })
+                .then(function (added) { P.record("added " + JSON.stringify(added)); },
+                      function (e) { P.record("rejected " + e.message); });
+        });
+        NativeModules.BootSplash.hide().then(function () { P.record("ready"); });)");
+    launchApp();
+    evalString("davoCall('davoOpenNewApp', null, 'S', true)");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("ready"); }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    auto page = play("dump page\n");
+    ASSERT_EQ(page.size(), 1u);
+    EXPECT_NE(page[0].find("UITextField \"Team cards\""), std::string::npos) << page[0];
+    host()->emitEvent("ProbeModule", "ping", Value::Dictionary());
+    std::shared_ptr<PKAddPaymentPassViewController> sheet;
+    ASSERT_TRUE(waitFor([&] {
+        sheet = PKAddPaymentPassViewController::lastMade();
+        return sheet && sheet->presentingViewController();
+    }));
+    auto dumps = play("dump page\n");
+    EXPECT_EQ(AppDriver::tapNamed("Team cards").kind, GestureOutcome::Kind::Covered);
+    play("tap Next\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0],
+              "UIButton \"Cancel\" frame=(8,47,80,44)\n"
+              "UIButton \"Next\" frame=(302,47,80,44)\n"
+              "UILabel \"Team card\" frame=(8,91,374,44)\n"
+              "UILabel \"Ms Bob\" frame=(8,135,374,44)\n"
+              "UILabel \"•••• 1234\" frame=(8,179,374,44)\n");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("added null"); }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_TRUE(ProbeLog::has(
+        R"(request {"status":0,"nonce":"dGVzdCBub25jZQ==","nonceSignature":"dGVzdCBub25jZSBzaWduYXR1cmU=",)"
+        R"("certificates":["dGVzdCBjZXJ0aWZpY2F0ZTogbGVhZg==","dGVzdCBjZXJ0aWZpY2F0ZTogaW50ZXJtZWRpYXRl"]})"))
+        << ::testing::PrintToString(ProbeLog::lines());
+    ASSERT_EQ(sheet->receivedRequests().size(), 1u);
+    EXPECT_EQ(sheet->receivedRequests()[0].encryptedPassData, "pass");
+    EXPECT_EQ(play("dump page\n"), page);
+    EXPECT_EQ(sheet->presentingViewController(), nullptr);
 }

@@ -200,6 +200,8 @@ TEST_F(WalletModuleTest, PresentRejectsWhatCannotBecomeASheet) {
 }
 
 TEST_F(WalletModuleTest, RoundTripHandsTheRequestOutAndTheIssuerDataToTheSheet) {
+    // The wallet keeps the sheet waiting with the issuer's data, so that it can ask again.
+    PKAddPaymentPassViewController::setAddsCardWithIssuerData(false);
     auto presented = present(card("VISA"));
     ASSERT_NE(sheet(), nullptr);
     EXPECT_FALSE(presented->settled);
@@ -249,6 +251,7 @@ TEST_F(WalletModuleTest, RoundTripHandsTheRequestOutAndTheIssuerDataToTheSheet) 
 }
 
 TEST_F(WalletModuleTest, SheetEndingWithAnErrorOrEarlyRejectsOrReportsStatusOneAndEmitsCanceled) {
+    PKAddPaymentPassViewController::setAddsCardWithIssuerData(false);
     presentAndContinue();
     auto added = respond(payload(b64("p"), b64("a"), b64("k")));
     sheet()->userFinishes(nullptr, std::make_shared<NSError>("PKPassKitErrorDomain", 2, "Card declined"));
