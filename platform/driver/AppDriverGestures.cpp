@@ -86,8 +86,13 @@ GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
         if (!reached) return reached;
         return GestureOutcome::taken(tapAtPoint(point, view->window()), identifierOrLabel, "tap");
     }
-    if (auto item = ViewFinder::findBarButtonItem(identifierOrLabel)) {
+    std::shared_ptr<UIView> bar;
+    if (auto item = ViewFinder::findBarButtonItem(identifierOrLabel, &bar)) {
         if (auto busy = ViewFinder::inTransition(identifierOrLabel)) return *busy;
+        // A sheet or dialog over the bar keeps its buttons from the finger.
+        if (auto cover = ViewFinder::coverOf(bar))
+            return GestureOutcome::refused(
+                Kind::Covered, identifierOrLabel + " is covered by " + ViewFinder::describe(*cover), cover);
         return GestureOutcome::taken(item->fire(), identifierOrLabel, "tap");
     }
     // A back button, named by the title it shows.

@@ -238,7 +238,8 @@ std::string ViewFinder::describe(const UIView& view) {
     return text;
 }
 
-std::shared_ptr<UIBarButtonItem> ViewFinder::findBarButtonItem(const std::string& identifierOrLabel) {
+std::shared_ptr<UIBarButtonItem> ViewFinder::findBarButtonItem(const std::string& identifierOrLabel,
+                                                               std::shared_ptr<UIView>* bar) {
     std::string key = trimmedName(identifierOrLabel);
     std::shared_ptr<UIBarButtonItem> found;
     for (const auto& window : shownWindowsFrontFirst()) {
@@ -246,6 +247,7 @@ std::shared_ptr<UIBarButtonItem> ViewFinder::findBarButtonItem(const std::string
             for (const auto& item : barButtons(view)) {
                 if (!matches(*item, key)) continue;
                 found = item;
+                if (bar) *bar = view;
                 return true;
             }
             return false;

@@ -42,8 +42,10 @@ public:
     static std::shared_ptr<UIView> coverOf(const std::shared_ptr<UIView>& view);
     // How the driver's messages name a view: its class, and "#identifier" when it has one.
     static std::string describe(const UIView& view);
-    // A button of a shown navigation bar or toolbar by identifier, label or title.
-    static std::shared_ptr<UIBarButtonItem> findBarButtonItem(const std::string& identifierOrLabel);
+    // A button of a shown navigation bar or toolbar by identifier, label or title, and the bar
+    // that shows it.
+    static std::shared_ptr<UIBarButtonItem> findBarButtonItem(const std::string& identifierOrLabel,
+                                                              std::shared_ptr<UIView>* bar = nullptr);
 
     // Whether a finger reaches the view named `name`, and where it goes down (in the window's
     // coordinates): at the centre of the view's part in sight. A refusal says what is in the way.

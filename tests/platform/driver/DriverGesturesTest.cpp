@@ -476,6 +476,11 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
     holder(CGRect(200, 220, 150, 100), "folded")->setHidden(true);
     button(form->subviews().back(), CGRect(0, 0, 100, 44), "In a hidden view");
     button(form, CGRect(10, 370, 100, 44), "Under")->setAccessibilityIdentifier("under");
+    auto toolbar = std::make_shared<UIToolbar>(CGRect(0, 410, 390, 44));
+    auto archive = std::make_shared<UIBarButtonItem>("Archive", UIBarButtonItemStyle::Plain);
+    archive->setTarget(std::weak_ptr<void>(), [&heard](const auto&) { heard.push_back("Archive"); });
+    toolbar->setItems({archive}, false);
+    form->addSubview(toolbar);
     holder(CGRect(0, 360, 390, 100), "sheet");
     button(form, CGRect(10, 470, 100, 44), "Plain");
     auto sheet = std::make_shared<UIViewController>();
@@ -500,6 +505,8 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
          Kind::Unreachable, "Switched off takes no touches"},
         {"covered by another view", [] { return AppDriver::tapNamed("Under"); }, Kind::Covered,
          "Under is covered by UIView #sheet"},
+        {"a bar's button covered with its bar", [] { return AppDriver::tapNamed("Archive"); }, Kind::Covered,
+         "Archive is covered by UIView #sheet"},
         {"hidden", [] { return AppDriver::tapNamed("Hidden"); }, Kind::NothingNamed,
          "nothing shown is named Hidden"},
         {"transparent", [] { return AppDriver::tapNamed("Faint"); }, Kind::NothingNamed,
