@@ -18,7 +18,6 @@
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
-#include "platform/foundation/NSDataBase64.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSParagraphStyle.h"
 #include "platform/uikit/UIButton.h"
@@ -29,6 +28,7 @@
 #include "platform/uikit/UIStackView.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/shell/InboxTaskKindsFixture.h"
+#include "tests/support/BandedPicture.h"
 
 namespace {
 template <class T>
@@ -49,7 +49,11 @@ protected:
         writeDocument("me.png", png(30));
         writeDocument("fallback.png", png(9));
         writeDocument("photo.png", png(40));
-        writeResource("crop.png", png(40));
+        // 60 x 40: the square crop keeps the middle 40 columns, green then blue, and leaves the red
+        // bands at either side out.
+        writeResource("crop.png",
+                      *ImageCodec::encodePNG(bandedPicture(
+                          40, {{10, kBandRed}, {20, kBandGreen}, {20, kBandBlue}, {10, kBandRed}})));
         eval(R"(var calls = [];
             var onTap = function () { calls.push('tap'); };
             var onCropped = function (text) { calls.push(text); };
@@ -209,13 +213,22 @@ TEST_F(InboxFormTasksTest, APlayedCancelClosesTheCropAndAPlayedNextHandsOverTheC
         settle();
         auto crop = std::dynamic_pointer_cast<ImageCropViewController>(inbox->presentedViewController());
         ASSERT_NE(crop, nullptr);
-        const std::string jpeg =
-            NSDataBase64::base64EncodedString(*UIImageJPEGRepresentation(crop->croppedImage(), 1.0));
         auto dumps = play(std::string("tap ") + tap + "\ndump page\n");
         settle();
         EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
         EXPECT_EQ(inbox->presentedViewController(), nullptr);
-        EXPECT_EQ(calls(), std::string(tap) == "Next" ? jpeg : "");
+        if (std::string(tap) == "Next") {
+            auto pixels = picturePixelsOfBase64(calls());
+            ASSERT_TRUE(pixels) << calls();
+            EXPECT_EQ(pixels->width, 40);
+            EXPECT_EQ(pixels->height, 40);
+            // Inside the circle at its left and right ends: the green band's start and the blue
+            // one's end.
+            EXPECT_TRUE(kBandGreen.isNear(pixels->pixel(3, 20)));
+            EXPECT_TRUE(kBandBlue.isNear(pixels->pixel(36, 20)));
+        } else {
+            EXPECT_EQ(calls(), "");
+        }
         ASSERT_EQ(dumps.size(), 1u);
         // The inbox's card is in front again.
         EXPECT_EQ(dumps[0], "UILabel \"Aidwright\" frame=(65,12,70,17)\n");

@@ -11,22 +11,26 @@
 #include "app/pagecore/ViewManager.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/engines/imaging/ImageCodec.h"
-#include "platform/foundation/NSDataBase64.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSIndexPath.h"
-#include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/shell/PageFixture.h"
+#include "tests/support/BandedPicture.h"
 
 class ProfileFormPageTest : public PageFixture {
 protected:
     void SetUp() override {
         PageFixture::SetUp();
         writeResource("avatar_default.png", *ImageCodec::encodePNG(ImageBitmap(5, 5)));
-        writeDocument("photo.jpg", *ImageCodec::encodeJPEG(ImageBitmap(8, 6), 0.9));
+        // 80 x 60: the square crop keeps the middle 60 columns, green then blue, and leaves the red
+        // bands at either side out.
+        writeDocument(
+            "photo.jpg",
+            *ImageCodec::encodeJPEG(
+                bandedPicture(60, {{10, kBandRed}, {30, kBandGreen}, {30, kBandBlue}, {10, kBandRed}}), 0.9));
         eval(R"(var input = function (title, extra) {
             var data = {title: title, text: title + ' text', hasViolation: false,
                         onFocusChangedCallback: '_function#0'};
@@ -168,8 +172,6 @@ TEST_F(ProfileFormPageTest, APlayedNextHandsTheScriptsTheCroppedJpegAndAPlayedCa
     settle();
     auto shown = crop();
     ASSERT_NE(shown, nullptr);
-    const std::string expected =
-        NSDataBase64::base64EncodedString(*UIImageJPEGRepresentation(shown->croppedImage(), 1.0));
     SystemLog::clear();
     auto dumps = play("dump page\ntap Next\ndump page\n");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
@@ -180,10 +182,18 @@ TEST_F(ProfileFormPageTest, APlayedNextHandsTheScriptsTheCroppedJpegAndAPlayedCa
                             "UIButton \"Next\" frame=(344,766,30,44)\n"),
               std::string::npos)
         << dumps[0];
-    // The 8 x 6 picture fitted across the screen, its middle 6 x 6 square in the circle.
+    // The 80 x 60 picture fitted across the screen, its middle 60 x 60 square in the circle.
     EXPECT_EQ(shown->cropFrameView()->frame(), CGRect(60.75, 272.25, 268.5, 268.5));
     EXPECT_DOUBLE_EQ(shown->cropFrameView()->layer()->cornerRadius(), 134.25);
-    EXPECT_EQ(evalString("JSON.stringify(cropped)"), "[[\"" + expected + "\"]]");
+    ASSERT_EQ(evalString("cropped.length + ':' + cropped[0].length + ':' + typeof cropped[0][0]"),
+              "1:1:string");
+    auto pixels = picturePixelsOfBase64(evalString("cropped[0][0]"));
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels->width, 60);
+    EXPECT_EQ(pixels->height, 60);
+    // Inside the circle at its left and right ends: the green band's start and the blue one's end.
+    EXPECT_TRUE(kBandGreen.isNear(pixels->pixel(4, 30)));
+    EXPECT_TRUE(kBandBlue.isNear(pixels->pixel(55, 30)));
     EXPECT_EQ(form->presentedViewController(), nullptr);
     EXPECT_EQ(dumps[1].find("Next"), std::string::npos) << dumps[1];
 
