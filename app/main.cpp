@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
     // Posted now, these run on the first turns after launch.
     if (events) {
         playing() = AppEventScript::play(std::move(*events), [](const std::string& dump) {
-            std::fputs(dump.c_str(), stdout);
+            std::fwrite(dump.data(), 1, dump.size(), stdout);
             std::fflush(stdout);
         });
     }

@@ -12,6 +12,7 @@
 
 #include "platform/analytics/CrashReporter.h"
 #include "platform/foundation/ProgramFaultLog.h"
+#include "platform/foundation/TextEscaping.h"
 
 namespace {
 // The program's faults are alerts of the app's log.
@@ -107,18 +108,6 @@ bool byteAt(const std::string& text, std::size_t at, unsigned char byte) {
     return at < text.size() && static_cast<unsigned char>(text[at]) == byte;
 }
 
-// The length of the line terminator at `at` (0 when none starts there): LF, CR, VT, FF, the
-// file, group and record separators, NEL, and the line and paragraph separators (UTF-8).
-std::size_t lineTerminatorAt(const std::string& text, std::size_t at) {
-    if (at >= text.size()) return 0;
-    unsigned char c = static_cast<unsigned char>(text[at]);
-    if ((c >= '\n' && c <= '\r') || (c >= 0x1C && c <= 0x1E)) return 1;
-    if (c == 0xC2 && byteAt(text, at + 1, 0x85)) return 2;
-    if (c == 0xE2 && byteAt(text, at + 1, 0x80) && (byteAt(text, at + 2, 0xA8) || byteAt(text, at + 2, 0xA9)))
-        return 3;
-    return 0;
-}
-
 // The length of the space at `at` (0 when none starts there): space, tab and the Unicode
 // spaces (the no-break ones among them), in UTF-8.
 std::size_t spaceAt(const std::string& text, std::size_t at) {
@@ -141,7 +130,7 @@ std::size_t spaceAt(const std::string& text, std::size_t at) {
 // writer wrapped onto the next line is still the key's).
 std::size_t blankAt(const std::string& text, std::size_t at) {
     std::size_t space = spaceAt(text, at);
-    return space ? space : lineTerminatorAt(text, at);
+    return space ? space : TextEscaping::lineTerminatorLength(text, at);
 }
 
 std::size_t skipBlanks(const std::string& text, std::size_t at) {
@@ -290,53 +279,6 @@ std::string redactKeyedValues(const std::string& text, const std::set<std::strin
         at = valueEnd - 1;
     }
     return out + text.substr(copied);
-}
-
-// One entry is one line: every line terminator a text carries (a message, a stack trace, a
-// prefix, a level or a tag) is written as an escape, so that no text can pass for an entry of its
-// own, whichever line breaks its reader splits at.
-std::string escapeLineBreaks(const std::string& text) {
-    // The first byte of every terminator: most lines hold none of them.
-    static const std::string firstBytes = "\n\v\f\r\x1C\x1D\x1E\xC2\xE2";
-    if (text.find_first_of(firstBytes) == std::string::npos) return text;
-    std::string out;
-    std::size_t copied = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t length = lineTerminatorAt(text, at);
-        if (!length) {
-            ++at;
-            continue;
-        }
-        if (out.empty()) out.reserve(text.size() + 8);
-        out.append(text, copied, at - copied);
-        switch (text[at]) {
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\v':
-                out += "\\v";
-                break;
-            case '\f':
-                out += "\\f";
-                break;
-            default: {
-                // The others as the code point they are.
-                unsigned point = static_cast<unsigned char>(text[at]);
-                if (length == 2) point = 0x85;
-                if (length == 3) point = 0x2000u | (static_cast<unsigned char>(text[at + 2]) & 0x3Fu);
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04X", point);
-                out += escaped;
-            }
-        }
-        at += length;
-        copied = at;
-    }
-    if (copied == 0) return text;
-    return out.append(text, copied, std::string::npos);
 }
 
 std::shared_ptr<const std::set<std::string>> currentSensitiveLookup() {
@@ -521,12 +463,16 @@ std::string DAVOLogManager::maskKeyedValues(const std::string& text) {
 void DAVOLogManager::commitLogLine(const std::string& rawLine, const std::string& rawLevel,
                                    const std::string& rawMessage, const Parameters&, const Tags& tags,
                                    bool syncWithServer) {
-    std::string line = escapeLineBreaks(rawLine);
-    std::string message = escapeLineBreaks(rawMessage);
-    std::string level = escapeLineBreaks(rawLevel);
+    // One entry is one line: every line terminator a text carries (a message, a stack trace, a
+    // prefix, a level or a tag) is written as an escape, so that no text can pass for an entry of
+    // its own whichever line breaks its reader splits at, and so is every other control
+    // character, so that none cuts a reader short.
+    std::string line = TextEscaping::escapingControlCharacters(rawLine);
+    std::string message = TextEscaping::escapingControlCharacters(rawMessage);
+    std::string level = TextEscaping::escapingControlCharacters(rawLevel);
     Tags escapedTags = tags;
     if (escapedTags) {
-        for (auto& tag : *escapedTags) tag = escapeLineBreaks(tag);
+        for (auto& tag : *escapedTags) tag = TextEscaping::escapingControlCharacters(tag);
     }
     CrashReporter::shared().log(
         "+[DAVOLogManager commitLogLine:level:message:parameters:tags:syncWithServer:] line 206 $ " + line);

@@ -49,8 +49,8 @@ public:
     // credential on its own ("Bearer eyJh…") become "<REDACTED>". Every part of every line the
     // log writes is masked so (a message marked insecure excepted).
     static std::string maskKeyedValues(const std::string& text);
-    // Every line terminator in the line, its level, message and tags is written as an escape
-    // ("\n", "\r", "\v", "\f", "\u2028" …): one entry, one line.
+    // Every line terminator and other control character in the line, its level, message and tags
+    // is written as an escape ("\n", "\r", "\t", "\v", "\u0000", "\u2028" …): one entry, one line.
     static void commitLogLine(const std::string& line, const std::string& level, const std::string& message,
                               const Parameters& parameters, const Tags& tags, bool syncWithServer);
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/foundation/TextEscaping.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIImage.h"
@@ -51,27 +52,17 @@ std::string number(double value) {
     return text;
 }
 
+// A text in quotes, written whole: its quotes and backslashes escaped, then its control
+// characters and line terminators as the log writes them, so that one view is one line and no
+// character ends the dump early.
 std::string quoted(const std::string& text) {
-    std::string out = "\"";
+    std::string out;
+    out.reserve(text.size());
     for (char c : text) {
-        switch (c) {
-            case '"':
-                out += "\\\"";
-                break;
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
     }
-    return out + "\"";
+    return "\"" + TextEscaping::escapingControlCharacters(out) + "\"";
 }
 
 // The text a view or button shows, and its label where that differs: the name one types for it.
@@ -86,7 +77,8 @@ std::string textAndLabel(const std::optional<std::string>& text, const std::stri
 void item(std::string& out, int depth, const std::shared_ptr<UIBarButtonItem>& button, const char* place) {
     out.append(std::size_t(depth) * 2, ' ');
     out += "UIBarButtonItem";
-    if (!button->accessibilityIdentifier().empty()) out += " #" + button->accessibilityIdentifier();
+    if (!button->accessibilityIdentifier().empty())
+        out += " #" + TextEscaping::escapingControlCharacters(button->accessibilityIdentifier());
     out += textAndLabel(button->title(), button->accessibilityLabel());
     if (place) out += std::string(" ") + place;
     if (!button->isEnabled()) out += " disabled";
@@ -120,7 +112,8 @@ void barButtons(std::string& out, int depth, const UIView& view) {
 void viewLine(std::string& out, int depth, const UIView& view) {
     out.append(std::size_t(depth) * 2, ' ');
     out += NSStringFromClassOf(view);
-    if (!view.accessibilityIdentifier().empty()) out += " #" + view.accessibilityIdentifier();
+    if (!view.accessibilityIdentifier().empty())
+        out += " #" + TextEscaping::escapingControlCharacters(view.accessibilityIdentifier());
     out += textAndLabel(view.viewTreeDumpText(), view.accessibilityLabel());
     CGRect f = view.frame();
     out += " frame=(" + number(f.minX()) + "," + number(f.minY()) + "," + number(f.width()) + "," +
@@ -193,7 +186,7 @@ std::string ViewTreeDumper::dumpPasteboard() {
             CGSize size = image ? image->size() : CGSize();
             out += " image " + number(size.width) + "x" + number(size.height);
         } else {
-            for (const auto& [type, data] : item) out += " " + type;
+            for (const auto& [type, data] : item) out += " " + TextEscaping::escapingControlCharacters(type);
         }
         out += "\n";
     }

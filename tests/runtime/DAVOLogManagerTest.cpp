@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <regex>
 
@@ -78,8 +79,8 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
     const Case cases[] = {
         {"request failed authToken=S1", "request failed authToken=<REDACTED>"},
         {R"({"authToken":"ab\"S2"} more)", R"({"authToken":"<REDACTED>"} more)"},
-        {"authToken\t=S3 after", "authToken\t=<REDACTED> after"},
-        {"token:\tS4", "token:\t<REDACTED>"},
+        {"authToken\t=S3 after", "authToken\\t=<REDACTED> after"},
+        {"token:\tS4", "token:\\t<REDACTED>"},
         {"Authorization: Bearer S5", "Authorization: Bearer <REDACTED>"},
         {"authorization=Basic S6, next", "authorization=Basic <REDACTED>, next"},
         {"Authorization: S7", "Authorization: <REDACTED>"},
@@ -132,12 +133,12 @@ TEST_F(DAVOLogManagerTest, OneEntryIsOneLine) {
 }
 
 namespace {
-// Whether a text holds a line break of any kind a reader may split at.
-bool holdsLineTerminator(const std::string& text) {
-    for (const char* terminator :
-         {"\n", "\r", "\v", "\f", "\x1C", "\x1D", "\x1E", "\u0085", "\u2028", "\u2029"})
-        if (text.find(terminator) != std::string::npos) return true;
-    return false;
+// Whether a text holds a line break of any kind a reader may split at, or another control
+// character (a NUL, which ends a C reader's text).
+bool holdsControlCharacter(const std::string& text) {
+    for (const char* character : {"\u0085", "\u009F", "\u2028", "\u2029"})
+        if (text.find(character) != std::string::npos) return true;
+    return std::any_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
 // Each part of a line a script gives (the prefix, the level, a tag and the message): the script
@@ -170,22 +171,24 @@ std::string packetText() {
 }
 }  // namespace
 
-// Every line terminator in every part of a line is written as an escape: in the buffer and in
-// what the log packets get.
-TEST_F(DAVOLogManagerTest, EveryLineTerminatorInEveryPartOfALineIsEscaped) {
-    const std::pair<const char*, const char*> terminators[] = {
-        {"\n", "\\n"},         {"\r", "\\r"}, {"\u2028", "\\u2028"}, {"\u2029", "\\u2029"},
-        {"\u0085", "\\u0085"}, {"\v", "\\v"}, {"\f", "\\f"},         {"\x1E", "\\u001E"},
+// Every line terminator and other control character in every part of a line is written as an
+// escape: in the buffer and in what the log packets get.
+TEST_F(DAVOLogManagerTest, EveryControlCharacterInEveryPartOfALineIsEscaped) {
+    const std::pair<std::string, const char*> terminators[] = {
+        {"\n", "\\n"},         {"\r", "\\r"},         {"\u2028", "\\u2028"},
+        {"\u2029", "\\u2029"}, {"\u0085", "\\u0085"}, {"\v", "\\v"},
+        {"\f", "\\f"},         {"\x1E", "\\u001E"},   {std::string(1, '\0'), "\\u0000"},
+        {"\t", "\\t"},         {"\x7F", "\\u007F"},   {"\u009F", "\\u009F"},
     };
     loadRuntime();
     for (const LinePart& part : kLineParts) {
         for (const auto& [raw, escaped] : terminators) {
             SCOPED_TRACE(std::string(part.name) + " " + escaped);
             std::size_t before = DAVOLogManager::logs().size();
-            eval(part.script(Value(std::string("x") + raw + "2024-01-01 00:00:00 [info] forged").toJSON()));
+            eval(part.script(Value("x" + raw + "2024-01-01 00:00:00 [info] forged").toJSON()));
             auto logs = DAVOLogManager::logs();
             ASSERT_EQ(logs.size(), before + 1);
-            EXPECT_FALSE(holdsLineTerminator(logs.back())) << logs.back();
+            EXPECT_FALSE(holdsControlCharacter(logs.back())) << logs.back();
             if (part.inBufferLine) {
                 EXPECT_NE(logs.back().find(std::string("x") + escaped + "2024-01-01"), std::string::npos)
                     << logs.back();
@@ -199,12 +202,12 @@ TEST_F(DAVOLogManagerTest, EveryLineTerminatorInEveryPartOfALineIsEscaped) {
         std::string parts = Value(entry).toJSON();
         for (const char* key : {"level", "message"}) {
             if (const Value* text = entry.find(key)) {
-                EXPECT_FALSE(holdsLineTerminator(text->asString())) << parts;
+                EXPECT_FALSE(holdsControlCharacter(text->asString())) << parts;
             }
         }
         if (const Value* tags = entry.find("tags")) {
             for (const Value& tag : tags->asArray())
-                EXPECT_FALSE(holdsLineTerminator(tag.asString())) << parts;
+                EXPECT_FALSE(holdsControlCharacter(tag.asString())) << parts;
         }
         escapedEntries += parts.find("[info] forged") != std::string::npos;
     }

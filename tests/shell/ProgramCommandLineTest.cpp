@@ -212,6 +212,48 @@ TEST(ProgramCommandLineTest, QuietLeavesOnlyTheDumpsOnStandardOutput) {
     EXPECT_TRUE(run.errors.empty());
 }
 
+// A shown text holding every control character and line terminator, as a person meets it in an
+// alert's message and on the pasteboard after a copy: each dump writes it whole with the
+// characters as escapes, on its one line, and goes on with what follows it.
+TEST(ProgramCommandLineTest, DumpsWriteEveryCharacterOfATextAndWhatFollowsIt) {
+    std::string scripts = TestTemporaryFolder::make("controls") + "/scripts";
+    exampleEndingWith(scripts, R"(var exampleMain = main;
+main = function () {
+    exampleMain();
+    var text = 'a';
+    for (var c = 0; c < 32; ++c) text += String.fromCharCode(c);
+    text += '\x7F\x85\x9F\u2028\u2029z';
+    davo.later(300, function () {
+        davoCall('davoShowPrompt', 'Controls', text, function () {
+            davoCall('davoLaunchShareActivity', JSON.stringify({shareMessage: text, shareLink: 'https://ex.test/'}),
+                     function () {}, function () {});
+        }, null, null, null);
+    });
+};)");
+    std::string events =
+        write(scripts + "/controls.events", "wait 1\ndump page\ndump\ntap Yes\ntap Copy\ndump pasteboard\n");
+    AppRun run = runApp({"--scripts", scripts, "--events", events, "--exit-when-idle", "--quiet"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.errors.empty()) << run.errors.front();
+    const std::string escaped =
+        "\"a\\u0000\\u0001\\u0002\\u0003\\u0004\\u0005\\u0006\\u0007\\u0008\\t\\n\\v\\f\\r\\u000E\\u000F"
+        "\\u0010\\u0011\\u0012\\u0013\\u0014\\u0015\\u0016\\u0017\\u0018\\u0019\\u001A\\u001B\\u001C\\u001D"
+        "\\u001E\\u001F\\u007F\\u0085\\u009F\\u2028\\u2029z\"";
+    // The message's line in the page dump and in the whole tree, each followed by the first
+    // button's, then the copied text followed by the copied link.
+    std::vector<std::string> followers;
+    for (std::size_t i = 0; i + 1 < run.lines.size(); ++i) {
+        std::string line = run.lines[i];
+        line.erase(0, line.find_first_not_of(' '));
+        if (starts(line, "UILabel " + escaped + " frame=(") || line == "UIPasteboard " + escaped)
+            followers.push_back(run.lines[i + 1].substr(run.lines[i + 1].find_first_not_of(' ')));
+    }
+    ASSERT_EQ(followers.size(), 3u);
+    EXPECT_TRUE(starts(followers[0], "UIButton \"No\" frame=(")) << followers[0];
+    EXPECT_TRUE(starts(followers[1], "UIButton \"No\" frame=(")) << followers[1];
+    EXPECT_EQ(followers[2], "UIPasteboard \"https://ex.test/\"");
+}
+
 // A console line, as the help page writes one for a topic it cannot show, goes to standard
 // output as it stands and stays out of the log the scripts read back (and so out of the crash
 // records and log packets); quiet leaves it out with the log.

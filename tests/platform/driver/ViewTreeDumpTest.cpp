@@ -1,3 +1,8 @@
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -6,6 +11,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
@@ -210,6 +216,55 @@ TEST_F(ViewTreeDumpTest, FramesShowTwoDecimalsAtMostWithoutTrailingZerosOrANegat
         EXPECT_EQ(ViewTreeDumper::dump(view), "UIView frame=(" + std::string(c.shown) + ",0,1,1)\n")
             << c.value;
     }
+}
+
+// Every control character and line terminator a text, an identifier or a pasteboard item holds is
+// written as an escape, as the log writes it: the line stays one line, and nothing after the
+// character (the closing quote, the frame, every later view) is lost.
+TEST_F(ViewTreeDumpTest, ControlCharactersAreWrittenAsEscapesAndWhatFollowsThemStillShows) {
+    std::vector<std::pair<std::string, std::string>> cases;
+    for (int c = 0; c < 0x20; ++c) {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c));
+        cases.emplace_back(std::string(1, static_cast<char>(c)), escape);
+    }
+    for (auto& [raw, escape] : cases) {
+        if (raw == "\n") escape = "\\n";
+        if (raw == "\r") escape = "\\r";
+        if (raw == "\t") escape = "\\t";
+        if (raw == "\v") escape = "\\v";
+        if (raw == "\f") escape = "\\f";
+    }
+    cases.insert(cases.end(), {{"\x7F", "\\u007F"},
+                               {"\u0085", "\\u0085"},
+                               {"\u009F", "\\u009F"},
+                               {"\u2028", "\\u2028"},
+                               {"\u2029", "\\u2029"}});
+    auto page = std::make_shared<UIViewController>();
+    auto window = showWindow(page);
+    for (const auto& [raw, escape] : cases) {
+        SCOPED_TRACE(escape);
+        auto shown = std::make_shared<UILabel>(CGRect(0, 0, 100, 20));
+        shown->setText("a" + raw + "b");
+        shown->setAccessibilityIdentifier("id" + raw);
+        auto later = std::make_shared<UILabel>(CGRect(0, 20, 100, 20));
+        later->setText("later");
+        page->view()->addSubview(shown);
+        page->view()->addSubview(later);
+        const std::string shownLine = "UILabel #id" + escape + " \"a" + escape + "b\" frame=(0,0,100,20)\n";
+        const std::string laterLine = "UILabel \"later\" frame=(0,20,100,20)\n";
+        EXPECT_EQ(ViewTreeDumper::dumpShown(page->view()), shownLine + laterLine);
+        EXPECT_EQ(AppDriver::dumpViewTree(),
+                  "UIWindow frame=(0,0,390,844)\n  UIView frame=(0,0,390,844)\n    " + shownLine + "    " +
+                      laterLine);
+        shown->removeFromSuperview();
+        later->removeFromSuperview();
+
+        UIPasteboard::generalPasteboard().setItems(
+            {{{UIPasteboardTypePlainText, "a" + raw + "b"}}, {{UIPasteboardTypePlainText, "later"}}});
+        EXPECT_EQ(AppDriver::dumpPasteboard(), "UIPasteboard \"a" + escape + "b\"\nUIPasteboard \"later\"\n");
+    }
+    UIPasteboard::generalPasteboard().reset();
 }
 }  // namespace
 
