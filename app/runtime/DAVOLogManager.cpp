@@ -144,10 +144,60 @@ bool isPercentEscape(const std::string& text, std::size_t at) {
            std::isxdigit(static_cast<unsigned char>(text[at + 2]));
 }
 
-// "%3D" (an "=" in a URL-encoded text) at `at`.
-bool isEncodedEquals(const std::string& text, std::size_t at) {
-    return isPercentEscape(text, at) && text[at + 1] == '3' && (text[at + 2] == 'D' || text[at + 2] == 'd');
+int hexDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c))
+               ? c - '0'
+               : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
 }
+
+// A text as the masking reads it: its percent-encoding decoded as many times as it was applied
+// ("%253D" is an encoded "%3D", so an "="), up to eight, and for each byte read the bytes of the written text
+// it stands for, so that what is masked is the written value, in its own encoding.
+class DecodedText {
+public:
+    explicit DecodedText(const std::string& written) : text_(written) {
+        // A text of no escape is read as it stands. Eight layers are more than query strings
+        // nested in one another carry, and keep a long text of "%25%25…" from costing a pass
+        // for every two of its bytes.
+        for (int layer = 0; layer < 8 && decodeOnce(); ++layer) {
+        }
+    }
+
+    const std::string& text() const { return text_; }
+    // Where the byte read at `at` starts in the written text, and where the one before `end` ends.
+    std::size_t writtenStart(std::size_t at) const { return starts_.empty() ? at : starts_[at]; }
+    std::size_t writtenEnd(std::size_t end) const { return ends_.empty() ? end : ends_[end - 1]; }
+
+private:
+    bool decodeOnce() {
+        if (text_.find('%') == std::string::npos) return false;
+        std::string decoded;
+        std::vector<std::size_t> starts, ends;
+        decoded.reserve(text_.size());
+        starts.reserve(text_.size());
+        ends.reserve(text_.size());
+        bool changed = false;
+        for (std::size_t at = 0; at < text_.size();) {
+            std::size_t length = isPercentEscape(text_, at) ? 3 : 1;
+            decoded += length == 3 ? static_cast<char>(hexDigit(text_[at + 1]) * 16 + hexDigit(text_[at + 2]))
+                                   : text_[at];
+            starts.push_back(writtenStart(at));
+            ends.push_back(writtenEnd(at + length));
+            changed = changed || length == 3;
+            at += length;
+        }
+        if (!changed) return false;
+        text_ = std::move(decoded);
+        starts_ = std::move(starts);
+        ends_ = std::move(ends);
+        return true;
+    }
+
+    std::string text_;
+    // Empty while the text is read as written.
+    std::vector<std::size_t> starts_;
+    std::vector<std::size_t> ends_;
+};
 
 // Where a quote opens at `at`, perhaps escaped itself ("\"" inside a text that was quoted
 // once more): the quote and how many backslashes stand before it. Nothing when none opens there.
@@ -181,15 +231,18 @@ std::size_t closingQuote(const std::string& text, std::size_t from, char quote, 
     return std::string::npos;
 }
 
-// The end of a bare value: the next blank, line break or punctuation that closes it; in a
-// URL-encoded value also an encoded "&" or space.
-std::size_t bareValueEnd(const std::string& text, std::size_t from, bool encoded = false) {
+// The end of a bare value: the end of its field, which the next separator or closing mark, the
+// line's end or the text's end closes; the blanks before it are no part of it. A value of several
+// words is one value ("4111 1111 1111 1111").
+std::size_t bareValueEnd(const std::string& text, std::size_t from) {
     std::size_t end = from;
-    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end])) && !blankAt(text, end) &&
-           !std::strchr(",;&)]}\"'", text[end])) {
-        if (encoded && isPercentEscape(text, end) && text[end + 1] == '2' && std::strchr("06", text[end + 2]))
-            break;
-        ++end;
+    for (std::size_t at = from; at < text.size();) {
+        if (std::size_t space = spaceAt(text, at)) {
+            at += space;
+            continue;
+        }
+        if (TextEscaping::lineTerminatorLength(text, at) || std::strchr(",;&)]}\"'", text[at])) break;
+        end = ++at;
     }
     return end;
 }
@@ -205,16 +258,25 @@ std::size_t afterScheme(const std::string& text, std::size_t at) {
 
 // The end of the bearer credential written from `at` ("Bearer eyJh…" with no header name
 // before it), or `at` when what stands there reads as a word rather than a credential: a
-// credential holds a digit or one of the token characters "-._~+/=", or is 20 characters long
-// at least.
+// credential holds a digit or one of the token characters "-._~+/", or ends in the padding
+// "=", or is 20 characters long at least. An "=" within it makes it a name and its value
+// ("bearer reportID=42"), no credential.
 std::size_t bearerCredentialEnd(const std::string& text, std::size_t at) {
     std::size_t end = at;
     bool shaped = false;
     while (end < text.size()) {
         unsigned char c = static_cast<unsigned char>(text[end]);
+        if (c == '=') {
+            while (end < text.size() && text[end] == '=') ++end;
+            if (end < text.size() &&
+                (std::isalnum(static_cast<unsigned char>(text[end])) || std::strchr("-._~+/", text[end])))
+                return at;
+            shaped = true;
+            break;
+        }
         if (std::isalpha(c)) {
             ++end;
-        } else if (std::isdigit(c) || std::strchr("-._~+/=", c)) {
+        } else if (std::isdigit(c) || std::strchr("-._~+/", c)) {
             shaped = true;
             ++end;
         } else {
@@ -230,20 +292,20 @@ std::size_t bearerCredentialEnd(const std::string& text, std::size_t at) {
 }
 
 // The text with the value written after each sensitive key ("authToken=x", "token: 'x'",
-// "\"cookie\":\"x\"", "authToken%3Dx" in a URL-encoded text, also with escaped quotes, any kind
-// of space or a line break around the separator), the credential of an Authorization header and
-// a bearer credential written without its header replaced by "<REDACTED>".
-std::string redactKeyedValues(const std::string& text, const std::set<std::string>& sensitive) {
+// "\"cookie\":\"x\"", also with escaped quotes, any kind of space or a line break around the
+// separator, and in a percent-encoded text, also encoded again), the credential of
+// an Authorization header and a bearer credential written without its header replaced by
+// "<REDACTED>". A quoted value is masked to its closing quote, a bare one to the end of its field.
+std::string redactKeyedValues(const std::string& written, const std::set<std::string>& sensitive) {
+    const DecodedText decoded(written);
+    const std::string& text = decoded.text();
     const std::string lower = lowercased(text);
     std::string out;
     std::size_t copied = 0;
     for (std::size_t at = 0; at < text.size(); ++at) {
         // A name starts after a character that is no part of one; an escaped one ("\nauthToken")
-        // is a line break, not a letter, and a percent escape ("%26authToken") a character of
-        // its own.
-        if (at > 0 && isNameCharacter(lower[at - 1]) && !(at > 1 && text[at - 2] == '\\') &&
-            !(at > 2 && isPercentEscape(text, at - 3)))
-            continue;
+        // is a line break, not a letter.
+        if (at > 0 && isNameCharacter(lower[at - 1]) && !(at > 1 && text[at - 2] == '\\')) continue;
         std::size_t nameEnd = at;
         while (nameEnd < text.size() && isNameCharacter(lower[nameEnd])) ++nameEnd;
         if (nameEnd == at) continue;
@@ -260,25 +322,26 @@ std::string redactKeyedValues(const std::string& text, const std::set<std::strin
             std::size_t i = nameEnd;
             if (auto quote = openingQuote(text, i)) i += quote->second + 1;
             i = skipBlanks(text, i);
-            bool encoded = isEncodedEquals(text, i);
-            if (i >= text.size() || (text[i] != '=' && text[i] != ':' && !encoded)) continue;
-            i = skipBlanks(text, i + (encoded ? 3 : 1));
+            if (i >= text.size() || (text[i] != '=' && text[i] != ':')) continue;
+            i = skipBlanks(text, i + 1);
             valueStart = i;
-            if (auto quote = openingQuote(text, i); quote && !encoded) {
+            if (auto quote = openingQuote(text, i)) {
                 valueStart = i + quote->second + 1;
                 std::size_t close = closingQuote(text, valueStart, quote->first, quote->second);
                 valueEnd = close == std::string::npos ? text.size() : close;
             } else {
                 if (header) valueStart = afterScheme(text, i);
-                valueEnd = bareValueEnd(text, valueStart, encoded);
+                valueEnd = bareValueEnd(text, valueStart);
             }
         }
-        if (valueEnd == valueStart) continue;
-        out += text.substr(copied, valueStart - copied) + "<REDACTED>";
-        copied = valueEnd;
+        if (valueEnd <= valueStart) continue;
+        std::size_t maskedStart = decoded.writtenStart(valueStart);
+        out.append(written, copied, maskedStart - copied);
+        out += "<REDACTED>";
+        copied = decoded.writtenEnd(valueEnd);
         at = valueEnd - 1;
     }
-    return out + text.substr(copied);
+    return out.append(written, copied, std::string::npos);
 }
 
 std::shared_ptr<const std::set<std::string>> currentSensitiveLookup() {

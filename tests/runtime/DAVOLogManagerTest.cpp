@@ -9,11 +9,34 @@
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/ScriptFixture.h"
 
+namespace {
+// Everything the log packets were given, as one text.
+std::string packetText() {
+    RunLoop::main().runUntilIdle();
+    return Value(LogSyncerManager::shared().logs()).toJSON();
+}
+}  // namespace
+
 class DAVOLogManagerTest : public ScriptFixture {
 protected:
     std::string lastLine() const {
         auto lines = logLines();
         return lines.empty() ? "" : lines.back();
+    }
+
+    // The message logged natively, synced and not, and by the scripts, is written as `logged`
+    // each time. The runtime must be loaded.
+    void expectLoggedAs(const std::string& message, const std::string& logged) {
+        for (bool synced : {true, false}) {
+            if (synced) {
+                DAVOLogManager::logInfo(message);
+            } else {
+                DAVOLogManager::logInfoWithoutSyncingWithServer(message);
+            }
+            EXPECT_EQ(lastLine(), "[info] " + logged);
+        }
+        eval("davoCall('davoLog', 'info', " + Value(message).toJSON() + ")");
+        EXPECT_EQ(lastLine(), "[info] " + logged);
     }
 };
 
@@ -79,7 +102,7 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
     const Case cases[] = {
         {"request failed authToken=S1", "request failed authToken=<REDACTED>"},
         {R"({"authToken":"ab\"S2"} more)", R"({"authToken":"<REDACTED>"} more)"},
-        {"authToken\t=S3 after", "authToken\\t=<REDACTED> after"},
+        {"authToken\t=S3 after", "authToken\\t=<REDACTED>"},
         {"token:\tS4", "token:\\t<REDACTED>"},
         {"Authorization: Bearer S5", "Authorization: Bearer <REDACTED>"},
         {"authorization=Basic S6, next", "authorization=Basic <REDACTED>, next"},
@@ -90,8 +113,8 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
         {"tokens=1 mytoken=2", "tokens=1 mytoken=2"},
         // A value wrapped onto the next line, a no-break space around the separator, a
         // URL-encoded query inside another, and a bearer credential without its header name.
-        {"authToken=\nS10 next", "authToken=\\n<REDACTED> next"},
-        {"authToken\u00A0=\u00A0S11 next", "authToken\u00A0=\u00A0<REDACTED> next"},
+        {"authToken=\nS10 next", "authToken=\\n<REDACTED>"},
+        {"authToken\u00A0=\u00A0S11, next", "authToken\u00A0=\u00A0<REDACTED>, next"},
         {"open /login?next=%2Fhome%3FauthToken%3DS12%26view%3D1",
          "open /login?next=%2Fhome%3FauthToken%3D<REDACTED>%26view%3D1"},
         {"retry with Bearer eyJhbGciOiJIUzI1NiJ9.S13.", "retry with Bearer <REDACTED>."},
@@ -102,16 +125,7 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
     loadRuntime();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        for (bool synced : {true, false}) {
-            if (synced) {
-                DAVOLogManager::logInfo(c.message);
-            } else {
-                DAVOLogManager::logInfoWithoutSyncingWithServer(c.message);
-            }
-            EXPECT_EQ(lastLine(), std::string("[info] ") + c.logged);
-        }
-        eval("davoCall('davoLog', 'info', " + Value(c.message).toJSON() + ")");
-        EXPECT_EQ(lastLine(), std::string("[info] ") + c.logged);
+        expectLoggedAs(c.message, c.logged);
     }
     // What the log packets get is masked the same way.
     RunLoop::main().runUntilIdle();
@@ -120,6 +134,81 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
          {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11", "S12", "S13", "S14"})
         EXPECT_EQ(packets.find(secret), std::string::npos) << secret;
     EXPECT_NE(packets.find("request failed authToken=<REDACTED>"), std::string::npos);
+}
+
+// A value is masked whole, to the end of its field: a quoted value to its closing quote, a bare
+// one up to the separator or closing mark after it, the line's end or the text's end, whatever
+// spaces it holds; and in a percent-encoded text, once or several times over, its key and its
+// quotes encoded too.
+TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOrNot) {
+    struct Case {
+        const char* message;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"cardNumber=4111 1111 1111 1111", "cardNumber=<REDACTED>"},
+        {"cardNumber: \"4111 1111 1111 1112\", holder: Ann", "cardNumber: \"<REDACTED>\", holder: Ann"},
+        {"cardNumber='4111 1111 1111 1113'; holder=Ann", "cardNumber='<REDACTED>'; holder=Ann"},
+        {"cardNumber=4111 1111 1111 1114, holder=Ann", "cardNumber=<REDACTED>, holder=Ann"},
+        {"cardNumber=4111 1111 1111 1115; holder=Ann", "cardNumber=<REDACTED>; holder=Ann"},
+        {"cardNumber=4111 1111 1111 1116&holder=Ann", "cardNumber=<REDACTED>&holder=Ann"},
+        {"cardNumber=4111 1111 1111 1117 \nholder=Ann", "cardNumber=<REDACTED> \\nholder=Ann"},
+        {"{cardNumber = 4111 1111 1111 1118} [ssn: 123 45 6789] (token=abc def)",
+         "{cardNumber = <REDACTED>} [ssn: <REDACTED>] (token=<REDACTED>)"},
+        // Encoded once, twice and three times; an encoded key; URL-encoded JSON.
+        {"pay?cardNumber%3D4111%201111%201111%201119%26holder%3DAnn",
+         "pay?cardNumber%3D<REDACTED>%26holder%3DAnn"},
+        {"next=%252Fpay%253FcardNumber%253D4111%25201111%25201111%25201120%2526holder%253DAnn",
+         "next=%252Fpay%253FcardNumber%253D<REDACTED>%2526holder%253DAnn"},
+        {"next=%25252Fpay%25253FauthToken%25253DT-triple%252526x",
+         "next=%25252Fpay%25253FauthToken%25253D<REDACTED>%252526x"},
+        {"login?%61uthToken%3DT-encoded-key%26x%3D1", "login?%61uthToken%3D<REDACTED>%26x%3D1"},
+        {"data=%7B%22authToken%22%3A%22T-encoded-json%22%2C%22x%22%3A1%7D",
+         "data=%7B%22authToken%22%3A%22<REDACTED>%22%2C%22x%22%3A1%7D"},
+        {"data=%257B%2522cardNumber%2522%253A%25224111%25201111%25201111%25201121%2522%257D",
+         "data=%257B%2522cardNumber%2522%253A%2522<REDACTED>%2522%257D"},
+        // A bearer credential with its padding.
+        {"retry with Bearer dGVzdDpULXBhZGRlZA==, later", "retry with Bearer <REDACTED>, later"},
+    };
+    loadRuntime();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        expectLoggedAs(c.message, c.logged);
+    }
+    // Nothing of a secret reaches the buffer or what the log packets get.
+    std::string packets = packetText();
+    for (const char* secret : {"1111", "%25201111", "T-triple", "T-encoded-key", "T-encoded-json", "123 45",
+                               "6789", "abc def", "dGVzdDpULXBhZGRlZA"}) {
+        SCOPED_TRACE(secret);
+        EXPECT_EQ(packets.find(secret), std::string::npos) << packets;
+        for (const auto& line : DAVOLogManager::logs())
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+}
+
+// Text that names no sensitive key before a separator is written as it stands, percent-encoded or
+// not: the masking never takes an ordinary value for a secret.
+TEST_F(DAVOLogManagerTest, OrdinaryTextIsWrittenAsItStands) {
+    const char* ordinary[] = {
+        "tokens=1 mytoken=2 token_type=bearer csrfTokenName=x sso_enabled=true",
+        "the bearer of bad news: Bearer token expired",
+        "token expired, signing in again",
+        "Loaded 3 answers and 2 questions; the answer is 42",
+        "Authorization header missing (401)",
+        "reportID=42; policyID=ABC, amount=12.50 USD & 3 receipts",
+        R"({"reportID":"42","name":"March travel","tokenCount":3})",
+        "open https://ex.test/search?q=card%20number&page=2#top",
+        "%7B%22name%22%3A%22Ann%22%2C%22tokens%22%3A2%7D",
+        "next=%252Fhome%253Fview%253D1%2526tab%253Dinbox",
+        "x%3Dtokens%3D1 %2561nswers%3D2",
+        "upload 100% done, 50%off, %ZZ, 5% of %",
+        "question (optional) and answer later",
+    };
+    loadRuntime();
+    for (const char* text : ordinary) {
+        SCOPED_TRACE(text);
+        expectLoggedAs(text, text);
+    }
 }
 
 TEST_F(DAVOLogManagerTest, OneEntryIsOneLine) {
@@ -164,11 +253,6 @@ const LinePart kLineParts[] = {
     {"message", [](const std::string& quoted) { return "davoCall('davoLog', 'info', " + quoted + ")"; }},
 };
 
-// Everything the log packets were given, as one text.
-std::string packetText() {
-    RunLoop::main().runUntilIdle();
-    return Value(LogSyncerManager::shared().logs()).toJSON();
-}
 }  // namespace
 
 // Every line terminator and other control character in every part of a line is written as an

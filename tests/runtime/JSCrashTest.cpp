@@ -260,6 +260,10 @@ TEST_F(JSCrashTest, AScriptErrorsMessageIsMaskedBeforeItIsLoggedStoredAndSent) {
          "Error: login failed, {\"token\": \"<REDACTED>\"} cookie: '<REDACTED>' sso=<REDACTED>, ok"},
         {"the password is hunter2", "hunter2",
          "Trying to log arguments containing sensitive info, not logging."},
+        {"card declined: cardNumber=4111 1111 1111 1111", "1111",
+         "Error: card declined: cardNumber=<REDACTED>"},
+        {"pay?cardNumber%253D4111%25201111%25201111%25201111%2526x%253D1", "1111",
+         "Error: pay?cardNumber%253D<REDACTED>%2526x%253D1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thrown);
