@@ -1,7 +1,5 @@
 #include "app/hybrid/RCTShareActionHandlerModule.h"
 
-#include <glib.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/foundation/UTF8.h"
 #include "platform/foundation/UTType.h"
 #include "platform/jshost/RCTModuleRegistry.h"
 
@@ -112,7 +111,7 @@ std::optional<Value::Dictionary> RCTShareActionHandlerModule::processSingleFile(
     double aspectRatio = 1;
     if (file.filename().string().find(kTextFileMarker) != std::string::npos) {
         auto text = FileSystem::readFile(path);
-        if (!text || !g_utf8_validate(text->data(), static_cast<gssize>(text->size()), nullptr)) {
+        if (!text || !UTF8::isText(*text)) {
             SystemLog::write("Failed to read file: " + path +
                              ", error: " + (text ? "the file is not UTF-8 text" : "the file cannot be read"));
             return std::nullopt;

@@ -12,6 +12,7 @@
 #include "app/runtime/QueryPairs.h"
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/UTF8.h"
 
 namespace {
 constexpr DAVONetworkRequestManager::RequestNumber kLargestExactScriptInteger = (1ULL << 53) - 1;
@@ -28,41 +29,6 @@ std::size_t prefixBytes(const std::string& text, std::size_t count) {
         while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
     }
     return i;
-}
-
-bool isValidUTF8(const std::string& text) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t i = 0, n = text.size();
-    while (i < n) {
-        unsigned char c = bytes[i];
-        std::size_t length;
-        std::uint32_t point;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            point = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            point = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            point = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > n) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80) return false;
-            point = (point << 6) | (bytes[i + k] & 0x3F);
-        }
-        static const std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 // "data[user][password]" → "password"; nothing for a name without brackets.
@@ -212,7 +178,7 @@ void DAVONetworkRequestManager::successCallback(const HTTPClient::Response& resp
     if (blockParcel.isMockRequest) return;
     handleLoadTestResponse(response);
     if (!isCallable(callback)) return;
-    Value body = isValidUTF8(response.body) ? Value(response.body) : VAVIVE::jsUndefined().toWrappedValue();
+    Value body = UTF8::isValid(response.body) ? Value(response.body) : VAVIVE::jsUndefined().toWrappedValue();
     VAVIVE::callFunction(callback, {Value(false), body});
 }
 

@@ -1,10 +1,11 @@
 #include "app/runtime/ScriptStrings.h"
 
 #include <glib.h>
-#include <simdjson.h>
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/foundation/UTF8.h"
 
 namespace {
 // Appends the UTF-16 of text that holds no NUL, invalid bytes replaced.
@@ -28,7 +29,7 @@ JSStringRef ScriptStrings::create(std::string_view utf8) {
     // all ASCII (most of it, scripts above all) in one byte a character: half the memory, and a
     // script in such a string is read faster. Text the engine cannot convert comes back empty and
     // takes the way below. Checked a block of bytes at a time: whole scripts pass through here.
-    if (utf8.find('\0') == std::string_view::npos && simdjson::validate_utf8(utf8.data(), utf8.size())) {
+    if (UTF8::isText(utf8)) {
         std::string terminated(utf8);
         JSStringRef result = JSStringCreateWithUTF8CString(terminated.c_str());
         if (utf8.empty() || JSStringGetLength(result) > 0) return result;

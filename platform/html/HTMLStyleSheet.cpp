@@ -1,11 +1,10 @@
 #include "platform/html/HTMLStyleSheet.h"
 
-#include <simdjson.h>
-
 #include <algorithm>
 #include <optional>
 #include <string_view>
 
+#include "platform/foundation/UTF8.h"
 #include "platform/html/CSSTokenStream.h"
 
 // Tokens follow CSS Syntax Level 3. The grammar is only what the renderer applies: rulesets of
@@ -16,10 +15,6 @@
 namespace {
 using Type = CSSToken::Type;
 using Tokens = CSSTokenStream;
-
-bool isText(std::string_view text) {
-    return text.find('\0') == std::string_view::npos && simdjson::validate_utf8(text.data(), text.size());
-}
 
 std::string asciiLowercase(std::string text) {
     for (char& c : text)
@@ -274,7 +269,7 @@ void skipDeclaration(Tokens& tokens, std::size_t& i) {
 }  // namespace
 
 std::shared_ptr<HTMLStyleSheet> HTMLStyleSheet::styleSheetWithText(const std::string& css) {
-    if (!isText(css)) return nullptr;
+    if (!UTF8::isText(css)) return nullptr;
     Tokens tokens(css);
     auto sheet = std::make_shared<HTMLStyleSheet>();
     for (std::size_t i = 0;;) {
@@ -297,7 +292,7 @@ std::shared_ptr<HTMLStyleSheet> HTMLStyleSheet::defaultStyleSheet() {
 
 HTMLStyleSheet::Declarations HTMLStyleSheet::parseDeclarations(const std::string& text) {
     Declarations result;
-    if (!isText(text)) return result;
+    if (!UTF8::isText(text)) return result;
     Tokens tokens(text);
     for (std::size_t i = 0;;) {
         skipSpace(tokens, i);

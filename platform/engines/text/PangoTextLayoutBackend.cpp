@@ -10,6 +10,7 @@
 #include "platform/engines/imaging/CairoLibrary.h"
 #include "platform/engines/text/MetricTextLayoutBackend.h"
 #include "platform/engines/text/PangoLibrary.h"
+#include "platform/foundation/UTF8.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ public:
                                          int maxLines) {
         std::lock_guard lock(mutex_);
         std::string valid = text;
-        if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
+        if (!UTF8::isText(text)) {
             valid.clear();
             icu::UnicodeString::fromUTF8(text).toUTF8String(valid);
         }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// Whether bytes are UTF-8 as the standard has it: no overlong form, no surrogate, nothing past
+// U+10FFFF, no sequence cut short.
+class UTF8 {
+public:
+    static bool isValid(std::string_view bytes);
+    // Valid and holding no NUL: what a reader that stops at a NUL, or a text format that has
+    // none, may take whole.
+    static bool isText(std::string_view bytes);
+};
