@@ -81,6 +81,9 @@ void DropDownMenuViewController::registerCells() {
 // View set-up
 
 void DropDownMenuViewController::postViewDidLoad() {
+    // The page starts below the navigation bar: the menu comes out from under it, and the closed
+    // menu, above the page's top edge, is out of sight and out of reach.
+    view()->setClipsToBounds(true);
     view()->addSubview(containingView_);
     setUpTableView();
     setUpOutsideTapRecognizer();

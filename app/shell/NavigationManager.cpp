@@ -96,6 +96,21 @@ void embed(const std::shared_ptr<UIViewController>& parent, const std::shared_pt
     parent->view()->addSubview(child->view());
     child->didMoveToParentViewController(parent);
 }
+
+// A host page's view reaches up under its shown navigation bar: the drop-down laid over it starts
+// at the bar's bottom edge and ends with the page, so that every row lies below the bar.
+void keepBelowNavigationBar(const std::shared_ptr<UIViewController>& host,
+                            const std::shared_ptr<UIViewController>& dropDown) {
+    auto navigation = host->navigationController();
+    if (!navigation || navigation->isNavigationBarHidden()) return;
+    auto bar = navigation->navigationBar();
+    auto hostView = host->view();
+    double barBottom = bar->convertRectToView(bar->bounds(), hostView).maxY();
+    auto view = dropDown->view();
+    CGRect frame = view->frame();
+    if (frame.minY() >= barBottom) return;
+    view->setFrame(CGRect(frame.minX(), barBottom, frame.width(), hostView->bounds().height() - barBottom));
+}
 }  // namespace
 
 std::shared_ptr<NavigationManager> NavigationManager::shared() {
@@ -350,6 +365,7 @@ void NavigationManager::presentDropDownMenu(const Value& properties, const Value
     }
     page->setModalPresentationOrigin("master-list");
     embed(host, page, true);
+    keepBelowNavigationBar(host, page);
     modalWithoutAnimation_ = page;
 }
 

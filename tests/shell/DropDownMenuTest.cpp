@@ -315,3 +315,55 @@ TEST_F(DropDownMenuTest, TheBarsLeftItemIsTouchedOnlyBeforeSystemVersion26) {
     settle();
     EXPECT_EQ(events(), "reset closed reset closed");
 }
+
+// A person opens the menu over a page under the navigation bar, reads it and taps each entry by
+// its name; closed, the menu is out of sight and out of reach.
+TEST_F(DropDownMenuTest, OverAPageUnderTheBarEveryRowLiesBelowTheBarAndEveryEntryIsTapped) {
+    eval("nav('pushView', page('Trips'), lifecycle('Trips'))");
+    settle();
+    eval("bridge({viewHostID: ids.Trips}, {setTitle: {text: 'Trips'}})");
+    auto menu = presentWithRows();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->parentViewController(), page("Trips"));
+    auto bar = menu->navigationController()->navigationBar();
+    double barBottom = bar->convertRectToView(bar->bounds(), nullptr).maxY();
+    SystemLog::clear();
+
+    for (const auto& [entry, row] :
+         std::vector<std::pair<std::string, int>>{{"Lunch", 1}, {"Taxi", 2}, {"Hotel", 3}}) {
+        SCOPED_TRACE(entry);
+        clearEvents();
+        eval("menuCall('openMenu')");
+        auto dumps = play("dump page\ntap " + entry + "\n");
+        settle();
+        EXPECT_EQ(events(), "reset closed row:" + std::to_string(row));
+        ASSERT_EQ(dumps.size(), 1u);
+        for (const char* shown :
+             {"UINavigationBar \"Trips\" frame=(0,47,390,44)", "DropDownMenuHeader \"RECENT REPORTS\"",
+              "DropDownMenuRow \"Lunch\"", "DropDownMenuRow \"Taxi\"", "DropDownMenuRow \"Hotel\"",
+              "DropDownMenuSeparator"})
+            EXPECT_NE(dumps[0].find(shown), std::string::npos) << shown << " in " << dumps[0];
+    }
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+
+    // Open, the caption lies just below the bar and every row under it.
+    eval("menuCall('openMenu')");
+    settle();
+    for (std::size_t row = 0; row < menu->rowItems().size(); ++row) {
+        auto shown = cell(menu, row);
+        EXPECT_GE(shown->convertRectToView(shown->bounds(), nullptr).minY(), barBottom) << row;
+    }
+    auto caption = cell(menu, 0);
+    EXPECT_EQ(caption->convertRectToView(caption->bounds(), nullptr).minY(), barBottom);
+
+    // Closed, above the page's top edge, nothing of it shows or takes a tap.
+    clearEvents();
+    auto dumps = play("tap-outside\ndump page\ntap Hotel\n");
+    settle();
+    EXPECT_EQ(events(), "reset closed");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].find("DropDownMenu"), std::string::npos) << dumps[0];
+    ASSERT_EQ(SystemLog::lines().size(), 1u);
+    EXPECT_NE(SystemLog::lines()[0].find("tap: Hotel is out of sight"), std::string::npos)
+        << SystemLog::lines()[0];
+}
