@@ -143,7 +143,8 @@ void davoShowPrompt::showConfirmPrompt(const std::string& title, const std::stri
     std::string type = ScriptDataReader::requiredString(textOptions, "type");
     const Value* placeholder = textOptions.find("placeholderText");
 
-    // The buttons report what the input holds when they are tapped.
+    // The buttons report what the input holds when they are tapped; they hold the input itself,
+    // which holds nothing of the alert, since they run once the alert has gone.
     std::function<std::string()> currentText;
     std::shared_ptr<UIView> input;
     if (type == "type_multiline") {
@@ -160,11 +161,7 @@ void davoShowPrompt::showConfirmPrompt(const std::string& title, const std::stri
             textView->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor()),
             textView->heightAnchor().constraintEqualToConstant(kMultilineInputHeight),
         });
-        std::weak_ptr<UITextView> weakView = textView;
-        currentText = [weakView] {
-            auto view = weakView.lock();
-            return view ? view->text() : std::string();
-        };
+        currentText = [textView] { return textView->text(); };
         input = textView;
     } else {
         alert->addTextField([&](const std::shared_ptr<UITextField>& field) {
@@ -173,13 +170,9 @@ void davoShowPrompt::showConfirmPrompt(const std::string& title, const std::stri
             field->setReturnKeyType(UIReturnKeyType::Done);
             if (placeholder && placeholder->isString()) field->setPlaceholder(placeholder->asString());
         });
-        std::weak_ptr<AlertController> weakAlert = alert;
-        currentText = [weakAlert] {
-            auto shown = weakAlert.lock();
-            return shown && !shown->textFields().empty() ? shown->textFields().front()->text()
-                                                         : std::string();
-        };
-        input = alert->textFields().front();
+        auto field = alert->textFields().front();
+        currentText = [field] { return field->text(); };
+        input = field;
     }
 
     auto texts = buttonTextsFromJSON(buttonTextsString).value_or(std::vector<std::string>{"Cancel", "Ok"});

@@ -8,7 +8,8 @@
 
 enum class UIAlertActionStyle { Default, Cancel, Destructive };
 
-// One button of a system alert. The handler runs after the alert has been dismissed.
+// One button of a system alert. The handler runs after the alert has been dismissed, while
+// the alert, and what its fields hold, is still there.
 class UIAlertAction : public NSObject {
 public:
     using Handler = std::function<void(const std::shared_ptr<UIAlertAction>& action)>;

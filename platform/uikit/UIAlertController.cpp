@@ -75,7 +75,8 @@ std::shared_ptr<UIAlertAction> UIAlertController::actionWithTitle(const std::str
 
 bool UIAlertController::tapAction(const std::shared_ptr<UIAlertAction>& action) {
     if (!action || !action->isEnabled() || !presentingViewController() || isBeingDismissed()) return false;
-    dismissViewControllerAnimated(true, [action] {
+    // The alert stays alive until its handler has run, which may read its fields.
+    dismissViewControllerAnimated(true, [self = sharedFromThis<UIAlertController>(), action] {
         if (action->handler()) action->handler()(action);
     });
     return true;

@@ -10,6 +10,7 @@
 #include "platform/components/banners/MessageBannerPresenter.h"
 #include "platform/components/banners/MessageView.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
@@ -181,6 +182,54 @@ TEST_F(PromptCommandsTest, APasswordPromptReportsTheTypedTextOnOkAndNothingOnCan
     ASSERT_TRUE(AppDriver::tap("Not now"));
     settle();
     EXPECT_EQ(calls(), R"([[1,"s3cret"],[0,""]])");
+}
+
+// A person reads the prompt, types and taps a button by its title: the first button reports 0 and
+// the empty text, every other one 1 and what the input holds then, initial text included; the
+// alert is gone afterwards. Nothing here holds the alert, as nothing holds it in a run.
+TEST_F(PromptCommandsTest, APlayedTextPromptReportsWhatTheInputHoldsForEveryButtonAfterTheFirst) {
+    struct Case {
+        const char* name;
+        std::string options;  // argument 4, as JSON
+        std::string buttons;  // argument 5, as script text
+        std::string events;
+        std::string reported;
+    };
+    // The sign-in page, in front of the root, is the page left when the alert has gone.
+    root()->presentViewController(std::make_shared<AuthenticationViewController>(), false, nullptr);
+    settle();
+    std::string plain = R"({"placeholderText":"Name"})";
+    std::string password = R"({"type":"type_password","placeholderText":"Password"})";
+    std::string started = R"({"type":"type_password","placeholderText":"Password","text":"start"})";
+    std::string three = R"('["Not now","Go","Also go"]')";
+    std::vector<Case> cases = {
+        {"plain, typed", plain, "null", "tap Name\ntype abc\ntap Ok\n", R"([[1,"abc"]])"},
+        {"password, typed", password, "null", "tap Password\ntype abc\ntap Ok\n", R"([[1,"abc"]])"},
+        {"plain, initial text", R"({"placeholderText":"Name","text":"start"})", "null", "tap Ok\n",
+         R"([[1,"start"]])"},
+        {"password, initial text and typed", started, "null", "tap Password\ntype abc\ntap Ok\n",
+         R"([[1,"startabc"]])"},
+        {"first button", plain, "null", "tap Name\ntype abc\ntap Cancel\n", R"([[0,""]])"},
+        {"second of three", started, three, "tap Go\n", R"([[1,"start"]])"},
+        {"third of three", started, three, "tap Password\ntype abc\ntap Also go\n", R"([[1,"startabc"]])"},
+        {"first of three", started, three, "tap Password\ntype abc\ntap Not now\n", R"([[0,""]])"},
+        {"multi-line", R"({"type":"type_multiline","text":"first draft"})", "null", "tap Ok\n",
+         R"([[1,"first draft"]])"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemLog::clear();
+        eval("calls = [];");
+        prompt("'Sign in', 'Your details', record, '" + c.options + "', " + c.buttons + ", null");
+        auto dumps = ShellAppFixture::play("dump page\n" + c.events + "dump page\n");
+        EXPECT_EQ(calls(), c.reported);
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_NE(dumps[0].find("UILabel \"Your details\""), std::string::npos) << dumps[0];
+        EXPECT_EQ(dumps[1].find("Your details"), std::string::npos) << dumps[1];
+        EXPECT_EQ(front<AlertController>(), nullptr);
+        for (const auto& line : SystemLog::lines())
+            EXPECT_EQ(line.find(": tap: "), std::string::npos) << line;
+    }
 }
 
 TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {

@@ -9,7 +9,8 @@
 // The alert package's button styles: normal, preferred (emphasised) and destructive.
 enum class AlertActionStyle { Normal, Preferred, Destructive };
 
-// One button of an AlertController. The handler runs after the alert has been dismissed.
+// One button of an AlertController. The handler runs after the alert has been dismissed, while
+// the alert, and what its fields hold, is still there.
 class AlertAction : public NSObject {
 public:
     using Handler = std::function<void(const std::shared_ptr<AlertAction>& action)>;

@@ -76,7 +76,8 @@ std::shared_ptr<AlertAction> AlertController::actionWithTitle(const std::string&
 
 bool AlertController::tapAction(const std::shared_ptr<AlertAction>& action) {
     if (!action || !action->isEnabled() || !presentingViewController() || isBeingDismissed()) return false;
-    dismissViewControllerAnimated(true, [action] {
+    // The alert stays alive until its handler has run, which may read its fields.
+    dismissViewControllerAnimated(true, [self = sharedFromThis<AlertController>(), action] {
         if (action->handler()) action->handler()(action);
     });
     return true;
