@@ -1,5 +1,6 @@
 #include "platform/uikit/UIAlertController.h"
 
+#include "platform/uikit/UIAlertPresentation.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITextField.h"
@@ -64,6 +65,13 @@ void UIAlertController::loadView() {
     }
     view->setFrame(CGRect(0, 0, kAlertWidth, y));
     setView(view);
+    if (preferredStyle_ == UIAlertControllerStyle::Alert)
+        UIAlertPresentation::keepCentred(sharedFromThis<UIAlertController>());
+}
+
+CGRect UIAlertController::frameOfPresentedViewInWindow(const UIWindow& window) {
+    return UIAlertPresentation::frameOfPresentedView(*this, preferredStyle_ == UIAlertControllerStyle::Alert,
+                                                     window);
 }
 
 std::shared_ptr<UIAlertAction> UIAlertController::actionWithTitle(const std::string& title) const {

@@ -45,6 +45,8 @@ public:
     std::shared_ptr<UIAlertAction> actionWithTitle(const std::string& title) const;
 
     void loadView() override;
+    // An alert is centred in the window, above the keyboard while that shows.
+    CGRect frameOfPresentedViewInWindow(const UIWindow& window) override;
 
     // Lays the title, the message (each when there is one) and the fields one under the other
     // at the top of an alert's view, as every alert shows them; answers the height they take.

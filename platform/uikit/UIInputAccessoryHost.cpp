@@ -75,6 +75,10 @@ void UIInputAccessoryHost::keyboardFrameChanged(const CGRect& frame) {
     dock();
 }
 
+CGRect UIInputAccessoryHost::keyboardFrame() {
+    return host().keyboard;
+}
+
 std::shared_ptr<UIWindow> UIInputAccessoryHost::window() {
     return host().window;
 }

@@ -19,6 +19,8 @@ public:
     static void firstResponderChanged(const UIResponder* previous, const std::shared_ptr<UIResponder>& next);
     // The keyboard's frame on screen, an empty one while it is hidden: the accessory sits on it.
     static void keyboardFrameChanged(const CGRect& frame);
+    // The keyboard's frame on screen as last told, an empty one while it is hidden.
+    static CGRect keyboardFrame();
     // The window the docked accessory is in; none while nothing is docked.
     static std::shared_ptr<UIWindow> window();
     // Nothing docked and no keyboard (tests, with a fresh application).

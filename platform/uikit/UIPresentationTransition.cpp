@@ -87,7 +87,7 @@ void UIPresentationTransition::present(const std::shared_ptr<UIViewController>& 
 
     UIViewControllerTransitionContext::Frames frames;
     frames.fromInitial = frames.fromFinal = presenter->view()->frame();
-    frames.toFinal = frameForStyle(style, *window);
+    frames.toFinal = presented->frameOfPresentedViewInWindow(*window);
     std::weak_ptr<UIView> weakContainer = container;
     auto finish = [presenter, presented, animator, covers, weakContainer,
                    completion = std::move(completion)](bool didComplete) {

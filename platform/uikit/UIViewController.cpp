@@ -251,6 +251,10 @@ std::shared_ptr<UIViewController> UIViewController::presentedViewController() co
     return nullptr;
 }
 
+CGRect UIViewController::frameOfPresentedViewInWindow(const UIWindow& window) {
+    return UIPresentationTransition::frameForStyle(modalPresentationStyle_, window);
+}
+
 std::shared_ptr<UIPopoverPresentationController> UIViewController::popoverPresentationController() const {
     if (modalPresentationStyle_ != UIModalPresentationStyle::Popover) return nullptr;
     if (!popover_) popover_ = std::make_shared<UIPopoverPresentationController>();

@@ -168,6 +168,10 @@ public:
     void setTransitioningDelegate(const std::shared_ptr<UIViewControllerTransitioningDelegate>& delegate) {
         transitioningDelegate_ = delegate;
     }
+    // Where the view goes when the controller is presented in the window: the frame of its
+    // presentation style; a controller whose presentation places it otherwise (an alert, centred)
+    // answers that frame. This stands in for the platform's presentation controller.
+    virtual CGRect frameOfPresentedViewInWindow(const UIWindow& window);
     // Pushes when inside a navigation controller, presents otherwise.
     virtual void showViewController(const std::shared_ptr<UIViewController>& controller);
 

@@ -87,3 +87,45 @@ TEST_P(AlertKindsTest, AButtonsHandlerReadsWhatTheFieldHoldsAfterTheAlertHasGone
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, AlertKindsTest, ::testing::Values(&systemAlert, &packageAlert),
                          [](const auto& info) { return info.index == 0 ? "System" : "Package"; });
+
+// The alert shows in the middle of the window, and in the middle of what the keyboard leaves
+// while it shows, moving as the keyboard comes and goes; every button lies inside it.
+TEST_P(AlertKindsTest, TheAlertIsCentredInTheWindowAndAboveTheKeyboardWhileItShows) {
+    auto read = std::make_shared<std::string>();
+    auto alert = present(read).lock();
+    ASSERT_NE(alert, nullptr);
+    auto view = alert->view();
+    auto inWindow = [&view] { return view->convertRectToView(view->bounds(), nullptr); };
+    // The title, the message and the field over the two buttons.
+    CGRect centred(60, (844 - 162) / 2.0, 270, 162);
+    EXPECT_EQ(inWindow(), centred);
+
+    AppDriver::showKeyboard();  // its top at 844 - 336
+    RunLoop::main().advance(1);
+    EXPECT_EQ(inWindow(), CGRect(60, (508 - 162) / 2.0, 270, 162));
+    AppDriver::hideKeyboard();
+    RunLoop::main().advance(1);
+    EXPECT_EQ(inWindow(), centred);
+
+    // A keyboard tall enough to leave less room than the alert needs: it stays below the status
+    // bar.
+    AppDriver::showKeyboard(700);
+    RunLoop::main().advance(1);
+    EXPECT_EQ(inWindow().minY(), window_->safeAreaInsets().top);
+    AppDriver::hideKeyboard();
+    alert.reset();
+    ASSERT_TRUE(AppDriver::tap("Ok"));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(*read, "Ok:");
+
+    // Presented while the keyboard shows, it comes up above it.
+    AppDriver::showKeyboard();
+    present(read);
+    auto shown = page_->presentedViewController();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->view()->convertRectToView(shown->view()->bounds(), nullptr),
+              CGRect(60, (508 - 162) / 2.0, 270, 162));
+    ASSERT_TRUE(AppDriver::tap("Cancel"));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(*read, "Cancel:");
+}

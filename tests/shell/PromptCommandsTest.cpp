@@ -232,6 +232,44 @@ TEST_F(PromptCommandsTest, APlayedTextPromptReportsWhatTheInputHoldsForEveryButt
     }
 }
 
+// The prompt shows in the middle of the window, and above the keyboard while that shows; its
+// buttons are tapped there by their titles.
+TEST_F(PromptCommandsTest, APlayedPromptIsCentredInTheWindowAndAboveTheKeyboard) {
+    // The alert's view, the one view of the container a presentation puts in the window.
+    auto alertLine = [](const std::string& dump) {
+        std::string container = "\n  UITransitionView frame=(0,0,390,844)\n    ";
+        auto at = dump.rfind(container);
+        if (at == std::string::npos) return std::string();
+        at += container.size();
+        return dump.substr(at, dump.find('\n', at) - at);
+    };
+    prompt(R"('Sign in', 'Your password', record, '{"type":"type_password","placeholderText":"Password"}', )"
+           "null, null");
+    auto dumps = ShellAppFixture::play("dump\ntap Password\ntype abc\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    // 74 points of title, message and field over two buttons of 44.
+    EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,341,270,162)") << dumps[0];
+
+    AppDriver::showKeyboard();  // 336 points high
+    dumps = ShellAppFixture::play("dump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,173,270,162)") << dumps[0];
+    AppDriver::hideKeyboard();
+    dumps = ShellAppFixture::play("dump\ntap Ok\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,341,270,162)") << dumps[0];
+    EXPECT_EQ(calls(), R"([[1,"abc"]])");
+
+    // The system's alerts take the same place, at their own height.
+    prompt("'Delete', 'Delete this report?', record, null, null, null");
+    dumps = ShellAppFixture::play("dump\ntap Yes\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,356,270,132)") << dumps[0];
+    EXPECT_EQ(calls(), R"([[1,"abc"],[]])");
+}
+
 TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
     prompt(R"('Comment', 'Why?', record, '{"type":"type_multiline","text":"first draft"}', null, null)");
     settle();

@@ -4,6 +4,7 @@
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/UIAlertPresentation.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
@@ -65,6 +66,17 @@ void AlertController::loadView() {
         above = button;
     }
     NSLayoutConstraint::activateConstraints(constraints);
+    // The alert is as tall as what it shows, the buttons under the content included, so that
+    // every button lies inside it.
+    double contentHeight = contentView_->systemLayoutSizeFittingSize(CGSize{kAlertWidth, 0}).height;
+    view->setFrame(CGRect(0, 0, kAlertWidth, y + contentHeight + kButtonHeight * actions_.size()));
+    if (preferredStyle_ == AlertControllerStyle::Alert)
+        UIAlertPresentation::keepCentred(sharedFromThis<AlertController>());
+}
+
+CGRect AlertController::frameOfPresentedViewInWindow(const UIWindow& window) {
+    return UIAlertPresentation::frameOfPresentedView(*this, preferredStyle_ == AlertControllerStyle::Alert,
+                                                     window);
 }
 
 std::shared_ptr<AlertAction> AlertController::actionWithTitle(const std::string& title) const {

@@ -39,6 +39,8 @@ public:
     std::shared_ptr<AlertAction> actionWithTitle(const std::string& title) const;
 
     void loadView() override;
+    // An alert is centred in the window, above the keyboard while that shows.
+    CGRect frameOfPresentedViewInWindow(const UIWindow& window) override;
 
 private:
     std::string message_;
