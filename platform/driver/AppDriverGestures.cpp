@@ -15,7 +15,6 @@
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIKitThread.h"
-#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIPickerView.h"
@@ -33,16 +32,6 @@
 
 namespace {
 using Kind = GestureOutcome::Kind;
-
-// What a picker's row view reads out: its label, else the text of the first label in it.
-std::string rowTitle(const std::shared_ptr<UIView>& rowView) {
-    if (!rowView) return {};
-    std::string title = rowView->accessibilityLabel();
-    if (title.empty()) {
-        if (auto label = ViewFinder::firstInside<UILabel>(rowView)) title = label->text();
-    }
-    return title;
-}
 
 std::optional<long> wholeNumber(const std::string& text) {
     char* end = nullptr;
@@ -191,7 +180,7 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
         if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;
         for (long component = 0; component < picker->numberOfComponents(); ++component) {
             for (long each = 0; each < picker->numberOfRowsInComponent(component); ++each) {
-                if (ViewFinder::trimmedName(rowTitle(picker->viewForRow(each, component))) !=
+                if (ViewFinder::trimmedName(picker->rowTitle(each, component)) !=
                     ViewFinder::trimmedName(row))
                     continue;
                 picker->selectRowAsUser(each, component);

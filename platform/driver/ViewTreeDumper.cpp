@@ -15,6 +15,7 @@
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIView.h"
@@ -103,10 +104,31 @@ void toolbarItems(std::string& out, int depth, const UIToolbar& toolbar) {
     }
 }
 
-// A bar's buttons, which are not views, under the bar's line.
-void barButtons(std::string& out, int depth, const UIView& view) {
+// A wheel's rows, a line for each, whatever part of the wheel is turned into sight: the class of
+// the row's view, what it reads, and "selected" on the wheel's row.
+void wheelRows(std::string& out, int depth, const UIView& view) {
+    auto shown = dynamic_cast<const UIPickerView*>(&view);
+    if (!shown) return;
+    // Its data source and delegate are asked with the wheel itself, which they may change.
+    auto& wheel = const_cast<UIPickerView&>(*shown);
+    for (long component = 0; component < wheel.numberOfComponents(); ++component) {
+        long selected = wheel.selectedRowInComponent(component);
+        for (long row = 0; row < wheel.numberOfRowsInComponent(component); ++row) {
+            auto rowView = wheel.viewForRow(row, component);
+            if (!rowView) continue;
+            out.append(std::size_t(depth) * 2, ' ');
+            out += NSStringFromClassOf(*rowView) + " " + quoted(wheel.rowTitle(row, component));
+            if (row == selected) out += " selected";
+            out += "\n";
+        }
+    }
+}
+
+// What a view shows that is no view of its own, under its line: a bar's buttons, a wheel's rows.
+void itemLines(std::string& out, int depth, const UIView& view) {
     if (auto bar = dynamic_cast<const UINavigationBar*>(&view)) barItems(out, depth, *bar);
     if (auto toolbar = dynamic_cast<const UIToolbar*>(&view)) toolbarItems(out, depth, *toolbar);
+    wheelRows(out, depth, view);
 }
 
 void viewLine(std::string& out, int depth, const UIView& view) {
@@ -123,10 +145,10 @@ void viewLine(std::string& out, int depth, const UIView& view) {
     out += "\n";
 }
 
-// The view's line and its bar's buttons.
+// The view's line and the items under it.
 void shownLine(std::string& out, int depth, const UIView& view) {
     viewLine(out, depth, view);
-    barButtons(out, depth + 1, view);
+    itemLines(out, depth + 1, view);
 }
 
 void dumpView(std::string& out, int depth, const UIView& view) {
@@ -135,11 +157,15 @@ void dumpView(std::string& out, int depth, const UIView& view) {
 }
 
 // Whether the page dump shows the view's line: it shows a text or has a name (an identifier or a
-// label), or it is a row or a toolbar.
+// label), or it is a row, a toolbar or a wheel with rows.
 bool readable(const UIView& view) {
-    return view.viewTreeDumpText() || !view.accessibilityIdentifier().empty() ||
-           !view.accessibilityLabel().empty() || dynamic_cast<const UITableViewCell*>(&view) ||
-           dynamic_cast<const UIToolbar*>(&view);
+    if (view.viewTreeDumpText() || !view.accessibilityIdentifier().empty() ||
+        !view.accessibilityLabel().empty() || dynamic_cast<const UITableViewCell*>(&view) ||
+        dynamic_cast<const UIToolbar*>(&view))
+        return true;
+    std::string rows;
+    wheelRows(rows, 0, view);
+    return !rows.empty();
 }
 }  // namespace
 

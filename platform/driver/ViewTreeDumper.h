@@ -12,13 +12,16 @@ class UIView;
 // where that differs (in the text's place when it shows none), its frame in its superview and
 // its hidden and (for controls) disabled state. A navigation bar's buttons follow
 // it as UIBarButtonItem lines placed "left", "right" or "back", a toolbar's as UIBarButtonItem
-// lines. No addresses, so tests can keep dumps as golden text.
+// lines, a picker view's rows as a line each, its row view's class and what the row reads, the
+// selected row marked "selected" (`UILabel "Stolen" selected`). No addresses, so tests can keep
+// dumps as golden text.
 class ViewTreeDumper {
 public:
     static std::string dump(const std::shared_ptr<UIView>& view);
     // What a user reads of the tree, in the same lines: the views that show a text or carry an
-    // identifier or a label (a navigation bar with its buttons), the toolbars and the table cells
-    // (the rows), each indented under the nearest such view above it. Hidden and transparent
+    // identifier or a label (a navigation bar with its buttons), the toolbars, the table cells
+    // (the rows) and the picker views with rows, each indented under the nearest such view above
+    // it. Hidden and transparent
     // views, views of no area and views that clipping ancestors cut away are left out with what
     // they hold.
     static std::string dumpShown(const std::shared_ptr<UIView>& view);

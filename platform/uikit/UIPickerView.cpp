@@ -1,7 +1,21 @@
 #include "platform/uikit/UIPickerView.h"
 
+#include "platform/uikit/NSTextAlignment.h"
+#include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIPickerViewDataSource.h"
 #include "platform/uikit/UIPickerViewDelegate.h"
+
+namespace {
+// The text of the view or of the first shown label inside it, depth first.
+std::string labelText(const std::shared_ptr<UIView>& view) {
+    if (view->isHidden()) return {};
+    if (auto label = std::dynamic_pointer_cast<UILabel>(view)) return label->text();
+    for (const auto& subview : view->subviews()) {
+        if (auto text = labelText(subview); !text.empty()) return text;
+    }
+    return {};
+}
+}  // namespace
 
 long UIPickerView::numberOfComponents() {
     auto source = dataSource();
@@ -42,6 +56,21 @@ std::shared_ptr<UIView> UIPickerView::viewForRow(long row, long component) {
     auto target = delegate();
     if (!target || row < 0 || row >= numberOfRowsInComponent(component)) return nullptr;
     auto& shown = rowViews_[{row, component}];
-    shown = target->viewForRow(*this, row, component, shown);
-    return shown;
+    if (auto view = target->viewForRow(*this, row, component, shown)) return shown = view;
+    auto title = target->titleForRow(*this, row, component);
+    if (!title) return shown = nullptr;
+    auto label = std::dynamic_pointer_cast<UILabel>(shown);
+    if (!label) {
+        label = std::make_shared<UILabel>(CGRect(CGPointZero, rowSizeForComponent(component)));
+        label->setTextAlignment(NSTextAlignment::Center);
+    }
+    label->setText(*title);
+    return shown = label;
+}
+
+std::string UIPickerView::rowTitle(long row, long component) {
+    auto view = viewForRow(row, component);
+    if (!view) return {};
+    std::string title = view->accessibilityLabel();
+    return title.empty() ? labelText(view) : title;
 }

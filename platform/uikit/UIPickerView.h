@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/uikit/UIView.h"
@@ -14,9 +15,9 @@ inline constexpr CGSize UIPickerViewDefaultSize{320, 216};
 inline constexpr double UIPickerViewRowHeight = 32;
 
 // The platform's wheels of rows. The data source and delegate are weak. Rows are shown through
-// viewForRow (the delegate's view, handed back for reuse when that row is shown again);
-// selecting from code tells the delegate nothing, the user's choice (selectRowAsUser, the
-// driver's side) does.
+// viewForRow (the delegate's view, handed back for reuse when that row is shown again, else a
+// label of the delegate's title); selecting from code tells the delegate nothing, the user's
+// choice (selectRowAsUser, the driver's side) does.
 class UIPickerView : public UIView {
 public:
     UIPickerView() : UIView(CGRect(CGPointZero, UIPickerViewDefaultSize)) {}
@@ -41,8 +42,12 @@ public:
     void selectRow(long row, long component, bool animated);
     void selectRowAsUser(long row, long component);
 
-    // The view the delegate gives for the row now; nothing without a delegate or outside the rows.
+    // The view the row shows now: the delegate's, else a label of its title; nothing without a
+    // delegate, outside the rows, or for a row the delegate neither shows nor titles.
     std::shared_ptr<UIView> viewForRow(long row, long component);
+    // What the row reads out, as a person and the driver read it: its view's label, else the
+    // text of the first label in it.
+    std::string rowTitle(long row, long component);
     void reloadAllComponents() { rowViews_.clear(); }
 
 private:

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +14,9 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIPasteboard.h"
+#include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/UIPickerViewDataSource.h"
+#include "platform/uikit/UIPickerViewDelegate.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
@@ -19,6 +24,30 @@
 
 namespace {
 class ViewTreeDumpTest : public ViewLayerTest {};
+
+// Wheels of the rows given: titled rows, or rows shown as views holding a label.
+class Wheel : public UIPickerViewDataSource, public UIPickerViewDelegate {
+public:
+    Wheel(std::vector<std::string> rows, bool asViews) : rows_(std::move(rows)), asViews_(asViews) {}
+    long numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
+    long numberOfRowsInComponent(UIPickerView&, long) override { return static_cast<long>(rows_.size()); }
+    std::optional<std::string> titleForRow(UIPickerView&, long row, long) override {
+        return rows_[static_cast<std::size_t>(row)];
+    }
+    std::shared_ptr<UIView> viewForRow(UIPickerView&, long row, long,
+                                       const std::shared_ptr<UIView>&) override {
+        if (!asViews_) return nullptr;
+        auto view = std::make_shared<UIView>(CGRect(0, 0, 320, 32));
+        auto label = std::make_shared<UILabel>(CGRect(40, 0, 240, 32));
+        label->setText(rows_[static_cast<std::size_t>(row)]);
+        view->addSubview(label);
+        return view;
+    }
+
+private:
+    std::vector<std::string> rows_;
+    bool asViews_;
+};
 
 TEST_F(ViewTreeDumpTest, ASmallTreeDumpsAsGoldenText) {
     auto page = std::make_shared<UIViewController>();
@@ -131,6 +160,43 @@ TEST_F(ViewTreeDumpTest, TheShownDumpKeepsWhatAUserReads) {
               "  UILabel \"Here\" frame=(10,510,100,20)\n");
     EXPECT_EQ(ViewTreeDumper::dumpShown(nullptr), "");
 }
+// A wheel lists each of its rows, what it reads and which is selected, in both dumps; one with no
+// rows shows nothing to read.
+TEST_F(ViewTreeDumpTest, AWheelListsItsRowsAndMarksTheSelectedOne) {
+    auto page = std::make_shared<UIView>(CGRect(0, 0, 390, 844));
+    auto titled = std::make_shared<Wheel>(std::vector<std::string>{"1st", "15th", "Last day"}, false);
+    auto shown = std::make_shared<Wheel>(std::vector<std::string>{"Meals", "Hotel"}, true);
+    auto none = std::make_shared<Wheel>(std::vector<std::string>{}, false);
+    double y = 0;
+    for (const auto& wheel : {titled, shown, none}) {
+        auto picker = std::make_shared<UIPickerView>();
+        picker->setFrame(CGRect(0, y, 390, 216));
+        picker->setDataSource(wheel);
+        picker->setDelegate(wheel);
+        picker->selectRow(1, 0, false);
+        page->addSubview(picker);
+        y += 216;
+    }
+    EXPECT_EQ(ViewTreeDumper::dumpShown(page),
+              "UIPickerView frame=(0,0,390,216)\n"
+              "  UILabel \"1st\"\n"
+              "  UILabel \"15th\" selected\n"
+              "  UILabel \"Last day\"\n"
+              "UIPickerView frame=(0,216,390,216)\n"
+              "  UIView \"Meals\"\n"
+              "  UIView \"Hotel\" selected\n");
+    EXPECT_EQ(ViewTreeDumper::dump(page),
+              "UIView frame=(0,0,390,844)\n"
+              "  UIPickerView frame=(0,0,390,216)\n"
+              "    UILabel \"1st\"\n"
+              "    UILabel \"15th\" selected\n"
+              "    UILabel \"Last day\"\n"
+              "  UIPickerView frame=(0,216,390,216)\n"
+              "    UIView \"Meals\"\n"
+              "    UIView \"Hotel\" selected\n"
+              "  UIPickerView frame=(0,432,390,216)\n");
+}
+
 // The name one types for a view shows where it is not the view's text: the label in the text's
 // place when the view shows none, else after the text.
 TEST_F(ViewTreeDumpTest, ALabelShowsWhereItDiffersFromTheText) {
