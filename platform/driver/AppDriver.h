@@ -100,12 +100,12 @@ public:
     static GestureOutcome swipeDelete(const std::string& rowIdentifierOrLabel);
     // Flips the switch named, or the one inside the view or row named, sending value-changed.
     static GestureOutcome toggle(const std::string& identifierOrLabel);
-    // Spins the picker named (or the one inside the view or row named) to a row, given by its
-    // title (what its row view reads out) or its index, telling the delegate; a date picker
-    // takes a date, "yyyy-MM-dd" or "yyyy-MM-dd HH:mm" on the device's clock, and sends
-    // value-changed.
-    // A string sheet (a picker that shows no views of its own) is named by its title: its
-    // wheel turns to the row (its string or index) and Done is tapped.
+    // Spins the picker named (or the one inside the view or row named, or beside it: a sheet's
+    // wheel by the sheet's title) to a row, given by its title (what its row view reads out) or
+    // its index, telling the delegate; a wheel also answers to the title of one of its rows (an
+    // untitled sheet's has no other name). A date picker takes a date, "yyyy-MM-dd" or
+    // "yyyy-MM-dd HH:mm" on the device's clock, and sends value-changed. A sheet's Done is the
+    // user's own tap.
     static GestureOutcome pick(const std::string& identifierOrLabel, const std::string& row);
     // Drags the scroll view named (or the one the view named is in) so that its content offset
     // moves down by `dy` points (up when negative), within the content and its insets as the

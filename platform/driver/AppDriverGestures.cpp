@@ -28,7 +28,6 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIViewVisibility.h"
 #include "platform/uikit/UIWindow.h"
-#include "platform/uikit/ViewlessPicker.h"
 
 namespace {
 using Kind = GestureOutcome::Kind;
@@ -134,40 +133,34 @@ GestureOutcome AppDriver::toggle(const std::string& identifierOrLabel) {
 }
 
 namespace {
-// A string sheet shows no views: it is named by its title, or when it has none, by one of its
-// rows.
-GestureOutcome pickOnStringSheet(const std::string& name, const std::string& row) {
+// The front-most wheel a finger reaches one of whose rows reads the name: a wheel answers to its
+// rows, which is how an untitled string sheet's, with no other name, is named.
+std::shared_ptr<UIPickerView> wheelWithRow(const std::string& name) {
     std::string key = ViewFinder::trimmedName(name);
-    auto sheets = ViewlessPicker::shown();
-    for (auto it = sheets.rbegin(); it != sheets.rend(); ++it) {
-        const auto& sheet = *it;
-        const auto& rows = sheet->pickerRows();
-        bool titled = !ViewFinder::trimmedName(sheet->pickerTitle()).empty();
-        if (titled ? ViewFinder::trimmedName(sheet->pickerTitle()) != key
-                   : std::none_of(rows.begin(), rows.end(), [&key](const std::string& each) {
-                         return ViewFinder::trimmedName(each) == key;
-                     }))
-            continue;
-        auto found = std::find_if(rows.begin(), rows.end(), [&row](const std::string& each) {
-            return ViewFinder::trimmedName(each) == ViewFinder::trimmedName(row);
+    if (key.empty()) return nullptr;
+    std::shared_ptr<UIPickerView> found;
+    for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
+        bool any = ViewFinder::anyShown(window, [&](const std::shared_ptr<UIView>& view) {
+            auto wheel = std::dynamic_pointer_cast<UIPickerView>(view);
+            if (!wheel || !ViewFinder::reach(wheel, name)) return false;
+            for (long component = 0; component < wheel->numberOfComponents(); ++component) {
+                for (long row = 0; row < wheel->numberOfRowsInComponent(component); ++row) {
+                    if (ViewFinder::trimmedName(wheel->rowTitle(row, component)) != key) continue;
+                    found = wheel;
+                    return true;
+                }
+            }
+            return false;
         });
-        std::optional<std::size_t> index;
-        if (found != rows.end()) {
-            index = static_cast<std::size_t>(found - rows.begin());
-        } else if (auto number = wholeNumber(row); number && *number < static_cast<long>(rows.size())) {
-            index = static_cast<std::size_t>(*number);
-        }
-        return GestureOutcome::taken(index && sheet->pickRow(*index), name, "pick");
+        if (any) break;
     }
-    return GestureOutcome::nothingNamed(name);
+    return found;
 }
 }  // namespace
 
 GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
     settle();
     const std::string& name = identifierOrLabel;
-    // A string sheet is in front of every view (the row that opened it may show the same text).
-    if (auto sheet = pickOnStringSheet(name, row); sheet.kind != Kind::NothingNamed) return sheet;
     // A date element's button shows its wheel's date: among the views with the name, the ones
     // that can be picked decide.
     auto pickable = [](const std::shared_ptr<UIView>& view) {
@@ -175,6 +168,9 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
     };
     GestureOutcome refusal;
     auto named = ViewFinder::findView(name, &refusal, pickable);
+    if (!named || !pickable(named)) {
+        if (auto wheel = wheelWithRow(name)) named = wheel;
+    }
     if (!named) return refusal;
     if (auto picker = ViewFinder::controlFor<UIPickerView>(named)) {
         if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;

@@ -5,61 +5,118 @@
 #include <vector>
 
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/ViewTreeDumper.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UIView.h"
+#include "tests/platform/ViewLayerFixture.h"
 
 namespace {
-struct Outcome {
-    std::vector<std::string> calls;
-    ActionSheetStringPicker::DoneBlock done() {
-        return [this](const std::shared_ptr<ActionSheetStringPicker>&, std::size_t index,
-                      const std::string& value) {
-            calls.push_back("done:" + std::to_string(index) + ":" + value);
-        };
-    }
-    ActionSheetStringPicker::CancelBlock cancel() {
-        return [this](const std::shared_ptr<ActionSheetStringPicker>&) { calls.push_back("cancel"); };
-    }
-};
-
-class ActionSheetStringPickerTest : public ::testing::Test {
+class ActionSheetStringPickerTest : public ViewLayerTest {
 protected:
-    void TearDown() override { ActionSheetStringPicker::reset(); }
+    void SetUp() override {
+        ViewLayerTest::SetUp();
+        page = std::make_shared<UIViewController>();
+        window = showWindow(page);
+        save = UIButton::buttonWithTitle(
+            "Save", [this] { calls.push_back("save"); }, CGRect(20, 400, 350, 50));
+        page->view()->addSubview(save);
+    }
+
+    std::shared_ptr<ActionSheetStringPicker> show(const std::string& title, std::vector<std::string> rows,
+                                                  long initial, std::shared_ptr<UIView> origin = nullptr) {
+        auto sheet = ActionSheetStringPicker::showPickerWithTitle(
+            title, std::move(rows), initial,
+            [this](const std::shared_ptr<ActionSheetStringPicker>&, std::size_t index,
+                   const std::string& value) {
+                calls.push_back("done:" + std::to_string(index) + ":" + value);
+            },
+            [this](const std::shared_ptr<ActionSheetStringPicker>&) { calls.push_back("cancel"); },
+            origin ? origin : page->view());
+        AppDriver::settle();
+        return sheet;
+    }
+
+    std::shared_ptr<UIViewController> page;
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<UIButton> save;
+    std::vector<std::string> calls;
 };
 }  // namespace
 
-TEST_F(ActionSheetStringPickerTest, ShowsAtOnceAndHandsDoneTheWheelRowOrCancels) {
-    Outcome outcome;
-    auto origin = std::make_shared<UIView>();
-    auto sheet = ActionSheetStringPicker::showPickerWithTitle("Reason", {"Lost", "Stolen", "Damaged"}, 1,
-                                                              outcome.done(), outcome.cancel(), origin);
-    EXPECT_TRUE(sheet->isShown());
+// The sheet is presented over the page: its bar and its wheel across the bottom, the page dimmed
+// and out of reach, and each way out runs its handler once the sheet has left.
+TEST_F(ActionSheetStringPickerTest, ShowsItsBarAndWheelOverTheDimmedPageAndEachWayOutRunsItsHandler) {
+    auto sheet = show("Reason", {"Lost", "Stolen", "Damaged"}, 1);
+    ASSERT_TRUE(sheet->isShown());
+    EXPECT_EQ(page->presentedViewController(), sheet);
     EXPECT_EQ(ActionSheetStringPicker::shownPicker(), sheet);
     EXPECT_EQ(sheet->title(), "Reason");
-    EXPECT_EQ(sheet->origin(), origin);
-    EXPECT_EQ(sheet->selectedIndex(), 1u);
-    EXPECT_TRUE(sheet->tapDone());
+    EXPECT_EQ(ViewTreeDumper::dumpShown(sheet->view()),
+              "UIView #actionSheetPicker.dimming frame=(0,0,390,844)\n"
+              "UIView #actionSheetPicker.sheet frame=(0,584,390,260)\n"
+              "  UIButton \"Cancel\" frame=(0,0,80,44)\n"
+              "  UILabel \"Reason\" frame=(80,0,230,44)\n"
+              "  UIButton \"Done\" frame=(310,0,80,44)\n"
+              "  UIPickerView frame=(0,44,390,216)\n"
+              "    UILabel \"Lost\"\n"
+              "    UILabel \"Stolen\" selected\n"
+              "    UILabel \"Damaged\"\n");
+    auto covered = AppDriver::tapNamed("Save");
+    EXPECT_EQ(covered.kind, AppDriver::GestureOutcome::Kind::Covered);
+    EXPECT_EQ(covered.reason, "Save is covered by UIView #actionSheetPicker.dimming");
+
+    EXPECT_TRUE(AppDriver::pick("Reason", "Damaged"));
+    EXPECT_EQ(sheet->selectedIndex(), 2u);
+    EXPECT_EQ(calls, std::vector<std::string>{}) << "turning the wheel answers nothing";
+    EXPECT_TRUE(AppDriver::tap("Done"));
     EXPECT_FALSE(sheet->isShown());
+    EXPECT_FALSE(sheet->tapDone()) << "a sheet that is leaving takes no taps";
+    EXPECT_EQ(calls, std::vector<std::string>{}) << "the handler waits for the sheet to leave";
+    AppDriver::settle();
+    EXPECT_EQ(calls, std::vector<std::string>{"done:2:Damaged"});
+    EXPECT_EQ(page->presentedViewController(), nullptr);
     EXPECT_EQ(ActionSheetStringPicker::shownPicker(), nullptr);
-    EXPECT_FALSE(sheet->tapDone()) << "a sheet that left takes no taps";
 
-    sheet = ActionSheetStringPicker::showPickerWithTitle("", {"A", "B"}, -1, outcome.done(), outcome.cancel(),
-                                                         nullptr);
-    EXPECT_FALSE(sheet->hasOrigin());
+    // Cancel, and a tap on the dimmed page, cancel; a sheet without a title shows none.
+    calls.clear();
+    sheet = show("", {"A", "B"}, -1);
     EXPECT_EQ(sheet->selectedIndex(), 0u) << "no preselection starts at the first row";
-    EXPECT_FALSE(sheet->selectRow(2));
-    EXPECT_TRUE(sheet->pickRow(1));
-
-    sheet =
-        ActionSheetStringPicker::showPickerWithTitle("", {"A"}, 7, outcome.done(), outcome.cancel(), nullptr);
-    EXPECT_TRUE(sheet->tapCancel());
-    EXPECT_EQ(outcome.calls, (std::vector<std::string>{"done:1:Stolen", "done:1:B", "cancel"}));
+    EXPECT_EQ(ViewTreeDumper::dumpShown(sheet->view()).find("UILabel \"\" "), std::string::npos);
+    EXPECT_TRUE(AppDriver::pick("B", "1")) << "an untitled sheet's wheel answers to one of its rows";
+    EXPECT_TRUE(AppDriver::tap("Cancel"));
+    AppDriver::settle();
+    show("", {"A"}, 7);
+    EXPECT_TRUE(AppDriver::tapOutside());
+    AppDriver::settle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"cancel", "cancel"}));
+    EXPECT_TRUE(AppDriver::tap("Save"));
+    EXPECT_EQ(calls.back(), "save");
 }
 
-TEST_F(ActionSheetStringPickerTest, DoneWithoutRowsEndsAsCancelled) {
-    Outcome outcome;
+TEST_F(ActionSheetStringPickerTest, DoneWithoutRowsEndsAsCancelledAndANewSheetComesInFrontOfTheLast) {
+    auto empty = show("", {}, 0);
+    EXPECT_EQ(empty->selectedIndex(), std::nullopt);
+    EXPECT_FALSE(empty->selectRow(0));
+    EXPECT_TRUE(empty->tapDone());
+    AppDriver::settle();
+    EXPECT_EQ(calls, std::vector<std::string>{"cancel"});
+
+    // An origin on the page shows the sheet over whatever the page has presented since.
+    auto first = show("First", {"A"}, 0, save);
+    auto second = show("Second", {"B"}, 0, save);
+    EXPECT_EQ(first->presentedViewController(), second);
+    EXPECT_EQ(ActionSheetStringPicker::shownPickers(),
+              (std::vector<std::shared_ptr<ActionSheetStringPicker>>{first, second}));
+    EXPECT_EQ(AppDriver::pick("First", "A").kind, AppDriver::GestureOutcome::Kind::Covered);
+}
+
+TEST_F(ActionSheetStringPickerTest, WithNoPageShownTheSheetIsNotShownAndTheLogSaysSo) {
+    window->setHidden(true);
     auto sheet =
-        ActionSheetStringPicker::showPickerWithTitle("", {}, 0, outcome.done(), outcome.cancel(), nullptr);
-    EXPECT_EQ(sheet->selectedIndex(), std::nullopt);
-    EXPECT_TRUE(sheet->tapDone());
-    EXPECT_EQ(outcome.calls, (std::vector<std::string>{"cancel"}));
+        ActionSheetStringPicker::showPickerWithTitle("Reason", {"Lost"}, 0, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(sheet->isShown());
+    EXPECT_FALSE(sheet->tapDone());
+    EXPECT_TRUE(ActionSheetStringPicker::shownPickers().empty());
+    EXPECT_TRUE(systemLogged("ActionSheetStringPicker: no page is shown to present the sheet over"));
 }

@@ -119,16 +119,20 @@ TEST_F(AddressFormTest, ACountryPickSendsItsCodeAndAsksWhetherAStateIsNeeded) {
 
     // A preselected country missing from the rows: nothing preselected, yet only rows report.
     form->countryPicker()->action()();
+    settle();
     ASSERT_NE(sheet(), nullptr);
     EXPECT_EQ(sheet()->title(), "Country");
     EXPECT_EQ(sheet()->initialSelection(), -1);
     EXPECT_EQ(sheet()->origin(), form->countryPicker());
     ASSERT_TRUE(sheet()->tapCancel());
+    settle();
     EXPECT_EQ(calls(), "");
 
     // Answer false: the state picker hides and keeps its state.
     form->countryPicker()->action()();
+    settle();
     ASSERT_TRUE(sheet()->pickRow(1));
+    settle();
     EXPECT_EQ(calls(), R"(temp:{"country":"CA"} ask:CA)");
     EXPECT_EQ(form->countryPicker()->titleForState(UIControlStateNormal), "Canada");
     EXPECT_TRUE(form->statePicker()->isHidden());
@@ -140,13 +144,16 @@ TEST_F(AddressFormTest, ACountryPickSendsItsCodeAndAsksWhetherAStateIsNeeded) {
     clearCalls();
     eval("stateAnswer = true");
     form->countryPicker()->action()();
+    settle();
     EXPECT_EQ(sheet()->initialSelection(), 1);
     ASSERT_TRUE(sheet()->pickRow(0));
+    settle();
     EXPECT_FALSE(form->statePicker()->isHidden());
     ASSERT_NE(sheet(), nullptr);
     EXPECT_EQ(sheet()->title(), "State");
     EXPECT_EQ(sheet()->initialSelection(), 1);
     ASSERT_TRUE(sheet()->pickRow(0));
+    settle();
     EXPECT_EQ(calls(), R"(temp:{"country":"US"} ask:US temp:{"state":"OH"})");
     EXPECT_EQ(form->statePicker()->titleForState(UIControlStateNormal), "Ohio");
 }
@@ -154,10 +161,14 @@ TEST_F(AddressFormTest, ACountryPickSendsItsCodeAndAsksWhetherAStateIsNeeded) {
 TEST_F(AddressFormTest, ANamelessEntryDoesNotShiftTheCodesOfTheRowsAfterIt) {
     configure(R"({"countryList": [{"code": "ZZ"}, {"name": "X"}, {"name": "Canada", "code": "CA"}]})");
     form->countryPicker()->action()();
+    settle();
     EXPECT_EQ(sheet()->rows(), (std::vector<std::string>{"X", "Canada"}));
     ASSERT_TRUE(sheet()->pickRow(0));
+    settle();
     form->countryPicker()->action()();
+    settle();
     ASSERT_TRUE(sheet()->pickRow(1));
+    settle();
     EXPECT_EQ(calls(), R"(temp:{"country":""} ask: temp:{"country":"CA"} ask:CA)");
 }
 
@@ -180,12 +191,14 @@ TEST_F(AddressFormTest, ReturnMovesThroughTheFieldsAndTheZipOpensTheCountrySheet
 TEST_F(AddressFormTest, APickAfterTheFormIsGoneChangesNothing) {
     configure(R"({"countryList": )" + std::string(kCountries) + "}");
     form->countryPicker()->action()();
+    settle();
     auto open = sheet();
     std::weak_ptr<AddressValidationView> weak = form;
     form->removeFromSuperview();
     form.reset();
     EXPECT_TRUE(weak.expired());
     ASSERT_TRUE(open->pickRow(1));
+    settle();
     EXPECT_EQ(calls(), "");
     form = AddressValidationView::make();
 }

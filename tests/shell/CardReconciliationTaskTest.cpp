@@ -42,10 +42,12 @@ TEST_F(CardReconciliationTaskTest, EveryPressSubmitsTheChoicesOfThatMoment) {
 
     ASSERT_TRUE(AppDriver::tapView(form->button()));
     ASSERT_TRUE(AppDriver::tapView(form->bankAccountPicker()));
+    settle();
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->origin(), ViewManager::getActiveViewController()->view());
     ASSERT_TRUE(sheet->pickRow(1));
+    settle();
     ASSERT_TRUE(AppDriver::tapView(form->button()));
     EXPECT_EQ(submits(),
               R"([[0,{"value":{"bankID":"B1","policyID":"P1","cashJournal":"","accrualJournal":""}}],)"

@@ -20,6 +20,7 @@
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UILabel.h"
 #include "tests/shell/ModalDialogFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
 namespace {
 constexpr const char* kPageScripts = R"(
@@ -111,17 +112,25 @@ TEST_F(CardReplacementPageTest, TheReasonStepReportsThePreselectedAndEachPickedR
     EXPECT_EQ(button->convertRectToView(button->bounds(), step).maxY(), step->bounds().size.height - 24);
     EXPECT_EQ(step->reasonPicker()->frame().size.height, 50);
 
-    ASSERT_TRUE(AppDriver::tapView(step->reasonPicker()));
-    auto sheet = ActionSheetStringPicker::shownPicker();
-    ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->title(), "Reason");
-    EXPECT_EQ(sheet->initialSelection(), 0);
-    ASSERT_TRUE(sheet->pickRow(1));
-    EXPECT_EQ(step->reasonPicker()->titleForState(UIControlStateNormal), "B");
-    EXPECT_EQ(page->reasonCode(), "2");
-    step->reasonPicker()->action()();
-    ASSERT_TRUE(ActionSheetStringPicker::shownPicker()->tapCancel());
+    // The reason sheet, titled, over the dialog: a pick and Done choose; a pick and Cancel keep
+    // the shown reason.
+    auto dumps = ShellAppFixture::play(
+        "tap A\ndump page\npick Reason B\ntap Done\ntap B\npick Reason A\ntap Cancel\ndump page\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("UIView #actionSheetPicker.sheet frame=(0,584,390,260)\n"
+                            "  UIButton \"Cancel\" frame=(0,0,80,44)\n"
+                            "  UILabel \"Reason\" frame=(80,0,230,44)\n"
+                            "  UIButton \"Done\" frame=(310,0,80,44)\n"
+                            "  UIPickerView frame=(0,44,390,216)\n"
+                            "    UILabel \"A\" selected\n"
+                            "    UILabel \"B\"\n"),
+              std::string::npos)
+        << dumps[0];
+    EXPECT_EQ(dumps[1].find("actionSheetPicker"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("InboxOptionPickerButton \"B\""), std::string::npos) << dumps[1];
     EXPECT_EQ(step->reasonName(), "B");
+    EXPECT_EQ(step->reasonPicker()->titleForState(UIControlStateNormal), "B");
     EXPECT_EQ(page->reasonCode(), "2");
     tapNext(step);
 
@@ -132,7 +141,9 @@ TEST_F(CardReplacementPageTest, TheReasonStepReportsThePreselectedAndEachPickedR
     EXPECT_EQ(step->reasonIndex(), -1);
     EXPECT_EQ(page->reasonCode(), "");
     step->reasonPicker()->action()();
+    settle();
     ASSERT_TRUE(ActionSheetStringPicker::shownPicker()->tapDone());
+    settle();
     EXPECT_EQ(page->reasonCode(), "");
     tapNext(step);
     EXPECT_EQ(calls(), R"(next:["CHOOSE_REASON","2"] next:["CHOOSE_REASON",""])");

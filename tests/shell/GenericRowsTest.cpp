@@ -71,6 +71,8 @@ protected:
     }
 };
 
+// A person taps the row, reads its untitled sheet over the dimmed page, and leaves it by Done on
+// the shown option, by Cancel, or by Done on another option, which alone reaches the scripts.
 TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowingIt) {
     setRows(
         "[row('generic.picker', 'p', {title: 'Kind', options: ['A', 'B', 'C'], currentIndex: 0, "
@@ -83,27 +85,39 @@ TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowi
     EXPECT_EQ(picker->titleLabel()->text(), "Kind");
     EXPECT_EQ(picker->contentLabel()->text(), "A");
     EXPECT_EQ(picker->contentLabel()->textColor(), UIColorTallyvane::brandGreen());
+    SystemLog::clear();
 
-    ASSERT_TRUE(AppDriver::tapView(picker));
+    auto dumps = play("tap Kind\ndump page\ntap Kind\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0],
+              "UIView #actionSheetPicker.dimming frame=(0,0,390,844)\n"
+              "UIView #actionSheetPicker.sheet frame=(0,584,390,260)\n"
+              "  UIButton \"Cancel\" frame=(0,0,80,44)\n"
+              "  UIButton \"Done\" frame=(310,0,80,44)\n"
+              "  UIPickerView frame=(0,44,390,216)\n"
+              "    UILabel \"A\" selected\n"
+              "    UILabel \"B\"\n"
+              "    UILabel \"C\"\n");
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 3: tap: Kind is covered by UIView #actionSheetPicker.dimming"});
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(sheet->title(), "");
-    EXPECT_EQ(sheet->rows(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(sheet->initialSelection(), 0);
     EXPECT_EQ(sheet->origin(), ViewManager::getActiveViewController()->view());
-    EXPECT_TRUE(sheet->pickRow(0));
-    EXPECT_EQ(events(), "");
 
-    ASSERT_TRUE(AppDriver::tapView(picker));
-    EXPECT_TRUE(ActionSheetStringPicker::shownPicker()->tapCancel());
+    SystemLog::clear();
+    dumps = play("tap Done\ntap Kind\npick A B\ntap Cancel\ndump page\n");
     EXPECT_EQ(events(), "");
-    EXPECT_EQ(picker->contentLabel()->text(), "A");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("GenericPickerViewCell \"Kind, A\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0].find("actionSheetPicker"), std::string::npos) << dumps[0];
 
-    ASSERT_TRUE(AppDriver::tapView(picker));
-    EXPECT_TRUE(ActionSheetStringPicker::shownPicker()->pickRow(2));
+    play("tap Kind\npick A C\ntap Done\n");
+    settle();
     EXPECT_EQ(events(), "picked:2:C");
     EXPECT_EQ(picker->currentIndex(), 2);
     EXPECT_TRUE(ActionSheetStringPicker::shownPickers().empty());
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
 
 TEST_F(GenericRowsTest, APlayedPickOnTheRowsUntitledSheetNamesItByOneOfItsRows) {
@@ -112,7 +126,8 @@ TEST_F(GenericRowsTest, APlayedPickOnTheRowsUntitledSheetNamesItByOneOfItsRows) 
         "currentIndex: 0, onItemChanged: '_function#0'})]",
         "[record('picked')]");
     SystemLog::clear();
-    play("tap Rate\npick Business Medical\n");
+    play("tap Rate\npick Business Medical\ntap Done\n");
+    settle();
     EXPECT_EQ(events(), "picked:2");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     EXPECT_TRUE(ActionSheetStringPicker::shownPickers().empty());
@@ -129,10 +144,12 @@ TEST_F(GenericRowsTest, PickerRowOutsideItsOptionsShowsNothingAndWithoutCallback
     EXPECT_EQ(outside->contentLabel()->text(), "");
     EXPECT_EQ(cell<GenericPickerViewCell>(1)->contentLabel()->text(), "");
     ASSERT_TRUE(AppDriver::tapView(outside));
+    settle();
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->selectedIndex(), 0u);
     EXPECT_TRUE(sheet->pickRow(1));
+    settle();
     EXPECT_EQ(outside->contentLabel()->text(), "B");
     EXPECT_EQ(events(), "");
 }

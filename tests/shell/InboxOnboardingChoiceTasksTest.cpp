@@ -20,6 +20,7 @@
 #include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImage.h"
@@ -255,22 +256,35 @@ TEST_F(InboxOnboardingChoiceTasksTest, ScheduledSubmitSendsAFrequencyAtOnceOrMon
         EXPECT_EQ(label->frame().minX(), 20);
         EXPECT_EQ(task->offsetContainerStackView()->frame().height(), 160);
 
-        ASSERT_TRUE(AppDriver::tapView(task->offsetPicker()));
-        auto picker = ActionSheetStringPicker::shownPicker();
-        ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->title(), "");
-        EXPECT_EQ(picker->rows(), (std::vector<std::string>{"1st", "15th", "Last day"}));
-        EXPECT_EQ(picker->initialSelection(), 1);
-        EXPECT_EQ(picker->origin(), ViewManager::getActiveViewController()->view());
-        ASSERT_TRUE(picker->selectRow(2));
-        ASSERT_TRUE(picker->tapCancel());
+        // The offset sheet, untitled, over the card: the Save under it is out of reach; a pick
+        // and Cancel keep the offset, a pick and Done choose it, and Save sends it.
+        SystemLog::clear();
+        auto dumps = play("tap 15th\ndump page\ntap Save\npick 15th Last day\ntap Cancel\n");
+        settle();
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_NE(dumps[0].find("UIView #actionSheetPicker.sheet frame=(0,584,390,260)\n"
+                                "  UIButton \"Cancel\" frame=(0,0,80,44)\n"
+                                "  UIButton \"Done\" frame=(310,0,80,44)\n"
+                                "  UIPickerView frame=(0,44,390,216)\n"
+                                "    UILabel \"1st\"\n"
+                                "    UILabel \"15th\" selected\n"
+                                "    UILabel \"Last day\"\n"),
+                  std::string::npos)
+            << dumps[0];
+        EXPECT_TRUE(systemLogged("line 3: tap: Save is covered by UIView #actionSheetPicker.dimming"));
+        EXPECT_EQ(submits(), R"([[0,{"value":{"frequency":"weekly"}}]])");
         EXPECT_EQ(task->offsetIndex(), 1);
         EXPECT_EQ(title(task->offsetPicker()), "15th");
 
-        ASSERT_TRUE(AppDriver::tapView(task->offsetPicker()));
-        ASSERT_TRUE(ActionSheetStringPicker::shownPicker()->pickRow(2));
+        auto picker = ActionSheetStringPicker::shownPicker();
+        EXPECT_EQ(picker, nullptr);
+        play("tap 15th\n");
+        picker = ActionSheetStringPicker::shownPicker();
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->origin(), ViewManager::getActiveViewController()->view());
+        play("pick 15th Last day\ntap Done\ntap Save\n");
+        settle();
         EXPECT_EQ(title(task->offsetPicker()), "Last day");
-        ASSERT_TRUE(AppDriver::tapView(task->submitButton()));
         EXPECT_EQ(
             submits(),
             R"([[0,{"value":{"frequency":"weekly"}}],[0,{"value":{"frequency":"monthly","offset":"last"}}]])");
@@ -305,9 +319,11 @@ TEST_F(InboxOnboardingChoiceTasksTest, ScheduledSubmitStartsOnMonthlyAndWaitsFor
     ASSERT_TRUE(AppDriver::tapView(task->submitButton()));
     EXPECT_EQ(submits(), "[]");
     ASSERT_TRUE(AppDriver::tapView(task->offsetPicker()));
+    settle();
     auto picker = ActionSheetStringPicker::shownPicker();
     EXPECT_EQ(picker->selectedIndex(), 0u);
     ASSERT_TRUE(picker->tapDone());
+    settle();
     ASSERT_TRUE(AppDriver::tapView(task->submitButton()));
     EXPECT_EQ(submits(), R"([[0,{"value":{"frequency":"monthly","offset":"1"}}]])");
 

@@ -4,7 +4,10 @@
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/support/AppHomeFixture.h"
 
 namespace {
@@ -21,8 +24,16 @@ constexpr const char* kJournals = R"(
 
 class CardReconciliationBottomViewTest : public AppHomeFixture {
 protected:
+    // A page shown for the sheets to come in front of.
+    void SetUp() override {
+        AppHomeFixture::SetUp();
+        AppDriver::reset();
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(std::make_shared<UIViewController>());
+        window->makeKeyAndVisible();
+    }
     void TearDown() override {
-        ActionSheetStringPicker::reset();
+        AppDriver::reset();
         AppHomeFixture::TearDown();
     }
 
@@ -43,13 +54,27 @@ protected:
     static std::string chosen(const CardReconciliationBottomView& view) {
         return view.selectedValues().toJSON();
     }
-    // Taps the field and answers the sheet it opened.
+    // Taps the field and answers the sheet it opened, once it has come in.
     static std::shared_ptr<ActionSheetStringPicker> open(
         const std::shared_ptr<InboxOptionPickerButton>& picker) {
         if (!picker->action()) return nullptr;
         picker->action()();
+        AppDriver::settle();
         return ActionSheetStringPicker::shownPicker();
     }
+    // The sheet's Done on the row, or its Cancel; the field hears of it once the sheet has left.
+    static bool pick(const std::shared_ptr<ActionSheetStringPicker>& sheet, std::size_t row) {
+        bool picked = sheet && sheet->pickRow(row);
+        AppDriver::settle();
+        return picked;
+    }
+    static bool leave(const std::shared_ptr<ActionSheetStringPicker>& sheet, bool done) {
+        bool left = sheet && (done ? sheet->tapDone() : sheet->tapCancel());
+        AppDriver::settle();
+        return left;
+    }
+
+    std::shared_ptr<UIWindow> window;
 };
 }  // namespace
 
@@ -158,37 +183,37 @@ TEST_F(CardReconciliationBottomViewTest, TheSheetsOfferTheFieldsRowsAndTheirDone
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), "Pick one");
     EXPECT_EQ(sheet->rows(), (std::vector<std::string>{"Bank 1-1", "Bank 1-2"}));
-    ASSERT_TRUE(sheet->tapCancel());
+    ASSERT_TRUE(leave(sheet, false));
 
     sheet = open(view->policyPicker());
     EXPECT_EQ(sheet->rows(), (std::vector<std::string>{"One", "Two"}));
     EXPECT_EQ(sheet->initialSelection(), 0);
-    ASSERT_TRUE(sheet->pickRow(1));
+    ASSERT_TRUE(pick(sheet, 1));
     EXPECT_EQ(title(view->policyPicker()), "Two");
     EXPECT_EQ(title(view->bankAccountPicker()), "Bank 2-1");
 
     sheet = open(view->bankAccountPicker());
     EXPECT_EQ(sheet->rows(), (std::vector<std::string>{"Bank 2-1", "Bank 2-2"}));
-    ASSERT_TRUE(sheet->pickRow(1));
+    ASSERT_TRUE(pick(sheet, 1));
     EXPECT_EQ(title(view->bankAccountPicker()), "Bank 2-2");
     sheet = open(view->bankAccountPicker());
     EXPECT_EQ(sheet->initialSelection(), 1);
-    ASSERT_TRUE(sheet->tapCancel());
+    ASSERT_TRUE(leave(sheet, false));
 
     sheet = open(view->cashJournalPicker());
     EXPECT_EQ(sheet->rows(), (std::vector<std::string>{"Cash 1", "Cash 2"}));
-    ASSERT_TRUE(sheet->pickRow(1));
+    ASSERT_TRUE(pick(sheet, 1));
     sheet = open(view->accrualJournalPicker());
     EXPECT_EQ(sheet->rows(), (std::vector<std::string>{"Accrual 1"}));
-    ASSERT_TRUE(sheet->tapCancel());
+    ASSERT_TRUE(leave(sheet, false));
     EXPECT_EQ(chosen(*view), R"({"bankID":"B22","policyID":"P2","cashJournal":"C2","accrualJournal":"A1"})");
 
     // Cancel changes nothing; picking a workspace again keeps the journals.
     sheet = open(view->policyPicker());
     EXPECT_EQ(sheet->initialSelection(), 1);
-    ASSERT_TRUE(sheet->tapCancel());
+    ASSERT_TRUE(leave(sheet, false));
     EXPECT_EQ(chosen(*view), R"({"bankID":"B22","policyID":"P2","cashJournal":"C2","accrualJournal":"A1"})");
-    ASSERT_TRUE(open(view->policyPicker())->pickRow(0));
+    ASSERT_TRUE(pick(open(view->policyPicker()), 0));
     EXPECT_EQ(chosen(*view), R"({"bankID":"B11","policyID":"P1","cashJournal":"C2","accrualJournal":"A1"})");
 }
 
@@ -199,7 +224,7 @@ TEST_F(CardReconciliationBottomViewTest, AFieldWithoutChoicesOffersNoRowAndKeeps
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->title(), "");
     EXPECT_TRUE(sheet->rows().empty());
-    sheet->tapDone();
+    ASSERT_TRUE(leave(sheet, true));
     EXPECT_EQ(title(view->accrualJournalPicker()), "");
     EXPECT_EQ(chosen(*view), R"({"bankID":"","policyID":"","cashJournal":"C1","accrualJournal":""})");
 
@@ -207,6 +232,6 @@ TEST_F(CardReconciliationBottomViewTest, AFieldWithoutChoicesOffersNoRowAndKeeps
     view = form(R"({"policies": []})");
     sheet = open(view->policyPicker());
     EXPECT_TRUE(sheet->rows().empty());
-    sheet->tapDone();
+    ASSERT_TRUE(leave(sheet, true));
     EXPECT_EQ(chosen(*view), R"({"bankID":"","policyID":"","cashJournal":"","accrualJournal":""})");
 }

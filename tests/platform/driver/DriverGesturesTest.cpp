@@ -302,7 +302,9 @@ TEST_F(DriverGesturesTest, TheFingersGesturesReachTheDelegatesAndControls) {
     EXPECT_EQ(categories->chosen, (std::vector<long>{1, 2}));
 }
 
-TEST_F(DriverGesturesTest, AStringSheetIsPickedByItsTitleAndItsDoneTapped) {
+// The sheet's wheel turns by the sheet's title and its Done answers; the page's own wheel lies
+// under the sheet, out of reach.
+TEST_F(DriverGesturesTest, AStringSheetsWheelIsPickedByItsTitleAndItsDoneTapped) {
     std::vector<std::string> done;
     auto show = [&done] {
         ActionSheetStringPicker::showPickerWithTitle(
@@ -311,17 +313,24 @@ TEST_F(DriverGesturesTest, AStringSheetIsPickedByItsTitleAndItsDoneTapped) {
                 done.push_back(std::to_string(index) + " " + value);
             },
             nullptr, nullptr);
+        AppDriver::settle();
     };
     show();
     EXPECT_TRUE(AppDriver::pick("Rate", "Medical"));
+    EXPECT_TRUE(AppDriver::tap("Done"));
+    AppDriver::settle();
     show();
     EXPECT_TRUE(AppDriver::pick("Rate", "1"));
+    EXPECT_TRUE(AppDriver::tap("Done"));
+    AppDriver::settle();
     show();
     EXPECT_EQ(AppDriver::pick("Rate", "Holiday").kind, Kind::NotTaken);
     EXPECT_EQ(AppDriver::pick("Speed", "1").kind, Kind::NothingNamed);
+    EXPECT_EQ(AppDriver::pick("category", "Hotel").kind, Kind::Covered);
+    AppDriver::settle();
     EXPECT_TRUE(ActionSheetStringPicker::shownPicker());
     EXPECT_EQ(done, (std::vector<std::string>{"2 Medical", "1 Business"}));
-    ActionSheetStringPicker::reset();
+    EXPECT_EQ(categories->chosen, std::vector<long>{});
 }
 
 TEST_F(DriverGesturesTest, EachKindOfViewIsNamedAsThePlatformNamesIt) {
@@ -412,7 +421,10 @@ TEST_F(DriverGesturesTest, EachKindOfViewIsNamedAsThePlatformNamesIt) {
         {"a string sheet without a title by a row",
          [&] {
              showSheet();
-             return AppDriver::pick("Personal", "Business");
+             auto picked = AppDriver::pick("Personal", "Business");
+             AppDriver::tap("Done");
+             AppDriver::settle();
+             return picked;
          },
          "Business"},
     };
