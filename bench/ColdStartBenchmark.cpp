@@ -7,7 +7,8 @@
 // context's release, its exit and the wait for it. A second benchmark compares their peak
 // resident sizes and shows where the app's resident memory sits when its first page is up
 // (libraries, the program, fonts, heap and engine caches) against the engine host's once it has
-// evaluated the scripts.
+// evaluated the scripts. Peaks are each child's own, read by the small launcher that starts it
+// (bench/coldstart/ResidentPeakLauncher.cpp): one spawned from here would count this process's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ResidentPeakLaunch.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
@@ -46,7 +48,7 @@ struct ChildRun {
     std::vector<std::string> dump;      // the view tree's lines
     std::string output;                 // everything it printed
     std::string mapsAtFirstDump;        // its /proc/PID/smaps when the view tree came
-    long maxRSSKilobytes = 0;
+    std::optional<long> peakKilobytes;  // its own peak resident size, when run through the launcher
 };
 
 // Resident kilobytes of a process by what is mapped, from the text of its smaps.
@@ -98,42 +100,56 @@ struct ResidentBreakdown {
 
 enum class Until { Exit, FirstTree };
 
+struct RunOptions {
+    Until until = Until::Exit;
+    // Started through the launcher, for its own peak resident size; null to start it straight
+    // away, as the timed starts are (the launcher's start is no part of the program's).
+    const ResidentPeakLaunch* launch = nullptr;
+    bool readMaps = false;  // keeps its smaps at the first view tree
+};
+
 // Runs the program to its end, reading its standard output as it comes, or until its first view
 // tree has been printed: it is killed when the first line after the tree arrives.
-ChildRun runChild(const std::vector<std::string>& arguments, Until until = Until::Exit) {
-    ChildRun run;
+ChildRun runChild(std::vector<std::string> arguments, const RunOptions& run = {}) {
+    ChildRun result;
     bool inDump = false;
+    if (run.launch) arguments = run.launch->command(std::move(arguments));
     ChildProcess::Options options;
     options.standardErrorPath = "/dev/null";
     auto start = Clock::now();
     options.onLine = [&](const std::string& line, pid_t child) {
         auto arrived = Clock::now();
-        run.output += line + "\n";
-        if (line == kScriptsEvaluated && !run.toEvaluated)
-            run.toEvaluated = std::chrono::duration<double>(arrived - start).count();
+        result.output += line + "\n";
+        if (line == kScriptsEvaluated && !result.toEvaluated)
+            result.toEvaluated = std::chrono::duration<double>(arrived - start).count();
         bool treeLine = ViewTreeDumper::isTreeLine(line);
-        if (treeLine && !run.toFirstDump) {
-            run.toFirstDump = std::chrono::duration<double>(arrived - start).count();
+        if (treeLine && !result.toFirstDump) {
+            result.toFirstDump = std::chrono::duration<double>(arrived - start).count();
             inDump = true;
-            // The child waits for its timers after the tree, so it is still there to read.
-            std::ifstream maps("/proc/" + std::to_string(child) + "/smaps");
-            std::ostringstream text;
-            text << maps.rdbuf();
-            run.mapsAtFirstDump = text.str();
+            // The child waits for its timers after the tree, so it is still there to read; through
+            // the launcher, the program is the launcher's child, whose id the report holds.
+            if (run.readMaps) {
+                long program = run.launch ? run.launch->processID().value_or(0) : child;
+                std::ifstream maps("/proc/" + std::to_string(program) + "/smaps");
+                std::ostringstream text;
+                text << maps.rdbuf();
+                result.mapsAtFirstDump = text.str();
+            }
         } else if (!treeLine) {
-            bool stop = inDump && until == Until::FirstTree;
+            // Killing the launcher would leave its child running: a killed run is started straight.
+            bool stop = inDump && run.until == Until::FirstTree && !run.launch;
             inDump = false;
             if (stop) return false;
         }
-        if (treeLine && inDump) run.dump.push_back(line);
+        if (treeLine && inDump) result.dump.push_back(line);
         return true;
     };
-    ChildProcess::Result result = ChildProcess::run(arguments, options);
-    run.toExit = std::chrono::duration<double>(Clock::now() - start).count();
-    run.started = result.started;
-    run.exitedCleanly = result.status == 0;
-    run.maxRSSKilobytes = result.maxResidentKilobytes;
-    return run;
+    ChildProcess::Result ended = ChildProcess::run(arguments, options);
+    result.toExit = std::chrono::duration<double>(Clock::now() - start).count();
+    result.started = ended.started;
+    result.exitedCleanly = ended.status == 0;
+    if (run.launch) result.peakKilobytes = run.launch->peakKilobytes();
+    return result;
 }
 
 // The root of the tree is the window and its view sits one level in; a page is anything deeper.
@@ -147,9 +163,10 @@ bool showsPage(const std::vector<std::string>& dump) {
 enum class Measure { StartTime, ResidentMemory };
 
 // Each app run lasts until the example's own timers have fired, some seconds, so the count of
-// runs is fixed and small. The two children take turns. A start time is the fastest of these
-// and of more starts that end at the first view tree: the fewer the runs, the more a fastest
-// run tells of what else the machine was doing in them rather than of the start.
+// runs is fixed and small. The two children take turns, through the launcher for their peak
+// resident sizes. A start time is the fastest of more starts that end at the first view tree,
+// started straight away: the fewer the runs, the more a fastest run tells of what else the
+// machine was doing in them rather than of the start.
 constexpr int kMoreStarts = 10;
 
 void measureAgainstBareContext(benchmark::State& state, Measure measure) {
@@ -160,6 +177,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     }
     const std::string root = pattern;
     const std::string events = root + "/events";
+    const ResidentPeakLaunch launch(root + "/peak");
     // Memory is taken after `make run`'s scenario: the first page, a second, then its tree.
     FileSystem::writeAtomically(events, measure == Measure::StartTime ? "dump now\n" : "wait 1\ndump\n");
     std::vector<std::string> bare{TALLYVANE_BARE_SCRIPT_HOST};
@@ -173,41 +191,46 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     int runs = 0;
     std::string failure, appMaps, bareMaps;
     // One app start and one bare host run after it; false, with the failure, when either failed.
-    // A run to its end must also have exited cleanly.
-    auto runPair = [&](Until until, ChildRun& app, ChildRun& engine) {
+    // A run to its end must also have exited cleanly and, through the launcher, have its peak.
+    auto runPair = [&](RunOptions options, ChildRun& app, ChildRun& engine) {
         // A fresh home every time: a cold start finds no saved state.
         std::string home = root + "/home" + std::to_string(runs++);
+        options.readMaps = measure == Measure::ResidentMemory;
         app = runChild({TALLYVANE_APP_BINARY, "--scripts", kExample, "--home", home, "--events", events,
                         "--exit-when-idle"},
-                       until);
-        engine = runChild(bare);
-        bool exited = until == Until::FirstTree || app.exitedCleanly;
-        if (!app.started || !exited || !app.toFirstDump) {
+                       options);
+        bool toEnd = options.until == Until::FirstTree || app.exitedCleanly;
+        if (!app.started || !toEnd || !app.toFirstDump) {
             failure = "the app did not start, exit cleanly and print its view tree";
             return false;
         }
+        engine = runChild(bare, {Until::Exit, options.launch});
         if (!engine.started || !engine.exitedCleanly || !engine.toEvaluated) {
             failure = "the bare engine host did not evaluate the three scripts";
             return false;
         }
-        appToDump = std::min(appToDump, *app.toFirstDump);
-        bareToLine = std::min(bareToLine, *engine.toEvaluated);
-        bareToExit = std::min(bareToExit, engine.toExit);
+        if (options.launch && (!app.peakKilobytes || !engine.peakKilobytes)) {
+            failure = "the launcher did not report a peak resident size";
+            return false;
+        }
         pageShown = pageShown && showsPage(app.dump);
         return true;
     };
     for (auto _ : state) {
         ChildRun app, engine;
-        if (!runPair(Until::Exit, app, engine)) break;
+        if (!runPair({Until::Exit, &launch}, app, engine)) break;
         appToExit = std::min(appToExit, app.toExit);
-        if (app.maxRSSKilobytes > appRSS) appMaps = app.mapsAtFirstDump;
-        if (engine.maxRSSKilobytes > bareRSS) bareMaps = engine.output;
-        appRSS = std::max(appRSS, app.maxRSSKilobytes);
-        bareRSS = std::max(bareRSS, engine.maxRSSKilobytes);
+        bareToExit = std::min(bareToExit, engine.toExit);
+        if (*app.peakKilobytes > appRSS) appMaps = app.mapsAtFirstDump;
+        if (*engine.peakKilobytes > bareRSS) bareMaps = engine.output;
+        appRSS = std::max(appRSS, *app.peakKilobytes);
+        bareRSS = std::max(bareRSS, *engine.peakKilobytes);
     }
     for (int more = 0; failure.empty() && measure == Measure::StartTime && more < kMoreStarts; ++more) {
         ChildRun app, engine;
-        if (!runPair(Until::FirstTree, app, engine)) break;
+        if (!runPair({Until::FirstTree}, app, engine)) break;
+        appToDump = std::min(appToDump, *app.toFirstDump);
+        bareToLine = std::min(bareToLine, *engine.toEvaluated);
     }
     std::error_code ec;
     fs::remove_all(root, ec);

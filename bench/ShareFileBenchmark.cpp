@@ -1,17 +1,22 @@
 // The share of one 200 MB file through the extension (a child process, as the system starts
 // it) against std::filesystem::copy_file of the same file in a child of its own (this program,
-// started with its copy step): time and peak memory. The extension streams the file; its peak memory stays
-// far below the file's size.
+// started with its copy step): time and peak memory. The extension streams the file; its peak
+// memory stays far below the file's size. Both are started through the resident-peak launcher
+// for their own peaks; its start, under a millisecond, weighs on both sides alike against the
+// hundreds that the file takes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/BenchSteps.h"
+#include "bench/ResidentPeakLaunch.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 
@@ -24,17 +29,18 @@ constexpr std::size_t kFileSize = 200u << 20;
 struct ChildResult {
     bool ok = false;
     double seconds = 0;
-    long maxRSSKilobytes = 0;
+    double peakKilobytes = 0;
 };
 
 // Runs the program to its end, its output read and dropped, and measures it.
-ChildResult measureChild(std::vector<std::string> arguments) {
+ChildResult measureChild(const ResidentPeakLaunch& launch, std::vector<std::string> program) {
     ChildProcess::Options options;
     options.standardErrorPath = "/dev/null";
     auto start = Clock::now();
-    ChildProcess::Result run = ChildProcess::run(std::move(arguments), options);
-    return {run.status == 0, std::chrono::duration<double>(Clock::now() - start).count(),
-            run.maxResidentKilobytes};
+    ChildProcess::Result run = ChildProcess::run(launch.command(std::move(program)), options);
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::optional<long> peak = launch.peakKilobytes();
+    return {run.status == 0 && peak, seconds, static_cast<double>(peak.value_or(0))};
 }
 
 bool writeLargeFile(const std::string& path) {
@@ -63,24 +69,28 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
         FileSystem::writeAtomically(
             items, R"({"items": [{"attachments": [{"types": ["public.file-url"], "load": {"fileURL": ")" +
                        source + R"("}}]}]})");
-    double shareSeconds = 0, copySeconds = 0;
-    long shareRSS = 0, copyRSS = 0;
+    const ResidentPeakLaunch launch(root + "/peak");
+    double shareSeconds = 0, copySeconds = 0, sharePeak = 0, copyPeak = 0;
     std::string failure = ready ? "" : "cannot write the large file";
+    // In the launcher, "/proc/self/exe" would name the launcher: this program goes by its path.
+    std::error_code linkError;
+    const std::string self = fs::read_symlink("/proc/self/exe", linkError).string();
     int runs = 0;
     for (auto _ : state) {
         if (!failure.empty()) break;
         std::string home = root + "/home" + std::to_string(runs);
         std::string copy = root + "/copy" + std::to_string(runs++);
-        ChildResult shared = measureChild({TALLYVANE_EXTENSION_BINARY, "--home", home, "--share", items});
-        ChildResult copied = measureChild({"/proc/self/exe", kCopyFileStep, source, copy});
+        ChildResult shared =
+            measureChild(launch, {TALLYVANE_EXTENSION_BINARY, "--home", home, "--share", items});
+        ChildResult copied = measureChild(launch, {self, kCopyFileStep, source, copy});
         if (!shared.ok || !copied.ok) {
-            failure = "the share or the copy failed";
+            failure = "the share or the copy failed, or the launcher did not report its peak";
             break;
         }
         shareSeconds += shared.seconds;
         copySeconds += copied.seconds;
-        shareRSS = std::max(shareRSS, shared.maxRSSKilobytes);
-        copyRSS = std::max(copyRSS, copied.maxRSSKilobytes);
+        sharePeak = std::max(sharePeak, shared.peakKilobytes);
+        copyPeak = std::max(copyPeak, copied.peakKilobytes);
         std::error_code ec;
         fs::remove_all(home, ec);
         fs::remove(copy, ec);
@@ -94,8 +104,8 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
     auto n = static_cast<double>(state.iterations());
     state.counters["share_ms"] = shareSeconds * 1e3 / n;
     state.counters["copy_file_ms"] = copySeconds * 1e3 / n;
-    state.counters["share_maxrss_MB"] = static_cast<double>(shareRSS) / 1024.0;
-    state.counters["copy_file_maxrss_MB"] = static_cast<double>(copyRSS) / 1024.0;
+    state.counters["share_maxrss_MB"] = sharePeak / 1024.0;
+    state.counters["copy_file_maxrss_MB"] = copyPeak / 1024.0;
     state.counters["ratio"] = shareSeconds / copySeconds;
     state.counters["goal"] = 3.0;
 }

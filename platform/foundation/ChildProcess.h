@@ -39,7 +39,6 @@ public:
         int status = -1;                 // the exit status; -1 when it did not exit normally
         int signal = 0;                  // the signal that ended it, if one did
         std::vector<std::string> lines;  // captured standard output
-        long maxResidentKilobytes = 0;
     };
 
     static Result run(std::vector<std::string> arguments, const Options& options);

@@ -24,7 +24,6 @@ TEST(ChildProcessTest, TheChildGetsItsInputAndEnvironmentAndItsLinesAndStatusCom
     EXPECT_EQ(result.status, 3);
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.lines, (std::vector<std::string>{"first", "second", "/nowhere added", "no end"}));
-    EXPECT_GT(result.maxResidentKilobytes, 0);
 }
 
 TEST(ChildProcessTest, ALineCallbackSeesEachLineAsItComesAndCanEndTheChild) {
