@@ -1,8 +1,9 @@
 #include "bench/BenchRatios.h"
 
 #include <cstdio>
-#include <string>
 #include <string_view>
+
+#include "bench/PairedRounds.h"
 
 BenchRatios::BenchRatios() : display_(benchmark::CreateDefaultDisplayReporter()) {}
 
@@ -13,48 +14,75 @@ bool BenchRatios::ReportContext(const Context& context) {
 void BenchRatios::ReportRuns(const std::vector<Run>& reports) {
     display_->ReportRuns(reports);
     for (const Run& run : reports) {
+        // The means and deviations of repetitions are no runs of their own to gate.
+        if (run.run_type != Run::RT_Iteration) continue;
         if (run.error_occurred) {
-            failed_.push_back(run);
-        } else if (run.counters.count("ratio")) {
-            paired_.push_back(run);
+            failed_.push_back({run.benchmark_name(), run.error_message});
+            continue;
         }
-    }
-}
-
-namespace {
-// The line of one ratio of the run: the counter "<floor>ratio", against "<floor>goal" when set.
-void printRatio(const std::string& name, const benchmark::BenchmarkReporter::Run& run,
-                const std::string& floor) {
-    double ratio = run.counters.at(floor + "ratio").value;
-    auto goal = run.counters.find(floor + "goal");
-    if (goal == run.counters.end()) {
-        std::printf("RATIO %-40s %.2fx\n", name.c_str(), ratio);
-    } else {
-        std::printf("RATIO %-40s %.2fx (goal <= %.2fx) %s\n", name.c_str(), ratio, goal->second.value,
-                    ratio <= goal->second.value ? "ok" : "ABOVE GOAL");
-    }
-}
-}  // namespace
-
-void BenchRatios::Finalize() {
-    display_->Finalize();
-    // Machine-readable formats stay as the library writes them.
-    if (!dynamic_cast<benchmark::ConsoleReporter*>(display_.get())) return;
-    std::fflush(stdout);
-    for (const Run& run : failed_)
-        std::printf("FAILED %-40s %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
-    for (const Run& run : paired_) {
-        // "ratio" against "goal" first, then each further floor "<floor>_ratio" that has a
-        // "<floor>_goal" (one without is a figure shown beside the pair, not a gate).
-        printRatio(run.benchmark_name(), run, "");
+        if (!run.counters.count("ratio")) continue;
+        // "ratio" first, then each further floor "<floor>_ratio" that has a "<floor>_goal" (one
+        // without is a figure shown beside the pair, not a gate).
+        addRatio(run, run.benchmark_name(), "");
         for (const auto& [counter, value] : run.counters) {
             std::string_view key = counter;
             if (key == "ratio" || !key.ends_with("_ratio")) continue;
             std::string floor(key.substr(0, key.size() - std::string_view("ratio").size()));
             if (run.counters.count(floor + "goal"))
-                printRatio(run.benchmark_name() + " (" + floor.substr(0, floor.size() - 1) + " floor)", run,
-                           floor);
+                addRatio(run, run.benchmark_name() + " (" + floor.substr(0, floor.size() - 1) + " floor)",
+                         floor);
         }
     }
+}
+
+void BenchRatios::addRatio(const Run& run, const std::string& name, const std::string& floor) {
+    auto counter = [&](const std::string& key) -> std::optional<double> {
+        auto found = run.counters.find(floor + key);
+        if (found == run.counters.end()) return std::nullopt;
+        return found->second.value;
+    };
+    Ratio ratio{name, *counter("ratio"), counter("goal")};
+    ratio.rounds = counter("rounds").value_or(0);
+    ratio.lowest = counter("ratio_lowest").value_or(ratio.ratio);
+    ratio.highest = counter("ratio_highest").value_or(ratio.ratio);
+    if (ratio.goal) judge(ratio);
+    ratios_.push_back(ratio);
+}
+
+void BenchRatios::judge(Ratio& ratio) {
+    ++gates_;
+    // A gate on one pair, or a few, would let a burst of load decide it either way.
+    if (ratio.rounds < PairedRounds::kFewest) {
+        ++tooFewRounds_;
+        ratio.verdict = "TOO FEW ROUNDS";
+        failed_.push_back({ratio.name, "gated on " + std::to_string(static_cast<int>(ratio.rounds)) +
+                                           " rounds, fewer than the " +
+                                           std::to_string(PairedRounds::kFewest) + " a median needs"});
+    } else if (ratio.ratio > *ratio.goal) {
+        ++aboveGoal_;
+        ratio.verdict = "ABOVE GOAL";
+    } else {
+        ratio.verdict = "ok";
+    }
+}
+
+void BenchRatios::Finalize() {
+    display_->Finalize();
+    // Machine-readable formats stay as the library writes them.
+    if (!dynamic_cast<benchmark::ConsoleReporter*>(display_)) return;
+    std::fflush(stdout);
+    for (const Failure& failure : failed_)
+        std::printf("FAILED %-40s %s\n", failure.name.c_str(), failure.why.c_str());
+    for (const Ratio& ratio : ratios_) {
+        std::printf("RATIO %-40s %.2fx", ratio.name.c_str(), ratio.ratio);
+        if (ratio.goal) std::printf(" (goal <= %.2fx) %s", *ratio.goal, ratio.verdict);
+        if (ratio.rounds > 0)
+            std::printf(", median of %d rounds, %.2fx to %.2fx", static_cast<int>(ratio.rounds), ratio.lowest,
+                        ratio.highest);
+        std::printf("\n");
+    }
+    // A gate on too few rounds is among the benchmarks that could not measure.
+    std::printf("GOALS %d of %d met, %d above their goal; %zu could not measure\n",
+                gates_ - aboveGoal_ - tooFewRounds_, gates_, aboveGoal_, failed_.size());
     std::fflush(stdout);
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/PairedRounds.h"
 #include "bench/ResidentPeakLaunch.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ChildProcess.h"
@@ -162,12 +163,11 @@ bool showsPage(const std::vector<std::string>& dump) {
 
 enum class Measure { StartTime, ResidentMemory };
 
-// Each app run lasts until the example's own timers have fired, some seconds, so the count of
-// runs is fixed and small. The two children take turns, through the launcher for their peak
-// resident sizes. A start time is the fastest of more starts that end at the first view tree,
-// started straight away: the fewer the runs, the more a fastest run tells of what else the
-// machine was doing in them rather than of the start.
-constexpr int kMoreStarts = 10;
+// Each app run to its end lasts until the example's own timers have fired, so the count of
+// iterations is fixed and small. In each, both children run to their ends once through the
+// launcher (the exits, that both end cleanly, their peak resident sizes), and for the start time
+// they then take turns in rounds of starts to the first tree and to the bare host's line.
+constexpr int kStartRoundsPerIteration = 3;
 
 void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     std::string pattern = (fs::temp_directory_path() / "tallyvane-coldstart.XXXXXX").string();
@@ -184,9 +184,8 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     if (measure == Measure::ResidentMemory) bare.push_back("--print-smaps");
     for (const char* script : kScripts) bare.push_back(kExample + "/" + script);
 
-    // The fastest run of each: on a shared machine the others only measure what else ran then.
-    double appToDump = 1e9, appToExit = 1e9, bareToLine = 1e9, bareToExit = 1e9;
-    long appRSS = 0, bareRSS = 0;
+    PairedRounds startRounds, peakRounds;
+    std::vector<double> appToDump, bareToLine, appToExit, bareToExit, appPeak, barePeak;
     bool pageShown = true;
     int runs = 0;
     std::string failure, appMaps, bareMaps;
@@ -219,18 +218,20 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     for (auto _ : state) {
         ChildRun app, engine;
         if (!runPair({Until::Exit, &launch}, app, engine)) break;
-        appToExit = std::min(appToExit, app.toExit);
-        bareToExit = std::min(bareToExit, engine.toExit);
-        if (*app.peakKilobytes > appRSS) appMaps = app.mapsAtFirstDump;
-        if (*engine.peakKilobytes > bareRSS) bareMaps = engine.output;
-        appRSS = std::max(appRSS, *app.peakKilobytes);
-        bareRSS = std::max(bareRSS, *engine.peakKilobytes);
-    }
-    for (int more = 0; failure.empty() && measure == Measure::StartTime && more < kMoreStarts; ++more) {
-        ChildRun app, engine;
-        if (!runPair({Until::FirstTree}, app, engine)) break;
-        appToDump = std::min(appToDump, *app.toFirstDump);
-        bareToLine = std::min(bareToLine, *engine.toEvaluated);
+        appToExit.push_back(app.toExit);
+        bareToExit.push_back(engine.toExit);
+        appPeak.push_back(static_cast<double>(*app.peakKilobytes));
+        barePeak.push_back(static_cast<double>(*engine.peakKilobytes));
+        peakRounds.add(appPeak.back(), barePeak.back());
+        appMaps = app.mapsAtFirstDump;
+        bareMaps = engine.output;
+        for (int round = 0; measure == Measure::StartTime && round < kStartRoundsPerIteration; ++round) {
+            if (!runPair({Until::FirstTree}, app, engine)) break;
+            appToDump.push_back(*app.toFirstDump);
+            bareToLine.push_back(*engine.toEvaluated);
+            startRounds.add(appToDump.back(), bareToLine.back());
+        }
+        if (!failure.empty()) break;
     }
     std::error_code ec;
     fs::remove_all(root, ec);
@@ -238,17 +239,16 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
         state.SkipWithError(failure.c_str());
         return;
     }
-    state.counters["app_maxrss_MB"] = static_cast<double>(appRSS) / 1024.0;
-    state.counters["bare_maxrss_MB"] = static_cast<double>(bareRSS) / 1024.0;
+    state.counters["app_maxrss_MB"] = PairedRounds::medianOf(appPeak) / 1024.0;
+    state.counters["bare_maxrss_MB"] = PairedRounds::medianOf(barePeak) / 1024.0;
     if (measure == Measure::StartTime) {
-        state.counters["app_first_tree_ms"] = appToDump * 1e3;
-        state.counters["app_exit_ms"] = appToExit * 1e3;
-        state.counters["bare_line_ms"] = bareToLine * 1e3;
-        state.counters["bare_exit_ms"] = bareToExit * 1e3;
+        state.counters["app_first_tree_ms"] = PairedRounds::medianOf(appToDump) * 1e3;
+        state.counters["app_exit_ms"] = PairedRounds::medianOf(appToExit) * 1e3;
+        state.counters["bare_line_ms"] = PairedRounds::medianOf(bareToLine) * 1e3;
+        state.counters["bare_exit_ms"] = PairedRounds::medianOf(bareToExit) * 1e3;
         // 0 while the example's first tree holds no page beneath the root view.
         state.counters["page_in_tree"] = pageShown ? 1 : 0;
-        state.counters["ratio"] = appToDump / bareToLine;
-        state.counters["goal"] = 1.5;
+        startRounds.report(state, 1.5);
         return;
     }
     // Where the difference sits: the app when its tree is printed, the host after the scripts.
@@ -256,8 +256,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
         .report(state, "app_");
     ResidentBreakdown::fromSmaps(bareMaps, fs::canonical(TALLYVANE_BARE_SCRIPT_HOST, ec).string())
         .report(state, "bare_");
-    state.counters["ratio"] = static_cast<double>(appRSS) / static_cast<double>(bareRSS);
-    state.counters["goal"] = 1.3;
+    peakRounds.report(state, 1.3);
 }
 
 void BM_ColdStartVsBareContext(benchmark::State& state) {
@@ -270,5 +269,5 @@ void BM_ResidentMemoryVsBareContext(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ColdStartVsBareContext)->Iterations(5)->Unit(benchmark::kMillisecond);
-// Resident sizes hardly vary between runs.
-BENCHMARK(BM_ResidentMemoryVsBareContext)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Resident sizes hardly vary between runs: the fewest rounds a median is taken on.
+BENCHMARK(BM_ResidentMemoryVsBareContext)->Iterations(PairedRounds::kFewest)->Unit(benchmark::kMillisecond);

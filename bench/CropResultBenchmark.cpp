@@ -11,6 +11,7 @@
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "bench/PeakResidentSize.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/engines/imaging/ImageCodec.h"
@@ -52,14 +53,18 @@ void BM_CropResultVsJPEGEncoding(benchmark::State& state) {
     auto crop = std::make_shared<ImageCropViewController>(ImageCropCroppingStyle::Circular, image);
 
     double resultSeconds = 0, encodeSeconds = 0, resultPeakKiB = 0, encodePeakKiB = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
-        resultSeconds += measure(
+        double result = measure(
             [&] {
                 screen->imageCropViewControllerDidCropImage(*crop, image, CGRect(0, 0, kWidth, kHeight), 0);
             },
             resultPeakKiB);
-        encodeSeconds +=
+        double encode =
             measure([&] { benchmark::DoNotOptimize(UIImageJPEGRepresentation(image, 1.0)); }, encodePeakKiB);
+        rounds.add(result, encode);
+        resultSeconds += result;
+        encodeSeconds += encode;
     }
     if (VAVIVE::evaluateScript("croppedLength", "bench").toDouble() <= 0) {
         state.SkipWithError("the script received no photo");
@@ -70,11 +75,10 @@ void BM_CropResultVsJPEGEncoding(benchmark::State& state) {
     state.counters["jpeg_encode_ms"] = encodeSeconds * 1e3 / n;
     state.counters["crop_result_peak_KiB"] = resultPeakKiB;
     state.counters["jpeg_encode_peak_KiB"] = encodePeakKiB;
-    state.counters["ratio"] = resultSeconds / encodeSeconds;
     // Base64 and the script's two-byte string add about two encodings' worth of passes over the
     // (large, quality 1.0) bytes; measured near 3x on a loaded machine.
-    state.counters["goal"] = 5.0;
+    rounds.report(state, 5.0);
 }
 }  // namespace
 
-BENCHMARK(BM_CropResultVsJPEGEncoding)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CropResultVsJPEGEncoding)->Iterations(PairedRounds::kFewest)->Unit(benchmark::kMillisecond);

@@ -11,6 +11,7 @@
 #include "app/runtime/ScriptContext.h"
 #include "app/runtime/VAVIVE.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/ClassRegistry.h"
 
 namespace {
@@ -112,12 +113,16 @@ double secondsOf(const ScriptValue& loop) {
 void BM_DavoCallVsBareHost(benchmark::State& state) {
     const Loops& all = loops();
     double empty = 0, bare = 0, bareClass = 0, davo = 0;
+    PairedRounds rounds;
     long davoBefore = benchNoop::calls, bareBefore = bareCalls;
     for (auto _ : state) {
         empty += secondsOf(all.empty);
-        bare += secondsOf(all.bare);
+        double bareRound = secondsOf(all.bare);
         bareClass += secondsOf(all.bareClass);
-        davo += secondsOf(all.davoCall);
+        double davoRound = secondsOf(all.davoCall);
+        rounds.add(davoRound, bareRound);
+        bare += bareRound;
+        davo += davoRound;
     }
     long passes = static_cast<long>(state.iterations()) * kCallsPerIteration;
     if (benchNoop::calls - davoBefore != passes || bareCalls - bareBefore != 2 * passes) {
@@ -129,9 +134,8 @@ void BM_DavoCallVsBareHost(benchmark::State& state) {
     state.counters["bare_ns"] = nanosecondsPerCall(bare);
     state.counters["class_host_ns"] = nanosecondsPerCall(bareClass);
     state.counters["davoCall_ns"] = nanosecondsPerCall(davo);
-    state.counters["ratio"] = davo / bare;
     state.counters["net_ratio"] = (davo - empty) / (bare - empty);
-    state.counters["goal"] = 1.3;
+    rounds.report(state, 1.3);
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "app/elements/DAVOElementManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 
 namespace {
 constexpr int kCallsPerIteration = 2000;
@@ -68,19 +69,22 @@ double secondsOf(const ScriptValue& loop) {
 void BM_ElementLayoutVsNoopCommand(benchmark::State& state) {
     const Page& measured = page(static_cast<int>(state.range(0)));
     double layout = 0, noop = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
-        layout += secondsOf(measured.layoutLoop);
-        noop += secondsOf(measured.noopLoop);
+        double layoutRound = secondsOf(measured.layoutLoop);
+        double noopRound = secondsOf(measured.noopLoop);
+        rounds.add(layoutRound, noopRound);
+        layout += layoutRound;
+        noop += noopRound;
     }
     double calls = static_cast<double>(state.iterations()) * kCallsPerIteration;
     state.counters["layout_ns"] = layout * 1e9 / calls;
     state.counters["noop_ns"] = noop * 1e9 / calls;
-    state.counters["ratio"] = layout / noop;
     // The content is recomputed from every sibling's frame on each layout, without caching (pages
     // hold tens of elements), so the bound grows with them: about one and a half times what each
     // size measures on a quiet machine (about 6.5 and 30 times; under load the plain command slows
     // more than the layout, so a loaded machine reads lower).
-    state.counters["goal"] = state.range(0) <= 50 ? 10.0 : 46.0;
+    rounds.report(state, state.range(0) <= 50 ? 10.0 : 46.0);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/uikit/StringTallyvane.h"
+#include "bench/PairedRounds.h"
 
 namespace {
 constexpr std::size_t kSmall = 100 * 1024;
@@ -27,14 +28,15 @@ std::string textOfSize(std::size_t size) {
     return text;
 }
 
-// The two sizes take turns inside every iteration, and each size counts its fastest pass: on a
-// shared machine the slower ones only measure what else ran then, not the growth. It runs for a
-// second whatever the minimum time asked: a fifth of a second is two or three iterations, and a
-// burst of others' load can cover all of them for one size.
+// The two sizes take turns inside every pass, each pass a round, and each size also shows its
+// fastest pass: on a shared machine the slower ones only measure what else ran then, not the
+// growth. It runs for a second whatever the minimum time asked, so that enough rounds fall
+// between others' bursts.
 void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
     const std::string small = textOfSize(kSmall);
     const std::string large = textOfSize(kLarge);
     double smallSeconds = 1e9, largeSeconds = 1e9;
+    PairedRounds rounds;
     for (auto _ : state) {
         for (int pass = 0; pass < kPassesPerIteration; ++pass) {
             auto start = std::chrono::steady_clock::now();
@@ -44,14 +46,16 @@ void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
             auto end = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(a);
             benchmark::DoNotOptimize(b);
-            smallSeconds = std::min(smallSeconds, std::chrono::duration<double>(middle - start).count());
-            largeSeconds = std::min(largeSeconds, std::chrono::duration<double>(end - middle).count());
+            double smallPass = std::chrono::duration<double>(middle - start).count();
+            double largePass = std::chrono::duration<double>(end - middle).count();
+            rounds.add(largePass, smallPass);
+            smallSeconds = std::min(smallSeconds, smallPass);
+            largeSeconds = std::min(largeSeconds, largePass);
         }
     }
     state.counters["100KB_best_ms"] = smallSeconds * 1e3;
     state.counters["1MB_best_ms"] = largeSeconds * 1e3;
-    state.counters["ratio"] = largeSeconds / smallSeconds;
-    state.counters["goal"] = 12.0;
+    rounds.report(state, 12.0);
 }
 }  // namespace
 

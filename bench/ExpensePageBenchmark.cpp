@@ -12,6 +12,7 @@
 #include "app/runtime/ScriptContext.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PageRowsPass.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -54,9 +55,11 @@ var benchExpenseRows = function (n) {
                       "bench");
     timeSetListItems(context, 1000);  // warms the cell pools and the engine
     PageRowsPass small, large;
+    PairedRounds rounds;
     for (auto _ : state) {
         PageRowsPass a = timeSetListItems(context, 1000);
         PageRowsPass b = timeSetListItems(context, 10000);
+        rounds.add(b.page, a.page);
         small.page += a.page;
         small.parse += a.parse;
         large.page += b.page;
@@ -69,8 +72,7 @@ var benchExpenseRows = function (n) {
     state.counters["parse1000_ms"] = small.parse / iterations;
     state.counters["rows10000_ms"] = large.page / iterations;
     state.counters["parse10000_ms"] = large.parse / iterations;
-    state.counters["ratio"] = large.page / small.page;
-    state.counters["goal"] = 11;
+    rounds.report(state, 11);
     window->setHidden(true);
     ViewManager::sharedInstance().removeView(*screen);
 }

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/network/HTTPClient.h"
 
@@ -120,10 +121,14 @@ void BM_HTTPClientVsKeptCurlHandle(benchmark::State& state) {
         allOk = clientRequest(client, url) && freshHandleRequest(url) && performOn(kept, url) && allOk;
     }
     double viaClient = 0, fresh = 0, reused = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
-        viaClient += secondsFor([&] { return clientRequest(client, url); }, allOk);
+        double clientRound = secondsFor([&] { return clientRequest(client, url); }, allOk);
         fresh += secondsFor([&] { return freshHandleRequest(url); }, allOk);
-        reused += secondsFor([&] { return performOn(kept, url); }, allOk);
+        double keptRound = secondsFor([&] { return performOn(kept, url); }, allOk);
+        rounds.add(clientRound, keptRound);
+        viaClient += clientRound;
+        reused += keptRound;
     }
     curl_easy_cleanup(kept);
     if (!allOk) {
@@ -137,8 +142,7 @@ void BM_HTTPClientVsKeptCurlHandle(benchmark::State& state) {
     // The client's own share: the hops to its thread and back to the main loop, and the set-up
     // of each transfer: tens of microseconds against network round trips of tens of milliseconds,
     // so the goal only guards against it growing.
-    state.counters["ratio"] = viaClient / reused;
-    state.counters["goal"] = 2.0;
+    rounds.report(state, 2.0);
 }
 }  // namespace
 

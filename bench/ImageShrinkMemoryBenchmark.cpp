@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/PairedRounds.h"
 #include "bench/PeakResidentSize.h"
 #include "platform/engines/imaging/ImageCodec.h"
 
@@ -22,6 +23,7 @@ void BM_ShrinkPhotoPeakMemory(benchmark::State& state) {
     }
     const double fullPixelsKiB = double(kWidth) * kHeight * 4 / 1024;
     double peakKiB = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         malloc_trim(0);
         if (!PeakResidentSize::reset()) {
@@ -31,13 +33,14 @@ void BM_ShrinkPhotoPeakMemory(benchmark::State& state) {
         long before = PeakResidentSize::statusKilobytes("VmRSS").value_or(0);
         auto bitmap = ImageCodec::decode(jpeg, 750, 1000);
         benchmark::DoNotOptimize(bitmap);
-        peakKiB = std::max(peakKiB, double(PeakResidentSize::statusKilobytes("VmHWM").value_or(0) - before));
+        double peak = double(PeakResidentSize::statusKilobytes("VmHWM").value_or(0) - before);
+        rounds.add(peak, fullPixelsKiB);
+        peakKiB = std::max(peakKiB, peak);
     }
     state.counters["peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = fullPixelsKiB;
-    state.counters["ratio"] = peakKiB / fullPixelsKiB;
-    state.counters["goal"] = 0.5;
+    rounds.report(state, 0.5);
 }
 }  // namespace
 
-BENCHMARK(BM_ShrinkPhotoPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ShrinkPhotoPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(PairedRounds::kFewest);

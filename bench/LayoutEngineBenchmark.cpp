@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/PairedRounds.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIView.h"
@@ -69,49 +70,52 @@ double placeByFrames(int count) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void finish(benchmark::State& state, double measured, double reference, double goal, const char* measuredName,
-            const char* referenceName) {
+void finish(benchmark::State& state, double measured, double reference, const PairedRounds& rounds,
+            double goal, const char* measuredName, const char* referenceName) {
     auto iterations = static_cast<double>(state.iterations());
     state.counters[measuredName] = measured * 1e3 / iterations;
     state.counters[referenceName] = reference * 1e3 / iterations;
-    state.counters["ratio"] = measured / reference;
-    state.counters["goal"] = goal;
+    rounds.report(state, goal);
 }
 
 void BM_LayoutColumnVsFrames(benchmark::State& state) {
     double solved = 0, placed = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         double seconds = solveColumn(400);
         if (seconds < 0) return state.SkipWithError("the column was laid out wrongly");
+        double reference = placeByFrames(400);
+        rounds.add(seconds, reference);
         solved += seconds;
-        placed += placeByFrames(400);
+        placed += reference;
     }
     // What constraints cost over frames, bound at about one and a half times what it measures on
     // a quiet machine (8 to 9.5 times).
-    finish(state, solved, placed, 13, "constraints_ms", "frames_ms");
+    finish(state, solved, placed, rounds, 13, "constraints_ms", "frames_ms");
 }
 
-// The two sizes take turns and each counts its fastest run: on a shared machine the larger one,
-// ten times as long, is the likelier to meet others' load, and a mean would count that as growth.
-// It runs for a second whatever the minimum time asked, so that there are enough runs of the
-// larger one for some to fall between others' bursts.
+// The two sizes take turns, each round one of each, and each also shows its fastest run: on a
+// shared machine the larger one, ten times as long, is the likelier to meet others' load. It runs
+// for a second whatever the minimum time asked, so that enough rounds fall between others' bursts.
 void BM_LayoutColumn4000Vs400(benchmark::State& state) {
     double large = 1e9, small = 1e9;
+    PairedRounds rounds;
     for (auto _ : state) {
         double seconds = solveColumn(4000);
         double reference = solveColumn(400);
         if (seconds < 0 || reference < 0) return state.SkipWithError("the column was laid out wrongly");
+        rounds.add(seconds, reference);
         large = std::min(large, seconds);
         small = std::min(small, reference);
     }
     state.counters["rows4000_best_ms"] = large * 1e3;
     state.counters["rows400_best_ms"] = small * 1e3;
-    state.counters["ratio"] = large / small;
-    state.counters["goal"] = 12;
+    rounds.report(state, 12);
 }
 
 void BM_LayoutOneHeightChangedVsFirstSolve(benchmark::State& state) {
     double changed = 0, first = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         Column column;
         double seconds = solveColumn(400, &column);
@@ -121,11 +125,13 @@ void BM_LayoutOneHeightChangedVsFirstSolve(benchmark::State& state) {
         auto start = Clock::now();
         column.heights[200]->setConstant(60);
         column.root->layoutIfNeeded();
-        changed += std::chrono::duration<double>(Clock::now() - start).count();
+        double relayout = std::chrono::duration<double>(Clock::now() - start).count();
         if (column.rows.back()->frame().minY() != 399 * kRowHeight + 16)
             return state.SkipWithError("the change did not move the rows below");
+        rounds.add(relayout, seconds);
+        changed += relayout;
     }
-    finish(state, changed, first, 0.1, "relayout_ms", "first_solve_ms");
+    finish(state, changed, first, rounds, 0.1, "relayout_ms", "first_solve_ms");
 }
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "app/runtime/ScriptContext.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
@@ -84,17 +85,20 @@ void BM_ListPageSetListItems(benchmark::State& state) {
         "bench");
     timeSetListItems(context, 1000);  // warms the cell pool and the engine
     double small = 0, large = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
-        small += timeSetListItems(context, 1000);
-        large += timeSetListItems(context, 10000);
+        double smallRound = timeSetListItems(context, 1000);
+        double largeRound = timeSetListItems(context, 10000);
+        rounds.add(largeRound, smallRound);
+        small += smallRound;
+        large += largeRound;
     }
     if (screen->tableItems().size() != 10000) state.SkipWithError("the list did not arrive");
     auto iterations = static_cast<double>(state.iterations());
     state.counters["rows1000_ms"] = small / iterations;
     state.counters["rows1000_budget_ms"] = 8.3;
     state.counters["rows10000_ms"] = large / iterations;
-    state.counters["ratio"] = large / small;
-    state.counters["goal"] = 11;
+    rounds.report(state, 11);
     window->setHidden(true);
     ViewManager::sharedInstance().removeView(*screen);
 }

@@ -9,10 +9,11 @@
 
 #include "app/runtime/DAVOLogManager.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/Value.h"
 
 namespace {
-constexpr int kLines = 100000;
+constexpr int kLinesPerRound = 10000;
 constexpr int kVariants = 100;  // lines differ, but their parameters are made before timing
 
 struct Line {
@@ -63,8 +64,9 @@ int formatLine(char* buffer, std::size_t size, const char* timestamp, const Line
                          line.reportID.c_str());
 }
 
-// Both sides write every line, taking turns by halves of the run so that a change of machine
-// load weighs on both alike. The plain side reuses one timestamp text; the log reads the clock.
+// Both sides write every line, taking turns by rounds of ten thousand lines so that a change of
+// machine load weighs on both alike. The plain side reuses one timestamp text; the log reads the
+// clock.
 void BM_LogInfoVsSnprintf(benchmark::State& state) {
     BenchRuntime::shared();
     DAVOLogManager::setEchoToStandardOutput(false);
@@ -84,28 +86,30 @@ void BM_LogInfoVsSnprintf(benchmark::State& state) {
     const char* timestamp = "2026-01-01 00:00:00";
     long written = 0;
     double logged = 0, plain = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
-        for (int half = 0; half < 2; ++half) {
-            auto start = std::chrono::steady_clock::now();
-            for (int i = half; i < kLines; i += 2) logLine(all[i % kVariants]);
-            auto middle = std::chrono::steady_clock::now();
-            for (int i = half; i < kLines; i += 2)
-                written += formatLine(buffer, sizeof buffer, timestamp, all[i % kVariants]);
-            benchmark::DoNotOptimize(buffer);
-            auto end = std::chrono::steady_clock::now();
-            logged += std::chrono::duration<double>(middle - start).count();
-            plain += std::chrono::duration<double>(end - middle).count();
-        }
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kLinesPerRound; ++i) logLine(all[i % kVariants]);
+        auto middle = std::chrono::steady_clock::now();
+        for (int i = 0; i < kLinesPerRound; ++i)
+            written += formatLine(buffer, sizeof buffer, timestamp, all[i % kVariants]);
+        benchmark::DoNotOptimize(buffer);
+        auto end = std::chrono::steady_clock::now();
+        double loggedRound = std::chrono::duration<double>(middle - start).count();
+        double plainRound = std::chrono::duration<double>(end - middle).count();
+        rounds.add(loggedRound, plainRound);
+        logged += loggedRound;
+        plain += plainRound;
     }
     benchmark::DoNotOptimize(written);
-    auto count = static_cast<double>(state.iterations()) * kLines;
+    auto count = static_cast<double>(state.iterations()) * kLinesPerRound;
     state.counters["logInfo_ns"] = logged * 1e9 / count;
     state.counters["snprintf_ns"] = plain * 1e9 / count;
-    state.counters["ratio"] = logged / plain;
     // About one and a half times what it measures on a quiet machine (16 to 27 times, about 19.5
     // in the middle, since every message is scanned for secrets to mask), so a slower log shows.
-    state.counters["goal"] = 29.0;
+    rounds.report(state, 29.0);
 }
 }  // namespace
 
-BENCHMARK(BM_LogInfoVsSnprintf)->Unit(benchmark::kMillisecond);
+// A round takes tens of milliseconds: a fixed count leaves enough rounds however busy the machine.
+BENCHMARK(BM_LogInfoVsSnprintf)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -23,6 +23,7 @@
 
 #include "app/runtime/HostScriptRuntime.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -277,15 +278,22 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
         pingPong.secondsOf(kRoundTripsPerPass);
         threadPingPong.secondsOf(kRoundTripsPerPass);
     }
-    // The four take turns inside every iteration and each counts its fastest pass: on a shared
-    // machine a slower pass measures the wake-ups the others' load delayed, not the host.
+    // The four take turns inside every pass, each pass a round against both floors, and each
+    // also shows its fastest pass: on a shared machine a slower pass measures the wake-ups the
+    // others' load delayed, not the host.
     double promise = 1e9, bareSeconds = 1e9, pingPongSeconds = 1e9, threadSeconds = 1e9;
+    PairedRounds queueRounds, threadRounds;
     long bareBefore = bareCalls;
     for (auto _ : state) {
         for (int pass = 0; pass < kPassesPerIteration; ++pass) {
-            promise = std::min(promise, secondsOfRoundTrips(*host, roundTrips));
-            pingPongSeconds = std::min(pingPongSeconds, pingPong.secondsOf(kRoundTripsPerPass));
-            threadSeconds = std::min(threadSeconds, threadPingPong.secondsOf(kRoundTripsPerPass));
+            double promisePass = secondsOfRoundTrips(*host, roundTrips);
+            double pingPongPass = pingPong.secondsOf(kRoundTripsPerPass);
+            double threadPass = threadPingPong.secondsOf(kRoundTripsPerPass);
+            queueRounds.add(promisePass, pingPongPass);
+            threadRounds.add(promisePass, threadPass);
+            promise = std::min(promise, promisePass);
+            pingPongSeconds = std::min(pingPongSeconds, pingPongPass);
+            threadSeconds = std::min(threadSeconds, threadPass);
             bareSeconds = std::min(bareSeconds, secondsOfBareCalls(*host, bare));
         }
     }
@@ -299,13 +307,11 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
         state.counters["ping_pong_ns"] = pingPongNs;
         state.counters["thread_ping_pong_ns"] = threadSeconds * 1e9 / kRoundTripsPerPass;
         state.counters["bare_function_ns"] = bareSeconds * 1e9 / kBareCallsPerPass;
-        state.counters["ratio"] = promiseNs / pingPongNs;
-        state.counters["thread_ratio"] = promise / threadSeconds;
         // Gated on both floors: the host's own queues, and two standard threads, which a slowdown
         // of the queues themselves cannot hide behind. The threads' floor is the faster one: a
         // quiet machine reads about 2x against it, and its goal is one and a half times that.
-        state.counters["goal"] = 1.5;
-        state.counters["thread_goal"] = 3.0;
+        queueRounds.report(state, 1.5);
+        threadRounds.report(state, 3.0, "thread_");
     }
     // Values of the runtime are dropped on its thread, before the host goes.
     onJSThread(*host, [&] {

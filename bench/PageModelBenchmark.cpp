@@ -10,6 +10,7 @@
 
 #include "app/runtime/ScriptContext.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/Value.h"
 
 namespace {
@@ -123,6 +124,7 @@ void BM_PageModelNativeVsJSONParse(benchmark::State& state) {
         Value::parseJSON(text);
     }
     double engine = 0, nativeParse = 0, nativeDrop = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         JSValueRef parsed = JSValueMakeFromJSONString(ctx, string);
@@ -138,9 +140,13 @@ void BM_PageModelNativeVsJSONParse(benchmark::State& state) {
             state.SkipWithError("the page model did not parse");
             break;
         }
-        engine += std::chrono::duration<double>(engineEnd - start).count();
-        nativeParse += std::chrono::duration<double>(parseEnd - engineEnd).count();
-        nativeDrop += std::chrono::duration<double>(dropEnd - dropStart).count();
+        double engineRound = std::chrono::duration<double>(engineEnd - start).count();
+        double parseRound = std::chrono::duration<double>(parseEnd - engineEnd).count();
+        double dropRound = std::chrono::duration<double>(dropEnd - dropStart).count();
+        rounds.add(parseRound + dropRound, engineRound);
+        engine += engineRound;
+        nativeParse += parseRound;
+        nativeDrop += dropRound;
     }
     JSStringRelease(string);
     if (state.error_occurred()) return;
@@ -150,9 +156,8 @@ void BM_PageModelNativeVsJSONParse(benchmark::State& state) {
     state.counters["native_parse_ms"] = nativeParse * 1e3 / iterations;
     // The old model goes on the main thread when a page takes the new one.
     state.counters["native_drop_ms"] = nativeDrop * 1e3 / iterations;
-    state.counters["ratio"] = (nativeParse + nativeDrop) / engine;
     // A guard: the native model must stay no slower than the engine's own parse.
-    state.counters["goal"] = 1.0;
+    rounds.report(state, 1.0);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "app/events/PusherManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/LocalWebSocketServer.h"
@@ -49,6 +50,7 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
     }
 
     double realtime = 0, direct = 0;
+    PairedRounds rounds;
     bool allArrived = true;
     for (auto _ : state) {
         VAVIVE::evaluateScript("benchCount = 0", "bench");
@@ -56,7 +58,8 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
         for (int i = 0; i < kEventsPerIteration; ++i) server.sendEvent("bench", "e", kPayload);
         allArrived =
             RunLoop::main().runUntil([] { return scriptCount() == kEventsPerIteration; }, 60) && allArrived;
-        realtime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double realtimeRound =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         VAVIVE::evaluateScript("benchCount = 0", "bench");
         start = std::chrono::steady_clock::now();
@@ -68,7 +71,10 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
         }
         RunLoop::main().runUntilIdle();
         allArrived = scriptCount() == kEventsPerIteration && allArrived;
-        direct += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double directRound = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        rounds.add(realtimeRound, directRound);
+        realtime += realtimeRound;
+        direct += directRound;
     }
     PusherManager::resetShared();
     for (const char* name : {"PUSHER_CA_FILE", "PUSHER_HOST", "PUSHER_PORT", "PUSHER_APP_KEY"})
@@ -80,11 +86,11 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
     auto events = static_cast<double>(state.iterations()) * kEventsPerIteration;
     state.counters["realtime_us"] = realtime * 1e6 / events;
     state.counters["direct_us"] = direct * 1e6 / events;
-    state.counters["ratio"] = realtime / direct;
     // The socket, TLS, the frame, its log line and the hop between threads, per event: about one
     // and a half times what they measure on a quiet machine (8 to 11 times).
-    state.counters["goal"] = 14.0;
+    rounds.report(state, 14.0);
 }
 }  // namespace
 
-BENCHMARK(BM_RealtimeEventVsDirectCall)->Unit(benchmark::kMillisecond);
+// A round takes tens of milliseconds: a fixed count leaves enough rounds however busy the machine.
+BENCHMARK(BM_RealtimeEventVsDirectCall)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -15,6 +15,7 @@
 
 #include "app/capture/Camera.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "bench/PeakResidentSize.h"
 #include "platform/avfoundation/AVCaptureDevice.h"
 #include "platform/avfoundation/AVCapturePhoto.h"
@@ -94,29 +95,29 @@ private:
 
 constexpr double kFullPixelsKiB = double(kWidth) * kHeight * 4 / 1024;
 
-// The two take turns and each counts its fastest run: a run of either that meets others' load
-// on a shared machine would otherwise count as the photo path's own cost.
+// The two take turns, each round a photo and an encode, and each side also shows its fastest
+// run, which others' load on a shared machine has not slowed.
 void BM_ReceiptPhotoResultVsPlainEncode(benchmark::State& state) {
     UpsideDownTabletPhoto photo;
     double photoSeconds = 1e9, encodeSeconds = 1e9, peakKiB = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         double seconds = 0;
         std::optional<double> peak;
         if (!photo.take(state, seconds, peak)) return;
         photoSeconds = std::min(photoSeconds, seconds);
         peakKiB = std::max(peakKiB, peak.value_or(0));
-        encodeSeconds =
-            std::min(encodeSeconds, secondsOnAnotherThread([&] {
-                         benchmark::DoNotOptimize(ImageCodec::encodeJPEG(photo.pixels, kReceiptQuality));
-                     }));
+        double encode = secondsOnAnotherThread(
+            [&] { benchmark::DoNotOptimize(ImageCodec::encodeJPEG(photo.pixels, kReceiptQuality)); });
+        encodeSeconds = std::min(encodeSeconds, encode);
+        rounds.add(seconds, encode);
     }
     state.counters["photo_result_best_ms"] = photoSeconds * 1e3;
     state.counters["plain_encode_best_ms"] = encodeSeconds * 1e3;
     state.counters["photo_peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = kFullPixelsKiB;
-    state.counters["ratio"] = photoSeconds / encodeSeconds;
     // Decoding costs about as much as encoding; turning the photo and writing it must add little.
-    state.counters["goal"] = 3.0;
+    rounds.report(state, 3.0);
 }
 
 // The photo path's peak growth of the resident size against its full-size bitmap: one full-size
@@ -124,6 +125,7 @@ void BM_ReceiptPhotoResultVsPlainEncode(benchmark::State& state) {
 void BM_ReceiptPhotoPeakVsBitmap(benchmark::State& state) {
     UpsideDownTabletPhoto photo;
     double peakKiB = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         double seconds = 0;
         std::optional<double> peak;
@@ -133,14 +135,16 @@ void BM_ReceiptPhotoPeakVsBitmap(benchmark::State& state) {
             return;
         }
         peakKiB = std::max(peakKiB, *peak);
+        rounds.add(*peak, kFullPixelsKiB);
     }
     state.counters["photo_peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = kFullPixelsKiB;
-    state.counters["ratio"] = peakKiB / kFullPixelsKiB;
-    state.counters["goal"] = 2.0;
+    rounds.report(state, 2.0);
 }
 }  // namespace
 
-BENCHMARK(BM_ReceiptPhotoResultVsPlainEncode)->Iterations(5)->Unit(benchmark::kMillisecond);
-// Resident sizes hardly vary between runs.
-BENCHMARK(BM_ReceiptPhotoPeakVsBitmap)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReceiptPhotoResultVsPlainEncode)
+    ->Iterations(PairedRounds::kFewest)
+    ->Unit(benchmark::kMillisecond);
+// Resident sizes hardly vary between runs: the fewest rounds a median is taken on.
+BENCHMARK(BM_ReceiptPhotoPeakVsBitmap)->Iterations(PairedRounds::kFewest)->Unit(benchmark::kMillisecond);

@@ -14,6 +14,7 @@
 #include "app/lists/GenericLabelViewCell.h"
 #include "app/lists/GenericSelectorViewCell.h"
 #include "app/lists/GenericToggleViewCell.h"
+#include "bench/PairedRounds.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
 #include "platform/uikit/UITableView.h"
@@ -86,19 +87,22 @@ double fillAndLayOut(const std::vector<double>& heights, std::vector<double>* la
 
 void BM_SelfSizingRowsVsFixedHeights(benchmark::State& state) {
     double automatic = 0, fixed = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         std::vector<double> measured, given;
-        automatic += fillAndLayOut({}, &measured);
-        fixed += fillAndLayOut(measured, &given);
+        double automaticRound = fillAndLayOut({}, &measured);
+        double fixedRound = fillAndLayOut(measured, &given);
         if (given != measured || std::find(measured.begin(), measured.end(), -1.0) != measured.end())
             return state.SkipWithError("the rows were laid out wrongly");
+        rounds.add(automaticRound, fixedRound);
+        automatic += automaticRound;
+        fixed += fixedRound;
     }
     auto iterations = static_cast<double>(state.iterations());
     state.counters["self_sizing_ms"] = automatic * 1e3 / iterations;
     state.counters["fixed_ms"] = fixed * 1e3 / iterations;
-    state.counters["ratio"] = automatic / fixed;
-    state.counters["goal"] = 3;
+    rounds.report(state, 3);
 }
 }  // namespace
 
-BENCHMARK(BM_SelfSizingRowsVsFixedHeights)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SelfSizingRowsVsFixedHeights)->Unit(benchmark::kMillisecond)->Iterations(PairedRounds::kFewest);

@@ -8,7 +8,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchSteps.h"
+#include "bench/PairedRounds.h"
 #include "bench/ResidentPeakLaunch.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
@@ -70,7 +70,8 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
             items, R"({"items": [{"attachments": [{"types": ["public.file-url"], "load": {"fileURL": ")" +
                        source + R"("}}]}]})");
     const ResidentPeakLaunch launch(root + "/peak");
-    double shareSeconds = 0, copySeconds = 0, sharePeak = 0, copyPeak = 0;
+    PairedRounds rounds;
+    std::vector<double> shareSeconds, copySeconds, sharePeak, copyPeak;
     std::string failure = ready ? "" : "cannot write the large file";
     // In the launcher, "/proc/self/exe" would name the launcher: this program goes by its path.
     std::error_code linkError;
@@ -87,10 +88,11 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
             failure = "the share or the copy failed, or the launcher did not report its peak";
             break;
         }
-        shareSeconds += shared.seconds;
-        copySeconds += copied.seconds;
-        sharePeak = std::max(sharePeak, shared.peakKilobytes);
-        copyPeak = std::max(copyPeak, copied.peakKilobytes);
+        rounds.add(shared.seconds, copied.seconds);
+        shareSeconds.push_back(shared.seconds);
+        copySeconds.push_back(copied.seconds);
+        sharePeak.push_back(shared.peakKilobytes);
+        copyPeak.push_back(copied.peakKilobytes);
         std::error_code ec;
         fs::remove_all(home, ec);
         fs::remove(copy, ec);
@@ -101,14 +103,12 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
         state.SkipWithError(failure.c_str());
         return;
     }
-    auto n = static_cast<double>(state.iterations());
-    state.counters["share_ms"] = shareSeconds * 1e3 / n;
-    state.counters["copy_file_ms"] = copySeconds * 1e3 / n;
-    state.counters["share_maxrss_MB"] = sharePeak / 1024.0;
-    state.counters["copy_file_maxrss_MB"] = copyPeak / 1024.0;
-    state.counters["ratio"] = shareSeconds / copySeconds;
-    state.counters["goal"] = 3.0;
+    state.counters["share_ms"] = PairedRounds::medianOf(shareSeconds) * 1e3;
+    state.counters["copy_file_ms"] = PairedRounds::medianOf(copySeconds) * 1e3;
+    state.counters["share_maxrss_MB"] = PairedRounds::medianOf(sharePeak) / 1024.0;
+    state.counters["copy_file_maxrss_MB"] = PairedRounds::medianOf(copyPeak) / 1024.0;
+    rounds.report(state, 3.0);
 }
 }  // namespace
 
-BENCHMARK(BM_ShareLargeFileVsCopyFile)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShareLargeFileVsCopyFile)->Iterations(PairedRounds::kFewest)->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/PairedRounds.h"
 #include "platform/html/HTMLStyleSheet.h"
 
 namespace {
@@ -26,15 +27,19 @@ double readSeconds(int size) {
 
 void BM_StyleSheetTenTimesLonger(benchmark::State& state) {
     double small = 0, large = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
-        small += readSeconds(5000);
-        large += readSeconds(50000);
+        double smallRound = readSeconds(5000);
+        double largeRound = readSeconds(50000);
+        rounds.add(largeRound, smallRound);
+        small += smallRound;
+        large += largeRound;
     }
     state.counters["5000_ms"] = small * 1e3 / state.iterations();
     state.counters["50000_ms"] = large * 1e3 / state.iterations();
-    state.counters["ratio"] = large / small;
-    state.counters["goal"] = 20.0;  // linear is 10; quadratic would be 100
+    rounds.report(state, 20.0);  // linear is 10; quadratic would be 100
 }
 }  // namespace
 
-BENCHMARK(BM_StyleSheetTenTimesLonger)->Unit(benchmark::kMillisecond);
+// A round takes tens of milliseconds: a fixed count leaves enough rounds however busy the machine.
+BENCHMARK(BM_StyleSheetTenTimesLonger)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -9,6 +9,7 @@
 
 #include "app/runtime/ScriptContext.h"
 #include "bench/BenchRuntime.h"
+#include "bench/PairedRounds.h"
 #include "platform/foundation/Value.h"
 
 namespace {
@@ -31,12 +32,12 @@ double seconds(std::chrono::steady_clock::time_point start, std::chrono::steady_
     return std::chrono::duration<double>(end - start).count();
 }
 
-void reportAgainstEngine(benchmark::State& state, const char* engineCounter, double engine, double native) {
+void reportAgainstEngine(benchmark::State& state, const char* engineCounter, double engine, double native,
+                         const PairedRounds& rounds) {
     auto iterations = static_cast<double>(state.iterations());
     state.counters[engineCounter] = engine * 1e3 / iterations;
     state.counters["native_ms"] = native * 1e3 / iterations;
-    state.counters["ratio"] = native / engine;
-    state.counters["goal"] = 2.0;
+    rounds.report(state, 2.0);
 }
 
 // Reading: the parse and the drop of the model, against the engine's parse (its model goes
@@ -48,6 +49,7 @@ void BM_WideDictionaryReadVsJSONParse(benchmark::State& state) {
     JSValueMakeFromJSONString(ctx, string);
     Value::parseJSON(text);
     double engine = 0, native = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         JSValueRef parsed = JSValueMakeFromJSONString(ctx, string);
@@ -63,9 +65,10 @@ void BM_WideDictionaryReadVsJSONParse(benchmark::State& state) {
         }
         engine += seconds(start, engineEnd);
         native += seconds(engineEnd, nativeEnd);
+        rounds.add(seconds(engineEnd, nativeEnd), seconds(start, engineEnd));
     }
     JSStringRelease(string);
-    if (!state.error_occurred()) reportAgainstEngine(state, "JSON.parse_ms", engine, native);
+    if (!state.error_occurred()) reportAgainstEngine(state, "JSON.parse_ms", engine, native, rounds);
 }
 
 void BM_WideDictionaryWriteVsJSONStringify(benchmark::State& state) {
@@ -81,6 +84,7 @@ void BM_WideDictionaryWriteVsJSONStringify(benchmark::State& state) {
     }
     JSValueProtect(ctx, object);
     double engine = 0, native = 0;
+    PairedRounds rounds;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         JSStringRef written = JSValueCreateJSONString(ctx, object, 0, nullptr);
@@ -96,11 +100,13 @@ void BM_WideDictionaryWriteVsJSONStringify(benchmark::State& state) {
         }
         engine += seconds(start, engineEnd);
         native += seconds(engineEnd, nativeEnd);
+        rounds.add(seconds(engineEnd, nativeEnd), seconds(start, engineEnd));
     }
     JSValueUnprotect(ctx, object);
-    if (!state.error_occurred()) reportAgainstEngine(state, "JSON.stringify_ms", engine, native);
+    if (!state.error_occurred()) reportAgainstEngine(state, "JSON.stringify_ms", engine, native, rounds);
 }
 }  // namespace
 
-BENCHMARK(BM_WideDictionaryReadVsJSONParse)->Unit(benchmark::kMillisecond);
+// A read takes tens of milliseconds: a fixed count leaves enough rounds however busy the machine.
+BENCHMARK(BM_WideDictionaryReadVsJSONParse)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_WideDictionaryWriteVsJSONStringify)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,28 @@
+#include "bench/PairedRounds.h"
+
+#include <algorithm>
+
+void PairedRounds::add(double measured, double floor) {
+    ratios_.push_back(measured / floor);
+}
+
+double PairedRounds::median() const {
+    return medianOf(ratios_);
+}
+
+double PairedRounds::medianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void PairedRounds::report(benchmark::State& state, double goal, const std::string& floor) const {
+    state.counters[floor + "ratio"] = median();
+    state.counters[floor + "goal"] = goal;
+    state.counters[floor + "rounds"] = static_cast<double>(ratios_.size());
+    if (ratios_.empty()) return;
+    auto [lowest, highest] = std::minmax_element(ratios_.begin(), ratios_.end());
+    state.counters[floor + "ratio_lowest"] = *lowest;
+    state.counters[floor + "ratio_highest"] = *highest;
+}

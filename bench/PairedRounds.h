@@ -1,0 +1,33 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The rounds of a benchmark that weighs a measured side against its floor. Each round measures
+// both sides one right after the other, so that what else the machine does then weighs on the
+// two alike, and the ratio the benchmark is gated on is the median of the rounds' ratios: a
+// burst of load over a few rounds moves it no more than a quiet spell does.
+class PairedRounds {
+public:
+    // Fewer rounds than this leave no median worth gating on: the summary counts the gate as
+    // one that could not measure.
+    static constexpr std::size_t kFewest = 5;
+
+    // One round: the measured side's figure and its floor's, in one unit (seconds, bytes).
+    void add(double measured, double floor);
+    std::size_t size() const { return ratios_.size(); }
+    double median() const;
+    // The middle value, or the mean of the two middle ones; 0 for none.
+    static double medianOf(std::vector<double> values);
+
+    // Sets "<floor>ratio" (the median), "<floor>goal", "<floor>rounds" and the rounds' spread,
+    // "<floor>ratio_lowest" and "<floor>ratio_highest", which the summary prints. `floor` names
+    // a further floor the benchmark is gated on ("thread_"), and is empty for its first.
+    void report(benchmark::State& state, double goal, const std::string& floor = "") const;
+
+private:
+    std::vector<double> ratios_;
+};

@@ -1,0 +1,93 @@
+// The summary of a benchmark run: each gate taken on the median of its rounds, and the run's
+// verdict, from benchmarks run by the benchmark library as `make bench` runs them.
+#include <benchmark/benchmark.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/BenchRatios.h"
+#include "bench/PairedRounds.h"
+
+namespace {
+using testing::HasSubstr;
+
+// Rounds whose floor is 1, so that each round's ratio is its measured figure.
+PairedRounds roundsOf(const std::vector<double>& ratios) {
+    PairedRounds rounds;
+    for (double ratio : ratios) rounds.add(ratio * 2, 2);
+    return rounds;
+}
+
+struct Case {
+    const char* name;
+    std::function<void(benchmark::State&)> report;
+    bool failed;
+    std::vector<std::string> lines;  // each found in the output
+};
+
+const Case kCases[] = {
+    {"Within",
+     [](benchmark::State& state) {
+         roundsOf({1.0, 1.1, 9.0, 1.2, 0.9}).report(state, 1.5);
+     },
+     false,
+     {"1.10x (goal <= 1.50x) ok, median of 5 rounds, 0.90x to 9.00x\n",
+      "GOALS 1 of 1 met, 0 above their goal; 0 could not measure\n"}},
+    {"Above",
+     [](benchmark::State& state) {
+         roundsOf({2.0, 2.1, 1.0, 1.9, 2.2, 1.0}).report(state, 1.5);
+     },
+     true,
+     {"1.95x (goal <= 1.50x) ABOVE GOAL, median of 6 rounds, 1.00x to 2.20x\n",
+      "GOALS 0 of 1 met, 1 above their goal; 0 could not measure\n"}},
+    {"FurtherFloorAbove",
+     [](benchmark::State& state) {
+         roundsOf({1, 1, 1, 1, 1}).report(state, 1.5);
+         roundsOf({4, 4, 4, 4, 4}).report(state, 3, "thread_");
+         state.counters["net_ratio"] = 7;  // no goal: shown in the table, not gated
+     },
+     true,
+     {"1.00x (goal <= 1.50x) ok", "(thread floor)", "4.00x (goal <= 3.00x) ABOVE GOAL",
+      "GOALS 1 of 2 met, 1 above their goal; 0 could not measure\n"}},
+    {"Ungated",
+     [](benchmark::State& state) { state.counters["ratio"] = 50; },
+     false,
+     {"50.00x\n", "GOALS 0 of 0 met"}},
+    {"TooFewRounds",
+     [](benchmark::State& state) {
+         roundsOf({1, 1}).report(state, 1.5);
+     },
+     true,
+     {"(goal <= 1.50x) TOO FEW ROUNDS", "gated on 2 rounds, fewer than the 5 a median needs\n",
+      "GOALS 0 of 1 met, 0 above their goal; 1 could not measure\n"}},
+    {"CouldNotMeasure",
+     [](benchmark::State& state) { state.SkipWithError("the local server did not start"); },
+     true,
+     {"FAILED BenchRatiosTest/CouldNotMeasure", "the local server did not start\n",
+      "GOALS 0 of 0 met, 0 above their goal; 1 could not measure\n"}},
+};
+}  // namespace
+
+TEST(BenchRatiosTest, EachGateIsTheMedianOfItsRoundsAndAMissedOrUnmeasuredGoalFailsTheRun) {
+    for (const Case& each : kCases) {
+        SCOPED_TRACE(each.name);
+        benchmark::ClearRegisteredBenchmarks();
+        std::string name = std::string("BenchRatiosTest/") + each.name;
+        benchmark::RegisterBenchmark(name.c_str(), [&each](benchmark::State& state) {
+            for (auto _ : state) {
+            }
+            each.report(state);
+        })->Iterations(1);
+        BenchRatios reporter;
+        testing::internal::CaptureStdout();
+        std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter, "^" + name + "/");
+        std::string output = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(ran, 1u);
+        EXPECT_EQ(reporter.anyFailed(), each.failed);
+        for (const std::string& line : each.lines) EXPECT_THAT(output, HasSubstr(line));
+    }
+    benchmark::ClearRegisteredBenchmarks();
+}
