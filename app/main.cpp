@@ -31,6 +31,7 @@
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/Console.h"
+#include "platform/foundation/FolderHandle.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
@@ -275,13 +276,14 @@ int main(int argc, char** argv) {
     if (auto missing = missingScripts(bundle, scripts.has_value())) return refuse(*missing);
 
     if (home.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "NewTallyvane.XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            return refuse("cannot make a home in " + pattern + ": " + std::strerror(errno));
-        home = pattern;
-        freshHome() = pattern;
+        std::string why;
+        const std::string temporary = std::filesystem::temp_directory_path().string();
+        auto made = FolderHandle::makeUniqueFolderIn(temporary, "NewTallyvane.", &why);
+        if (!made) return refuse("cannot make a home in " + temporary + ": " + why);
+        home = *made;
+        freshHome() = *made;
         std::atexit(removeFreshHome);
-        removeFreshHomeOnSignals(pattern);
+        removeFreshHomeOnSignals(*made);
     }
     // An exit the scripts ask for skips the exit handlers: it says why the run ends and removes
     // the home itself.

@@ -8,6 +8,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/FolderHandle.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
 
@@ -19,9 +20,9 @@ BenchRuntime& BenchRuntime::shared() {
 }
 
 BenchRuntime::BenchRuntime() {
-    std::string pattern = (fs::temp_directory_path() / "tallyvane-bench.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary app home");
-    root_ = pattern;
+    auto made = FolderHandle::makeUniqueFolderIn(fs::temp_directory_path().string(), "tallyvane-bench.");
+    if (!made) throw std::runtime_error("cannot make a temporary app home");
+    root_ = *made;
     std::string bundle = root_ + "/bundle";
     fs::create_directories(bundle + "/app/davo");
     FileSystem::writeAtomically(

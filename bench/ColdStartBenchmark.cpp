@@ -28,6 +28,7 @@
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/FolderHandle.h"
 
 namespace fs = std::filesystem;
 
@@ -170,12 +171,12 @@ enum class Measure { StartTime, ResidentMemory };
 constexpr int kStartRoundsPerIteration = 3;
 
 void measureAgainstBareContext(benchmark::State& state, Measure measure) {
-    std::string pattern = (fs::temp_directory_path() / "tallyvane-coldstart.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    auto made = FolderHandle::makeUniqueFolderIn(fs::temp_directory_path().string(), "tallyvane-coldstart.");
+    if (!made) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    const std::string root = pattern;
+    const std::string root = *made;
     const std::string events = root + "/events";
     const ResidentPeakLaunch launch(root + "/peak");
     // Memory is taken after `make run`'s scenario: the first page, a second, then its tree.

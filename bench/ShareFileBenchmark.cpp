@@ -19,6 +19,7 @@
 #include "bench/ResidentPeakLaunch.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/FolderHandle.h"
 
 namespace fs = std::filesystem;
 
@@ -56,12 +57,12 @@ bool writeLargeFile(const std::string& path) {
 }
 
 void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "tallyvane-share.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
+    auto made = FolderHandle::makeUniqueFolderIn(fs::temp_directory_path().string(), "tallyvane-share.");
+    if (!made) {
         state.SkipWithError("cannot make a temporary folder");
         return;
     }
-    const std::string root = pattern;
+    const std::string root = *made;
     const std::string source = root + "/large.bin";
     const std::string items = root + "/items.json";
     bool ready =

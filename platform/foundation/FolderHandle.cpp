@@ -150,6 +150,21 @@ std::optional<std::string> FolderHandle::makeUniqueFolder(const std::string& pre
     return std::nullopt;
 }
 
+std::optional<std::string> FolderHandle::makeUniqueFolderIn(const std::string& path,
+                                                            const std::string& prefix, std::string* error) {
+    std::error_code ec;
+    std::filesystem::path resolved = std::filesystem::canonical(path, ec);
+    if (ec) {
+        fail(error, "The folder " + path + " cannot be opened: " + ec.message());
+        return std::nullopt;
+    }
+    auto parent = open(resolved.string(), error);
+    if (!parent) return std::nullopt;
+    auto name = parent->makeUniqueFolder(prefix, error);
+    if (!name) return std::nullopt;
+    return (resolved / *name).string();
+}
+
 std::optional<std::vector<std::string>> FolderHandle::entries(std::string* error) const {
     // The listing reads through a descriptor of its own, which closing the listing closes.
     int listed = ::openat(fd_, ".", kFolderFlags);

@@ -38,6 +38,10 @@ public:
     // its name.
     std::optional<std::string> makeUniqueFolder(const std::string& prefix,
                                                 std::string* error = nullptr) const;
+    // The same in the folder at `path`, a folder of the caller's own choosing (the system's
+    // temporary folder, say) whose links are resolved first; answers the new folder's path.
+    static std::optional<std::string> makeUniqueFolderIn(const std::string& path, const std::string& prefix,
+                                                         std::string* error = nullptr);
     std::optional<std::vector<std::string>> entries(std::string* error = nullptr) const;
     // A folder goes with all it holds; a link goes as the link, what it points at stays.
     bool removeEntry(const std::string& name, std::string* error = nullptr) const;

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/foundation/FolderHandle.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,17 +23,18 @@ void removeOwnRoot() {
     fs::remove_all(ownRoot(), ec);
 }
 
-std::string makeFolder(const fs::path& pattern) {
-    std::string text = pattern.string();
-    if (!mkdtemp(text.data())) throw std::runtime_error("cannot make a temporary folder under " + text);
-    return text;
+std::string makeFolder(const fs::path& parent, const std::string& prefix) {
+    std::string why;
+    auto made = FolderHandle::makeUniqueFolderIn(parent.string(), prefix, &why);
+    if (!made) throw std::runtime_error("cannot make a temporary folder in " + parent.string() + ": " + why);
+    return *made;
 }
 
 const std::string& root() {
     static const std::string path = [] {
         const char* inherited = std::getenv(kRootVariable);
         if (inherited && fs::is_directory(inherited)) return std::string(inherited);
-        ownRoot() = makeFolder(fs::temp_directory_path() / "tallyvane-test.XXXXXX");
+        ownRoot() = makeFolder(fs::temp_directory_path(), "tallyvane-test.");
         setenv(kRootVariable, ownRoot().c_str(), 1);
         std::atexit(removeOwnRoot);
         return ownRoot();
@@ -41,5 +44,5 @@ const std::string& root() {
 }  // namespace
 
 std::string TestTemporaryFolder::make(const std::string& prefix) {
-    return makeFolder(fs::path(root()) / (prefix + ".XXXXXX"));
+    return makeFolder(root(), prefix + ".");
 }
