@@ -10,6 +10,7 @@
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIView.h"
+#include "tests/support/RowModel.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -51,18 +52,6 @@ public:
     }
 };
 
-Value row(const std::string& type, Value::Dictionary data, bool withRowKeys = true) {
-    Value::Dictionary model;
-    model.set("type", type);
-    if (withRowKeys) {
-        model.set("controllerID", "c");
-        model.set("isSelectable", false);
-        model.set("isDeletable", false);
-        model.set("isReadonly", false);
-    }
-    model.set("data", Value(std::move(data)));
-    return Value(std::move(model));
-}
 }  // namespace
 
 class ListRowKindsTest : public ScriptFixture {

@@ -11,6 +11,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/shell/HybridFixture.h"
+#include "tests/support/TextLooks.h"
 
 // The new app's bundle installs the markdown globals, registers its parser worklet and sets a
 // worklet runtime, as the real bundle does; the main thread then formats with that parser.
@@ -112,9 +113,8 @@ TEST_F(LiveMarkdownModuleTest, TheBundleInstallsTheGlobalsAndItsParserFormatsOnT
     utils.setParserId(3);
     NSMutableAttributedString text("hello");
     utils.applyMarkdownFormatting(text, {{NSFontAttributeName, UIFont::systemFontOfSize(15)}});
-    std::any font = text.attributeAtIndex(NSFontAttributeName, 4);
-    ASSERT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(&font));
-    EXPECT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(font)->isBold());
+    ASSERT_TRUE(fontAt(text, 4));
+    EXPECT_TRUE(fontAt(text, 4)->isBold());
 }
 
 TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTyped) {
@@ -135,9 +135,8 @@ TEST_F(LiveMarkdownModuleTest, TheBundleMountsADecoratedInputThatFormatsWhatIsTy
     NSMutableAttributedString shown = field->attributedText();
     EXPECT_EQ(shown.string(), "**a**");
     EXPECT_TRUE(shown.attributeAtIndex(RCTLiveMarkdownTextAttributeName, 0).has_value());
-    std::any font = shown.attributeAtIndex(NSFontAttributeName, 2);
-    ASSERT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(&font));
-    EXPECT_TRUE(std::any_cast<std::shared_ptr<UIFont>>(font)->isBold());
+    ASSERT_TRUE(fontAt(shown, 2));
+    EXPECT_TRUE(fontAt(shown, 2)->isBold());
 }
 
 // The host lays out what the bundle mounts: the decorated input is stretched across the screen
@@ -175,15 +174,10 @@ TEST_F(LiveMarkdownModuleTest, TheHostLaysOutADecoratedInputThatAPersonTapsAndTy
     ASSERT_TRUE(field);
     EXPECT_TRUE(field->isFirstResponder());
     NSMutableAttributedString shown = field->attributedText();
-    auto fontAt = [&shown](std::size_t index) {
-        std::any font = shown.attributeAtIndex(NSFontAttributeName, index);
-        auto* typed = std::any_cast<std::shared_ptr<UIFont>>(&font);
-        return typed ? *typed : nullptr;
-    };
-    ASSERT_TRUE(fontAt(2) && fontAt(10) && fontAt(0));
-    EXPECT_EQ(fontAt(2)->pointSize(), 30);
-    EXPECT_TRUE(fontAt(10)->isBold());
-    EXPECT_EQ(fontAt(0)->pointSize(), 15);
+    ASSERT_TRUE(fontAt(shown, 2) && fontAt(shown, 10) && fontAt(shown, 0));
+    EXPECT_EQ(fontAt(shown, 2)->pointSize(), 30);
+    EXPECT_TRUE(fontAt(shown, 10)->isBold());
+    EXPECT_EQ(fontAt(shown, 0)->pointSize(), 15);
 }
 
 // A decorated multi-line input grows with each line a person types, and what lies below it moves

@@ -8,6 +8,7 @@
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
+#include "tests/support/RowModel.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -15,16 +16,6 @@ std::shared_ptr<ListViewControllerDelegate> delegateNamed(const std::string& nam
     return std::dynamic_pointer_cast<ListViewControllerDelegate>(ClassRegistry::shared().create(name));
 }
 
-Value row(const std::string& type, Value::Dictionary data) {
-    Value::Dictionary model;
-    model.set("type", type);
-    model.set("controllerID", "c");
-    model.set("isSelectable", false);
-    model.set("isDeletable", false);
-    model.set("isReadonly", false);
-    model.set("data", Value(std::move(data)));
-    return Value(std::move(model));
-}
 }  // namespace
 
 class RowKindTablesTest : public ScriptFixture {
