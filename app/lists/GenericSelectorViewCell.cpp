@@ -3,6 +3,7 @@
 #include "app/lists/GenericRowStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -11,11 +12,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(GenericSelectorViewCell);
+TALLYVANE_REGISTER_NIB(GenericSelectorViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericSelectorViewCell", &GenericSelectorViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kArrowSide = 12;
 constexpr double kMarkSide = 6;
@@ -24,9 +23,7 @@ constexpr UILayoutPriority kBesideArrow = UILayoutPriorityDefaultLow;
 }  // namespace
 
 UINib::Objects GenericSelectorViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericSelectorViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kRowHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<GenericSelectorViewCell>(kRowHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 300, 15));
     auto mark = std::make_shared<UIView>(CGRect(kSide + 304, 14, kMarkSide, kMarkSide));
     auto content = std::make_shared<UILabel>(CGRect(kSide, 28, 320, 20));
@@ -34,11 +31,7 @@ UINib::Objects GenericSelectorViewCell::buildNib(const std::shared_ptr<NSObject>
     arrow->setImage(UIImage::imageNamed("row-arrow"));
     auto violation = std::make_shared<UILabel>(CGRect(kSide, 50, 340, 0));
     auto bonus = std::make_shared<UILabel>(CGRect(kSide, 50, 340, 0));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, mark, content, arrow, violation, bonus}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, mark, content, arrow, violation, bonus});
     auto rowHeight = card->heightAnchor().constraintEqualToConstant(kRowHeight);
     auto fullWidth = card->trailingAnchor().constraintEqualToAnchor(content->trailingAnchor(), kSide);
     fullWidth->setPriority(kBesideArrow);
@@ -73,16 +66,16 @@ UINib::Objects GenericSelectorViewCell::buildNib(const std::shared_ptr<NSObject>
         bonusHeight,
     });
     cell->buildSeparator();
-    cell->setTitleLabel(title);
-    cell->setRequiredFieldView(mark);
-    cell->setContentLabel(content);
-    cell->setContentLabelFullWidthConstraint(fullWidth);
-    cell->setArrowImageView(arrow);
-    cell->setViolationMessageLabel(violation);
-    cell->setViolationMessageLabelHeightConstraint(violationHeight);
-    cell->setRowHeightConstraint(rowHeight);
-    cell->setBonusMessageLabel(bonus);
-    cell->setBonusMessageLabelHeightConstraint(bonusHeight);
+    cell->outlets_ = {.titleLabel = title,
+                      .requiredFieldView = mark,
+                      .contentLabel = content,
+                      .contentLabelFullWidthConstraint = fullWidth,
+                      .arrowImageView = arrow,
+                      .violationMessageLabel = violation,
+                      .violationMessageLabelHeightConstraint = violationHeight,
+                      .rowHeightConstraint = rowHeight,
+                      .bonusMessageLabel = bonus,
+                      .bonusMessageLabelHeightConstraint = bonusHeight};
     return {cell};
 }
 

@@ -20,39 +20,35 @@ public:
     static constexpr double kRowHeightWithMessage = 78;
     static constexpr double kMessageHeight = 12;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UIView> requiredFieldView() const { return requiredFieldView_.lock(); }
-    void setRequiredFieldView(const std::shared_ptr<UIView>& outlet) { requiredFieldView_ = outlet; }
-    std::shared_ptr<UILabel> contentLabel() const { return contentLabel_.lock(); }
-    void setContentLabel(const std::shared_ptr<UILabel>& outlet) { contentLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UIView> requiredFieldView;
+        std::weak_ptr<UILabel> contentLabel;
+        std::weak_ptr<NSLayoutConstraint> contentLabelFullWidthConstraint;
+        std::weak_ptr<UIImageView> arrowImageView;
+        std::weak_ptr<UILabel> violationMessageLabel;
+        std::weak_ptr<NSLayoutConstraint> violationMessageLabelHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> rowHeightConstraint;
+        std::weak_ptr<UILabel> bonusMessageLabel;
+        std::weak_ptr<NSLayoutConstraint> bonusMessageLabelHeightConstraint;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UIView> requiredFieldView() const { return outlets_.requiredFieldView.lock(); }
+    std::shared_ptr<UILabel> contentLabel() const { return outlets_.contentLabel.lock(); }
     std::shared_ptr<NSLayoutConstraint> contentLabelFullWidthConstraint() const {
-        return contentLabelFullWidthConstraint_.lock();
+        return outlets_.contentLabelFullWidthConstraint.lock();
     }
-    void setContentLabelFullWidthConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        contentLabelFullWidthConstraint_ = outlet;
-    }
-    std::shared_ptr<UIImageView> arrowImageView() const { return arrowImageView_.lock(); }
-    void setArrowImageView(const std::shared_ptr<UIImageView>& outlet) { arrowImageView_ = outlet; }
-    std::shared_ptr<UILabel> violationMessageLabel() const { return violationMessageLabel_.lock(); }
-    void setViolationMessageLabel(const std::shared_ptr<UILabel>& outlet) { violationMessageLabel_ = outlet; }
+    std::shared_ptr<UIImageView> arrowImageView() const { return outlets_.arrowImageView.lock(); }
+    std::shared_ptr<UILabel> violationMessageLabel() const { return outlets_.violationMessageLabel.lock(); }
     std::shared_ptr<NSLayoutConstraint> violationMessageLabelHeightConstraint() const {
-        return violationMessageLabelHeightConstraint_.lock();
+        return outlets_.violationMessageLabelHeightConstraint.lock();
     }
-    void setViolationMessageLabelHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        violationMessageLabelHeightConstraint_ = outlet;
+    std::shared_ptr<NSLayoutConstraint> rowHeightConstraint() const {
+        return outlets_.rowHeightConstraint.lock();
     }
-    std::shared_ptr<NSLayoutConstraint> rowHeightConstraint() const { return rowHeightConstraint_.lock(); }
-    void setRowHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        rowHeightConstraint_ = outlet;
-    }
-    std::shared_ptr<UILabel> bonusMessageLabel() const { return bonusMessageLabel_.lock(); }
-    void setBonusMessageLabel(const std::shared_ptr<UILabel>& outlet) { bonusMessageLabel_ = outlet; }
+    std::shared_ptr<UILabel> bonusMessageLabel() const { return outlets_.bonusMessageLabel.lock(); }
     std::shared_ptr<NSLayoutConstraint> bonusMessageLabelHeightConstraint() const {
-        return bonusMessageLabelHeightConstraint_.lock();
-    }
-    void setBonusMessageLabelHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        bonusMessageLabelHeightConstraint_ = outlet;
+        return outlets_.bonusMessageLabelHeightConstraint.lock();
     }
 
     bool hasViolation() const { return hasViolation_; }
@@ -83,16 +79,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UIView> requiredFieldView_;
-    std::weak_ptr<UILabel> contentLabel_;
-    std::weak_ptr<NSLayoutConstraint> contentLabelFullWidthConstraint_;
-    std::weak_ptr<UIImageView> arrowImageView_;
-    std::weak_ptr<UILabel> violationMessageLabel_;
-    std::weak_ptr<NSLayoutConstraint> violationMessageLabelHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> rowHeightConstraint_;
-    std::weak_ptr<UILabel> bonusMessageLabel_;
-    std::weak_ptr<NSLayoutConstraint> bonusMessageLabelHeightConstraint_;
+    Outlets outlets_;
     bool hasViolation_ = false;
     std::string violationMessage_;
     std::string bonusMessage_;

@@ -6,12 +6,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(HelpListViewCell);
+TALLYVANE_REGISTER_NIB(HelpListViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("HelpListViewCell", &HelpListViewCell::buildNib), true);
-
-constexpr double kRowWidth = 390;
 constexpr double kRowHeight = 140;
 constexpr double kPadding = 16;
 constexpr double kIconSide = 40;
@@ -19,9 +16,7 @@ constexpr double kTitleHeight = 20;
 }  // namespace
 
 UINib::Objects HelpListViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<HelpListViewCell>();
-    cell->setFrame(CGRect(0, 0, kRowWidth, kRowHeight));
-    auto card = cell->buildCard(3, 5, 5, 7);
+    auto [cell, card] = makeCardCell<HelpListViewCell>(kRowHeight, {3, 5, 7, 5});
     CGSize size = card->bounds().size;
     auto icon = std::make_shared<UIImageView>(CGRect(kPadding, kPadding, kIconSide, kIconSide));
     icon->setContentMode(UIViewContentMode::ScaleAspectFit);
@@ -37,8 +32,6 @@ UINib::Objects HelpListViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     card->addSubview(icon);
     card->addSubview(title);
     card->addSubview(desc);
-    cell->setHelpIconImageView(icon);
-    cell->setTitleLabel(title);
-    cell->setDescLabel(desc);
+    cell->outlets_ = {.helpIconImageView = icon, .titleLabel = title, .descLabel = desc};
     return {cell};
 }

@@ -12,18 +12,18 @@ class UILabel;
 // runs its own table and fills and styles the cell itself.
 class HelpListViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UIImageView> helpIconImageView() const { return helpIconImageView_.lock(); }
-    void setHelpIconImageView(const std::shared_ptr<UIImageView>& outlet) { helpIconImageView_ = outlet; }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> descLabel() const { return descLabel_.lock(); }
-    void setDescLabel(const std::shared_ptr<UILabel>& outlet) { descLabel_ = outlet; }
+    // What the nib connects; the cell's view tree owns the views.
+    struct Outlets {
+        std::weak_ptr<UIImageView> helpIconImageView;
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> descLabel;
+    };
+    std::shared_ptr<UIImageView> helpIconImageView() const { return outlets_.helpIconImageView.lock(); }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> descLabel() const { return outlets_.descLabel.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    // Outlets: the cell's view tree owns the views.
-    std::weak_ptr<UIImageView> helpIconImageView_;
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> descLabel_;
+    Outlets outlets_;
 };

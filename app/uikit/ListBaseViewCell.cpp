@@ -25,19 +25,17 @@ void ListBaseViewCell::awakeFromNib() {
     if (auto separator = separatorLineView()) ListPagesStyler::styleSeparatorView(separator);
 }
 
-std::shared_ptr<UIShadowView> ListBaseViewCell::buildCard(double top, double left, double right,
-                                                          double bottom) {
+std::shared_ptr<UIShadowView> ListBaseViewCell::buildCard(double rowHeight, const UIEdgeInsets& margins) {
+    setFrame(CGRect(0, 0, kRowWidth, rowHeight));
     auto content = contentView();
     content->setFrame(bounds());
-    CGSize size = bounds().size;
-    auto card = std::make_shared<UIShadowView>(
-        CGRect(left, top, size.width - left - right, size.height - top - bottom));
+    auto card = std::make_shared<UIShadowView>(margins.inset(bounds()));
     card->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(card);
-    auto topMargin = card->topAnchor().constraintEqualToAnchor(content->topAnchor(), top);
-    auto leftMargin = card->leftAnchor().constraintEqualToAnchor(content->leftAnchor(), left);
-    auto rightMargin = content->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), right);
-    auto bottomMargin = content->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor(), bottom);
+    auto topMargin = card->topAnchor().constraintEqualToAnchor(content->topAnchor(), margins.top);
+    auto leftMargin = card->leftAnchor().constraintEqualToAnchor(content->leftAnchor(), margins.left);
+    auto rightMargin = content->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), margins.right);
+    auto bottomMargin = content->bottomAnchor().constraintEqualToAnchor(card->bottomAnchor(), margins.bottom);
     NSLayoutConstraint::activateConstraints({topMargin, leftMargin, rightMargin, bottomMargin});
     setMainView(card);
     setTopMarginConstraint(topMargin);

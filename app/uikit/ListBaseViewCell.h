@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/uikit/UIEdgeInsets.h"
 #include "platform/uikit/UITableViewCell.h"
 
 class NSLayoutConstraint;
@@ -58,9 +59,32 @@ public:
     // Gives a connected separator the expense pages' separator look.
     void awakeFromNib() override;
 
-    // For the nib builders of row cells: a card in the content view (over the cell's frame)
-    // held by four margin constraints, connected as mainView and the margin outlets.
-    std::shared_ptr<UIShadowView> buildCard(double top, double left, double right, double bottom);
+    // The rows' width, the phone's, at which the nibs are built.
+    static constexpr double kRowWidth = 390;
+    // The list pages' card: 10 points in from either side.
+    static constexpr UIEdgeInsets kCardMargins{0, 10, 0, 10};
+
+    // What a card row's nib is made from: the cell over a row `rowHeight` high and its card.
+    template <class Cell>
+    struct CardCell {
+        std::shared_ptr<Cell> cell;
+        std::shared_ptr<UIShadowView> card;
+    };
+    // The one start of a card row's nib: a new cell with its card built (buildCard).
+    template <class Cell>
+    static CardCell<Cell> makeCardCell(double rowHeight, const UIEdgeInsets& margins = kCardMargins) {
+        auto cell = std::make_shared<Cell>();
+        auto card = cell->buildCard(rowHeight, margins);
+        return {std::move(cell), std::move(card)};
+    }
+    // The cell over a row `rowHeight` high, and in its content view a card inside the margins,
+    // held by four margin constraints, connected as mainView and the margin outlets. For a
+    // builder that fills a cell it is given; others start from makeCardCell.
+    std::shared_ptr<UIShadowView> buildCard(double rowHeight, const UIEdgeInsets& margins = kCardMargins);
+    // The card over the frame the cell has, its margins top, left, right and bottom.
+    std::shared_ptr<UIShadowView> buildCard(double top, double left, double right, double bottom) {
+        return buildCard(frame().height(), {top, left, bottom, right});
+    }
     // After buildCard: a one-point line along the card's bottom, connected as the separator,
     // its leading space (10 points) as separatorLineViewLeftInset. Rows whose layout moves the
     // line's trailing or bottom edge ask for those constraints.

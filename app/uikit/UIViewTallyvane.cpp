@@ -100,3 +100,11 @@ std::shared_ptr<NSLayoutConstraint> UIViewTallyvane::getConstraintWithIdentifier
     }
     return nullptr;
 }
+
+void UIViewTallyvane::addSubviewsForAutoLayout(const std::shared_ptr<UIView>& superview,
+                                               const std::vector<std::shared_ptr<UIView>>& views) {
+    for (const auto& view : views) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        superview->addSubview(view);
+    }
+}

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/uikit/UIRectCorner.h"
 
@@ -11,8 +12,8 @@ class UITableView;
 class UIView;
 
 // What every view can do in the app besides the platform's: a tap action kept on the view, the
-// table it sits in, rounded chosen corners and a constraint looked up by identifier. Main
-// thread only, except roundCorners.
+// table it sits in, rounded chosen corners, a constraint looked up by identifier and subviews
+// added for constraint layout. Main thread only, except roundCorners.
 class UIViewTallyvane {
 public:
     using Action = std::function<void()>;
@@ -32,4 +33,8 @@ public:
     // for its content.
     static std::shared_ptr<NSLayoutConstraint> getConstraintWithIdentifier(
         const std::shared_ptr<UIView>& view, const std::string& identifier);
+    // Adds the views to the superview in order, each placed by constraints alone (its
+    // autoresizing mask makes none), as a nib's views are.
+    static void addSubviewsForAutoLayout(const std::shared_ptr<UIView>& superview,
+                                         const std::vector<std::shared_ptr<UIView>>& views);
 };

@@ -23,10 +23,11 @@ void collect(const std::shared_ptr<UIView>& view, std::vector<std::shared_ptr<UI
 }
 }  // namespace
 
-void UINib::registerNib(const std::string& name, Builder builder) {
+bool UINib::registerNib(const std::string& name, Builder builder) {
     Registry& r = registry();
     std::lock_guard lock(r.mutex);
     r.builders[name] = std::move(builder);
+    return true;
 }
 
 bool UINib::nibExists(const std::string& name) {

@@ -19,10 +19,7 @@
 
 namespace {
 std::shared_ptr<ListBaseViewCell> cardCell() {
-    auto cell = std::make_shared<ListBaseViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 60));
-    cell->buildCard(3, 10, 10, 0);
-    return cell;
+    return ListBaseViewCell::makeCardCell<ListBaseViewCell>(60, {3, 10, 0, 10}).cell;
 }
 
 struct Margins {

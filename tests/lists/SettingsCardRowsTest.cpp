@@ -19,10 +19,7 @@
 namespace {
 template <class Cell>
 std::shared_ptr<Cell> cardCell() {
-    auto cell = std::make_shared<Cell>();
-    cell->setFrame(CGRect(0, 0, 390, 60));
-    cell->buildCard(3, 10, 10, 0);
-    return cell;
+    return ListBaseViewCell::makeCardCell<Cell>(60, {3, 10, 0, 10}).cell;
 }
 }  // namespace
 

@@ -65,9 +65,7 @@ private:
 class AccountSettingsStylerTest : public AppHomeFixture {};
 
 TEST_F(AccountSettingsStylerTest, FormRowsHaveNoMarginsAndOnlyTheLastLosesItsSeparatorEvenAfterReuse) {
-    auto cell = std::make_shared<ListBaseViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 60));
-    cell->buildCard(15, 10, 10, 15);
+    auto cell = ListBaseViewCell::makeCardCell<ListBaseViewCell>(60, {15, 10, 15, 10}).cell;
     cell->buildSeparator();
     for (bool isLast : {true, false, true, false}) {
         SCOPED_TRACE(isLast);

@@ -15,11 +15,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(AccountHeaderViewCell);
+TALLYVANE_REGISTER_NIB(AccountHeaderViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("AccountHeaderViewCell", &AccountHeaderViewCell::buildNib), true);
-
 constexpr double kWidth = 390;
 constexpr double kAvatarSide = 80;
 constexpr double kAvatarTop = 20;
@@ -28,9 +26,7 @@ constexpr double kSide = 15;
 }  // namespace
 
 UINib::Objects AccountHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<AccountHeaderViewCell>();
-    cell->setFrame(CGRect(0, 0, kWidth, kRowHeight));
-    auto card = cell->buildCard(0, 0, 0, 0);
+    auto [cell, card] = makeCardCell<AccountHeaderViewCell>(kRowHeight, UIEdgeInsetsZero);
     auto avatar = std::make_shared<UIImageView>(
         CGRect((kWidth - kAvatarSide) / 2, kAvatarTop, kAvatarSide, kAvatarSide));
     auto name = std::make_shared<UILabel>(CGRect(kSide, 110, kWidth - 2 * kSide, 26));
@@ -43,11 +39,7 @@ UINib::Objects AccountHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&)
     delegateMode->setImage(UIImage::imageNamed("delegate_mode"));
     delegateMode->setHidden(true);
     for (const auto& label : {name, email}) label->setTextAlignment(NSTextAlignment::Center);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{avatar, name, email, edit, delegateMode}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {avatar, name, email, edit, delegateMode});
     NSLayoutConstraint::activateConstraints({
         card->heightAnchor().constraintEqualToConstant(kRowHeight),
         avatar->topAnchor().constraintEqualToAnchor(card->topAnchor(), kAvatarTop),
@@ -69,11 +61,11 @@ UINib::Objects AccountHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&)
         delegateMode->widthAnchor().constraintEqualToConstant(kIconSide),
         delegateMode->heightAnchor().constraintEqualToConstant(kIconSide),
     });
-    cell->setAvatarImageView(avatar);
-    cell->setDisplayNameLabel(name);
-    cell->setEmailLabel(email);
-    cell->setEditProfileIconImageView(edit);
-    cell->setDelegateModeIconImageView(delegateMode);
+    cell->outlets_ = {.avatarImageView = avatar,
+                      .displayNameLabel = name,
+                      .editProfileIconImageView = edit,
+                      .delegateModeIconImageView = delegateMode,
+                      .emailLabel = email};
     return {cell};
 }
 

@@ -17,22 +17,22 @@ class AccountHeaderViewCell : public ListBaseViewCell {
 public:
     static constexpr double kRowHeight = 190;
 
-    std::shared_ptr<UIImageView> avatarImageView() const { return avatarImageView_.lock(); }
-    void setAvatarImageView(const std::shared_ptr<UIImageView>& outlet) { avatarImageView_ = outlet; }
-    std::shared_ptr<UILabel> displayNameLabel() const { return displayNameLabel_.lock(); }
-    void setDisplayNameLabel(const std::shared_ptr<UILabel>& outlet) { displayNameLabel_ = outlet; }
-    std::shared_ptr<UIImageView> editProfileIconImageView() const { return editProfileIconImageView_.lock(); }
-    void setEditProfileIconImageView(const std::shared_ptr<UIImageView>& outlet) {
-        editProfileIconImageView_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UIImageView> avatarImageView;
+        std::weak_ptr<UILabel> displayNameLabel;
+        std::weak_ptr<UIImageView> editProfileIconImageView;
+        std::weak_ptr<UIImageView> delegateModeIconImageView;
+        std::weak_ptr<UILabel> emailLabel;
+    };
+    std::shared_ptr<UIImageView> avatarImageView() const { return outlets_.avatarImageView.lock(); }
+    std::shared_ptr<UILabel> displayNameLabel() const { return outlets_.displayNameLabel.lock(); }
+    std::shared_ptr<UIImageView> editProfileIconImageView() const {
+        return outlets_.editProfileIconImageView.lock();
     }
     std::shared_ptr<UIImageView> delegateModeIconImageView() const {
-        return delegateModeIconImageView_.lock();
+        return outlets_.delegateModeIconImageView.lock();
     }
-    void setDelegateModeIconImageView(const std::shared_ptr<UIImageView>& outlet) {
-        delegateModeIconImageView_ = outlet;
-    }
-    std::shared_ptr<UILabel> emailLabel() const { return emailLabel_.lock(); }
-    void setEmailLabel(const std::shared_ptr<UILabel>& outlet) { emailLabel_ = outlet; }
+    std::shared_ptr<UILabel> emailLabel() const { return outlets_.emailLabel.lock(); }
     const ScriptValue& onEditProfileCallback() const { return onEditProfileCallback_; }
     void setOnEditProfileCallback(ScriptValue callback) { onEditProfileCallback_ = std::move(callback); }
     bool isInDelegateMode() const { return isInDelegateMode_; }
@@ -50,11 +50,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIImageView> avatarImageView_;
-    std::weak_ptr<UILabel> displayNameLabel_;
-    std::weak_ptr<UIImageView> editProfileIconImageView_;
-    std::weak_ptr<UIImageView> delegateModeIconImageView_;
-    std::weak_ptr<UILabel> emailLabel_;
+    Outlets outlets_;
     ScriptValue onEditProfileCallback_;
     bool isInDelegateMode_ = false;
 };
