@@ -8,19 +8,15 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(LoadingListItemViewCell);
+TALLYVANE_REGISTER_NIB(LoadingListItemViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("LoadingListItemViewCell", &LoadingListItemViewCell::buildNib), true);
-
 constexpr double kSpinnerSide = 24;
 constexpr double kGap = 10;
 }  // namespace
 
 UINib::Objects LoadingListItemViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<LoadingListItemViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 60));
-    auto card = cell->buildCard(0, 0, 0, 0);
+    auto [cell, card] = makeCardCell<LoadingListItemViewCell>(60, UIEdgeInsetsZero);
     auto spinner = std::make_shared<TallyvaneLoadingSpinner>(CGRect(20, 18, kSpinnerSide, kSpinnerSide));
     spinner->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto title = std::make_shared<UILabel>(CGRect(20 + kSpinnerSide + kGap, 20, 300, 20));
@@ -36,8 +32,7 @@ UINib::Objects LoadingListItemViewCell::buildNib(const std::shared_ptr<NSObject>
         title->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
         card->trailingAnchor().constraintGreaterThanOrEqualToAnchor(title->trailingAnchor(), 20),
     });
-    cell->setTitleLabel(title);
-    cell->setLoadingSpinner(spinner);
+    cell->outlets_ = {.titleLabel = title, .loadingSpinner = spinner};
     return {cell};
 }
 

@@ -13,12 +13,12 @@ class UILabel;
 // wakes and is never stopped, so a reused cell keeps turning.
 class LoadingListItemViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& label) { titleLabel_ = label; }
-    std::shared_ptr<TallyvaneLoadingSpinner> loadingSpinner() const { return loadingSpinner_.lock(); }
-    void setLoadingSpinner(const std::shared_ptr<TallyvaneLoadingSpinner>& spinner) {
-        loadingSpinner_ = spinner;
-    }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<TallyvaneLoadingSpinner> loadingSpinner;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<TallyvaneLoadingSpinner> loadingSpinner() const { return outlets_.loadingSpinner.lock(); }
 
     void awakeFromNib() override;
 
@@ -26,6 +26,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<TallyvaneLoadingSpinner> loadingSpinner_;
+    Outlets outlets_;
 };

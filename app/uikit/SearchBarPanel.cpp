@@ -12,10 +12,9 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIViewAutoLayout.h"
 
-namespace {
-const std::string kNibName = "SearchBarPanel";
-[[maybe_unused]] const bool kNibRegistered = (UINib::registerNib(kNibName, &SearchBarPanel::buildNib), true);
+TALLYVANE_REGISTER_NIB(SearchBarPanel);
 
+namespace {
 constexpr double kIconWidth = 16;
 
 template <class T>
@@ -58,10 +57,10 @@ UINib::Objects SearchBarPanel::buildNib(const std::shared_ptr<NSObject>&) {
         field->bottomAnchor().constraintEqualToAnchor(container->bottomAnchor()),
     });
 
-    panel->searchBar_ = field;
-    panel->searchIconImageView_ = icon;
-    panel->searchBarContainer_ = container;
-    panel->searchIconWidthConstraint_ = width;
+    panel->outlets_ = {.searchBar = field,
+                       .searchIconImageView = icon,
+                       .searchBarContainer = container,
+                       .searchIconWidthConstraint = width};
     return {panel};
 }
 

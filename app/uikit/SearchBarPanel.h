@@ -22,17 +22,17 @@ public:
     // shadow card, its field without auto-capitalisation. Null when the nib holds no panel.
     static std::shared_ptr<SearchBarPanel> loadIntoBanner(const std::shared_ptr<UIView>& banner);
 
-    std::shared_ptr<UITextField> searchBar() const { return searchBar_.lock(); }
-    void setSearchBar(const std::shared_ptr<UITextField>& field) { searchBar_ = field; }
-    std::shared_ptr<UIImageView> searchIconImageView() const { return searchIconImageView_.lock(); }
-    void setSearchIconImageView(const std::shared_ptr<UIImageView>& view) { searchIconImageView_ = view; }
-    std::shared_ptr<UIView> searchBarContainer() const { return searchBarContainer_.lock(); }
-    void setSearchBarContainer(const std::shared_ptr<UIView>& view) { searchBarContainer_ = view; }
+    struct Outlets {
+        std::weak_ptr<UITextField> searchBar;
+        std::weak_ptr<UIImageView> searchIconImageView;
+        std::weak_ptr<UIView> searchBarContainer;
+        std::weak_ptr<NSLayoutConstraint> searchIconWidthConstraint;
+    };
+    std::shared_ptr<UITextField> searchBar() const { return outlets_.searchBar.lock(); }
+    std::shared_ptr<UIImageView> searchIconImageView() const { return outlets_.searchIconImageView.lock(); }
+    std::shared_ptr<UIView> searchBarContainer() const { return outlets_.searchBarContainer.lock(); }
     std::shared_ptr<NSLayoutConstraint> searchIconWidthConstraint() const {
-        return searchIconWidthConstraint_.lock();
-    }
-    void setSearchIconWidthConstraint(const std::shared_ptr<NSLayoutConstraint>& constraint) {
-        searchIconWidthConstraint_ = constraint;
+        return outlets_.searchIconWidthConstraint.lock();
     }
 
     // Icon width 16 when shown, 0 when hidden; no animation, no layout pass.
@@ -42,8 +42,5 @@ public:
     void awakeFromNib() override;
 
 private:
-    std::weak_ptr<UITextField> searchBar_;
-    std::weak_ptr<UIImageView> searchIconImageView_;
-    std::weak_ptr<UIView> searchBarContainer_;
-    std::weak_ptr<NSLayoutConstraint> searchIconWidthConstraint_;
+    Outlets outlets_;
 };

@@ -7,20 +7,16 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(SectionHeaderViewCell);
+TALLYVANE_REGISTER_NIB(SectionHeaderViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("SectionHeaderViewCell", &SectionHeaderViewCell::buildNib), true);
-
 constexpr double kTitleTop = 15;
 constexpr double kTitleBottom = 10;
 constexpr double kTitleSide = 10;
 }  // namespace
 
 UINib::Objects SectionHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<SectionHeaderViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 45));
-    auto card = cell->buildCard(0, 0, 0, 0);
+    auto [cell, card] = makeCardCell<SectionHeaderViewCell>(45, UIEdgeInsetsZero);
     auto title = std::make_shared<UILabel>(CGRect(kTitleSide, kTitleTop, 370, 20));
     title->setTranslatesAutoresizingMaskIntoConstraints(false);
     card->addSubview(title);
@@ -32,8 +28,8 @@ UINib::Objects SectionHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&)
         title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kTitleSide),
         card->trailingAnchor().constraintEqualToAnchor(title->trailingAnchor(), kTitleSide),
     });
-    cell->setTitleLabel(title);
-    cell->setTitleLabelTopMarginConstraint(top);
-    cell->setTitleLabelBottomMarginConstraint(bottom);
+    cell->outlets_ = {.titleLabel = title,
+                      .titleLabelTopMarginConstraint = top,
+                      .titleLabelBottomMarginConstraint = bottom};
     return {cell};
 }

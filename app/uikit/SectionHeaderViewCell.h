@@ -12,26 +12,22 @@ class UILabel;
 // behaviour of its own: page delegates set the title and apply one of the header styles.
 class SectionHeaderViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& label) { titleLabel_ = label; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<NSLayoutConstraint> titleLabelTopMarginConstraint;
+        std::weak_ptr<NSLayoutConstraint> titleLabelBottomMarginConstraint;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
     std::shared_ptr<NSLayoutConstraint> titleLabelTopMarginConstraint() const {
-        return titleLabelTopMarginConstraint_.lock();
-    }
-    void setTitleLabelTopMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        titleLabelTopMarginConstraint_ = c;
+        return outlets_.titleLabelTopMarginConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> titleLabelBottomMarginConstraint() const {
-        return titleLabelBottomMarginConstraint_.lock();
-    }
-    void setTitleLabelBottomMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        titleLabelBottomMarginConstraint_ = c;
+        return outlets_.titleLabelBottomMarginConstraint.lock();
     }
 
     // The nib's builder: a card over the whole width with the title inside it.
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<NSLayoutConstraint> titleLabelTopMarginConstraint_;
-    std::weak_ptr<NSLayoutConstraint> titleLabelBottomMarginConstraint_;
+    Outlets outlets_;
 };

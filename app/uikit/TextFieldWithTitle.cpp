@@ -39,10 +39,10 @@ public:
     std::weak_ptr<TextFieldWithTitleDelegate> delegate;
 };
 
+TALLYVANE_REGISTER_NIB(TextFieldWithTitle);
+
 namespace {
 const std::string kNibName = "TextFieldWithTitle";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &TextFieldWithTitle::buildNib), true);
 
 constexpr double kAnimationDuration = 0.15;
 constexpr double kToolbarHeight = 35;
@@ -98,23 +98,23 @@ UINib::Objects TextFieldWithTitle::buildNib(const std::shared_ptr<NSObject>&) {
         line->heightAnchor().constraintEqualToConstant(1),
     });
 
-    widget->staticPlaceholderLabel_ = title;
-    widget->textField_ = field;
-    widget->textFieldTrailingConstraint_ = trailing;
-    widget->textFieldTopToViewVerticalConstraint_ = top;
-    widget->staticPlaceholderVerticalCenteredToTextFieldConstraint_ = centred;
-    widget->bottomLine_ = line;
+    widget->outlets_ = {.staticPlaceholderLabel = title,
+                        .textField = field,
+                        .textFieldTrailingConstraint = trailing,
+                        .textFieldTopToViewVerticalConstraint = top,
+                        .staticPlaceholderVerticalCenteredToTextFieldConstraint = centred,
+                        .bottomLine = line};
     return {widget};
 }
 
 void TextFieldWithTitle::awakeFromNib() {
     UIView::awakeFromNib();
-    auto field = outlet(textField_);
+    auto field = outlet(outlets_.textField);
     field->setDelegate(sharedFromThis<TextFieldWithTitle>());
     styleTextField();
     styleTitleAsPlaceholder();
     updateBottomLineColor();
-    outlet(textFieldTrailingConstraint_)->setPriority(999);
+    outlet(outlets_.textFieldTrailingConstraint)->setPriority(999);
     std::weak_ptr<TextFieldWithTitle> weak = sharedFromThis<TextFieldWithTitle>();
     field->addTarget(
         weak,
@@ -125,7 +125,7 @@ void TextFieldWithTitle::awakeFromNib() {
 }
 
 TextFieldWithTitle::TextFieldType TextFieldWithTitle::textFieldType() const {
-    switch (outlet(textField_)->keyboardType()) {
+    switch (outlet(outlets_.textField)->keyboardType()) {
         case UIKeyboardType::PhonePad:
             return TextFieldType::phonePad;
         case UIKeyboardType::EmailAddress:
@@ -138,7 +138,7 @@ TextFieldWithTitle::TextFieldType TextFieldWithTitle::textFieldType() const {
 }
 
 void TextFieldWithTitle::setTextFieldType(TextFieldType type) {
-    auto field = outlet(textField_);
+    auto field = outlet(outlets_.textField);
     if (type == TextFieldType::generic) {
         field->setKeyboardType(UIKeyboardType::Default);
         field->setAutocorrectionType(UITextAutocorrectionType::Default);
@@ -155,19 +155,20 @@ void TextFieldWithTitle::setTextFieldType(TextFieldType type) {
 }
 
 TextFieldWithTitle::TextFieldReturnKeyType TextFieldWithTitle::returnKeyType() const {
-    return outlet(textField_)->returnKeyType() == UIReturnKeyType::Next ? TextFieldReturnKeyType::next
-                                                                        : TextFieldReturnKeyType::done;
+    return outlet(outlets_.textField)->returnKeyType() == UIReturnKeyType::Next
+               ? TextFieldReturnKeyType::next
+               : TextFieldReturnKeyType::done;
 }
 
 void TextFieldWithTitle::setReturnKeyType(TextFieldReturnKeyType type) {
-    outlet(textField_)
+    outlet(outlets_.textField)
         ->setReturnKeyType(type == TextFieldReturnKeyType::next ? UIReturnKeyType::Next
                                                                 : UIReturnKeyType::Done);
 }
 
 void TextFieldWithTitle::setIsReadOnly(bool readOnly) {
     isReadOnly_ = readOnly;
-    outlet(textField_)->setUserInteractionEnabled(!isReadOnly_);
+    outlet(outlets_.textField)->setUserInteractionEnabled(!isReadOnly_);
 }
 
 void TextFieldWithTitle::setPreviousTextField(const std::shared_ptr<TextFieldWithTitle>& field) {
@@ -187,15 +188,15 @@ void TextFieldWithTitle::setShowDoneButton(bool show) {
 
 void TextFieldWithTitle::setIsSecureTextField(bool secure) {
     isSecureTextField_ = secure;
-    outlet(textField_)->setSecureTextEntry(isSecureTextField_);
+    outlet(outlets_.textField)->setSecureTextEntry(isSecureTextField_);
 }
 
 bool TextFieldWithTitle::isTextFieldFirstResponder() const {
-    return outlet(textField_)->isFirstResponder();
+    return outlet(outlets_.textField)->isFirstResponder();
 }
 
 bool TextFieldWithTitle::isEmpty() const {
-    return outlet(textField_)->text().empty();
+    return outlet(outlets_.textField)->text().empty();
 }
 
 void TextFieldWithTitle::addDelegate(const std::shared_ptr<TextFieldWithTitleDelegate>& delegate) {
@@ -207,7 +208,7 @@ void TextFieldWithTitle::activate() {
 }
 
 bool TextFieldWithTitle::isTextFieldHidden() const {
-    return outlet(textField_)->isHidden();
+    return outlet(outlets_.textField)->isHidden();
 }
 
 void TextFieldWithTitle::toggle() {
@@ -219,16 +220,16 @@ void TextFieldWithTitle::toggle() {
 }
 
 std::optional<std::string> TextFieldWithTitle::text() const {
-    return outlet(textField_)->text();
+    return outlet(outlets_.textField)->text();
 }
 
 void TextFieldWithTitle::setText(std::optional<std::string> text) {
     auto self = sharedFromThis<TextFieldWithTitle>();
     DispatchQueue::main().async([self, text = std::move(text)] {
         self->styleTitleRaised();
-        outlet(self->staticPlaceholderVerticalCenteredToTextFieldConstraint_)->setActive(false);
-        outlet(self->textFieldTopToViewVerticalConstraint_)->setActive(true);
-        auto field = outlet(self->textField_);
+        outlet(self->outlets_.staticPlaceholderVerticalCenteredToTextFieldConstraint)->setActive(false);
+        outlet(self->outlets_.textFieldTopToViewVerticalConstraint)->setActive(true);
+        auto field = outlet(self->outlets_.textField);
         field->setHidden(false);
         self->layoutIfNeeded();
         field->setText(text.value_or(""));
@@ -238,8 +239,8 @@ void TextFieldWithTitle::setText(std::optional<std::string> text) {
 void TextFieldWithTitle::moveTitle(bool raised) {
     auto self = sharedFromThis<TextFieldWithTitle>();
     UIView::animate(kAnimationDuration, [self, raised] {
-        auto centred = outlet(self->staticPlaceholderVerticalCenteredToTextFieldConstraint_);
-        auto top = outlet(self->textFieldTopToViewVerticalConstraint_);
+        auto centred = outlet(self->outlets_.staticPlaceholderVerticalCenteredToTextFieldConstraint);
+        auto top = outlet(self->outlets_.textFieldTopToViewVerticalConstraint);
         if (raised) {
             centred->setActive(false);
             top->setActive(true);
@@ -247,13 +248,13 @@ void TextFieldWithTitle::moveTitle(bool raised) {
             centred->setActive(true);
             top->setActive(false);
         }
-        outlet(self->textField_)->setHidden(!raised);
+        outlet(self->outlets_.textField)->setHidden(!raised);
         self->layoutIfNeeded();
     });
 }
 
 void TextFieldWithTitle::raiseTitle() {
-    auto field = outlet(textField_);
+    auto field = outlet(outlets_.textField);
     if (!isEmpty()) {
         field->becomeFirstResponder();
         return;
@@ -264,7 +265,7 @@ void TextFieldWithTitle::raiseTitle() {
 }
 
 void TextFieldWithTitle::lowerTitle() {
-    auto field = outlet(textField_);
+    auto field = outlet(outlets_.textField);
     if (!isEmpty()) {
         field->becomeFirstResponder();
         return;
@@ -275,23 +276,23 @@ void TextFieldWithTitle::lowerTitle() {
 }
 
 void TextFieldWithTitle::styleTextField() {
-    outlet(textField_)->setFont(UIFontTallyvane::appFontRegularOfSize(15));
+    outlet(outlets_.textField)->setFont(UIFontTallyvane::appFontRegularOfSize(15));
 }
 
 void TextFieldWithTitle::styleTitleRaised() {
-    auto title = outlet(staticPlaceholderLabel_);
+    auto title = outlet(outlets_.staticPlaceholderLabel);
     title->setTextColor(UIColorTallyvane::brandGreen());
     title->setFont(UIFontTallyvane::appFontBoldOfSize(10));
 }
 
 void TextFieldWithTitle::updateBottomLineColor() {
-    outlet(bottomLine_)
+    outlet(outlets_.bottomLine)
         ->setBackgroundColor(isTextFieldFirstResponder() ? UIColorTallyvane::brandGreen()
                                                          : UIColorTallyvane::border());
 }
 
 void TextFieldWithTitle::styleTitleAsPlaceholder() {
-    auto title = outlet(staticPlaceholderLabel_);
+    auto title = outlet(outlets_.staticPlaceholderLabel);
     title->setTextColor(UIColorTallyvane::textSupporting());
     title->setFont(UIFontTallyvane::appFontRegularOfSize(15));
 }
@@ -312,7 +313,7 @@ bool TextFieldWithTitle::textFieldShouldReturn(UITextField&) {
 }
 
 void TextFieldWithTitle::setTitle(const std::string& title) {
-    outlet(staticPlaceholderLabel_)->setText(title);
+    outlet(outlets_.staticPlaceholderLabel)->setText(title);
 }
 
 void TextFieldWithTitle::textFieldDidChange() {
@@ -322,7 +323,7 @@ void TextFieldWithTitle::textFieldDidChange() {
 }
 
 void TextFieldWithTitle::updateInputAccessoryToolbar() {
-    auto field = outlet(textField_);
+    auto field = outlet(outlets_.textField);
     auto previous = previousTextField();
     auto next = nextTextField();
     if (!previous && !next && !showDoneButton_) {

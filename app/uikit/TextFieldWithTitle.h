@@ -35,18 +35,27 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<UILabel> staticPlaceholderLabel() const { return staticPlaceholderLabel_.lock(); }
-    std::shared_ptr<UITextField> textField() const { return textField_.lock(); }
+    // The constraints switched off and on are held strongly: an inactive one has no other owner.
+    struct Outlets {
+        std::weak_ptr<UILabel> staticPlaceholderLabel;
+        std::weak_ptr<UITextField> textField;
+        std::shared_ptr<NSLayoutConstraint> textFieldTrailingConstraint;
+        std::shared_ptr<NSLayoutConstraint> textFieldTopToViewVerticalConstraint;
+        std::shared_ptr<NSLayoutConstraint> staticPlaceholderVerticalCenteredToTextFieldConstraint;
+        std::weak_ptr<UIView> bottomLine;
+    };
+    std::shared_ptr<UILabel> staticPlaceholderLabel() const { return outlets_.staticPlaceholderLabel.lock(); }
+    std::shared_ptr<UITextField> textField() const { return outlets_.textField.lock(); }
     std::shared_ptr<NSLayoutConstraint> textFieldTrailingConstraint() const {
-        return textFieldTrailingConstraint_;
+        return outlets_.textFieldTrailingConstraint;
     }
     std::shared_ptr<NSLayoutConstraint> textFieldTopToViewVerticalConstraint() const {
-        return textFieldTopToViewVerticalConstraint_;
+        return outlets_.textFieldTopToViewVerticalConstraint;
     }
     std::shared_ptr<NSLayoutConstraint> staticPlaceholderVerticalCenteredToTextFieldConstraint() const {
-        return staticPlaceholderVerticalCenteredToTextFieldConstraint_;
+        return outlets_.staticPlaceholderVerticalCenteredToTextFieldConstraint;
     }
-    std::shared_ptr<UIView> bottomLine() const { return bottomLine_.lock(); }
+    std::shared_ptr<UIView> bottomLine() const { return outlets_.bottomLine.lock(); }
 
     TextFieldType textFieldType() const;
     void setTextFieldType(TextFieldType type);
@@ -101,13 +110,7 @@ private:
     void moveTitle(bool raised);
     void tellDelegates(const std::function<void(WeakTextFieldWithTitleDelegatWrapper&)>& report);
 
-    std::weak_ptr<UILabel> staticPlaceholderLabel_;
-    std::weak_ptr<UITextField> textField_;
-    // Held strongly: the title constraint that is switched off would otherwise be gone.
-    std::shared_ptr<NSLayoutConstraint> textFieldTrailingConstraint_;
-    std::shared_ptr<NSLayoutConstraint> textFieldTopToViewVerticalConstraint_;
-    std::shared_ptr<NSLayoutConstraint> staticPlaceholderVerticalCenteredToTextFieldConstraint_;
-    std::weak_ptr<UIView> bottomLine_;
+    Outlets outlets_;
     std::vector<std::shared_ptr<WeakTextFieldWithTitleDelegatWrapper>> delegates_;
     bool isReadOnly_ = false;
     std::weak_ptr<TextFieldWithTitle> previousTextField_;

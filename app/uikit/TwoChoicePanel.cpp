@@ -13,11 +13,9 @@
 #include "platform/uikit/UIViewAutoLayout.h"
 
 TALLYVANE_REGISTER_CLASS(TwoChoicePanel);
+TALLYVANE_REGISTER_NIB(TwoChoicePanel);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("TwoChoicePanel", &TwoChoicePanel::buildNib), true);
-
 constexpr double kButtonHeight = 36;
 constexpr double kSideInset = 5;
 constexpr double kMargin = 10;
@@ -55,10 +53,10 @@ UINib::Objects TwoChoicePanel::buildNib(const std::shared_ptr<NSObject>&) {
         sharedWidth,
         panel->trailingAnchor().constraintEqualToAnchor(right->trailingAnchor(), kMargin),
     });
-    panel->setLeftButton(left);
-    panel->setRightButton(right);
-    panel->setLeftButtonHeightConstraint(leftHeight);
-    panel->setRightButtonHeightConstraint(rightHeight);
+    panel->outlets_ = {.leftButton = left,
+                       .rightButton = right,
+                       .leftButtonHeightConstraint = leftHeight,
+                       .rightButtonHeightConstraint = rightHeight};
     return {panel};
 }
 

@@ -17,21 +17,19 @@ class TwoChoicePanel : public UIView {
 public:
     using UIView::UIView;
 
-    std::shared_ptr<UIButton> leftButton() const { return leftButton_.lock(); }
-    void setLeftButton(const std::shared_ptr<UIButton>& button) { leftButton_ = button; }
-    std::shared_ptr<UIButton> rightButton() const { return rightButton_.lock(); }
-    void setRightButton(const std::shared_ptr<UIButton>& button) { rightButton_ = button; }
+    struct Outlets {
+        std::weak_ptr<UIButton> leftButton;
+        std::weak_ptr<UIButton> rightButton;
+        std::weak_ptr<NSLayoutConstraint> leftButtonHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> rightButtonHeightConstraint;
+    };
+    std::shared_ptr<UIButton> leftButton() const { return outlets_.leftButton.lock(); }
+    std::shared_ptr<UIButton> rightButton() const { return outlets_.rightButton.lock(); }
     std::shared_ptr<NSLayoutConstraint> leftButtonHeightConstraint() const {
-        return leftButtonHeightConstraint_.lock();
-    }
-    void setLeftButtonHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        leftButtonHeightConstraint_ = c;
+        return outlets_.leftButtonHeightConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> rightButtonHeightConstraint() const {
-        return rightButtonHeightConstraint_.lock();
-    }
-    void setRightButtonHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        rightButtonHeightConstraint_ = c;
+        return outlets_.rightButtonHeightConstraint.lock();
     }
 
     // Each button, left then right: tail truncation, 5 points of inset at either side, 36 high.
@@ -50,8 +48,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIButton> leftButton_;
-    std::weak_ptr<UIButton> rightButton_;
-    std::weak_ptr<NSLayoutConstraint> leftButtonHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> rightButtonHeightConstraint_;
+    Outlets outlets_;
 };

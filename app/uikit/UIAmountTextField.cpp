@@ -8,6 +8,7 @@
 
 #include "app/runtime/AppUtils.h"
 #include "app/uikit/UIUtils.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -18,11 +19,9 @@
 #include "platform/uikit/UIToolbar.h"
 
 TALLYVANE_REGISTER_CLASS(UIAmountTextField);
+TALLYVANE_REGISTER_NIB(UIAmountTextField);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("UIAmountTextField", &UIAmountTextField::buildNib), true);
-
 constexpr double kPrefixWidth = 40;
 
 bool containsAny(const std::string& text, std::string_view characters) {
@@ -55,10 +54,7 @@ UINib::Objects UIAmountTextField::buildNib(const std::shared_ptr<NSObject>&) {
     auto field = std::make_shared<UIAmountTextField>(CGRect(0, 0, 200, 30));
     auto prefix = std::make_shared<UILabel>(CGRect(0, 0, kPrefixWidth, 30));
     auto text = std::make_shared<UITextField>(CGRect(kPrefixWidth, 0, 200 - kPrefixWidth, 30));
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{prefix, text}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        field->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(field, {prefix, text});
     NSLayoutConstraint::activateConstraints({
         prefix->leadingAnchor().constraintEqualToAnchor(field->leadingAnchor()),
         prefix->topAnchor().constraintEqualToAnchor(field->topAnchor()),
@@ -68,8 +64,7 @@ UINib::Objects UIAmountTextField::buildNib(const std::shared_ptr<NSObject>&) {
         field->bottomAnchor().constraintEqualToAnchor(text->bottomAnchor()),
         field->trailingAnchor().constraintEqualToAnchor(text->trailingAnchor()),
     });
-    field->setPrefixLabel(prefix);
-    field->setTextField(text);
+    field->outlets_ = {.prefixLabel = prefix, .textField = text};
     return {field};
 }
 

@@ -25,10 +25,12 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<UILabel> prefixLabel() const { return prefixLabel_.lock(); }
-    void setPrefixLabel(const std::shared_ptr<UILabel>& outlet) { prefixLabel_ = outlet; }
-    std::shared_ptr<UITextField> textField() const { return textField_.lock(); }
-    void setTextField(const std::shared_ptr<UITextField>& outlet) { textField_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> prefixLabel;
+        std::weak_ptr<UITextField> textField;
+    };
+    std::shared_ptr<UILabel> prefixLabel() const { return outlets_.prefixLabel.lock(); }
+    std::shared_ptr<UITextField> textField() const { return outlets_.textField.lock(); }
 
     int decimalPlaces() const { return decimalPlaces_; }
     // Below 1 the number pad, else the decimal pad.
@@ -70,8 +72,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> prefixLabel_;
-    std::weak_ptr<UITextField> textField_;
+    Outlets outlets_;
     int decimalPlaces_ = 0;
     FocusCallback onFocusChangedCallback_ = [](const std::string&, bool) {};
     TextCallback onTextChangedCallback_ = [](const std::string&) {};
