@@ -19,8 +19,7 @@ TALLYVANE_REGISTER_CLASS(BottomDrawerModalViewController);
 
 namespace {
 const std::string kViewName = "BottomDrawerModalView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &BottomDrawerModalViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, BottomDrawerModalViewController::buildNib);
 }  // namespace
 
 BottomDrawerModalViewController::BottomDrawerModalViewController() = default;

@@ -23,8 +23,7 @@ TALLYVANE_REGISTER_CLASS(GenericTwoChoiceModalViewController);
 
 namespace {
 const std::string kViewName = "GenericTwoChoiceModalView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &GenericTwoChoiceModalViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, GenericTwoChoiceModalViewController::buildNib);
 
 bool isRoundedCardIcon(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),

@@ -17,8 +17,7 @@ TALLYVANE_REGISTER_CLASS(GenericWarningModalViewController);
 
 namespace {
 const std::string kViewName = "GenericWarningModalView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &GenericWarningModalViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, GenericWarningModalViewController::buildNib);
 
 // The small black square with the text-presentation selector, then one space.
 const std::string kBullet = "\u25AA\uFE0E ";

@@ -19,8 +19,7 @@ TALLYVANE_REGISTER_CLASS(ValidateCodeModalViewController);
 
 namespace {
 const std::string kViewName = "ValidateCodeModalView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &ValidateCodeModalViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, ValidateCodeModalViewController::buildNib);
 }  // namespace
 
 ValidateCodeModalViewController::ValidateCodeModalViewController() = default;
