@@ -2,6 +2,7 @@
 
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIImageViewLoading.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -10,11 +11,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ContactViewCell);
+TALLYVANE_REGISTER_NIB(ContactViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ContactViewCell", &ContactViewCell::buildNib), true);
-
 constexpr double kRowHeight = 60;
 constexpr double kAvatarSide = 40;
 constexpr double kCheckmarkSide = 20;
@@ -36,11 +35,7 @@ UINib::Objects ContactViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto line = std::make_shared<UIView>(CGRect(kSide, kRowHeight - 1, 390 - kSide, 1));
     main->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(main);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{avatar, name, checkmark, line}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        main->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(main, {avatar, name, checkmark, line});
     auto topSpace = main->topAnchor().constraintEqualToAnchor(content->topAnchor());
     NSLayoutConstraint::activateConstraints({
         topSpace,
@@ -63,12 +58,12 @@ UINib::Objects ContactViewCell::buildNib(const std::shared_ptr<NSObject>&) {
         line->bottomAnchor().constraintEqualToAnchor(main->bottomAnchor()),
         line->heightAnchor().constraintEqualToConstant(1),
     });
-    cell->setGravatarImageView(avatar);
-    cell->setDisplayNameLabel(name);
-    cell->setSelectedIconImageView(checkmark);
-    cell->setLineView(line);
-    cell->setMainView(main);
-    cell->setTopSpaceConstraint(topSpace);
+    cell->outlets_ = {.gravatarImageView = avatar,
+                      .displayNameLabel = name,
+                      .selectedIconImageView = checkmark,
+                      .lineView = line,
+                      .mainView = main,
+                      .topSpaceConstraint = topSpace};
     return {cell};
 }
 

@@ -14,21 +14,23 @@ class UILabel;
 // a checkmark while the row is selected and a separator line. A plain table cell, not a card.
 class ContactViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<UIImageView> gravatarImageView() const { return gravatarImageView_.lock(); }
-    void setGravatarImageView(const std::shared_ptr<UIImageView>& outlet) { gravatarImageView_ = outlet; }
-    std::shared_ptr<UILabel> displayNameLabel() const { return displayNameLabel_.lock(); }
-    void setDisplayNameLabel(const std::shared_ptr<UILabel>& outlet) { displayNameLabel_ = outlet; }
-    std::shared_ptr<UIImageView> selectedIconImageView() const { return selectedIconImageView_.lock(); }
-    void setSelectedIconImageView(const std::shared_ptr<UIImageView>& outlet) {
-        selectedIconImageView_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UIImageView> gravatarImageView;
+        std::weak_ptr<UILabel> displayNameLabel;
+        std::weak_ptr<UIImageView> selectedIconImageView;
+        std::weak_ptr<UIView> lineView;
+        std::weak_ptr<UIView> mainView;
+        std::weak_ptr<NSLayoutConstraint> topSpaceConstraint;
+    };
+    std::shared_ptr<UIImageView> gravatarImageView() const { return outlets_.gravatarImageView.lock(); }
+    std::shared_ptr<UILabel> displayNameLabel() const { return outlets_.displayNameLabel.lock(); }
+    std::shared_ptr<UIImageView> selectedIconImageView() const {
+        return outlets_.selectedIconImageView.lock();
     }
-    std::shared_ptr<UIView> lineView() const { return lineView_.lock(); }
-    void setLineView(const std::shared_ptr<UIView>& outlet) { lineView_ = outlet; }
-    std::shared_ptr<UIView> mainView() const { return mainView_.lock(); }
-    void setMainView(const std::shared_ptr<UIView>& outlet) { mainView_ = outlet; }
-    std::shared_ptr<NSLayoutConstraint> topSpaceConstraint() const { return topSpaceConstraint_.lock(); }
-    void setTopSpaceConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        topSpaceConstraint_ = outlet;
+    std::shared_ptr<UIView> lineView() const { return outlets_.lineView.lock(); }
+    std::shared_ptr<UIView> mainView() const { return outlets_.mainView.lock(); }
+    std::shared_ptr<NSLayoutConstraint> topSpaceConstraint() const {
+        return outlets_.topSpaceConstraint.lock();
     }
 
     bool hasExtraTopPadding() const { return hasExtraTopPadding_; }
@@ -53,11 +55,6 @@ private:
     void updateSelectedIcon();
     void updateTopSpace();
 
-    std::weak_ptr<UIImageView> gravatarImageView_;
-    std::weak_ptr<UILabel> displayNameLabel_;
-    std::weak_ptr<UIImageView> selectedIconImageView_;
-    std::weak_ptr<UIView> lineView_;
-    std::weak_ptr<UIView> mainView_;
-    std::weak_ptr<NSLayoutConstraint> topSpaceConstraint_;
+    Outlets outlets_;
     bool hasExtraTopPadding_ = false;
 };

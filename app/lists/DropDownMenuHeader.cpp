@@ -4,11 +4,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(DropDownMenuHeader);
+TALLYVANE_REGISTER_NIB_NAMED("DropDownMenuHeaderViewCell", DropDownMenuHeader::buildNib);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("DropDownMenuHeaderViewCell", &DropDownMenuHeader::buildNib), true);
-
 constexpr double kRowWidth = 375;
 constexpr double kRowHeight = 32;
 constexpr double kSide = 15;
@@ -26,7 +24,6 @@ UINib::Objects DropDownMenuHeader::buildNib(const std::shared_ptr<NSObject>&) {
     auto caption = std::make_shared<UILabel>(CGRect(0, kCaptionTop, width, kCaptionHeight));
     containing->addSubview(caption);
     content->addSubview(containing);
-    cell->setRowHeaderLabel(caption);
-    cell->setContainingView(containing);
+    cell->outlets_ = {.rowHeaderLabel = caption, .containingView = containing};
     return {cell};
 }

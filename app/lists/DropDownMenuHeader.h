@@ -11,15 +11,15 @@ class UIView;
 // A caption of the drop-down menu (nib "DropDownMenuHeaderViewCell"). The menu fills it.
 class DropDownMenuHeader : public UITableViewCell {
 public:
-    std::shared_ptr<UILabel> rowHeaderLabel() const { return rowHeaderLabel_.lock(); }
-    void setRowHeaderLabel(const std::shared_ptr<UILabel>& outlet) { rowHeaderLabel_ = outlet; }
-    std::shared_ptr<UIView> containingView() const { return containingView_.lock(); }
-    void setContainingView(const std::shared_ptr<UIView>& outlet) { containingView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> rowHeaderLabel;
+        std::weak_ptr<UIView> containingView;
+    };
+    std::shared_ptr<UILabel> rowHeaderLabel() const { return outlets_.rowHeaderLabel.lock(); }
+    std::shared_ptr<UIView> containingView() const { return outlets_.containingView.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    // Outlets: the cell's view tree owns the views.
-    std::weak_ptr<UILabel> rowHeaderLabel_;
-    std::weak_ptr<UIView> containingView_;
+    Outlets outlets_;
 };

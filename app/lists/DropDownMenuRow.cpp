@@ -6,11 +6,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(DropDownMenuRow);
+TALLYVANE_REGISTER_NIB_NAMED("DropDownMenuItemViewCell", DropDownMenuRow::buildNib);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("DropDownMenuItemViewCell", &DropDownMenuRow::buildNib), true);
-
 constexpr double kRowWidth = 375;
 constexpr double kRowHeight = 45;
 constexpr double kRestX = 15;
@@ -37,9 +35,7 @@ UINib::Objects DropDownMenuRow::buildNib(const std::shared_ptr<NSObject>&) {
     containing->addSubview(icon);
     containing->addSubview(text);
     content->addSubview(containing);
-    cell->setIconImageView(icon);
-    cell->setRowTextLabel(text);
-    cell->setContainingView(containing);
+    cell->outlets_ = {.iconImageView = icon, .rowTextLabel = text, .containingView = containing};
     return {cell};
 }
 

@@ -13,12 +13,14 @@ class UIView;
 // containing view that shrinks and fades under the finger and springs back when it lifts.
 class DropDownMenuRow : public UITableViewCell {
 public:
-    std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
-    void setIconImageView(const std::shared_ptr<UIImageView>& outlet) { iconImageView_ = outlet; }
-    std::shared_ptr<UILabel> rowTextLabel() const { return rowTextLabel_.lock(); }
-    void setRowTextLabel(const std::shared_ptr<UILabel>& outlet) { rowTextLabel_ = outlet; }
-    std::shared_ptr<UIView> containingView() const { return containingView_.lock(); }
-    void setContainingView(const std::shared_ptr<UIView>& outlet) { containingView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIImageView> iconImageView;
+        std::weak_ptr<UILabel> rowTextLabel;
+        std::weak_ptr<UIView> containingView;
+    };
+    std::shared_ptr<UIImageView> iconImageView() const { return outlets_.iconImageView.lock(); }
+    std::shared_ptr<UILabel> rowTextLabel() const { return outlets_.rowTextLabel.lock(); }
+    std::shared_ptr<UIView> containingView() const { return outlets_.containingView.lock(); }
 
     // Press: scaled to 0.9 at origin (17.5, 15.5), alpha 0.7.
     virtual void playHighlightAnimation();
@@ -33,8 +35,5 @@ private:
     void springContainingView(CGPoint origin, double scale, double alpha, double duration, double damping,
                               double velocity);
 
-    // Outlets: the cell's view tree owns the views.
-    std::weak_ptr<UIImageView> iconImageView_;
-    std::weak_ptr<UILabel> rowTextLabel_;
-    std::weak_ptr<UIView> containingView_;
+    Outlets outlets_;
 };

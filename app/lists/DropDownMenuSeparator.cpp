@@ -3,11 +3,9 @@
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(DropDownMenuSeparator);
+TALLYVANE_REGISTER_NIB_NAMED("DropDownMenuSeparatorViewCell", DropDownMenuSeparator::buildNib);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("DropDownMenuSeparatorViewCell", &DropDownMenuSeparator::buildNib), true);
-
 constexpr double kRowWidth = 375;
 constexpr double kRowHeight = 32;
 constexpr double kSide = 15;
@@ -21,6 +19,6 @@ UINib::Objects DropDownMenuSeparator::buildNib(const std::shared_ptr<NSObject>&)
     auto line = std::make_shared<UIView>(CGRect(kSide, (kRowHeight - 1) / 2, kRowWidth - 2 * kSide, 1));
     line->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     content->addSubview(line);
-    cell->setSeparatorView(line);
+    cell->outlets_ = {.separatorView = line};
     return {cell};
 }

@@ -11,12 +11,13 @@ class UIView;
 // the line.
 class DropDownMenuSeparator : public UITableViewCell {
 public:
-    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
-    void setSeparatorView(const std::shared_ptr<UIView>& outlet) { separatorView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIView> separatorView;
+    };
+    std::shared_ptr<UIView> separatorView() const { return outlets_.separatorView.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    // Outlet: the cell's view tree owns the view.
-    std::weak_ptr<UIView> separatorView_;
+    Outlets outlets_;
 };

@@ -12,11 +12,9 @@
 #include "platform/uikit/UITextField.h"
 
 TALLYVANE_REGISTER_CLASS(GenericAmountInputFieldViewCell);
+TALLYVANE_REGISTER_NIB(GenericAmountInputFieldViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericAmountInputFieldViewCell", &GenericAmountInputFieldViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kAmountBottom = 4;
 }  // namespace
@@ -25,8 +23,7 @@ std::shared_ptr<NSLayoutConstraint> GenericAmountInputFieldViewCell::buildFields
     const std::shared_ptr<GenericAmountInputFieldViewCell>& cell, double height, double trailingSpace,
     std::shared_ptr<NSLayoutConstraint>* separatorTrailing,
     std::shared_ptr<NSLayoutConstraint>* separatorBottom) {
-    cell->setFrame(CGRect(0, 0, 390, height));
-    cell->buildCard(0, 10, 10, 0);
+    cell->buildCard(height);
     auto title = std::make_shared<UILabel>();
     auto amount = std::make_shared<UIView>();
     auto titleTop = cell->buildTitledValue(title, amount, trailingSpace);
@@ -35,8 +32,7 @@ std::shared_ptr<NSLayoutConstraint> GenericAmountInputFieldViewCell::buildFields
     line->topAnchor()
         .constraintGreaterThanOrEqualToAnchor(amount->bottomAnchor(), kAmountBottom)
         ->setActive(true);
-    cell->setTitleLabel(title);
-    cell->setAmountView(amount);
+    cell->outlets_ = {.titleLabel = title, .amountView = amount};
     return titleTop;
 }
 

@@ -17,10 +17,12 @@ class UILabel;
 // activeInputField.
 class GenericAmountInputFieldViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UIView> amountView() const { return amountView_.lock(); }
-    void setAmountView(const std::shared_ptr<UIView>& outlet) { amountView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UIView> amountView;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UIView> amountView() const { return outlets_.amountView.lock(); }
     const std::shared_ptr<UIAmountTextField>& amountFieldComponent() const { return amountFieldComponent_; }
     void setAmountFieldComponent(std::shared_ptr<UIAmountTextField> c) {
         amountFieldComponent_ = std::move(c);
@@ -54,8 +56,7 @@ protected:
 private:
     std::shared_ptr<UIView> componentTextField() const;
 
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UIView> amountView_;
+    Outlets outlets_;
     std::shared_ptr<UIAmountTextField> amountFieldComponent_;
     ScriptValue onFocusChangedCallback_;
     ScriptValue onTextChangedCallback_;

@@ -10,13 +10,9 @@
 #include "platform/uikit/UIImage.h"
 
 TALLYVANE_REGISTER_CLASS(GenericAmountInputReceiptButtonViewCell);
+TALLYVANE_REGISTER_NIB(GenericAmountInputReceiptButtonViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericAmountInputReceiptButtonViewCell",
-                        &GenericAmountInputReceiptButtonViewCell::buildNib),
-     true);
-
 constexpr double kButtonSpace = 65;
 constexpr double kExtraSpace = 10;
 }  // namespace
@@ -34,9 +30,9 @@ UINib::Objects GenericAmountInputReceiptButtonViewCell::buildNib(const std::shar
     buttonBottom->setActive(true);
     separatorTrailing->setConstant(kButtonSpace);
     separatorBottom->setConstant(kExtraSpace);
-    cell->setReceiptButtonBottomMarginConstraint(buttonBottom);
-    cell->setSeparatorViewBottomMarginConstraint(separatorBottom);
-    cell->setSeparatorViewTrailingSpaceConstraint(separatorTrailing);
+    cell->outlets_ = {.receiptButtonBottomMarginConstraint = buttonBottom,
+                      .separatorViewBottomMarginConstraint = separatorBottom,
+                      .separatorViewTrailingSpaceConstraint = separatorTrailing};
     return {cell};
 }
 

@@ -14,23 +14,19 @@
 class GenericAmountInputReceiptButtonViewCell : public GenericAmountInputFieldViewCell,
                                                 public ReceiptButtonPart {
 public:
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> receiptButtonBottomMarginConstraint;
+        std::weak_ptr<NSLayoutConstraint> separatorViewBottomMarginConstraint;
+        std::weak_ptr<NSLayoutConstraint> separatorViewTrailingSpaceConstraint;
+    };
     std::shared_ptr<NSLayoutConstraint> receiptButtonBottomMarginConstraint() const {
-        return receiptButtonBottomMarginConstraint_.lock();
-    }
-    void setReceiptButtonBottomMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        receiptButtonBottomMarginConstraint_ = c;
+        return outlets_.receiptButtonBottomMarginConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> separatorViewBottomMarginConstraint() const {
-        return separatorViewBottomMarginConstraint_.lock();
-    }
-    void setSeparatorViewBottomMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        separatorViewBottomMarginConstraint_ = c;
+        return outlets_.separatorViewBottomMarginConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> separatorViewTrailingSpaceConstraint() const {
-        return separatorViewTrailingSpaceConstraint_.lock();
-    }
-    void setSeparatorViewTrailingSpaceConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        separatorViewTrailingSpaceConstraint_ = c;
+        return outlets_.separatorViewTrailingSpaceConstraint.lock();
     }
 
     // Both image views shown or hidden; the separator stops 65 points short of the edge or not.
@@ -51,9 +47,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<NSLayoutConstraint> receiptButtonBottomMarginConstraint_;
-    std::weak_ptr<NSLayoutConstraint> separatorViewBottomMarginConstraint_;
-    std::weak_ptr<NSLayoutConstraint> separatorViewTrailingSpaceConstraint_;
+    Outlets outlets_;
     bool hasExtraBottomPadding_ = true;
     bool hasImage_ = false;
 };

@@ -13,11 +13,9 @@
 #include "platform/uikit/UIImageView.h"
 
 TALLYVANE_REGISTER_CLASS(GenericAvatarSelectorViewCell);
+TALLYVANE_REGISTER_NIB(GenericAvatarSelectorViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericAvatarSelectorViewCell", &GenericAvatarSelectorViewCell::buildNib), true);
-
 constexpr double kRowHeight = 150;
 constexpr double kAvatarSide = 88;
 constexpr const char* kUploadPhoto = "Upload photo";
@@ -25,18 +23,12 @@ constexpr const char* kRemovePhoto = "Remove photo";
 }  // namespace
 
 UINib::Objects GenericAvatarSelectorViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericAvatarSelectorViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kRowHeight));
-    auto card = cell->buildCard(0, 0, 0, 0);
+    auto [cell, card] = makeCardCell<GenericAvatarSelectorViewCell>(kRowHeight, UIEdgeInsetsZero);
     auto avatar =
         std::make_shared<UIImageView>(CGRect((390 - kAvatarSide) / 2, 12, kAvatarSide, kAvatarSide));
     auto button = std::make_shared<UIButton>(CGRect(120, 108, 150, 30));
     avatar->setUserInteractionEnabled(true);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{avatar, button}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {avatar, button});
     NSLayoutConstraint::activateConstraints({
         avatar->topAnchor().constraintEqualToAnchor(card->topAnchor(), 12),
         avatar->centerXAnchor().constraintEqualToAnchor(card->centerXAnchor()),
@@ -46,8 +38,7 @@ UINib::Objects GenericAvatarSelectorViewCell::buildNib(const std::shared_ptr<NSO
         button->centerXAnchor().constraintEqualToAnchor(card->centerXAnchor()),
         button->heightAnchor().constraintEqualToConstant(30),
     });
-    cell->setAvatar(avatar);
-    cell->setUploadRemoveButton(button);
+    cell->outlets_ = {.avatar = avatar, .uploadRemoveButton = button};
     return {cell};
 }
 

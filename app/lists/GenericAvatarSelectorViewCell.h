@@ -18,10 +18,12 @@ class UIImageView;
 // "Remove photo", which puts the default back and tells the scripts.
 class GenericAvatarSelectorViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UIImageView> avatar() const { return avatar_.lock(); }
-    void setAvatar(const std::shared_ptr<UIImageView>& outlet) { avatar_ = outlet; }
-    std::shared_ptr<UIButton> uploadRemoveButton() const { return uploadRemoveButton_.lock(); }
-    void setUploadRemoveButton(const std::shared_ptr<UIButton>& outlet) { uploadRemoveButton_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIImageView> avatar;
+        std::weak_ptr<UIButton> uploadRemoveButton;
+    };
+    std::shared_ptr<UIImageView> avatar() const { return outlets_.avatar.lock(); }
+    std::shared_ptr<UIButton> uploadRemoveButton() const { return outlets_.uploadRemoveButton.lock(); }
     const ScriptValue& onAvatarTapCallback() const { return onAvatarTapCallback_; }
     void setOnAvatarTapCallback(ScriptValue callback) { onAvatarTapCallback_ = std::move(callback); }
     const ScriptValue& onImageRemovedCallback() const { return onImageRemovedCallback_; }
@@ -49,8 +51,7 @@ private:
     // A tap action running the step on this cell while it lives.
     std::function<void()> action(void (GenericAvatarSelectorViewCell::*step)());
 
-    std::weak_ptr<UIImageView> avatar_;
-    std::weak_ptr<UIButton> uploadRemoveButton_;
+    Outlets outlets_;
     ScriptValue onAvatarTapCallback_;
     ScriptValue onImageRemovedCallback_;
     std::string defaultAvatar_;

@@ -15,19 +15,15 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 
 TALLYVANE_REGISTER_CLASS(GenericDateTimePickerViewCell);
+TALLYVANE_REGISTER_NIB(GenericDateTimePickerViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericDateTimePickerViewCell", &GenericDateTimePickerViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 }  // namespace
 
 // Two columns, date on the left and time on the right, each a caption over its value.
 UINib::Objects GenericDateTimePickerViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericDateTimePickerViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 70));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<GenericDateTimePickerViewCell>(70);
     double column = (card->bounds().size.width - 3 * kSide) / 2;
     auto dateLabel = std::make_shared<UILabel>(CGRect(kSide, 10, column, 18));
     auto dateDisplay = std::make_shared<UILabel>(CGRect(kSide, 32, column, 24));
@@ -51,10 +47,10 @@ UINib::Objects GenericDateTimePickerViewCell::buildNib(const std::shared_ptr<NSO
         timeDisplay->leadingAnchor().constraintEqualToAnchor(timeLabel->leadingAnchor()),
         timeDisplay->trailingAnchor().constraintEqualToAnchor(timeLabel->trailingAnchor()),
     });
-    cell->setDateLabel(dateLabel);
-    cell->setTimeLabel(timeLabel);
-    cell->setDateDisplay(dateDisplay);
-    cell->setTimeDisplay(timeDisplay);
+    cell->outlets_ = {.dateLabel = dateLabel,
+                      .timeLabel = timeLabel,
+                      .dateDisplay = dateDisplay,
+                      .timeDisplay = timeDisplay};
     return {cell};
 }
 

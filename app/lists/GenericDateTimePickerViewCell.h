@@ -17,14 +17,16 @@ class UILabel;
 // never changes its own texts: the scripts send new row data.
 class GenericDateTimePickerViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> dateLabel() const { return dateLabel_.lock(); }
-    void setDateLabel(const std::shared_ptr<UILabel>& outlet) { dateLabel_ = outlet; }
-    std::shared_ptr<UILabel> timeLabel() const { return timeLabel_.lock(); }
-    void setTimeLabel(const std::shared_ptr<UILabel>& outlet) { timeLabel_ = outlet; }
-    std::shared_ptr<UILabel> dateDisplay() const { return dateDisplay_.lock(); }
-    void setDateDisplay(const std::shared_ptr<UILabel>& outlet) { dateDisplay_ = outlet; }
-    std::shared_ptr<UILabel> timeDisplay() const { return timeDisplay_.lock(); }
-    void setTimeDisplay(const std::shared_ptr<UILabel>& outlet) { timeDisplay_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> dateLabel;
+        std::weak_ptr<UILabel> timeLabel;
+        std::weak_ptr<UILabel> dateDisplay;
+        std::weak_ptr<UILabel> timeDisplay;
+    };
+    std::shared_ptr<UILabel> dateLabel() const { return outlets_.dateLabel.lock(); }
+    std::shared_ptr<UILabel> timeLabel() const { return outlets_.timeLabel.lock(); }
+    std::shared_ptr<UILabel> dateDisplay() const { return outlets_.dateDisplay.lock(); }
+    std::shared_ptr<UILabel> timeDisplay() const { return outlets_.timeDisplay.lock(); }
     const ScriptValue& onDateChangedCallback() const { return onDateChangedCallback_; }
     void setOnDateChangedCallback(ScriptValue callback) { onDateChangedCallback_ = std::move(callback); }
     // The moment the sheet opens at, in the exchange format; now when it does not parse.
@@ -42,10 +44,7 @@ public:
 private:
     void dateSelected(const std::shared_ptr<DateSelectionViewController>& sheet);
 
-    std::weak_ptr<UILabel> dateLabel_;
-    std::weak_ptr<UILabel> timeLabel_;
-    std::weak_ptr<UILabel> dateDisplay_;
-    std::weak_ptr<UILabel> timeDisplay_;
+    Outlets outlets_;
     ScriptValue onDateChangedCallback_;
     std::string dateTime_;
 };

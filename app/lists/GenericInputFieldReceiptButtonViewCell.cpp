@@ -8,13 +8,9 @@
 #include "platform/uikit/UIImage.h"
 
 TALLYVANE_REGISTER_CLASS(GenericInputFieldReceiptButtonViewCell);
+TALLYVANE_REGISTER_NIB(GenericInputFieldReceiptButtonViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericInputFieldReceiptButtonViewCell",
-                        &GenericInputFieldReceiptButtonViewCell::buildNib),
-     true);
-
 constexpr double kThumbnailSide = 45;
 constexpr double kButtonSpace = 65;
 }  // namespace
@@ -29,7 +25,7 @@ UINib::Objects GenericInputFieldReceiptButtonViewCell::buildNib(const std::share
         .constraintEqualToConstant(kThumbnailSide)
         ->setActive(true);
     separatorTrailing->setConstant(kButtonSpace);
-    cell->setSeparatorViewTrailingConstraint(separatorTrailing);
+    cell->outlets_ = {.separatorViewTrailingConstraint = separatorTrailing};
     return {cell};
 }
 

@@ -12,11 +12,11 @@
 // constants stand until a page sets them.
 class GenericInputFieldReceiptButtonViewCell : public GenericInputFieldViewCell, public ReceiptButtonPart {
 public:
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> separatorViewTrailingConstraint;
+    };
     std::shared_ptr<NSLayoutConstraint> separatorViewTrailingConstraint() const {
-        return separatorViewTrailingConstraint_.lock();
-    }
-    void setSeparatorViewTrailingConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        separatorViewTrailingConstraint_ = c;
+        return outlets_.separatorViewTrailingConstraint.lock();
     }
 
     // Both image views shown or hidden; the separator stops 65 points short of the edge or not.
@@ -32,6 +32,6 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<NSLayoutConstraint> separatorViewTrailingConstraint_;
+    Outlets outlets_;
     bool hasReceiptViolation_ = false;
 };

@@ -14,25 +14,21 @@
 #include "platform/uikit/UIToolbar.h"
 
 TALLYVANE_REGISTER_CLASS(GenericInputFieldViewCell);
+TALLYVANE_REGISTER_NIB(GenericInputFieldViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericInputFieldViewCell", &GenericInputFieldViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 }  // namespace
 
 std::shared_ptr<NSLayoutConstraint> GenericInputFieldViewCell::buildFields(
     const std::shared_ptr<GenericInputFieldViewCell>& cell, double height, double trailingSpace,
     std::shared_ptr<NSLayoutConstraint>* separatorTrailing) {
-    cell->setFrame(CGRect(0, 0, 390, height));
-    cell->buildCard(0, 10, 10, 0);
+    cell->buildCard(height);
     auto title = std::make_shared<UILabel>();
     auto field = std::make_shared<UITextField>();
     auto titleTop = cell->buildTitledValue(title, field, trailingSpace);
     cell->buildSeparator(separatorTrailing);
-    cell->setTitleLabel(title);
-    cell->setTextField(field);
+    cell->outlets_ = {.titleLabel = title, .textField = field};
     return titleTop;
 }
 

@@ -22,10 +22,12 @@ class UIToolbar;
 // assignment.
 class GenericInputFieldViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UITextField> textField() const { return textField_.lock(); }
-    void setTextField(const std::shared_ptr<UITextField>& outlet) { textField_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UITextField> textField;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UITextField> textField() const { return outlets_.textField.lock(); }
 
     const ScriptValue& onFocusChangedCallback() const { return onFocusChangedCallback_; }
     void setOnFocusChangedCallback(ScriptValue callback) { onFocusChangedCallback_ = std::move(callback); }
@@ -68,8 +70,7 @@ private:
     std::string currentText() const;
     void reportFocus(bool focused);
 
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UITextField> textField_;
+    Outlets outlets_;
     ScriptValue onFocusChangedCallback_;
     ScriptValue onTextChangedCallback_;
     bool hasViolation_ = false;

@@ -9,20 +9,16 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(GenericLabelViewCell);
+TALLYVANE_REGISTER_NIB(GenericLabelViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericLabelViewCell", &GenericLabelViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 }  // namespace
 
 UINib::Objects GenericLabelViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericLabelViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 58));
-    auto [title, content] = buildTitleAndValue(cell->buildCard(0, 10, 10, 0));
-    cell->setTitleLabel(title);
-    cell->setContentLabel(content);
+    auto [cell, card] = makeCardCell<GenericLabelViewCell>(58);
+    auto [title, content] = buildTitleAndValue(card);
+    cell->outlets_ = {.titleLabel = title, .contentLabel = content};
     return {cell};
 }
 

@@ -13,10 +13,12 @@ class UIShadowView;
 // middle card segment. The page delegate sets both texts.
 class GenericLabelViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> contentLabel() const { return contentLabel_.lock(); }
-    void setContentLabel(const std::shared_ptr<UILabel>& outlet) { contentLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> contentLabel;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> contentLabel() const { return outlets_.contentLabel.lock(); }
 
     // Middle card, field-title style on the title, the value in 16-point `textSupporting`.
     void awakeFromNib() override;
@@ -28,6 +30,5 @@ public:
         const std::shared_ptr<UIShadowView>& card);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> contentLabel_;
+    Outlets outlets_;
 };

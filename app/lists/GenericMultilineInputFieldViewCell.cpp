@@ -17,12 +17,9 @@
 #include "platform/uikit/UIToolbar.h"
 
 TALLYVANE_REGISTER_CLASS(GenericMultilineInputFieldViewCell);
+TALLYVANE_REGISTER_NIB(GenericMultilineInputFieldViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericMultilineInputFieldViewCell", &GenericMultilineInputFieldViewCell::buildNib),
-     true);
-
 constexpr double kSide = 15;
 constexpr double kTitleTop = 10;
 constexpr double kTitleHeight = 15;
@@ -35,19 +32,13 @@ constexpr double kMarkSide = 6;
 }  // namespace
 
 UINib::Objects GenericMultilineInputFieldViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericMultilineInputFieldViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 80));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<GenericMultilineInputFieldViewCell>(80);
     auto title = std::make_shared<UILabel>(CGRect(kSide, kTitleTop, 300, kTitleHeight));
     auto mark = std::make_shared<UIView>(CGRect(kSide + 304, 14, kMarkSide, kMarkSide));
     auto textView = std::make_shared<UITextViewEnhanced>(
         CGRect(kSide, kTitleTop + kTitleHeight + kTextTop, 340, 80 - kFixedHeight));
     auto message = std::make_shared<UILabel>(CGRect(kSide, 70, 340, 0));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, mark, textView, message}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, mark, textView, message});
     auto messageHeight = message->heightAnchor().constraintEqualToConstant(0);
     NSLayoutConstraint::activateConstraints({
         title->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTitleTop),
@@ -67,11 +58,11 @@ UINib::Objects GenericMultilineInputFieldViewCell::buildNib(const std::shared_pt
         card->bottomAnchor().constraintEqualToAnchor(message->bottomAnchor(), kMessageBottom),
     });
     cell->buildSeparator();
-    cell->setTitleLabel(title);
-    cell->setRequiredFieldView(mark);
-    cell->setTextView(textView);
-    cell->setViolationMessageLabel(message);
-    cell->setViolationMessageLabelHeightConstraint(messageHeight);
+    cell->outlets_ = {.titleLabel = title,
+                      .requiredFieldView = mark,
+                      .textView = textView,
+                      .violationMessageLabel = message,
+                      .violationMessageLabelHeightConstraint = messageHeight};
     return {cell};
 }
 

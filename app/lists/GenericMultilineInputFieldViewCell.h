@@ -25,19 +25,19 @@ class GenericMultilineInputFieldViewCell : public ListBaseViewCell, public UITex
 public:
     static constexpr double kMessageHeight = 12;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UIView> requiredFieldView() const { return requiredFieldView_.lock(); }
-    void setRequiredFieldView(const std::shared_ptr<UIView>& outlet) { requiredFieldView_ = outlet; }
-    std::shared_ptr<UITextViewEnhanced> textView() const { return textView_.lock(); }
-    void setTextView(const std::shared_ptr<UITextViewEnhanced>& outlet) { textView_ = outlet; }
-    std::shared_ptr<UILabel> violationMessageLabel() const { return violationMessageLabel_.lock(); }
-    void setViolationMessageLabel(const std::shared_ptr<UILabel>& outlet) { violationMessageLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UIView> requiredFieldView;
+        std::weak_ptr<UITextViewEnhanced> textView;
+        std::weak_ptr<UILabel> violationMessageLabel;
+        std::weak_ptr<NSLayoutConstraint> violationMessageLabelHeightConstraint;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UIView> requiredFieldView() const { return outlets_.requiredFieldView.lock(); }
+    std::shared_ptr<UITextViewEnhanced> textView() const { return outlets_.textView.lock(); }
+    std::shared_ptr<UILabel> violationMessageLabel() const { return outlets_.violationMessageLabel.lock(); }
     std::shared_ptr<NSLayoutConstraint> violationMessageLabelHeightConstraint() const {
-        return violationMessageLabelHeightConstraint_.lock();
-    }
-    void setViolationMessageLabelHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        violationMessageLabelHeightConstraint_ = outlet;
+        return outlets_.violationMessageLabelHeightConstraint.lock();
     }
 
     // Called with [focused, text] and with [text].
@@ -86,11 +86,7 @@ private:
     void growWithText();
     void reportFocus(bool focused);
 
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UIView> requiredFieldView_;
-    std::weak_ptr<UITextViewEnhanced> textView_;
-    std::weak_ptr<UILabel> violationMessageLabel_;
-    std::weak_ptr<NSLayoutConstraint> violationMessageLabelHeightConstraint_;
+    Outlets outlets_;
     ScriptValue onFocusChangedCallback_;
     ScriptValue onTextChangedCallback_;
     bool hasViolation_ = false;

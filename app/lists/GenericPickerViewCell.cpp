@@ -13,19 +13,13 @@
 #include "platform/uikit/UIViewController.h"
 
 TALLYVANE_REGISTER_CLASS(GenericPickerViewCell);
-
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericPickerViewCell", &GenericPickerViewCell::buildNib), true);
-}  // namespace
+TALLYVANE_REGISTER_NIB(GenericPickerViewCell);
 
 UINib::Objects GenericPickerViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericPickerViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 58));
-    auto [title, content] = GenericLabelViewCell::buildTitleAndValue(cell->buildCard(0, 10, 10, 0));
+    auto [cell, card] = makeCardCell<GenericPickerViewCell>(58);
+    auto [title, content] = GenericLabelViewCell::buildTitleAndValue(card);
     cell->buildSeparator();
-    cell->setTitleLabel(title);
-    cell->setContentLabel(content);
+    cell->outlets_ = {.titleLabel = title, .contentLabel = content};
     return {cell};
 }
 

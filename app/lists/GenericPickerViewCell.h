@@ -18,10 +18,12 @@ class UILabel;
 // shows it at once and then reports its index to the scripts.
 class GenericPickerViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> contentLabel() const { return contentLabel_.lock(); }
-    void setContentLabel(const std::shared_ptr<UILabel>& outlet) { contentLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> contentLabel;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> contentLabel() const { return outlets_.contentLabel.lock(); }
 
     // Set before currentIndex, which reads them; shows nothing by itself.
     const std::vector<std::string>& options() const { return options_; }
@@ -45,8 +47,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> contentLabel_;
+    Outlets outlets_;
     std::vector<std::string> options_;
     std::int64_t currentIndex_ = 0;
     ScriptValue onOptionIndexChanged_;

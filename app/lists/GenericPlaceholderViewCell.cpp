@@ -15,11 +15,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(GenericPlaceholderViewCell);
+TALLYVANE_REGISTER_NIB(GenericPlaceholderViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericPlaceholderViewCell", &GenericPlaceholderViewCell::buildNib), true);
-
 constexpr double kTopPadding = 30;
 constexpr double kContentHeight = 300;
 constexpr double kIconSide = 120;
@@ -31,9 +29,7 @@ constexpr double kSide = 20;
 // A column in the card: the picture, the title, the subtitle and the button, centred, below
 // a top padding; the column's normal height holds the card open.
 UINib::Objects GenericPlaceholderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericPlaceholderViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kTopPadding + kContentHeight + 20));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<GenericPlaceholderViewCell>(kTopPadding + kContentHeight + 20);
     double width = card->bounds().size.width;
     auto icon =
         std::make_shared<UIImageView>(CGRect((width - kIconSide) / 2, kTopPadding, kIconSide, kIconSide));
@@ -46,12 +42,7 @@ UINib::Objects GenericPlaceholderViewCell::buildNib(const std::shared_ptr<NSObje
         CGRect((width - kButtonWidth) / 2, subtitle->frame().maxY() + 20, kButtonWidth, kButtonHeight));
     button->setBackgroundColor(UIColorTallyvane::brandGreen());
     button->setTitleColor(UIColor::whiteColor(), UIControlStateNormal);
-    for (const std::shared_ptr<UIView>& view :
-         {std::static_pointer_cast<UIView>(icon), std::static_pointer_cast<UIView>(title),
-          std::static_pointer_cast<UIView>(subtitle), std::static_pointer_cast<UIView>(button)}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {icon, title, subtitle, button});
     auto topPadding = icon->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTopPadding);
     auto normalHeight = card->heightAnchor().constraintEqualToConstant(kTopPadding + kContentHeight + 20);
     normalHeight->setPriority(UILayoutPriorityDefaultHigh);
@@ -72,12 +63,12 @@ UINib::Objects GenericPlaceholderViewCell::buildNib(const std::shared_ptr<NSObje
         button->widthAnchor().constraintEqualToConstant(kButtonWidth),
         button->heightAnchor().constraintEqualToConstant(kButtonHeight),
     });
-    cell->setIconImageView(icon);
-    cell->setTitle(title);
-    cell->setSubtitle(subtitle);
-    cell->setAddButton(button);
-    cell->setTopPaddingConstraint(topPadding);
-    cell->setNormalHeightConstraint(normalHeight);
+    cell->outlets_ = {.title = title,
+                      .subtitle = subtitle,
+                      .addButton = button,
+                      .iconImageView = icon,
+                      .topPaddingConstraint = topPadding,
+                      .normalHeightConstraint = normalHeight};
     return {cell};
 }
 

@@ -18,23 +18,23 @@ class UILabel;
 // button away; a tap calls the callback the cell holds at that moment.
 class GenericPlaceholderViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> title() const { return title_.lock(); }
-    void setTitle(const std::shared_ptr<UILabel>& outlet) { title_ = outlet; }
-    std::shared_ptr<UILabel> subtitle() const { return subtitle_.lock(); }
-    void setSubtitle(const std::shared_ptr<UILabel>& outlet) { subtitle_ = outlet; }
-    std::shared_ptr<UIButton> addButton() const { return addButton_.lock(); }
-    void setAddButton(const std::shared_ptr<UIButton>& outlet) { addButton_ = outlet; }
-    std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
-    void setIconImageView(const std::shared_ptr<UIImageView>& outlet) { iconImageView_ = outlet; }
-    std::shared_ptr<NSLayoutConstraint> topPaddingConstraint() const { return topPaddingConstraint_.lock(); }
-    void setTopPaddingConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        topPaddingConstraint_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UILabel> title;
+        std::weak_ptr<UILabel> subtitle;
+        std::weak_ptr<UIButton> addButton;
+        std::weak_ptr<UIImageView> iconImageView;
+        std::weak_ptr<NSLayoutConstraint> topPaddingConstraint;
+        std::weak_ptr<NSLayoutConstraint> normalHeightConstraint;
+    };
+    std::shared_ptr<UILabel> title() const { return outlets_.title.lock(); }
+    std::shared_ptr<UILabel> subtitle() const { return outlets_.subtitle.lock(); }
+    std::shared_ptr<UIButton> addButton() const { return outlets_.addButton.lock(); }
+    std::shared_ptr<UIImageView> iconImageView() const { return outlets_.iconImageView.lock(); }
+    std::shared_ptr<NSLayoutConstraint> topPaddingConstraint() const {
+        return outlets_.topPaddingConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> normalHeightConstraint() const {
-        return normalHeightConstraint_.lock();
-    }
-    void setNormalHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        normalHeightConstraint_ = outlet;
+        return outlets_.normalHeightConstraint.lock();
     }
     // When set, the picture takes this frame at every layout pass.
     const std::optional<CGRect>& iconFrame() const { return iconFrame_; }
@@ -50,12 +50,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> title_;
-    std::weak_ptr<UILabel> subtitle_;
-    std::weak_ptr<UIButton> addButton_;
-    std::weak_ptr<UIImageView> iconImageView_;
-    std::weak_ptr<NSLayoutConstraint> topPaddingConstraint_;
-    std::weak_ptr<NSLayoutConstraint> normalHeightConstraint_;
+    Outlets outlets_;
     std::optional<CGRect> iconFrame_;
     ScriptValue onButtonTapCallback_;
 };

@@ -11,19 +11,15 @@
 #include "platform/uikit/UIButton.h"
 
 TALLYVANE_REGISTER_CLASS(GenericSingleButtonViewCell);
+TALLYVANE_REGISTER_NIB(GenericSingleButtonViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericSingleButtonViewCell", &GenericSingleButtonViewCell::buildNib), true);
-
 constexpr double kButtonHeight = 40;
 constexpr double kInset = 15;
 }  // namespace
 
 UINib::Objects GenericSingleButtonViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericSingleButtonViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 60));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<GenericSingleButtonViewCell>(60);
     auto button =
         std::make_shared<UIButton>(CGRect(kInset, 10, card->bounds().size.width - 2 * kInset, kButtonHeight));
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -34,7 +30,7 @@ UINib::Objects GenericSingleButtonViewCell::buildNib(const std::shared_ptr<NSObj
         button->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
         button->heightAnchor().constraintEqualToConstant(kButtonHeight),
     });
-    cell->setButton(button);
+    cell->outlets_ = {.button = button};
     return {cell};
 }
 

@@ -12,8 +12,10 @@ class UIButton;
 // card segment. A tap calls the callback the cell holds at that moment.
 class GenericSingleButtonViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UIButton> button() const { return button_.lock(); }
-    void setButton(const std::shared_ptr<UIButton>& outlet) { button_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIButton> button;
+    };
+    std::shared_ptr<UIButton> button() const { return outlets_.button.lock(); }
     const ScriptValue& onButtonPressedCallback() const { return onButtonPressedCallback_; }
     void setOnButtonPressedCallback(ScriptValue callback) { onButtonPressedCallback_ = std::move(callback); }
 
@@ -22,6 +24,6 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIButton> button_;
+    Outlets outlets_;
     ScriptValue onButtonPressedCallback_;
 };

@@ -8,18 +8,14 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(GenericSingleTextFieldViewCell);
+TALLYVANE_REGISTER_NIB(GenericSingleTextFieldViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericSingleTextFieldViewCell", &GenericSingleTextFieldViewCell::buildNib), true);
-
 constexpr double kLabelLeft = 15;
 }  // namespace
 
 UINib::Objects GenericSingleTextFieldViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericSingleTextFieldViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 58));
-    auto card = cell->buildCard(0, 10, 10, 15);
+    auto [cell, card] = makeCardCell<GenericSingleTextFieldViewCell>(58, {0, 10, 15, 10});
     auto label = std::make_shared<UILabel>(CGRect(kLabelLeft, 12, 340, 18));
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
     card->addSubview(label);
@@ -30,8 +26,7 @@ UINib::Objects GenericSingleTextFieldViewCell::buildNib(const std::shared_ptr<NS
         card->trailingAnchor().constraintGreaterThanOrEqualToAnchor(label->trailingAnchor(), kLabelLeft),
     });
     cell->buildSeparator();
-    cell->setLabel(label);
-    cell->setLabelLeftMarginConstraint(left);
+    cell->outlets_ = {.label = label, .labelLeftMarginConstraint = left};
     return {cell};
 }
 

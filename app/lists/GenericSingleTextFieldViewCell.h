@@ -12,13 +12,13 @@ class UILabel;
 // card until a page restyles it. Pages set the text and the separator; some make it tappable.
 class GenericSingleTextFieldViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> label() const { return label_.lock(); }
-    void setLabel(const std::shared_ptr<UILabel>& outlet) { label_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> label;
+        std::weak_ptr<NSLayoutConstraint> labelLeftMarginConstraint;
+    };
+    std::shared_ptr<UILabel> label() const { return outlets_.label.lock(); }
     std::shared_ptr<NSLayoutConstraint> labelLeftMarginConstraint() const {
-        return labelLeftMarginConstraint_.lock();
-    }
-    void setLabelLeftMarginConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        labelLeftMarginConstraint_ = outlet;
+        return outlets_.labelLeftMarginConstraint.lock();
     }
 
     // Last card segment, the label in 14-point `textSupporting`.
@@ -27,6 +27,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> label_;
-    std::weak_ptr<NSLayoutConstraint> labelLeftMarginConstraint_;
+    Outlets outlets_;
 };

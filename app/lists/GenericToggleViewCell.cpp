@@ -12,16 +12,10 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 
 TALLYVANE_REGISTER_CLASS(GenericToggleViewCell);
-
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericToggleViewCell", &GenericToggleViewCell::buildNib), true);
-}  // namespace
+TALLYVANE_REGISTER_NIB(GenericToggleViewCell);
 
 UINib::Objects GenericToggleViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericToggleViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 56));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<GenericToggleViewCell>(56);
     CGSize size = card->bounds().size;
     auto toggle = std::make_shared<UISwitch>();
     toggle->setFrame(CGRect(size.width - 15 - UISwitchDefaultSize.width,
@@ -40,8 +34,7 @@ UINib::Objects GenericToggleViewCell::buildNib(const std::shared_ptr<NSObject>&)
         toggle->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
     });
     cell->buildSeparator();
-    cell->setTitleLabel(title);
-    cell->setToggleItem(toggle);
+    cell->outlets_ = {.titleLabel = title, .toggleItem = toggle};
     return {cell};
 }
 

@@ -16,10 +16,12 @@ class UISwitch;
 // `onRowSelectedCallback`. The page fills everything else on each fill.
 class GenericToggleViewCell : public ListBaseViewCell, public UIGestureRecognizerDelegate {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UISwitch> toggleItem() const { return toggleItem_.lock(); }
-    void setToggleItem(const std::shared_ptr<UISwitch>& outlet) { toggleItem_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UISwitch> toggleItem;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UISwitch> toggleItem() const { return outlets_.toggleItem.lock(); }
     const ScriptValue& onToggleChangedCallback() const { return onToggleChangedCallback_; }
     void setOnToggleChangedCallback(ScriptValue callback) { onToggleChangedCallback_ = std::move(callback); }
     const ScriptValue& onRowSelectedCallback() const { return onRowSelectedCallback_; }
@@ -45,8 +47,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UISwitch> toggleItem_;
+    Outlets outlets_;
     ScriptValue onToggleChangedCallback_;
     ScriptValue onRowSelectedCallback_;
     bool hasViolation_ = true;

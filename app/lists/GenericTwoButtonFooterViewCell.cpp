@@ -10,11 +10,9 @@
 #include "platform/uikit/UIButton.h"
 
 TALLYVANE_REGISTER_CLASS(GenericTwoButtonFooterViewCell);
+TALLYVANE_REGISTER_NIB(GenericTwoButtonFooterViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GenericTwoButtonFooterViewCell", &GenericTwoButtonFooterViewCell::buildNib), true);
-
 constexpr double kRowHeight = 50;
 constexpr UILayoutPriority kWins = 999;
 // Below kWins, so that a full-width or collapsed constraint at kWins breaks the shared layout.
@@ -30,18 +28,12 @@ std::shared_ptr<NSLayoutConstraint> withPriority(std::shared_ptr<NSLayoutConstra
 
 // Buttons and line fill the card's height; both buttons take equal widths around the line.
 UINib::Objects GenericTwoButtonFooterViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GenericTwoButtonFooterViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kRowHeight + 15));
-    auto card = cell->buildCard(0, 10, 10, 15);
+    auto [cell, card] = makeCardCell<GenericTwoButtonFooterViewCell>(kRowHeight + 15, {0, 10, 15, 10});
     double half = (card->bounds().size.width - 1) / 2;
     auto left = std::make_shared<UIButton>(CGRect(0, 0, half, kRowHeight));
     auto line = std::make_shared<UIView>(CGRect(half, 10, 1, kRowHeight - 20));
     auto right = std::make_shared<UIButton>(CGRect(half + 1, 0, half, kRowHeight));
-    for (const std::shared_ptr<UIView>& view :
-         {std::static_pointer_cast<UIView>(left), line, std::static_pointer_cast<UIView>(right)}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {left, line, right});
     auto leftFullscreen = withPriority(left->trailingAnchor().constraintEqualToAnchor(card->trailingAnchor()),
                                        UILayoutPriorityDefaultLow);
     auto rightFullscreen = withPriority(right->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor()),
@@ -66,12 +58,12 @@ UINib::Objects GenericTwoButtonFooterViewCell::buildNib(const std::shared_ptr<NS
         rightFullscreen,
         collapsed,
     });
-    cell->setLeftButton(left);
-    cell->setRightButton(right);
-    cell->setButtonSeparatorLineView(line);
-    cell->setLeftButtonConstraintFullscreenConstraint(leftFullscreen);
-    cell->setRightButtonConstraintFullscreenConstraint(rightFullscreen);
-    cell->setMainContentCollapsedConstraint(collapsed);
+    cell->outlets_ = {.leftButton = left,
+                      .rightButton = right,
+                      .buttonSeparatorLineView = line,
+                      .mainContentCollapsedConstraint = collapsed,
+                      .leftButtonConstraintFullscreenConstraint = leftFullscreen,
+                      .rightButtonConstraintFullscreenConstraint = rightFullscreen};
     return {cell};
 }
 

@@ -15,31 +15,27 @@ class UIButton;
 // callback the cell holds at that moment.
 class GenericTwoButtonFooterViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UIButton> leftButton() const { return leftButton_.lock(); }
-    void setLeftButton(const std::shared_ptr<UIButton>& outlet) { leftButton_ = outlet; }
-    std::shared_ptr<UIButton> rightButton() const { return rightButton_.lock(); }
-    void setRightButton(const std::shared_ptr<UIButton>& outlet) { rightButton_ = outlet; }
-    std::shared_ptr<UIView> buttonSeparatorLineView() const { return buttonSeparatorLineView_.lock(); }
-    void setButtonSeparatorLineView(const std::shared_ptr<UIView>& outlet) {
-        buttonSeparatorLineView_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UIButton> leftButton;
+        std::weak_ptr<UIButton> rightButton;
+        std::weak_ptr<UIView> buttonSeparatorLineView;
+        std::weak_ptr<NSLayoutConstraint> mainContentCollapsedConstraint;
+        std::weak_ptr<NSLayoutConstraint> leftButtonConstraintFullscreenConstraint;
+        std::weak_ptr<NSLayoutConstraint> rightButtonConstraintFullscreenConstraint;
+    };
+    std::shared_ptr<UIButton> leftButton() const { return outlets_.leftButton.lock(); }
+    std::shared_ptr<UIButton> rightButton() const { return outlets_.rightButton.lock(); }
+    std::shared_ptr<UIView> buttonSeparatorLineView() const {
+        return outlets_.buttonSeparatorLineView.lock();
     }
     std::shared_ptr<NSLayoutConstraint> mainContentCollapsedConstraint() const {
-        return mainContentCollapsedConstraint_.lock();
-    }
-    void setMainContentCollapsedConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        mainContentCollapsedConstraint_ = outlet;
+        return outlets_.mainContentCollapsedConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> leftButtonConstraintFullscreenConstraint() const {
-        return leftButtonConstraintFullscreenConstraint_.lock();
-    }
-    void setLeftButtonConstraintFullscreenConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        leftButtonConstraintFullscreenConstraint_ = outlet;
+        return outlets_.leftButtonConstraintFullscreenConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> rightButtonConstraintFullscreenConstraint() const {
-        return rightButtonConstraintFullscreenConstraint_.lock();
-    }
-    void setRightButtonConstraintFullscreenConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        rightButtonConstraintFullscreenConstraint_ = outlet;
+        return outlets_.rightButtonConstraintFullscreenConstraint.lock();
     }
     const ScriptValue& onLeftButtonTapCallback() const { return onLeftButtonTapCallback_; }
     void setOnLeftButtonTapCallback(ScriptValue callback) { onLeftButtonTapCallback_ = std::move(callback); }
@@ -56,12 +52,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIButton> leftButton_;
-    std::weak_ptr<UIButton> rightButton_;
-    std::weak_ptr<UIView> buttonSeparatorLineView_;
-    std::weak_ptr<NSLayoutConstraint> mainContentCollapsedConstraint_;
-    std::weak_ptr<NSLayoutConstraint> leftButtonConstraintFullscreenConstraint_;
-    std::weak_ptr<NSLayoutConstraint> rightButtonConstraintFullscreenConstraint_;
+    Outlets outlets_;
     ScriptValue onLeftButtonTapCallback_;
     ScriptValue onRightButtonTapCallback_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -11,11 +12,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(MenuActionRowViewCell);
+TALLYVANE_REGISTER_NIB(MenuActionRowViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("MenuActionRowViewCell", &MenuActionRowViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kIconSide = 24;
 // The icons of actions that sign out, switch away or delete.
@@ -23,16 +22,11 @@ constexpr std::string_view kDestructiveIcons[] = {"menu_sign_out", "settings_swi
 }  // namespace
 
 UINib::Objects MenuActionRowViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<MenuActionRowViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<MenuActionRowViewCell>(kCardHeight);
     auto icon =
         std::make_shared<UIImageView>(CGRect(kSide, (kCardHeight - kIconSide) / 2, kIconSide, kIconSide));
     auto title = std::make_shared<UILabel>(CGRect(kSide + kIconSide + 12, 16, 280, 20));
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{icon, title}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {icon, title});
     NSLayoutConstraint::activateConstraints({
         card->heightAnchor().constraintEqualToConstant(kCardHeight),
         icon->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
@@ -43,8 +37,7 @@ UINib::Objects MenuActionRowViewCell::buildNib(const std::shared_ptr<NSObject>&)
         card->trailingAnchor().constraintGreaterThanOrEqualToAnchor(title->trailingAnchor(), kSide),
         title->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),
     });
-    cell->setIconImageView(icon);
-    cell->setTitleLabel(title);
+    cell->outlets_ = {.iconImageView = icon, .titleLabel = title};
     return {cell};
 }
 

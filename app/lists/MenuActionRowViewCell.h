@@ -15,10 +15,12 @@ class MenuActionRowViewCell : public ListBaseViewCell {
 public:
     static constexpr double kCardHeight = 52;
 
-    std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
-    void setIconImageView(const std::shared_ptr<UIImageView>& outlet) { iconImageView_ = outlet; }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIImageView> iconImageView;
+        std::weak_ptr<UILabel> titleLabel;
+    };
+    std::shared_ptr<UIImageView> iconImageView() const { return outlets_.iconImageView.lock(); }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
 
     // `brandRed` for the destructive actions' icons, compared exactly; `brandGreen` otherwise.
     void updateTitleColor(const std::string& iconName);
@@ -28,6 +30,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIImageView> iconImageView_;
-    std::weak_ptr<UILabel> titleLabel_;
+    Outlets outlets_;
 };

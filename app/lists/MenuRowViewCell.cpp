@@ -1,6 +1,7 @@
 #include "app/lists/MenuRowViewCell.h"
 
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -8,11 +9,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(MenuRowViewCell);
+TALLYVANE_REGISTER_NIB(MenuRowViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("MenuRowViewCell", &MenuRowViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kIconSide = 12;
 }  // namespace
@@ -24,16 +23,11 @@ UINib::Objects MenuRowViewCell::buildNib(const std::shared_ptr<NSObject>&) {
 }
 
 std::shared_ptr<UIShadowView> MenuRowViewCell::buildMenuRow(const std::shared_ptr<MenuRowViewCell>& cell) {
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto card = cell->buildCard(kCardHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 9, 320, 20));
     auto secondary = std::make_shared<UILabel>(CGRect(kSide, 31, 320, 16));
     auto icon = std::make_shared<UIImageView>(CGRect(370 - kSide - kIconSide, 22, kIconSide, kIconSide));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, secondary, icon}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, secondary, icon});
     NSLayoutConstraint::activateConstraints({
         card->heightAnchor().constraintEqualToConstant(kCardHeight),
         title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 9),
@@ -48,8 +42,6 @@ std::shared_ptr<UIShadowView> MenuRowViewCell::buildMenuRow(const std::shared_pt
         icon->heightAnchor().constraintEqualToConstant(kIconSide),
     });
     cell->buildSeparator();
-    cell->setTitleLabel(title);
-    cell->setSecondaryTextLabel(secondary);
-    cell->setIconImageView(icon);
+    cell->outlets_ = {.titleLabel = title, .secondaryTextLabel = secondary, .iconImageView = icon};
     return card;
 }

@@ -14,12 +14,14 @@ class MenuRowViewCell : public ListBaseViewCell {
 public:
     static constexpr double kCardHeight = 56;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> secondaryTextLabel() const { return secondaryTextLabel_.lock(); }
-    void setSecondaryTextLabel(const std::shared_ptr<UILabel>& outlet) { secondaryTextLabel_ = outlet; }
-    std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
-    void setIconImageView(const std::shared_ptr<UIImageView>& outlet) { iconImageView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> secondaryTextLabel;
+        std::weak_ptr<UIImageView> iconImageView;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> secondaryTextLabel() const { return outlets_.secondaryTextLabel.lock(); }
+    std::shared_ptr<UIImageView> iconImageView() const { return outlets_.iconImageView.lock(); }
 
     CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
 
@@ -29,7 +31,5 @@ public:
     static std::shared_ptr<UIShadowView> buildMenuRow(const std::shared_ptr<MenuRowViewCell>& cell);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> secondaryTextLabel_;
-    std::weak_ptr<UIImageView> iconImageView_;
+    Outlets outlets_;
 };

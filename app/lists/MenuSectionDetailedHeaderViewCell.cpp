@@ -8,19 +8,14 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(MenuSectionDetailedHeaderViewCell);
+TALLYVANE_REGISTER_NIB(MenuSectionDetailedHeaderViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("MenuSectionDetailedHeaderViewCell", &MenuSectionDetailedHeaderViewCell::buildNib),
-     true);
-
 constexpr double kSide = 15;
 }  // namespace
 
 UINib::Objects MenuSectionDetailedHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<MenuSectionDetailedHeaderViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<MenuSectionDetailedHeaderViewCell>(kCardHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 12, 340, 20));
     auto detail = std::make_shared<UILabel>(CGRect(kSide, 35, 340, 18));
     for (const auto& label : {title, detail}) {
@@ -37,8 +32,7 @@ UINib::Objects MenuSectionDetailedHeaderViewCell::buildNib(const std::shared_ptr
         card->trailingAnchor().constraintEqualToAnchor(detail->trailingAnchor(), kSide),
     });
     cell->buildSeparator();
-    cell->setTitleLabel(title);
-    cell->setDescriptionLabel(detail);
+    cell->outlets_ = {.titleLabel = title, .descriptionLabel = detail};
     return {cell};
 }
 

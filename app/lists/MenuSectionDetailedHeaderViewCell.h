@@ -13,10 +13,12 @@ class MenuSectionDetailedHeaderViewCell : public ListBaseViewCell {
 public:
     static constexpr double kCardHeight = 66;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> descriptionLabel() const { return descriptionLabel_.lock(); }
-    void setDescriptionLabel(const std::shared_ptr<UILabel>& outlet) { descriptionLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> descriptionLabel;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> descriptionLabel() const { return outlets_.descriptionLabel.lock(); }
 
     // Styles the two labels only: the base cell's separator look is not applied.
     void awakeFromNib() override;
@@ -26,6 +28,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> descriptionLabel_;
+    Outlets outlets_;
 };

@@ -11,28 +11,20 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(MenuSectionHeaderViewCell);
+TALLYVANE_REGISTER_NIB(MenuSectionHeaderViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("MenuSectionHeaderViewCell", &MenuSectionHeaderViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kButtonSide = 28;
 }  // namespace
 
 UINib::Objects MenuSectionHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<MenuSectionHeaderViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<MenuSectionHeaderViewCell>(kCardHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 16, 290, 20));
     auto button = std::make_shared<UIButton>(
         CGRect(370 - kSide - kButtonSide, (kCardHeight - kButtonSide) / 2, kButtonSide, kButtonSide));
     auto line = std::make_shared<UIView>(CGRect(0, kCardHeight - 1, 370, 1));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, button, line}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, button, line});
     NSLayoutConstraint::activateConstraints({
         card->heightAnchor().constraintEqualToConstant(kCardHeight),
         title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
@@ -48,9 +40,7 @@ UINib::Objects MenuSectionHeaderViewCell::buildNib(const std::shared_ptr<NSObjec
         line->heightAnchor().constraintEqualToConstant(1),
     });
     ListPagesStyler::styleSeparatorView(line);
-    cell->setTitle(title);
-    cell->setActionButton(button);
-    cell->setSeparatorView(line);
+    cell->outlets_ = {.title = title, .actionButton = button, .separatorView = line};
     return {cell};
 }
 

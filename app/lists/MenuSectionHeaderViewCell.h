@@ -16,12 +16,14 @@ class MenuSectionHeaderViewCell : public ListBaseViewCell {
 public:
     static constexpr double kCardHeight = 52;
 
-    std::shared_ptr<UILabel> title() const { return title_.lock(); }
-    void setTitle(const std::shared_ptr<UILabel>& outlet) { title_ = outlet; }
-    std::shared_ptr<UIButton> actionButton() const { return actionButton_.lock(); }
-    void setActionButton(const std::shared_ptr<UIButton>& outlet) { actionButton_ = outlet; }
-    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
-    void setSeparatorView(const std::shared_ptr<UIView>& outlet) { separatorView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> title;
+        std::weak_ptr<UIButton> actionButton;
+        std::weak_ptr<UIView> separatorView;
+    };
+    std::shared_ptr<UILabel> title() const { return outlets_.title.lock(); }
+    std::shared_ptr<UIButton> actionButton() const { return outlets_.actionButton.lock(); }
+    std::shared_ptr<UIView> separatorView() const { return outlets_.separatorView.lock(); }
     const ScriptValue& onActionButtonTappedCallback() const { return onActionButtonTappedCallback_; }
     void setOnActionButtonTappedCallback(ScriptValue callback) {
         onActionButtonTappedCallback_ = std::move(callback);
@@ -38,8 +40,6 @@ public:
 private:
     void actionButtonTapped();
 
-    std::weak_ptr<UILabel> title_;
-    std::weak_ptr<UIButton> actionButton_;
-    std::weak_ptr<UIView> separatorView_;
+    Outlets outlets_;
     ScriptValue onActionButtonTappedCallback_;
 };

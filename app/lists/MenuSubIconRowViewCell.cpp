@@ -7,11 +7,9 @@
 #include "platform/uikit/UIImageView.h"
 
 TALLYVANE_REGISTER_CLASS(MenuSubIconRowViewCell);
+TALLYVANE_REGISTER_NIB(MenuSubIconRowViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("MenuSubIconRowViewCell", &MenuSubIconRowViewCell::buildNib), true);
-
 constexpr double kImageSide = 20;
 }  // namespace
 
@@ -29,6 +27,6 @@ UINib::Objects MenuSubIconRowViewCell::buildNib(const std::shared_ptr<NSObject>&
         image->widthAnchor().constraintEqualToConstant(kImageSide),
         image->heightAnchor().constraintEqualToConstant(kImageSide),
     });
-    cell->setSecondaryImageView(image);
+    cell->outlets_ = {.secondaryImageView = image};
     return {cell};
 }

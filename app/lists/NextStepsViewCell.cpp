@@ -3,33 +3,26 @@
 #include "app/lists/GenericRowStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(NextStepsViewCell);
+TALLYVANE_REGISTER_NIB(NextStepsViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("NextStepsViewCell", &NextStepsViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 }  // namespace
 
 UINib::Objects NextStepsViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<NextStepsViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 15 + kCardHeight));
-    auto card = cell->buildCard(15, 10, 10, 0);
+    auto [cell, card] = makeCardCell<NextStepsViewCell>(15 + kCardHeight, {15, 10, 0, 10});
     auto separator = std::make_shared<UIView>(CGRect(0, 0, 370, 1));
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 13));
     auto subtitle = std::make_shared<UILabel>(CGRect(kSide, 26, 340, 15));
     subtitle->setNumberOfLines(0);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{separator, title, subtitle}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {separator, title, subtitle});
     NSLayoutConstraint::activateConstraints({
         separator->topAnchor().constraintEqualToAnchor(card->topAnchor()),
         separator->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor()),
@@ -43,9 +36,7 @@ UINib::Objects NextStepsViewCell::buildNib(const std::shared_ptr<NSObject>&) {
         card->trailingAnchor().constraintEqualToAnchor(subtitle->trailingAnchor(), kSide),
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(subtitle->bottomAnchor(), 10),
     });
-    cell->setSeparatorView(separator);
-    cell->setTitleLabel(title);
-    cell->setSubtitleLabel(subtitle);
+    cell->outlets_ = {.separatorView = separator, .titleLabel = title, .subtitleLabel = subtitle};
     return {cell};
 }
 

@@ -17,12 +17,14 @@ public:
     // The card keeps this height; the row adds the card's margins.
     static constexpr double kCardHeight = 50;
 
-    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
-    void setSeparatorView(const std::shared_ptr<UIView>& outlet) { separatorView_ = outlet; }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> subtitleLabel() const { return subtitleLabel_.lock(); }
-    void setSubtitleLabel(const std::shared_ptr<UILabel>& outlet) { subtitleLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIView> separatorView;
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> subtitleLabel;
+    };
+    std::shared_ptr<UIView> separatorView() const { return outlets_.separatorView.lock(); }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> subtitleLabel() const { return outlets_.subtitleLabel.lock(); }
 
     bool isDisplayingViolation() const { return isDisplayingViolation_; }
     // Every write styles the caption again; violation rows look like next-steps rows.
@@ -39,8 +41,6 @@ public:
 private:
     void styleCaption();
 
-    std::weak_ptr<UIView> separatorView_;
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> subtitleLabel_;
+    Outlets outlets_;
     bool isDisplayingViolation_ = false;
 };

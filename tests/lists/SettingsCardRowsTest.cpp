@@ -14,12 +14,18 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINib.h"
 #include "platform/uikit/UIRectCorner.h"
 
 namespace {
 template <class Cell>
 std::shared_ptr<Cell> cardCell() {
     return ListBaseViewCell::makeCardCell<Cell>(60, {3, 10, 0, 10}).cell;
+}
+
+template <class Cell>
+std::shared_ptr<Cell> nibCell(const char* nib) {
+    return std::dynamic_pointer_cast<Cell>(UINib::loadNibNamed(nib, nullptr).at(0));
 }
 }  // namespace
 
@@ -37,14 +43,11 @@ TEST(SettingsCardRowsTest, MenuAndToggleRowsRoundAndShadowTheirCardByPlaceInIt) 
         {false, true, kBottom, true, true},
         {false, false, 0, false, false},
     };
-    auto menu = cardCell<MenuRowViewCell>();
-    auto title = std::make_shared<UILabel>();
-    auto secondary = std::make_shared<UILabel>();
-    auto icon = std::make_shared<UIImageView>();
+    auto menu = nibCell<MenuRowViewCell>("MenuRowViewCell");
+    auto title = menu->titleLabel();
+    auto secondary = menu->secondaryTextLabel();
+    auto icon = menu->iconImageView();
     icon->setImage(UIImage::imageWithBitmap(ImageBitmap(2, 2)));
-    menu->setTitleLabel(title);
-    menu->setSecondaryTextLabel(secondary);
-    menu->setIconImageView(icon);
     auto toggle = cardCell<GenericToggleViewCell>();
 
     for (const auto& c : cases) {
@@ -73,9 +76,8 @@ TEST(SettingsCardRowsTest, MenuAndToggleRowsRoundAndShadowTheirCardByPlaceInIt) 
 }
 
 TEST(SettingsCardRowsTest, InfoLabelShowsThreeHeadingLines) {
-    auto cell = std::make_shared<GenericLabelViewCell>();
-    auto content = std::make_shared<UILabel>();
-    cell->setContentLabel(content);
+    auto cell = nibCell<GenericLabelViewCell>("GenericLabelViewCell");
+    auto content = cell->contentLabel();
     GenericRowStyler::styleInfoLabel(cell);
     EXPECT_EQ(content->numberOfLines(), 3);
     EXPECT_EQ(content->textColor(), UIColorTallyvane::textHeading());
