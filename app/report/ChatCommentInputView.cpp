@@ -2,16 +2,13 @@
 
 #include "app/report/ChatReportCommentView.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 
 TALLYVANE_REGISTER_CLASS(ChatCommentInputView);
-
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ChatCommentInputView", &ChatCommentInputView::buildNib), true);
-}  // namespace
+TALLYVANE_REGISTER_NIB(ChatCommentInputView);
 
 UINib::Objects ChatCommentInputView::buildNib(const std::shared_ptr<NSObject>&) {
     constexpr double kWidth = 390;
@@ -20,11 +17,7 @@ UINib::Objects ChatCommentInputView::buildNib(const std::shared_ptr<NSObject>&) 
     auto composer =
         ChatReportCommentView::loadFromCoder(CGRect(0, 0, kWidth, ChatReportCommentView::minTextHeight));
     auto separator = std::make_shared<UIView>(CGRect(0, 0, kWidth, 1));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{composer, separator}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        bar->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(bar, {composer, separator});
     NSLayoutConstraint::activateConstraints({
         composer->leadingAnchor().constraintEqualToAnchor(bar->leadingAnchor()),
         composer->topAnchor().constraintEqualToAnchor(bar->topAnchor()),
@@ -34,8 +27,7 @@ UINib::Objects ChatCommentInputView::buildNib(const std::shared_ptr<NSObject>&) 
         bar->trailingAnchor().constraintEqualToAnchor(separator->trailingAnchor()),
         separator->heightAnchor().constraintEqualToConstant(1),
     });
-    bar->setCommentView(composer);
-    bar->setSeparatorView(separator);
+    bar->outlets_ = {.commentView = composer, .separatorView = separator};
     return {bar};
 }
 

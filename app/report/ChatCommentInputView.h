@@ -13,10 +13,12 @@ class ChatCommentInputView : public UIView {
 public:
     using UIView::UIView;
 
-    std::shared_ptr<ChatReportCommentView> commentView() const { return commentView_.lock(); }
-    void setCommentView(const std::shared_ptr<ChatReportCommentView>& outlet) { commentView_ = outlet; }
-    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
-    void setSeparatorView(const std::shared_ptr<UIView>& outlet) { separatorView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<ChatReportCommentView> commentView;
+        std::weak_ptr<UIView> separatorView;
+    };
+    std::shared_ptr<ChatReportCommentView> commentView() const { return outlets_.commentView.lock(); }
+    std::shared_ptr<UIView> separatorView() const { return outlets_.separatorView.lock(); }
 
     void awakeFromNib() override;
     // The bar's width by its composer's text height.
@@ -25,6 +27,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<ChatReportCommentView> commentView_;
-    std::weak_ptr<UIView> separatorView_;
+    Outlets outlets_;
 };

@@ -11,6 +11,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UITextViewEnhanced.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -20,10 +21,10 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 
+TALLYVANE_REGISTER_NIB(ChatReportCommentView);
+
 namespace {
 const char* const kNibName = "ChatReportCommentView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &ChatReportCommentView::buildNib), true);
 
 constexpr double kAnimationDuration = 0.5;
 constexpr double kSide = 10;
@@ -56,11 +57,7 @@ UINib::Objects ChatReportCommentView::buildNib(const std::shared_ptr<NSObject>& 
                                                     size.height - kButtonInset - buttonHeight, buttonHeight,
                                                     buttonHeight));
     auto error = std::make_shared<UILabel>(CGRect(textLeft + kGap, -14, text->frame().width(), 12));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{icon, text, submit, upload, error}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(content, {icon, text, submit, upload, error});
     text->setFont(UIFontTallyvane::appFontRegularOfSize(15));
     submit->setImage(UIImage::imageNamed("icon-send"), UIControlStateNormal);
     submit->setAccessibilityLabel("Send");  // an icon alone
@@ -96,14 +93,14 @@ UINib::Objects ChatReportCommentView::buildNib(const std::shared_ptr<NSObject>& 
     });
 
     if (composer) {
-        composer->setUserIcon(icon);
-        composer->setEditText(text);
-        composer->setSubmitButton(submit);
-        composer->setUploadButton(upload);
-        composer->setErrorMessage(error);
-        composer->setSubmitButtonWidthConstraint(submitWidth);
-        composer->setSubmitButtonHeightConstraint(submitHeight);
-        composer->setEditTextHeightConstraint(textHeight);
+        composer->outlets_ = {.userIcon = icon,
+                              .editText = text,
+                              .submitButton = submit,
+                              .uploadButton = upload,
+                              .errorMessage = error,
+                              .submitButtonWidthConstraint = submitWidth,
+                              .submitButtonHeightConstraint = submitHeight,
+                              .editTextHeightConstraint = textHeight};
         // Which touches press and release the buttons is the layout's choice.
         std::weak_ptr<ChatReportCommentView> weak = composer;
         for (const auto& button : {submit, upload}) {

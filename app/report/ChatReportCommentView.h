@@ -37,33 +37,29 @@ public:
 
     explicit ChatReportCommentView(const CGRect& frame) : UIView(frame) {}
 
-    std::shared_ptr<UIImageView> userIcon() const { return userIcon_.lock(); }
-    void setUserIcon(const std::shared_ptr<UIImageView>& outlet) { userIcon_ = outlet; }
-    std::shared_ptr<UITextViewEnhanced> editText() const { return editText_.lock(); }
-    void setEditText(const std::shared_ptr<UITextViewEnhanced>& outlet) { editText_ = outlet; }
-    std::shared_ptr<UIButton> submitButton() const { return submitButton_.lock(); }
-    void setSubmitButton(const std::shared_ptr<UIButton>& outlet) { submitButton_ = outlet; }
-    std::shared_ptr<UIButton> uploadButton() const { return uploadButton_.lock(); }
-    void setUploadButton(const std::shared_ptr<UIButton>& outlet) { uploadButton_ = outlet; }
-    std::shared_ptr<UILabel> errorMessage() const { return errorMessage_.lock(); }
-    void setErrorMessage(const std::shared_ptr<UILabel>& outlet) { errorMessage_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIImageView> userIcon;
+        std::weak_ptr<UITextViewEnhanced> editText;
+        std::weak_ptr<UIButton> submitButton;
+        std::weak_ptr<UIButton> uploadButton;
+        std::weak_ptr<UILabel> errorMessage;
+        std::weak_ptr<NSLayoutConstraint> submitButtonWidthConstraint;
+        std::weak_ptr<NSLayoutConstraint> submitButtonHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> editTextHeightConstraint;
+    };
+    std::shared_ptr<UIImageView> userIcon() const { return outlets_.userIcon.lock(); }
+    std::shared_ptr<UITextViewEnhanced> editText() const { return outlets_.editText.lock(); }
+    std::shared_ptr<UIButton> submitButton() const { return outlets_.submitButton.lock(); }
+    std::shared_ptr<UIButton> uploadButton() const { return outlets_.uploadButton.lock(); }
+    std::shared_ptr<UILabel> errorMessage() const { return outlets_.errorMessage.lock(); }
     std::shared_ptr<NSLayoutConstraint> submitButtonWidthConstraint() const {
-        return submitButtonWidthConstraint_.lock();
-    }
-    void setSubmitButtonWidthConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        submitButtonWidthConstraint_ = outlet;
+        return outlets_.submitButtonWidthConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> submitButtonHeightConstraint() const {
-        return submitButtonHeightConstraint_.lock();
-    }
-    void setSubmitButtonHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        submitButtonHeightConstraint_ = outlet;
+        return outlets_.submitButtonHeightConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> editTextHeightConstraint() const {
-        return editTextHeightConstraint_.lock();
-    }
-    void setEditTextHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        editTextHeightConstraint_ = outlet;
+        return outlets_.editTextHeightConstraint.lock();
     }
     // Held weakly: the host owns the composer.
     std::shared_ptr<ChatReportCommentViewDelegate> delegate() const { return delegate_.lock(); }
@@ -103,14 +99,7 @@ private:
     // The text view's fitting height at its width, kept within 36...100.
     double fittedTextHeight() const;
 
-    std::weak_ptr<UIImageView> userIcon_;
-    std::weak_ptr<UITextViewEnhanced> editText_;
-    std::weak_ptr<UIButton> submitButton_;
-    std::weak_ptr<UIButton> uploadButton_;
-    std::weak_ptr<UILabel> errorMessage_;
-    std::weak_ptr<NSLayoutConstraint> submitButtonWidthConstraint_;
-    std::weak_ptr<NSLayoutConstraint> submitButtonHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> editTextHeightConstraint_;
+    Outlets outlets_;
     std::weak_ptr<ChatReportCommentViewDelegate> delegate_;
     ScriptValue onCommentChangedCallback_;
 };

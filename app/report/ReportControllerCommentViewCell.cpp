@@ -9,11 +9,9 @@
 #include "platform/uikit/UITableView.h"
 
 TALLYVANE_REGISTER_CLASS(ReportControllerCommentViewCell);
+TALLYVANE_REGISTER_NIB(ReportControllerCommentViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportControllerCommentViewCell", &ReportControllerCommentViewCell::buildNib), true);
-
 // Space between the card's edges and the composer, above and below it.
 constexpr double kPadding = 12;
 }  // namespace
@@ -21,8 +19,7 @@ constexpr double kPadding = 12;
 UINib::Objects ReportControllerCommentViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto cell = std::make_shared<ReportControllerCommentViewCell>();
     double height = 2 * kPadding + ChatReportCommentView::minTextHeight;
-    cell->setFrame(CGRect(0, 0, 390, height));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto card = cell->buildCard(height);
     auto composer = ChatReportCommentView::loadFromCoder(
         CGRect(0, kPadding, card->bounds().width(), ChatReportCommentView::minTextHeight));
     composer->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -32,7 +29,7 @@ UINib::Objects ReportControllerCommentViewCell::buildNib(const std::shared_ptr<N
         composer->topAnchor().constraintEqualToAnchor(card->topAnchor(), kPadding),
         card->trailingAnchor().constraintEqualToAnchor(composer->trailingAnchor()),
     });
-    cell->setCommentView(composer);
+    cell->outlets_ = {.commentView = composer};
     return {cell};
 }
 

@@ -15,8 +15,10 @@ class ReportControllerCommentViewCell : public ListBaseViewCell, public ChatRepo
 public:
     using ListBaseViewCell::ListBaseViewCell;
 
-    std::shared_ptr<ChatReportCommentView> commentView() const { return commentView_.lock(); }
-    void setCommentView(const std::shared_ptr<ChatReportCommentView>& outlet) { commentView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<ChatReportCommentView> commentView;
+    };
+    std::shared_ptr<ChatReportCommentView> commentView() const { return outlets_.commentView.lock(); }
 
     void awakeFromNib() override;
     void commentViewHeightDidChange() override;
@@ -26,5 +28,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<ChatReportCommentView> commentView_;
+    Outlets outlets_;
 };

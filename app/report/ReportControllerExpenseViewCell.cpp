@@ -16,11 +16,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ReportControllerExpenseViewCell);
+TALLYVANE_REGISTER_NIB(ReportControllerExpenseViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportControllerExpenseViewCell", &ReportControllerExpenseViewCell::buildNib), true);
-
 constexpr double kCardHeight = 110;
 constexpr double kThumbnailSide = 60;
 constexpr double kSide = 15;
@@ -38,9 +36,7 @@ std::shared_ptr<View> add(const std::shared_ptr<UIView>& card, const CGRect& fra
 }  // namespace
 
 UINib::Objects ReportControllerExpenseViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportControllerExpenseViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ReportControllerExpenseViewCell>(kCardHeight);
     double width = card->bounds().width();
     double textX = kSide + kThumbnailSide + 10;
     double textWidth = width - textX - kSide - 100;
@@ -71,13 +67,10 @@ UINib::Objects ReportControllerExpenseViewCell::buildNib(const std::shared_ptr<N
     auto separator = add<UIView>(card, CGRect(kSide, kCardHeight - 1, width - kSide, 1));
     separator->setBackgroundColor(UIColorTallyvane::border());
 
-    cell->merchantLabelVerticalCenteringConstraint_ =
-        merchant->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor());
-    cell->rewardStatusLabelHeightConstraint_ =
-        reward->heightAnchor().constraintEqualToConstant(kRewardHeight);
-    cell->pendingLabelWidth_ = pending->widthAnchor().constraintEqualToConstant(kPendingWidth);
-    cell->violationIconImageViewWidthConstraint_ =
-        violation->widthAnchor().constraintEqualToConstant(kViolationWidth);
+    auto merchantCentering = merchant->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor());
+    auto rewardHeight = reward->heightAnchor().constraintEqualToConstant(kRewardHeight);
+    auto pendingWidth = pending->widthAnchor().constraintEqualToConstant(kPendingWidth);
+    auto violationWidth = violation->widthAnchor().constraintEqualToConstant(kViolationWidth);
     NSLayoutConstraint::activateConstraints({
         merchant->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), textX),
         merchant->topAnchor().constraintEqualToAnchor(card->topAnchor(), kSide),
@@ -90,25 +83,29 @@ UINib::Objects ReportControllerExpenseViewCell::buildNib(const std::shared_ptr<N
         reward->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), textX + 20),
         reward->topAnchor().constraintEqualToAnchor(card->topAnchor(), kSide + 60),
         reward->widthAnchor().constraintEqualToConstant(textWidth - 20),
-        cell->rewardStatusLabelHeightConstraint_,
-        cell->pendingLabelWidth_,
-        cell->violationIconImageViewWidthConstraint_,
+        rewardHeight,
+        pendingWidth,
+        violationWidth,
     });
 
-    cell->merchantLabel_ = merchant;
-    cell->capturelyningAnimatedLabel_ = state;
-    cell->amountLabel_ = amount;
-    cell->originalAmountLabel_ = original;
-    cell->dateLabel_ = date;
-    cell->separatorView_ = separator;
-    cell->expenseTypeIconImageView_ = typeIcon;
-    cell->expenseTypeIconLabel_ = typeLabel;
-    cell->receiptThumbnailImageView_ = thumbnail;
-    cell->emptyReceiptThumbnailImageView_ = empty;
-    cell->rewardStatusLabel_ = reward;
-    cell->rewardStatusIconImageView_ = rewardIcon;
-    cell->violationIconImageView_ = violation;
-    cell->avatarStackView_ = bubbles;
+    cell->outlets_ = {.merchantLabel = merchant,
+                      .capturelyningAnimatedLabel = state,
+                      .merchantLabelVerticalCenteringConstraint = merchantCentering,
+                      .amountLabel = amount,
+                      .originalAmountLabel = original,
+                      .dateLabel = date,
+                      .separatorView = separator,
+                      .expenseTypeIconImageView = typeIcon,
+                      .expenseTypeIconLabel = typeLabel,
+                      .receiptThumbnailImageView = thumbnail,
+                      .emptyReceiptThumbnailImageView = empty,
+                      .rewardStatusLabel = reward,
+                      .rewardStatusIconImageView = rewardIcon,
+                      .rewardStatusLabelHeightConstraint = rewardHeight,
+                      .pendingLabelWidth = pendingWidth,
+                      .violationIconImageView = violation,
+                      .violationIconImageViewWidthConstraint = violationWidth,
+                      .avatarStackView = bubbles};
     return {cell};
 }
 
@@ -130,8 +127,8 @@ void ReportControllerExpenseViewCell::setExpenseType(std::optional<std::string> 
 
 void ReportControllerExpenseViewCell::setScanState(const std::optional<std::string>& merchant,
                                                    bool isScanning, bool hasScanFailed, bool isUploading) {
-    if (merchantLabelVerticalCenteringConstraint_)
-        merchantLabelVerticalCenteringConstraint_->setActive(isScanning);
+    if (outlets_.merchantLabelVerticalCenteringConstraint)
+        outlets_.merchantLabelVerticalCenteringConstraint->setActive(isScanning);
     auto merchantView = merchantLabel();
     auto state = capturelyningAnimatedLabel();
     bool showsState = isScanning || hasScanFailed || isUploading;
@@ -172,8 +169,8 @@ void ReportControllerExpenseViewCell::setScanState(const std::optional<std::stri
 
 void ReportControllerExpenseViewCell::setViolationVisible(bool visible) {
     if (auto icon = violationIconImageView()) icon->setHidden(!visible);
-    if (violationIconImageViewWidthConstraint_)
-        violationIconImageViewWidthConstraint_->setConstant(visible ? kViolationWidth : 0);
+    if (outlets_.violationIconImageViewWidthConstraint)
+        outlets_.violationIconImageViewWidthConstraint->setConstant(visible ? kViolationWidth : 0);
 }
 
 void ReportControllerExpenseViewCell::setApprovedCheckVisible(bool visible) {
@@ -200,7 +197,8 @@ void ReportControllerExpenseViewCell::setRewardStatus(const std::optional<std::s
     if (!text) {
         if (label) label->setHidden(true);
         if (icon) icon->setHidden(true);
-        if (rewardStatusLabelHeightConstraint_) rewardStatusLabelHeightConstraint_->setConstant(0);
+        if (outlets_.rewardStatusLabelHeightConstraint)
+            outlets_.rewardStatusLabelHeightConstraint->setConstant(0);
         return;
     }
     if (label) {
@@ -212,7 +210,8 @@ void ReportControllerExpenseViewCell::setRewardStatus(const std::optional<std::s
         icon->setHidden(false);
         icon->setImage(ListPagesStyler::ratingIcon(iconType));
     }
-    if (rewardStatusLabelHeightConstraint_) rewardStatusLabelHeightConstraint_->setConstant(kRewardHeight);
+    if (outlets_.rewardStatusLabelHeightConstraint)
+        outlets_.rewardStatusLabelHeightConstraint->setConstant(kRewardHeight);
 }
 
 void ReportControllerExpenseViewCell::showLoadedThumbnail() {

@@ -26,38 +26,64 @@ class ReportControllerExpenseViewCell : public ListBaseViewCell {
 public:
     using ListBaseViewCell::ListBaseViewCell;
 
-    std::shared_ptr<UILabel> merchantLabel() const { return merchantLabel_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UILabel> merchantLabel;
+        std::weak_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel;
+        std::shared_ptr<NSLayoutConstraint> merchantLabelVerticalCenteringConstraint;
+        std::weak_ptr<UILabel> amountLabel;
+        std::weak_ptr<UILabel> originalAmountLabel;
+        std::weak_ptr<UILabel> dateLabel;
+        std::weak_ptr<UIView> separatorView;
+        std::weak_ptr<UIImageView> expenseTypeIconImageView;
+        std::weak_ptr<UILabel> expenseTypeIconLabel;
+        std::weak_ptr<AlignedImageView> receiptThumbnailImageView;
+        std::weak_ptr<UIImageView> emptyReceiptThumbnailImageView;
+        std::weak_ptr<UILabel> rewardStatusLabel;
+        std::weak_ptr<UIImageView> rewardStatusIconImageView;
+        std::shared_ptr<NSLayoutConstraint> rewardStatusLabelHeightConstraint;
+        std::shared_ptr<NSLayoutConstraint> pendingLabelWidth;
+        std::weak_ptr<UIImageView> violationIconImageView;
+        std::shared_ptr<NSLayoutConstraint> violationIconImageViewWidthConstraint;
+        std::weak_ptr<AvatarBubblesView> avatarStackView;
+    };
+    std::shared_ptr<UILabel> merchantLabel() const { return outlets_.merchantLabel.lock(); }
     std::shared_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel() const {
-        return capturelyningAnimatedLabel_.lock();
+        return outlets_.capturelyningAnimatedLabel.lock();
     }
     const std::shared_ptr<NSLayoutConstraint>& merchantLabelVerticalCenteringConstraint() const {
-        return merchantLabelVerticalCenteringConstraint_;
+        return outlets_.merchantLabelVerticalCenteringConstraint;
     }
-    std::shared_ptr<UILabel> amountLabel() const { return amountLabel_.lock(); }
-    std::shared_ptr<UILabel> originalAmountLabel() const { return originalAmountLabel_.lock(); }
-    std::shared_ptr<UILabel> dateLabel() const { return dateLabel_.lock(); }
-    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
-    std::shared_ptr<UIImageView> expenseTypeIconImageView() const { return expenseTypeIconImageView_.lock(); }
-    std::shared_ptr<UILabel> expenseTypeIconLabel() const { return expenseTypeIconLabel_.lock(); }
+    std::shared_ptr<UILabel> amountLabel() const { return outlets_.amountLabel.lock(); }
+    std::shared_ptr<UILabel> originalAmountLabel() const { return outlets_.originalAmountLabel.lock(); }
+    std::shared_ptr<UILabel> dateLabel() const { return outlets_.dateLabel.lock(); }
+    std::shared_ptr<UIView> separatorView() const { return outlets_.separatorView.lock(); }
+    std::shared_ptr<UIImageView> expenseTypeIconImageView() const {
+        return outlets_.expenseTypeIconImageView.lock();
+    }
+    std::shared_ptr<UILabel> expenseTypeIconLabel() const { return outlets_.expenseTypeIconLabel.lock(); }
     std::shared_ptr<AlignedImageView> receiptThumbnailImageView() const {
-        return receiptThumbnailImageView_.lock();
+        return outlets_.receiptThumbnailImageView.lock();
     }
     std::shared_ptr<UIImageView> emptyReceiptThumbnailImageView() const {
-        return emptyReceiptThumbnailImageView_.lock();
+        return outlets_.emptyReceiptThumbnailImageView.lock();
     }
-    std::shared_ptr<UILabel> rewardStatusLabel() const { return rewardStatusLabel_.lock(); }
+    std::shared_ptr<UILabel> rewardStatusLabel() const { return outlets_.rewardStatusLabel.lock(); }
     std::shared_ptr<UIImageView> rewardStatusIconImageView() const {
-        return rewardStatusIconImageView_.lock();
+        return outlets_.rewardStatusIconImageView.lock();
     }
     const std::shared_ptr<NSLayoutConstraint>& rewardStatusLabelHeightConstraint() const {
-        return rewardStatusLabelHeightConstraint_;
+        return outlets_.rewardStatusLabelHeightConstraint;
     }
-    const std::shared_ptr<NSLayoutConstraint>& pendingLabelWidth() const { return pendingLabelWidth_; }
-    std::shared_ptr<UIImageView> violationIconImageView() const { return violationIconImageView_.lock(); }
+    const std::shared_ptr<NSLayoutConstraint>& pendingLabelWidth() const {
+        return outlets_.pendingLabelWidth;
+    }
+    std::shared_ptr<UIImageView> violationIconImageView() const {
+        return outlets_.violationIconImageView.lock();
+    }
     const std::shared_ptr<NSLayoutConstraint>& violationIconImageViewWidthConstraint() const {
-        return violationIconImageViewWidthConstraint_;
+        return outlets_.violationIconImageViewWidthConstraint;
     }
-    std::shared_ptr<AvatarBubblesView> avatarStackView() const { return avatarStackView_.lock(); }
+    std::shared_ptr<AvatarBubblesView> avatarStackView() const { return outlets_.avatarStackView.lock(); }
 
     const std::optional<std::string>& expenseType() const { return expenseType_; }
     // Also shows the type's icon.
@@ -84,23 +110,6 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> merchantLabel_;
-    std::weak_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel_;
-    std::shared_ptr<NSLayoutConstraint> merchantLabelVerticalCenteringConstraint_;
-    std::weak_ptr<UILabel> amountLabel_;
-    std::weak_ptr<UILabel> originalAmountLabel_;
-    std::weak_ptr<UILabel> dateLabel_;
-    std::weak_ptr<UIView> separatorView_;
-    std::weak_ptr<UIImageView> expenseTypeIconImageView_;
-    std::weak_ptr<UILabel> expenseTypeIconLabel_;
-    std::weak_ptr<AlignedImageView> receiptThumbnailImageView_;
-    std::weak_ptr<UIImageView> emptyReceiptThumbnailImageView_;
-    std::weak_ptr<UILabel> rewardStatusLabel_;
-    std::weak_ptr<UIImageView> rewardStatusIconImageView_;
-    std::shared_ptr<NSLayoutConstraint> rewardStatusLabelHeightConstraint_;
-    std::shared_ptr<NSLayoutConstraint> pendingLabelWidth_;
-    std::weak_ptr<UIImageView> violationIconImageView_;
-    std::shared_ptr<NSLayoutConstraint> violationIconImageViewWidthConstraint_;
-    std::weak_ptr<AvatarBubblesView> avatarStackView_;
+    Outlets outlets_;
     std::optional<std::string> expenseType_;
 };

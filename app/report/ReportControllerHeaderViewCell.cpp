@@ -1,6 +1,7 @@
 #include "app/report/ReportControllerHeaderViewCell.h"
 
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -9,30 +10,22 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ReportControllerHeaderViewCell);
+TALLYVANE_REGISTER_NIB(ReportControllerHeaderViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportControllerHeaderViewCell", &ReportControllerHeaderViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kAvatarSide = 40;
 constexpr double kCardHeight = 70;
 }  // namespace
 
 UINib::Objects ReportControllerHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportControllerHeaderViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight + 15));
-    auto card = cell->buildCard(15, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ReportControllerHeaderViewCell>(kCardHeight + 15, {15, 10, 0, 10});
     double width = card->bounds().width();
     auto avatar = std::make_shared<UIImageView>(CGRect(kSide, kSide, kAvatarSide, kAvatarSide));
     auto name = std::make_shared<UILabel>(
         CGRect(kSide + kAvatarSide + 10, 25, width - 2 * kSide - kAvatarSide - 100, 20));
     auto status = std::make_shared<UILabel>(CGRect(width - kSide - 80, 25, 80, 20));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{avatar, name, status}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {avatar, name, status});
     NSLayoutConstraint::activateConstraints({
         avatar->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
         avatar->topAnchor().constraintEqualToAnchor(card->topAnchor(), kSide),
@@ -45,9 +38,8 @@ UINib::Objects ReportControllerHeaderViewCell::buildNib(const std::shared_ptr<NS
         status->centerYAnchor().constraintEqualToAnchor(avatar->centerYAnchor()),
         status->heightAnchor().constraintEqualToConstant(20),
     });
-    cell->setSubmitterAvatarImageView(avatar);
-    cell->setSubmitterDisplayNameLabel(name);
-    cell->setStatusLabel(status);
+    cell->outlets_ = {
+        .statusLabel = status, .submitterDisplayNameLabel = name, .submitterAvatarImageView = avatar};
     return {cell};
 }
 

@@ -14,15 +14,17 @@ class ReportControllerHeaderViewCell : public ListBaseViewCell {
 public:
     using ListBaseViewCell::ListBaseViewCell;
 
-    std::shared_ptr<UILabel> statusLabel() const { return statusLabel_.lock(); }
-    void setStatusLabel(const std::shared_ptr<UILabel>& outlet) { statusLabel_ = outlet; }
-    std::shared_ptr<UILabel> submitterDisplayNameLabel() const { return submitterDisplayNameLabel_.lock(); }
-    void setSubmitterDisplayNameLabel(const std::shared_ptr<UILabel>& outlet) {
-        submitterDisplayNameLabel_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UILabel> statusLabel;
+        std::weak_ptr<UILabel> submitterDisplayNameLabel;
+        std::weak_ptr<UIImageView> submitterAvatarImageView;
+    };
+    std::shared_ptr<UILabel> statusLabel() const { return outlets_.statusLabel.lock(); }
+    std::shared_ptr<UILabel> submitterDisplayNameLabel() const {
+        return outlets_.submitterDisplayNameLabel.lock();
     }
-    std::shared_ptr<UIImageView> submitterAvatarImageView() const { return submitterAvatarImageView_.lock(); }
-    void setSubmitterAvatarImageView(const std::shared_ptr<UIImageView>& outlet) {
-        submitterAvatarImageView_ = outlet;
+    std::shared_ptr<UIImageView> submitterAvatarImageView() const {
+        return outlets_.submitterAvatarImageView.lock();
     }
 
     // The base set-up, then the avatar made round (half its width at this moment).
@@ -32,7 +34,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> statusLabel_;
-    std::weak_ptr<UILabel> submitterDisplayNameLabel_;
-    std::weak_ptr<UIImageView> submitterAvatarImageView_;
+    Outlets outlets_;
 };

@@ -12,6 +12,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewLoading.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSURL.h"
@@ -29,12 +30,9 @@
 #include "platform/uikit/UIStackView.h"
 
 TALLYVANE_REGISTER_CLASS(ReportControllerHistoryCommentCell);
+TALLYVANE_REGISTER_NIB(ReportControllerHistoryCommentCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportControllerHistoryCommentCell", &ReportControllerHistoryCommentCell::buildNib),
-     true);
-
 constexpr double kSide = 15;
 constexpr double kAvatarSide = 32;
 constexpr double kLineHeightMultiple = 1.33;
@@ -71,9 +69,7 @@ bool isGIF(const NSURL& url) {
 
 // The avatar beside a column: the details (name and date) over the comment.
 UINib::Objects ReportControllerHistoryCommentCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportControllerHistoryCommentCell>();
-    cell->setFrame(CGRect(0, 0, 390, 100));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ReportControllerHistoryCommentCell>(100);
     double columnLeft = kSide + kAvatarSide + 10;
     double width = card->bounds().size.width - columnLeft - kSide;
     auto avatar = std::make_shared<UIImageView>(CGRect(kSide, 10, kAvatarSide, kAvatarSide));
@@ -88,11 +84,7 @@ UINib::Objects ReportControllerHistoryCommentCell::buildNib(const std::shared_pt
     auto text = std::make_shared<HTMLTextContentView>(CGRect(0, 18, width, 52));
     column->addArrangedSubview(details);
     column->addArrangedSubview(text);
-    for (const std::shared_ptr<UIView>& view :
-         {std::static_pointer_cast<UIView>(avatar), std::static_pointer_cast<UIView>(column)}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {avatar, column});
     NSLayoutConstraint::activateConstraints({
         avatar->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
         avatar->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
@@ -104,17 +96,17 @@ UINib::Objects ReportControllerHistoryCommentCell::buildNib(const std::shared_pt
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(column->bottomAnchor(), 10),
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(avatar->bottomAnchor(), 10),
     });
-    cell->columnHeightConstraint_ =
-        column->heightAnchor().constraintEqualToConstant(column->frame().size.height);
+    auto columnHeight = column->heightAnchor().constraintEqualToConstant(column->frame().size.height);
     // Below required: a row not yet given its fitting height squeezes the column, never the card.
-    cell->columnHeightConstraint_->setPriority(UILayoutPriorityDefaultHigh);
-    cell->columnHeightConstraint_->setActive(true);
-    cell->setAvatarImageView(avatar);
-    cell->setHistoryDetailsStackView(column);
-    cell->setHistoryDetailsView(details);
-    cell->setPersonLabel(person);
+    columnHeight->setPriority(UILayoutPriorityDefaultHigh);
+    columnHeight->setActive(true);
     cell->setDateLabel(date);
-    cell->setHtmlTextView(text);
+    cell->outlets_ = {.avatarImageView = avatar,
+                      .htmlTextView = text,
+                      .historyDetailsStackView = column,
+                      .historyDetailsView = details,
+                      .personLabel = person,
+                      .columnHeightConstraint = columnHeight};
     return {cell};
 }
 
@@ -188,7 +180,7 @@ double ReportControllerHistoryCommentCell::columnHeight() const {
 
 void ReportControllerHistoryCommentCell::updateColumnHeight() {
     if (auto text = htmlTextView()) text->sizeToFit();
-    if (columnHeightConstraint_) columnHeightConstraint_->setConstant(columnHeight());
+    if (outlets_.columnHeightConstraint) outlets_.columnHeightConstraint->setConstant(columnHeight());
     setNeedsLayout();
 }
 

@@ -40,18 +40,21 @@ public:
         std::shared_ptr<NSURL> dataSource_;
     };
 
-    std::shared_ptr<UIImageView> avatarImageView() const { return avatarImageView_.lock(); }
-    void setAvatarImageView(const std::shared_ptr<UIImageView>& outlet) { avatarImageView_ = outlet; }
-    std::shared_ptr<HTMLTextContentView> htmlTextView() const { return htmlTextView_.lock(); }
-    void setHtmlTextView(const std::shared_ptr<HTMLTextContentView>& outlet) { htmlTextView_ = outlet; }
-    std::shared_ptr<UIStackView> historyDetailsStackView() const { return historyDetailsStackView_.lock(); }
-    void setHistoryDetailsStackView(const std::shared_ptr<UIStackView>& outlet) {
-        historyDetailsStackView_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UIImageView> avatarImageView;
+        std::weak_ptr<HTMLTextContentView> htmlTextView;
+        std::weak_ptr<UIStackView> historyDetailsStackView;
+        std::weak_ptr<UIView> historyDetailsView;
+        std::weak_ptr<UILabel> personLabel;
+        std::shared_ptr<NSLayoutConstraint> columnHeightConstraint;
+    };
+    std::shared_ptr<UIImageView> avatarImageView() const { return outlets_.avatarImageView.lock(); }
+    std::shared_ptr<HTMLTextContentView> htmlTextView() const { return outlets_.htmlTextView.lock(); }
+    std::shared_ptr<UIStackView> historyDetailsStackView() const {
+        return outlets_.historyDetailsStackView.lock();
     }
-    std::shared_ptr<UIView> historyDetailsView() const { return historyDetailsView_.lock(); }
-    void setHistoryDetailsView(const std::shared_ptr<UIView>& outlet) { historyDetailsView_ = outlet; }
-    std::shared_ptr<UILabel> personLabel() const { return personLabel_.lock(); }
-    void setPersonLabel(const std::shared_ptr<UILabel>& outlet) { personLabel_ = outlet; }
+    std::shared_ptr<UIView> historyDetailsView() const { return outlets_.historyDetailsView.lock(); }
+    std::shared_ptr<UILabel> personLabel() const { return outlets_.personLabel.lock(); }
     bool isGrouped() const { return isGrouped_; }
     void setIsGrouped(bool grouped) { isGrouped_ = grouped; }
 
@@ -84,11 +87,6 @@ private:
     void updateColumnHeight();
     double columnHeight() const;
 
-    std::weak_ptr<UIImageView> avatarImageView_;
-    std::weak_ptr<HTMLTextContentView> htmlTextView_;
-    std::weak_ptr<UIStackView> historyDetailsStackView_;
-    std::weak_ptr<UIView> historyDetailsView_;
-    std::weak_ptr<UILabel> personLabel_;
+    Outlets outlets_;
     bool isGrouped_ = false;
-    std::shared_ptr<NSLayoutConstraint> columnHeightConstraint_;
 };

@@ -10,6 +10,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewLoading.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -19,21 +20,16 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 
 TALLYVANE_REGISTER_CLASS(ReportControllerHistoryDetailCell);
+TALLYVANE_REGISTER_NIB(ReportControllerHistoryDetailCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportControllerHistoryDetailCell", &ReportControllerHistoryDetailCell::buildNib),
-     true);
-
 constexpr double kSide = 15;
 constexpr double kLogoSide = 20;
 }  // namespace
 
 // The date over the message, and below it the comment area: the logo beside the comment.
 UINib::Objects ReportControllerHistoryDetailCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportControllerHistoryDetailCell>();
-    cell->setFrame(CGRect(0, 0, 390, 100));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ReportControllerHistoryDetailCell>(100);
     double width = card->bounds().size.width - 2 * kSide;
     auto date = std::make_shared<UILabel>(CGRect(kSide, 10, width, 15));
     auto message = std::make_shared<UILabel>(CGRect(kSide, 29, width, 30));
@@ -48,12 +44,7 @@ UINib::Objects ReportControllerHistoryDetailCell::buildNib(const std::shared_ptr
     comment->setNumberOfLines(0);
     comments->addArrangedSubview(logo);
     comments->addArrangedSubview(comment);
-    for (const std::shared_ptr<UIView>& view :
-         {std::static_pointer_cast<UIView>(date), std::static_pointer_cast<UIView>(message),
-          std::static_pointer_cast<UIView>(comments)}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {date, message, comments});
     NSLayoutConstraint::activateConstraints({
         date->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
         date->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
@@ -69,10 +60,10 @@ UINib::Objects ReportControllerHistoryDetailCell::buildNib(const std::shared_ptr
         logo->heightAnchor().constraintEqualToConstant(kLogoSide),
     });
     cell->setDateLabel(date);
-    cell->setMessageLabel(message);
-    cell->setCommentUIStackView(comments);
-    cell->setIntegrationLogoImageView(logo);
-    cell->setCommentLabel(comment);
+    cell->outlets_ = {.integrationLogoImageView = logo,
+                      .messageLabel = message,
+                      .commentLabel = comment,
+                      .commentUIStackView = comments};
     return {cell};
 }
 

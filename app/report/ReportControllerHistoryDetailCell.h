@@ -31,16 +31,18 @@ public:
     static std::optional<FragmentType> fragmentTypeWithRawValue(const std::string& raw);
     static std::optional<FragmentStyle> fragmentStyleWithRawValue(const std::string& raw);
 
-    std::shared_ptr<UIImageView> integrationLogoImageView() const { return integrationLogoImageView_.lock(); }
-    void setIntegrationLogoImageView(const std::shared_ptr<UIImageView>& outlet) {
-        integrationLogoImageView_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UIImageView> integrationLogoImageView;
+        std::weak_ptr<UILabel> messageLabel;
+        std::weak_ptr<UILabel> commentLabel;
+        std::weak_ptr<UIStackView> commentUIStackView;
+    };
+    std::shared_ptr<UIImageView> integrationLogoImageView() const {
+        return outlets_.integrationLogoImageView.lock();
     }
-    std::shared_ptr<UILabel> messageLabel() const { return messageLabel_.lock(); }
-    void setMessageLabel(const std::shared_ptr<UILabel>& outlet) { messageLabel_ = outlet; }
-    std::shared_ptr<UILabel> commentLabel() const { return commentLabel_.lock(); }
-    void setCommentLabel(const std::shared_ptr<UILabel>& outlet) { commentLabel_ = outlet; }
-    std::shared_ptr<UIStackView> commentUIStackView() const { return commentUIStackView_.lock(); }
-    void setCommentUIStackView(const std::shared_ptr<UIStackView>& outlet) { commentUIStackView_ = outlet; }
+    std::shared_ptr<UILabel> messageLabel() const { return outlets_.messageLabel.lock(); }
+    std::shared_ptr<UILabel> commentLabel() const { return outlets_.commentLabel.lock(); }
+    std::shared_ptr<UIStackView> commentUIStackView() const { return outlets_.commentUIStackView.lock(); }
     const std::vector<LinkModel>& links() const { return links_; }
     void setLinks(std::vector<LinkModel> links) { links_ = std::move(links); }
 
@@ -66,9 +68,6 @@ public:
 private:
     void showIntegrationComment(const Value& fragment, const std::string& text);
 
-    std::weak_ptr<UIImageView> integrationLogoImageView_;
-    std::weak_ptr<UILabel> messageLabel_;
-    std::weak_ptr<UILabel> commentLabel_;
-    std::weak_ptr<UIStackView> commentUIStackView_;
+    Outlets outlets_;
     std::vector<LinkModel> links_;
 };

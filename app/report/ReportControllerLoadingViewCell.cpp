@@ -7,19 +7,15 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ReportControllerLoadingViewCell);
+TALLYVANE_REGISTER_NIB(ReportControllerLoadingViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportControllerLoadingViewCell", &ReportControllerLoadingViewCell::buildNib), true);
-
 constexpr double kSpinnerSide = 51;
 constexpr double kCardHeight = 110;
 }  // namespace
 
 UINib::Objects ReportControllerLoadingViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportControllerLoadingViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight + 12));
-    auto card = cell->buildCard(0, 10, 10, 12);
+    auto [cell, card] = makeCardCell<ReportControllerLoadingViewCell>(kCardHeight + 12, {0, 10, 12, 10});
     double width = card->bounds().width();
     auto spinner = std::make_shared<TallyvaneLoadingSpinner>(
         CGRect((width - kSpinnerSide) / 2, 15, kSpinnerSide, kSpinnerSide));
@@ -28,8 +24,7 @@ UINib::Objects ReportControllerLoadingViewCell::buildNib(const std::shared_ptr<N
     title->setTextAlignment(NSTextAlignment::Center);
     card->addSubview(spinner);
     card->addSubview(title);
-    cell->setLoadingSpinner(spinner);
-    cell->setTitleLabel(title);
+    cell->outlets_ = {.titleLabel = title, .loadingSpinner = spinner};
     return {cell};
 }
 

@@ -15,12 +15,12 @@ class ReportControllerLoadingViewCell : public ListBaseViewCell {
 public:
     using ListBaseViewCell::ListBaseViewCell;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<TallyvaneLoadingSpinner> loadingSpinner() const { return loadingSpinner_.lock(); }
-    void setLoadingSpinner(const std::shared_ptr<TallyvaneLoadingSpinner>& outlet) {
-        loadingSpinner_ = outlet;
-    }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<TallyvaneLoadingSpinner> loadingSpinner;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<TallyvaneLoadingSpinner> loadingSpinner() const { return outlets_.loadingSpinner.lock(); }
 
     void awakeFromNib() override;
     CGSize sizeThatFits(CGSize size) const override;
@@ -28,6 +28,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<TallyvaneLoadingSpinner> loadingSpinner_;
+    Outlets outlets_;
 };

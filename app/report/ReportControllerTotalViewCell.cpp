@@ -11,56 +11,62 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ReportControllerTotalViewCell);
+TALLYVANE_REGISTER_NIB(ReportControllerTotalViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportControllerTotalViewCell", &ReportControllerTotalViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kLineHeight = 24;
 constexpr double kCardWidth = 370;
 
 // One line of the card: a container holding its caption at the left and its amount at the right.
-std::shared_ptr<UIView> makeLine(const std::shared_ptr<UIView>& card, const std::string& caption,
-                                 std::shared_ptr<UILabel>& name, std::shared_ptr<UILabel>& amount) {
-    auto line = std::make_shared<UIView>(CGRect(kSide, 0, kCardWidth - 2 * kSide, kLineHeight));
-    name = std::make_shared<UILabel>(CGRect(0, 0, 200, kLineHeight));
-    name->setText(caption);
-    amount = std::make_shared<UILabel>(CGRect(200, 0, kCardWidth - 2 * kSide - 200, kLineHeight));
-    amount->setTextAlignment(NSTextAlignment::Right);
-    line->addSubview(name);
-    line->addSubview(amount);
-    card->addSubview(line);
+struct Line {
+    std::shared_ptr<UIView> container;
+    std::shared_ptr<UILabel> name;
+    std::shared_ptr<UILabel> amount;
+};
+
+Line makeLine(const std::shared_ptr<UIView>& card, const std::string& caption) {
+    Line line{std::make_shared<UIView>(CGRect(kSide, 0, kCardWidth - 2 * kSide, kLineHeight)),
+              std::make_shared<UILabel>(CGRect(0, 0, 200, kLineHeight)),
+              std::make_shared<UILabel>(CGRect(200, 0, kCardWidth - 2 * kSide - 200, kLineHeight))};
+    line.name->setText(caption);
+    line.amount->setTextAlignment(NSTextAlignment::Right);
+    line.container->addSubview(line.name);
+    line.container->addSubview(line.amount);
+    card->addSubview(line.container);
     return line;
 }
 }  // namespace
 
 UINib::Objects ReportControllerTotalViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportControllerTotalViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 8 * kLineHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
-    std::shared_ptr<UILabel> name, amount;
-    cell->setSubtotalContainer(makeLine(card, "Subtotal", name, amount));
-    cell->setSubtotalNameLabel(name);
-    cell->setSubtotalLabel(amount);
-    cell->setDiscountContainer(makeLine(card, "Discount", name, amount));
-    cell->setDiscountNameLabel(name);
-    cell->setDiscountLabel(amount);
-    cell->setReimbursableContainer(makeLine(card, "Reimbursable", name, amount));
-    cell->setReimbursableNameLabel(name);
-    cell->setReimbursableTotalLabel(amount);
-    cell->setBillableContainer(makeLine(card, "Billable", name, amount));
-    cell->setBillableNameLabel(name);
-    cell->setBillableTotalLabel(amount);
-    cell->setTaxTotalContainer(makeLine(card, "", name, amount));
-    cell->setTaxNameLabel(name);
-    cell->setTaxTotalLabel(amount);
-    cell->setRewardsContainer(makeLine(card, "Rewards", name, amount));
-    cell->setRewardNameLabel(name);
-    cell->setRewardTotalLabel(amount);
-    makeLine(card, "Total", name, amount);
-    cell->setTotalNameLabel(name);
-    cell->setTotalLabel(amount);
+    auto [cell, card] = makeCardCell<ReportControllerTotalViewCell>(8 * kLineHeight);
+    Line subtotal = makeLine(card, "Subtotal");
+    Line discount = makeLine(card, "Discount");
+    Line reimbursable = makeLine(card, "Reimbursable");
+    Line billable = makeLine(card, "Billable");
+    Line tax = makeLine(card, "");
+    Line reward = makeLine(card, "Rewards");
+    Line total = makeLine(card, "Total");
+    cell->outlets_ = {.subtotalNameLabel = subtotal.name,
+                      .subtotalLabel = subtotal.amount,
+                      .subtotalContainer = subtotal.container,
+                      .discountNameLabel = discount.name,
+                      .discountLabel = discount.amount,
+                      .discountContainer = discount.container,
+                      .reimbursableNameLabel = reimbursable.name,
+                      .reimbursableTotalLabel = reimbursable.amount,
+                      .reimbursableContainer = reimbursable.container,
+                      .billableNameLabel = billable.name,
+                      .billableTotalLabel = billable.amount,
+                      .billableContainer = billable.container,
+                      .taxNameLabel = tax.name,
+                      .taxTotalLabel = tax.amount,
+                      .taxTotalContainer = tax.container,
+                      .rewardNameLabel = reward.name,
+                      .rewardTotalLabel = reward.amount,
+                      .rewardsContainer = reward.container,
+                      .totalNameLabel = total.name,
+                      .totalLabel = total.amount};
     return {cell};
 }
 

@@ -15,48 +15,48 @@ class ReportControllerTotalViewCell : public ListBaseViewCell {
 public:
     using ListBaseViewCell::ListBaseViewCell;
 
-    std::shared_ptr<UILabel> subtotalNameLabel() const { return subtotalNameLabel_.lock(); }
-    void setSubtotalNameLabel(const std::shared_ptr<UILabel>& outlet) { subtotalNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> subtotalLabel() const { return subtotalLabel_.lock(); }
-    void setSubtotalLabel(const std::shared_ptr<UILabel>& outlet) { subtotalLabel_ = outlet; }
-    std::shared_ptr<UIView> subtotalContainer() const { return subtotalContainer_.lock(); }
-    void setSubtotalContainer(const std::shared_ptr<UIView>& outlet) { subtotalContainer_ = outlet; }
-    std::shared_ptr<UILabel> discountNameLabel() const { return discountNameLabel_.lock(); }
-    void setDiscountNameLabel(const std::shared_ptr<UILabel>& outlet) { discountNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> discountLabel() const { return discountLabel_.lock(); }
-    void setDiscountLabel(const std::shared_ptr<UILabel>& outlet) { discountLabel_ = outlet; }
-    std::shared_ptr<UIView> discountContainer() const { return discountContainer_.lock(); }
-    void setDiscountContainer(const std::shared_ptr<UIView>& outlet) { discountContainer_ = outlet; }
-    std::shared_ptr<UILabel> reimbursableNameLabel() const { return reimbursableNameLabel_.lock(); }
-    void setReimbursableNameLabel(const std::shared_ptr<UILabel>& outlet) { reimbursableNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> reimbursableTotalLabel() const { return reimbursableTotalLabel_.lock(); }
-    void setReimbursableTotalLabel(const std::shared_ptr<UILabel>& outlet) {
-        reimbursableTotalLabel_ = outlet;
-    }
-    std::shared_ptr<UIView> reimbursableContainer() const { return reimbursableContainer_.lock(); }
-    void setReimbursableContainer(const std::shared_ptr<UIView>& outlet) { reimbursableContainer_ = outlet; }
-    std::shared_ptr<UILabel> billableNameLabel() const { return billableNameLabel_.lock(); }
-    void setBillableNameLabel(const std::shared_ptr<UILabel>& outlet) { billableNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> billableTotalLabel() const { return billableTotalLabel_.lock(); }
-    void setBillableTotalLabel(const std::shared_ptr<UILabel>& outlet) { billableTotalLabel_ = outlet; }
-    std::shared_ptr<UIView> billableContainer() const { return billableContainer_.lock(); }
-    void setBillableContainer(const std::shared_ptr<UIView>& outlet) { billableContainer_ = outlet; }
-    std::shared_ptr<UILabel> taxNameLabel() const { return taxNameLabel_.lock(); }
-    void setTaxNameLabel(const std::shared_ptr<UILabel>& outlet) { taxNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> taxTotalLabel() const { return taxTotalLabel_.lock(); }
-    void setTaxTotalLabel(const std::shared_ptr<UILabel>& outlet) { taxTotalLabel_ = outlet; }
-    std::shared_ptr<UIView> taxTotalContainer() const { return taxTotalContainer_.lock(); }
-    void setTaxTotalContainer(const std::shared_ptr<UIView>& outlet) { taxTotalContainer_ = outlet; }
-    std::shared_ptr<UILabel> rewardNameLabel() const { return rewardNameLabel_.lock(); }
-    void setRewardNameLabel(const std::shared_ptr<UILabel>& outlet) { rewardNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> rewardTotalLabel() const { return rewardTotalLabel_.lock(); }
-    void setRewardTotalLabel(const std::shared_ptr<UILabel>& outlet) { rewardTotalLabel_ = outlet; }
-    std::shared_ptr<UIView> rewardsContainer() const { return rewardsContainer_.lock(); }
-    void setRewardsContainer(const std::shared_ptr<UIView>& outlet) { rewardsContainer_ = outlet; }
-    std::shared_ptr<UILabel> totalNameLabel() const { return totalNameLabel_.lock(); }
-    void setTotalNameLabel(const std::shared_ptr<UILabel>& outlet) { totalNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> totalLabel() const { return totalLabel_.lock(); }
-    void setTotalLabel(const std::shared_ptr<UILabel>& outlet) { totalLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> subtotalNameLabel;
+        std::weak_ptr<UILabel> subtotalLabel;
+        std::weak_ptr<UIView> subtotalContainer;
+        std::weak_ptr<UILabel> discountNameLabel;
+        std::weak_ptr<UILabel> discountLabel;
+        std::weak_ptr<UIView> discountContainer;
+        std::weak_ptr<UILabel> reimbursableNameLabel;
+        std::weak_ptr<UILabel> reimbursableTotalLabel;
+        std::weak_ptr<UIView> reimbursableContainer;
+        std::weak_ptr<UILabel> billableNameLabel;
+        std::weak_ptr<UILabel> billableTotalLabel;
+        std::weak_ptr<UIView> billableContainer;
+        std::weak_ptr<UILabel> taxNameLabel;
+        std::weak_ptr<UILabel> taxTotalLabel;
+        std::weak_ptr<UIView> taxTotalContainer;
+        std::weak_ptr<UILabel> rewardNameLabel;
+        std::weak_ptr<UILabel> rewardTotalLabel;
+        std::weak_ptr<UIView> rewardsContainer;
+        std::weak_ptr<UILabel> totalNameLabel;
+        std::weak_ptr<UILabel> totalLabel;
+    };
+    std::shared_ptr<UILabel> subtotalNameLabel() const { return outlets_.subtotalNameLabel.lock(); }
+    std::shared_ptr<UILabel> subtotalLabel() const { return outlets_.subtotalLabel.lock(); }
+    std::shared_ptr<UIView> subtotalContainer() const { return outlets_.subtotalContainer.lock(); }
+    std::shared_ptr<UILabel> discountNameLabel() const { return outlets_.discountNameLabel.lock(); }
+    std::shared_ptr<UILabel> discountLabel() const { return outlets_.discountLabel.lock(); }
+    std::shared_ptr<UIView> discountContainer() const { return outlets_.discountContainer.lock(); }
+    std::shared_ptr<UILabel> reimbursableNameLabel() const { return outlets_.reimbursableNameLabel.lock(); }
+    std::shared_ptr<UILabel> reimbursableTotalLabel() const { return outlets_.reimbursableTotalLabel.lock(); }
+    std::shared_ptr<UIView> reimbursableContainer() const { return outlets_.reimbursableContainer.lock(); }
+    std::shared_ptr<UILabel> billableNameLabel() const { return outlets_.billableNameLabel.lock(); }
+    std::shared_ptr<UILabel> billableTotalLabel() const { return outlets_.billableTotalLabel.lock(); }
+    std::shared_ptr<UIView> billableContainer() const { return outlets_.billableContainer.lock(); }
+    std::shared_ptr<UILabel> taxNameLabel() const { return outlets_.taxNameLabel.lock(); }
+    std::shared_ptr<UILabel> taxTotalLabel() const { return outlets_.taxTotalLabel.lock(); }
+    std::shared_ptr<UIView> taxTotalContainer() const { return outlets_.taxTotalContainer.lock(); }
+    std::shared_ptr<UILabel> rewardNameLabel() const { return outlets_.rewardNameLabel.lock(); }
+    std::shared_ptr<UILabel> rewardTotalLabel() const { return outlets_.rewardTotalLabel.lock(); }
+    std::shared_ptr<UIView> rewardsContainer() const { return outlets_.rewardsContainer.lock(); }
+    std::shared_ptr<UILabel> totalNameLabel() const { return outlets_.totalNameLabel.lock(); }
+    std::shared_ptr<UILabel> totalLabel() const { return outlets_.totalLabel.lock(); }
 
     // White card when accurate, warning yellow when not.
     virtual void setTotalAccurate(bool isAccurate);
@@ -70,24 +70,5 @@ private:
     // The shown lines, top to bottom, and the card's height for them.
     double stackLines() const;
 
-    std::weak_ptr<UILabel> subtotalNameLabel_;
-    std::weak_ptr<UILabel> subtotalLabel_;
-    std::weak_ptr<UIView> subtotalContainer_;
-    std::weak_ptr<UILabel> discountNameLabel_;
-    std::weak_ptr<UILabel> discountLabel_;
-    std::weak_ptr<UIView> discountContainer_;
-    std::weak_ptr<UILabel> reimbursableNameLabel_;
-    std::weak_ptr<UILabel> reimbursableTotalLabel_;
-    std::weak_ptr<UIView> reimbursableContainer_;
-    std::weak_ptr<UILabel> billableNameLabel_;
-    std::weak_ptr<UILabel> billableTotalLabel_;
-    std::weak_ptr<UIView> billableContainer_;
-    std::weak_ptr<UILabel> taxNameLabel_;
-    std::weak_ptr<UILabel> taxTotalLabel_;
-    std::weak_ptr<UIView> taxTotalContainer_;
-    std::weak_ptr<UILabel> rewardNameLabel_;
-    std::weak_ptr<UILabel> rewardTotalLabel_;
-    std::weak_ptr<UIView> rewardsContainer_;
-    std::weak_ptr<UILabel> totalNameLabel_;
-    std::weak_ptr<UILabel> totalLabel_;
+    Outlets outlets_;
 };

@@ -15,10 +15,12 @@ class ReportControllerUnreadIndicatorViewCell : public ListBaseViewCell {
 public:
     using ListBaseViewCell::ListBaseViewCell;
 
-    std::shared_ptr<UILabel> indicatorLabel() const { return indicatorLabel_.lock(); }
-    void setIndicatorLabel(const std::shared_ptr<UILabel>& outlet) { indicatorLabel_ = outlet; }
-    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
-    void setSeparatorView(const std::shared_ptr<UIView>& outlet) { separatorView_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> indicatorLabel;
+        std::weak_ptr<UIView> separatorView;
+    };
+    std::shared_ptr<UILabel> indicatorLabel() const { return outlets_.indicatorLabel.lock(); }
+    std::shared_ptr<UIView> separatorView() const { return outlets_.separatorView.lock(); }
 
     void awakeFromNib() override;
     CGSize sizeThatFits(CGSize size) const override;
@@ -26,6 +28,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> indicatorLabel_;
-    std::weak_ptr<UIView> separatorView_;
+    Outlets outlets_;
 };

@@ -16,12 +16,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ExpensesControllerExpenseViewCell);
+TALLYVANE_REGISTER_NIB(ExpensesControllerExpenseViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpensesControllerExpenseViewCell", &ExpensesControllerExpenseViewCell::buildNib),
-     true);
-
 constexpr double kCardHeight = 109;
 constexpr double kThumbnailWidth = 80;
 constexpr double kSide = 12;
@@ -40,9 +37,7 @@ std::shared_ptr<View> add(const std::shared_ptr<UIView>& parent, const CGRect& f
 }  // namespace
 
 UINib::Objects ExpensesControllerExpenseViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpensesControllerExpenseViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight + 3));
-    auto card = cell->buildCard(3, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ExpensesControllerExpenseViewCell>(kCardHeight + 3, {3, 10, 0, 10});
     double width = card->bounds().width();
     double textX = kThumbnailWidth + kSide;
     double textWidth = width - textX - kSide;
@@ -92,22 +87,22 @@ UINib::Objects ExpensesControllerExpenseViewCell::buildNib(const std::shared_ptr
         std::make_shared<TallyvaneLoadingSpinner>(CGRect(width - kSide - 28, kCardHeight / 2 - 14, 28, 28));
     card->addSubview(spinner);
 
-    cell->receiptThumbnailImageView_ = thumbnail;
-    cell->receiptSeparatorView_ = separator;
-    cell->reportNameLabel_ = reportName;
-    cell->statusLabel_ = status;
-    cell->unsyncedIconImageView_ = unsynced;
-    cell->capturelyningAnimatedLabel_ = scan;
-    cell->expenseDetailsContainer_ = details;
-    cell->merchantLabel_ = merchant;
-    cell->pendingLabelWidth_ = pendingWidth;
-    cell->amountLabel_ = amount;
-    cell->expenseTypeIconImageView_ = typeIcon;
-    cell->expenseTypeDetailsLabel_ = typeDetails;
-    cell->avatarStackView_ = bubbles;
-    cell->spinner_ = spinner;
-    cell->overlay_ = overlay;
-    cell->uploading_ = uploading;
+    cell->outlets_ = {.receiptThumbnailImageView = thumbnail,
+                      .receiptSeparatorView = separator,
+                      .reportNameLabel = reportName,
+                      .statusLabel = status,
+                      .unsyncedIconImageView = unsynced,
+                      .capturelyningAnimatedLabel = scan,
+                      .expenseDetailsContainer = details,
+                      .merchantLabel = merchant,
+                      .pendingLabelWidth = pendingWidth,
+                      .amountLabel = amount,
+                      .expenseTypeIconImageView = typeIcon,
+                      .expenseTypeDetailsLabel = typeDetails,
+                      .avatarStackView = bubbles,
+                      .spinner = spinner,
+                      .overlay = overlay,
+                      .uploading = uploading};
     return {cell};
 }
 

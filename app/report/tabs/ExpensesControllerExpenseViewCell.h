@@ -28,26 +28,54 @@ class ExpensesControllerExpenseViewCell : public ListBaseViewCell {
 public:
     using ListBaseViewCell::ListBaseViewCell;
 
+    struct Outlets {
+        std::weak_ptr<AlignedImageView> receiptThumbnailImageView;
+        std::weak_ptr<UIView> receiptSeparatorView;
+        std::weak_ptr<UILabel> reportNameLabel;
+        std::weak_ptr<UILabel> statusLabel;
+        std::weak_ptr<UIImageView> unsyncedIconImageView;
+        std::weak_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel;
+        std::weak_ptr<UIView> expenseDetailsContainer;
+        std::weak_ptr<UILabel> merchantLabel;
+        std::weak_ptr<NSLayoutConstraint> pendingLabelWidth;
+        std::weak_ptr<UILabel> amountLabel;
+        std::weak_ptr<UIImageView> expenseTypeIconImageView;
+        std::weak_ptr<UILabel> expenseTypeDetailsLabel;
+        std::weak_ptr<AvatarBubblesView> avatarStackView;
+        std::weak_ptr<TallyvaneLoadingSpinner> spinner;
+        std::weak_ptr<UIView> overlay;
+        std::weak_ptr<UILabel> uploading;
+    };
     std::shared_ptr<AlignedImageView> receiptThumbnailImageView() const {
-        return receiptThumbnailImageView_.lock();
+        return outlets_.receiptThumbnailImageView.lock();
     }
-    std::shared_ptr<UIView> receiptSeparatorView() const { return receiptSeparatorView_.lock(); }
-    std::shared_ptr<UILabel> reportNameLabel() const { return reportNameLabel_.lock(); }
-    std::shared_ptr<UILabel> statusLabel() const { return statusLabel_.lock(); }
-    std::shared_ptr<UIImageView> unsyncedIconImageView() const { return unsyncedIconImageView_.lock(); }
+    std::shared_ptr<UIView> receiptSeparatorView() const { return outlets_.receiptSeparatorView.lock(); }
+    std::shared_ptr<UILabel> reportNameLabel() const { return outlets_.reportNameLabel.lock(); }
+    std::shared_ptr<UILabel> statusLabel() const { return outlets_.statusLabel.lock(); }
+    std::shared_ptr<UIImageView> unsyncedIconImageView() const {
+        return outlets_.unsyncedIconImageView.lock();
+    }
     std::shared_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel() const {
-        return capturelyningAnimatedLabel_.lock();
+        return outlets_.capturelyningAnimatedLabel.lock();
     }
-    std::shared_ptr<UIView> expenseDetailsContainer() const { return expenseDetailsContainer_.lock(); }
-    std::shared_ptr<UILabel> merchantLabel() const { return merchantLabel_.lock(); }
-    std::shared_ptr<NSLayoutConstraint> pendingLabelWidth() const { return pendingLabelWidth_.lock(); }
-    std::shared_ptr<UILabel> amountLabel() const { return amountLabel_.lock(); }
-    std::shared_ptr<UIImageView> expenseTypeIconImageView() const { return expenseTypeIconImageView_.lock(); }
-    std::shared_ptr<UILabel> expenseTypeDetailsLabel() const { return expenseTypeDetailsLabel_.lock(); }
-    std::shared_ptr<AvatarBubblesView> avatarStackView() const { return avatarStackView_.lock(); }
-    std::shared_ptr<TallyvaneLoadingSpinner> spinner() const { return spinner_.lock(); }
-    std::shared_ptr<UIView> overlay() const { return overlay_.lock(); }
-    std::shared_ptr<UILabel> uploading() const { return uploading_.lock(); }
+    std::shared_ptr<UIView> expenseDetailsContainer() const {
+        return outlets_.expenseDetailsContainer.lock();
+    }
+    std::shared_ptr<UILabel> merchantLabel() const { return outlets_.merchantLabel.lock(); }
+    std::shared_ptr<NSLayoutConstraint> pendingLabelWidth() const {
+        return outlets_.pendingLabelWidth.lock();
+    }
+    std::shared_ptr<UILabel> amountLabel() const { return outlets_.amountLabel.lock(); }
+    std::shared_ptr<UIImageView> expenseTypeIconImageView() const {
+        return outlets_.expenseTypeIconImageView.lock();
+    }
+    std::shared_ptr<UILabel> expenseTypeDetailsLabel() const {
+        return outlets_.expenseTypeDetailsLabel.lock();
+    }
+    std::shared_ptr<AvatarBubblesView> avatarStackView() const { return outlets_.avatarStackView.lock(); }
+    std::shared_ptr<TallyvaneLoadingSpinner> spinner() const { return outlets_.spinner.lock(); }
+    std::shared_ptr<UIView> overlay() const { return outlets_.overlay.lock(); }
+    std::shared_ptr<UILabel> uploading() const { return outlets_.uploading.lock(); }
 
     const std::optional<std::string>& expenseType() const { return expenseType_; }
     // Also shows the kind's icon (none for a kind without one).
@@ -81,22 +109,7 @@ public:
 private:
     void handleThumbnailLoad(UIImageViewLoadImageEvent event, const std::string& filePath);
 
-    std::weak_ptr<AlignedImageView> receiptThumbnailImageView_;
-    std::weak_ptr<UIView> receiptSeparatorView_;
-    std::weak_ptr<UILabel> reportNameLabel_;
-    std::weak_ptr<UILabel> statusLabel_;
-    std::weak_ptr<UIImageView> unsyncedIconImageView_;
-    std::weak_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel_;
-    std::weak_ptr<UIView> expenseDetailsContainer_;
-    std::weak_ptr<UILabel> merchantLabel_;
-    std::weak_ptr<NSLayoutConstraint> pendingLabelWidth_;
-    std::weak_ptr<UILabel> amountLabel_;
-    std::weak_ptr<UIImageView> expenseTypeIconImageView_;
-    std::weak_ptr<UILabel> expenseTypeDetailsLabel_;
-    std::weak_ptr<AvatarBubblesView> avatarStackView_;
-    std::weak_ptr<TallyvaneLoadingSpinner> spinner_;
-    std::weak_ptr<UIView> overlay_;
-    std::weak_ptr<UILabel> uploading_;
+    Outlets outlets_;
     std::optional<std::string> expenseType_;
     bool receiptThumbnailShouldFillSpace_ = false;
 };

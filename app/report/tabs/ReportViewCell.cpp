@@ -6,18 +6,14 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ReportViewCell);
+TALLYVANE_REGISTER_NIB(ReportViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReportViewCell", &ReportViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 }  // namespace
 
 UINib::Objects ReportViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight + 3));
-    auto card = cell->buildCard(3, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ReportViewCell>(kCardHeight + 3, {3, 10, 0, 10});
     auto title = std::make_shared<UILabel>(CGRect(kSide, 12, 210, 20));
     auto total = std::make_shared<UILabel>(CGRect(235, 12, 120, 22));
     total->setTextAlignment(NSTextAlignment::Right);
@@ -29,11 +25,11 @@ UINib::Objects ReportViewCell::buildNib(const std::shared_ptr<NSObject>&) {
          std::initializer_list<std::shared_ptr<UIView>>{title, total, status, policy, count}) {
         card->addSubview(view);
     }
-    cell->titleLabel_ = title;
-    cell->totalLabel_ = total;
-    cell->statusLabel_ = status;
-    cell->policyLabel_ = policy;
-    cell->numberOfExpensesLabel_ = count;
+    cell->outlets_ = {.titleLabel = title,
+                      .totalLabel = total,
+                      .statusLabel = status,
+                      .policyLabel = policy,
+                      .numberOfExpensesLabel = count};
     return {cell};
 }
 

@@ -13,16 +13,18 @@ class ReportViewCell : public ListBaseViewCell {
 public:
     static constexpr double kCardHeight = 80;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> totalLabel() const { return totalLabel_.lock(); }
-    void setTotalLabel(const std::shared_ptr<UILabel>& outlet) { totalLabel_ = outlet; }
-    std::shared_ptr<UILabel> statusLabel() const { return statusLabel_.lock(); }
-    void setStatusLabel(const std::shared_ptr<UILabel>& outlet) { statusLabel_ = outlet; }
-    std::shared_ptr<UILabel> policyLabel() const { return policyLabel_.lock(); }
-    void setPolicyLabel(const std::shared_ptr<UILabel>& outlet) { policyLabel_ = outlet; }
-    std::shared_ptr<UILabel> numberOfExpensesLabel() const { return numberOfExpensesLabel_.lock(); }
-    void setNumberOfExpensesLabel(const std::shared_ptr<UILabel>& outlet) { numberOfExpensesLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> totalLabel;
+        std::weak_ptr<UILabel> statusLabel;
+        std::weak_ptr<UILabel> policyLabel;
+        std::weak_ptr<UILabel> numberOfExpensesLabel;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> totalLabel() const { return outlets_.totalLabel.lock(); }
+    std::shared_ptr<UILabel> statusLabel() const { return outlets_.statusLabel.lock(); }
+    std::shared_ptr<UILabel> policyLabel() const { return outlets_.policyLabel.lock(); }
+    std::shared_ptr<UILabel> numberOfExpensesLabel() const { return outlets_.numberOfExpensesLabel.lock(); }
 
     // The card and the label styles; the status pill is styled at every fill.
     void awakeFromNib() override;
@@ -31,9 +33,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> totalLabel_;
-    std::weak_ptr<UILabel> statusLabel_;
-    std::weak_ptr<UILabel> policyLabel_;
-    std::weak_ptr<UILabel> numberOfExpensesLabel_;
+    Outlets outlets_;
 };

@@ -8,19 +8,15 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ReservationViewCell);
+TALLYVANE_REGISTER_NIB(ReservationViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ReservationViewCell", &ReservationViewCell::buildNib), true);
-
 constexpr double kThumbnailWidth = 80;
 constexpr double kTextLeft = kThumbnailWidth + 12;
 }  // namespace
 
 UINib::Objects ReservationViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReservationViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight + 3));
-    auto card = cell->buildCard(3, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ReservationViewCell>(kCardHeight + 3, {3, 10, 0, 10});
     auto thumbnail = std::make_shared<UIImageView>(CGRect(0, 0, kThumbnailWidth, kCardHeight));
     auto separator = std::make_shared<UIView>(CGRect(kThumbnailWidth, 0, 1, kCardHeight));
     auto date = std::make_shared<UILabel>(CGRect(kTextLeft, 10, 170, 16));
@@ -34,14 +30,14 @@ UINib::Objects ReservationViewCell::buildNib(const std::shared_ptr<NSObject>&) {
              thumbnail, separator, date, status, title, typeIcon, time, details}) {
         card->addSubview(view);
     }
-    cell->receiptThumbnailImageView_ = thumbnail;
-    cell->receiptSeparatorView_ = separator;
-    cell->dateLabel_ = date;
-    cell->statusLabel_ = status;
-    cell->titleLabel_ = title;
-    cell->typeIconImageView_ = typeIcon;
-    cell->timeLabel_ = time;
-    cell->detailsLabel_ = details;
+    cell->outlets_ = {.receiptThumbnailImageView = thumbnail,
+                      .receiptSeparatorView = separator,
+                      .dateLabel = date,
+                      .statusLabel = status,
+                      .titleLabel = title,
+                      .typeIconImageView = typeIcon,
+                      .timeLabel = time,
+                      .detailsLabel = details};
     return {cell};
 }
 

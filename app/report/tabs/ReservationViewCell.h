@@ -16,26 +16,26 @@ class ReservationViewCell : public ListBaseViewCell {
 public:
     static constexpr double kCardHeight = 100;
 
+    struct Outlets {
+        std::weak_ptr<UIImageView> receiptThumbnailImageView;
+        std::weak_ptr<UIView> receiptSeparatorView;
+        std::weak_ptr<UILabel> dateLabel;
+        std::weak_ptr<UILabel> statusLabel;
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UIImageView> typeIconImageView;
+        std::weak_ptr<UILabel> timeLabel;
+        std::weak_ptr<UILabel> detailsLabel;
+    };
     std::shared_ptr<UIImageView> receiptThumbnailImageView() const {
-        return receiptThumbnailImageView_.lock();
+        return outlets_.receiptThumbnailImageView.lock();
     }
-    void setReceiptThumbnailImageView(const std::shared_ptr<UIImageView>& outlet) {
-        receiptThumbnailImageView_ = outlet;
-    }
-    std::shared_ptr<UIView> receiptSeparatorView() const { return receiptSeparatorView_.lock(); }
-    void setReceiptSeparatorView(const std::shared_ptr<UIView>& outlet) { receiptSeparatorView_ = outlet; }
-    std::shared_ptr<UILabel> dateLabel() const { return dateLabel_.lock(); }
-    void setDateLabel(const std::shared_ptr<UILabel>& outlet) { dateLabel_ = outlet; }
-    std::shared_ptr<UILabel> statusLabel() const { return statusLabel_.lock(); }
-    void setStatusLabel(const std::shared_ptr<UILabel>& outlet) { statusLabel_ = outlet; }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UIImageView> typeIconImageView() const { return typeIconImageView_.lock(); }
-    void setTypeIconImageView(const std::shared_ptr<UIImageView>& outlet) { typeIconImageView_ = outlet; }
-    std::shared_ptr<UILabel> timeLabel() const { return timeLabel_.lock(); }
-    void setTimeLabel(const std::shared_ptr<UILabel>& outlet) { timeLabel_ = outlet; }
-    std::shared_ptr<UILabel> detailsLabel() const { return detailsLabel_.lock(); }
-    void setDetailsLabel(const std::shared_ptr<UILabel>& outlet) { detailsLabel_ = outlet; }
+    std::shared_ptr<UIView> receiptSeparatorView() const { return outlets_.receiptSeparatorView.lock(); }
+    std::shared_ptr<UILabel> dateLabel() const { return outlets_.dateLabel.lock(); }
+    std::shared_ptr<UILabel> statusLabel() const { return outlets_.statusLabel.lock(); }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UIImageView> typeIconImageView() const { return outlets_.typeIconImageView.lock(); }
+    std::shared_ptr<UILabel> timeLabel() const { return outlets_.timeLabel.lock(); }
+    std::shared_ptr<UILabel> detailsLabel() const { return outlets_.detailsLabel.lock(); }
 
     const std::optional<std::string>& reservationType() const { return reservationType_; }
     // Updates the kind icon and the thumbnail on every assignment.
@@ -52,13 +52,6 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIImageView> receiptThumbnailImageView_;
-    std::weak_ptr<UIView> receiptSeparatorView_;
-    std::weak_ptr<UILabel> dateLabel_;
-    std::weak_ptr<UILabel> statusLabel_;
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UIImageView> typeIconImageView_;
-    std::weak_ptr<UILabel> timeLabel_;
-    std::weak_ptr<UILabel> detailsLabel_;
+    Outlets outlets_;
     std::optional<std::string> reservationType_;
 };

@@ -1,6 +1,7 @@
 #include "app/report/tabs/TripsFooterViewCell.h"
 
 #include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -9,11 +10,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(TripsFooterViewCell);
+TALLYVANE_REGISTER_NIB(TripsFooterViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("TripsFooterViewCell", &TripsFooterViewCell::buildNib), true);
-
 constexpr double kBandHeight = 400;
 constexpr double kIconSide = 48;
 constexpr double kTopSpace = 40;
@@ -35,11 +34,7 @@ UINib::Objects TripsFooterViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     subtitle->setNumberOfLines(0);
     band->setTranslatesAutoresizingMaskIntoConstraints(false);
     content->addSubview(band);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{icon, title, subtitle}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        band->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(band, {icon, title, subtitle});
     auto height = band->heightAnchor().constraintEqualToConstant(kBandHeight);
     NSLayoutConstraint::activateConstraints({
         band->topAnchor().constraintEqualToAnchor(content->topAnchor()),
@@ -57,10 +52,8 @@ UINib::Objects TripsFooterViewCell::buildNib(const std::shared_ptr<NSObject>&) {
         subtitle->leadingAnchor().constraintEqualToAnchor(band->leadingAnchor(), kSideSpace),
         band->trailingAnchor().constraintEqualToAnchor(subtitle->trailingAnchor(), kSideSpace),
     });
-    cell->heightConstraint_ = height;
-    cell->iconImageView_ = icon;
-    cell->titleLabel_ = title;
-    cell->subtitleLabel_ = subtitle;
+    cell->outlets_ = {
+        .heightConstraint = height, .iconImageView = icon, .titleLabel = title, .subtitleLabel = subtitle};
     return {cell};
 }
 

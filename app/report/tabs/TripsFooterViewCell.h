@@ -14,16 +14,16 @@ class UILabel;
 // decides the row's height.
 class TripsFooterViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<NSLayoutConstraint> heightConstraint() const { return heightConstraint_.lock(); }
-    void setHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        heightConstraint_ = outlet;
-    }
-    std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
-    void setIconImageView(const std::shared_ptr<UIImageView>& outlet) { iconImageView_ = outlet; }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> subtitleLabel() const { return subtitleLabel_.lock(); }
-    void setSubtitleLabel(const std::shared_ptr<UILabel>& outlet) { subtitleLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> heightConstraint;
+        std::weak_ptr<UIImageView> iconImageView;
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> subtitleLabel;
+    };
+    std::shared_ptr<NSLayoutConstraint> heightConstraint() const { return outlets_.heightConstraint.lock(); }
+    std::shared_ptr<UIImageView> iconImageView() const { return outlets_.iconImageView.lock(); }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> subtitleLabel() const { return outlets_.subtitleLabel.lock(); }
 
     bool contentVisibility() const { return contentVisibility_; }
     // Applies the flag on every write, also of an unchanged value.
@@ -40,9 +40,6 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<NSLayoutConstraint> heightConstraint_;
-    std::weak_ptr<UIImageView> iconImageView_;
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> subtitleLabel_;
+    Outlets outlets_;
     bool contentVisibility_ = false;
 };
