@@ -5,11 +5,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(RewardExpenseCell);
+TALLYVANE_REGISTER_NIB(RewardExpenseCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("RewardExpenseCell", &RewardExpenseCell::buildNib), true);
-
 constexpr double kWidth = 390;
 constexpr double kHeight = 80;
 constexpr double kSide = 15;
@@ -32,8 +30,6 @@ UINib::Objects RewardExpenseCell::buildNib(const std::shared_ptr<NSObject>&) {
     holder->addSubview(thumbnail);
     content->addSubview(merchant);
     content->addSubview(amount);
-    cell->setRecieptImage(thumbnail);
-    cell->setMerchantName(merchant);
-    cell->setAmount(amount);
+    cell->outlets_ = {.recieptImage = thumbnail, .merchantName = merchant, .amount = amount};
     return {cell};
 }

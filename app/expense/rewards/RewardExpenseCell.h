@@ -13,17 +13,17 @@ class UILabel;
 class RewardExpenseCell : public UITableViewCell {
 public:
     // Spelled as the layout names it.
-    std::shared_ptr<UIImageView> recieptImage() const { return recieptImage_.lock(); }
-    void setRecieptImage(const std::shared_ptr<UIImageView>& outlet) { recieptImage_ = outlet; }
-    std::shared_ptr<UILabel> merchantName() const { return merchantName_.lock(); }
-    void setMerchantName(const std::shared_ptr<UILabel>& outlet) { merchantName_ = outlet; }
-    std::shared_ptr<UILabel> amount() const { return amount_.lock(); }
-    void setAmount(const std::shared_ptr<UILabel>& outlet) { amount_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIImageView> recieptImage;
+        std::weak_ptr<UILabel> merchantName;
+        std::weak_ptr<UILabel> amount;
+    };
+    std::shared_ptr<UIImageView> recieptImage() const { return outlets_.recieptImage.lock(); }
+    std::shared_ptr<UILabel> merchantName() const { return outlets_.merchantName.lock(); }
+    std::shared_ptr<UILabel> amount() const { return outlets_.amount.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIImageView> recieptImage_;
-    std::weak_ptr<UILabel> merchantName_;
-    std::weak_ptr<UILabel> amount_;
+    Outlets outlets_;
 };

@@ -21,8 +21,7 @@ TALLYVANE_REGISTER_CLASS(RewardExpenseViewController);
 
 namespace {
 const std::string kViewName = "RewardExpenseView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &RewardExpenseViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, RewardExpenseViewController::buildNib);
 
 constexpr double kWidth = 390;
 constexpr double kHeight = 844;

@@ -21,13 +21,9 @@
 #include "platform/uikit/UITableView.h"
 
 TALLYVANE_REGISTER_CLASS(ExpenseControllerAttendeeTrackingViewCell);
+TALLYVANE_REGISTER_NIB(ExpenseControllerAttendeeTrackingViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpenseControllerAttendeeTrackingViewCell",
-                        &ExpenseControllerAttendeeTrackingViewCell::buildNib),
-     true);
-
 constexpr double kInset = 15;
 constexpr double kTitleHeight = 18;
 constexpr double kArrowWidth = 30;
@@ -37,9 +33,7 @@ constexpr const char* kAvatarPlaceholder = "avatar_default";
 }  // namespace
 
 UINib::Objects ExpenseControllerAttendeeTrackingViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpenseControllerAttendeeTrackingViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 58));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ExpenseControllerAttendeeTrackingViewCell>(58);
     double cardWidth = card->bounds().size.width;
     auto title =
         std::make_shared<UILabel>(CGRect(kInset, 10, cardWidth - 2 * kInset - kArrowWidth, kTitleHeight));
@@ -55,10 +49,10 @@ UINib::Objects ExpenseControllerAttendeeTrackingViewCell::buildNib(const std::sh
           std::static_pointer_cast<UIView>(cost), std::static_pointer_cast<UIView>(arrow)})
         card->addSubview(view);
     cell->buildSeparator();
-    cell->setTitleLabel(title);
-    cell->setTagContainerView(chips);
-    cell->setCostPerAttendeeLabel(cost);
-    cell->setArrowImageView(arrow);
+    cell->outlets_ = {.titleLabel = title,
+                      .arrowImageView = arrow,
+                      .tagContainerView = chips,
+                      .costPerAttendeeLabel = cost};
     return {cell};
 }
 

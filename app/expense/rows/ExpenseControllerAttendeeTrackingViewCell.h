@@ -21,14 +21,16 @@ class UILabel;
 // folded. A reused cell compares with the list it showed last.
 class ExpenseControllerAttendeeTrackingViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UIImageView> arrowImageView() const { return arrowImageView_.lock(); }
-    void setArrowImageView(const std::shared_ptr<UIImageView>& outlet) { arrowImageView_ = outlet; }
-    std::shared_ptr<TagChipView> tagContainerView() const { return tagContainerView_.lock(); }
-    void setTagContainerView(const std::shared_ptr<TagChipView>& outlet) { tagContainerView_ = outlet; }
-    std::shared_ptr<UILabel> costPerAttendeeLabel() const { return costPerAttendeeLabel_.lock(); }
-    void setCostPerAttendeeLabel(const std::shared_ptr<UILabel>& outlet) { costPerAttendeeLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UIImageView> arrowImageView;
+        std::weak_ptr<TagChipView> tagContainerView;
+        std::weak_ptr<UILabel> costPerAttendeeLabel;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UIImageView> arrowImageView() const { return outlets_.arrowImageView.lock(); }
+    std::shared_ptr<TagChipView> tagContainerView() const { return outlets_.tagContainerView.lock(); }
+    std::shared_ptr<UILabel> costPerAttendeeLabel() const { return outlets_.costPerAttendeeLabel.lock(); }
 
     const ScriptValue& hasPillOverflowCallback() const { return hasPillOverflowCallback_; }
     void setHasPillOverflowCallback(ScriptValue callback) { hasPillOverflowCallback_ = std::move(callback); }
@@ -58,10 +60,7 @@ private:
     // Under the chips as they now stand.
     void placeCostLabel();
 
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UIImageView> arrowImageView_;
-    std::weak_ptr<TagChipView> tagContainerView_;
-    std::weak_ptr<UILabel> costPerAttendeeLabel_;
+    Outlets outlets_;
     ScriptValue hasPillOverflowCallback_;
     int pillContainerMaxRowCount_ = 2;
     bool isReadonly_ = false;

@@ -13,12 +13,9 @@
 #include "platform/uikit/UIButton.h"
 
 TALLYVANE_REGISTER_CLASS(ExpenseControllerCapturelyViewCell);
+TALLYVANE_REGISTER_NIB(ExpenseControllerCapturelyViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpenseControllerCapturelyViewCell", &ExpenseControllerCapturelyViewCell::buildNib),
-     true);
-
 constexpr double kInset = 15;
 constexpr double kLabelHeight = 70;
 constexpr double kButtonHeight = 40;
@@ -26,9 +23,7 @@ constexpr double kCardHeight = kInset + kLabelHeight + 10 + kButtonHeight + kIns
 }  // namespace
 
 UINib::Objects ExpenseControllerCapturelyViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpenseControllerCapturelyViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ExpenseControllerCapturelyViewCell>(kCardHeight);
     double width = card->bounds().size.width - 2 * kInset;
     auto label = CapturelyningAnimatedLabel::make(CGRect(kInset, kInset, width, kLabelHeight));
     label->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -48,8 +43,7 @@ UINib::Objects ExpenseControllerCapturelyViewCell::buildNib(const std::shared_pt
         button->heightAnchor().constraintEqualToConstant(kButtonHeight),
     });
     cell->buildSeparator();
-    cell->setCapturelyningAnimatedLabel(label);
-    cell->setManualEntryButton(button);
+    cell->outlets_ = {.capturelyningAnimatedLabel = label, .manualEntryButton = button};
     return {cell};
 }
 

@@ -19,14 +19,14 @@ public:
         "We're working on extracting the details of this receipt. Check back in a short while.";
     static constexpr const char* kManualEntryTitle = "Fill out details myself";
 
+    struct Outlets {
+        std::weak_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel;
+        std::weak_ptr<UIButton> manualEntryButton;
+    };
     std::shared_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel() const {
-        return capturelyningAnimatedLabel_.lock();
+        return outlets_.capturelyningAnimatedLabel.lock();
     }
-    void setCapturelyningAnimatedLabel(const std::shared_ptr<CapturelyningAnimatedLabel>& outlet) {
-        capturelyningAnimatedLabel_ = outlet;
-    }
-    std::shared_ptr<UIButton> manualEntryButton() const { return manualEntryButton_.lock(); }
-    void setManualEntryButton(const std::shared_ptr<UIButton>& outlet) { manualEntryButton_ = outlet; }
+    std::shared_ptr<UIButton> manualEntryButton() const { return outlets_.manualEntryButton.lock(); }
     const ScriptValue& onManualEntryButtonTappedCallback() const {
         return onManualEntryButtonTappedCallback_;
     }
@@ -43,8 +43,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel_;
-    std::weak_ptr<UIButton> manualEntryButton_;
+    Outlets outlets_;
     ScriptValue onManualEntryButtonTappedCallback_;
     bool shouldAnimateCapturelyLabel_ = false;
 };

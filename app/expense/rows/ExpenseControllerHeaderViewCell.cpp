@@ -15,11 +15,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ExpenseControllerHeaderViewCell);
+TALLYVANE_REGISTER_NIB(ExpenseControllerHeaderViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpenseControllerHeaderViewCell", &ExpenseControllerHeaderViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kAvatarSide = 32;
 constexpr double kIconSide = 16;
@@ -27,9 +25,7 @@ constexpr double kPillHeight = 20;
 }  // namespace
 
 UINib::Objects ExpenseControllerHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpenseControllerHeaderViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, 15 + kCardHeight));
-    auto card = cell->buildCard(15, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ExpenseControllerHeaderViewCell>(15 + kCardHeight, {15, 10, 0, 10});
     auto avatar = std::make_shared<UIImageView>(CGRect(kSide, 15, kAvatarSide, kAvatarSide));
     auto title = std::make_shared<UILabel>(CGRect(59, 13, 180, 15));
     auto icon = std::make_shared<UIImageView>(CGRect(59, 32, kIconSide, kIconSide));
@@ -39,11 +35,7 @@ UINib::Objects ExpenseControllerHeaderViewCell::buildNib(const std::shared_ptr<N
     pending->setText("Pending");
     auto status = std::make_shared<UILabelPadding>(CGRect(300, 21, 55, kPillHeight));
     status->setTextAlignment(NSTextAlignment::Center);
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{
-             avatar, title, icon, details, pendingContainer, status}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {avatar, title, icon, details, pendingContainer, status});
     pending->setTranslatesAutoresizingMaskIntoConstraints(false);
     pendingContainer->addSubview(pending);
     NSLayoutConstraint::activateConstraints({
@@ -73,13 +65,13 @@ UINib::Objects ExpenseControllerHeaderViewCell::buildNib(const std::shared_ptr<N
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(avatar->bottomAnchor(), 15),
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(icon->bottomAnchor(), 13),
     });
-    cell->setPendingLabel(pending);
-    cell->setAvatarImageView(avatar);
-    cell->setTitleLabel(title);
-    cell->setExpenseTypeIconImageView(icon);
-    cell->setExpenseTypeDetailsLabel(details);
-    cell->setPendingLabelContainer(pendingContainer);
-    cell->setStatusLabel(status);
+    cell->outlets_ = {.pendingLabel = pending,
+                      .avatarImageView = avatar,
+                      .titleLabel = title,
+                      .expenseTypeIconImageView = icon,
+                      .expenseTypeDetailsLabel = details,
+                      .pendingLabelContainer = pendingContainer,
+                      .statusLabel = status};
     return {cell};
 }
 

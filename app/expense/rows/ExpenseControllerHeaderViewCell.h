@@ -21,24 +21,26 @@ public:
     // The card keeps this height; the row adds the card's margins.
     static constexpr double kCardHeight = 62;
 
-    std::shared_ptr<UILabel> pendingLabel() const { return pendingLabel_.lock(); }
-    void setPendingLabel(const std::shared_ptr<UILabel>& outlet) { pendingLabel_ = outlet; }
-    std::shared_ptr<UIImageView> avatarImageView() const { return avatarImageView_.lock(); }
-    void setAvatarImageView(const std::shared_ptr<UIImageView>& outlet) { avatarImageView_ = outlet; }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UIImageView> expenseTypeIconImageView() const { return expenseTypeIconImageView_.lock(); }
-    void setExpenseTypeIconImageView(const std::shared_ptr<UIImageView>& outlet) {
-        expenseTypeIconImageView_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UILabel> pendingLabel;
+        std::weak_ptr<UIImageView> avatarImageView;
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UIImageView> expenseTypeIconImageView;
+        std::weak_ptr<UILabel> expenseTypeDetailsLabel;
+        std::weak_ptr<UIView> pendingLabelContainer;
+        std::weak_ptr<UILabel> statusLabel;
+    };
+    std::shared_ptr<UILabel> pendingLabel() const { return outlets_.pendingLabel.lock(); }
+    std::shared_ptr<UIImageView> avatarImageView() const { return outlets_.avatarImageView.lock(); }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UIImageView> expenseTypeIconImageView() const {
+        return outlets_.expenseTypeIconImageView.lock();
     }
-    std::shared_ptr<UILabel> expenseTypeDetailsLabel() const { return expenseTypeDetailsLabel_.lock(); }
-    void setExpenseTypeDetailsLabel(const std::shared_ptr<UILabel>& outlet) {
-        expenseTypeDetailsLabel_ = outlet;
+    std::shared_ptr<UILabel> expenseTypeDetailsLabel() const {
+        return outlets_.expenseTypeDetailsLabel.lock();
     }
-    std::shared_ptr<UIView> pendingLabelContainer() const { return pendingLabelContainer_.lock(); }
-    void setPendingLabelContainer(const std::shared_ptr<UIView>& outlet) { pendingLabelContainer_ = outlet; }
-    std::shared_ptr<UILabel> statusLabel() const { return statusLabel_.lock(); }
-    void setStatusLabel(const std::shared_ptr<UILabel>& outlet) { statusLabel_ = outlet; }
+    std::shared_ptr<UIView> pendingLabelContainer() const { return outlets_.pendingLabelContainer.lock(); }
+    std::shared_ptr<UILabel> statusLabel() const { return outlets_.statusLabel.lock(); }
 
     // Read at the moment of each tap on the pill.
     const ScriptValue& onStatusLabelTappedCallback() const { return onStatusLabelTappedCallback_; }
@@ -67,13 +69,7 @@ private:
     // One tap action for the cell's life, holding the cell weakly.
     void makeStatusTappable();
 
-    std::weak_ptr<UILabel> pendingLabel_;
-    std::weak_ptr<UIImageView> avatarImageView_;
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UIImageView> expenseTypeIconImageView_;
-    std::weak_ptr<UILabel> expenseTypeDetailsLabel_;
-    std::weak_ptr<UIView> pendingLabelContainer_;
-    std::weak_ptr<UILabel> statusLabel_;
+    Outlets outlets_;
     ScriptValue onStatusLabelTappedCallback_;
     std::optional<std::string> avatarFilePath_;
     std::optional<std::string> expenseType_;

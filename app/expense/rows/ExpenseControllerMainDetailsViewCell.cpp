@@ -8,6 +8,7 @@
 #include "app/uikit/UIAmountTextField.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSDateFormatter.h"
@@ -23,13 +24,9 @@
 #include "platform/uikit/UITextField.h"
 
 TALLYVANE_REGISTER_CLASS(ExpenseControllerMainDetailsViewCell);
+TALLYVANE_REGISTER_NIB(ExpenseControllerMainDetailsViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpenseControllerMainDetailsViewCell",
-                        &ExpenseControllerMainDetailsViewCell::buildNib),
-     true);
-
 constexpr double kSide = 15;
 constexpr double kColumnHeight = 58;
 constexpr double kViolationColumnHeight = 78;
@@ -62,11 +59,8 @@ Column buildColumn(const std::shared_ptr<UIView>& card, const std::shared_ptr<UI
     column.container->setTranslatesAutoresizingMaskIntoConstraints(false);
     card->addSubview(column.container);
     value->setFrame(CGRect(0, 28, frame.width(), 24));
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{
-             column.title, column.value, column.highlight, column.message}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        column.container->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(column.container,
+                                              {column.title, column.value, column.highlight, column.message});
     const auto& box = column.container;
     column.height = box->heightAnchor().constraintEqualToConstant(kColumnHeight);
     column.messageHeight = column.message->heightAnchor().constraintEqualToConstant(0);
@@ -101,9 +95,7 @@ NSMutableAttributedString textInFont(const std::string& text, const std::shared_
 // The date across the card; below it the currency column of fixed width and the amount column,
 // which takes the rest after a gap.
 UINib::Objects ExpenseControllerMainDetailsViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpenseControllerMainDetailsViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ExpenseControllerMainDetailsViewCell>(kCardHeight);
     double inner = card->bounds().width() - 2 * kSide;
     double amountWidth = inner - kCurrencyWidth - kAmountPadding;
     auto dateLabel = std::make_shared<UILabel>();
@@ -147,29 +139,29 @@ UINib::Objects ExpenseControllerMainDetailsViewCell::buildNib(const std::shared_
         icon->heightAnchor().constraintEqualToConstant(kIconSide),
     });
 
-    cell->setMainViewHeightConstraint(cardHeight);
-    cell->setDateFieldViewContainer(date.container);
-    cell->setDateTitleLabel(date.title);
-    cell->setDateTextLabel(dateLabel);
-    cell->setDateHighlightView(date.highlight);
-    cell->setDateViolationMessageLabel(date.message);
-    cell->setDateViolationMessageLabelHeightConstraint(date.messageHeight);
-    cell->setDateViewContainerHeightConstraint(date.height);
-    cell->setCurrencyViewContainerHeightConstraint(currency.height);
-    cell->setCurrencyFieldViewContainer(currency.container);
-    cell->setCurrencyTitleLabel(currency.title);
-    cell->setCurrencyTextLabel(currencyLabel);
-    cell->setCurrencyHighlightView(currency.highlight);
-    cell->setCurrencyFieldWidthConstraint(currencyWidth);
-    cell->setAmountViewContainer(amount.container);
-    cell->setAmountTitleLabel(amount.title);
-    cell->setAmountView(amountView);
-    cell->setAmountViewContainerHeightConstraint(amount.height);
-    cell->setDuplicateExpenseViolationIcon(icon);
-    cell->setAmountContainerPadding(padding);
-    cell->setAmountHighlightView(amount.highlight);
-    cell->setAmountViolationMessageLabel(amount.message);
-    cell->setAmountViolationMessageLabelHeightConstraint(amount.messageHeight);
+    cell->outlets_ = {.mainViewHeightConstraint = cardHeight,
+                      .dateFieldViewContainer = date.container,
+                      .dateTitleLabel = date.title,
+                      .dateTextLabel = dateLabel,
+                      .dateHighlightView = date.highlight,
+                      .dateViolationMessageLabel = date.message,
+                      .dateViolationMessageLabelHeightConstraint = date.messageHeight,
+                      .dateViewContainerHeightConstraint = date.height,
+                      .currencyViewContainerHeightConstraint = currency.height,
+                      .currencyFieldViewContainer = currency.container,
+                      .currencyTitleLabel = currency.title,
+                      .currencyTextLabel = currencyLabel,
+                      .currencyHighlightView = currency.highlight,
+                      .currencyFieldWidthConstraint = currencyWidth,
+                      .amountViewContainer = amount.container,
+                      .amountTitleLabel = amount.title,
+                      .amountView = amountView,
+                      .amountViewContainerHeightConstraint = amount.height,
+                      .duplicateExpenseViolationIcon = icon,
+                      .amountContainerPadding = padding,
+                      .amountHighlightView = amount.highlight,
+                      .amountViolationMessageLabel = amount.message,
+                      .amountViolationMessageLabelHeightConstraint = amount.messageHeight};
     // The currency column's message line stays empty and flat.
     return {cell};
 }
@@ -219,7 +211,7 @@ void ExpenseControllerMainDetailsViewCell::setupAmountField() {
     tap->addTarget(sharedFromThis<ExpenseControllerMainDetailsViewCell>(),
                    &ExpenseControllerMainDetailsViewCell::focusAmountField);
     if (auto container = amountViewContainer()) container->addGestureRecognizer(tap);
-    ListPagesStyler::styleFieldTitleLabel(amountTitleLabel_);
+    ListPagesStyler::styleFieldTitleLabel(outlets_.amountTitleLabel);
     auto field = amountFieldComponent_;
     if (!field) return;
     field->setDecimalPlaces(2);
@@ -321,7 +313,7 @@ void ExpenseControllerMainDetailsViewCell::setAmountTitle(std::optional<std::str
 }
 
 void ExpenseControllerMainDetailsViewCell::renderAmountTitle() {
-    const auto& label = amountTitleLabel_;
+    const auto& label = outlets_.amountTitleLabel;
     if (!label) return;
     if (!amountTitle_) {
         label->setText("");

@@ -26,92 +26,78 @@ class UILabel;
 // answer with an updated row.
 class ExpenseControllerMainDetailsViewCell : public ListBaseViewCell {
 public:
-    // Outlets, connected by the nib and held weakly except amountTitleLabel.
+    // Held weakly except amountTitleLabel.
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> mainViewHeightConstraint;
+        std::weak_ptr<UIView> dateFieldViewContainer;
+        std::weak_ptr<UILabel> dateTitleLabel;
+        std::weak_ptr<UILabel> dateTextLabel;
+        std::weak_ptr<UIView> dateHighlightView;
+        std::weak_ptr<UILabel> dateViolationMessageLabel;
+        std::weak_ptr<NSLayoutConstraint> dateViolationMessageLabelHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> dateViewContainerHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> currencyViewContainerHeightConstraint;
+        std::weak_ptr<UIView> currencyFieldViewContainer;
+        std::weak_ptr<UILabel> currencyTitleLabel;
+        std::weak_ptr<UILabel> currencyTextLabel;
+        std::weak_ptr<UIView> currencyHighlightView;
+        std::weak_ptr<NSLayoutConstraint> currencyFieldWidthConstraint;
+        std::weak_ptr<UIView> amountViewContainer;
+        std::shared_ptr<UILabel> amountTitleLabel;
+        std::weak_ptr<UIView> amountView;
+        std::weak_ptr<NSLayoutConstraint> amountViewContainerHeightConstraint;
+        std::weak_ptr<UIImageView> duplicateExpenseViolationIcon;
+        std::weak_ptr<NSLayoutConstraint> amountContainerPadding;
+        std::weak_ptr<UIView> amountHighlightView;
+        std::weak_ptr<UILabel> amountViolationMessageLabel;
+        std::weak_ptr<NSLayoutConstraint> amountViolationMessageLabelHeightConstraint;
+    };
     std::shared_ptr<NSLayoutConstraint> mainViewHeightConstraint() const {
-        return mainViewHeightConstraint_.lock();
+        return outlets_.mainViewHeightConstraint.lock();
     }
-    void setMainViewHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        mainViewHeightConstraint_ = c;
+    std::shared_ptr<UIView> dateFieldViewContainer() const { return outlets_.dateFieldViewContainer.lock(); }
+    std::shared_ptr<UILabel> dateTitleLabel() const { return outlets_.dateTitleLabel.lock(); }
+    std::shared_ptr<UILabel> dateTextLabel() const { return outlets_.dateTextLabel.lock(); }
+    std::shared_ptr<UIView> dateHighlightView() const { return outlets_.dateHighlightView.lock(); }
+    std::shared_ptr<UILabel> dateViolationMessageLabel() const {
+        return outlets_.dateViolationMessageLabel.lock();
     }
-    std::shared_ptr<UIView> dateFieldViewContainer() const { return dateFieldViewContainer_.lock(); }
-    void setDateFieldViewContainer(const std::shared_ptr<UIView>& v) { dateFieldViewContainer_ = v; }
-    std::shared_ptr<UILabel> dateTitleLabel() const { return dateTitleLabel_.lock(); }
-    void setDateTitleLabel(const std::shared_ptr<UILabel>& v) { dateTitleLabel_ = v; }
-    std::shared_ptr<UILabel> dateTextLabel() const { return dateTextLabel_.lock(); }
-    void setDateTextLabel(const std::shared_ptr<UILabel>& v) { dateTextLabel_ = v; }
-    std::shared_ptr<UIView> dateHighlightView() const { return dateHighlightView_.lock(); }
-    void setDateHighlightView(const std::shared_ptr<UIView>& v) { dateHighlightView_ = v; }
-    std::shared_ptr<UILabel> dateViolationMessageLabel() const { return dateViolationMessageLabel_.lock(); }
-    void setDateViolationMessageLabel(const std::shared_ptr<UILabel>& v) { dateViolationMessageLabel_ = v; }
     std::shared_ptr<NSLayoutConstraint> dateViolationMessageLabelHeightConstraint() const {
-        return dateViolationMessageLabelHeightConstraint_.lock();
-    }
-    void setDateViolationMessageLabelHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        dateViolationMessageLabelHeightConstraint_ = c;
+        return outlets_.dateViolationMessageLabelHeightConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> dateViewContainerHeightConstraint() const {
-        return dateViewContainerHeightConstraint_.lock();
-    }
-    void setDateViewContainerHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        dateViewContainerHeightConstraint_ = c;
+        return outlets_.dateViewContainerHeightConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> currencyViewContainerHeightConstraint() const {
-        return currencyViewContainerHeightConstraint_.lock();
+        return outlets_.currencyViewContainerHeightConstraint.lock();
     }
-    void setCurrencyViewContainerHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        currencyViewContainerHeightConstraint_ = c;
+    std::shared_ptr<UIView> currencyFieldViewContainer() const {
+        return outlets_.currencyFieldViewContainer.lock();
     }
-    std::shared_ptr<UIView> currencyFieldViewContainer() const { return currencyFieldViewContainer_.lock(); }
-    void setCurrencyFieldViewContainer(const std::shared_ptr<UIView>& v) { currencyFieldViewContainer_ = v; }
-    std::shared_ptr<UILabel> currencyTitleLabel() const { return currencyTitleLabel_.lock(); }
-    void setCurrencyTitleLabel(const std::shared_ptr<UILabel>& v) { currencyTitleLabel_ = v; }
-    std::shared_ptr<UILabel> currencyTextLabel() const { return currencyTextLabel_.lock(); }
-    void setCurrencyTextLabel(const std::shared_ptr<UILabel>& v) { currencyTextLabel_ = v; }
-    std::shared_ptr<UIView> currencyHighlightView() const { return currencyHighlightView_.lock(); }
-    void setCurrencyHighlightView(const std::shared_ptr<UIView>& v) { currencyHighlightView_ = v; }
+    std::shared_ptr<UILabel> currencyTitleLabel() const { return outlets_.currencyTitleLabel.lock(); }
+    std::shared_ptr<UILabel> currencyTextLabel() const { return outlets_.currencyTextLabel.lock(); }
+    std::shared_ptr<UIView> currencyHighlightView() const { return outlets_.currencyHighlightView.lock(); }
     std::shared_ptr<NSLayoutConstraint> currencyFieldWidthConstraint() const {
-        return currencyFieldWidthConstraint_.lock();
+        return outlets_.currencyFieldWidthConstraint.lock();
     }
-    void setCurrencyFieldWidthConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        currencyFieldWidthConstraint_ = c;
-    }
-    std::shared_ptr<UIView> amountViewContainer() const { return amountViewContainer_.lock(); }
-    void setAmountViewContainer(const std::shared_ptr<UIView>& v) { amountViewContainer_ = v; }
-    const std::shared_ptr<UILabel>& amountTitleLabel() const { return amountTitleLabel_; }
-    void setAmountTitleLabel(std::shared_ptr<UILabel> v) { amountTitleLabel_ = std::move(v); }
-    std::shared_ptr<UIView> amountView() const { return amountView_.lock(); }
-    void setAmountView(const std::shared_ptr<UIView>& v) { amountView_ = v; }
+    std::shared_ptr<UIView> amountViewContainer() const { return outlets_.amountViewContainer.lock(); }
+    const std::shared_ptr<UILabel>& amountTitleLabel() const { return outlets_.amountTitleLabel; }
+    std::shared_ptr<UIView> amountView() const { return outlets_.amountView.lock(); }
     std::shared_ptr<NSLayoutConstraint> amountViewContainerHeightConstraint() const {
-        return amountViewContainerHeightConstraint_.lock();
-    }
-    void setAmountViewContainerHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        amountViewContainerHeightConstraint_ = c;
+        return outlets_.amountViewContainerHeightConstraint.lock();
     }
     std::shared_ptr<UIImageView> duplicateExpenseViolationIcon() const {
-        return duplicateExpenseViolationIcon_.lock();
-    }
-    void setDuplicateExpenseViolationIcon(const std::shared_ptr<UIImageView>& v) {
-        duplicateExpenseViolationIcon_ = v;
+        return outlets_.duplicateExpenseViolationIcon.lock();
     }
     std::shared_ptr<NSLayoutConstraint> amountContainerPadding() const {
-        return amountContainerPadding_.lock();
+        return outlets_.amountContainerPadding.lock();
     }
-    void setAmountContainerPadding(const std::shared_ptr<NSLayoutConstraint>& c) {
-        amountContainerPadding_ = c;
-    }
-    std::shared_ptr<UIView> amountHighlightView() const { return amountHighlightView_.lock(); }
-    void setAmountHighlightView(const std::shared_ptr<UIView>& v) { amountHighlightView_ = v; }
+    std::shared_ptr<UIView> amountHighlightView() const { return outlets_.amountHighlightView.lock(); }
     std::shared_ptr<UILabel> amountViolationMessageLabel() const {
-        return amountViolationMessageLabel_.lock();
-    }
-    void setAmountViolationMessageLabel(const std::shared_ptr<UILabel>& v) {
-        amountViolationMessageLabel_ = v;
+        return outlets_.amountViolationMessageLabel.lock();
     }
     std::shared_ptr<NSLayoutConstraint> amountViolationMessageLabelHeightConstraint() const {
-        return amountViolationMessageLabelHeightConstraint_.lock();
-    }
-    void setAmountViolationMessageLabelHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& c) {
-        amountViolationMessageLabelHeightConstraint_ = c;
+        return outlets_.amountViolationMessageLabelHeightConstraint.lock();
     }
 
     // Owned: made once when the cell wakes.
@@ -188,34 +174,12 @@ private:
     void layoutCard();
     std::shared_ptr<UIView> amountTextField() const;
 
-    std::weak_ptr<NSLayoutConstraint> mainViewHeightConstraint_;
-    std::weak_ptr<UIView> dateFieldViewContainer_;
-    std::weak_ptr<UILabel> dateTitleLabel_;
-    std::weak_ptr<UILabel> dateTextLabel_;
-    std::weak_ptr<UIView> dateHighlightView_;
+    Outlets outlets_;
     ScriptValue onDateChangedCallback_;
     bool hasDateViolation_ = false;
-    std::weak_ptr<UILabel> dateViolationMessageLabel_;
-    std::weak_ptr<NSLayoutConstraint> dateViolationMessageLabelHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> dateViewContainerHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> currencyViewContainerHeightConstraint_;
-    std::weak_ptr<UIView> currencyFieldViewContainer_;
-    std::weak_ptr<UILabel> currencyTitleLabel_;
-    std::weak_ptr<UILabel> currencyTextLabel_;
-    std::weak_ptr<UIView> currencyHighlightView_;
-    std::weak_ptr<NSLayoutConstraint> currencyFieldWidthConstraint_;
     double currencyFieldWidthOriginalValue_ = 0;
     ScriptValue onCurrencySelectedCallback_;
-    std::weak_ptr<UIView> amountViewContainer_;
-    std::shared_ptr<UILabel> amountTitleLabel_;
-    std::weak_ptr<UIView> amountView_;
-    std::weak_ptr<NSLayoutConstraint> amountViewContainerHeightConstraint_;
     std::shared_ptr<UIAmountTextField> amountFieldComponent_;
-    std::weak_ptr<UIImageView> duplicateExpenseViolationIcon_;
-    std::weak_ptr<NSLayoutConstraint> amountContainerPadding_;
-    std::weak_ptr<UIView> amountHighlightView_;
-    std::weak_ptr<UILabel> amountViolationMessageLabel_;
-    std::weak_ptr<NSLayoutConstraint> amountViolationMessageLabelHeightConstraint_;
     ScriptValue onAmountTextChangedCallback_;
     ScriptValue onAmountFocusChangedCallback_;
     bool hasAmountViolation_ = false;

@@ -14,19 +14,14 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 
 TALLYVANE_REGISTER_CLASS(ExpenseControllerReceiptViewCell);
+TALLYVANE_REGISTER_NIB(ExpenseControllerReceiptViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpenseControllerReceiptViewCell", &ExpenseControllerReceiptViewCell::buildNib),
-     true);
-
 constexpr const char* kMissingReceipt = "thumbnail-missing-receipt";
 }  // namespace
 
 UINib::Objects ExpenseControllerReceiptViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpenseControllerReceiptViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kBigHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ExpenseControllerReceiptViewCell>(kBigHeight);
     auto image = std::make_shared<AlignedImageView>(CGRect(0, 0, card->bounds().size.width, kBigHeight));
     image->setTranslatesAutoresizingMaskIntoConstraints(false);
     card->addSubview(image);
@@ -38,8 +33,7 @@ UINib::Objects ExpenseControllerReceiptViewCell::buildNib(const std::shared_ptr<
         height,
     });
     cell->buildSeparator();
-    cell->setReceiptImageView(image);
-    cell->setReceiptImageViewHeightContraint(height);
+    cell->outlets_ = {.receiptImageViewHeightContraint = height, .receiptImageView = image};
     return {cell};
 }
 

@@ -21,14 +21,14 @@ public:
     static constexpr double kBigHeight = 350;
     static constexpr double kSmallHeight = 225;
 
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> receiptImageViewHeightContraint;
+        std::weak_ptr<AlignedImageView> receiptImageView;
+    };
     std::shared_ptr<NSLayoutConstraint> receiptImageViewHeightContraint() const {
-        return receiptImageViewHeightContraint_.lock();
+        return outlets_.receiptImageViewHeightContraint.lock();
     }
-    void setReceiptImageViewHeightContraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        receiptImageViewHeightContraint_ = outlet;
-    }
-    std::shared_ptr<AlignedImageView> receiptImageView() const { return receiptImageView_.lock(); }
-    void setReceiptImageView(const std::shared_ptr<AlignedImageView>& outlet) { receiptImageView_ = outlet; }
+    std::shared_ptr<AlignedImageView> receiptImageView() const { return outlets_.receiptImageView.lock(); }
     const ScriptValue& onReceiptSelectedCallback() const { return onReceiptSelectedCallback_; }
     void setOnReceiptSelectedCallback(ScriptValue callback) {
         onReceiptSelectedCallback_ = std::move(callback);
@@ -51,8 +51,7 @@ public:
 private:
     void showImageNamed(const char* name);
 
-    std::weak_ptr<NSLayoutConstraint> receiptImageViewHeightContraint_;
-    std::weak_ptr<AlignedImageView> receiptImageView_;
+    Outlets outlets_;
     ScriptValue onReceiptSelectedCallback_;
     bool shouldUseBigLayout_ = true;
 };

@@ -7,20 +7,14 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ExpenseControllerStateViewCell);
-
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpenseControllerStateViewCell", &ExpenseControllerStateViewCell::buildNib), true);
-}  // namespace
+TALLYVANE_REGISTER_NIB(ExpenseControllerStateViewCell);
 
 UINib::Objects ExpenseControllerStateViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpenseControllerStateViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto [title, message] = GenericLabelViewCell::buildTitleAndValue(cell->buildCard(0, 10, 10, 0));
+    auto [cell, card] = makeCardCell<ExpenseControllerStateViewCell>(kCardHeight);
+    auto [title, message] = GenericLabelViewCell::buildTitleAndValue(card);
     title->setNumberOfLines(0);
     message->setNumberOfLines(0);
-    cell->setTitleLabel(title);
-    cell->setMessageLabel(message);
+    cell->outlets_ = {.titleLabel = title, .messageLabel = message};
     return {cell};
 }
 

@@ -14,10 +14,12 @@ public:
     // The card keeps this height; the row adds the card's margins.
     static constexpr double kCardHeight = 58;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabel> messageLabel() const { return messageLabel_.lock(); }
-    void setMessageLabel(const std::shared_ptr<UILabel>& outlet) { messageLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabel> messageLabel;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabel> messageLabel() const { return outlets_.messageLabel.lock(); }
 
     CGSize sizeThatFits(CGSize size) const override { return cardRowSize(size, kCardHeight); }
     void awakeFromNib() override;
@@ -25,6 +27,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabel> messageLabel_;
+    Outlets outlets_;
 };

@@ -12,13 +12,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ExpenseControllerViolationsViewCell);
+TALLYVANE_REGISTER_NIB(ExpenseControllerViolationsViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ExpenseControllerViolationsViewCell",
-                        &ExpenseControllerViolationsViewCell::buildNib),
-     true);
-
 constexpr double kSide = 15;
 constexpr double kButtonHeight = 26;
 constexpr double kResolveWidth = 82;
@@ -26,19 +22,13 @@ constexpr double kOtherWidth = 102;
 }  // namespace
 
 UINib::Objects ExpenseControllerViolationsViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ExpenseControllerViolationsViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<ExpenseControllerViolationsViewCell>(kCardHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 240, 15));
     auto subtitle = std::make_shared<UILabel>(CGRect(kSide, 28, 240, 15));
     subtitle->setNumberOfLines(0);
     auto button =
         std::make_shared<UIButton>(CGRect(370 - kSide - kResolveWidth, 15, kResolveWidth, kButtonHeight));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, subtitle, button}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, subtitle, button});
     auto width = button->widthAnchor().constraintEqualToConstant(kResolveWidth);
     NSLayoutConstraint::activateConstraints({
         title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
@@ -54,10 +44,10 @@ UINib::Objects ExpenseControllerViolationsViewCell::buildNib(const std::shared_p
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(subtitle->bottomAnchor(), 10),
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(button->bottomAnchor(), 10),
     });
-    cell->setMainLabel(title);
-    cell->setSubtitleLabel(subtitle);
-    cell->setResolveButton(button);
-    cell->setButtonWidthConstraint(width);
+    cell->outlets_ = {.mainLabel = title,
+                      .subtitleLabel = subtitle,
+                      .resolveButton = button,
+                      .buttonWidthConstraint = width};
     return {cell};
 }
 

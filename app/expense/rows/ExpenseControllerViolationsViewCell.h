@@ -18,17 +18,17 @@ public:
     // The card keeps this height; the row adds the card's margins.
     static constexpr double kCardHeight = 56;
 
-    std::shared_ptr<UILabel> mainLabel() const { return mainLabel_.lock(); }
-    void setMainLabel(const std::shared_ptr<UILabel>& outlet) { mainLabel_ = outlet; }
-    std::shared_ptr<UILabel> subtitleLabel() const { return subtitleLabel_.lock(); }
-    void setSubtitleLabel(const std::shared_ptr<UILabel>& outlet) { subtitleLabel_ = outlet; }
-    std::shared_ptr<UIButton> resolveButton() const { return resolveButton_.lock(); }
-    void setResolveButton(const std::shared_ptr<UIButton>& outlet) { resolveButton_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> mainLabel;
+        std::weak_ptr<UILabel> subtitleLabel;
+        std::weak_ptr<UIButton> resolveButton;
+        std::weak_ptr<NSLayoutConstraint> buttonWidthConstraint;
+    };
+    std::shared_ptr<UILabel> mainLabel() const { return outlets_.mainLabel.lock(); }
+    std::shared_ptr<UILabel> subtitleLabel() const { return outlets_.subtitleLabel.lock(); }
+    std::shared_ptr<UIButton> resolveButton() const { return outlets_.resolveButton.lock(); }
     std::shared_ptr<NSLayoutConstraint> buttonWidthConstraint() const {
-        return buttonWidthConstraint_.lock();
-    }
-    void setButtonWidthConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        buttonWidthConstraint_ = outlet;
+        return outlets_.buttonWidthConstraint.lock();
     }
 
     // The texts, the button's title and width (82 for exactly "Resolve", else 102) and the
@@ -43,9 +43,6 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> mainLabel_;
-    std::weak_ptr<UILabel> subtitleLabel_;
-    std::weak_ptr<UIButton> resolveButton_;
-    std::weak_ptr<NSLayoutConstraint> buttonWidthConstraint_;
+    Outlets outlets_;
     ScriptValue onButtonTappedCallback_;
 };

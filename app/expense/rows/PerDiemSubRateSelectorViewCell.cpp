@@ -15,11 +15,9 @@
 #include "platform/uikit/UITextField.h"
 
 TALLYVANE_REGISTER_CLASS(PerDiemSubRateSelectorViewCell);
+TALLYVANE_REGISTER_NIB(PerDiemSubRateSelectorViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("PerDiemSubRateSelectorViewCell", &PerDiemSubRateSelectorViewCell::buildNib), true);
-
 constexpr double kRowHeight = 70;
 constexpr double kSide = 15;
 constexpr double kQuantityWidth = 90;
@@ -31,10 +29,7 @@ void buildPart(const std::shared_ptr<UIView>& part, const std::shared_ptr<UILabe
     CGSize size = part->bounds().size;
     title->setFrame(CGRect(0, 14, size.width, 15));
     value->setFrame(CGRect(0, 32, size.width, 24));
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{title, value}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        part->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(part, {title, value});
     NSLayoutConstraint::activateConstraints({
         title->topAnchor().constraintEqualToAnchor(part->topAnchor(), 14),
         title->leadingAnchor().constraintEqualToAnchor(part->leadingAnchor()),
@@ -50,9 +45,7 @@ void buildPart(const std::shared_ptr<UIView>& part, const std::shared_ptr<UILabe
 
 // The selector part takes the width left by the quantity part and the delete button.
 UINib::Objects PerDiemSubRateSelectorViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<PerDiemSubRateSelectorViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kRowHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<PerDiemSubRateSelectorViewCell>(kRowHeight);
     double width = card->bounds().width();
     double selectorWidth = width - 4 * kSide - kQuantityWidth - kButtonSide - 1;
     auto selector = std::make_shared<UIView>(CGRect(kSide, 0, selectorWidth, kRowHeight));
@@ -62,11 +55,7 @@ UINib::Objects PerDiemSubRateSelectorViewCell::buildNib(const std::shared_ptr<NS
     auto button = std::make_shared<UIButton>(
         CGRect(width - kSide - kButtonSide, (kRowHeight - kButtonSide) / 2, kButtonSide, kButtonSide));
     button->setImage(UIImage::imageNamed("delete-row"), UIControlStateNormal);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{selector, line, quantity, button}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {selector, line, quantity, button});
     auto selectorTitle = std::make_shared<UILabel>();
     auto selectorContent = std::make_shared<UILabel>();
     buildPart(selector, selectorTitle, selectorContent);
@@ -92,14 +81,14 @@ UINib::Objects PerDiemSubRateSelectorViewCell::buildNib(const std::shared_ptr<NS
         button->heightAnchor().constraintEqualToConstant(kButtonSide),
     });
     cell->buildSeparator();
-    cell->setSubRateSelectorViewContainer(selector);
-    cell->setSubRateSelectorTitleLabel(selectorTitle);
-    cell->setSubRateSelectorContentLabel(selectorContent);
-    cell->setSubRateQuantityViewContainer(quantity);
-    cell->setSubRateQuantityTitleLabel(quantityTitle);
-    cell->setSubRateQuantityContentView(quantityContent);
-    cell->setDeleteButton(button);
-    cell->setVerticalSeparatorLineView(line);
+    cell->outlets_ = {.subRateSelectorViewContainer = selector,
+                      .subRateSelectorTitleLabel = selectorTitle,
+                      .subRateSelectorContentLabel = selectorContent,
+                      .subRateQuantityViewContainer = quantity,
+                      .subRateQuantityTitleLabel = quantityTitle,
+                      .subRateQuantityContentView = quantityContent,
+                      .deleteButton = button,
+                      .verticalSeparatorLineView = line};
     return {cell};
 }
 

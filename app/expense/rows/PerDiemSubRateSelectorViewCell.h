@@ -18,34 +18,38 @@ class UILabel;
 class PerDiemSubRateSelectorViewCell : public ListBaseViewCell {
 public:
     // Outlets, connected by the nib and held weakly.
+    struct Outlets {
+        std::weak_ptr<UIView> subRateSelectorViewContainer;
+        std::weak_ptr<UILabel> subRateSelectorTitleLabel;
+        std::weak_ptr<UILabel> subRateSelectorContentLabel;
+        std::weak_ptr<UIView> subRateQuantityViewContainer;
+        std::weak_ptr<UILabel> subRateQuantityTitleLabel;
+        std::weak_ptr<UIView> subRateQuantityContentView;
+        std::weak_ptr<UIButton> deleteButton;
+        std::weak_ptr<UIView> verticalSeparatorLineView;
+    };
     std::shared_ptr<UIView> subRateSelectorViewContainer() const {
-        return subRateSelectorViewContainer_.lock();
+        return outlets_.subRateSelectorViewContainer.lock();
     }
-    void setSubRateSelectorViewContainer(const std::shared_ptr<UIView>& v) {
-        subRateSelectorViewContainer_ = v;
+    std::shared_ptr<UILabel> subRateSelectorTitleLabel() const {
+        return outlets_.subRateSelectorTitleLabel.lock();
     }
-    std::shared_ptr<UILabel> subRateSelectorTitleLabel() const { return subRateSelectorTitleLabel_.lock(); }
-    void setSubRateSelectorTitleLabel(const std::shared_ptr<UILabel>& v) { subRateSelectorTitleLabel_ = v; }
     std::shared_ptr<UILabel> subRateSelectorContentLabel() const {
-        return subRateSelectorContentLabel_.lock();
-    }
-    void setSubRateSelectorContentLabel(const std::shared_ptr<UILabel>& v) {
-        subRateSelectorContentLabel_ = v;
+        return outlets_.subRateSelectorContentLabel.lock();
     }
     std::shared_ptr<UIView> subRateQuantityViewContainer() const {
-        return subRateQuantityViewContainer_.lock();
+        return outlets_.subRateQuantityViewContainer.lock();
     }
-    void setSubRateQuantityViewContainer(const std::shared_ptr<UIView>& v) {
-        subRateQuantityViewContainer_ = v;
+    std::shared_ptr<UILabel> subRateQuantityTitleLabel() const {
+        return outlets_.subRateQuantityTitleLabel.lock();
     }
-    std::shared_ptr<UILabel> subRateQuantityTitleLabel() const { return subRateQuantityTitleLabel_.lock(); }
-    void setSubRateQuantityTitleLabel(const std::shared_ptr<UILabel>& v) { subRateQuantityTitleLabel_ = v; }
-    std::shared_ptr<UIView> subRateQuantityContentView() const { return subRateQuantityContentView_.lock(); }
-    void setSubRateQuantityContentView(const std::shared_ptr<UIView>& v) { subRateQuantityContentView_ = v; }
-    std::shared_ptr<UIButton> deleteButton() const { return deleteButton_.lock(); }
-    void setDeleteButton(const std::shared_ptr<UIButton>& v) { deleteButton_ = v; }
-    std::shared_ptr<UIView> verticalSeparatorLineView() const { return verticalSeparatorLineView_.lock(); }
-    void setVerticalSeparatorLineView(const std::shared_ptr<UIView>& v) { verticalSeparatorLineView_ = v; }
+    std::shared_ptr<UIView> subRateQuantityContentView() const {
+        return outlets_.subRateQuantityContentView.lock();
+    }
+    std::shared_ptr<UIButton> deleteButton() const { return outlets_.deleteButton.lock(); }
+    std::shared_ptr<UIView> verticalSeparatorLineView() const {
+        return outlets_.verticalSeparatorLineView.lock();
+    }
 
     // Owned: made once when the cell wakes.
     const std::shared_ptr<UIAmountTextField>& quantityFieldComponent() const {
@@ -78,17 +82,10 @@ public:
 private:
     std::shared_ptr<UIView> quantityTextField() const;
 
-    std::weak_ptr<UIView> subRateSelectorViewContainer_;
-    std::weak_ptr<UILabel> subRateSelectorTitleLabel_;
-    std::weak_ptr<UILabel> subRateSelectorContentLabel_;
+    Outlets outlets_;
     ScriptValue onSubRateSelectorTapCallback_;
-    std::weak_ptr<UIView> subRateQuantityViewContainer_;
-    std::weak_ptr<UILabel> subRateQuantityTitleLabel_;
-    std::weak_ptr<UIView> subRateQuantityContentView_;
     std::shared_ptr<UIAmountTextField> quantityFieldComponent_;
     ScriptValue onQuantityFocusChangedCallback_;
     ScriptValue onQuantityTextChangedCallback_;
-    std::weak_ptr<UIButton> deleteButton_;
     ScriptValue onDeleteTapCallback_;
-    std::weak_ptr<UIView> verticalSeparatorLineView_;
 };

@@ -12,20 +12,16 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(PerDiemSummaryViewCell);
+TALLYVANE_REGISTER_NIB(PerDiemSummaryViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("PerDiemSummaryViewCell", &PerDiemSummaryViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kPillHeight = 20;
 constexpr double kPillGap = 6;
 }  // namespace
 
 UINib::Objects PerDiemSummaryViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<PerDiemSummaryViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<PerDiemSummaryViewCell>(kCardHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 15));
     title->setText("Summary");
     title->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -51,10 +47,10 @@ UINib::Objects PerDiemSummaryViewCell::buildNib(const std::shared_ptr<NSObject>&
     constraints.push_back(
         card->bottomAnchor().constraintGreaterThanOrEqualToAnchor(pills[0]->bottomAnchor(), 10));
     NSLayoutConstraint::activateConstraints(constraints);
-    cell->setTitleLabel(title);
-    cell->setFirstDayPillLabel(pills[0]);
-    cell->setTripPillLabel(pills[1]);
-    cell->setLastDayPillLabel(pills[2]);
+    cell->outlets_ = {.titleLabel = title,
+                      .firstDayPillLabel = pills[0],
+                      .tripPillLabel = pills[1],
+                      .lastDayPillLabel = pills[2]};
     return {cell};
 }
 

@@ -16,14 +16,16 @@ public:
     // The card keeps this height; the row adds the card's margins.
     static constexpr double kCardHeight = 63;
 
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UILabelPadding> firstDayPillLabel() const { return firstDayPillLabel_.lock(); }
-    void setFirstDayPillLabel(const std::shared_ptr<UILabelPadding>& outlet) { firstDayPillLabel_ = outlet; }
-    std::shared_ptr<UILabelPadding> tripPillLabel() const { return tripPillLabel_.lock(); }
-    void setTripPillLabel(const std::shared_ptr<UILabelPadding>& outlet) { tripPillLabel_ = outlet; }
-    std::shared_ptr<UILabelPadding> lastDayPillLabel() const { return lastDayPillLabel_.lock(); }
-    void setLastDayPillLabel(const std::shared_ptr<UILabelPadding>& outlet) { lastDayPillLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UILabelPadding> firstDayPillLabel;
+        std::weak_ptr<UILabelPadding> tripPillLabel;
+        std::weak_ptr<UILabelPadding> lastDayPillLabel;
+    };
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UILabelPadding> firstDayPillLabel() const { return outlets_.firstDayPillLabel.lock(); }
+    std::shared_ptr<UILabelPadding> tripPillLabel() const { return outlets_.tripPillLabel.lock(); }
+    std::shared_ptr<UILabelPadding> lastDayPillLabel() const { return outlets_.lastDayPillLabel.lock(); }
 
     // Each replaces the whole text of its pill.
     void setFirstDayText(const Value::Array& fragments);
@@ -38,8 +40,5 @@ public:
 private:
     void applyStyles();
 
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UILabelPadding> firstDayPillLabel_;
-    std::weak_ptr<UILabelPadding> tripPillLabel_;
-    std::weak_ptr<UILabelPadding> lastDayPillLabel_;
+    Outlets outlets_;
 };
