@@ -18,10 +18,10 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 
+TALLYVANE_REGISTER_NIB(GenericInboxTask);
+
 namespace {
 const std::string kNibName = "GenericInboxTask";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &GenericInboxTask::buildNib), true);
 
 // Design geometry of the nib. Set-up reads the header height and the sender label's frame
 // before any layout pass, so both are given here as the nib gives them.
@@ -228,83 +228,83 @@ UINib::Objects GenericInboxTask::buildNib(const std::shared_ptr<NSObject>&) {
     NSLayoutConstraint::activateConstraints(topTitleConstraints);
     NSLayoutConstraint::activateConstraints(bubbleConstraints);
 
-    card->taskContainerView_ = container;
-    card->taskTitleContainerView_ = header;
-    card->headerHeightConstraint_ = headerHeight;
-    card->senderLabel_ = sender;
-    card->senderLabelTopConstraint_ = senderTop;
-    card->aidwrightImageView_ = avatar;
-    card->loadingSpinnerView_ = spinner;
-    card->titleLabel_ = title;
-    card->titleCaretButton_ = caret;
-    card->titleCaretButtonTopMarginConstraint_ = caretTop;
-    card->violationIconView_ = dot;
-    card->taskContentView_ = body;
-    card->taskContentTopView_ = top;
-    card->topContentHeaderImageView_ = picture;
-    card->topContentHeaderImageViewHeightConstraint_ = pictureHeight;
-    card->topContentHeaderImageViewTopConstraint_ = pictureTop;
-    card->topTitleLabel_ = topTitle;
     card->topTitleLabelConstraints_ = topTitleConstraints;
-    card->aidwrightMessageContainer_ = bubble;
     card->aidwrightMessageContainerConstraints_ = bubbleConstraints;
-    card->aidwrightMessageLabel_ = message;
-    card->taskContentBottomView_ = bottom;
-    card->skipContainer_ = skip;
-    card->skipContainerTopConstraint_ = skipTop;
-    card->skipContainerHeightConstraint_ = skipHeight;
-    card->skipHorizontalDivider_ = divider;
-    card->dismissButton_ = dismiss;
-    card->titleToContentViewVerticalConstraint_ = joined;
+    card->outlets_ = {.taskContainerView = container,
+                      .taskTitleContainerView = header,
+                      .headerHeightConstraint = headerHeight,
+                      .senderLabel = sender,
+                      .senderLabelTopConstraint = senderTop,
+                      .aidwrightImageView = avatar,
+                      .loadingSpinnerView = spinner,
+                      .titleLabel = title,
+                      .titleCaretButton = caret,
+                      .titleCaretButtonTopMarginConstraint = caretTop,
+                      .violationIconView = dot,
+                      .taskContentView = body,
+                      .taskContentTopView = top,
+                      .topContentHeaderImageView = picture,
+                      .topContentHeaderImageViewHeightConstraint = pictureHeight,
+                      .topContentHeaderImageViewTopConstraint = pictureTop,
+                      .topTitleLabel = topTitle,
+                      .aidwrightMessageContainer = bubble,
+                      .aidwrightMessageLabel = message,
+                      .taskContentBottomView = bottom,
+                      .skipContainer = skip,
+                      .skipContainerTopConstraint = skipTop,
+                      .skipContainerHeightConstraint = skipHeight,
+                      .skipHorizontalDivider = divider,
+                      .dismissButton = dismiss,
+                      .titleToContentViewVerticalConstraint = joined};
     return {card};
 }
 
 void GenericInboxTask::awakeFromNib() {
     UIView::awakeFromNib();
     hideTopTitle();
-    titleToContentViewVerticalConstraint_->setActive(false);
+    outlets_.titleToContentViewVerticalConstraint->setActive(false);
 
-    auto header = outlet(taskTitleContainerView_);
+    auto header = outlet(outlets_.taskTitleContainerView);
     auto headerSuperview = header->superview();
     titleContainerViewToTaskViewBottomConstraint_ =
         header->bottomAnchor().constraintEqualToAnchor(headerSuperview->bottomAnchor());
     titleContainerViewToTaskViewBottomConstraint_->setActive(true);
-    outlet(taskContentView_)->setAlpha(0);
+    outlet(outlets_.taskContentView)->setAlpha(0);
     header->topAnchor().constraintEqualToAnchor(headerSuperview->topAnchor(), 0)->setActive(true);
 
-    auto sender = outlet(senderLabel_);
+    auto sender = outlet(outlets_.senderLabel);
     sender->setText("Aidwright");
     sender->setFont(UIFontTallyvane::appFontBoldOfSize(14));
     sender->setTextColor(UIColorTallyvane::textHeading());
-    auto title = outlet(titleLabel_);
+    auto title = outlet(outlets_.titleLabel);
     title->setTextColor(UIColorTallyvane::textHeading());
     title->setFont(UIFontTallyvane::appFontRegularOfSize(taskTitleFontSize));
-    auto message = outlet(aidwrightMessageLabel_);
+    auto message = outlet(outlets_.aidwrightMessageLabel);
     message->setFont(UIFontTallyvane::appFontRegularOfSize(taskMessageFontSize));
     message->setTextColor(UIColorTallyvane::textBody());
-    auto topTitle = outlet(topTitleLabel_);
+    auto topTitle = outlet(outlets_.topTitleLabel);
     topTitle->setFont(UIFontTallyvane::appFontRegularOfSize(taskMessageFontSize));
     topTitle->setTextColor(UIColorTallyvane::textHeading());
 
-    auto avatar = outlet(aidwrightImageView_);
+    auto avatar = outlet(outlets_.aidwrightImageView);
     avatar->layer()->setCornerRadius(avatar->frame().width() / 2);
     avatar->setClipsToBounds(true);
-    auto dot = outlet(violationIconView_);
+    auto dot = outlet(outlets_.violationIconView);
     dot->layer()->setCornerRadius(dot->frame().width() / 2);
-    auto spinner = outlet(loadingSpinnerView_);
+    auto spinner = outlet(outlets_.loadingSpinnerView);
     spinner->setDiameter(44);
     spinner->setThickness(2);
 
-    headerLabelClosedStateTopConstraintValue_ = outlet(senderLabelTopConstraint_)->constant();
+    headerLabelClosedStateTopConstraintValue_ = outlet(outlets_.senderLabelTopConstraint)->constant();
     headerLabelOpenStateTopConstraintValue_ =
-        (outlet(headerHeightConstraint_)->constant() - sender->frame().height()) / 2;
+        (outlet(outlets_.headerHeightConstraint)->constant() - sender->frame().height()) / 2;
 
-    auto caret = outlet(titleCaretButton_);
+    auto caret = outlet(outlets_.titleCaretButton);
     caret->setIcon(MorphingIconButton::kCaretUp, false);
     caret->setStrokeColor(UIColorTallyvane::icon());
     caret->setHidden(true);
 
-    outlet(dismissButton_)->applyCancelStyle();
+    outlet(outlets_.dismissButton)->applyCancelStyle();
     setUpCardStyle();
 }
 
@@ -328,10 +328,10 @@ void GenericInboxTask::updateShadow() {
 
 void GenericInboxTask::setUpSkipContainer() {
     if (isDismissable_ == std::optional<bool>(true)) return;
-    outlet(skipContainerHeightConstraint_)->setConstant(0);
-    outlet(skipContainerTopConstraint_)->setConstant(0);
-    outlet(dismissButton_)->setHidden(true);
-    outlet(skipHorizontalDivider_)->setHidden(true);
+    outlet(outlets_.skipContainerHeightConstraint)->setConstant(0);
+    outlet(outlets_.skipContainerTopConstraint)->setConstant(0);
+    outlet(outlets_.dismissButton)->setHidden(true);
+    outlet(outlets_.skipHorizontalDivider)->setHidden(true);
 }
 
 void GenericInboxTask::setViewState(std::shared_ptr<InboxViewState> state) {
@@ -345,38 +345,39 @@ void GenericInboxTask::applyViewState(const std::shared_ptr<InboxViewState>& sta
     if (expanded == isExpanded()) return;
     double offset = expanded ? headerLabelOpenStateTopConstraintValue_.value_or(0)
                              : headerLabelClosedStateTopConstraintValue_.value_or(0);
-    titleToContentViewVerticalConstraint_->setActive(expanded);
+    outlets_.titleToContentViewVerticalConstraint->setActive(expanded);
     titleContainerViewToTaskViewBottomConstraint_->setActive(!expanded);
-    outlet(titleCaretButtonTopMarginConstraint_)->setConstant(offset);
-    outlet(senderLabelTopConstraint_)->setConstant(offset);
-    outlet(titleCaretButton_)->setHidden(!expanded);
-    outlet(titleLabel_)->setAlpha(expanded ? 0 : 1);
-    outlet(taskContentView_)->setAlpha(expanded ? 1 : 0);
+    outlet(outlets_.titleCaretButtonTopMarginConstraint)->setConstant(offset);
+    outlet(outlets_.senderLabelTopConstraint)->setConstant(offset);
+    outlet(outlets_.titleCaretButton)->setHidden(!expanded);
+    outlet(outlets_.titleLabel)->setAlpha(expanded ? 0 : 1);
+    outlet(outlets_.taskContentView)->setAlpha(expanded ? 1 : 0);
     updateShadow();
 }
 
 bool GenericInboxTask::isExpanded() const {
-    return titleToContentViewVerticalConstraint_ && titleToContentViewVerticalConstraint_->isActive();
+    return outlets_.titleToContentViewVerticalConstraint &&
+           outlets_.titleToContentViewVerticalConstraint->isActive();
 }
 
 void GenericInboxTask::toggleExpanded() {
     bool wasExpanded = isExpanded();
     // Off before on, so the two never hold at once.
     if (wasExpanded) {
-        titleToContentViewVerticalConstraint_->setActive(false);
+        outlets_.titleToContentViewVerticalConstraint->setActive(false);
         titleContainerViewToTaskViewBottomConstraint_->setActive(true);
     } else {
         titleContainerViewToTaskViewBottomConstraint_->setActive(false);
-        titleToContentViewVerticalConstraint_->setActive(true);
+        outlets_.titleToContentViewVerticalConstraint->setActive(true);
     }
     if (viewState_) viewState_->setIsExpanded(!wasExpanded);
-    outlet(titleCaretButton_)->setHidden(wasExpanded);
-    if (wasExpanded) outlet(taskContentView_)->setAlpha(0);
+    outlet(outlets_.titleCaretButton)->setHidden(wasExpanded);
+    if (wasExpanded) outlet(outlets_.taskContentView)->setAlpha(0);
 }
 
 void GenericInboxTask::showLoadingSpinner() {
-    auto spinner = outlet(loadingSpinnerView_);
-    auto avatar = outlet(aidwrightImageView_);
+    auto spinner = outlet(outlets_.loadingSpinnerView);
+    auto avatar = outlet(outlets_.aidwrightImageView);
     spinner->setAlpha(0);
     spinner->startAnimating();
     UIView::animate(kSpinnerDuration, [spinner, avatar] {
@@ -386,8 +387,8 @@ void GenericInboxTask::showLoadingSpinner() {
 }
 
 void GenericInboxTask::hideLoadingSpinner() {
-    auto spinner = outlet(loadingSpinnerView_);
-    auto avatar = outlet(aidwrightImageView_);
+    auto spinner = outlet(outlets_.loadingSpinnerView);
+    auto avatar = outlet(outlets_.aidwrightImageView);
     std::weak_ptr<TallyvaneLoadingSpinner> weakSpinner = spinner;
     UIView::animate(
         kSpinnerDuration,
@@ -404,27 +405,27 @@ void GenericInboxTask::hideLoadingSpinner() {
 }
 
 void GenericInboxTask::setTaskEnabled(bool enabled) {
-    outlet(taskContentBottomView_)->setUserInteractionEnabled(enabled);
-    outlet(dismissButton_)->setEnabled(enabled && !isDismissed_);
+    outlet(outlets_.taskContentBottomView)->setUserInteractionEnabled(enabled);
+    outlet(outlets_.dismissButton)->setEnabled(enabled && !isDismissed_);
 }
 
 void GenericInboxTask::markDismissed() {
     isDismissed_ = true;
-    outlet(dismissButton_)->setEnabled(false);
+    outlet(outlets_.dismissButton)->setEnabled(false);
 }
 
 void GenericInboxTask::showTopTitle() {
-    outlet(topTitleLabel_)->setHidden(false);
+    outlet(outlets_.topTitleLabel)->setHidden(false);
     NSLayoutConstraint::activateConstraints(topTitleLabelConstraints_);
     layoutIfNeeded();
 }
 
 void GenericInboxTask::hideTopTitle() {
-    outlet(topTitleLabel_)->setHidden(true);
+    outlet(outlets_.topTitleLabel)->setHidden(true);
     NSLayoutConstraint::deactivateConstraints(topTitleLabelConstraints_);
 }
 
 void GenericInboxTask::hideAidwrightMessage() {
-    outlet(aidwrightMessageContainer_)->setHidden(true);
+    outlet(outlets_.aidwrightMessageContainer)->setHidden(true);
     NSLayoutConstraint::deactivateConstraints(aidwrightMessageContainerConstraints_);
 }

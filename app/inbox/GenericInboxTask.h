@@ -39,57 +39,87 @@ public:
     using UIView::UIView;
 
     // Views and constraints of the nib.
-    const std::shared_ptr<UIView>& taskContainerView() const { return taskContainerView_; }
-    std::shared_ptr<UIView> taskTitleContainerView() const { return taskTitleContainerView_.lock(); }
+    struct Outlets {
+        std::shared_ptr<UIView> taskContainerView;
+        std::weak_ptr<UIView> taskTitleContainerView;
+        std::weak_ptr<NSLayoutConstraint> headerHeightConstraint;
+        std::weak_ptr<UILabel> senderLabel;
+        std::weak_ptr<NSLayoutConstraint> senderLabelTopConstraint;
+        std::weak_ptr<UIImageView> aidwrightImageView;
+        std::weak_ptr<TallyvaneLoadingSpinner> loadingSpinnerView;
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<MorphingIconButton> titleCaretButton;
+        std::weak_ptr<NSLayoutConstraint> titleCaretButtonTopMarginConstraint;
+        std::weak_ptr<UIView> violationIconView;
+        std::weak_ptr<UIView> taskContentView;
+        std::weak_ptr<UIView> taskContentTopView;
+        std::weak_ptr<UIImageView> topContentHeaderImageView;
+        std::weak_ptr<NSLayoutConstraint> topContentHeaderImageViewHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> topContentHeaderImageViewTopConstraint;
+        std::weak_ptr<UILabel> topTitleLabel;
+        std::weak_ptr<RoundedView> aidwrightMessageContainer;
+        std::weak_ptr<UILabel> aidwrightMessageLabel;
+        std::weak_ptr<UIView> taskContentBottomView;
+        std::weak_ptr<UIView> skipContainer;
+        std::weak_ptr<NSLayoutConstraint> skipContainerTopConstraint;
+        std::weak_ptr<NSLayoutConstraint> skipContainerHeightConstraint;
+        std::weak_ptr<UIView> skipHorizontalDivider;
+        std::weak_ptr<TallyvaneSubmitButton> dismissButton;
+        std::shared_ptr<NSLayoutConstraint> titleToContentViewVerticalConstraint;
+    };
+    const std::shared_ptr<UIView>& taskContainerView() const { return outlets_.taskContainerView; }
+    std::shared_ptr<UIView> taskTitleContainerView() const { return outlets_.taskTitleContainerView.lock(); }
     std::shared_ptr<NSLayoutConstraint> headerHeightConstraint() const {
-        return headerHeightConstraint_.lock();
+        return outlets_.headerHeightConstraint.lock();
     }
-    std::shared_ptr<UILabel> senderLabel() const { return senderLabel_.lock(); }
+    std::shared_ptr<UILabel> senderLabel() const { return outlets_.senderLabel.lock(); }
     std::shared_ptr<NSLayoutConstraint> senderLabelTopConstraint() const {
-        return senderLabelTopConstraint_.lock();
+        return outlets_.senderLabelTopConstraint.lock();
     }
-    std::shared_ptr<UIImageView> aidwrightImageView() const { return aidwrightImageView_.lock(); }
-    std::shared_ptr<TallyvaneLoadingSpinner> loadingSpinnerView() const { return loadingSpinnerView_.lock(); }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    std::shared_ptr<MorphingIconButton> titleCaretButton() const { return titleCaretButton_.lock(); }
+    std::shared_ptr<UIImageView> aidwrightImageView() const { return outlets_.aidwrightImageView.lock(); }
+    std::shared_ptr<TallyvaneLoadingSpinner> loadingSpinnerView() const {
+        return outlets_.loadingSpinnerView.lock();
+    }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<MorphingIconButton> titleCaretButton() const { return outlets_.titleCaretButton.lock(); }
     std::shared_ptr<NSLayoutConstraint> titleCaretButtonTopMarginConstraint() const {
-        return titleCaretButtonTopMarginConstraint_.lock();
+        return outlets_.titleCaretButtonTopMarginConstraint.lock();
     }
-    std::shared_ptr<UIView> violationIconView() const { return violationIconView_.lock(); }
-    std::shared_ptr<UIView> taskContentView() const { return taskContentView_.lock(); }
-    std::shared_ptr<UIView> taskContentTopView() const { return taskContentTopView_.lock(); }
+    std::shared_ptr<UIView> violationIconView() const { return outlets_.violationIconView.lock(); }
+    std::shared_ptr<UIView> taskContentView() const { return outlets_.taskContentView.lock(); }
+    std::shared_ptr<UIView> taskContentTopView() const { return outlets_.taskContentTopView.lock(); }
     std::shared_ptr<UIImageView> topContentHeaderImageView() const {
-        return topContentHeaderImageView_.lock();
+        return outlets_.topContentHeaderImageView.lock();
     }
     std::shared_ptr<NSLayoutConstraint> topContentHeaderImageViewHeightConstraint() const {
-        return topContentHeaderImageViewHeightConstraint_.lock();
+        return outlets_.topContentHeaderImageViewHeightConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> topContentHeaderImageViewTopConstraint() const {
-        return topContentHeaderImageViewTopConstraint_.lock();
+        return outlets_.topContentHeaderImageViewTopConstraint.lock();
     }
-    std::shared_ptr<UILabel> topTitleLabel() const { return topTitleLabel_.lock(); }
+    std::shared_ptr<UILabel> topTitleLabel() const { return outlets_.topTitleLabel.lock(); }
     const std::vector<std::shared_ptr<NSLayoutConstraint>>& topTitleLabelConstraints() const {
         return topTitleLabelConstraints_;
     }
     std::shared_ptr<RoundedView> aidwrightMessageContainer() const {
-        return aidwrightMessageContainer_.lock();
+        return outlets_.aidwrightMessageContainer.lock();
     }
     const std::vector<std::shared_ptr<NSLayoutConstraint>>& aidwrightMessageContainerConstraints() const {
         return aidwrightMessageContainerConstraints_;
     }
-    std::shared_ptr<UILabel> aidwrightMessageLabel() const { return aidwrightMessageLabel_.lock(); }
-    std::shared_ptr<UIView> taskContentBottomView() const { return taskContentBottomView_.lock(); }
-    std::shared_ptr<UIView> skipContainer() const { return skipContainer_.lock(); }
+    std::shared_ptr<UILabel> aidwrightMessageLabel() const { return outlets_.aidwrightMessageLabel.lock(); }
+    std::shared_ptr<UIView> taskContentBottomView() const { return outlets_.taskContentBottomView.lock(); }
+    std::shared_ptr<UIView> skipContainer() const { return outlets_.skipContainer.lock(); }
     std::shared_ptr<NSLayoutConstraint> skipContainerTopConstraint() const {
-        return skipContainerTopConstraint_.lock();
+        return outlets_.skipContainerTopConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> skipContainerHeightConstraint() const {
-        return skipContainerHeightConstraint_.lock();
+        return outlets_.skipContainerHeightConstraint.lock();
     }
-    std::shared_ptr<UIView> skipHorizontalDivider() const { return skipHorizontalDivider_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> dismissButton() const { return dismissButton_.lock(); }
+    std::shared_ptr<UIView> skipHorizontalDivider() const { return outlets_.skipHorizontalDivider.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> dismissButton() const { return outlets_.dismissButton.lock(); }
     const std::shared_ptr<NSLayoutConstraint>& titleToContentViewVerticalConstraint() const {
-        return titleToContentViewVerticalConstraint_;
+        return outlets_.titleToContentViewVerticalConstraint;
     }
 
     // Made in set-up: the header's bottom on the container's bottom, active while collapsed.
@@ -138,34 +168,9 @@ public:
     void markDismissed();
 
 private:
-    std::shared_ptr<UIView> taskContainerView_;
-    std::weak_ptr<UIView> taskTitleContainerView_;
-    std::weak_ptr<NSLayoutConstraint> headerHeightConstraint_;
-    std::weak_ptr<UILabel> senderLabel_;
-    std::weak_ptr<NSLayoutConstraint> senderLabelTopConstraint_;
-    std::weak_ptr<UIImageView> aidwrightImageView_;
-    std::weak_ptr<TallyvaneLoadingSpinner> loadingSpinnerView_;
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<MorphingIconButton> titleCaretButton_;
-    std::weak_ptr<NSLayoutConstraint> titleCaretButtonTopMarginConstraint_;
-    std::weak_ptr<UIView> violationIconView_;
-    std::weak_ptr<UIView> taskContentView_;
-    std::weak_ptr<UIView> taskContentTopView_;
-    std::weak_ptr<UIImageView> topContentHeaderImageView_;
-    std::weak_ptr<NSLayoutConstraint> topContentHeaderImageViewHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> topContentHeaderImageViewTopConstraint_;
-    std::weak_ptr<UILabel> topTitleLabel_;
+    Outlets outlets_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> topTitleLabelConstraints_;
-    std::weak_ptr<RoundedView> aidwrightMessageContainer_;
     std::vector<std::shared_ptr<NSLayoutConstraint>> aidwrightMessageContainerConstraints_;
-    std::weak_ptr<UILabel> aidwrightMessageLabel_;
-    std::weak_ptr<UIView> taskContentBottomView_;
-    std::weak_ptr<UIView> skipContainer_;
-    std::weak_ptr<NSLayoutConstraint> skipContainerTopConstraint_;
-    std::weak_ptr<NSLayoutConstraint> skipContainerHeightConstraint_;
-    std::weak_ptr<UIView> skipHorizontalDivider_;
-    std::weak_ptr<TallyvaneSubmitButton> dismissButton_;
-    std::shared_ptr<NSLayoutConstraint> titleToContentViewVerticalConstraint_;
 
     std::shared_ptr<NSLayoutConstraint> titleContainerViewToTaskViewBottomConstraint_;
     std::optional<bool> isDismissable_;

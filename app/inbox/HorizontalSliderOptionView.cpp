@@ -8,11 +8,10 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(HorizontalSliderOptionView);
+TALLYVANE_REGISTER_NIB(HorizontalSliderOptionView);
 
 namespace {
 const std::string kNibName = "HorizontalSliderOptionView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &HorizontalSliderOptionView::buildNib), true);
 
 constexpr double kCardWidth = 139;
 constexpr double kCardHeight = 144;
@@ -56,7 +55,7 @@ UINib::Objects HorizontalSliderOptionView::buildNib(const std::shared_ptr<NSObje
         parts.checkmark->heightAnchor().constraintEqualToConstant(kCheckmarkSize),
     });
     card->connectOutlets(parts);
-    card->subLabelHeightConstraint_ = subLabelHeight;
-    card->labelToSubLabelConstraint_ = labelToSubLabel;
+    card->outlets_ = {.subLabelHeightConstraint = subLabelHeight,
+                      .labelToSubLabelConstraint = labelToSubLabel};
     return {card};
 }

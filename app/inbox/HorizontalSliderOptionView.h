@@ -17,14 +17,17 @@ public:
 
     using MultipleChoiceOptionView::MultipleChoiceOptionView;
 
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> subLabelHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> labelToSubLabelConstraint;
+    };
     std::shared_ptr<NSLayoutConstraint> subLabelHeightConstraint() const {
-        return subLabelHeightConstraint_.lock();
+        return outlets_.subLabelHeightConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> labelToSubLabelConstraint() const {
-        return labelToSubLabelConstraint_.lock();
+        return outlets_.labelToSubLabelConstraint.lock();
     }
 
 private:
-    std::weak_ptr<NSLayoutConstraint> subLabelHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> labelToSubLabelConstraint_;
+    Outlets outlets_;
 };

@@ -5,10 +5,7 @@
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
 
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("TaskOrderedListItemView", &TaskOrderedListItemView::buildNib), true);
-}  // namespace
+TALLYVANE_REGISTER_NIB(TaskOrderedListItemView);
 
 UINib::Objects TaskOrderedListItemView::buildNib(const std::shared_ptr<NSObject>&) {
     auto item = std::make_shared<TaskOrderedListItemView>(CGRect(0, 0, 300, 24));
@@ -28,7 +25,6 @@ UINib::Objects TaskOrderedListItemView::buildNib(const std::shared_ptr<NSObject>
         content->topAnchor().constraintEqualToAnchor(item->topAnchor()),
         content->bottomAnchor().constraintEqualToAnchor(item->bottomAnchor()),
     });
-    item->number_ = number;
-    item->content_ = content;
+    item->outlets_ = {.number = number, .content = content};
     return {item};
 }

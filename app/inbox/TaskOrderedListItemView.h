@@ -16,10 +16,13 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<UILabel> number() const { return number_.lock(); }
-    std::shared_ptr<UILabel> content() const { return content_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UILabel> number;
+        std::weak_ptr<UILabel> content;
+    };
+    std::shared_ptr<UILabel> number() const { return outlets_.number.lock(); }
+    std::shared_ptr<UILabel> content() const { return outlets_.content.lock(); }
 
 private:
-    std::weak_ptr<UILabel> number_;
-    std::weak_ptr<UILabel> content_;
+    Outlets outlets_;
 };

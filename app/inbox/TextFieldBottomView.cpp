@@ -11,12 +11,9 @@
 #include "platform/uikit/UIViewAutoLayout.h"
 
 TALLYVANE_REGISTER_CLASS(TextFieldBottomView);
+TALLYVANE_REGISTER_NIB(TextFieldBottomView);
 
 namespace {
-const std::string kNibName = "TextFieldBottomView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &TextFieldBottomView::buildNib), true);
-
 // Design geometry: the button's frame width is what an animated picture is sized to before
 // the first layout pass.
 constexpr double kWidth = 335;
@@ -65,14 +62,14 @@ UINib::Objects TextFieldBottomView::buildNib(const std::shared_ptr<NSObject>&) {
         button->heightAnchor().constraintEqualToConstant(kButtonHeight),
     });
 
-    bottom->imageViewWidthConstraint_ = imageWidth;
-    bottom->textFieldTopMargin_ = fieldTop;
-    bottom->imageViewTopMargin_ = imageTop;
-    bottom->imageView_ = imageView;
-    bottom->button_ = button;
-    bottom->inputContainerView_ = container;
-    bottom->imageViewHeightConstraint_ = imageHeight;
-    bottom->buttonBottomConstraint_ = buttonBottom;
+    bottom->outlets_ = {.imageViewWidthConstraint = imageWidth,
+                        .textFieldTopMargin = fieldTop,
+                        .imageViewTopMargin = imageTop,
+                        .imageView = imageView,
+                        .button = button,
+                        .inputContainerView = container,
+                        .imageViewHeightConstraint = imageHeight,
+                        .buttonBottomConstraint = buttonBottom};
     return {bottom};
 }
 

@@ -19,19 +19,33 @@ public:
 
     using UIView::UIView;
 
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> imageViewWidthConstraint;
+        std::weak_ptr<NSLayoutConstraint> textFieldTopMargin;
+        std::weak_ptr<NSLayoutConstraint> imageViewTopMargin;
+        std::weak_ptr<UIImageView> imageView;
+        std::weak_ptr<TallyvaneSubmitButton> button;
+        std::weak_ptr<UIView> inputContainerView;
+        std::weak_ptr<NSLayoutConstraint> imageViewHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> buttonBottomConstraint;
+    };
     std::shared_ptr<NSLayoutConstraint> imageViewWidthConstraint() const {
-        return imageViewWidthConstraint_.lock();
+        return outlets_.imageViewWidthConstraint.lock();
     }
-    std::shared_ptr<NSLayoutConstraint> textFieldTopMargin() const { return textFieldTopMargin_.lock(); }
-    std::shared_ptr<NSLayoutConstraint> imageViewTopMargin() const { return imageViewTopMargin_.lock(); }
-    std::shared_ptr<UIImageView> imageView() const { return imageView_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> button() const { return button_.lock(); }
-    std::shared_ptr<UIView> inputContainerView() const { return inputContainerView_.lock(); }
+    std::shared_ptr<NSLayoutConstraint> textFieldTopMargin() const {
+        return outlets_.textFieldTopMargin.lock();
+    }
+    std::shared_ptr<NSLayoutConstraint> imageViewTopMargin() const {
+        return outlets_.imageViewTopMargin.lock();
+    }
+    std::shared_ptr<UIImageView> imageView() const { return outlets_.imageView.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> button() const { return outlets_.button.lock(); }
+    std::shared_ptr<UIView> inputContainerView() const { return outlets_.inputContainerView.lock(); }
     std::shared_ptr<NSLayoutConstraint> imageViewHeightConstraint() const {
-        return imageViewHeightConstraint_.lock();
+        return outlets_.imageViewHeightConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> buttonBottomConstraint() const {
-        return buttonBottomConstraint_.lock();
+        return outlets_.buttonBottomConstraint.lock();
     }
     const std::shared_ptr<TextFieldWithTitle>& textFieldWithTitle() const { return textFieldWithTitle_; }
 
@@ -39,13 +53,6 @@ public:
     void awakeFromNib() override;
 
 private:
-    std::weak_ptr<NSLayoutConstraint> imageViewWidthConstraint_;
-    std::weak_ptr<NSLayoutConstraint> textFieldTopMargin_;
-    std::weak_ptr<NSLayoutConstraint> imageViewTopMargin_;
-    std::weak_ptr<UIImageView> imageView_;
-    std::weak_ptr<TallyvaneSubmitButton> button_;
-    std::weak_ptr<UIView> inputContainerView_;
-    std::weak_ptr<NSLayoutConstraint> imageViewHeightConstraint_;
-    std::weak_ptr<NSLayoutConstraint> buttonBottomConstraint_;
+    Outlets outlets_;
     std::shared_ptr<TextFieldWithTitle> textFieldWithTitle_;
 };

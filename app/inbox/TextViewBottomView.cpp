@@ -9,12 +9,9 @@
 #include "platform/uikit/NSLayoutDimension.h"
 
 TALLYVANE_REGISTER_CLASS(TextViewBottomView);
+TALLYVANE_REGISTER_NIB(TextViewBottomView);
 
 namespace {
-const std::string kNibName = "TextViewBottomView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &TextViewBottomView::buildNib), true);
-
 constexpr double kWidth = 335;
 constexpr double kMargin = TallyvaneSubmitButtonConstants::sideMargin;
 constexpr double kButtonHeight = TallyvaneSubmitButtonConstants::height;
@@ -39,8 +36,7 @@ UINib::Objects TextViewBottomView::buildNib(const std::shared_ptr<NSObject>&) {
         button->heightAnchor().constraintEqualToConstant(kButtonHeight),
         bottom->bottomAnchor().constraintEqualToAnchor(button->bottomAnchor(), kMargin),
     });
-    bottom->textView_ = textView;
-    bottom->button_ = button;
+    bottom->outlets_ = {.textView = textView, .button = button};
     return {bottom};
 }
 

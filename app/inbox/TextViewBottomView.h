@@ -16,13 +16,16 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<TextViewWithTitle> textView() const { return textView_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> button() const { return button_.lock(); }
+    struct Outlets {
+        std::weak_ptr<TextViewWithTitle> textView;
+        std::weak_ptr<TallyvaneSubmitButton> button;
+    };
+    std::shared_ptr<TextViewWithTitle> textView() const { return outlets_.textView.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> button() const { return outlets_.button.lock(); }
 
     // Gives the button the submit look.
     void awakeFromNib() override;
 
 private:
-    std::weak_ptr<TextViewWithTitle> textView_;
-    std::weak_ptr<TallyvaneSubmitButton> button_;
+    Outlets outlets_;
 };

@@ -3,11 +3,10 @@
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(VerticalMultipleChoiceOptionView);
+TALLYVANE_REGISTER_NIB(VerticalMultipleChoiceOptionView);
 
 namespace {
 const std::string kNibName = "VerticalMultipleChoiceOptionView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &VerticalMultipleChoiceOptionView::buildNib), true);
 }  // namespace
 
 std::shared_ptr<VerticalMultipleChoiceOptionView> VerticalMultipleChoiceOptionView::loadFromNib() {
@@ -19,9 +18,10 @@ UINib::Objects VerticalMultipleChoiceOptionView::buildNib(const std::shared_ptr<
     Parts parts = makeParts();
     RowLayout row = layOutAsRow(card, parts);
     card->connectOutlets(parts);
-    card->imageViewWidthConstraint_ = row.imageViewWidthConstraint;
-    card->textContainerView_ = row.textContainerView;
-    card->titleToSubtitleMarginConstraint_ = row.titleToSubtitleMarginConstraint;
-    card->textContainerToImageViewMarginConstraint_ = row.textContainerToImageViewMarginConstraint;
+    card->outlets_ = {
+        .imageViewWidthConstraint = row.imageViewWidthConstraint,
+        .textContainerView = row.textContainerView,
+        .titleToSubtitleMarginConstraint = row.titleToSubtitleMarginConstraint,
+        .textContainerToImageViewMarginConstraint = row.textContainerToImageViewMarginConstraint};
     return {card};
 }

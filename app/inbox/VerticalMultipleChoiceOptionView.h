@@ -17,20 +17,23 @@ public:
 
     using MultipleChoiceOptionView::MultipleChoiceOptionView;
 
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> imageViewWidthConstraint;
+        std::weak_ptr<UIView> textContainerView;
+        std::weak_ptr<NSLayoutConstraint> titleToSubtitleMarginConstraint;
+        std::weak_ptr<NSLayoutConstraint> textContainerToImageViewMarginConstraint;
+    };
     std::shared_ptr<NSLayoutConstraint> imageViewWidthConstraint() const {
-        return imageViewWidthConstraint_.lock();
+        return outlets_.imageViewWidthConstraint.lock();
     }
-    std::shared_ptr<UIView> textContainerView() const { return textContainerView_.lock(); }
+    std::shared_ptr<UIView> textContainerView() const { return outlets_.textContainerView.lock(); }
     std::shared_ptr<NSLayoutConstraint> titleToSubtitleMarginConstraint() const {
-        return titleToSubtitleMarginConstraint_.lock();
+        return outlets_.titleToSubtitleMarginConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> textContainerToImageViewMarginConstraint() const {
-        return textContainerToImageViewMarginConstraint_.lock();
+        return outlets_.textContainerToImageViewMarginConstraint.lock();
     }
 
 private:
-    std::weak_ptr<NSLayoutConstraint> imageViewWidthConstraint_;
-    std::weak_ptr<UIView> textContainerView_;
-    std::weak_ptr<NSLayoutConstraint> titleToSubtitleMarginConstraint_;
-    std::weak_ptr<NSLayoutConstraint> textContainerToImageViewMarginConstraint_;
+    Outlets outlets_;
 };

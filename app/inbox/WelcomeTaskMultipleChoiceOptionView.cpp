@@ -3,11 +3,10 @@
 #include "platform/foundation/ClassRegistry.h"
 
 TALLYVANE_REGISTER_CLASS(WelcomeTaskMultipleChoiceOptionView);
+TALLYVANE_REGISTER_NIB(WelcomeTaskMultipleChoiceOptionView);
 
 namespace {
 const std::string kNibName = "WelcomeTaskMultipleChoiceOptionView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &WelcomeTaskMultipleChoiceOptionView::buildNib), true);
 }  // namespace
 
 std::shared_ptr<WelcomeTaskMultipleChoiceOptionView> WelcomeTaskMultipleChoiceOptionView::loadFromNib() {
@@ -19,8 +18,9 @@ UINib::Objects WelcomeTaskMultipleChoiceOptionView::buildNib(const std::shared_p
     Parts parts = makeParts();
     RowLayout row = layOutAsRow(card, parts);
     card->connectOutlets(parts);
-    card->textContainerView_ = row.textContainerView;
-    card->textContainerToImageViewMarginConstraint_ = row.textContainerToImageViewMarginConstraint;
+    card->outlets_ = {
+        .textContainerView = row.textContainerView,
+        .textContainerToImageViewMarginConstraint = row.textContainerToImageViewMarginConstraint};
     return {card};
 }
 

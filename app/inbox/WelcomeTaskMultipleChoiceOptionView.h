@@ -18,14 +18,17 @@ public:
 
     using MultipleChoiceOptionView::MultipleChoiceOptionView;
 
-    std::shared_ptr<UIView> textContainerView() const { return textContainerView_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UIView> textContainerView;
+        std::weak_ptr<NSLayoutConstraint> textContainerToImageViewMarginConstraint;
+    };
+    std::shared_ptr<UIView> textContainerView() const { return outlets_.textContainerView.lock(); }
     std::shared_ptr<NSLayoutConstraint> textContainerToImageViewMarginConstraint() const {
-        return textContainerToImageViewMarginConstraint_.lock();
+        return outlets_.textContainerToImageViewMarginConstraint.lock();
     }
 
     void awakeFromNib() override;
 
 private:
-    std::weak_ptr<UIView> textContainerView_;
-    std::weak_ptr<NSLayoutConstraint> textContainerToImageViewMarginConstraint_;
+    Outlets outlets_;
 };

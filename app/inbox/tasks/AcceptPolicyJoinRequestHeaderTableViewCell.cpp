@@ -5,13 +5,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(AcceptPolicyJoinRequestHeaderTableViewCell);
+TALLYVANE_REGISTER_NIB(AcceptPolicyJoinRequestHeaderTableViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("AcceptPolicyJoinRequestHeaderTableViewCell",
-                        &AcceptPolicyJoinRequestHeaderTableViewCell::buildNib),
-     true);
-
 constexpr double kWidth = 350;
 }  // namespace
 
@@ -22,6 +18,6 @@ UINib::Objects AcceptPolicyJoinRequestHeaderTableViewCell::buildNib(const std::s
     name->setFont(UIFontTallyvane::appFontBoldOfSize(16));
     name->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     cell->contentView()->addSubview(name);
-    cell->policyNameLabel_ = name;
+    cell->outlets_ = {.policyNameLabel = name};
     return {cell};
 }

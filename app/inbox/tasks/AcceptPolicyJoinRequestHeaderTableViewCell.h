@@ -11,11 +11,13 @@ class UILabel;
 // the workspace's name.
 class AcceptPolicyJoinRequestHeaderTableViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<UILabel> policyNameLabel() const { return policyNameLabel_.lock(); }
-    void setPolicyNameLabel(const std::shared_ptr<UILabel>& outlet) { policyNameLabel_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> policyNameLabel;
+    };
+    std::shared_ptr<UILabel> policyNameLabel() const { return outlets_.policyNameLabel.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> policyNameLabel_;
+    Outlets outlets_;
 };

@@ -6,13 +6,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(AcceptPolicyJoinRequestTableViewCell);
+TALLYVANE_REGISTER_NIB(AcceptPolicyJoinRequestTableViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("AcceptPolicyJoinRequestTableViewCell",
-                        &AcceptPolicyJoinRequestTableViewCell::buildNib),
-     true);
-
 constexpr double kWidth = 350;
 constexpr double kSide = 20;
 constexpr double kAvatarSide = 40;
@@ -33,9 +29,7 @@ UINib::Objects AcceptPolicyJoinRequestTableViewCell::buildNib(const std::shared_
     for (const std::shared_ptr<UIView>& view :
          std::initializer_list<std::shared_ptr<UIView>>{avatar, name, accept, ignore})
         cell->contentView()->addSubview(view);
-    cell->avatarImageView_ = avatar;
-    cell->displayNameLabel_ = name;
-    cell->acceptButton_ = accept;
-    cell->ignoreButton_ = ignore;
+    cell->outlets_ = {
+        .avatarImageView = avatar, .displayNameLabel = name, .acceptButton = accept, .ignoreButton = ignore};
     return {cell};
 }

@@ -13,20 +13,19 @@ class UILabel;
 // avatar and name, and buttons to accept or ignore the request. The task fills and wires it.
 class AcceptPolicyJoinRequestTableViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<UIImageView> avatarImageView() const { return avatarImageView_.lock(); }
-    void setAvatarImageView(const std::shared_ptr<UIImageView>& outlet) { avatarImageView_ = outlet; }
-    std::shared_ptr<UILabel> displayNameLabel() const { return displayNameLabel_.lock(); }
-    void setDisplayNameLabel(const std::shared_ptr<UILabel>& outlet) { displayNameLabel_ = outlet; }
-    std::shared_ptr<TallyvaneSubmitButton> acceptButton() const { return acceptButton_.lock(); }
-    void setAcceptButton(const std::shared_ptr<TallyvaneSubmitButton>& outlet) { acceptButton_ = outlet; }
-    std::shared_ptr<TallyvaneSubmitButton> ignoreButton() const { return ignoreButton_.lock(); }
-    void setIgnoreButton(const std::shared_ptr<TallyvaneSubmitButton>& outlet) { ignoreButton_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UIImageView> avatarImageView;
+        std::weak_ptr<UILabel> displayNameLabel;
+        std::weak_ptr<TallyvaneSubmitButton> acceptButton;
+        std::weak_ptr<TallyvaneSubmitButton> ignoreButton;
+    };
+    std::shared_ptr<UIImageView> avatarImageView() const { return outlets_.avatarImageView.lock(); }
+    std::shared_ptr<UILabel> displayNameLabel() const { return outlets_.displayNameLabel.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> acceptButton() const { return outlets_.acceptButton.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> ignoreButton() const { return outlets_.ignoreButton.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UIImageView> avatarImageView_;
-    std::weak_ptr<UILabel> displayNameLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> acceptButton_;
-    std::weak_ptr<TallyvaneSubmitButton> ignoreButton_;
+    Outlets outlets_;
 };

@@ -5,12 +5,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(AddressPossibleFraudTableViewCell);
+TALLYVANE_REGISTER_NIB(AddressPossibleFraudTableViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("AddressPossibleFraudTableViewCell", &AddressPossibleFraudTableViewCell::buildNib),
-     true);
-
 constexpr double kWidth = 350;
 constexpr double kSide = 20;
 constexpr double kButtonWidth = (kWidth - 2 * kSide - 10) / 2;
@@ -33,9 +30,9 @@ UINib::Objects AddressPossibleFraudTableViewCell::buildNib(const std::shared_ptr
     for (const std::shared_ptr<UIView>& view :
          std::initializer_list<std::shared_ptr<UIView>>{identity, transaction, confirm, clear})
         cell->contentView()->addSubview(view);
-    cell->identityLabel_ = identity;
-    cell->transactionInfoLabel_ = transaction;
-    cell->confirmFraudButton_ = confirm;
-    cell->clearFraudButton_ = clear;
+    cell->outlets_ = {.identityLabel = identity,
+                      .transactionInfoLabel = transaction,
+                      .confirmFraudButton = confirm,
+                      .clearFraudButton = clear};
     return {cell};
 }

@@ -12,24 +12,23 @@ class UILabel;
 // buttons to confirm it as fraud or to clear it. The task fills, styles and wires it.
 class AddressPossibleFraudTableViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<UILabel> identityLabel() const { return identityLabel_.lock(); }
-    void setIdentityLabel(const std::shared_ptr<UILabel>& outlet) { identityLabel_ = outlet; }
-    std::shared_ptr<UILabel> transactionInfoLabel() const { return transactionInfoLabel_.lock(); }
-    void setTransactionInfoLabel(const std::shared_ptr<UILabel>& outlet) { transactionInfoLabel_ = outlet; }
-    std::shared_ptr<TallyvaneSubmitButton> confirmFraudButton() const { return confirmFraudButton_.lock(); }
-    void setConfirmFraudButton(const std::shared_ptr<TallyvaneSubmitButton>& outlet) {
-        confirmFraudButton_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UILabel> identityLabel;
+        std::weak_ptr<UILabel> transactionInfoLabel;
+        std::weak_ptr<TallyvaneSubmitButton> confirmFraudButton;
+        std::weak_ptr<TallyvaneSubmitButton> clearFraudButton;
+    };
+    std::shared_ptr<UILabel> identityLabel() const { return outlets_.identityLabel.lock(); }
+    std::shared_ptr<UILabel> transactionInfoLabel() const { return outlets_.transactionInfoLabel.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> confirmFraudButton() const {
+        return outlets_.confirmFraudButton.lock();
     }
-    std::shared_ptr<TallyvaneSubmitButton> clearFraudButton() const { return clearFraudButton_.lock(); }
-    void setClearFraudButton(const std::shared_ptr<TallyvaneSubmitButton>& outlet) {
-        clearFraudButton_ = outlet;
+    std::shared_ptr<TallyvaneSubmitButton> clearFraudButton() const {
+        return outlets_.clearFraudButton.lock();
     }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> identityLabel_;
-    std::weak_ptr<UILabel> transactionInfoLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> confirmFraudButton_;
-    std::weak_ptr<TallyvaneSubmitButton> clearFraudButton_;
+    Outlets outlets_;
 };

@@ -17,12 +17,9 @@
 #include "platform/uikit/UIViewController.h"
 
 TALLYVANE_REGISTER_CLASS(CardReconciliationBottomView);
+TALLYVANE_REGISTER_NIB(CardReconciliationBottomView);
 
 namespace {
-const std::string kNibName = "CardReconciliationBottomView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &CardReconciliationBottomView::buildNib), true);
-
 constexpr double kPickerHeight = 44;
 constexpr double kLabelHeight = 20;
 constexpr double kSpacing = 10;
@@ -108,17 +105,17 @@ UINib::Objects CardReconciliationBottomView::buildNib(const std::shared_ptr<NSOb
                                        {accrualView, kLabelHeight + kPickerHeight},
                                        {button, TallyvaneSubmitButtonConstants::height}},
                                       kSpacing);
-    form->policyPicker_ = policy;
-    form->bankAccountPicker_ = bank;
-    form->cashJournalPicker_ = cash;
-    form->accrualJournalPicker_ = accrual;
-    form->cashJournalLabel_ = cashLabel;
-    form->accrualJournalLabel_ = accrualLabel;
-    form->button_ = button;
-    form->policyView_ = policyView;
-    form->bankAccountView_ = bankView;
-    form->cashJournalView_ = cashView;
-    form->accrualJournalView_ = accrualView;
+    form->outlets_ = {.policyPicker = policy,
+                      .bankAccountPicker = bank,
+                      .cashJournalPicker = cash,
+                      .accrualJournalPicker = accrual,
+                      .cashJournalLabel = cashLabel,
+                      .accrualJournalLabel = accrualLabel,
+                      .button = button,
+                      .policyView = policyView,
+                      .bankAccountView = bankView,
+                      .cashJournalView = cashView,
+                      .accrualJournalView = accrualView};
     return {form};
 }
 

@@ -27,19 +27,36 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<InboxOptionPickerButton> policyPicker() const { return policyPicker_.lock(); }
-    std::shared_ptr<InboxOptionPickerButton> bankAccountPicker() const { return bankAccountPicker_.lock(); }
-    std::shared_ptr<InboxOptionPickerButton> cashJournalPicker() const { return cashJournalPicker_.lock(); }
-    std::shared_ptr<InboxOptionPickerButton> accrualJournalPicker() const {
-        return accrualJournalPicker_.lock();
+    struct Outlets {
+        std::weak_ptr<InboxOptionPickerButton> policyPicker;
+        std::weak_ptr<InboxOptionPickerButton> bankAccountPicker;
+        std::weak_ptr<InboxOptionPickerButton> cashJournalPicker;
+        std::weak_ptr<InboxOptionPickerButton> accrualJournalPicker;
+        std::weak_ptr<UILabel> cashJournalLabel;
+        std::weak_ptr<UILabel> accrualJournalLabel;
+        std::weak_ptr<TallyvaneSubmitButton> button;
+        std::weak_ptr<UIView> policyView;
+        std::weak_ptr<UIView> bankAccountView;
+        std::weak_ptr<UIView> cashJournalView;
+        std::weak_ptr<UIView> accrualJournalView;
+    };
+    std::shared_ptr<InboxOptionPickerButton> policyPicker() const { return outlets_.policyPicker.lock(); }
+    std::shared_ptr<InboxOptionPickerButton> bankAccountPicker() const {
+        return outlets_.bankAccountPicker.lock();
     }
-    std::shared_ptr<UILabel> cashJournalLabel() const { return cashJournalLabel_.lock(); }
-    std::shared_ptr<UILabel> accrualJournalLabel() const { return accrualJournalLabel_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> button() const { return button_.lock(); }
-    std::shared_ptr<UIView> policyView() const { return policyView_.lock(); }
-    std::shared_ptr<UIView> bankAccountView() const { return bankAccountView_.lock(); }
-    std::shared_ptr<UIView> cashJournalView() const { return cashJournalView_.lock(); }
-    std::shared_ptr<UIView> accrualJournalView() const { return accrualJournalView_.lock(); }
+    std::shared_ptr<InboxOptionPickerButton> cashJournalPicker() const {
+        return outlets_.cashJournalPicker.lock();
+    }
+    std::shared_ptr<InboxOptionPickerButton> accrualJournalPicker() const {
+        return outlets_.accrualJournalPicker.lock();
+    }
+    std::shared_ptr<UILabel> cashJournalLabel() const { return outlets_.cashJournalLabel.lock(); }
+    std::shared_ptr<UILabel> accrualJournalLabel() const { return outlets_.accrualJournalLabel.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> button() const { return outlets_.button.lock(); }
+    std::shared_ptr<UIView> policyView() const { return outlets_.policyView.lock(); }
+    std::shared_ptr<UIView> bankAccountView() const { return outlets_.bankAccountView.lock(); }
+    std::shared_ptr<UIView> cashJournalView() const { return outlets_.cashJournalView.lock(); }
+    std::shared_ptr<UIView> accrualJournalView() const { return outlets_.accrualJournalView.lock(); }
 
     const Value::Dictionary& taskData() const { return taskData_; }
     // Every assignment builds the state again from the dictionary.
@@ -127,17 +144,7 @@ private:
     void showSheet(std::vector<std::string> rows, std::size_t initialRow,
                    std::function<void(CardReconciliationBottomView&, std::size_t)> done);
 
-    std::weak_ptr<InboxOptionPickerButton> policyPicker_;
-    std::weak_ptr<InboxOptionPickerButton> bankAccountPicker_;
-    std::weak_ptr<InboxOptionPickerButton> cashJournalPicker_;
-    std::weak_ptr<InboxOptionPickerButton> accrualJournalPicker_;
-    std::weak_ptr<UILabel> cashJournalLabel_;
-    std::weak_ptr<UILabel> accrualJournalLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> button_;
-    std::weak_ptr<UIView> policyView_;
-    std::weak_ptr<UIView> bankAccountView_;
-    std::weak_ptr<UIView> cashJournalView_;
-    std::weak_ptr<UIView> accrualJournalView_;
+    Outlets outlets_;
 
     Value::Dictionary taskData_;
     std::size_t policyIndex_ = 0;

@@ -14,12 +14,9 @@
 #include "platform/uikit/UITextField.h"
 
 TALLYVANE_REGISTER_CLASS(CollectPersonalDetailsBottomView);
+TALLYVANE_REGISTER_NIB(CollectPersonalDetailsBottomView);
 
 namespace {
-const std::string kNibName = "CollectPersonalDetailsBottomView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &CollectPersonalDetailsBottomView::buildNib), true);
-
 constexpr double kAvatarSide = 80;
 constexpr double kPhotoButtonHeight = 30;
 constexpr double kSpacing = 10;
@@ -39,11 +36,11 @@ UINib::Objects CollectPersonalDetailsBottomView::buildNib(const std::shared_ptr<
                                        {lastName, InboxTaskFormFields::fieldHeight},
                                        {button, TallyvaneSubmitButtonConstants::height}},
                                       kSpacing);
-    form->avatar_ = avatar;
-    form->uploadRemoveButton_ = photoButton;
-    form->firstNameTextFieldContainer_ = firstName;
-    form->lastNameTextFieldContainer_ = lastName;
-    form->button_ = button;
+    form->outlets_ = {.avatar = avatar,
+                      .firstNameTextFieldContainer = firstName,
+                      .lastNameTextFieldContainer = lastName,
+                      .button = button,
+                      .uploadRemoveButton = photoButton};
     return {form};
 }
 

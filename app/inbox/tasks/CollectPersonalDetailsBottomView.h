@@ -26,13 +26,22 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<UIImageView> avatar() const { return avatar_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UIImageView> avatar;
+        std::weak_ptr<UIView> firstNameTextFieldContainer;
+        std::weak_ptr<UIView> lastNameTextFieldContainer;
+        std::weak_ptr<TallyvaneSubmitButton> button;
+        std::weak_ptr<UIButton> uploadRemoveButton;
+    };
+    std::shared_ptr<UIImageView> avatar() const { return outlets_.avatar.lock(); }
     std::shared_ptr<UIView> firstNameTextFieldContainer() const {
-        return firstNameTextFieldContainer_.lock();
+        return outlets_.firstNameTextFieldContainer.lock();
     }
-    std::shared_ptr<UIView> lastNameTextFieldContainer() const { return lastNameTextFieldContainer_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> button() const { return button_.lock(); }
-    std::shared_ptr<UIButton> uploadRemoveButton() const { return uploadRemoveButton_.lock(); }
+    std::shared_ptr<UIView> lastNameTextFieldContainer() const {
+        return outlets_.lastNameTextFieldContainer.lock();
+    }
+    std::shared_ptr<TallyvaneSubmitButton> button() const { return outlets_.button.lock(); }
+    std::shared_ptr<UIButton> uploadRemoveButton() const { return outlets_.uploadRemoveButton.lock(); }
     const std::shared_ptr<TextFieldWithTitle>& firstNameTextField() const { return firstNameTextField_; }
     const std::shared_ptr<TextFieldWithTitle>& lastNameTextField() const { return lastNameTextField_; }
     // A script function, called with no arguments when the avatar is tapped.
@@ -58,11 +67,7 @@ public:
     void awakeFromNib() override;
 
 private:
-    std::weak_ptr<UIImageView> avatar_;
-    std::weak_ptr<UIView> firstNameTextFieldContainer_;
-    std::weak_ptr<UIView> lastNameTextFieldContainer_;
-    std::weak_ptr<TallyvaneSubmitButton> button_;
-    std::weak_ptr<UIButton> uploadRemoveButton_;
+    Outlets outlets_;
     std::shared_ptr<TextFieldWithTitle> firstNameTextField_;
     std::shared_ptr<TextFieldWithTitle> lastNameTextField_;
     std::optional<Value> onAvatarTapCallback_;

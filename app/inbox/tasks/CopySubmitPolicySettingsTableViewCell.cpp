@@ -10,13 +10,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(CopySubmitPolicySettingsTableViewCell);
+TALLYVANE_REGISTER_NIB(CopySubmitPolicySettingsTableViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("CopySubmitPolicySettingsTableViewCell",
-                        &CopySubmitPolicySettingsTableViewCell::buildNib),
-     true);
-
 constexpr double kWidth = 390;
 constexpr double kVerticalMargin = 5;
 constexpr double kPadding = 15;
@@ -84,13 +80,13 @@ UINib::Objects CopySubmitPolicySettingsTableViewCell::buildNib(const std::shared
         container->trailingAnchor().constraintEqualToAnchor(owners->trailingAnchor(), kPadding),
     });
 
-    cell->containerView_ = container;
-    cell->approverAvatarBubblesView_ = approverAvatar;
-    cell->approverLabel_ = approver;
-    cell->policyOwnersLabel_ = owners;
-    cell->policyOwnerAvatarBubblesView_ = ownersAvatars;
-    cell->containerLeftMarginConstraint_ = left;
-    cell->containerRightMarginConstraint_ = right;
+    cell->outlets_ = {.containerView = container,
+                      .approverAvatarBubblesView = approverAvatar,
+                      .approverLabel = approver,
+                      .policyOwnersLabel = owners,
+                      .policyOwnerAvatarBubblesView = ownersAvatars,
+                      .containerLeftMarginConstraint = left,
+                      .containerRightMarginConstraint = right};
     return {cell};
 }
 

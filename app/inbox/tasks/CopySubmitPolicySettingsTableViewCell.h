@@ -23,20 +23,29 @@ public:
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
-    std::shared_ptr<UIView> containerView() const { return containerView_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UIView> containerView;
+        std::weak_ptr<AvatarBubblesView> approverAvatarBubblesView;
+        std::weak_ptr<UILabel> approverLabel;
+        std::weak_ptr<UILabel> policyOwnersLabel;
+        std::weak_ptr<AvatarBubblesView> policyOwnerAvatarBubblesView;
+        std::weak_ptr<NSLayoutConstraint> containerLeftMarginConstraint;
+        std::weak_ptr<NSLayoutConstraint> containerRightMarginConstraint;
+    };
+    std::shared_ptr<UIView> containerView() const { return outlets_.containerView.lock(); }
     std::shared_ptr<AvatarBubblesView> approverAvatarBubblesView() const {
-        return approverAvatarBubblesView_.lock();
+        return outlets_.approverAvatarBubblesView.lock();
     }
-    std::shared_ptr<UILabel> approverLabel() const { return approverLabel_.lock(); }
-    std::shared_ptr<UILabel> policyOwnersLabel() const { return policyOwnersLabel_.lock(); }
+    std::shared_ptr<UILabel> approverLabel() const { return outlets_.approverLabel.lock(); }
+    std::shared_ptr<UILabel> policyOwnersLabel() const { return outlets_.policyOwnersLabel.lock(); }
     std::shared_ptr<AvatarBubblesView> policyOwnerAvatarBubblesView() const {
-        return policyOwnerAvatarBubblesView_.lock();
+        return outlets_.policyOwnerAvatarBubblesView.lock();
     }
     std::shared_ptr<NSLayoutConstraint> containerLeftMarginConstraint() const {
-        return containerLeftMarginConstraint_.lock();
+        return outlets_.containerLeftMarginConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> containerRightMarginConstraint() const {
-        return containerRightMarginConstraint_.lock();
+        return outlets_.containerRightMarginConstraint.lock();
     }
 
     double containerMargin() const { return containerMargin_; }
@@ -53,12 +62,6 @@ public:
     CGSize sizeThatFits(CGSize size) const override;
 
 private:
-    std::weak_ptr<UIView> containerView_;
-    std::weak_ptr<AvatarBubblesView> approverAvatarBubblesView_;
-    std::weak_ptr<UILabel> approverLabel_;
-    std::weak_ptr<UILabel> policyOwnersLabel_;
-    std::weak_ptr<AvatarBubblesView> policyOwnerAvatarBubblesView_;
-    std::weak_ptr<NSLayoutConstraint> containerLeftMarginConstraint_;
-    std::weak_ptr<NSLayoutConstraint> containerRightMarginConstraint_;
+    Outlets outlets_;
     double containerMargin_ = 5;
 };

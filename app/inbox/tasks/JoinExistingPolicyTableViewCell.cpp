@@ -6,11 +6,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(JoinExistingPolicyTableViewCell);
+TALLYVANE_REGISTER_NIB(JoinExistingPolicyTableViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("JoinExistingPolicyTableViewCell", &JoinExistingPolicyTableViewCell::buildNib), true);
-
 constexpr double kWidth = 350;
 constexpr double kSide = 20;
 constexpr double kAvatarSide = 48;
@@ -32,10 +30,10 @@ UINib::Objects JoinExistingPolicyTableViewCell::buildNib(const std::shared_ptr<N
         view->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
         cell->contentView()->addSubview(view);
     }
-    cell->policyNameLabel_ = name;
-    cell->employeeCountLabel_ = count;
-    cell->avatarImageView_ = avatar;
-    cell->policyOwnerLabel_ = owner;
-    cell->joinButton_ = join;
+    cell->outlets_ = {.policyNameLabel = name,
+                      .employeeCountLabel = count,
+                      .avatarImageView = avatar,
+                      .policyOwnerLabel = owner,
+                      .joinButton = join};
     return {cell};
 }

@@ -13,23 +13,21 @@ class UILabel;
 // employee count and owner, and a Join button. The join task fills and wires it.
 class JoinExistingPolicyTableViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<UILabel> policyNameLabel() const { return policyNameLabel_.lock(); }
-    void setPolicyNameLabel(const std::shared_ptr<UILabel>& outlet) { policyNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> employeeCountLabel() const { return employeeCountLabel_.lock(); }
-    void setEmployeeCountLabel(const std::shared_ptr<UILabel>& outlet) { employeeCountLabel_ = outlet; }
-    std::shared_ptr<UIImageView> avatarImageView() const { return avatarImageView_.lock(); }
-    void setAvatarImageView(const std::shared_ptr<UIImageView>& outlet) { avatarImageView_ = outlet; }
-    std::shared_ptr<UILabel> policyOwnerLabel() const { return policyOwnerLabel_.lock(); }
-    void setPolicyOwnerLabel(const std::shared_ptr<UILabel>& outlet) { policyOwnerLabel_ = outlet; }
-    std::shared_ptr<TallyvaneSubmitButton> joinButton() const { return joinButton_.lock(); }
-    void setJoinButton(const std::shared_ptr<TallyvaneSubmitButton>& outlet) { joinButton_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> policyNameLabel;
+        std::weak_ptr<UILabel> employeeCountLabel;
+        std::weak_ptr<UIImageView> avatarImageView;
+        std::weak_ptr<UILabel> policyOwnerLabel;
+        std::weak_ptr<TallyvaneSubmitButton> joinButton;
+    };
+    std::shared_ptr<UILabel> policyNameLabel() const { return outlets_.policyNameLabel.lock(); }
+    std::shared_ptr<UILabel> employeeCountLabel() const { return outlets_.employeeCountLabel.lock(); }
+    std::shared_ptr<UIImageView> avatarImageView() const { return outlets_.avatarImageView.lock(); }
+    std::shared_ptr<UILabel> policyOwnerLabel() const { return outlets_.policyOwnerLabel.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> joinButton() const { return outlets_.joinButton.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> policyNameLabel_;
-    std::weak_ptr<UILabel> employeeCountLabel_;
-    std::weak_ptr<UIImageView> avatarImageView_;
-    std::weak_ptr<UILabel> policyOwnerLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> joinButton_;
+    Outlets outlets_;
 };

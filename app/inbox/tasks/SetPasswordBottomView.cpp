@@ -19,12 +19,9 @@
 #include "platform/uikit/UIStackView.h"
 
 TALLYVANE_REGISTER_CLASS(SetPasswordBottomView);
+TALLYVANE_REGISTER_NIB(SetPasswordBottomView);
 
 namespace {
-const std::string kNibName = "SetPasswordBottomView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &SetPasswordBottomView::buildNib), true);
-
 constexpr double kLabelHeight = 60;
 constexpr double kSpacing = 10;
 constexpr double kBodyFontSize = 16;
@@ -71,12 +68,12 @@ UINib::Objects SetPasswordBottomView::buildNib(const std::shared_ptr<NSObject>&)
                                        {button, TallyvaneSubmitButtonConstants::height}},
                                       kSpacing);
     stack->layoutIfNeeded();
-    form->listLabel_ = list;
-    form->passwordTipsLabel_ = tips;
-    form->passwordTextFieldContainer_ = password;
-    form->confirmationTextFieldContainer_ = confirmation;
-    form->passwordFieldsStackView_ = stack;
-    form->button_ = button;
+    form->outlets_ = {.listLabel = list,
+                      .passwordTipsLabel = tips,
+                      .passwordTextFieldContainer = password,
+                      .confirmationTextFieldContainer = confirmation,
+                      .passwordFieldsStackView = stack,
+                      .button = button};
     return {form};
 }
 

@@ -23,14 +23,26 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<UILabel> listLabel() const { return listLabel_.lock(); }
-    std::shared_ptr<UILabel> passwordTipsLabel() const { return passwordTipsLabel_.lock(); }
-    std::shared_ptr<UIView> passwordTextFieldContainer() const { return passwordTextFieldContainer_.lock(); }
-    std::shared_ptr<UIView> confirmationTextFieldContainer() const {
-        return confirmationTextFieldContainer_.lock();
+    struct Outlets {
+        std::weak_ptr<UILabel> listLabel;
+        std::weak_ptr<UILabel> passwordTipsLabel;
+        std::weak_ptr<UIView> passwordTextFieldContainer;
+        std::weak_ptr<UIView> confirmationTextFieldContainer;
+        std::weak_ptr<UIStackView> passwordFieldsStackView;
+        std::weak_ptr<TallyvaneSubmitButton> button;
+    };
+    std::shared_ptr<UILabel> listLabel() const { return outlets_.listLabel.lock(); }
+    std::shared_ptr<UILabel> passwordTipsLabel() const { return outlets_.passwordTipsLabel.lock(); }
+    std::shared_ptr<UIView> passwordTextFieldContainer() const {
+        return outlets_.passwordTextFieldContainer.lock();
     }
-    std::shared_ptr<UIStackView> passwordFieldsStackView() const { return passwordFieldsStackView_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> button() const { return button_.lock(); }
+    std::shared_ptr<UIView> confirmationTextFieldContainer() const {
+        return outlets_.confirmationTextFieldContainer.lock();
+    }
+    std::shared_ptr<UIStackView> passwordFieldsStackView() const {
+        return outlets_.passwordFieldsStackView.lock();
+    }
+    std::shared_ptr<TallyvaneSubmitButton> button() const { return outlets_.button.lock(); }
     const std::shared_ptr<TextFieldWithTitle>& passwordTextField();
     const std::shared_ptr<TextFieldWithTitle>& confirmationTextField();
     // Password, then confirmation.
@@ -52,12 +64,7 @@ public:
     void awakeFromNib() override;
 
 private:
-    std::weak_ptr<UILabel> listLabel_;
-    std::weak_ptr<UILabel> passwordTipsLabel_;
-    std::weak_ptr<UIView> passwordTextFieldContainer_;
-    std::weak_ptr<UIView> confirmationTextFieldContainer_;
-    std::weak_ptr<UIStackView> passwordFieldsStackView_;
-    std::weak_ptr<TallyvaneSubmitButton> button_;
+    Outlets outlets_;
     std::shared_ptr<TextFieldWithTitle> passwordTextField_;
     std::shared_ptr<TextFieldWithTitle> confirmationTextField_;
     Value::Dictionary taskData_;

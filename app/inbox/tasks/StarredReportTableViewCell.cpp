@@ -14,11 +14,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(StarredReportTableViewCell);
+TALLYVANE_REGISTER_NIB(StarredReportTableViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("StarredReportTableViewCell", &StarredReportTableViewCell::buildNib), true);
-
 constexpr double kWidth = 390;
 constexpr double kAvatarSide = 40;
 constexpr double kAvatarToText = 10;
@@ -87,15 +85,15 @@ UINib::Objects StarredReportTableViewCell::buildNib(const std::shared_ptr<NSObje
         button->heightAnchor().constraintEqualToConstant(kButtonHeight),
     });
 
-    cell->separatorLineView_ = separator;
-    cell->avatarImage_ = avatar;
-    cell->submitterNameLabel_ = name;
-    cell->messageLabel_ = message;
-    cell->actionButton_ = button;
-    cell->avatarImageTopMargin_ = top;
-    cell->avatarImageLeftMargin_ = left;
-    cell->submitterNameLabelRightMargin_ = nameRight;
-    cell->messageLabelRightMargin_ = messageRight;
+    cell->outlets_ = {.separatorLineView = separator,
+                      .avatarImage = avatar,
+                      .submitterNameLabel = name,
+                      .messageLabel = message,
+                      .actionButton = button,
+                      .avatarImageTopMargin = top,
+                      .avatarImageLeftMargin = left,
+                      .submitterNameLabelRightMargin = nameRight,
+                      .messageLabelRightMargin = messageRight};
     return {cell};
 }
 

@@ -27,20 +27,33 @@ public:
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
-    std::shared_ptr<UIView> separatorLineView() const { return separatorLineView_.lock(); }
-    std::shared_ptr<UIImageView> avatarImage() const { return avatarImage_.lock(); }
-    std::shared_ptr<UILabel> submitterNameLabel() const { return submitterNameLabel_.lock(); }
-    std::shared_ptr<UILabel> messageLabel() const { return messageLabel_.lock(); }
-    std::shared_ptr<UIButton> actionButton() const { return actionButton_.lock(); }
-    std::shared_ptr<NSLayoutConstraint> avatarImageTopMargin() const { return avatarImageTopMargin_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UIView> separatorLineView;
+        std::weak_ptr<UIImageView> avatarImage;
+        std::weak_ptr<UILabel> submitterNameLabel;
+        std::weak_ptr<UILabel> messageLabel;
+        std::weak_ptr<UIButton> actionButton;
+        std::weak_ptr<NSLayoutConstraint> avatarImageTopMargin;
+        std::weak_ptr<NSLayoutConstraint> avatarImageLeftMargin;
+        std::weak_ptr<NSLayoutConstraint> submitterNameLabelRightMargin;
+        std::weak_ptr<NSLayoutConstraint> messageLabelRightMargin;
+    };
+    std::shared_ptr<UIView> separatorLineView() const { return outlets_.separatorLineView.lock(); }
+    std::shared_ptr<UIImageView> avatarImage() const { return outlets_.avatarImage.lock(); }
+    std::shared_ptr<UILabel> submitterNameLabel() const { return outlets_.submitterNameLabel.lock(); }
+    std::shared_ptr<UILabel> messageLabel() const { return outlets_.messageLabel.lock(); }
+    std::shared_ptr<UIButton> actionButton() const { return outlets_.actionButton.lock(); }
+    std::shared_ptr<NSLayoutConstraint> avatarImageTopMargin() const {
+        return outlets_.avatarImageTopMargin.lock();
+    }
     std::shared_ptr<NSLayoutConstraint> avatarImageLeftMargin() const {
-        return avatarImageLeftMargin_.lock();
+        return outlets_.avatarImageLeftMargin.lock();
     }
     std::shared_ptr<NSLayoutConstraint> submitterNameLabelRightMargin() const {
-        return submitterNameLabelRightMargin_.lock();
+        return outlets_.submitterNameLabelRightMargin.lock();
     }
     std::shared_ptr<NSLayoutConstraint> messageLabelRightMargin() const {
-        return messageLabelRightMargin_.lock();
+        return outlets_.messageLabelRightMargin.lock();
     }
 
     double topPadding() const { return topPadding_; }
@@ -62,15 +75,7 @@ public:
     CGSize sizeThatFits(CGSize size) const override;
 
 private:
-    std::weak_ptr<UIView> separatorLineView_;
-    std::weak_ptr<UIImageView> avatarImage_;
-    std::weak_ptr<UILabel> submitterNameLabel_;
-    std::weak_ptr<UILabel> messageLabel_;
-    std::weak_ptr<UIButton> actionButton_;
-    std::weak_ptr<NSLayoutConstraint> avatarImageTopMargin_;
-    std::weak_ptr<NSLayoutConstraint> avatarImageLeftMargin_;
-    std::weak_ptr<NSLayoutConstraint> submitterNameLabelRightMargin_;
-    std::weak_ptr<NSLayoutConstraint> messageLabelRightMargin_;
+    Outlets outlets_;
     double topPadding_ = 20;
     double horizontalPadding_ = 0;
 };

@@ -5,11 +5,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ValidateLoginTableViewCell);
+TALLYVANE_REGISTER_NIB(ValidateLoginTableViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("ValidateLoginTableViewCell", &ValidateLoginTableViewCell::buildNib), true);
-
 constexpr double kWidth = 350;
 constexpr double kSide = 20;
 }  // namespace
@@ -25,7 +23,6 @@ UINib::Objects ValidateLoginTableViewCell::buildNib(const std::shared_ptr<NSObje
         view->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
         cell->contentView()->addSubview(view);
     }
-    cell->emailLabel_ = label;
-    cell->resendButton_ = button;
+    cell->outlets_ = {.emailLabel = label, .resendButton = button};
     return {cell};
 }

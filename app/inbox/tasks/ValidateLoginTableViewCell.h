@@ -12,14 +12,15 @@ class UILabel;
 // that sends its validation again. The task fills and wires it.
 class ValidateLoginTableViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<UILabel> emailLabel() const { return emailLabel_.lock(); }
-    void setEmailLabel(const std::shared_ptr<UILabel>& outlet) { emailLabel_ = outlet; }
-    std::shared_ptr<TallyvaneSubmitButton> resendButton() const { return resendButton_.lock(); }
-    void setResendButton(const std::shared_ptr<TallyvaneSubmitButton>& outlet) { resendButton_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> emailLabel;
+        std::weak_ptr<TallyvaneSubmitButton> resendButton;
+    };
+    std::shared_ptr<UILabel> emailLabel() const { return outlets_.emailLabel.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> resendButton() const { return outlets_.resendButton.lock(); }
 
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> emailLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> resendButton_;
+    Outlets outlets_;
 };

@@ -14,12 +14,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(ValidateWithdrawalAccountBottomView);
+TALLYVANE_REGISTER_NIB(ValidateWithdrawalAccountBottomView);
 
 namespace {
-const std::string kNibName = "ValidateWithdrawalAccountBottomView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &ValidateWithdrawalAccountBottomView::buildNib), true);
-
 constexpr double kMessageHeight = 40;
 constexpr double kSpacing = 10;
 }  // namespace
@@ -39,11 +36,11 @@ UINib::Objects ValidateWithdrawalAccountBottomView::buildNib(const std::shared_p
                                        {third, InboxTaskFormFields::fieldHeight},
                                        {button, TallyvaneSubmitButtonConstants::height}},
                                       kSpacing);
-    form->taskMessageLabel_ = message;
-    form->firstValueTextFieldContainer_ = first;
-    form->secondValueTextFieldContainer_ = second;
-    form->thirdValueTextFieldContainer_ = third;
-    form->button_ = button;
+    form->outlets_ = {.firstValueTextFieldContainer = first,
+                      .secondValueTextFieldContainer = second,
+                      .thirdValueTextFieldContainer = third,
+                      .taskMessageLabel = message,
+                      .button = button};
     return {form};
 }
 

@@ -24,20 +24,27 @@ public:
 
     using UIView::UIView;
 
+    struct Outlets {
+        std::weak_ptr<UIView> firstValueTextFieldContainer;
+        std::weak_ptr<UIView> secondValueTextFieldContainer;
+        std::weak_ptr<UIView> thirdValueTextFieldContainer;
+        std::weak_ptr<UILabel> taskMessageLabel;
+        std::weak_ptr<TallyvaneSubmitButton> button;
+    };
     std::shared_ptr<UIView> firstValueTextFieldContainer() const {
-        return firstValueTextFieldContainer_.lock();
+        return outlets_.firstValueTextFieldContainer.lock();
     }
     const std::shared_ptr<TextFieldWithTitle>& firstValueTextField();
     std::shared_ptr<UIView> secondValueTextFieldContainer() const {
-        return secondValueTextFieldContainer_.lock();
+        return outlets_.secondValueTextFieldContainer.lock();
     }
     const std::shared_ptr<TextFieldWithTitle>& secondValueTextField();
     std::shared_ptr<UIView> thirdValueTextFieldContainer() const {
-        return thirdValueTextFieldContainer_.lock();
+        return outlets_.thirdValueTextFieldContainer.lock();
     }
     const std::shared_ptr<TextFieldWithTitle>& thirdValueTextField();
-    std::shared_ptr<UILabel> taskMessageLabel() const { return taskMessageLabel_.lock(); }
-    std::shared_ptr<TallyvaneSubmitButton> button() const { return button_.lock(); }
+    std::shared_ptr<UILabel> taskMessageLabel() const { return outlets_.taskMessageLabel.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> button() const { return outlets_.button.lock(); }
     std::shared_ptr<ValidateWithdrawalAccountBottomViewDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(const std::shared_ptr<ValidateWithdrawalAccountBottomViewDelegate>& delegate) {
         delegate_ = delegate;
@@ -72,14 +79,10 @@ private:
         static constexpr std::string_view thirdTransaction = "thirdTransaction";
     };
 
-    std::weak_ptr<UIView> firstValueTextFieldContainer_;
+    Outlets outlets_;
     std::shared_ptr<TextFieldWithTitle> firstValueTextField_;
-    std::weak_ptr<UIView> secondValueTextFieldContainer_;
     std::shared_ptr<TextFieldWithTitle> secondValueTextField_;
-    std::weak_ptr<UIView> thirdValueTextFieldContainer_;
     std::shared_ptr<TextFieldWithTitle> thirdValueTextField_;
-    std::weak_ptr<UILabel> taskMessageLabel_;
-    std::weak_ptr<TallyvaneSubmitButton> button_;
     std::weak_ptr<ValidateWithdrawalAccountBottomViewDelegate> delegate_;
     Value::Dictionary taskData_;
 };

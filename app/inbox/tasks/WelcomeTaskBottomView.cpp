@@ -10,12 +10,9 @@
 #include "platform/uikit/UIViewAutoLayout.h"
 
 TALLYVANE_REGISTER_CLASS(WelcomeTaskBottomView);
+TALLYVANE_REGISTER_NIB(WelcomeTaskBottomView);
 
 namespace {
-const std::string kNibName = "WelcomeTaskBottomView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &WelcomeTaskBottomView::buildNib), true);
-
 constexpr double kSpacing = 10;
 constexpr double kHeaderHeight = 30;
 constexpr double kMinimumCardHeight = 78;
@@ -52,11 +49,11 @@ UINib::Objects WelcomeTaskBottomView::buildNib(const std::shared_ptr<NSObject>&)
     }
     UIViewAutoLayout::distributeViewsAlongAxis(column, UILayoutConstraintAxis::Vertical,
                                                NSLayoutAttribute::Leading, kSpacing, false, false);
-    view->trackView_ = cards[0];
-    view->submitView_ = cards[1];
-    view->collectView_ = cards[2];
-    view->controlView_ = cards[3];
-    view->individualsHeader_ = individuals;
-    view->groupsHeader_ = groups;
+    view->outlets_ = {.trackView = cards[0],
+                      .submitView = cards[1],
+                      .collectView = cards[2],
+                      .controlView = cards[3],
+                      .individualsHeader = individuals,
+                      .groupsHeader = groups};
     return {view};
 }

@@ -18,18 +18,21 @@ public:
 
     using UIView::UIView;
 
-    std::shared_ptr<UIShadowView> trackView() const { return trackView_.lock(); }
-    std::shared_ptr<UIShadowView> submitView() const { return submitView_.lock(); }
-    std::shared_ptr<UIShadowView> collectView() const { return collectView_.lock(); }
-    std::shared_ptr<UIShadowView> controlView() const { return controlView_.lock(); }
-    std::shared_ptr<UITextField> individualsHeader() const { return individualsHeader_.lock(); }
-    std::shared_ptr<UITextField> groupsHeader() const { return groupsHeader_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UIShadowView> trackView;
+        std::weak_ptr<UIShadowView> submitView;
+        std::weak_ptr<UIShadowView> collectView;
+        std::weak_ptr<UIShadowView> controlView;
+        std::weak_ptr<UITextField> individualsHeader;
+        std::weak_ptr<UITextField> groupsHeader;
+    };
+    std::shared_ptr<UIShadowView> trackView() const { return outlets_.trackView.lock(); }
+    std::shared_ptr<UIShadowView> submitView() const { return outlets_.submitView.lock(); }
+    std::shared_ptr<UIShadowView> collectView() const { return outlets_.collectView.lock(); }
+    std::shared_ptr<UIShadowView> controlView() const { return outlets_.controlView.lock(); }
+    std::shared_ptr<UITextField> individualsHeader() const { return outlets_.individualsHeader.lock(); }
+    std::shared_ptr<UITextField> groupsHeader() const { return outlets_.groupsHeader.lock(); }
 
 private:
-    std::weak_ptr<UIShadowView> trackView_;
-    std::weak_ptr<UIShadowView> submitView_;
-    std::weak_ptr<UIShadowView> collectView_;
-    std::weak_ptr<UIShadowView> controlView_;
-    std::weak_ptr<UITextField> individualsHeader_;
-    std::weak_ptr<UITextField> groupsHeader_;
+    Outlets outlets_;
 };
