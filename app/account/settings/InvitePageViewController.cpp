@@ -7,6 +7,7 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIViewCustomOnPress.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -20,8 +21,7 @@ TALLYVANE_REGISTER_CLASS(InvitePageViewController);
 
 namespace {
 const std::string kViewName = "InvitePageView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &InvitePageViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, InvitePageViewController::buildNib);
 
 constexpr double kWidth = 390;
 constexpr double kHeight = 844;
@@ -51,11 +51,7 @@ UINib::Objects InvitePageViewController::buildNib(const std::shared_ptr<NSObject
     link->setUserInteractionEnabled(true);
     auto share = std::make_shared<TallyvaneSubmitButton>(CGRect(kPadding, 162, inner, kButtonHeight));
     share->setTitle("Share invite link", UIControlStateNormal);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{header, subheader, link, share}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {header, subheader, link, share});
     card->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(card);
     NSLayoutConstraint::activateConstraints({

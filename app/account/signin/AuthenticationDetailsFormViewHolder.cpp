@@ -6,12 +6,7 @@
 #include "app/uikit/SubmitLoadingButton.h"
 #include "platform/uikit/UILabel.h"
 
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("AuthenticationDetailsFormViewHolder",
-                        &AuthenticationDetailsFormViewHolder::buildNib),
-     true);
-}  // namespace
+TALLYVANE_REGISTER_NIB(AuthenticationDetailsFormViewHolder);
 
 UINib::Objects AuthenticationDetailsFormViewHolder::buildNib(const std::shared_ptr<NSObject>& owner) {
     AuthenticationFormNibLayout layout;

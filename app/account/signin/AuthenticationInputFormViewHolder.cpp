@@ -10,11 +10,9 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("AuthenticationInputFormViewHolder", &AuthenticationInputFormViewHolder::buildNib),
-     true);
+TALLYVANE_REGISTER_NIB(AuthenticationInputFormViewHolder);
 
+namespace {
 UIKeyboardType keyboardFor(AuthenticationInputFormModel::InputType type) {
     switch (type) {
         case AuthenticationInputFormModel::InputType::Email:

@@ -11,11 +11,9 @@
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UILabel.h"
 
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("AuthenticationPickerFormViewHolder", &AuthenticationPickerFormViewHolder::buildNib),
-     true);
+TALLYVANE_REGISTER_NIB(AuthenticationPickerFormViewHolder);
 
+namespace {
 constexpr double kButtonHeight = 44;
 }  // namespace
 

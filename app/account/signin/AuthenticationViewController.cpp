@@ -32,8 +32,7 @@ TALLYVANE_REGISTER_CLASS(AuthenticationViewController);
 
 namespace {
 const std::string kViewName = "AuthenticationView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &AuthenticationViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, AuthenticationViewController::buildNib);
 
 using FormType = AuthenticationFormModel::FormType;
 
