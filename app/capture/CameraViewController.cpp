@@ -23,8 +23,7 @@ TALLYVANE_REGISTER_CLASS(CameraViewController);
 
 namespace {
 const std::string kViewName = "CameraView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &CameraViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, CameraViewController::buildNib);
 
 constexpr double kButtonSize = 64;
 constexpr double kSmallButtonSize = 44;

@@ -19,8 +19,7 @@ TALLYVANE_REGISTER_CLASS(HelpListViewController);
 
 namespace {
 const std::string kNibName = "HelpListView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &HelpListViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kNibName, HelpListViewController::buildNib);
 
 // The nib's geometry: a card with the header and subheader above the topics.
 constexpr double kPageWidth = 390;

@@ -3,10 +3,9 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
 
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("NavigationMenuTableViewCell", &NavigationMenuTableViewCell::buildNib), true);
+TALLYVANE_REGISTER_NIB(NavigationMenuTableViewCell);
 
+namespace {
 constexpr double kRowWidth = 280;
 constexpr double kRowHeight = 70;
 constexpr double kIconSide = 24;
@@ -26,7 +25,6 @@ UINib::Objects NavigationMenuTableViewCell::buildNib(const std::shared_ptr<NSObj
     label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     content->addSubview(icon);
     content->addSubview(label);
-    cell->setIconImageView(icon);
-    cell->setLabel(label);
+    cell->outlets_ = {.iconImageView = icon, .label = label};
     return {cell};
 }

@@ -12,16 +12,16 @@ class UILabel;
 // "NavigationMenuTableViewCell". The menu page fills and styles it.
 class NavigationMenuTableViewCell : public UITableViewCell {
 public:
-    std::shared_ptr<UIImageView> iconImageView() const { return iconImageView_.lock(); }
-    void setIconImageView(const std::shared_ptr<UIImageView>& view) { iconImageView_ = view; }
-    std::shared_ptr<UILabel> label() const { return label_.lock(); }
-    void setLabel(const std::shared_ptr<UILabel>& label) { label_ = label; }
+    struct Outlets {
+        std::weak_ptr<UIImageView> iconImageView;
+        std::weak_ptr<UILabel> label;
+    };
+    std::shared_ptr<UIImageView> iconImageView() const { return outlets_.iconImageView.lock(); }
+    std::shared_ptr<UILabel> label() const { return outlets_.label.lock(); }
 
     // The nib's builder: the cell with its icon and label in the content view.
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    // Outlets: the cell's view tree owns the views.
-    std::weak_ptr<UIImageView> iconImageView_;
-    std::weak_ptr<UILabel> label_;
+    Outlets outlets_;
 };

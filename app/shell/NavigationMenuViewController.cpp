@@ -17,8 +17,7 @@
 
 namespace {
 const std::string kNibName = "NavigationMenuView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kNibName, &NavigationMenuViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kNibName, NavigationMenuViewController::buildNib);
 
 const std::string kActiveIconSuffix = "_active";
 const std::string kDefaultAvatar = "avatar_default";

@@ -18,11 +18,9 @@
 #include "platform/uikit/UITableView.h"
 
 TALLYVANE_REGISTER_CLASS(CardViewCell);
+TALLYVANE_REGISTER_NIB(CardViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("CardViewCell", &CardViewCell::buildNib), true);
-
 constexpr double kCellWidth = 390;
 constexpr double kInset = 15;
 constexpr double kBlockSpacing = 10;
@@ -58,9 +56,7 @@ void rounded(const std::shared_ptr<UIView>& view, double radius) {
 // A column of blocks inside the card: a block that hides takes no room. The deactivated tag
 // sits on the card picture.
 UINib::Objects CardViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<CardViewCell>();
-    cell->setFrame(CGRect(0, 0, kCellWidth, 600));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<CardViewCell>(600);
 
     auto icon = std::make_shared<UIImageView>(CGRect(0, 0, kIconSide, kIconSide));
     auto cardType = label(0, kIconSide, kIconSide + 8, kWidth - kIconSide - 8 - 52);
@@ -141,36 +137,36 @@ UINib::Objects CardViewCell::buildNib(const std::shared_ptr<NSObject>&) {
         },
         UIControlEventTouchUpInside);
 
-    cell->blocks_ = blocks;
-    cell->setRemainingLimitView(remainingLimitView);
-    cell->setButtonContainerView(buttonContainer);
-    cell->setAdminIssuedView(adminIssuedView);
-    cell->setDeactivatedView(deactivated);
-    cell->setDeactivatedExplanationView(explanationView);
-    cell->setShowDetailsView(detailsView);
-    cell->setAddToWalletView(walletView);
-    cell->setCardIconImageView(icon);
-    cell->setCardImageView(picture);
-    cell->setWarningIconImageView(warning);
-    cell->setAddToWalletLabel(walletLabel);
-    cell->setCardTypeLabel(cardType);
-    cell->setCardNameLabel(cardName);
-    cell->setCardNameValueLabel(cardNameValue);
-    cell->setVirtualCardDescriptionLabel(description);
-    cell->setRemainingLimitLabel(remainingLimit);
-    cell->setRemainingLimitValueLabel(remainingLimitValue);
-    cell->setLimitTypeTitleLabel(limitTypeTitle);
-    cell->setLimitTypeValueLabel(limitTypeValue);
-    cell->setLimitTypeDescriptionLabel(limitDescription);
-    cell->setDeactivatedExplanationLabel(explanation);
-    cell->setDeactivatedLabel(deactivatedLabel);
-    cell->setAdminIssuedTitle(adminTitle);
-    cell->setAdminIssuedValue(adminValue);
-    cell->setVisaLabel(visa);
-    cell->setAddToWalletButton(walletButton);
-    cell->setRequestCardButton(requestButton);
-    cell->setShowDetailsButton(detailsButton);
-    cell->setVirtualCardDescriptionHeight(descriptionHeight);
+    cell->outlets_ = {.remainingLimitView = remainingLimitView,
+                      .buttonContainerView = buttonContainer,
+                      .adminIssuedView = adminIssuedView,
+                      .deactivatedView = deactivated,
+                      .deactivatedExplanationView = explanationView,
+                      .showDetailsView = detailsView,
+                      .addToWalletView = walletView,
+                      .cardIconImageView = icon,
+                      .cardImageView = picture,
+                      .warningIconImageView = warning,
+                      .addToWalletLabel = walletLabel,
+                      .cardTypeLabel = cardType,
+                      .cardNameLabel = cardName,
+                      .cardNameValueLabel = cardNameValue,
+                      .virtualCardDescriptionLabel = description,
+                      .remainingLimitLabel = remainingLimit,
+                      .remainingLimitValueLabel = remainingLimitValue,
+                      .limitTypeTitleLabel = limitTypeTitle,
+                      .limitTypeValueLabel = limitTypeValue,
+                      .limitTypeDescriptionLabel = limitDescription,
+                      .deactivatedExplanationLabel = explanation,
+                      .deactivatedLabel = deactivatedLabel,
+                      .adminIssuedTitle = adminTitle,
+                      .adminIssuedValue = adminValue,
+                      .visaLabel = visa,
+                      .addToWalletButton = walletButton,
+                      .requestCardButton = requestButton,
+                      .showDetailsButton = detailsButton,
+                      .virtualCardDescriptionHeight = descriptionHeight,
+                      .blocks = blocks};
     return {cell};
 }
 
@@ -221,7 +217,7 @@ void CardViewCell::callWithOwnRow(const ScriptValue& callback) {
 CGSize CardViewCell::sizeThatFits(CGSize size) const {
     double height = 2 * kInset;
     int shown = 0;
-    if (auto blocks = blocks_.lock()) {
+    if (auto blocks = outlets_.blocks.lock()) {
         auto description = virtualCardDescriptionLabel();
         auto descriptionHeight = virtualCardDescriptionHeight();
         for (const auto& view : blocks->arrangedSubviews()) {

@@ -21,83 +21,78 @@ class UIStackView;
 // function with its own row number in the table.
 class CardViewCell : public ListBaseViewCell {
 public:
-    std::shared_ptr<UIView> remainingLimitView() const { return remainingLimitView_.lock(); }
-    void setRemainingLimitView(const std::shared_ptr<UIView>& outlet) { remainingLimitView_ = outlet; }
-    std::shared_ptr<UIView> buttonContainerView() const { return buttonContainerView_.lock(); }
-    void setButtonContainerView(const std::shared_ptr<UIView>& outlet) { buttonContainerView_ = outlet; }
-    std::shared_ptr<UIView> adminIssuedView() const { return adminIssuedView_.lock(); }
-    void setAdminIssuedView(const std::shared_ptr<UIView>& outlet) { adminIssuedView_ = outlet; }
-    std::shared_ptr<UIView> deactivatedView() const { return deactivatedView_.lock(); }
-    void setDeactivatedView(const std::shared_ptr<UIView>& outlet) { deactivatedView_ = outlet; }
-    std::shared_ptr<UIView> deactivatedExplanationView() const { return deactivatedExplanationView_.lock(); }
-    void setDeactivatedExplanationView(const std::shared_ptr<UIView>& outlet) {
-        deactivatedExplanationView_ = outlet;
+    struct Outlets {
+        std::weak_ptr<UIView> remainingLimitView;
+        std::weak_ptr<UIView> buttonContainerView;
+        std::weak_ptr<UIView> adminIssuedView;
+        std::weak_ptr<UIView> deactivatedView;
+        std::weak_ptr<UIView> deactivatedExplanationView;
+        std::weak_ptr<UIView> showDetailsView;
+        std::weak_ptr<UIView> addToWalletView;
+        std::weak_ptr<UIImageView> cardIconImageView;
+        std::weak_ptr<UIImageView> cardImageView;
+        std::weak_ptr<UIImageView> warningIconImageView;
+        std::weak_ptr<UILabel> addToWalletLabel;
+        std::weak_ptr<UILabel> cardTypeLabel;
+        std::weak_ptr<UILabel> cardNameLabel;
+        std::weak_ptr<UILabel> cardNameValueLabel;
+        std::weak_ptr<UILabel> virtualCardDescriptionLabel;
+        std::weak_ptr<UILabel> remainingLimitLabel;
+        std::weak_ptr<UILabel> remainingLimitValueLabel;
+        std::weak_ptr<UILabel> limitTypeTitleLabel;
+        std::weak_ptr<UILabel> limitTypeValueLabel;
+        std::weak_ptr<UILabel> limitTypeDescriptionLabel;
+        std::weak_ptr<UILabel> deactivatedExplanationLabel;
+        std::weak_ptr<UILabel> deactivatedLabel;
+        std::weak_ptr<UILabel> adminIssuedTitle;
+        std::weak_ptr<UILabel> adminIssuedValue;
+        std::weak_ptr<UILabel> visaLabel;
+        std::weak_ptr<UIButton> addToWalletButton;
+        std::weak_ptr<UIButton> requestCardButton;
+        std::weak_ptr<UIButton> showDetailsButton;
+        std::weak_ptr<NSLayoutConstraint> virtualCardDescriptionHeight;
+        std::weak_ptr<UIStackView> blocks;
+    };
+    std::shared_ptr<UIView> remainingLimitView() const { return outlets_.remainingLimitView.lock(); }
+    std::shared_ptr<UIView> buttonContainerView() const { return outlets_.buttonContainerView.lock(); }
+    std::shared_ptr<UIView> adminIssuedView() const { return outlets_.adminIssuedView.lock(); }
+    std::shared_ptr<UIView> deactivatedView() const { return outlets_.deactivatedView.lock(); }
+    std::shared_ptr<UIView> deactivatedExplanationView() const {
+        return outlets_.deactivatedExplanationView.lock();
     }
-    std::shared_ptr<UIView> showDetailsView() const { return showDetailsView_.lock(); }
-    void setShowDetailsView(const std::shared_ptr<UIView>& outlet) { showDetailsView_ = outlet; }
-    std::shared_ptr<UIView> addToWalletView() const { return addToWalletView_.lock(); }
-    void setAddToWalletView(const std::shared_ptr<UIView>& outlet) { addToWalletView_ = outlet; }
-    std::shared_ptr<UIImageView> cardIconImageView() const { return cardIconImageView_.lock(); }
-    void setCardIconImageView(const std::shared_ptr<UIImageView>& outlet) { cardIconImageView_ = outlet; }
-    std::shared_ptr<UIImageView> cardImageView() const { return cardImageView_.lock(); }
-    void setCardImageView(const std::shared_ptr<UIImageView>& outlet) { cardImageView_ = outlet; }
-    std::shared_ptr<UIImageView> warningIconImageView() const { return warningIconImageView_.lock(); }
-    void setWarningIconImageView(const std::shared_ptr<UIImageView>& outlet) {
-        warningIconImageView_ = outlet;
-    }
-    std::shared_ptr<UILabel> addToWalletLabel() const { return addToWalletLabel_.lock(); }
-    void setAddToWalletLabel(const std::shared_ptr<UILabel>& outlet) { addToWalletLabel_ = outlet; }
-    std::shared_ptr<UILabel> cardTypeLabel() const { return cardTypeLabel_.lock(); }
-    void setCardTypeLabel(const std::shared_ptr<UILabel>& outlet) { cardTypeLabel_ = outlet; }
-    std::shared_ptr<UILabel> cardNameLabel() const { return cardNameLabel_.lock(); }
-    void setCardNameLabel(const std::shared_ptr<UILabel>& outlet) { cardNameLabel_ = outlet; }
-    std::shared_ptr<UILabel> cardNameValueLabel() const { return cardNameValueLabel_.lock(); }
-    void setCardNameValueLabel(const std::shared_ptr<UILabel>& outlet) { cardNameValueLabel_ = outlet; }
+    std::shared_ptr<UIView> showDetailsView() const { return outlets_.showDetailsView.lock(); }
+    std::shared_ptr<UIView> addToWalletView() const { return outlets_.addToWalletView.lock(); }
+    std::shared_ptr<UIImageView> cardIconImageView() const { return outlets_.cardIconImageView.lock(); }
+    std::shared_ptr<UIImageView> cardImageView() const { return outlets_.cardImageView.lock(); }
+    std::shared_ptr<UIImageView> warningIconImageView() const { return outlets_.warningIconImageView.lock(); }
+    std::shared_ptr<UILabel> addToWalletLabel() const { return outlets_.addToWalletLabel.lock(); }
+    std::shared_ptr<UILabel> cardTypeLabel() const { return outlets_.cardTypeLabel.lock(); }
+    std::shared_ptr<UILabel> cardNameLabel() const { return outlets_.cardNameLabel.lock(); }
+    std::shared_ptr<UILabel> cardNameValueLabel() const { return outlets_.cardNameValueLabel.lock(); }
     std::shared_ptr<UILabel> virtualCardDescriptionLabel() const {
-        return virtualCardDescriptionLabel_.lock();
+        return outlets_.virtualCardDescriptionLabel.lock();
     }
-    void setVirtualCardDescriptionLabel(const std::shared_ptr<UILabel>& outlet) {
-        virtualCardDescriptionLabel_ = outlet;
+    std::shared_ptr<UILabel> remainingLimitLabel() const { return outlets_.remainingLimitLabel.lock(); }
+    std::shared_ptr<UILabel> remainingLimitValueLabel() const {
+        return outlets_.remainingLimitValueLabel.lock();
     }
-    std::shared_ptr<UILabel> remainingLimitLabel() const { return remainingLimitLabel_.lock(); }
-    void setRemainingLimitLabel(const std::shared_ptr<UILabel>& outlet) { remainingLimitLabel_ = outlet; }
-    std::shared_ptr<UILabel> remainingLimitValueLabel() const { return remainingLimitValueLabel_.lock(); }
-    void setRemainingLimitValueLabel(const std::shared_ptr<UILabel>& outlet) {
-        remainingLimitValueLabel_ = outlet;
-    }
-    std::shared_ptr<UILabel> limitTypeTitleLabel() const { return limitTypeTitleLabel_.lock(); }
-    void setLimitTypeTitleLabel(const std::shared_ptr<UILabel>& outlet) { limitTypeTitleLabel_ = outlet; }
-    std::shared_ptr<UILabel> limitTypeValueLabel() const { return limitTypeValueLabel_.lock(); }
-    void setLimitTypeValueLabel(const std::shared_ptr<UILabel>& outlet) { limitTypeValueLabel_ = outlet; }
-    std::shared_ptr<UILabel> limitTypeDescriptionLabel() const { return limitTypeDescriptionLabel_.lock(); }
-    void setLimitTypeDescriptionLabel(const std::shared_ptr<UILabel>& outlet) {
-        limitTypeDescriptionLabel_ = outlet;
+    std::shared_ptr<UILabel> limitTypeTitleLabel() const { return outlets_.limitTypeTitleLabel.lock(); }
+    std::shared_ptr<UILabel> limitTypeValueLabel() const { return outlets_.limitTypeValueLabel.lock(); }
+    std::shared_ptr<UILabel> limitTypeDescriptionLabel() const {
+        return outlets_.limitTypeDescriptionLabel.lock();
     }
     std::shared_ptr<UILabel> deactivatedExplanationLabel() const {
-        return deactivatedExplanationLabel_.lock();
+        return outlets_.deactivatedExplanationLabel.lock();
     }
-    void setDeactivatedExplanationLabel(const std::shared_ptr<UILabel>& outlet) {
-        deactivatedExplanationLabel_ = outlet;
-    }
-    std::shared_ptr<UILabel> deactivatedLabel() const { return deactivatedLabel_.lock(); }
-    void setDeactivatedLabel(const std::shared_ptr<UILabel>& outlet) { deactivatedLabel_ = outlet; }
-    std::shared_ptr<UILabel> adminIssuedTitle() const { return adminIssuedTitle_.lock(); }
-    void setAdminIssuedTitle(const std::shared_ptr<UILabel>& outlet) { adminIssuedTitle_ = outlet; }
-    std::shared_ptr<UILabel> adminIssuedValue() const { return adminIssuedValue_.lock(); }
-    void setAdminIssuedValue(const std::shared_ptr<UILabel>& outlet) { adminIssuedValue_ = outlet; }
-    std::shared_ptr<UILabel> visaLabel() const { return visaLabel_.lock(); }
-    void setVisaLabel(const std::shared_ptr<UILabel>& outlet) { visaLabel_ = outlet; }
-    std::shared_ptr<UIButton> addToWalletButton() const { return addToWalletButton_.lock(); }
-    void setAddToWalletButton(const std::shared_ptr<UIButton>& outlet) { addToWalletButton_ = outlet; }
-    std::shared_ptr<UIButton> requestCardButton() const { return requestCardButton_.lock(); }
-    void setRequestCardButton(const std::shared_ptr<UIButton>& outlet) { requestCardButton_ = outlet; }
-    std::shared_ptr<UIButton> showDetailsButton() const { return showDetailsButton_.lock(); }
-    void setShowDetailsButton(const std::shared_ptr<UIButton>& outlet) { showDetailsButton_ = outlet; }
+    std::shared_ptr<UILabel> deactivatedLabel() const { return outlets_.deactivatedLabel.lock(); }
+    std::shared_ptr<UILabel> adminIssuedTitle() const { return outlets_.adminIssuedTitle.lock(); }
+    std::shared_ptr<UILabel> adminIssuedValue() const { return outlets_.adminIssuedValue.lock(); }
+    std::shared_ptr<UILabel> visaLabel() const { return outlets_.visaLabel.lock(); }
+    std::shared_ptr<UIButton> addToWalletButton() const { return outlets_.addToWalletButton.lock(); }
+    std::shared_ptr<UIButton> requestCardButton() const { return outlets_.requestCardButton.lock(); }
+    std::shared_ptr<UIButton> showDetailsButton() const { return outlets_.showDetailsButton.lock(); }
     std::shared_ptr<NSLayoutConstraint> virtualCardDescriptionHeight() const {
-        return virtualCardDescriptionHeight_.lock();
-    }
-    void setVirtualCardDescriptionHeight(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        virtualCardDescriptionHeight_ = outlet;
+        return outlets_.virtualCardDescriptionHeight.lock();
     }
 
     const ScriptValue& replaceCallback() const { return replaceCallback_; }
@@ -126,37 +121,8 @@ public:
 private:
     void callWithOwnRow(const ScriptValue& callback);
 
-    std::weak_ptr<UIView> remainingLimitView_;
-    std::weak_ptr<UIView> buttonContainerView_;
-    std::weak_ptr<UIView> adminIssuedView_;
-    std::weak_ptr<UIView> deactivatedView_;
-    std::weak_ptr<UIView> deactivatedExplanationView_;
-    std::weak_ptr<UIView> showDetailsView_;
-    std::weak_ptr<UIView> addToWalletView_;
-    std::weak_ptr<UIImageView> cardIconImageView_;
-    std::weak_ptr<UIImageView> cardImageView_;
-    std::weak_ptr<UIImageView> warningIconImageView_;
-    std::weak_ptr<UILabel> addToWalletLabel_;
-    std::weak_ptr<UILabel> cardTypeLabel_;
-    std::weak_ptr<UILabel> cardNameLabel_;
-    std::weak_ptr<UILabel> cardNameValueLabel_;
-    std::weak_ptr<UILabel> virtualCardDescriptionLabel_;
-    std::weak_ptr<UILabel> remainingLimitLabel_;
-    std::weak_ptr<UILabel> remainingLimitValueLabel_;
-    std::weak_ptr<UILabel> limitTypeTitleLabel_;
-    std::weak_ptr<UILabel> limitTypeValueLabel_;
-    std::weak_ptr<UILabel> limitTypeDescriptionLabel_;
-    std::weak_ptr<UILabel> deactivatedExplanationLabel_;
-    std::weak_ptr<UILabel> deactivatedLabel_;
-    std::weak_ptr<UILabel> adminIssuedTitle_;
-    std::weak_ptr<UILabel> adminIssuedValue_;
-    std::weak_ptr<UILabel> visaLabel_;
-    std::weak_ptr<UIButton> addToWalletButton_;
-    std::weak_ptr<UIButton> requestCardButton_;
-    std::weak_ptr<UIButton> showDetailsButton_;
-    std::weak_ptr<NSLayoutConstraint> virtualCardDescriptionHeight_;
+    Outlets outlets_;
     ScriptValue replaceCallback_;
     ScriptValue showDetailsCallback_;
     ScriptValue addToWalletCallback_;
-    std::weak_ptr<UIStackView> blocks_;
 };

@@ -21,8 +21,7 @@ TALLYVANE_REGISTER_CLASS(CreateGroupPolicyPlanModalViewController);
 
 namespace {
 const std::string kViewName = "CreateGroupPolicyPlanModalView";
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib(kViewName, &CreateGroupPolicyPlanModalViewController::buildNib), true);
+TALLYVANE_REGISTER_NIB_NAMED(kViewName, CreateGroupPolicyPlanModalViewController::buildNib);
 
 constexpr double kCardHeight = 150;
 constexpr double kIconSide = 40;
@@ -43,11 +42,7 @@ PlanCard makeCard(const std::string& name) {
     parts.card->setAccessibilityIdentifier("plan:" + name);
     parts.card->setBackgroundColor(UIColor::whiteColor());
     parts.description->setNumberOfLines(0);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{parts.icon, parts.title, parts.description}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        parts.card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(parts.card, {parts.icon, parts.title, parts.description});
     NSLayoutConstraint::activateConstraints({
         parts.icon->topAnchor().constraintEqualToAnchor(parts.card->topAnchor(), kInset),
         parts.icon->leadingAnchor().constraintEqualToAnchor(parts.card->leadingAnchor(), kInset),
@@ -104,11 +99,7 @@ UINib::Objects CreateGroupPolicyPlanModalViewController::buildNib(const std::sha
     title->setAccessibilityIdentifier("plan:title");
     auto cancel = std::make_shared<UIButton>(CGRect(240, 0, 70, 24));
     cancel->setAccessibilityIdentifier("plan:cancel");
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, cancel}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        header->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(header, {title, cancel});
     NSLayoutConstraint::activateConstraints({
         title->leadingAnchor().constraintEqualToAnchor(header->leadingAnchor()),
         title->centerYAnchor().constraintEqualToAnchor(header->centerYAnchor()),

@@ -1,6 +1,7 @@
 #include "app/workspaces/PolicyPlanViewCell.h"
 
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -11,11 +12,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(PolicyPlanViewCell);
+TALLYVANE_REGISTER_NIB(PolicyPlanViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("PolicyPlanViewCell", &PolicyPlanViewCell::buildNib), true);
-
 constexpr double kSide = 20;
 constexpr double kIconSide = 48;
 constexpr double kCheckSide = 24;
@@ -31,10 +30,7 @@ CGSize PolicyPlanViewCell::sizeThatFits(CGSize size) const {
 }
 
 UINib::Objects PolicyPlanViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<PolicyPlanViewCell>();
-    double cardHeight = kOutlineTopMargin + kOutlineHeight + kBottomMargin;
-    cell->setFrame(CGRect(0, 0, 390, cardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<PolicyPlanViewCell>(kOutlineTopMargin + kOutlineHeight + kBottomMargin);
     card->setBackgroundColor(UIColor::clearColor());
     auto outline = std::make_shared<UIShadowView>(CGRect(0, kOutlineTopMargin, 370, kOutlineHeight));
     outline->setBackgroundColor(UIColor::whiteColor());
@@ -51,11 +47,8 @@ UINib::Objects PolicyPlanViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto button = std::make_shared<UIButton>(CGRect(kSide, 240, 330, kButtonHeight));
     auto check = std::make_shared<UIImageView>(CGRect(173, 246, kCheckSide, kCheckSide));
     check->setImage(UIImage::imageNamed("selected_checkmark"));
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{
-             icon, name, price, priceWording, description, button, check}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        outline->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(outline,
+                                              {icon, name, price, priceWording, description, button, check});
     auto top = outline->topAnchor().constraintEqualToAnchor(card->topAnchor(), kOutlineTopMargin);
     auto bottom = card->bottomAnchor().constraintEqualToAnchor(outline->bottomAnchor(), kBottomMargin);
     auto centered = name->centerXAnchor().constraintEqualToAnchor(outline->centerXAnchor());
@@ -90,17 +83,17 @@ UINib::Objects PolicyPlanViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     });
     // The price outlets are shown until a filling says otherwise; the name sits centred.
     leading->setActive(false);
-    cell->policyTypeLabel_ = name;
-    cell->roundedOutlineShadowView_ = outline;
-    cell->actionButton_ = button;
-    cell->policyIconImageView_ = icon;
-    cell->checkmarkImageView_ = check;
-    cell->policyDescriptionLabel_ = description;
-    cell->priceLabel_ = price;
-    cell->priceDescriptionLabel_ = priceWording;
-    cell->policyLabelCenterConstraint_ = centered;
-    cell->policyLabelLeadingConstraint_ = leading;
-    cell->roundedOutlineBottomMarginConstraint_ = bottom;
-    cell->roundedOutlineTopMarginConstraint_ = top;
+    cell->outlets_ = {.policyTypeLabel = name,
+                      .roundedOutlineShadowView = outline,
+                      .actionButton = button,
+                      .policyIconImageView = icon,
+                      .checkmarkImageView = check,
+                      .policyDescriptionLabel = description,
+                      .priceLabel = price,
+                      .priceDescriptionLabel = priceWording,
+                      .policyLabelCenterConstraint = centered,
+                      .policyLabelLeadingConstraint = leading,
+                      .roundedOutlineBottomMarginConstraint = bottom,
+                      .roundedOutlineTopMarginConstraint = top};
     return {cell};
 }

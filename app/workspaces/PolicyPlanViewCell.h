@@ -20,27 +20,41 @@ public:
     static constexpr double kOutlineHeight = 300;
     static constexpr double kOutlineTopMargin = 10;
 
-    std::shared_ptr<UILabel> policyTypeLabel() const { return policyTypeLabel_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UILabel> policyTypeLabel;
+        std::weak_ptr<UIShadowView> roundedOutlineShadowView;
+        std::weak_ptr<UIButton> actionButton;
+        std::weak_ptr<UIImageView> policyIconImageView;
+        std::weak_ptr<UIImageView> checkmarkImageView;
+        std::weak_ptr<UILabel> policyDescriptionLabel;
+        std::weak_ptr<UILabel> priceLabel;
+        std::weak_ptr<UILabel> priceDescriptionLabel;
+        std::shared_ptr<NSLayoutConstraint> policyLabelCenterConstraint;
+        std::shared_ptr<NSLayoutConstraint> policyLabelLeadingConstraint;
+        std::weak_ptr<NSLayoutConstraint> roundedOutlineBottomMarginConstraint;
+        std::weak_ptr<NSLayoutConstraint> roundedOutlineTopMarginConstraint;
+    };
+    std::shared_ptr<UILabel> policyTypeLabel() const { return outlets_.policyTypeLabel.lock(); }
     std::shared_ptr<UIShadowView> roundedOutlineShadowView() const {
-        return roundedOutlineShadowView_.lock();
+        return outlets_.roundedOutlineShadowView.lock();
     }
-    std::shared_ptr<UIButton> actionButton() const { return actionButton_.lock(); }
-    std::shared_ptr<UIImageView> policyIconImageView() const { return policyIconImageView_.lock(); }
-    std::shared_ptr<UIImageView> checkmarkImageView() const { return checkmarkImageView_.lock(); }
-    std::shared_ptr<UILabel> policyDescriptionLabel() const { return policyDescriptionLabel_.lock(); }
-    std::shared_ptr<UILabel> priceLabel() const { return priceLabel_.lock(); }
-    std::shared_ptr<UILabel> priceDescriptionLabel() const { return priceDescriptionLabel_.lock(); }
+    std::shared_ptr<UIButton> actionButton() const { return outlets_.actionButton.lock(); }
+    std::shared_ptr<UIImageView> policyIconImageView() const { return outlets_.policyIconImageView.lock(); }
+    std::shared_ptr<UIImageView> checkmarkImageView() const { return outlets_.checkmarkImageView.lock(); }
+    std::shared_ptr<UILabel> policyDescriptionLabel() const { return outlets_.policyDescriptionLabel.lock(); }
+    std::shared_ptr<UILabel> priceLabel() const { return outlets_.priceLabel.lock(); }
+    std::shared_ptr<UILabel> priceDescriptionLabel() const { return outlets_.priceDescriptionLabel.lock(); }
     const std::shared_ptr<NSLayoutConstraint>& policyLabelCenterConstraint() const {
-        return policyLabelCenterConstraint_;
+        return outlets_.policyLabelCenterConstraint;
     }
     const std::shared_ptr<NSLayoutConstraint>& policyLabelLeadingConstraint() const {
-        return policyLabelLeadingConstraint_;
+        return outlets_.policyLabelLeadingConstraint;
     }
     std::shared_ptr<NSLayoutConstraint> roundedOutlineBottomMarginConstraint() const {
-        return roundedOutlineBottomMarginConstraint_.lock();
+        return outlets_.roundedOutlineBottomMarginConstraint.lock();
     }
     std::shared_ptr<NSLayoutConstraint> roundedOutlineTopMarginConstraint() const {
-        return roundedOutlineTopMarginConstraint_.lock();
+        return outlets_.roundedOutlineTopMarginConstraint.lock();
     }
     // The space above the card as the layout gives it.
     double baseTopMargin() const { return kOutlineTopMargin; }
@@ -51,16 +65,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> policyTypeLabel_;
-    std::weak_ptr<UIShadowView> roundedOutlineShadowView_;
-    std::weak_ptr<UIButton> actionButton_;
-    std::weak_ptr<UIImageView> policyIconImageView_;
-    std::weak_ptr<UIImageView> checkmarkImageView_;
-    std::weak_ptr<UILabel> policyDescriptionLabel_;
-    std::weak_ptr<UILabel> priceLabel_;
-    std::weak_ptr<UILabel> priceDescriptionLabel_;
-    std::shared_ptr<NSLayoutConstraint> policyLabelCenterConstraint_;
-    std::shared_ptr<NSLayoutConstraint> policyLabelLeadingConstraint_;
-    std::weak_ptr<NSLayoutConstraint> roundedOutlineBottomMarginConstraint_;
-    std::weak_ptr<NSLayoutConstraint> roundedOutlineTopMarginConstraint_;
+    Outlets outlets_;
 };

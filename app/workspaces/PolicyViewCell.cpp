@@ -15,11 +15,9 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(PolicyViewCell);
+TALLYVANE_REGISTER_NIB(PolicyViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("PolicyViewCell", &PolicyViewCell::buildNib), true);
-
 constexpr double kSide = 15;
 constexpr double kIconSide = 32;
 constexpr double kArrowSide = 12;
@@ -28,9 +26,7 @@ constexpr double kButtonHeight = 30;
 }  // namespace
 
 UINib::Objects PolicyViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<PolicyViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<PolicyViewCell>(kCardHeight);
     auto icon =
         std::make_shared<UIImageView>(CGRect(kSide, (kCardHeight - kIconSide) / 2, kIconSide, kIconSide));
     auto name = std::make_shared<UILabel>(CGRect(kSide + kIconSide + 10, 22, 180, 20));
@@ -41,11 +37,7 @@ UINib::Objects PolicyViewCell::buildNib(const std::shared_ptr<NSObject>&) {
         CGRect(370 - kSide - kArrowSide, (kCardHeight - kArrowSide) / 2, kArrowSide, kArrowSide));
     arrow->setImage(UIImage::imageNamed("row-arrow"));
     auto line = std::make_shared<UIView>(CGRect(0, kCardHeight - 1, 370, 1));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{icon, name, button, arrow, line}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {icon, name, button, arrow, line});
     auto spacing = arrow->leadingAnchor().constraintEqualToAnchor(button->trailingAnchor(), 0);
     NSLayoutConstraint::activateConstraints({
         card->heightAnchor().constraintEqualToConstant(kCardHeight),
@@ -71,12 +63,12 @@ UINib::Objects PolicyViewCell::buildNib(const std::shared_ptr<NSObject>&) {
         line->heightAnchor().constraintEqualToConstant(1),
     });
     ListPagesStyler::styleSeparatorView(line);
-    cell->policyNameLabel_ = name;
-    cell->policyIconImageView_ = icon;
-    cell->policyActionButton_ = button;
-    cell->separatorView_ = line;
-    cell->arrowIconImageView_ = arrow;
-    cell->actionArrowSpacingConstraint_ = spacing;
+    cell->outlets_ = {.policyNameLabel = name,
+                      .policyIconImageView = icon,
+                      .policyActionButton = button,
+                      .separatorView = line,
+                      .arrowIconImageView = arrow,
+                      .actionArrowSpacingConstraint = spacing};
     return {cell};
 }
 

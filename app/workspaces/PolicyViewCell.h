@@ -23,13 +23,21 @@ public:
     // The gap between the action button and the arrow while the arrow shows.
     static constexpr double actionArrowSpacingAmount = 10.0;
 
-    std::shared_ptr<UILabel> policyNameLabel() const { return policyNameLabel_.lock(); }
-    std::shared_ptr<UIImageView> policyIconImageView() const { return policyIconImageView_.lock(); }
-    std::shared_ptr<UIButton> policyActionButton() const { return policyActionButton_.lock(); }
-    std::shared_ptr<UIView> separatorView() const { return separatorView_.lock(); }
-    std::shared_ptr<UIImageView> arrowIconImageView() const { return arrowIconImageView_.lock(); }
+    struct Outlets {
+        std::weak_ptr<UILabel> policyNameLabel;
+        std::weak_ptr<UIImageView> policyIconImageView;
+        std::weak_ptr<UIButton> policyActionButton;
+        std::weak_ptr<UIView> separatorView;
+        std::weak_ptr<UIImageView> arrowIconImageView;
+        std::weak_ptr<NSLayoutConstraint> actionArrowSpacingConstraint;
+    };
+    std::shared_ptr<UILabel> policyNameLabel() const { return outlets_.policyNameLabel.lock(); }
+    std::shared_ptr<UIImageView> policyIconImageView() const { return outlets_.policyIconImageView.lock(); }
+    std::shared_ptr<UIButton> policyActionButton() const { return outlets_.policyActionButton.lock(); }
+    std::shared_ptr<UIView> separatorView() const { return outlets_.separatorView.lock(); }
+    std::shared_ptr<UIImageView> arrowIconImageView() const { return outlets_.arrowIconImageView.lock(); }
     std::shared_ptr<NSLayoutConstraint> actionArrowSpacingConstraint() const {
-        return actionArrowSpacingConstraint_.lock();
+        return outlets_.actionArrowSpacingConstraint.lock();
     }
 
     bool isActivePolicy() const { return isActivePolicy_; }
@@ -61,12 +69,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> policyNameLabel_;
-    std::weak_ptr<UIImageView> policyIconImageView_;
-    std::weak_ptr<UIButton> policyActionButton_;
-    std::weak_ptr<UIView> separatorView_;
-    std::weak_ptr<UIImageView> arrowIconImageView_;
-    std::weak_ptr<NSLayoutConstraint> actionArrowSpacingConstraint_;
+    Outlets outlets_;
     bool isActivePolicy_ = false;
     bool shouldShowArrowIcon_ = false;
     ScriptValue onIconSelectedCallback_;

@@ -9,16 +9,10 @@
 #include "platform/uikit/UILabel.h"
 
 TALLYVANE_REGISTER_CLASS(GPSControllerDistanceViewCell);
-
-namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("GPSControllerDistanceViewCell", &GPSControllerDistanceViewCell::buildNib), true);
-}  // namespace
+TALLYVANE_REGISTER_NIB(GPSControllerDistanceViewCell);
 
 UINib::Objects GPSControllerDistanceViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GPSControllerDistanceViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kCardHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<GPSControllerDistanceViewCell>(kCardHeight);
     auto value = std::make_shared<UILabel>(CGRect(15, 25, 240, 50));
     auto unit = std::make_shared<UILabel>(CGRect(263, 52, 100, 20));
     value->setTextAlignment(NSTextAlignment::Right);
@@ -34,8 +28,7 @@ UINib::Objects GPSControllerDistanceViewCell::buildNib(const std::shared_ptr<NSO
         unit->lastBaselineAnchor().constraintEqualToAnchor(value->lastBaselineAnchor()),
     });
     cell->buildSeparator();
-    cell->setDistanceTraveled(value);
-    cell->setDistanceUnit(unit);
+    cell->outlets_ = {.distanceTraveled = value, .distanceUnit = unit};
     return {cell};
 }
 

@@ -14,10 +14,12 @@ public:
     // The card keeps this height; the row adds the card's margins.
     static constexpr double kCardHeight = 110;
 
-    std::shared_ptr<UILabel> distanceTraveled() const { return distanceTraveled_.lock(); }
-    void setDistanceTraveled(const std::shared_ptr<UILabel>& outlet) { distanceTraveled_ = outlet; }
-    std::shared_ptr<UILabel> distanceUnit() const { return distanceUnit_.lock(); }
-    void setDistanceUnit(const std::shared_ptr<UILabel>& outlet) { distanceUnit_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<UILabel> distanceTraveled;
+        std::weak_ptr<UILabel> distanceUnit;
+    };
+    std::shared_ptr<UILabel> distanceTraveled() const { return outlets_.distanceTraveled.lock(); }
+    std::shared_ptr<UILabel> distanceUnit() const { return outlets_.distanceUnit.lock(); }
 
     // A middle card on the page background, the value bold 42 and the unit bold 16.
     void awakeFromNib() override;
@@ -26,6 +28,5 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<UILabel> distanceTraveled_;
-    std::weak_ptr<UILabel> distanceUnit_;
+    Outlets outlets_;
 };

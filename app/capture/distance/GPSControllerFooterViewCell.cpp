@@ -13,6 +13,7 @@
 #include "platform/uikit/UIColor.h"
 
 TALLYVANE_REGISTER_CLASS(GPSControllerFooterViewCell);
+TALLYVANE_REGISTER_NIB(GPSControllerFooterViewCell);
 
 namespace {
 constexpr const char* kChoicePanelNib = "GPSControllerFooterChoicePanel";
@@ -20,11 +21,7 @@ constexpr long kDiscardTag = 1;
 constexpr long kUseTag = 2;
 constexpr double kChoiceHeight = GPSControllerFooterViewCell::kHeightWithoutActionButton;
 
-[[maybe_unused]] const bool kNibsRegistered = [] {
-    UINib::registerNib("GPSControllerFooterViewCell", &GPSControllerFooterViewCell::buildNib);
-    UINib::registerNib(kChoicePanelNib, &GPSControllerFooterViewCell::buildChoicePanelNib);
-    return true;
-}();
+TALLYVANE_REGISTER_NIB_NAMED(kChoicePanelNib, GPSControllerFooterViewCell::buildChoicePanelNib);
 
 // Tells the cell, if it still exists, that its panel has loaded.
 class PanelForwarder : public XibViewDelegate {
@@ -45,9 +42,8 @@ std::shared_ptr<UIButton> buttonTagged(XibView& panel, long tag) {
 }  // namespace
 
 UINib::Objects GPSControllerFooterViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<GPSControllerFooterViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kHeightWithActionButton + 15));
-    auto card = cell->buildCard(0, 10, 10, 15);
+    auto [cell, card] =
+        makeCardCell<GPSControllerFooterViewCell>(kHeightWithActionButton + 15, {0, 10, 15, 10});
     double width = card->bounds().width();
     auto actionPanel = std::make_shared<UIView>(CGRect(0, 0, width, kHeightWithActionButton - kChoiceHeight));
     auto button = std::make_shared<TallyvaneSubmitButton>(CGRect(15, 14, width - 30, 36));
@@ -55,11 +51,7 @@ UINib::Objects GPSControllerFooterViewCell::buildNib(const std::shared_ptr<NSObj
     auto choices =
         std::make_shared<XibView>(CGRect(0, kHeightWithActionButton - kChoiceHeight, width, kChoiceHeight));
     choices->setNibName(std::string(kChoicePanelNib));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{actionPanel, line, choices}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {actionPanel, line, choices});
     button->setTranslatesAutoresizingMaskIntoConstraints(false);
     actionPanel->addSubview(button);
     auto height = card->heightAnchor().constraintEqualToConstant(kHeightWithActionButton);
@@ -83,12 +75,12 @@ UINib::Objects GPSControllerFooterViewCell::buildNib(const std::shared_ptr<NSObj
         card->bottomAnchor().constraintEqualToAnchor(choices->bottomAnchor()),
         choices->heightAnchor().constraintEqualToConstant(kChoiceHeight - 1),
     });
-    cell->setTwoChoicePanel(choices);
-    cell->setActionButtonPanel(actionPanel);
-    cell->setActionButton(button);
-    cell->setMainViewHeightConstraint(height);
-    cell->setButtonSeparatorLineView(line);
-    cell->setButtonSeparatorLineViewConstraint(lineHeight);
+    cell->outlets_ = {.twoChoicePanel = choices,
+                      .actionButtonPanel = actionPanel,
+                      .actionButton = button,
+                      .mainViewHeightConstraint = height,
+                      .buttonSeparatorLineView = line,
+                      .buttonSeparatorLineViewConstraint = lineHeight};
     return {cell};
 }
 

@@ -26,27 +26,25 @@ public:
     static constexpr double kHeightWithActionButton = 125;
     static constexpr double kHeightWithoutActionButton = 60;
 
-    std::shared_ptr<XibView> twoChoicePanel() const { return twoChoicePanel_.lock(); }
-    void setTwoChoicePanel(const std::shared_ptr<XibView>& outlet) { twoChoicePanel_ = outlet; }
-    std::shared_ptr<UIView> actionButtonPanel() const { return actionButtonPanel_.lock(); }
-    void setActionButtonPanel(const std::shared_ptr<UIView>& outlet) { actionButtonPanel_ = outlet; }
-    std::shared_ptr<TallyvaneSubmitButton> actionButton() const { return actionButton_.lock(); }
-    void setActionButton(const std::shared_ptr<TallyvaneSubmitButton>& outlet) { actionButton_ = outlet; }
+    struct Outlets {
+        std::weak_ptr<XibView> twoChoicePanel;
+        std::weak_ptr<UIView> actionButtonPanel;
+        std::weak_ptr<TallyvaneSubmitButton> actionButton;
+        std::weak_ptr<NSLayoutConstraint> mainViewHeightConstraint;
+        std::weak_ptr<UIView> buttonSeparatorLineView;
+        std::weak_ptr<NSLayoutConstraint> buttonSeparatorLineViewConstraint;
+    };
+    std::shared_ptr<XibView> twoChoicePanel() const { return outlets_.twoChoicePanel.lock(); }
+    std::shared_ptr<UIView> actionButtonPanel() const { return outlets_.actionButtonPanel.lock(); }
+    std::shared_ptr<TallyvaneSubmitButton> actionButton() const { return outlets_.actionButton.lock(); }
     std::shared_ptr<NSLayoutConstraint> mainViewHeightConstraint() const {
-        return mainViewHeightConstraint_.lock();
+        return outlets_.mainViewHeightConstraint.lock();
     }
-    void setMainViewHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        mainViewHeightConstraint_ = outlet;
-    }
-    std::shared_ptr<UIView> buttonSeparatorLineView() const { return buttonSeparatorLineView_.lock(); }
-    void setButtonSeparatorLineView(const std::shared_ptr<UIView>& outlet) {
-        buttonSeparatorLineView_ = outlet;
+    std::shared_ptr<UIView> buttonSeparatorLineView() const {
+        return outlets_.buttonSeparatorLineView.lock();
     }
     std::shared_ptr<NSLayoutConstraint> buttonSeparatorLineViewConstraint() const {
-        return buttonSeparatorLineViewConstraint_.lock();
-    }
-    void setButtonSeparatorLineViewConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        buttonSeparatorLineViewConstraint_ = outlet;
+        return outlets_.buttonSeparatorLineViewConstraint.lock();
     }
     std::shared_ptr<UIButton> useButton() const { return useButton_.lock(); }
     std::shared_ptr<UIButton> discardButton() const { return discardButton_.lock(); }
@@ -73,12 +71,7 @@ private:
     // The tap actions, titles and looks of the buttons; runs once per cell.
     void setUpButtons();
 
-    std::weak_ptr<XibView> twoChoicePanel_;
-    std::weak_ptr<UIView> actionButtonPanel_;
-    std::weak_ptr<TallyvaneSubmitButton> actionButton_;
-    std::weak_ptr<NSLayoutConstraint> mainViewHeightConstraint_;
-    std::weak_ptr<UIView> buttonSeparatorLineView_;
-    std::weak_ptr<NSLayoutConstraint> buttonSeparatorLineViewConstraint_;
+    Outlets outlets_;
     std::weak_ptr<UIButton> useButton_;
     std::weak_ptr<UIButton> discardButton_;
     ScriptValue onActionButtonTapCallback_;

@@ -16,20 +16,15 @@
 #include "platform/uikit/UITextField.h"
 
 TALLYVANE_REGISTER_CLASS(OdometerControllerReadingViewCell);
+TALLYVANE_REGISTER_NIB(OdometerControllerReadingViewCell);
 
 namespace {
-[[maybe_unused]] const bool kNibRegistered =
-    (UINib::registerNib("OdometerControllerReadingViewCell", &OdometerControllerReadingViewCell::buildNib),
-     true);
-
 constexpr double kSide = 15;
 constexpr double kImageSide = 90;
 }  // namespace
 
 UINib::Objects OdometerControllerReadingViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<OdometerControllerReadingViewCell>();
-    cell->setFrame(CGRect(0, 0, 390, kContentHeight));
-    auto card = cell->buildCard(0, 10, 10, 0);
+    auto [cell, card] = makeCardCell<OdometerControllerReadingViewCell>(kContentHeight);
     double width = card->bounds().width();
     auto title = std::make_shared<UILabel>(CGRect(kSide, 15, width - 3 * kSide - kImageSide, 15));
     auto amount = std::make_shared<UIView>(CGRect(kSide, 34, width - 3 * kSide - kImageSide, 30));
@@ -37,11 +32,7 @@ UINib::Objects OdometerControllerReadingViewCell::buildNib(const std::shared_ptr
         std::make_shared<UIImageView>(CGRect(width - kSide - kImageSide, 15, kImageSide, kImageSide));
     auto placeholder =
         std::make_shared<UIImageView>(CGRect(width - kSide - kImageSide, 15, kImageSide, kImageSide));
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{title, amount, photo, placeholder}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, amount, photo, placeholder});
     auto height = card->heightAnchor().constraintEqualToConstant(kContentHeight);
     NSLayoutConstraint::activateConstraints({
         height,
@@ -62,11 +53,11 @@ UINib::Objects OdometerControllerReadingViewCell::buildNib(const std::shared_ptr
         placeholder->bottomAnchor().constraintEqualToAnchor(photo->bottomAnchor()),
     });
     cell->buildSeparator();
-    cell->setCellContentHeightConstraint(height);
-    cell->setOdometerImageView(photo);
-    cell->setEmptyOdometerImageView(placeholder);
-    cell->setTitleLabel(title);
-    cell->setAmountView(amount);
+    cell->outlets_ = {.cellContentHeightConstraint = height,
+                      .odometerImageView = photo,
+                      .emptyOdometerImageView = placeholder,
+                      .titleLabel = title,
+                      .amountView = amount};
     return {cell};
 }
 

@@ -22,22 +22,22 @@ public:
     static constexpr double kContentHeight = 120;
     static constexpr double kContentHeightWithExtraBottomMargin = 134;
 
+    struct Outlets {
+        std::weak_ptr<NSLayoutConstraint> cellContentHeightConstraint;
+        std::weak_ptr<UIImageView> odometerImageView;
+        std::weak_ptr<UIImageView> emptyOdometerImageView;
+        std::weak_ptr<UILabel> titleLabel;
+        std::weak_ptr<UIView> amountView;
+    };
     std::shared_ptr<NSLayoutConstraint> cellContentHeightConstraint() const {
-        return cellContentHeightConstraint_.lock();
+        return outlets_.cellContentHeightConstraint.lock();
     }
-    void setCellContentHeightConstraint(const std::shared_ptr<NSLayoutConstraint>& outlet) {
-        cellContentHeightConstraint_ = outlet;
+    std::shared_ptr<UIImageView> odometerImageView() const { return outlets_.odometerImageView.lock(); }
+    std::shared_ptr<UIImageView> emptyOdometerImageView() const {
+        return outlets_.emptyOdometerImageView.lock();
     }
-    std::shared_ptr<UIImageView> odometerImageView() const { return odometerImageView_.lock(); }
-    void setOdometerImageView(const std::shared_ptr<UIImageView>& outlet) { odometerImageView_ = outlet; }
-    std::shared_ptr<UIImageView> emptyOdometerImageView() const { return emptyOdometerImageView_.lock(); }
-    void setEmptyOdometerImageView(const std::shared_ptr<UIImageView>& outlet) {
-        emptyOdometerImageView_ = outlet;
-    }
-    std::shared_ptr<UILabel> titleLabel() const { return titleLabel_.lock(); }
-    void setTitleLabel(const std::shared_ptr<UILabel>& outlet) { titleLabel_ = outlet; }
-    std::shared_ptr<UIView> amountView() const { return amountView_.lock(); }
-    void setAmountView(const std::shared_ptr<UIView>& outlet) { amountView_ = outlet; }
+    std::shared_ptr<UILabel> titleLabel() const { return outlets_.titleLabel.lock(); }
+    std::shared_ptr<UIView> amountView() const { return outlets_.amountView.lock(); }
     // Made once, when the cell wakes.
     const std::shared_ptr<UIAmountTextField>& amountFieldComponent() const { return amountFieldComponent_; }
 
@@ -71,11 +71,7 @@ public:
     static UINib::Objects buildNib(const std::shared_ptr<NSObject>& owner);
 
 private:
-    std::weak_ptr<NSLayoutConstraint> cellContentHeightConstraint_;
-    std::weak_ptr<UIImageView> odometerImageView_;
-    std::weak_ptr<UIImageView> emptyOdometerImageView_;
-    std::weak_ptr<UILabel> titleLabel_;
-    std::weak_ptr<UIView> amountView_;
+    Outlets outlets_;
     std::shared_ptr<UIAmountTextField> amountFieldComponent_;
     ScriptValue onImageSelectedCallback_;
     ScriptValue onFocusChangedCallback_;
