@@ -81,10 +81,6 @@ public:
     // held by four margin constraints, connected as mainView and the margin outlets. For a
     // builder that fills a cell it is given; others start from makeCardCell.
     std::shared_ptr<UIShadowView> buildCard(double rowHeight, const UIEdgeInsets& margins = kCardMargins);
-    // The card over the frame the cell has, its margins top, left, right and bottom.
-    std::shared_ptr<UIShadowView> buildCard(double top, double left, double right, double bottom) {
-        return buildCard(frame().height(), {top, left, bottom, right});
-    }
     // After buildCard: a one-point line along the card's bottom, connected as the separator,
     // its leading space (10 points) as separatorLineViewLeftInset. Rows whose layout moves the
     // line's trailing or bottom edge ask for those constraints.
