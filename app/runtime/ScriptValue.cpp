@@ -20,6 +20,11 @@ public:
 bool usable(ScriptContext* context, const OpaqueJSValue* value) {
     return value && context && context->isAlive();
 }
+
+// The engine's answer to one of its type queries; false for a value that is absent or gone.
+bool is(ScriptContext* context, const OpaqueJSValue* value, bool (*query)(JSContextRef, JSValueRef)) {
+    return usable(context, value) && query(context->ref(), value);
+}
 }  // namespace
 
 ScriptValue::ScriptValue(ScriptContext* context, const OpaqueJSValue* value)
@@ -100,25 +105,25 @@ void ScriptValue::unprotect() {
 }
 
 bool ScriptValue::isUndefined() const {
-    return usable(context_, value_) && JSValueIsUndefined(context_->ref(), value_);
+    return is(context_, value_, JSValueIsUndefined);
 }
 bool ScriptValue::isNull() const {
-    return usable(context_, value_) && JSValueIsNull(context_->ref(), value_);
+    return is(context_, value_, JSValueIsNull);
 }
 bool ScriptValue::isBoolean() const {
-    return usable(context_, value_) && JSValueIsBoolean(context_->ref(), value_);
+    return is(context_, value_, JSValueIsBoolean);
 }
 bool ScriptValue::isNumber() const {
-    return usable(context_, value_) && JSValueIsNumber(context_->ref(), value_);
+    return is(context_, value_, JSValueIsNumber);
 }
 bool ScriptValue::isString() const {
-    return usable(context_, value_) && JSValueIsString(context_->ref(), value_);
+    return is(context_, value_, JSValueIsString);
 }
 bool ScriptValue::isObject() const {
-    return usable(context_, value_) && JSValueIsObject(context_->ref(), value_);
+    return is(context_, value_, JSValueIsObject);
 }
 bool ScriptValue::isArray() const {
-    return usable(context_, value_) && JSValueIsArray(context_->ref(), value_);
+    return is(context_, value_, JSValueIsArray);
 }
 
 bool ScriptValue::isCallable() const {
