@@ -20,11 +20,7 @@ void ReceiptButtonPart::buildReceiptButton(const std::shared_ptr<UIView>& card,
         card->bounds().width() - kThumbnailTrailing - kThumbnailSide, 10, kThumbnailSide, kThumbnailSide));
     auto empty = std::make_shared<UIImageView>(thumbnail->frame());
     empty->setUserInteractionEnabled(false);
-    for (const std::shared_ptr<UIView>& view :
-         std::initializer_list<std::shared_ptr<UIView>>{thumbnail, empty}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {thumbnail, empty});
     auto buttonTop = thumbnail->topAnchor().constraintEqualToAnchor(card->topAnchor(), kExtraSpace);
     NSLayoutConstraint::activateConstraints({
         buttonTop,

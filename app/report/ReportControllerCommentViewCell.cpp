@@ -17,9 +17,8 @@ constexpr double kPadding = 12;
 }  // namespace
 
 UINib::Objects ReportControllerCommentViewCell::buildNib(const std::shared_ptr<NSObject>&) {
-    auto cell = std::make_shared<ReportControllerCommentViewCell>();
-    double height = 2 * kPadding + ChatReportCommentView::minTextHeight;
-    auto card = cell->buildCard(height);
+    auto [cell, card] =
+        makeCardCell<ReportControllerCommentViewCell>(2 * kPadding + ChatReportCommentView::minTextHeight);
     auto composer = ChatReportCommentView::loadFromCoder(
         CGRect(0, kPadding, card->bounds().width(), ChatReportCommentView::minTextHeight));
     composer->setTranslatesAutoresizingMaskIntoConstraints(false);

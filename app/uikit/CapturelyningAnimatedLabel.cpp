@@ -1,5 +1,6 @@
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -29,15 +30,9 @@ void CapturelyningAnimatedLabel::setupViews() {
     if (isSetUp_) return;
     isSetUp_ = true;
     addSubview(containerView());
-    for (const std::shared_ptr<UIView>& view :
-         {std::static_pointer_cast<UIView>(capturelyningLabel()),
-          std::static_pointer_cast<UIView>(dot1Label()), std::static_pointer_cast<UIView>(dot2Label()),
-          std::static_pointer_cast<UIView>(dot3Label()),
-          std::static_pointer_cast<UIView>(scanningIconImageView()),
-          std::static_pointer_cast<UIView>(capturelySubtitleLabel())}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        containerView()->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(containerView(),
+                                              {capturelyningLabel(), dot1Label(), dot2Label(), dot3Label(),
+                                               scanningIconImageView(), capturelySubtitleLabel()});
     setupConstraints();
 }
 

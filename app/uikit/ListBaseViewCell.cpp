@@ -2,6 +2,7 @@
 
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
@@ -79,10 +80,7 @@ std::shared_ptr<NSLayoutConstraint> ListBaseViewCell::buildTitledValue(const std
     double width = card->bounds().width() - kSide - trailingSpace;
     title->setFrame(CGRect(kSide, kTitleTop, width, kTitleHeight));
     value->setFrame(CGRect(kSide, kTitleTop + kTitleHeight + kValueTop, width, kValueHeight));
-    for (const std::shared_ptr<UIView>& view : std::initializer_list<std::shared_ptr<UIView>>{title, value}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, value});
     auto titleTop = title->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTitleTop);
     NSLayoutConstraint::activateConstraints({
         titleTop,

@@ -8,6 +8,7 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UILabelTallyvane.h"
 #include "app/uikit/UIViewKeyboardHelpers.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -85,11 +86,7 @@ std::shared_ptr<UIView> Setup2FAPage::makeSecretBox() {
 
     auto box = std::make_shared<UIView>();
     UIViewKeyboardHelpers::applyCodeBoxStyle(box);
-    for (const std::shared_ptr<UIView>& view :
-         {std::shared_ptr<UIView>(secretTokenTextField_), std::shared_ptr<UIView>(copyButton)}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        box->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(box, {secretTokenTextField_, copyButton});
     NSLayoutConstraint::activateConstraints({
         secretTokenTextField_->leadingAnchor().constraintEqualToAnchor(box->leadingAnchor(), 12),
         secretTokenTextField_->topAnchor().constraintEqualToAnchor(box->topAnchor(), 12),

@@ -3,6 +3,7 @@
 #include "app/uikit/AvatarBubblesView.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -49,11 +50,7 @@ UINib::Objects CopySubmitPolicySettingsTableViewCell::buildNib(const std::shared
     auto owners = std::make_shared<UILabel>(
         CGRect(kPadding, ownersTextTop, containerWidth - 2 * kPadding, kOwnersTextHeight));
     owners->setNumberOfLines(2);
-    for (const auto& view :
-         std::initializer_list<std::shared_ptr<UIView>>{approverAvatar, approver, ownersAvatars, owners}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        container->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(container, {approverAvatar, approver, ownersAvatars, owners});
 
     auto left =
         container->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor(), nibContainerMargin);

@@ -5,6 +5,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewLoading.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -50,11 +51,7 @@ UINib::Objects StarredReportTableViewCell::buildNib(const std::shared_ptr<NSObje
     message->setNumberOfLines(0);
     const double buttonTop = messageTop + kMessageHeight + kMessageToButton;
     auto button = std::make_shared<UIButton>(CGRect(textLeft, buttonTop, 80, kButtonHeight));
-    for (const auto& view :
-         std::initializer_list<std::shared_ptr<UIView>>{separator, avatar, name, message, button}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(content, {separator, avatar, name, message, button});
 
     auto top = avatar->topAnchor().constraintEqualToAnchor(content->topAnchor(), nibTopMargin);
     auto left =
