@@ -9,9 +9,7 @@
 
 // Nibs are builders registered by name. A builder makes the nib's objects (first the view,
 // when the nib has one), connects the owner's outlets and sets their attributes; instantiating
-// then calls awakeFromNib on every object and view it made. The app's classes keep what their
-// nib connects in one struct, `Outlets`, that the builder fills at once; an outlet is held
-// weakly (the view tree owns it) unless its class says why not.
+// then calls awakeFromNib on every object and view it made.
 class UINib : public NSObject {
 public:
     using Objects = std::vector<std::shared_ptr<NSObject>>;
