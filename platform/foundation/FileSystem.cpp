@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/FileSystemSeam.h"
 
 namespace fs = std::filesystem;
 
@@ -32,7 +33,7 @@ bool fail(std::string* error, const std::string& what) {
 bool writeAll(int fd, const char* data, std::size_t size) {
     std::size_t written = 0;
     while (written < size) {
-        ssize_t n = ::write(fd, data + written, size - written);
+        ssize_t n = FileSystemSeam::write(fd, data + written, size - written);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -77,7 +78,7 @@ void syncFolderInBackground(const std::string& folder) {
 void syncFileAt(int folder, const std::string& name) {
     int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    FileSystemSeam::sync(fd);
     ::close(fd);
 }
 
@@ -123,17 +124,17 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
         return fail(error, "The folder " + folder.string() + " doesn't exist.");
     }
     fs::path temp = temporaryPathForAtomicWrite(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = FileSystemSeam::openAt(AT_FDCWD, temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
     bool syncNow = durability == Durability::BeforeReturning;
-    if (!writeAll(fd, bytes) || (syncNow && ::fsync(fd) != 0)) {
+    if (!writeAll(fd, bytes) || (syncNow && FileSystemSeam::sync(fd) != 0)) {
         std::string reason = std::strerror(errno);
         ::close(fd);
         ::unlink(temp.c_str());
         return fail(error, reason);
     }
     ::close(fd);
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
+    if (FileSystemSeam::renameAt(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str()) != 0) {
         std::string reason = std::strerror(errno);
         ::unlink(temp.c_str());
         return fail(error, reason);
@@ -156,7 +157,8 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
                                                      : "The file " + name + " is not a file.");
     }
     std::string temp = temporaryPathForAtomicWrite(name);
-    int fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = FileSystemSeam::openAt(folder, temp.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(error, errno == EEXIST ? "The file " + temp + " already exists." : std::strerror(errno));
     if (!writeAll(fd, bytes)) {
@@ -166,7 +168,7 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
         return fail(error, reason);
     }
     ::close(fd);
-    if (::renameat(folder, temp.c_str(), folder, name.c_str()) != 0) {
+    if (FileSystemSeam::renameAt(folder, temp.c_str(), folder, name.c_str()) != 0) {
         std::string reason = std::strerror(errno);
         ::unlinkat(folder, temp.c_str(), 0);
         return fail(error, reason);
@@ -177,7 +179,7 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
     if (synced >= 0) {
         DispatchQueue::global(DispatchQueue::Priority::Background).async([synced, name] {
             syncFileAt(synced, name);
-            ::fsync(synced);
+            FileSystemSeam::sync(synced);
             ::close(synced);
         });
     }
@@ -212,7 +214,7 @@ void recordWriteOptions(int fd, unsigned long options) {
 
 // Opens the target of an in-place write, replacing what was there.
 int openForWriting(const std::string& path, std::string* error) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = FileSystemSeam::openAt(AT_FDCWD, path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) fail(error, std::strerror(errno));
     return fd;
 }
@@ -223,7 +225,8 @@ int openNewFile(int folder, const std::string& name, std::string* error) {
         fail(error, "The name " + name + " is not a file name.");
         return -1;
     }
-    int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int fd = FileSystemSeam::openAt(folder, name.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fail(error, errno == EEXIST ? "The file " + name + " already exists." : std::strerror(errno));
     return fd;
 }
@@ -309,7 +312,7 @@ namespace {
 bool copyContents(int in, int out, unsigned long options) {
     std::optional<bool> copied = copyInKernel(in, out);
     bool ok = copied ? *copied : copyThroughBuffer(in, out);
-    if (ok && (options & NSDataWritingAtomic)) ok = ::fsync(out) == 0;
+    if (ok && (options & NSDataWritingAtomic)) ok = FileSystemSeam::sync(out) == 0;
     if (ok) recordWriteOptions(out, options);
     return ok;
 }
@@ -347,7 +350,7 @@ bool FileSystem::copyFile(const std::string& from, const std::string& to, unsign
         if (target != to) ::unlink(target.c_str());
         return false;
     }
-    if (target != to && ::rename(target.c_str(), to.c_str()) != 0) {
+    if (target != to && FileSystemSeam::renameAt(AT_FDCWD, target.c_str(), AT_FDCWD, to.c_str()) != 0) {
         std::string reason = std::strerror(errno);
         ::unlink(target.c_str());
         return fail(error, reason);
@@ -401,7 +404,7 @@ std::optional<std::string> FileSystem::readFile(int folder, const std::string& n
 
 bool FileSystem::appendToFile(const std::string& path, const std::string& bytes, std::string* error) {
     CountedChange counted;
-    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    int fd = FileSystemSeam::openAt(AT_FDCWD, path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
     return closeWritten(fd, writeAll(fd, bytes), error);
 }
@@ -443,8 +446,10 @@ bool FileSystem::createDirectories(const std::string& path, std::string* error) 
 bool FileSystem::syncFolder(const std::string& path) {
     int dir = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return false;
-    bool synced = ::fsync(dir) == 0;
+    bool synced = FileSystemSeam::sync(dir) == 0;
+    int reason = errno;
     ::close(dir);
+    errno = reason;
     return synced;
 }
 
@@ -459,10 +464,9 @@ bool FileSystem::removeItem(const std::string& path, std::string* error) {
 
 bool FileSystem::moveItem(const std::string& from, const std::string& to, std::string* error) {
     CountedChange counted;
-    std::error_code ec;
     if (!exists(from)) return fail(error, "The file " + from + " doesn't exist.");
-    fs::rename(from, to, ec);
-    if (ec) return fail(error, ec.message());
+    if (FileSystemSeam::renameAt(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str()) != 0)
+        return fail(error, std::strerror(errno));
     return true;
 }
 

@@ -18,7 +18,8 @@ inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 // holds it). Reaching the disk only matters when the machine itself stops: the file's data and
 // then its folder are synced on a background queue a moment after the write has returned, so
 // the writer waits for no flush; a write that must be on the disk before it returns (the
-// keychain's) asks for it.
+// keychain's) asks for it. Every change goes through FileSystemSeam, so tests can fail a call or
+// cut the power.
 class FileSystem {
 public:
     enum class Durability { SyncedSoon, BeforeReturning };
@@ -66,7 +67,7 @@ public:
     // The folder and any missing folders above it; an existing folder is no failure.
     static bool createDirectories(const std::string& path, std::string* error = nullptr);
     // Makes what the folder holds durable (an fsync of the folder): the entries made, renamed
-    // or removed in it. False when it cannot be opened or synced.
+    // or removed in it. False when it cannot be opened or synced, with errno saying why.
     static bool syncFolder(const std::string& path);
     // Removes a file or a folder with its contents.
     static bool removeItem(const std::string& path, std::string* error = nullptr);

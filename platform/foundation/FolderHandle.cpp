@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/FileSystemSeam.h"
 #include "platform/foundation/NSUUID.h"
 
 namespace {
@@ -215,11 +216,11 @@ bool FolderHandle::exchangeEntries(const std::string& from, const std::string& t
     if (!FileSystem::isEntryName(from)) return refuseName(from, error);
     if (!FileSystem::isEntryName(to)) return refuseName(to, error);
     if (kindOf(to) == EntryKind::None) {
-        if (::renameat2(fd_, from.c_str(), fd_, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+        if (FileSystemSeam::renameAt(fd_, from.c_str(), fd_, to.c_str(), RENAME_NOREPLACE) == 0) return true;
         // An entry `to` made since it was looked for is exchanged like any other.
         if (errno != EEXIST) return fail(error, std::strerror(errno));
     }
-    if (::renameat2(fd_, from.c_str(), fd_, to.c_str(), RENAME_EXCHANGE) != 0)
+    if (FileSystemSeam::renameAt(fd_, from.c_str(), fd_, to.c_str(), RENAME_EXCHANGE) != 0)
         return fail(error, std::strerror(errno));
     return true;
 }

@@ -15,6 +15,7 @@
 
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/FileSystemSeam.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/security/CryptoLibrary.h"
 
@@ -85,8 +86,8 @@ std::optional<Key> createKey() {
     std::string temp = folder + "/.key.XXXXXX";
     int fd = ::mkstemp(temp.data());
     if (fd < 0) return std::nullopt;
-    bool written =
-        ::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(fd) == 0;
+    bool written = FileSystemSeam::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
+                   FileSystemSeam::sync(fd) == 0;
     ::close(fd);
     bool linked = written && ::link(temp.c_str(), Keychain::keyFilePath().c_str()) == 0;
     int linkError = errno;

@@ -8,6 +8,7 @@
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/FolderHandle.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/PowerCutFileSystem.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace fs = std::filesystem;
@@ -130,5 +131,29 @@ TEST(FileSystemSyncFolderTest, SavesReadBackAtOnceAndTheirSyncsLeaveNothingOpen)
     folder.reset();
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(openDescriptors(), before);
+}
+// The power gone right after the rename, before any sync that follows it: a save whose data
+// waits for the background comes back empty, as its data never reached the disk, while one whose
+// data was synced first comes back with its old content, the rename lost.
+TEST(FileSystemPowerCutTest, ACutAfterTheRenameEmptiesOnlyASaveWhoseDataWaited) {
+    std::string path = TestTemporaryFolder::make("power-cut") + "/file";
+    struct Case {
+        FileSystem::Durability durability;
+        int rename;  // the rename's call: after the temporary file's open, write and sync
+        std::string afterCut;
+    };
+    for (const Case& c : {Case{FileSystem::Durability::SyncedSoon, 3, ""},
+                          Case{FileSystem::Durability::BeforeReturning, 4, "old"}}) {
+        ASSERT_TRUE(FileSystem::writeAtomically(path, "old"));
+        RunLoop::main().runUntilIdle();
+        {
+            PowerCutFileSystem disk;
+            disk.cutAfter(c.rename);
+            EXPECT_TRUE(FileSystem::writeAtomically(path, "new", nullptr, c.durability));
+            EXPECT_TRUE(disk.wasCut());
+            RunLoop::main().runUntilIdle();
+        }
+        EXPECT_EQ(FileSystem::readFile(path), c.afterCut) << static_cast<int>(c.durability);
+    }
 }
 }  // namespace

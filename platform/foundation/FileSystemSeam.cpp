@@ -1,0 +1,40 @@
+#include "platform/foundation/FileSystemSeam.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace {
+std::atomic<FileSystemSeam::Interposer*> interposer{nullptr};
+
+FileSystemSeam::Interposer* current() {
+    return interposer.load(std::memory_order_acquire);
+}
+}  // namespace
+
+int FileSystemSeam::openAt(int folder, const char* name, int flags, mode_t mode) {
+    if (auto* in = current()) return in->openAt(folder, name, flags, mode);
+    return ::openat(folder, name, flags, mode);
+}
+
+ssize_t FileSystemSeam::write(int fd, const void* data, std::size_t size) {
+    if (auto* in = current()) return in->write(fd, data, size);
+    return ::write(fd, data, size);
+}
+
+int FileSystemSeam::sync(int fd) {
+    if (auto* in = current()) return in->sync(fd);
+    return ::fsync(fd);
+}
+
+int FileSystemSeam::renameAt(int fromFolder, const char* from, int toFolder, const char* to,
+                             unsigned int flags) {
+    if (auto* in = current()) return in->renameAt(fromFolder, from, toFolder, to, flags);
+    return ::renameat2(fromFolder, from, toFolder, to, flags);
+}
+
+void FileSystemSeam::setInterposer(Interposer* replacement) {
+    interposer.store(replacement, std::memory_order_release);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+// The system calls through which FileSystem, FolderHandle and the keychain's key make, write,
+// sync and rename files. Each goes straight to the system unless a test has put an interposer in
+// front of them, which may fail a call or note what it changed: a simulated power cut then drops
+// what never reached the disk. With none in place a call costs one atomic load more than the
+// system call.
+class FileSystemSeam {
+public:
+    class Interposer {
+    public:
+        virtual ~Interposer() = default;
+        // As openat(2), for an open that may make or truncate a file (O_CREAT or O_TRUNC).
+        virtual int openAt(int folder, const char* name, int flags, mode_t mode) = 0;
+        virtual ssize_t write(int fd, const void* data, std::size_t size) = 0;
+        // As fsync(2), of a file or of a folder.
+        virtual int sync(int fd) = 0;
+        // As renameat2(2), with 0, RENAME_NOREPLACE or RENAME_EXCHANGE.
+        virtual int renameAt(int fromFolder, const char* from, int toFolder, const char* to,
+                             unsigned int flags) = 0;
+    };
+
+    static int openAt(int folder, const char* name, int flags, mode_t mode);
+    static ssize_t write(int fd, const void* data, std::size_t size);
+    static int sync(int fd);
+    static int renameAt(int fromFolder, const char* from, int toFolder, const char* to,
+                        unsigned int flags = 0);
+
+    // Tests: every call from now on goes to the interposer, or to the system again for nullptr.
+    // It must outlive its time in place and the calls already made into it (a background sync).
+    static void setInterposer(Interposer* interposer);
+};

@@ -1,0 +1,406 @@
+#include "tests/support/PowerCutFileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/RunLoop.h"
+
+namespace {
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+std::string nameOf(PowerCutFileSystem::Call call) {
+    switch (call) {
+        case PowerCutFileSystem::Call::Open:
+            return "open";
+        case PowerCutFileSystem::Call::Write:
+            return "write";
+        case PowerCutFileSystem::Call::Sync:
+            return "sync";
+        case PowerCutFileSystem::Call::Rename:
+            return "rename";
+    }
+    return {};
+}
+
+// Written past the seam, which this disk is in front of.
+bool writeAll(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void makeFile(int folder, const std::string& name, const std::string& bytes) {
+    int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    writeAll(fd, bytes);
+    ::close(fd);
+}
+}  // namespace
+
+PowerCutFileSystem::PowerCutFileSystem() {
+    FileSystemSeam::setInterposer(this);
+}
+
+PowerCutFileSystem::~PowerCutFileSystem() {
+    FileSystemSeam::setInterposer(nullptr);
+    for (auto& [id, folder] : folders_) ::close(folder.fd);
+}
+
+void PowerCutFileSystem::failCall(Call call, int n, int error) {
+    std::lock_guard lock(mutex_);
+    failure_ = Failure{call, n, error};
+}
+
+void PowerCutFileSystem::cutAfter(int n) {
+    std::lock_guard lock(mutex_);
+    cutAfter_ = n;
+    afterCall();
+}
+
+void PowerCutFileSystem::cutNow() {
+    std::lock_guard lock(mutex_);
+    if (!cut_) cutLocked();
+}
+
+bool PowerCutFileSystem::wasCut() const {
+    std::lock_guard lock(mutex_);
+    return cut_;
+}
+
+int PowerCutFileSystem::calls() const {
+    std::lock_guard lock(mutex_);
+    return calls_;
+}
+
+int PowerCutFileSystem::calls(Call call) const {
+    std::lock_guard lock(mutex_);
+    auto found = callsOf_.find(call);
+    return found == callsOf_.end() ? 0 : found->second;
+}
+
+bool PowerCutFileSystem::admit(Call call) {
+    ++calls_;
+    int n = ++callsOf_[call];
+    if (cut_) {
+        errno = EIO;
+        return false;
+    }
+    if (failure_ && failure_->call == call && failure_->n == n) {
+        errno = failure_->error;
+        return false;
+    }
+    return true;
+}
+
+void PowerCutFileSystem::afterCall() {
+    if (!cut_ && cutAfter_ && calls_ >= *cutAfter_) cutLocked();
+}
+
+int PowerCutFileSystem::openAt(int folder, const char* name, int flags, mode_t mode) {
+    std::lock_guard lock(mutex_);
+    if (!admit(Call::Open)) return -1;
+    bool changes = (flags & (O_CREAT | O_TRUNC)) != 0;
+    if (changes) {
+        auto [parent, leaf] = folderOf(folder, name);
+        if (parent >= 0) {
+            see(parent);
+            keep(parent, leaf);  // a file there holds what reached the disk, truncated or not
+            ::close(parent);
+        }
+    }
+    int fd = ::openat(folder, name, flags, mode);
+    int reason = errno;
+    if (fd >= 0 && changes) {
+        if (auto id = idOf(fd)) {
+            // Not seen before: made by this open, and none of it on the disk yet.
+            auto [file, made] = files_.try_emplace(*id, File{"", true});
+            if (flags & O_TRUNC) file->second.dirty = true;
+        }
+    }
+    afterCall();
+    errno = reason;
+    return fd;
+}
+
+ssize_t PowerCutFileSystem::write(int fd, const void* data, std::size_t size) {
+    std::lock_guard lock(mutex_);
+    if (!admit(Call::Write)) return -1;
+    if (auto id = idOf(fd)) {
+        auto file = files_.find(*id);
+        if (file == files_.end()) {
+            files_[*id] = File{contentOf(fd).value_or(""), true};
+        } else {
+            file->second.dirty = true;
+        }
+    }
+    ssize_t written = ::write(fd, data, size);
+    int reason = errno;
+    afterCall();
+    errno = reason;
+    return written;
+}
+
+int PowerCutFileSystem::sync(int fd) {
+    std::lock_guard lock(mutex_);
+    if (!admit(Call::Sync)) return -1;
+    int result = ::fsync(fd);
+    int reason = errno;
+    bool isFolder = false;
+    if (auto id = idOf(fd, &isFolder); id && result == 0) {
+        if (isFolder) {
+            if (auto folder = folders_.find(*id); folder != folders_.end())
+                folder->second.durable = listing(fd);
+        } else if (auto file = files_.find(*id); file != files_.end()) {
+            if (auto content = contentOf(fd)) file->second = File{*content, false};
+        }
+    }
+    afterCall();
+    errno = reason;
+    return result;
+}
+
+int PowerCutFileSystem::renameAt(int fromFolder, const char* from, int toFolder, const char* to,
+                                 unsigned int flags) {
+    std::lock_guard lock(mutex_);
+    if (!admit(Call::Rename)) return -1;
+    for (auto [folder, name] : {folderOf(fromFolder, from), folderOf(toFolder, to)}) {
+        if (folder < 0) continue;
+        see(folder);
+        keep(folder, name);
+        ::close(folder);
+    }
+    int result = ::renameat2(fromFolder, from, toFolder, to, flags);
+    int reason = errno;
+    afterCall();
+    errno = reason;
+    return result;
+}
+
+std::optional<PowerCutFileSystem::Id> PowerCutFileSystem::idOf(int fd, bool* isFolder) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !(S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))) return std::nullopt;
+    if (isFolder) *isFolder = S_ISDIR(info.st_mode);
+    return Id{info.st_dev, info.st_ino};
+}
+
+std::optional<std::string> PowerCutFileSystem::contentOf(int fd) {
+    // A file open for writing only is read through a link of its own.
+    return FileSystem::readFile("/proc/self/fd/" + std::to_string(fd));
+}
+
+std::optional<std::string> PowerCutFileSystem::contentAt(int folder, const std::string& name) {
+    return FileSystem::readFile(folder, name, nullptr);
+}
+
+std::map<std::string, PowerCutFileSystem::Entry> PowerCutFileSystem::listing(int folder) {
+    std::map<std::string, Entry> entries;
+    int listed = ::openat(folder, ".", kFolderFlags);
+    DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!dir) {
+        if (listed >= 0) ::close(listed);
+        return entries;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        struct stat info {};
+        if (name == "." || name == ".." || ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode))
+            entries[name] = Entry{Id{info.st_dev, info.st_ino}, S_ISDIR(info.st_mode)};
+    }
+    ::closedir(dir);
+    return entries;
+}
+
+std::pair<int, std::string> PowerCutFileSystem::folderOf(int folder, const char* name) {
+    std::string path = name;
+    auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        // A descriptor of its own, not a duplicate, which would share the locks taken through
+        // the caller's (user defaults lock their folder).
+        return {::openat(folder, ".", kFolderFlags), path};
+    }
+    std::string parent = slash == 0 ? "/" : path.substr(0, slash);
+    return {::openat(folder, parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), path.substr(slash + 1)};
+}
+
+void PowerCutFileSystem::see(int folder) {
+    auto id = idOf(folder);
+    if (!id || folders_.contains(*id)) return;
+    folders_[*id] = Folder{::openat(folder, ".", kFolderFlags), listing(folder)};
+}
+
+void PowerCutFileSystem::keep(int folder, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+    Id id{info.st_dev, info.st_ino};
+    if (S_ISREG(info.st_mode) && !files_.contains(id)) {
+        if (auto content = contentAt(folder, name)) files_[id] = File{*content, false};
+    } else if (S_ISDIR(info.st_mode) && !trees_.contains(id)) {
+        int inner = ::openat(folder, name.c_str(), kFolderFlags);
+        if (inner < 0) return;
+        trees_[id] = treeOf(inner);
+        ::close(inner);
+    }
+}
+
+PowerCutFileSystem::Tree PowerCutFileSystem::treeOf(int folder) {
+    Tree tree;
+    for (const auto& [name, entry] : listing(folder)) {
+        if (entry.folder) {
+            int inner = ::openat(folder, name.c_str(), kFolderFlags);
+            if (inner < 0) continue;
+            tree.folders.emplace_back(name, treeOf(inner));
+            ::close(inner);
+        } else if (auto file = files_.find(entry.id); file != files_.end()) {
+            tree.files.emplace_back(name, file->second.durable);
+        } else if (auto content = contentAt(folder, name)) {
+            tree.files.emplace_back(name, *content);
+        }
+    }
+    return tree;
+}
+
+void PowerCutFileSystem::restoreFile(int folder, const std::string& name, const Id& id) {
+    auto file = files_.find(id);
+    if (file == files_.end() || !file->second.dirty) return;
+    makeFile(folder, name, file->second.durable);
+}
+
+void PowerCutFileSystem::rebuild(int folder, const std::string& name, const Tree& tree) {
+    if (::mkdirat(folder, name.c_str(), 0700) != 0) return;
+    int inner = ::openat(folder, name.c_str(), kFolderFlags);
+    if (inner < 0) return;
+    for (const auto& [file, content] : tree.files) makeFile(inner, file, content);
+    for (const auto& [sub, subtree] : tree.folders) rebuild(inner, sub, subtree);
+    ::close(inner);
+}
+
+void PowerCutFileSystem::remove(int folder, const std::string& name) {
+    struct stat info {};
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
+    if (!S_ISDIR(info.st_mode)) {
+        ::unlinkat(folder, name.c_str(), 0);
+        return;
+    }
+    int inner = ::openat(folder, name.c_str(), kFolderFlags);
+    if (inner >= 0) {
+        for (const auto& [entry, kind] : listing(inner)) remove(inner, entry);
+        ::close(inner);
+    }
+    ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+}
+
+void PowerCutFileSystem::cutLocked() {
+    cut_ = true;
+    for (auto& [id, folder] : folders_) {
+        struct stat info {};
+        // A folder removed meanwhile holds nothing a reader finds.
+        if (::fstat(folder.fd, &info) != 0 || info.st_nlink == 0) continue;
+        auto current = listing(folder.fd);
+        std::set<std::string> names;
+        for (const auto& [name, entry] : folder.durable) names.insert(name);
+        for (const auto& [name, entry] : current) names.insert(name);
+        for (const std::string& name : names) {
+            auto was = folder.durable.find(name);
+            auto now = current.find(name);
+            bool isNow = now != current.end(), wasThere = was != folder.durable.end();
+            if (!isNow) continue;  // removals are kept
+            if (wasThere && was->second.id == now->second.id) {
+                if (!now->second.folder) restoreFile(folder.fd, name, now->second.id);
+                continue;
+            }
+            if (!now->second.folder) {
+                auto file = files_.find(now->second.id);
+                if (file != files_.end() && file->second.dirty) {
+                    restoreFile(folder.fd, name, now->second.id);
+                    continue;
+                }
+            }
+            // The change never reached the disk: what stood there before comes back, where it
+            // is known.
+            if (wasThere &&
+                !(was->second.folder ? trees_.contains(was->second.id) : files_.contains(was->second.id)))
+                continue;
+            remove(folder.fd, name);
+            if (!wasThere) continue;
+            if (was->second.folder) {
+                rebuild(folder.fd, name, trees_[was->second.id]);
+            } else {
+                makeFile(folder.fd, name, files_[was->second.id].durable);
+            }
+        }
+    }
+}
+
+void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
+    auto settle = [] { RunLoop::main().runUntilIdle(); };
+    auto whole = [&save](const std::string& state) {
+        return state == save.before || state == save.after ||
+               std::find(save.alsoAfterCut.begin(), save.alsoAfterCut.end(), state) !=
+                   save.alsoAfterCut.end();
+    };
+    std::map<Call, int> counts;
+    int total = 0;
+    save.setUp();
+    settle();
+    ASSERT_EQ(save.read(), save.before) << save.name << ": the old content as set up";
+    {
+        PowerCutFileSystem disk;
+        EXPECT_TRUE(save.save()) << save.name << ": undisturbed";
+        settle();
+        std::lock_guard lock(disk.mutex_);
+        counts = disk.callsOf_;
+        total = disk.calls_;
+        disk.cutLocked();
+    }
+    EXPECT_EQ(save.read(), save.after) << save.name << ": undisturbed, then cut";
+    for (Call call : {Call::Write, Call::Sync, Call::Rename}) {
+        for (int n = 1; n <= counts[call]; ++n) {
+            std::string fault = save.name + ": " + nameOf(call) + " " + std::to_string(n) + " failing";
+            save.setUp();
+            settle();
+            {
+                PowerCutFileSystem disk;
+                disk.failCall(call, n, EIO);
+                bool saved = save.save();
+                settle();
+                // A save whose folder could not be synced after its rename fails with its new
+                // content in place.
+                std::string live = save.read();
+                bool expected = saved ? live == save.after
+                                      : live == save.before || (call == Call::Sync && live == save.after);
+                EXPECT_TRUE(expected)
+                    << fault << (saved ? ", the save answered: " : ", the save failed: ") << live;
+                disk.cutNow();
+            }
+            std::string afterCut = save.read();
+            EXPECT_TRUE(whole(afterCut)) << fault << ", then cut: " << afterCut;
+        }
+    }
+    for (int n = 0; n < total; ++n) {
+        save.setUp();
+        settle();
+        {
+            PowerCutFileSystem disk;
+            disk.cutAfter(n);
+            save.save();
+            settle();
+        }
+        std::string afterCut = save.read();
+        EXPECT_TRUE(whole(afterCut)) << save.name << ": cut after call " << n << " of " << total << ": "
+                                     << afterCut;
+    }
+}

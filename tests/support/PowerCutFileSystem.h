@@ -1,0 +1,130 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/FileSystemSeam.h"
+
+// A disk that can lose its power, put in front of FileSystemSeam for its lifetime. It counts the
+// calls, fails the one a test names, and at a cut puts what it saw back to what had reached the
+// disk, as a real file system may leave it:
+// - a file's data is what its last sync wrote (a file made since, never synced: empty; one
+//   written in place, never synced: its old content);
+// - a folder's entries are what its last sync held (or what it held when first seen): an entry
+//   renamed or made in it since is undone, unless the file now under the name holds data that was
+//   never synced, which comes back as above (the rename reached the disk, the data did not: the
+//   empty file of a save renamed before its sync).
+// Entries removed, and folders made, without it are taken as they are. After a cut every call
+// fails with EIO, as on a machine that stopped.
+class PowerCutFileSystem : public FileSystemSeam::Interposer {
+public:
+    enum class Call { Open, Write, Sync, Rename };
+
+    PowerCutFileSystem();
+    // Out of place. Calls from other threads must have ended (the run loop idle).
+    ~PowerCutFileSystem() override;
+    PowerCutFileSystem(const PowerCutFileSystem&) = delete;
+    PowerCutFileSystem& operator=(const PowerCutFileSystem&) = delete;
+
+    // The n-th call of the kind (from 1) fails with the error and does nothing.
+    void failCall(Call call, int n, int error);
+    // The power goes right after the n-th call of any kind (0: now).
+    void cutAfter(int n);
+    void cutNow();
+    bool wasCut() const;
+    int calls() const;
+    int calls(Call call) const;
+
+    // A save and what is read back after a cut, for expectOldOrNewAfterEveryFault.
+    struct Save {
+        std::string name;
+        // Puts the old content in place, whatever an earlier run left; no seam in front.
+        std::function<void()> setUp;
+        // Saves the new content; answers whether the save said it was made.
+        std::function<bool()> save;
+        // What the next start reads, as a text (read with no seam in front).
+        std::function<std::string()> read;
+        std::string before, after;
+        // Further states a cut may leave, each whole (a share on the disk before its record).
+        std::vector<std::string> alsoAfterCut;
+    };
+    // Runs the save undisturbed, then once with each of its writes, syncs and renames failing and
+    // once with the power cut after each of its calls: a failed save leaves `before` (or `after`,
+    // when a sync failed after the rename), one that answered leaves `after`, and after any cut
+    // the next start reads one of the two (or an `alsoAfterCut`), never a file emptied or torn.
+    // Undisturbed and cut when done, it reads `after`.
+    static void expectOldOrNewAfterEveryFault(const Save& save);
+
+    int openAt(int folder, const char* name, int flags, mode_t mode) override;
+    ssize_t write(int fd, const void* data, std::size_t size) override;
+    int sync(int fd) override;
+    int renameAt(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) override;
+
+private:
+    struct Id {
+        dev_t device = 0;
+        ino_t inode = 0;
+        auto operator<=>(const Id&) const = default;
+    };
+    struct File {
+        std::string durable;  // what a cut leaves
+        bool dirty = false;   // changed since it was last synced
+    };
+    struct Entry {
+        Id id;
+        bool folder = false;
+    };
+    struct Folder {
+        int fd = -1;
+        std::map<std::string, Entry> durable;
+    };
+    // A folder's files and folders as they were, for one that a rename took away.
+    struct Tree {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::pair<std::string, Tree>> folders;
+    };
+
+    // Counts a call; false (errno set) when it must fail.
+    bool admit(Call call);
+    void afterCall();
+    void cutLocked();
+
+    // A file's or a folder's; nothing for anything else.
+    static std::optional<Id> idOf(int fd, bool* isFolder = nullptr);
+    static std::optional<std::string> contentOf(int fd);
+    static std::optional<std::string> contentAt(int folder, const std::string& name);
+    static std::map<std::string, Entry> listing(int folder);
+    // The folder a name lies in (a descriptor of its own, or -1) and the name's last component.
+    static std::pair<int, std::string> folderOf(int folder, const char* name);
+
+    // Notes the folder's entries as they stand, when it is new to the disk.
+    void see(int folder);
+    // Notes what the entry holds before a call changes it: a file's content, a folder's tree.
+    void keep(int folder, const std::string& name);
+    Tree treeOf(int folder);
+    void restoreFile(int folder, const std::string& name, const Id& id);
+    void rebuild(int folder, const std::string& name, const Tree& tree);
+    static void remove(int folder, const std::string& name);
+
+    mutable std::mutex mutex_;
+    int calls_ = 0;
+    std::map<Call, int> callsOf_;
+    struct Failure {
+        Call call;
+        int n;
+        int error;
+    };
+    std::optional<Failure> failure_;
+    std::optional<int> cutAfter_;
+    bool cut_ = false;
+    std::map<Id, File> files_;
+    std::map<Id, Folder> folders_;
+    std::map<Id, Tree> trees_;
+};
