@@ -203,9 +203,11 @@ void LogSyncerManager::persistLogPacketsQueue() {
     Value::Array texts;
     for (const auto& packet : logPacketsQueue_) texts.emplace_back(packet.text);
     std::string bytes = Value(std::move(texts)).toJSON();
-    // A failed write is not reported: the file only matters at the next start.
+    // A failed write is not reported: the file only matters at the next start. Log packets lost
+    // to a power cut cost nothing the user made (a torn file restores no packet), so the write
+    // waits for no flush.
     fileQueue_->async([path = logPacketsQueueFilename_, bytes = std::move(bytes)] {
-        FileSystem::writeAtomically(path, bytes);
+        FileSystem::writeAtomically(path, bytes, nullptr, FileSystem::Durability::SyncedSoon);
     });
 }
 

@@ -91,6 +91,25 @@ void syncWrittenFileInBackground(const std::string& file, const std::string& fol
     });
 }
 
+// The bytes into the temporary file of an atomic write, and, unless they can be made again, onto
+// the disk before it is renamed: a rename of data that has not reached the disk is what a power
+// cut turns into an empty file under the name. Closes the file; false with the reason.
+bool writeTemporaryFile(int fd, const std::string& bytes, FileSystem::Durability durability,
+                        std::string* reason) {
+    bool written = writeAll(fd, bytes) &&
+                   (durability == FileSystem::Durability::SyncedSoon || FileSystemSeam::sync(fd) == 0);
+    if (!written) *reason = std::strerror(errno);
+    if (::close(fd) != 0 && written) {
+        written = false;
+        *reason = std::strerror(errno);
+    }
+    return written;
+}
+
+std::string folderNotSynced(const std::string& folder, int reason) {
+    return "The folder " + folder + " couldn't be synced: " + std::strerror(reason);
+}
+
 // Counts a change to what folders hold once it is over, whether it succeeded or not: a listing
 // read while it ran is stale by then.
 struct CountedChange {
@@ -126,29 +145,32 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
     fs::path temp = temporaryPathForAtomicWrite(path);
     int fd = FileSystemSeam::openAt(AT_FDCWD, temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
-    bool syncNow = durability == Durability::BeforeReturning;
-    if (!writeAll(fd, bytes) || (syncNow && FileSystemSeam::sync(fd) != 0)) {
-        std::string reason = std::strerror(errno);
-        ::close(fd);
+    std::string reason;
+    if (!writeTemporaryFile(fd, bytes, durability, &reason)) {
         ::unlink(temp.c_str());
         return fail(error, reason);
     }
-    ::close(fd);
     if (FileSystemSeam::renameAt(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str()) != 0) {
-        std::string reason = std::strerror(errno);
+        reason = std::strerror(errno);
         ::unlink(temp.c_str());
         return fail(error, reason);
     }
-    if (syncNow) {
-        syncFolderInBackground(folder.string());
-    } else {
-        syncWrittenFileInBackground(target.string(), folder.string());
+    switch (durability) {
+        case Durability::SyncedSoon:
+            syncWrittenFileInBackground(target.string(), folder.string());
+            break;
+        case Durability::DataBeforeRename:
+            syncFolderInBackground(folder.string());
+            break;
+        case Durability::BeforeReturning:
+            if (!syncFolder(folder.string())) return fail(error, folderNotSynced(folder.string(), errno));
+            break;
     }
     return true;
 }
 
 bool FileSystem::writeAtomically(int folder, const std::string& name, const std::string& bytes,
-                                 std::string* error) {
+                                 std::string* error, Durability durability) {
     CountedChange counted;
     if (!isEntryName(name)) return fail(error, "The name " + name + " is not a file name.");
     struct stat existing {};
@@ -161,24 +183,27 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(error, errno == EEXIST ? "The file " + temp + " already exists." : std::strerror(errno));
-    if (!writeAll(fd, bytes)) {
-        std::string reason = std::strerror(errno);
-        ::close(fd);
+    std::string reason;
+    if (!writeTemporaryFile(fd, bytes, durability, &reason)) {
         ::unlinkat(folder, temp.c_str(), 0);
         return fail(error, reason);
     }
-    ::close(fd);
     if (FileSystemSeam::renameAt(folder, temp.c_str(), folder, name.c_str()) != 0) {
-        std::string reason = std::strerror(errno);
+        reason = std::strerror(errno);
         ::unlinkat(folder, temp.c_str(), 0);
         return fail(error, reason);
     }
-    // The file by its name in the folder as opened, whatever its path names by the time the
-    // sync runs, then the folder.
+    if (durability == Durability::BeforeReturning) {
+        if (FileSystemSeam::sync(folder) != 0) return fail(error, folderNotSynced("holding " + name, errno));
+        return true;
+    }
+    // The folder as opened, and first the file by its name in it when its data waited too,
+    // whatever their paths name by the time the sync runs.
     int synced = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
     if (synced >= 0) {
-        DispatchQueue::global(DispatchQueue::Priority::Background).async([synced, name] {
-            syncFileAt(synced, name);
+        bool fileToo = durability == Durability::SyncedSoon;
+        DispatchQueue::global(DispatchQueue::Priority::Background).async([synced, name, fileToo] {
+            if (fileToo) syncFileAt(synced, name);
             FileSystemSeam::sync(synced);
             ::close(synced);
         });
@@ -308,11 +333,12 @@ std::optional<unsigned long> FileSystem::lastWriteOptions(const std::string& pat
 }
 
 namespace {
-// The whole of an open file into another, recorded with the options once copied.
-bool copyContents(int in, int out, unsigned long options) {
+// The whole of an open file into another, recorded with the options once copied (and synced when
+// asked).
+bool copyContents(int in, int out, unsigned long options, bool syncData) {
     std::optional<bool> copied = copyInKernel(in, out);
     bool ok = copied ? *copied : copyThroughBuffer(in, out);
-    if (ok && (options & NSDataWritingAtomic)) ok = FileSystemSeam::sync(out) == 0;
+    if (ok && syncData) ok = FileSystemSeam::sync(out) == 0;
     if (ok) recordWriteOptions(out, options);
     return ok;
 }
@@ -328,7 +354,7 @@ bool FileSystem::copyToNewFile(const std::string& from, int folder, const std::s
         ::close(in);
         return false;
     }
-    bool ok = copyContents(in, out, options);
+    bool ok = copyContents(in, out, options, false);
     ::close(in);
     return closeWritten(out, ok, error);
 }
@@ -344,7 +370,7 @@ bool FileSystem::copyFile(const std::string& from, const std::string& to, unsign
         ::close(in);
         return false;
     }
-    bool ok = copyContents(in, out, options);
+    bool ok = copyContents(in, out, options, options & NSDataWritingAtomic);
     ::close(in);
     if (!closeWritten(out, ok, error)) {
         if (target != to) ::unlink(target.c_str());

@@ -15,21 +15,31 @@ inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 // File helpers over std::filesystem. Whole-file writes are atomic: a temporary file in the same
 // folder, renamed over the old file; a save the process is killed in leaves the old file or the
 // new one, never a torn one, and what was saved before the kill is there after it (the system
-// holds it). Reaching the disk only matters when the machine itself stops: the file's data and
-// then its folder are synced on a background queue a moment after the write has returned, so
-// the writer waits for no flush; a write that must be on the disk before it returns (the
-// keychain's) asks for it. Every change goes through FileSystemSeam, so tests can fail a call or
-// cut the power.
+// holds it). Reaching the disk matters when the machine itself stops (a power cut), and how soon
+// is the writer's choice:
+// - SyncedSoon, for what can be made again (logs, caches, downloads): the file's data and then
+//   its folder are synced on a background queue a moment after the write has returned, so the
+//   writer waits for no flush; a cut before then may leave the file empty.
+// - DataBeforeRename, for what a person cannot make again: the temporary file's data is synced
+//   before the rename, so a cut leaves the old content or the new, and the folder is synced on a
+//   background queue after it (a rename lost to a cut leaves the old content).
+// - BeforeReturning: the same, the folder synced too before the write answers, for a writer
+//   that tells its caller the save is on the disk (the keychain, the app group's defaults that
+//   another process takes). A folder that cannot be synced then fails the write, whose new
+//   content is in place all the same.
+// Every change goes through FileSystemSeam, so tests can fail a call or cut the power.
 class FileSystem {
 public:
-    enum class Durability { SyncedSoon, BeforeReturning };
+    enum class Durability { SyncedSoon, DataBeforeRename, BeforeReturning };
     static bool writeAtomically(const std::string& path, const std::string& bytes,
-                                std::string* error = nullptr, Durability durability = Durability::SyncedSoon);
+                                std::string* error = nullptr,
+                                Durability durability = Durability::DataBeforeRename);
     // The same inside a folder open as `folder` (a descriptor, see FolderHandle), following no
     // link: a link or anything but a file under `name` is refused rather than replaced, and the
     // temporary file is made new, so an entry already under its name fails the write.
     static bool writeAtomically(int folder, const std::string& name, const std::string& bytes,
-                                std::string* error = nullptr);
+                                std::string* error = nullptr,
+                                Durability durability = Durability::DataBeforeRename);
     // A fresh name, beside the path, for the temporary file of an atomic write by this process.
     static std::string temporaryPathForAtomicWrite(const std::string& path);
     // A whole-file write with data-writing options: atomic (as writeAtomically) or in place,

@@ -112,9 +112,14 @@ std::optional<FolderHandle> FolderHandle::openFolder(const std::string& name, st
 
 std::optional<FolderHandle> FolderHandle::openOrMakeFolder(const std::string& name,
                                                            std::string* error) const {
-    // Another process may make it meanwhile: only a folder still missing afterwards fails.
-    if (kindOf(name) == EntryKind::None && !makeFolder(name, error) && kindOf(name) == EntryKind::None)
-        return std::nullopt;
+    // Another process may make it meanwhile: only a folder still missing afterwards fails. One
+    // made here is on the disk before anything is saved in it, or a power cut could take what
+    // was saved with it.
+    if (kindOf(name) == EntryKind::None) {
+        bool made = makeFolder(name, error);
+        if (made && !sync(error)) return std::nullopt;
+        if (!made && kindOf(name) == EntryKind::None) return std::nullopt;
+    }
     return openFolder(name, error);
 }
 
@@ -222,6 +227,12 @@ bool FolderHandle::exchangeEntries(const std::string& from, const std::string& t
     }
     if (FileSystemSeam::renameAt(fd_, from.c_str(), fd_, to.c_str(), RENAME_EXCHANGE) != 0)
         return fail(error, std::strerror(errno));
+    return true;
+}
+
+bool FolderHandle::sync(std::string* error) const {
+    if (FileSystemSeam::sync(fd_) != 0)
+        return fail(error, "The folder " + path_ + " couldn't be synced: " + std::strerror(errno));
     return true;
 }
 

@@ -18,7 +18,8 @@ public:
     // on the way fails the open. A relative path is taken from the working folder.
     static std::optional<FolderHandle> open(const std::string& path, std::string* error = nullptr);
     std::optional<FolderHandle> openFolder(const std::string& name, std::string* error = nullptr) const;
-    // The same, the folder made first when there is no entry under the name.
+    // The same, the folder made first when there is no entry under the name (and this folder
+    // synced, so that the new one lasts).
     std::optional<FolderHandle> openOrMakeFolder(const std::string& name, std::string* error = nullptr) const;
 
     FolderHandle(FolderHandle&& other) noexcept;
@@ -48,6 +49,9 @@ public:
     // Puts the entry `from` where `to` stands in one step, whatever kind of entry that is; the
     // one that stood there is then under the name `from`. Without an entry `to`, a plain rename.
     bool exchangeEntries(const std::string& from, const std::string& to, std::string* error = nullptr) const;
+    // Makes the folder's entries durable: what was made, renamed or removed in it survives a
+    // power cut from now on (the data of the files in it is each file's own to sync).
+    bool sync(std::string* error = nullptr) const;
     // Waits for an exclusive lock on the file `name` (made when missing), held until this handle
     // goes: the lock of every process that locks the same file the same way.
     bool lockExclusively(const std::string& name, std::string* error = nullptr);

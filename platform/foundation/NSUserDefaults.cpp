@@ -53,9 +53,9 @@ std::string NSUserDefaults::Location::path() const {
 }
 
 NSUserDefaults::Location NSUserDefaults::location() const {
-    if (name_.empty()) return {AppContainer::home(), "standard.json"};
+    if (name_.empty()) return {AppContainer::home(), "standard.json", false};
     auto container = AppContainer::containerForApplicationGroup(name_);
-    return {container.value_or(AppContainer::home()), name_ + ".json"};
+    return {container.value_or(AppContainer::home()), name_ + ".json", container.has_value()};
 }
 
 std::optional<FolderHandle> NSUserDefaults::openPreferences(const Location& where, bool create,
@@ -152,7 +152,12 @@ bool NSUserDefaults::save() {
         // Values that JSON cannot hold are kept in memory only.
         return false;
     }
-    if (!folder || !FileSystem::writeAtomically(folder->descriptor(), where.fileName, text, &error)) {
+    // A group's suite is what another process takes, often as soon as this one has ended (the
+    // share extension's record for the app): on the disk, folder and all, before the write answers.
+    auto durability = where.sharedWithGroup ? FileSystem::Durability::BeforeReturning
+                                            : FileSystem::Durability::DataBeforeRename;
+    if (!folder ||
+        !FileSystem::writeAtomically(folder->descriptor(), where.fileName, text, &error, durability)) {
         SystemLog::write("NSUserDefaults: couldn't write " + where.path() + " (" + error +
                          "); the values stay in memory and are written at the next change");
         return false;

@@ -52,6 +52,7 @@ private:
     struct Location {
         std::string container;
         std::string fileName;
+        bool sharedWithGroup = false;  // the container is an app group's
         std::string path() const;
     };
     Location location() const;

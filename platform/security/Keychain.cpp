@@ -49,7 +49,9 @@ std::string keychainDirectory() {
 
 bool ensureDirectory() {
     std::string folder = keychainDirectory();
-    if (::mkdir(folder.c_str(), 0700) == 0) return true;
+    // A new folder's entry reaches the disk before anything is stored in it, or a power cut
+    // could take the stored items with it.
+    if (::mkdir(folder.c_str(), 0700) == 0) return FileSystem::syncFolder(AppContainer::libraryDirectory());
     return errno == EEXIST && FileSystem::isDirectory(folder);
 }
 

@@ -143,7 +143,7 @@ TEST(FileSystemPowerCutTest, ACutAfterTheRenameEmptiesOnlyASaveWhoseDataWaited) 
         std::string afterCut;
     };
     for (const Case& c : {Case{FileSystem::Durability::SyncedSoon, 3, ""},
-                          Case{FileSystem::Durability::BeforeReturning, 4, "old"}}) {
+                          Case{FileSystem::Durability::DataBeforeRename, 4, "old"}}) {
         ASSERT_TRUE(FileSystem::writeAtomically(path, "old"));
         RunLoop::main().runUntilIdle();
         {
