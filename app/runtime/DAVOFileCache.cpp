@@ -112,7 +112,15 @@ void DAVOFileCache::flushCache() {
         }
         keysToFlush_.clear();
     }
-    for (const auto& [key, text] : pending) DAVOFileOperations::writeContents(text, key);
+    for (const auto& [key, text] : pending) {
+        if (DAVOFileOperations::writeContents(text, key)) continue;
+        // Still newer than its file: the next flush writes it, or the state would be lost
+        // with the process.
+        std::lock_guard lock(mutex_);
+        if (fileCache_.contains(key) &&
+            std::find(keysToFlush_.begin(), keysToFlush_.end(), key) == keysToFlush_.end())
+            keysToFlush_.push_back(key);
+    }
 }
 
 std::vector<std::string> DAVOFileCache::keysToFlush() const {

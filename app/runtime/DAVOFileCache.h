@@ -25,6 +25,7 @@ public:
     // Appends to a data file; a cached state file is appended to in memory, so the next
     // flush keeps the appended text.
     bool appendToKey(const std::string& key, const std::string& text);
+    // Writes every key to flush; one whose write fails stays to flush for the next time.
     void flushCache();
 
     // Keys with text newer than their file, oldest change first.

@@ -1,5 +1,5 @@
 // What a person cannot make again, saved against a disk that fails a call or loses its power
-// after any call: the scripts' data file, the app's and the app group's user
+// after any call: the scripts' data file and saved state, the app's and the app group's user
 // defaults and the keychain each come back with their old content or their new, never emptied or
 // torn (the share, the extension's, is in the share extension's tests).
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runtime/DAVOFileCache.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/SystemLog.h"
@@ -27,6 +28,7 @@ protected:
         loadRuntime();
     }
     void TearDown() override {
+        DAVOFileCache::sharedCache().reset();
         NSUserDefaults::reloadAll();
         SystemLog::setEchoToStandardError(true);
         ScriptFixture::TearDown();
@@ -68,6 +70,25 @@ TEST_F(SavesSurvivePowerCutTest, EachSaveLeavesItsOldContentOrItsNew) {
          [this] { return script("davoCall('davoReadFile', 'notes.json')"); },
          "[\"old note\"]",
          "[\"new note\"]",
+         {}},
+        // Held in memory until the app leaves the front, then flushed; a flush that failed keeps
+        // the state for the next one.
+        {"the saved state",
+         [this] {
+             DAVOFileCache::sharedCache().reset();
+             writeDocument("savedState.json", "{\"step\":1}");
+         },
+         [this] {
+             script("davoCall('davoWriteFile', 'savedState.json', '{\"step\":2}')");
+             DAVOFileCache::sharedCache().flushCache();
+             return DAVOFileCache::sharedCache().keysToFlush().empty();
+         },
+         [this] {
+             DAVOFileCache::sharedCache().reset();
+             return script("davoCall('davoReadFile', 'savedState.json')");
+         },
+         "{\"step\":1}",
+         "{\"step\":2}",
          {}},
         defaults("the app's defaults",
                  []() -> NSUserDefaults& { return NSUserDefaults::standardUserDefaults(); }),
