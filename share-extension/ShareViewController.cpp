@@ -336,6 +336,8 @@ std::optional<std::string> ShareViewController::nameInFolder(const std::string& 
 void ShareViewController::finishShare(const Results& results, const std::shared_ptr<NSURL>& folderURL,
                                       const Completion& completion) {
     auto defaults = NSUserDefaults::suite(APP_GROUP_ID);
+    // A key still there names the last good share, which the app has not read yet.
+    bool unreadShare = defaults && defaults->objectForKey(USER_DEFAULTS_DATA_KEY).has_value();
     std::optional<FileSaveError> outcome;
     std::string error;
     if (!results->empty() || !staged_) {
@@ -345,8 +347,10 @@ void ShareViewController::finishShare(const Results& results, const std::shared_
         outcome = FileSaveError::CouldNotLoad;
     } else if (!defaults || !defaults->setObject(USER_DEFAULTS_DATA_KEY, Value(folderURL->decodedPath()))) {
         // Without the key the app never sees the share: the folder the last good share left
-        // goes back, for the key that the app may not have read yet.
+        // goes back, for the key that the app may not have read yet. A key written all the same
+        // (its folder could not be synced) must not hand the app that share again.
         if (!staged_->swapIntoPlace(&error)) print("Could not put the shared files in place: " + error);
+        if (defaults && !unreadShare) defaults->removeObjectForKey(USER_DEFAULTS_DATA_KEY);
         outcome = FileSaveError::CouldNotLoad;
     } else if (!staged_->removeReplaced(&error)) {
         print("Could not clear temp folder: " + error);

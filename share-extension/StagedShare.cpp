@@ -70,7 +70,17 @@ bool StagedShare::store(const std::string& name, const Writer& write, std::strin
 }
 
 bool StagedShare::swapIntoPlace(std::string* error) {
-    return container_.exchangeEntries(stagingName_, folderName_, error);
+    // The files are on the disk once stored; their names must be too before the folder takes the
+    // shared folder's place, or a power cut could leave the place holding a folder without them.
+    bool putting = !swapped_;
+    if (putting && !staging_.sync(error)) return false;
+    if (!container_.exchangeEntries(stagingName_, folderName_, error)) return false;
+    swapped_ = putting;
+    // The swap itself on the disk before anyone is told of it (the key is recorded next).
+    if (container_.sync(error)) return true;
+    // Not known to last: a share put in place is taken back, so that it fails as a whole.
+    if (putting && container_.exchangeEntries(stagingName_, folderName_)) swapped_ = false;
+    return false;
 }
 
 bool StagedShare::removeReplaced(std::string* error) {

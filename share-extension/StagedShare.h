@@ -16,7 +16,8 @@
 // its paths come to name while the share runs.
 class StagedShare {
 public:
-    // Writes one file into the private folder (its descriptor) under the name given.
+    // Writes one file into the private folder (its descriptor) under the name given, its data on
+    // the disk when it answers (FileSystem's writes into a new file).
     using Writer = std::function<bool(int folder, const std::string& name, std::string* error)>;
 
     // Waits for the container's lock, takes away what earlier shares that ended halfway left,
@@ -32,8 +33,10 @@ public:
     std::optional<std::string> freeName(const std::string& fileName) const;
     bool store(const std::string& name, const Writer& write, std::string* error) const;
 
-    // Puts the private folder in the place of the shared folder. Called a second time, puts the
-    // earlier folder back.
+    // Puts the private folder in the place of the shared folder, its entries and then the swap
+    // synced to the disk, so that a power cut leaves one share or the other whole. Called a
+    // second time, puts the earlier folder back. A swap that cannot be synced fails, the first
+    // one taken back.
     bool swapIntoPlace(std::string* error);
     // Removes the folder that the swap replaced.
     bool removeReplaced(std::string* error);
@@ -46,4 +49,5 @@ private:
     std::string folderName_;
     std::string stagingName_;
     FolderHandle staging_;
+    bool swapped_ = false;
 };

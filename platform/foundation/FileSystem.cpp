@@ -318,7 +318,7 @@ bool FileSystem::writeNewFile(int folder, const std::string& name, const std::st
     CountedChange counted;
     int fd = openNewFile(folder, name, error);
     if (fd < 0) return false;
-    bool written = writeAll(fd, bytes);
+    bool written = writeAll(fd, bytes) && FileSystemSeam::sync(fd) == 0;
     if (written) recordWriteOptions(fd, options);
     return closeWritten(fd, written, error);
 }
@@ -354,7 +354,7 @@ bool FileSystem::copyToNewFile(const std::string& from, int folder, const std::s
         ::close(in);
         return false;
     }
-    bool ok = copyContents(in, out, options, false);
+    bool ok = copyContents(in, out, options, true);
     ::close(in);
     return closeWritten(out, ok, error);
 }

@@ -55,7 +55,8 @@ public:
     // The same two into a new file, named inside a folder open as `folder` (a descriptor, see
     // FolderHandle): an entry already under that name, a link above all, is neither replaced nor
     // followed, and the write fails. The file is written in place whatever the options, which
-    // are recorded as above.
+    // are recorded as above, and its data is on the disk before the call returns: a folder of
+    // such files renamed into place then needs only its own entries synced.
     static bool writeNewFile(int folder, const std::string& name, const std::string& bytes,
                              unsigned long options, std::string* error = nullptr);
     static bool copyToNewFile(const std::string& from, int folder, const std::string& name,
