@@ -21,6 +21,7 @@
 #include "app/shell/NavigationMenuViewController.h"
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/driver/AppDriver.h"
+#include "platform/driver/GestureOutcome.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
@@ -232,7 +233,7 @@ std::optional<std::string> dumpFrontPage() {
 }
 
 // Why a gesture did nothing, as the driver says it; nothing when it was performed.
-std::optional<std::string> refusal(const std::string& verb, const AppDriver::GestureOutcome& outcome) {
+std::optional<std::string> refusal(const std::string& verb, const GestureOutcome& outcome) {
     if (outcome) return std::nullopt;
     return verb + ": " + outcome.reason;
 }
@@ -248,13 +249,13 @@ constexpr std::optional<std::string> done() {
 std::optional<std::string> performPick(const AppEventScript::Event& event, const AppEventScript::Output&) {
     // "<picker label> <row>": the longest leading words that name something shown.
     const std::string& argument = event.argument;
-    AppDriver::GestureOutcome picked;
+    GestureOutcome picked;
     for (auto space = argument.rfind(' '); space != std::string::npos && space > 0;
          space = argument.rfind(' ', space - 1)) {
         picked = AppDriver::pick(trimmed(argument.substr(0, space)), trimmed(argument.substr(space + 1)));
-        if (picked.kind != AppDriver::GestureOutcome::Kind::NothingNamed) break;
+        if (picked.kind != GestureOutcome::Kind::NothingNamed) break;
     }
-    if (picked.kind == AppDriver::GestureOutcome::Kind::NothingNamed)
+    if (picked.kind == GestureOutcome::Kind::NothingNamed)
         picked.reason = "nothing shown is named " + argument;
     return refusal(event.verb, picked);
 }

@@ -42,8 +42,6 @@ inline constexpr double UIDeviceRotationDuration = 0.3;
 // its helper for finding views and whether a finger reaches them. Main thread only.
 class AppDriver {
 public:
-    using GestureOutcome = ::GestureOutcome;
-
     // --- Launch, rest and reset ---
 
     // Launch: didFinishLaunching, then becoming active. A delegate class is looked up by name.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/GestureOutcome.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIPickerView.h"
@@ -63,7 +64,7 @@ TEST_F(ActionSheetStringPickerTest, ShowsItsBarAndWheelOverTheDimmedPageAndEachW
               "    UILabel \"Stolen\" selected\n"
               "    UILabel \"Damaged\"\n");
     auto covered = AppDriver::tapNamed("Save");
-    EXPECT_EQ(covered.kind, AppDriver::GestureOutcome::Kind::Covered);
+    EXPECT_EQ(covered.kind, GestureOutcome::Kind::Covered);
     EXPECT_EQ(covered.reason, "Save is covered by UIView #actionSheetPicker.dimming");
 
     EXPECT_TRUE(AppDriver::pick("Reason", "Damaged"));
@@ -108,7 +109,7 @@ TEST_F(ActionSheetStringPickerTest, DoneWithoutRowsEndsAsCancelledAndANewSheetCo
     EXPECT_EQ(first->presentedViewController(), second);
     EXPECT_EQ(ActionSheetStringPicker::shownPickers(),
               (std::vector<std::shared_ptr<ActionSheetStringPicker>>{first, second}));
-    EXPECT_EQ(AppDriver::pick("First", "A").kind, AppDriver::GestureOutcome::Kind::Covered);
+    EXPECT_EQ(AppDriver::pick("First", "A").kind, GestureOutcome::Kind::Covered);
 }
 
 TEST_F(ActionSheetStringPickerTest, WithNoPageShownTheSheetIsNotShownAndTheLogSaysSo) {

@@ -8,6 +8,7 @@
 #include "app/workspaces/CardViewCell.h"
 #include "app/workspaces/WalletManager.h"
 #include "platform/driver/AppDriver.h"
+#include "platform/driver/GestureOutcome.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"

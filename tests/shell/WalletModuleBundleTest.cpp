@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/driver/AppDriver.h"
+#include "platform/driver/GestureOutcome.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPass.h"

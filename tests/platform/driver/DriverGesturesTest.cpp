@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/GestureOutcome.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
@@ -36,7 +37,7 @@
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace {
-using Kind = AppDriver::GestureOutcome::Kind;
+using Kind = GestureOutcome::Kind;
 
 std::shared_ptr<UILabel> label(const std::string& text, CGRect frame = CGRect(0, 0, 100, 20)) {
     auto view = std::make_shared<UILabel>(frame);
@@ -243,7 +244,7 @@ TEST_F(DriverGesturesTest, AGestureOnACoveredViewDoesNothingAndNamesTheCover) {
     sheet->setBackgroundColor(UIColor::whiteColor());
     page->view()->addSubview(sheet);
     const struct {
-        std::function<AppDriver::GestureOutcome()> gesture;
+        std::function<GestureOutcome()> gesture;
         std::shared_ptr<UIView> cover;
     } cases[] = {
         {[] { return AppDriver::tapNamed("Row 2"); }, dimming},
@@ -287,7 +288,7 @@ TEST_F(DriverGesturesTest, TheFingersGesturesReachTheDelegatesAndControls) {
                                                      "begin", "scroll 0", "end"}));
 
     const struct {
-        AppDriver::GestureOutcome outcome;
+        GestureOutcome outcome;
         Kind kind;
     } refused[] = {
         {AppDriver::toggle("Save"), Kind::NotTaken},
@@ -402,7 +403,7 @@ TEST_F(DriverGesturesTest, EachKindOfViewIsNamedAsThePlatformNamesIt) {
 
     const struct {
         const char* kind;
-        std::function<AppDriver::GestureOutcome()> gesture;
+        std::function<GestureOutcome()> gesture;
         const char* heard;
     } cases[] = {
         {"a text view by its text", [] { return AppDriver::tapNamed("DW March trip"); }, "title focused"},
@@ -499,7 +500,7 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
 
     const struct {
         const char* why;
-        std::function<AppDriver::GestureOutcome()> gesture;
+        std::function<GestureOutcome()> gesture;
         Kind kind;
         const char* line;
     } cases[] = {
@@ -585,7 +586,7 @@ TEST_F(DriverGesturesTest, ANameThatMoreThanOneReachableViewHasIsRefusedWithItsC
     }
 
     const struct {
-        std::function<AppDriver::GestureOutcome()> gesture;
+        std::function<GestureOutcome()> gesture;
         const char* line;
     } refused[] = {
         {[] { return AppDriver::tapNamed("Save"); },

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/driver/AppDriver.h"
+#include "platform/driver/GestureOutcome.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
@@ -273,12 +274,12 @@ TEST_F(TextInputTest, AFocusedInputsAccessoryIsDockedOnTheKeyboardWhereAFingerRe
     auto send = add(std::make_shared<UIButton>(CGRect(0, 800, 390, 44)));
     send->setTitle("Send", UIControlStateNormal);
 
-    EXPECT_EQ(AppDriver::tapNamed("Done").kind, AppDriver::GestureOutcome::Kind::NothingNamed);
+    EXPECT_EQ(AppDriver::tapNamed("Done").kind, GestureOutcome::Kind::NothingNamed);
     ASSERT_TRUE(field->becomeFirstResponder());
     ASSERT_NE(UIInputAccessoryHost::window(), nullptr);
     EXPECT_EQ(bar->window(), UIInputAccessoryHost::window());
     EXPECT_EQ(UIInputAccessoryHost::window()->frame(), CGRect(0, 800, 390, 44));
-    EXPECT_EQ(AppDriver::tapNamed("Send").kind, AppDriver::GestureOutcome::Kind::Covered);
+    EXPECT_EQ(AppDriver::tapNamed("Send").kind, GestureOutcome::Kind::Covered);
     AppDriver::showKeyboard();
     EXPECT_EQ(UIInputAccessoryHost::window()->frame(),
               CGRect(0, 844 - UIKeyboardDefaultHeight - 44, 390, 44));
