@@ -260,14 +260,12 @@ std::optional<std::string> performPick(const AppEventScript::Event& event, const
     return refusal(event.verb, picked);
 }
 
+// Hands the notification of the event's payload to the driver: presented or opened.
+template <std::shared_ptr<UNNotificationDelivery> (*deliver)(UNNotificationRequest)>
 std::optional<std::string> performPush(const AppEventScript::Event& event, const AppEventScript::Output&) {
     auto payload = payloadOf(event.argument);
     if (!payload) return event.verb + ": not a JSON object: " + event.argument;
-    if (event.verb == "push") {
-        AppDriver::presentNotification(remoteNotification(std::move(*payload)));
-    } else {
-        AppDriver::openNotification(remoteNotification(std::move(*payload)));
-    }
+    deliver(remoteNotification(std::move(*payload)));
     return done();
 }
 
@@ -294,14 +292,19 @@ std::optional<std::string> performDump(const AppEventScript::Event&, const AppEv
     return done();
 }
 
-// One kind of event: its name, what follows it, how it is written, what it does and how it is
-// played. Parsing, the events' help and playing all read this one table.
+// One kind of event: its name, what follows it, how it is written, what it does, how it is
+// played and how it stands to the clock. Parsing, the events' help and playing all read this one
+// table.
 struct EventKind {
     const char* verb;
     Argument argument;
     const char* form;
     const char* effect;
     Perform perform;
+    // Holds the next event back by its seconds on the run loop's clock.
+    bool waitsOnClock = false;
+    // Meets the screen at rest, as a person sees it: played once no transition or animation runs.
+    bool settles = true;
 };
 const EventKind kKinds[] = {
     {"tap", Argument::Text, "tap <identifier or label>", "taps the view of that identifier or label",
@@ -371,17 +374,20 @@ const EventKind kKinds[] = {
          if (!scroll) return "scroll: expected <view> <dy>, not " + event.argument;
          return refusal(event.verb, AppDriver::scroll(scroll->first, scroll->second));
      }},
-    {"push", Argument::Payload, "push <json>", "a remote notification arrives while in front", performPush},
-    {"open-push", Argument::Payload, "open-push <json>", "the user opens a remote notification", performPush},
+    {"push", Argument::Payload, "push <json>", "a remote notification arrives while in front",
+     performPush<AppDriver::presentNotification>},
+    {"open-push", Argument::Payload, "open-push <json>", "the user opens a remote notification",
+     performPush<AppDriver::openNotification>},
     {"wait", Argument::Seconds, "wait <seconds>", "holds the next event back that long",
-     [](const AppEventScript::Event&, const AppEventScript::Output&) { return done(); }},
+     [](const AppEventScript::Event&, const AppEventScript::Output&) { return done(); },
+     /*waitsOnClock=*/true},
     {"dump", Argument::None, "dump", "prints the view tree of every shown window",
      performDump<AppDriver::dumpViewTree>},
     {"dump", Argument::Page, "dump page", "prints what the user reads of the page in front", performDumpPage},
     {"dump", Argument::Pasteboard, "dump pasteboard", "prints what the pasteboard holds",
      performDump<AppDriver::dumpPasteboard>},
     {"dump", Argument::Now, "dump now", "prints the view tree at once, moving or not",
-     performDump<AppDriver::dumpViewTree>},
+     performDump<AppDriver::dumpViewTree>, /*waitsOnClock=*/false, /*settles=*/false},
 };
 
 // The kind a written event is, when it is one.
@@ -416,7 +422,8 @@ std::string linePrefix(const AppEventScript::Event& event) {
 
 void playFrom(std::shared_ptr<Playback> playback, std::size_t index);
 
-void playSettled(std::shared_ptr<Playback> playback, std::size_t index) {
+// Plays the event at once, then the next one: after its wait on the clock, else on the next turn.
+void playNow(std::shared_ptr<Playback> playback, std::size_t index, const EventKind* kind) {
     const AppEventScript::Event& event = playback->events[index];
     playback->progress->remaining = playback->events.size() - index - 1;
     if (auto why = AppEventScript::perform(event, playback->output)) {
@@ -424,7 +431,7 @@ void playSettled(std::shared_ptr<Playback> playback, std::size_t index) {
         SystemLog::write(linePrefix(event) + *why);
     }
     auto next = [playback, index] { playFrom(playback, index + 1); };
-    if (event.verb == "wait") {
+    if (kind && kind->waitsOnClock) {
         RunLoop::main().after(secondsOf(event.argument).value_or(0), next);
     } else {
         RunLoop::main().async(next);
@@ -432,23 +439,23 @@ void playSettled(std::shared_ptr<Playback> playback, std::size_t index) {
 }
 
 // Each event waits for the screen to come to rest before it is played, as the driver's gestures
-// do, but "dump now", which shows the screen as it is, moving or not (the first tree of a cold
-// start, a transition midway). After the driver's limit the event is played all the same, and
-// says so.
+// do, but one whose kind shows the screen as it is, moving or not (the first tree of a cold start,
+// a transition midway). After the driver's limit the event is played all the same, and says so.
 void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     if (index >= playback->events.size()) {
         if (playback->done) playback->done();
         return;
     }
     const AppEventScript::Event& event = playback->events[index];
-    if (event.verb == "dump" && event.argument == "now") return playSettled(playback, index);
-    AppDriver::whenSettled([playback, index](bool settled) {
+    const EventKind* kind = kindOf(event.verb, event.argument);
+    if (kind && !kind->settles) return playNow(playback, index, kind);
+    AppDriver::whenSettled([playback, index, kind](bool settled) {
         const AppEventScript::Event& event = playback->events[index];
         if (!settled) {
             SystemLog::write(linePrefix(event) + event.verb + ": the screen still moves after " +
                              std::to_string(int(AppDriver::kSettleLimit)) + " s; played all the same");
         }
-        playSettled(playback, index);
+        playNow(playback, index, kind);
     });
 }
 }  // namespace

@@ -225,8 +225,9 @@ TEST_F(AppEventScriptTest, AnEventPostedBeforeALayoutPassMeetsTheScreenLaidOut) 
     EXPECT_NE(dumps[0].find("#placed frame=(10,20,100,44)"), std::string::npos) << dumps[0];
 }
 
-// A dump waits for the screen to come to rest, as every event does; "dump now" shows it moving.
-TEST_F(AppEventScriptTest, DumpNowShowsTheScreenMovingAndDumpWaitsForItsRest) {
+// A dump waits for the screen to come to rest, as every event does; "dump now" shows it moving;
+// a wait holds the next event back by its seconds.
+TEST_F(AppEventScriptTest, DumpNowShowsTheScreenMovingDumpWaitsForItsRestAndWaitForItsSeconds) {
     launchApp();
     RunLoop::main().advance(1);
     auto fading = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
@@ -242,6 +243,14 @@ TEST_F(AppEventScriptTest, DumpNowShowsTheScreenMovingAndDumpWaitsForItsRest) {
     ASSERT_EQ(at.size(), 2u);
     EXPECT_LT(at[0] - start, 0.1);
     EXPECT_GE(at[1] - start, 2);
+
+    at.clear();
+    start = RunLoop::main().now();
+    AppEventScript::play(*AppEventScript::parse("wait 1.5\ndump now\n"),
+                         [&at](const std::string&) { at.push_back(RunLoop::main().now()); });
+    RunLoop::main().advance(3);
+    ASSERT_EQ(at.size(), 1u);
+    EXPECT_NEAR(at[0] - start, 1.5, 0.05);
 }
 
 TEST_F(AppEventScriptTest, AnActivityLineArrivesAsAUniversalLink) {
