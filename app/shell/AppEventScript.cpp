@@ -33,6 +33,7 @@
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UISplitViewController.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/usernotifications/UNNotificationDelivery.h"
 #include "platform/usernotifications/UNNotificationRequest.h"
 
 namespace {
@@ -130,24 +131,6 @@ const char* noteOn(Argument kind) {
         default:
             return "";
     }
-}
-
-// A remote notification as the system builds it from its payload: the alert of "aps" (a text,
-// or a title and a body) is what it shows.
-UNNotificationRequest remoteNotification(Value payload) {
-    static int delivered = 0;
-    UNNotificationContent content;
-    if (const Value* aps = payload.find("aps"); aps && aps->isDictionary()) {
-        if (const Value* alert = aps->find("alert")) {
-            if (alert->isString()) content.body = alert->asString();
-            for (auto [key, text] : {std::pair{"title", &content.title}, std::pair{"body", &content.body}}) {
-                const Value* part = alert->isDictionary() ? alert->find(key) : nullptr;
-                if (part && part->isString()) *text = part->asString();
-            }
-        }
-    }
-    content.userInfo = std::move(payload);
-    return UNNotificationRequest{"push-" + std::to_string(++delivered), std::move(content)};
 }
 
 // The last page of the presentations that start at `page`; `page` itself when it presents none.
@@ -265,7 +248,7 @@ template <std::shared_ptr<UNNotificationDelivery> (*deliver)(UNNotificationReque
 std::optional<std::string> performPush(const AppEventScript::Event& event, const AppEventScript::Output&) {
     auto payload = payloadOf(event.argument);
     if (!payload) return event.verb + ": not a JSON object: " + event.argument;
-    deliver(remoteNotification(std::move(*payload)));
+    deliver(UNNotificationRequest::remoteNotification(std::move(*payload)));
     return done();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/jshost/RCTHost.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/usernotifications/UNNotificationRequest.h"
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -22,11 +23,9 @@ Value json(const std::string& text) {
     return *Value::parseJSON(text);
 }
 
-UNNotificationRequest requestWithUserInfo(const std::string& userInfo,
-                                          const std::string& identifier = "push") {
-    UNNotificationContent content;
-    content.userInfo = json(userInfo);
-    return UNNotificationRequest{identifier, std::move(content)};
+// The request the system builds from a remote notification's payload, as a played push gets it.
+UNNotificationRequest requestWithUserInfo(const std::string& userInfo) {
+    return UNNotificationRequest::remoteNotification(json(userInfo));
 }
 
 const auto kListAndBanner = static_cast<UNNotificationPresentationOptions>(
