@@ -25,7 +25,7 @@
 
 #include "bench/PairedRounds.h"
 #include "bench/ResidentPeakLaunch.h"
-#include "platform/driver/ViewTreeDumper.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/FolderHandle.h"
@@ -124,7 +124,7 @@ ChildRun runChild(std::vector<std::string> arguments, const RunOptions& run = {}
         result.output += line + "\n";
         if (line == kScriptsEvaluated && !result.toEvaluated)
             result.toEvaluated = std::chrono::duration<double>(arrived - start).count();
-        bool treeLine = ViewTreeDumper::isTreeLine(line);
+        bool treeLine = AppDriver::isDumpLine(line);
         if (treeLine && !result.toFirstDump) {
             result.toFirstDump = std::chrono::duration<double>(arrived - start).count();
             inDump = true;

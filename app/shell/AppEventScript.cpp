@@ -22,7 +22,6 @@
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/GestureOutcome.h"
-#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/RunLoop.h"
@@ -192,7 +191,7 @@ std::string dumpLaidOnActiveView(UIViewController& page) {
     bool inFront = false;
     for (const auto& subview : active->view()->subviews()) {
         if (inFront && subview != bar) {
-            text += ViewTreeDumper::dumpShown(subview);
+            text += AppDriver::dumpShown(subview);
         } else if (subview == pageView || pageView->isDescendantOfView(subview.get())) {
             inFront = true;
         }
@@ -208,10 +207,9 @@ std::optional<std::string> dumpFrontPage() {
     std::string text;
     auto navigation = page->navigationController();
     if (navigation && !navigation->isNavigationBarHidden())
-        text = ViewTreeDumper::dumpShown(navigation->navigationBar());
-    text += ViewTreeDumper::dumpShown(page->view()) + dumpLaidOnActiveView(*page);
-    if (auto menu = UIMenuController::sharedMenuController().window())
-        text += ViewTreeDumper::dumpShown(menu);
+        text = AppDriver::dumpShown(navigation->navigationBar());
+    text += AppDriver::dumpShown(page->view()) + dumpLaidOnActiveView(*page);
+    if (auto menu = UIMenuController::sharedMenuController().window()) text += AppDriver::dumpShown(menu);
     return text;
 }
 

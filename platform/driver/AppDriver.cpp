@@ -149,6 +149,18 @@ std::string AppDriver::dumpViewTree() {
     return ViewTreeDumper::dumpApplication();
 }
 
+std::string AppDriver::dumpViewTree(const std::shared_ptr<UIView>& view) {
+    return ViewTreeDumper::dump(view);
+}
+
+std::string AppDriver::dumpShown(const std::shared_ptr<UIView>& view) {
+    return ViewTreeDumper::dumpShown(view);
+}
+
+bool AppDriver::isDumpLine(std::string_view line) {
+    return ViewTreeDumper::isTreeLine(line);
+}
+
 std::string AppDriver::dumpPasteboard() {
     return ViewTreeDumper::dumpPasteboard();
 }

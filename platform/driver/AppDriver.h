@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/coregraphics/CGGeometry.h"
@@ -219,6 +220,13 @@ public:
 
     // ViewTreeDumper's picture of every shown window.
     static std::string dumpViewTree();
+    // The same picture of one view and what it holds, shown or not.
+    static std::string dumpViewTree(const std::shared_ptr<UIView>& view);
+    // What a user reads of the view and what it holds, in the same lines (ViewTreeDumper's
+    // dumpShown): hidden, transparent and clipped views are left out.
+    static std::string dumpShown(const std::shared_ptr<UIView>& view);
+    // Whether a line of a program's output is a line of these dumps.
+    static bool isDumpLine(std::string_view line);
     // What the general pasteboard holds, a line for each item: its text, an image's size, or
     // empty.
     static std::string dumpPasteboard();

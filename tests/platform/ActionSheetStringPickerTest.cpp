@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/driver/GestureOutcome.h"
-#include "platform/driver/ViewTreeDumper.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UIView.h"
@@ -53,7 +53,7 @@ TEST_F(ActionSheetStringPickerTest, ShowsItsBarAndWheelOverTheDimmedPageAndEachW
     EXPECT_EQ(page->presentedViewController(), sheet);
     EXPECT_EQ(ActionSheetStringPicker::shownPicker(), sheet);
     EXPECT_EQ(sheet->title(), "Reason");
-    EXPECT_EQ(ViewTreeDumper::dumpShown(sheet->view()),
+    EXPECT_EQ(AppDriver::dumpShown(sheet->view()),
               "UIView #actionSheetPicker.dimming frame=(0,0,390,844)\n"
               "UIView #actionSheetPicker.sheet frame=(0,584,390,260)\n"
               "  UIButton \"Cancel\" frame=(0,0,80,44)\n"
@@ -83,7 +83,7 @@ TEST_F(ActionSheetStringPickerTest, ShowsItsBarAndWheelOverTheDimmedPageAndEachW
     calls.clear();
     sheet = show("", {"A", "B"}, -1);
     EXPECT_EQ(sheet->selectedIndex(), 0u) << "no preselection starts at the first row";
-    EXPECT_EQ(ViewTreeDumper::dumpShown(sheet->view()).find("UILabel \"\" "), std::string::npos);
+    EXPECT_EQ(AppDriver::dumpShown(sheet->view()).find("UILabel \"\" "), std::string::npos);
     EXPECT_TRUE(AppDriver::pick("B", "1")) << "an untitled sheet's wheel answers to one of its rows";
     EXPECT_TRUE(AppDriver::tap("Cancel"));
     AppDriver::settle();

@@ -1,4 +1,4 @@
-#include "platform/driver/ViewTreeDumper.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIModalTransitionAnimator.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/driver/ViewTreeDumper.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ChildProcess.h"
 #include "tests/support/TestTemporaryFolder.h"
 
@@ -22,7 +22,7 @@ std::vector<std::string> stops(const std::vector<std::string>& lines) {
         bool starts =
             line.rfind("UINavigationBar ", 0) == 0 || line.rfind("UIView #navigationMenu:header", 0) == 0;
         if (starts) dumps.emplace_back();
-        inDump = starts || (inDump && ViewTreeDumper::isTreeLine(line));
+        inDump = starts || (inDump && AppDriver::isDumpLine(line));
         if (inDump) dumps.back() += line + "\n";
     }
     return dumps;

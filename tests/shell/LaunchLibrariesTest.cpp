@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/driver/ViewTreeDumper.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/ChildProcess.h"
 #include "platform/foundation/FileSystem.h"
 #include "tests/support/TestTemporaryFolder.h"
@@ -62,7 +62,7 @@ Launch launchExample() {
                                           "--exit-when-idle"};
     ChildProcess::Options options;
     options.onLine = [&](const std::string& line, pid_t child) {
-        if (launch.printedTree || !ViewTreeDumper::isTreeLine(line)) return true;
+        if (launch.printedTree || !AppDriver::isDumpLine(line)) return true;
         launch.printedTree = true;
         launch.maps = mapsOf(std::to_string(child));
         return false;  // read: the child is ended

@@ -27,7 +27,6 @@
 #include "app/uikit/UIShadowView.h"
 #include "app/uikit/UITextViewEnhanced.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
@@ -540,7 +539,7 @@ TEST_F(ReportPageTest, AScriptBuildsTheWholeReportPageAndHearsItsTaps) {
         op('showScrollButton', {});
         op('setLinkClickedCallback', {linkClickedCallback: '_function#0'}, [hear('')]);)");
     settle();
-    std::string page = ViewTreeDumper::dump(screen->view());
+    std::string page = AppDriver::dumpViewTree(screen->view());
 
     auto submit = panel()->rightButton();
     ASSERT_EQ(submit->titleForState(UIControlStateNormal), "Submit Report");

@@ -6,7 +6,6 @@
 
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/GestureOutcome.h"
-#include "platform/driver/ViewTreeDumper.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -236,7 +235,7 @@ TEST_F(TextInputTest, AMenuItemGoesToTheFirstResponderThatCanPerformIt) {
     // Only what the field can perform, as a button centred over it, in front of every window.
     ASSERT_NE(menu.window(), nullptr);
     EXPECT_EQ(UIApplication::sharedApplication().windows().back(), menu.window());
-    EXPECT_EQ(ViewTreeDumper::dumpShown(menu.window()), "UIButton \"All\" frame=(0,0,47,36)\n");
+    EXPECT_EQ(AppDriver::dumpShown(menu.window()), "UIButton \"All\" frame=(0,0,47,36)\n");
     EXPECT_EQ(menu.window()->frame(), CGRect(86.5, 56, 47, 36));
     EXPECT_EQ(AppDriver::findView("All")->window(), menu.window());
     EXPECT_TRUE(AppDriver::tapMenuItem("All"));
@@ -251,7 +250,7 @@ TEST_F(TextInputTest, AMenuItemGoesToTheFirstResponderThatCanPerformIt) {
     menu.setMenuItems({UIMenuItem{"All", "selectAll:"}, UIMenuItem{"Copy", "copy:"}});
     menu.setMenuVisible(true, true);
     ASSERT_NE(menu.window(), nullptr);
-    EXPECT_EQ(ViewTreeDumper::dumpShown(menu.window()), "UIButton \"Copy\" frame=(0,0,54,36)\n");
+    EXPECT_EQ(AppDriver::dumpShown(menu.window()), "UIButton \"Copy\" frame=(0,0,54,36)\n");
     EXPECT_EQ(menu.window()->frame(), CGRect(83, 98, 54, 36));
     // A touch beside it hides it.
     ASSERT_TRUE(AppDriver::tapView(field));

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/driver/ViewTreeDumper.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/engines/imaging/ImageBitmap.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
@@ -85,7 +85,7 @@ TEST_F(ViewTreeDumpTest, ASmallTreeDumpsAsGoldenText) {
         "    UINavigationBar \"Receipts\" frame=(0,47,390,44)\n"
         "      UIBarButtonItem #add \"Add\" right\n";
     EXPECT_EQ(AppDriver::dumpViewTree(), golden);
-    EXPECT_EQ(ViewTreeDumper::dump(window), golden);
+    EXPECT_EQ(AppDriver::dumpViewTree(window), golden);
 
     // A pushed page shows a back button titled after the page below.
     auto detail = std::make_shared<UIViewController>();
@@ -152,13 +152,13 @@ TEST_F(ViewTreeDumpTest, TheShownDumpKeepsWhatAUserReads) {
     scrolled->addSubview(label("Here", CGRect(10, 510, 100, 20)));
     card->addSubview(scrolled);
 
-    EXPECT_EQ(ViewTreeDumper::dumpShown(page),
+    EXPECT_EQ(AppDriver::dumpShown(page),
               "UIView #page frame=(0,0,390,844)\n"
               "  UITableViewCell \"Cafe\" frame=(0,0,390,60)\n"
               "    UILabel \"Cafe\" frame=(10,10,100,20)\n"
               "  UILabel \"Title\" frame=(10,10,100,20)\n"
               "  UILabel \"Here\" frame=(10,510,100,20)\n");
-    EXPECT_EQ(ViewTreeDumper::dumpShown(nullptr), "");
+    EXPECT_EQ(AppDriver::dumpShown(nullptr), "");
 }
 // A wheel lists each of its rows, what it reads and which is selected, in both dumps; one with no
 // rows shows nothing to read.
@@ -177,7 +177,7 @@ TEST_F(ViewTreeDumpTest, AWheelListsItsRowsAndMarksTheSelectedOne) {
         page->addSubview(picker);
         y += 216;
     }
-    EXPECT_EQ(ViewTreeDumper::dumpShown(page),
+    EXPECT_EQ(AppDriver::dumpShown(page),
               "UIPickerView frame=(0,0,390,216)\n"
               "  UILabel \"1st\"\n"
               "  UILabel \"15th\" selected\n"
@@ -185,7 +185,7 @@ TEST_F(ViewTreeDumpTest, AWheelListsItsRowsAndMarksTheSelectedOne) {
               "UIPickerView frame=(0,216,390,216)\n"
               "  UIView \"Meals\"\n"
               "  UIView \"Hotel\" selected\n");
-    EXPECT_EQ(ViewTreeDumper::dump(page),
+    EXPECT_EQ(AppDriver::dumpViewTree(page),
               "UIView frame=(0,0,390,844)\n"
               "  UIPickerView frame=(0,0,390,216)\n"
               "    UILabel \"1st\"\n"
@@ -229,13 +229,13 @@ TEST_F(ViewTreeDumpTest, ALabelShowsWhereItDiffersFromTheText) {
         {plain, "UILabel \"Cafe\" frame=(0,0,100,20)"},
     };
     for (const auto& c : cases) {
-        std::string dump = ViewTreeDumper::dump(c.view);
+        std::string dump = AppDriver::dumpViewTree(c.view);
         EXPECT_EQ(dump.substr(0, dump.find('\n')), c.line);
     }
     // A view with a name and nothing else to read is in the page's dump.
     auto page = std::make_shared<UIView>(CGRect(0, 0, 390, 844));
     page->addSubview(close);
-    EXPECT_EQ(ViewTreeDumper::dumpShown(page), "UIView \"Close\" frame=(0,0,20,20)\n");
+    EXPECT_EQ(AppDriver::dumpShown(page), "UIView \"Close\" frame=(0,0,20,20)\n");
 
     // A bar's button shows by the label code gave it, after its title when it has one.
     auto controller = std::make_shared<UIViewController>();
@@ -279,7 +279,7 @@ TEST_F(ViewTreeDumpTest, FramesShowTwoDecimalsAtMostWithoutTrailingZerosOrANegat
     };
     for (const Case& c : cases) {
         auto view = std::make_shared<UIView>(CGRect(c.value, 0, 1, 1));
-        EXPECT_EQ(ViewTreeDumper::dump(view), "UIView frame=(" + std::string(c.shown) + ",0,1,1)\n")
+        EXPECT_EQ(AppDriver::dumpViewTree(view), "UIView frame=(" + std::string(c.shown) + ",0,1,1)\n")
             << c.value;
     }
 }
@@ -319,7 +319,7 @@ TEST_F(ViewTreeDumpTest, ControlCharactersAreWrittenAsEscapesAndWhatFollowsThemS
         page->view()->addSubview(later);
         const std::string shownLine = "UILabel #id" + escape + " \"a" + escape + "b\" frame=(0,0,100,20)\n";
         const std::string laterLine = "UILabel \"later\" frame=(0,20,100,20)\n";
-        EXPECT_EQ(ViewTreeDumper::dumpShown(page->view()), shownLine + laterLine);
+        EXPECT_EQ(AppDriver::dumpShown(page->view()), shownLine + laterLine);
         EXPECT_EQ(AppDriver::dumpViewTree(),
                   "UIWindow frame=(0,0,390,844)\n  UIView frame=(0,0,390,844)\n    " + shownLine + "    " +
                       laterLine);
@@ -346,5 +346,5 @@ TEST(ViewTreeLineTest, TellsTheDumpsLinesFromTheLogsAndTheDriversMessages) {
         {"", false},
         {"   ", false},
     };
-    for (const auto& [line, tree] : cases) EXPECT_EQ(ViewTreeDumper::isTreeLine(line), tree) << line;
+    for (const auto& [line, tree] : cases) EXPECT_EQ(AppDriver::isDumpLine(line), tree) << line;
 }
