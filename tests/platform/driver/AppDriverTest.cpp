@@ -45,7 +45,7 @@ public:
 };
 TALLYVANE_REGISTER_CLASS(RecordingAppDelegate);
 
-class ApplicationDriverTest : public ViewLayerTest {
+class AppDriverTest : public ViewLayerTest {
 protected:
     void SetUp() override {
         ViewLayerTest::SetUp();
@@ -71,7 +71,7 @@ protected:
     std::vector<NSNotification> notifications;
 };
 
-TEST_F(ApplicationDriverTest, StateChangesTellTheDelegateThenPostTheirNotifications) {
+TEST_F(AppDriverTest, StateChangesTellTheDelegateThenPostTheirNotifications) {
     ASSERT_TRUE(AppDriver::launch("RecordingAppDelegate"));
     EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Active);
     AppDriver::enterBackground();
@@ -91,13 +91,13 @@ TEST_F(ApplicationDriverTest, StateChangesTellTheDelegateThenPostTheirNotificati
     EXPECT_EQ(RecordingAppDelegate::journal().back(), "shortcut com.example.StopGPS");
 }
 
-TEST_F(ApplicationDriverTest, AnUnknownDelegateClassIsLoggedAndNotLaunched) {
+TEST_F(AppDriverTest, AnUnknownDelegateClassIsLoggedAndNotLaunched) {
     EXPECT_FALSE(AppDriver::launch("NoSuchAppDelegate"));
     EXPECT_TRUE(systemLogged("NoSuchAppDelegate"));
     EXPECT_TRUE(RecordingAppDelegate::journal().empty());
 }
 
-TEST_F(ApplicationDriverTest, TheKeyboardPostsItsFramesAndFinishesAfterItsAnimation) {
+TEST_F(AppDriverTest, TheKeyboardPostsItsFramesAndFinishesAfterItsAnimation) {
     AppDriver::showKeyboard();
     ASSERT_EQ(notifications.size(), 1u);
     EXPECT_EQ(notifications[0].name, UIKeyboardWillShowNotification);
@@ -126,7 +126,7 @@ TEST_F(ApplicationDriverTest, TheKeyboardPostsItsFramesAndFinishesAfterItsAnimat
     EXPECT_FALSE(AppDriver::isKeyboardShown());
 }
 
-TEST_F(ApplicationDriverTest, TheKeyboardsWindowFollowsTheAppsWindowsWhileItShows) {
+TEST_F(AppDriverTest, TheKeyboardsWindowFollowsTheAppsWindowsWhileItShows) {
     auto appWindow = std::make_shared<UIWindow>();
     appWindow->makeKeyAndVisible();
     // The host view is named by the system version, as apps search for it.
@@ -154,7 +154,7 @@ TEST_F(ApplicationDriverTest, TheKeyboardsWindowFollowsTheAppsWindowsWhileItShow
     EXPECT_FALSE(UIDevice::currentDevice().systemVersion().empty());
 }
 
-TEST_F(ApplicationDriverTest, TheLocalesDecimalSeparatorComesFromItsData) {
+TEST_F(AppDriverTest, TheLocalesDecimalSeparatorComesFromItsData) {
     EXPECT_EQ(NSLocale("en_US").decimalSeparator(), ".");
     EXPECT_EQ(NSLocale("de_DE").decimalSeparator(), ",");
     EXPECT_EQ(NSLocale("fr_FR").decimalSeparator(), ",");
@@ -176,7 +176,7 @@ public:
     bool allowBegin = true;
 };
 
-TEST_F(ApplicationDriverTest, FirstResponderMovesBetweenFieldsInsideAWindowOnly) {
+TEST_F(AppDriverTest, FirstResponderMovesBetweenFieldsInsideAWindowOnly) {
     auto root = std::make_shared<UIViewController>();
     auto window = showWindow(root);
     auto first = std::make_shared<UITextField>(CGRect(0, 0, 100, 30));
@@ -232,7 +232,7 @@ public:
     int ended = 0;
 };
 
-TEST_F(ApplicationDriverTest, ScrollRectToVisibleScrollsAsLittleAsNeededWithinTheContent) {
+TEST_F(AppDriverTest, ScrollRectToVisibleScrollsAsLittleAsNeededWithinTheContent) {
     auto scroll = std::make_shared<UIScrollView>(CGRect(0, 0, 390, 500));
     auto journal = std::make_shared<ScrollJournal>();
     scroll->setDelegate(journal);
@@ -265,7 +265,7 @@ public:
     std::vector<UIUserInterfaceSizeClass> previousClasses;
 };
 
-TEST_F(ApplicationDriverTest, SizeClassChangesReachTheControllersOnScreen) {
+TEST_F(AppDriverTest, SizeClassChangesReachTheControllersOnScreen) {
     auto root = std::make_shared<TraitJournal>();
     auto child = std::make_shared<TraitJournal>();
     root->addChildViewController(child);
@@ -280,7 +280,7 @@ TEST_F(ApplicationDriverTest, SizeClassChangesReachTheControllersOnScreen) {
     EXPECT_EQ(root->previousClasses.size(), 1u);
 }
 
-TEST_F(ApplicationDriverTest, TheSafeAreaFollowsTheScreen) {
+TEST_F(AppDriverTest, TheSafeAreaFollowsTheScreen) {
     auto root = std::make_shared<UIViewController>();
     auto window = showWindow(root);
     EXPECT_EQ(root->view()->safeAreaInsets(), (UIEdgeInsets{47, 0, 34, 0}));
@@ -294,7 +294,7 @@ TEST_F(ApplicationDriverTest, TheSafeAreaFollowsTheScreen) {
     EXPECT_EQ(inner->safeAreaInsets(), (UIEdgeInsets{40, 0, 0, 0}));
 }
 
-TEST_F(ApplicationDriverTest, EveryNewOrientationIsPostedAlsoWhenTheScreenKeepsItsShape) {
+TEST_F(AppDriverTest, EveryNewOrientationIsPostedAlsoWhenTheScreenKeepsItsShape) {
     std::vector<UIDeviceOrientation> posted;
     auto token = NSNotificationCenter::defaultCenter().addObserverForName(
         UIDeviceOrientationDidChangeNotification,
