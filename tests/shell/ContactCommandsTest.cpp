@@ -7,19 +7,15 @@
 #include "platform/contacts/CNContactStore.h"
 #include "platform/contactsui/CNContactPickerViewController.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationBar.h"
-#include "tests/shell/LaunchedApp.h"
 #include "tests/shell/ShellAppFixture.h"
-#include "tests/support/ScriptFixture.h"
 
-class ContactCommandsTest : public ScriptFixture {
+class ContactCommandsTest : public ShellAppFixture {
 protected:
     void SetUp() override {
-        ScriptFixture::SetUp();
+        ShellAppFixture::SetUp();
         CNContactStore::reset();
-        AppDriver::reset();
         address = AppConfiguration::receiptsForwardingAddress();
     }
     void TearDown() override {
@@ -28,7 +24,7 @@ protected:
         CNContactStore::reset();
         UINavigationBar::appearance().barTintColor = nullptr;
         UINavigationBar::appearance().translucent.reset();
-        ScriptFixture::TearDown();
+        ShellAppFixture::TearDown();
     }
     std::string call(const std::string& arguments) {
         return evalString("String(davoCall(" + arguments + "))");
@@ -43,9 +39,6 @@ protected:
         auto tint = UINavigationBar::appearance().barTintColor;
         return tint && tint->isEqual(*color);
     }
-    // Lets presentations and dismissals finish.
-    static void settle() { RunLoop::main().advance(1); }
-
     std::string address;
 };
 
@@ -107,7 +100,7 @@ TEST_F(ContactCommandsTest, StoreFailuresAnswerFalse) {
 }
 
 TEST_F(ContactCommandsTest, ThePickerHandsTheChosenAddressToTheLatestCallback) {
-    auto root = LaunchedApp::launchAppDelegate();
+    auto root = launchApp();
     ASSERT_TRUE(root);
     auto single = person("Ann", {"ann@example.com"});
     auto twice = person("Bo", {"bo@home.example", "bo@work.example"});
@@ -159,7 +152,7 @@ TEST_F(ContactCommandsTest, CancellingOrFailingToPresentRestoresTheBarTint) {
     EXPECT_EQ(call("'davoChooseContact', choose"), "true");
     EXPECT_TRUE(barTintIs(UIColorTallyvane::brandDarkGreen()));
 
-    auto root = LaunchedApp::launchAppDelegate();
+    auto root = launchApp();
     ASSERT_TRUE(root);
     eval("var chosen = []; function choose(a) { chosen.push(a); }");
     EXPECT_EQ(call("'davoChooseContact', choose"), "true");
@@ -175,14 +168,14 @@ TEST_F(ContactCommandsTest, CancellingOrFailingToPresentRestoresTheBarTint) {
 }
 // A person reads the picker's contacts, opens a card and taps an address; Cancel chooses nothing.
 TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) {
-    auto root = LaunchedApp::launchAppDelegate();
+    auto root = launchApp();
     ASSERT_TRUE(root);
     person("Ann", {"ann@example.com"});
     person("Bo", {"bo@home.example", "bo@work.example"});
     person("Cy", {});
     eval("var chosen = []; function choose(a) { chosen.push(a); }");
     ASSERT_EQ(call("'davoChooseContact', choose"), "true");
-    auto dumps = ShellAppFixture::play("dump page\ntap Cy\ntap Bo\ndump page\ntap bo@work.example\n");
+    auto dumps = play("dump page\ntap Cy\ntap Bo\ndump page\ntap bo@work.example\n");
     ASSERT_EQ(dumps.size(), 2u);
     for (const char* line : {"UILabel \"Contacts\"", "UIButton \"Cancel\"", "UIButton \"Ann\"",
                              "UIButton \"Bo\"", "UIButton \"Cy\" frame=(0,88,390,44) disabled"})
@@ -194,7 +187,7 @@ TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) 
     EXPECT_EQ(evalString("chosen.join('|')"), "bo@work.example");
 
     ASSERT_EQ(call("'davoChooseContact', choose"), "true");
-    dumps = ShellAppFixture::play("dump page\ntap Cancel\n");
+    dumps = play("dump page\ntap Cancel\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton \"Ann\""), std::string::npos) << dumps[0];
@@ -205,13 +198,13 @@ TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) 
 // The open card's "Contacts" goes back to the list, where another contact can be picked or the
 // picker cancelled.
 TEST_F(ContactCommandsTest, TheCardsWayBackReturnsToTheListWherePickingAndCancelStillWork) {
-    auto root = LaunchedApp::launchAppDelegate();
+    auto root = launchApp();
     ASSERT_TRUE(root);
     person("Ann", {"ann@example.com"});
     person("Bo", {"bo@home.example", "bo@work.example"});
     eval("var chosen = []; function choose() { chosen.push(JSON.stringify([].slice.call(arguments))); }");
     ASSERT_EQ(call("'davoChooseContact', choose"), "true");
-    auto dumps = ShellAppFixture::play("dump page\ntap Bo\ndump page\ntap Contacts\ndump page\ntap Ann\n");
+    auto dumps = play("dump page\ntap Bo\ndump page\ntap Contacts\ndump page\ntap Ann\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0].find("UIButton \"Contacts\""), std::string::npos) << dumps[0];
     for (const char* line : {"UIButton \"Contacts\" frame=(8,47,100,44)", "UIButton \"Cancel\"",
@@ -224,7 +217,7 @@ TEST_F(ContactCommandsTest, TheCardsWayBackReturnsToTheListWherePickingAndCancel
     EXPECT_EQ(root->presentedViewController(), nullptr);
 
     ASSERT_EQ(call("'davoChooseContact', choose"), "true");
-    dumps = ShellAppFixture::play("tap Bo\ntap Contacts\ndump page\ntap Cancel\n");
+    dumps = play("tap Bo\ntap Contacts\ndump page\ntap Cancel\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton \"Ann\""), std::string::npos) << dumps[0];

@@ -22,23 +22,14 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewController.h"
-#include "tests/shell/LaunchedApp.h"
-#include "tests/support/ScriptFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
-class DeviceCommandsTest : public ScriptFixture {
+class DeviceCommandsTest : public ShellAppFixture {
 protected:
-    void SetUp() override {
-        ScriptFixture::SetUp();
-        AppDriver::reset();
-    }
     void TearDown() override {
-        RunLoop::main().runUntilIdle();
-        AppDriver::reset();
-        UIScreen::mainScreen().reset();
-        UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
         SystemControl::setStringValueForName("hw.machine", std::nullopt);
         TextLayout::setDefaultBackend(TextLayout::Backend::MetricModel);
-        ScriptFixture::TearDown();
+        ShellAppFixture::TearDown();
     }
     std::string call(const std::string& arguments) {
         return evalString("String(davoCall(" + arguments + "))");
@@ -46,7 +37,7 @@ protected:
 };
 
 TEST_F(DeviceCommandsTest, TheSizeClassIsTheRootPagesAndOnlyHorizontalIsAnswered) {
-    ASSERT_TRUE(LaunchedApp::launchAppDelegate());
+    ASSERT_TRUE(launchApp());
     EXPECT_EQ(call("'davoGetSizeClass', 'HORIZONTAL'"), "compact");
     AppDriver::setHorizontalSizeClass(UIUserInterfaceSizeClass::Regular);
     EXPECT_EQ(call("'davoGetSizeClass', 'horizontal'"), "regular");
@@ -140,7 +131,7 @@ TEST_F(DeviceCommandsTest, SettingsAndOtherAppsOpenOnlyWhenTheSystemCanOpenThem)
 }
 
 TEST_F(DeviceCommandsTest, OneShotActionsReachThePlatform) {
-    auto root = LaunchedApp::launchAppDelegate();
+    auto root = launchApp();
     ASSERT_TRUE(root);
 
     // The keyboard focus is given up.

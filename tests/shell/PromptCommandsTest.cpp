@@ -9,9 +9,12 @@
 #include "platform/components/alerts/AlertController.h"
 #include "platform/components/banners/MessageBannerPresenter.h"
 #include "platform/components/banners/MessageView.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImageView.h"
@@ -19,7 +22,6 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIWindow.h"
-#include "tests/shell/LaunchedAppFixture.h"
 #include "tests/shell/ShellAppFixture.h"
 
 namespace {
@@ -50,8 +52,13 @@ std::shared_ptr<UITextView> textViewIn(const UIView& view) {
 }
 }  // namespace
 
-class PromptCommandsTest : public LaunchedAppFixture {
+class PromptCommandsTest : public ShellAppFixture {
 protected:
+    void SetUp() override {
+        ShellAppFixture::SetUp();
+        launchApp();
+        recordCalls();
+    }
     std::string prompt(const std::string& arguments) {
         return evalString("davoCall('davoShowPrompt', " + arguments + ")");
     }
@@ -70,7 +77,7 @@ TEST_F(PromptCommandsTest, AYesNoQuestionCallsBackOnYesOnlyAfterTheAlertHasGone)
     EXPECT_EQ(titles(*alert), (std::vector<std::string>{"No", "Yes"}));
     EXPECT_EQ(alert->actions()[0]->style(), UIAlertActionStyle::Cancel);
     EXPECT_EQ(alert->actions()[1]->style(), UIAlertActionStyle::Default);
-    auto dumps = ShellAppFixture::play("dump page\n");
+    auto dumps = play("dump page\n");
     ASSERT_EQ(dumps.size(), 1u);
     for (const char* shown :
          {"UILabel \"Delete\"", "UILabel \"Delete this report?\"", "UIButton \"No\"", "UIButton \"Yes\""})
@@ -78,15 +85,15 @@ TEST_F(PromptCommandsTest, AYesNoQuestionCallsBackOnYesOnlyAfterTheAlertHasGone)
 
     ASSERT_TRUE(AppDriver::tap("No"));
     settle();
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
     EXPECT_EQ(front<UIAlertController>(), nullptr);
 
     prompt("'Delete', 'Delete this report?', record, null, null, null");
     settle();
     ASSERT_TRUE(AppDriver::tap("Yes"));
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
     settle();
-    EXPECT_EQ(calls(), "[[]]");
+    EXPECT_EQ(recordedCalls(), "[[]]");
 }
 
 TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
@@ -120,7 +127,7 @@ TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
             EXPECT_EQ(alert->actions()[i]->style(), c.styles[i]);
         ASSERT_TRUE(AppDriver::tap(c.tap));
         settle();
-        EXPECT_EQ(calls(), c.reported);
+        EXPECT_EQ(recordedCalls(), c.reported);
     }
 
     // Exactly six elements pass the check; the button types are then missing.
@@ -151,7 +158,7 @@ TEST_F(PromptCommandsTest, PromptsThatCanAlwaysBeClosedWithOk) {
         settle();
         EXPECT_EQ(front<UIAlertController>(), nullptr);
     }
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
 }
 
 TEST_F(PromptCommandsTest, APasswordPromptReportsTheTypedTextOnOkAndNothingOnCancel) {
@@ -181,7 +188,7 @@ TEST_F(PromptCommandsTest, APasswordPromptReportsTheTypedTextOnOkAndNothingOnCan
     front<AlertController>()->textFields()[0]->setText("typed");
     ASSERT_TRUE(AppDriver::tap("Not now"));
     settle();
-    EXPECT_EQ(calls(), R"([[1,"s3cret"],[0,""]])");
+    EXPECT_EQ(recordedCalls(), R"([[1,"s3cret"],[0,""]])");
 }
 
 // A person reads the prompt, types and taps a button by its title: the first button reports 0 and
@@ -221,8 +228,8 @@ TEST_F(PromptCommandsTest, APlayedTextPromptReportsWhatTheInputHoldsForEveryButt
         SystemLog::clear();
         eval("calls = [];");
         prompt("'Sign in', 'Your details', record, '" + c.options + "', " + c.buttons + ", null");
-        auto dumps = ShellAppFixture::play("dump page\n" + c.events + "dump page\n");
-        EXPECT_EQ(calls(), c.reported);
+        auto dumps = play("dump page\n" + c.events + "dump page\n");
+        EXPECT_EQ(recordedCalls(), c.reported);
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_NE(dumps[0].find("UILabel \"Your details\""), std::string::npos) << dumps[0];
         EXPECT_EQ(dumps[1].find("Your details"), std::string::npos) << dumps[1];
@@ -245,29 +252,29 @@ TEST_F(PromptCommandsTest, APlayedPromptIsCentredInTheWindowAndAboveTheKeyboard)
     };
     prompt(R"('Sign in', 'Your password', record, '{"type":"type_password","placeholderText":"Password"}', )"
            "null, null");
-    auto dumps = ShellAppFixture::play("dump\ntap Password\ntype abc\n");
+    auto dumps = play("dump\ntap Password\ntype abc\n");
     ASSERT_EQ(dumps.size(), 1u);
     // 74 points of title, message and field over two buttons of 44.
     EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,341,270,162)") << dumps[0];
 
     AppDriver::showKeyboard();  // 336 points high
-    dumps = ShellAppFixture::play("dump\n");
+    dumps = play("dump\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,173,270,162)") << dumps[0];
     AppDriver::hideKeyboard();
-    dumps = ShellAppFixture::play("dump\ntap Ok\n");
+    dumps = play("dump\ntap Ok\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,341,270,162)") << dumps[0];
-    EXPECT_EQ(calls(), R"([[1,"abc"]])");
+    EXPECT_EQ(recordedCalls(), R"([[1,"abc"]])");
 
     // The system's alerts take the same place, at their own height.
     prompt("'Delete', 'Delete this report?', record, null, null, null");
-    dumps = ShellAppFixture::play("dump\ntap Yes\n");
+    dumps = play("dump\ntap Yes\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,356,270,132)") << dumps[0];
-    EXPECT_EQ(calls(), R"([[1,"abc"],[]])");
+    EXPECT_EQ(recordedCalls(), R"([[1,"abc"],[]])");
 }
 
 TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
@@ -287,7 +294,7 @@ TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
     textView->setText("second thoughts");
     ASSERT_TRUE(AppDriver::tap("Ok"));
     settle();
-    EXPECT_EQ(calls(), R"([[1,"second thoughts"]])");
+    EXPECT_EQ(recordedCalls(), R"([[1,"second thoughts"]])");
 }
 
 TEST_F(PromptCommandsTest, TheSignInPagePresentedOverTheRootPresentsTheAlert) {
@@ -308,8 +315,19 @@ TEST_F(PromptCommandsTest, WithoutAnActivePageTheAlertIsDropped) {
     EXPECT_TRUE(logged("Can't present an alert from a nil view controller"));
 }
 
-class GrowlCommandsTest : public LaunchedAppFixture {
+class GrowlCommandsTest : public ShellAppFixture {
 protected:
+    void SetUp() override {
+        ShellAppFixture::SetUp();
+        banners().reset();
+        launchApp();
+    }
+    void TearDown() override {
+        RunLoop::main().runUntilIdle();
+        banners().reset();
+        DAVO::instance().setIsReadyToDisplayWhispers(false);
+        ShellAppFixture::TearDown();
+    }
     std::string growl(const std::string& message, int milliseconds) {
         return evalString("davoCall('davoShowGrowl', '" + message + "', " + std::to_string(milliseconds) +
                           ")");

@@ -4,15 +4,16 @@
 #include <variant>
 
 #include "app/runtime/DAVO.h"
+#include "platform/driver/AppDriver.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/UIActivityViewController.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIView.h"
-#include "tests/shell/LaunchedAppFixture.h"
 #include "tests/shell/ShellAppFixture.h"
 
 namespace {
@@ -27,10 +28,12 @@ std::vector<std::string> refusedEvents() {
 }
 }  // namespace
 
-class ShareCommandTest : public LaunchedAppFixture {
+class ShareCommandTest : public ShellAppFixture {
 protected:
     void SetUp() override {
-        LaunchedAppFixture::SetUp();
+        ShellAppFixture::SetUp();
+        launchApp();
+        recordCalls();
         UIPasteboard::generalPasteboard().reset();
     }
     std::string share(const std::string& description) {
@@ -55,7 +58,7 @@ TEST_F(ShareCommandTest, TheSheetSharesTheMessageAndLinkAndReportsACompletedShar
 
     ASSERT_TRUE(AppDriver::tap("Cancel"));
     settle();
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
     EXPECT_EQ(front<UIActivityViewController>(), nullptr);
 
     share("{shareMessage: 'Again', shareLink: 'https://example.com/'}");
@@ -66,19 +69,19 @@ TEST_F(ShareCommandTest, TheSheetSharesTheMessageAndLinkAndReportsACompletedShar
 // A person reads the sheet's choices, copies, and the share is complete; Cancel reports nothing.
 TEST_F(ShareCommandTest, CopyOnTheSheetCompletesTheShareAndCancelReportsNothing) {
     share("{shareMessage: 'My report', shareLink: 'https://example.com/r/42'}");
-    auto dumps = ShellAppFixture::play("dump page\ntap Cancel\n");
+    auto dumps = play("dump page\ntap Cancel\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton \"Cancel\""), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("UIButton \"Copy\""), std::string::npos) << dumps[0];
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
     EXPECT_EQ(front<UIActivityViewController>(), nullptr);
     EXPECT_EQ(AppDriver::dumpPasteboard(), "UIPasteboard empty\n");
 
     share("{shareMessage: 'My report', shareLink: 'https://example.com/r/42'}");
-    dumps = ShellAppFixture::play("tap Copy\ndump pasteboard\n");
+    dumps = play("tap Copy\ndump pasteboard\n");
     settle();
-    EXPECT_EQ(calls(), R"([["shared"]])");  // no arguments
+    EXPECT_EQ(recordedCalls(), R"([["shared"]])");  // no arguments
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0], "UIPasteboard \"My report\"\nUIPasteboard \"https://example.com/r/42\"\n");
     EXPECT_EQ(front<UIActivityViewController>(), nullptr);
@@ -134,13 +137,15 @@ TEST_F(ShareCommandTest, OnATabletTheSheetIsAPopoverOverTheActivePage) {
     AppDriver::reset();
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Pad);
     EXPECT_EQ(share("{shareMessage: 'Tablet', shareLink: 'https://example.com/'}"), "true");
-    EXPECT_EQ(calls(), R"([["failed"]])");
+    EXPECT_EQ(recordedCalls(), R"([["failed"]])");
 }
 
-class BrowserCommandTest : public LaunchedAppFixture {
+class BrowserCommandTest : public ShellAppFixture {
 protected:
     void SetUp() override {
-        LaunchedAppFixture::SetUp();
+        ShellAppFixture::SetUp();
+        launchApp();
+        recordCalls();
         eval("function done(url) { record('done', url); } function closed() { record('closed'); }");
     }
     std::string open(const std::string& url, const std::string& callbacks = "done, closed") {
@@ -156,13 +161,13 @@ TEST_F(BrowserCommandTest, ClosingTheBrowserRunsTheFailureCallback) {
     EXPECT_EQ(browser->URL()->absoluteString(), "https://example.com/help");
     EXPECT_EQ(DAVO::instance().safariViewController(), browser);
 
-    auto dumps = ShellAppFixture::play("dump page\ntap Done\n");
+    auto dumps = play("dump page\ntap Done\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
               "UIButton \"Done\" frame=(8,47,60,44)\n"
               "UILabel \"https://example.com/help\" frame=(76,47,238,44)\n");
     EXPECT_EQ(refusedEvents(), std::vector<std::string>{});
-    EXPECT_EQ(calls(), R"([["closed"]])");  // no arguments
+    EXPECT_EQ(recordedCalls(), R"([["closed"]])");  // no arguments
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);
     EXPECT_EQ(DAVO::instance().safariViewController(), nullptr);
 }
@@ -173,7 +178,7 @@ TEST_F(BrowserCommandTest, ARedirectIntoTheAppRunsTheCompletionWithTheURL) {
     ASSERT_NE(front<SFSafariViewController>(), nullptr);
     EXPECT_TRUE(AppDriver::openURL(NSURL::URLWithString("tallyvane://connected?code=7")));
     settle();
-    EXPECT_EQ(calls(), R"([["done","tallyvane://connected?code=7"]])");
+    EXPECT_EQ(recordedCalls(), R"([["done","tallyvane://connected?code=7"]])");
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);
 }
 
@@ -188,14 +193,14 @@ TEST_F(BrowserCommandTest, ASecondPageWaitsForTheFirstBrowserToClose) {
 
     ASSERT_TRUE(AppDriver::tap("Done"));
     settle();
-    EXPECT_EQ(calls(), R"([["closed"]])");  // the first visit ends with its own callbacks
+    EXPECT_EQ(recordedCalls(), R"([["closed"]])");  // the first visit ends with its own callbacks
     auto second = front<SFSafariViewController>();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->URL()->absoluteString(), "https://example.com/second");
 
     ASSERT_TRUE(AppDriver::tap("Done"));
     settle();
-    EXPECT_EQ(calls(), R"([["closed"],["closed2"]])");
+    EXPECT_EQ(recordedCalls(), R"([["closed"],["closed2"]])");
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);  // one wait opens one browser
 }
 
@@ -212,5 +217,5 @@ TEST_F(BrowserCommandTest, WithoutBothCallbacksOrForAnotherSchemeTheURLOpensTheD
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);
     EXPECT_EQ(UIApplication::sharedApplication().openedURLs(),
               (std::vector<std::string>{"https://example.com/terms", "mailto:help@example.com"}));
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
 }

@@ -28,10 +28,11 @@ void ShellAppFixture::TearDown() {
     ScriptFixture::TearDown();
 }
 
-void ShellAppFixture::launchApp(bool keepBootSplash) {
+std::shared_ptr<TallyvaneRootViewController> ShellAppFixture::launchApp(bool keepBootSplash) {
     AppDriver::launch(TallyvaneMain::prepare());
     RunLoop::main().runUntilIdle();
     if (!keepBootSplash) RCTBootSplash::hide(false);  // as the scripts do after their first page
+    return root();
 }
 
 std::shared_ptr<TallyvaneAppDelegate> ShellAppFixture::delegate() const {
@@ -41,6 +42,25 @@ std::shared_ptr<TallyvaneAppDelegate> ShellAppFixture::delegate() const {
 std::shared_ptr<TallyvaneRootViewController> ShellAppFixture::root() const {
     auto app = delegate();
     return app ? app->rootViewController() : nullptr;
+}
+
+std::shared_ptr<UIViewController> ShellAppFixture::frontController() const {
+    std::shared_ptr<UIViewController> front = root();
+    while (front && front->presentedViewController() && front->presentedViewController() != front)
+        front = front->presentedViewController();
+    return front;
+}
+
+void ShellAppFixture::settle(double seconds) {
+    RunLoop::main().advance(seconds);
+}
+
+void ShellAppFixture::recordCalls() {
+    eval("var calls = []; function record() { calls.push(Array.prototype.slice.call(arguments)); }");
+}
+
+std::string ShellAppFixture::recordedCalls() {
+    return evalString("JSON.stringify(calls)");
 }
 
 std::shared_ptr<std::vector<NSNotification>> ShellAppFixture::observe(const std::string& name) {

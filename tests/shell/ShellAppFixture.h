@@ -7,6 +7,7 @@
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/shell/TallyvaneAppDelegate.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/uikit/UIViewController.h"
 #include "tests/support/ScriptFixture.h"
 
 // The app launched the way a device launches it: the program entry's steps, then the driver's
@@ -22,10 +23,26 @@ protected:
     void TearDown() override;
 
     // Program entry, launch and becoming active; then the run loop settles and, unless kept,
-    // the launch splash is hidden as the scripts hide it after their first page.
-    void launchApp(bool keepBootSplash = false);
+    // the launch splash is hidden as the scripts hide it after their first page. Answers the
+    // root page, nothing when the launch made none.
+    std::shared_ptr<TallyvaneRootViewController> launchApp(bool keepBootSplash = false);
     std::shared_ptr<TallyvaneAppDelegate> delegate() const;
+    // Nothing while the app's delegate is not the app's own.
     std::shared_ptr<TallyvaneRootViewController> root() const;
+    // The controller in front: what the root presents, and what that presents, and so on.
+    std::shared_ptr<UIViewController> frontController() const;
+    template <class T>
+    std::shared_ptr<T> front() const {
+        return std::dynamic_pointer_cast<T>(frontController());
+    }
+    // Moves the clock on, by default long enough for any presentation or dismissal.
+    static void settle(double seconds = 1);
+
+    // Gives the scripts record(...), which keeps the arguments of each call for recordedCalls().
+    void recordCalls();
+    // Every call of record(...) since recordCalls() (or since `calls = []`), as JSON: an array of
+    // argument arrays.
+    std::string recordedCalls();
 
     // Counts the posts of a notification from now on; the count lives with the fixture.
     std::shared_ptr<std::vector<NSNotification>> observe(const std::string& name);

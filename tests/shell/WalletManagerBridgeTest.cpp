@@ -11,14 +11,15 @@
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPaymentNetwork.h"
-#include "tests/shell/LaunchedAppFixture.h"
 #include "tests/shell/ShellAppFixture.h"
 
 // The classic scripts provisioning a card through davoWalletManagerBridge.
-class WalletManagerBridgeTest : public LaunchedAppFixture {
+class WalletManagerBridgeTest : public ShellAppFixture {
 protected:
     void SetUp() override {
-        LaunchedAppFixture::SetUp();
+        ShellAppFixture::SetUp();
+        launchApp();
+        recordCalls();
         WalletManager::shared().reset();
         PKAddPaymentPassRequestCompletion::reset();
         eval(R"(['addCreateDigitalWalletCallback', 'addRefreshCardsCallback', 'addHadErrorCallback'].forEach(
@@ -29,7 +30,7 @@ protected:
         WalletManager::shared().reset();
         PKAddPaymentPassViewController::reset();
         PKAddPaymentPassRequestConfiguration::reset();
-        LaunchedAppFixture::TearDown();
+        ShellAppFixture::TearDown();
     }
     std::string bridge(const std::string& arguments) {
         return evalString("String(davoCall('davoWalletManagerBridge', " + arguments + "))");
@@ -59,16 +60,16 @@ TEST_F(WalletManagerBridgeTest, RunHandsTheMaterialToTheScriptsAndTheirAnswerToT
     EXPECT_EQ(configuration.paymentNetwork, PKPaymentNetworkVisa);
 
     sheet->userContinues({"cert-1", "cert-2"}, "nonce", "signature");
-    EXPECT_EQ(calls(), R"([["CreateDigitalWallet","{\"certificates\":[\")" + b64("cert-1") + R"(\",\")" +
-                           b64("cert-2") + R"(\"]}",")" + b64("nonce") + R"(",")" + b64("signature") +
-                           "\"]]");
+    EXPECT_EQ(recordedCalls(), R"([["CreateDigitalWallet","{\"certificates\":[\")" + b64("cert-1") +
+                                   R"(\",\")" + b64("cert-2") + R"(\"]}",")" + b64("nonce") + R"(",")" +
+                                   b64("signature") + "\"]]");
 
     // Not Base64: the scripts hear of it, the sheet keeps waiting.
     eval("calls = []");
     EXPECT_EQ(bridge("'handleAppleWalletCreationResponse', {encryptedPassData: '" + b64("pass") +
                      "', activationData: 'abc', ephemeralPublicKey: '" + b64("key") + "'}"),
               "true");
-    EXPECT_EQ(calls(), R"([["HadError"]])");
+    EXPECT_EQ(recordedCalls(), R"([["HadError"]])");
     EXPECT_TRUE(sheet->receivedRequests().empty());
 
     std::string valid = "'handleAppleWalletCreationResponse', {encryptedPassData: '" + b64("pass") +
@@ -76,7 +77,7 @@ TEST_F(WalletManagerBridgeTest, RunHandsTheMaterialToTheScriptsAndTheirAnswerToT
                         b64("key") + "'}";
     eval("calls = []");
     EXPECT_EQ(bridge(valid), "true");
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
     ASSERT_EQ(sheet->receivedRequests().size(), 1u);
     EXPECT_EQ(sheet->receivedRequests()[0].encryptedPassData, "pass");
     EXPECT_EQ(sheet->receivedRequests()[0].activationData, "activation");
@@ -84,13 +85,13 @@ TEST_F(WalletManagerBridgeTest, RunHandsTheMaterialToTheScriptsAndTheirAnswerToT
 
     // The sheet's completion takes one request: a second answer finds none pending.
     EXPECT_EQ(bridge(valid), "true");
-    EXPECT_EQ(calls(), R"([["HadError"]])");
+    EXPECT_EQ(recordedCalls(), R"([["HadError"]])");
     EXPECT_EQ(sheet->receivedRequests().size(), 1u);
     EXPECT_EQ(PKAddPaymentPassRequestCompletion::misuses(), 0);
 
     eval("calls = []");
     sheet->userFinishes(nullptr, std::make_shared<NSError>("PKPassKitErrorDomain", 2, "Declined"));
-    EXPECT_EQ(calls(), R"([["HadError"],["RefreshCards"]])");
+    EXPECT_EQ(recordedCalls(), R"([["HadError"],["RefreshCards"]])");
     settle();
     EXPECT_EQ(frontController(), std::static_pointer_cast<UIViewController>(root()));
 }
@@ -118,14 +119,14 @@ TEST_F(WalletManagerBridgeTest, SheetShowsTheCardholderAndTheTranslatedDescripti
         EXPECT_EQ(sheet->configuration()->paymentNetwork, PKPaymentNetworkVisa);
         eval("calls = []");
         sheet->userFinishes(nullptr, nullptr);
-        EXPECT_EQ(calls(), R"([["RefreshCards"]])");
+        EXPECT_EQ(recordedCalls(), R"([["RefreshCards"]])");
         settle();
     }
 }
 
 TEST_F(WalletManagerBridgeTest, FailuresBeforeTheSheetAnswerAsTheScriptsExpect) {
     EXPECT_EQ(bridge("'handleAppleWalletCreationResponse', {}"), "true");
-    EXPECT_EQ(calls(), R"([["HadError"]])");
+    EXPECT_EQ(recordedCalls(), R"([["HadError"]])");
 
     // A sheet that cannot be made shows nothing and calls nothing.
     eval("calls = []");
@@ -138,7 +139,7 @@ TEST_F(WalletManagerBridgeTest, FailuresBeforeTheSheetAnswerAsTheScriptsExpect) 
         settle();
         EXPECT_EQ(frontController(), std::static_pointer_cast<UIViewController>(root()));
     }
-    EXPECT_EQ(calls(), "[]");
+    EXPECT_EQ(recordedCalls(), "[]");
 
     EXPECT_EQ(bridge("'x', {}"), "false");
     EXPECT_TRUE(logged("Invalid command [davoWalletManagerBridge] x"));
@@ -149,13 +150,13 @@ TEST_F(WalletManagerBridgeTest, FailuresBeforeTheSheetAnswerAsTheScriptsExpect) 
 // refresh their cards.
 TEST_F(WalletManagerBridgeTest, APersonReadsTheSheetsCardAndCancelsIt) {
     ASSERT_NE(addCard(R"({"userTitle":"Ms","userName":"Bob","suffix":"1234","messageToUser":"k"})"), nullptr);
-    auto dumps = ShellAppFixture::play("dump page\ntap Cancel\n");
+    auto dumps = play("dump page\ntap Cancel\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     for (const char* line :
          {"UIButton \"Cancel\"", "UILabel \"k\"", "UILabel \"Ms Bob\"", "UILabel \"•••• 1234\""})
         EXPECT_NE(dumps[0].find(line), std::string::npos) << line << "\n" << dumps[0];
-    EXPECT_EQ(calls(), R"([["HadError"],["RefreshCards"]])");
+    EXPECT_EQ(recordedCalls(), R"([["HadError"],["RefreshCards"]])");
     EXPECT_EQ(front<PKAddPaymentPassViewController>(), nullptr);
 }
 
@@ -163,7 +164,7 @@ TEST_F(WalletManagerBridgeTest, APersonReadsTheSheetsCardAndCancelsIt) {
 // Cancel then ends it.
 TEST_F(WalletManagerBridgeTest, NextAsksOnceAndTheSheetWaitsForTheAnswer) {
     ASSERT_NE(addCard(R"({"userName":"Bob","suffix":"1234"})"), nullptr);
-    auto dumps = ShellAppFixture::play("tap Next\ntap Next\ndump page\ntap Cancel\n");
+    auto dumps = play("tap Next\ntap Next\ndump page\ntap Cancel\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton \"Next\" frame=(302,47,80,44) disabled\n"), std::string::npos)
