@@ -2,7 +2,6 @@
 
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/NavigationManager.h"
-#include "platform/foundation/RunLoop.h"
 #include "tests/support/PageBridgeScripts.h"
 
 namespace {
@@ -35,8 +34,4 @@ std::shared_ptr<InboxViewController> InboxPageFixture::pushInbox() {
     if (!id.isNumber()) return nullptr;
     return std::dynamic_pointer_cast<InboxViewController>(
         ViewManager::sharedInstance().viewControllerWithId(static_cast<std::uint64_t>(id.toDouble())));
-}
-
-void InboxPageFixture::settle(double seconds) {
-    RunLoop::main().advance(seconds);
 }

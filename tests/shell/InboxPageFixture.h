@@ -18,7 +18,6 @@ protected:
     // Pushes a new "InboxView" page and answers it.
     std::shared_ptr<InboxViewController> pushInbox();
     std::string events() { return evalString("events.join(' ')"); }
-    static void settle(double seconds = 1);
 
     std::shared_ptr<InboxViewController> inbox;
 };

@@ -1,18 +1,8 @@
 #include "tests/shell/ModalDialogFixture.h"
 
-#include "app/hybrid/RCTBootSplash.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/shell/NavigationManager.h"
-#include "app/shell/TallyvaneMain.h"
-#include "platform/analytics/AnalyticsApp.h"
-#include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/driver/AppDriver.h"
-#include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SystemLog.h"
-#include "platform/html/HTMLRendererFonts.h"
-#include "platform/push/PushMessaging.h"
-#include "platform/security/Keychain.h"
-#include "platform/uikit/UIDevice.h"
 
 namespace {
 constexpr const char* kDialogScripts = R"(
@@ -45,32 +35,21 @@ var main = function () {};
 }  // namespace
 
 void ModalDialogTest::SetUp() {
-    ScriptFixture::SetUp();
-    AppDriver::reset();
+    ShellAppFixture::SetUp();
     NavigationManager::instance().reset();
     writeResource("app/main.js", kDialogScripts);
-    AppDriver::launch(TallyvaneMain::prepare());
-    RunLoop::main().runUntilIdle();
-    RCTBootSplash::hide(false);  // as the scripts do after their first page
+    launchApp();
 }
 
 void ModalDialogTest::TearDown() {
     NavigationManager::instance().reset();
-    UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
-    RunLoop::main().runUntilIdle();
-    AppDriver::reset();
-    SystemLog::setEchoToStandardError(true);
-    ScriptFixture::TearDown();
+    ShellAppFixture::TearDown();
 }
 
 std::shared_ptr<BaseViewController> ModalDialogTest::dialogPage() {
     ScriptValue id = eval("ids.dialog");
     if (!id.isNumber()) return nullptr;
     return ViewManager::sharedInstance().viewControllerWithId(static_cast<std::uint64_t>(id.toDouble()));
-}
-
-void ModalDialogTest::settle(double seconds) {
-    RunLoop::main().advance(seconds);
 }
 
 void ModalDialogTest::tapOutside() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/pagecore/BaseViewController.h"
-#include "tests/support/ScriptFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
 // The launched app with script helpers for dialogs:
 //   openDialog(viewName, extra)   shows the dialog by view name (an overlay unless extra says
@@ -12,7 +12,7 @@
 //   model(parcel, functions)      gives the dialog a model; '_function#n' stands for functions[n]
 //   record(name)                  a function that appends name (and its arguments) to calls
 //   nav(type, props, callbacks)   the navigation command
-class ModalDialogTest : public ScriptFixture {
+class ModalDialogTest : public ShellAppFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -23,7 +23,6 @@ protected:
         return std::dynamic_pointer_cast<T>(dialogPage());
     }
     std::shared_ptr<BaseViewController> dialogPage();
-    static void settle(double seconds = 1);
     // A tap on the dimmed area, away from the card.
     static void tapOutside();
 };

@@ -5,7 +5,6 @@
 #include "app/runtime/VAVIVE.h"
 #include "app/shell/NavigationManager.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIView.h"
 #include "tests/support/PageBridgeScripts.h"
 
@@ -73,8 +72,4 @@ std::shared_ptr<NavTestViewController> PageFixture::page(const std::string& name
     if (!id.isNumber()) return nullptr;
     return std::dynamic_pointer_cast<NavTestViewController>(
         ViewManager::sharedInstance().viewControllerWithId(static_cast<std::uint64_t>(id.toDouble())));
-}
-
-void PageFixture::settle(double seconds) {
-    RunLoop::main().advance(seconds);
 }

@@ -36,5 +36,4 @@ protected:
     void clearEvents() { eval("events = [];"); }
     // The page the scripts know by that name.
     std::shared_ptr<NavTestViewController> page(const std::string& name);
-    static void settle(double seconds = 1);
 };

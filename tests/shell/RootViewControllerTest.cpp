@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/pagecore/ModalNavigationController.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIView.h"
 #include "tests/shell/ShellAppFixture.h"
 
@@ -11,7 +10,6 @@ protected:
         ShellAppFixture::SetUp();
         launchApp();
     }
-    static void settle() { RunLoop::main().advance(1); }
 };
 
 TEST_F(RootViewControllerTest, APushReplacesWhatTheRootPresents) {

@@ -4,29 +4,21 @@
 #include <string>
 #include <vector>
 
-#include "app/hybrid/RCTBootSplash.h"
 #include "app/hybrid/ReactNativeManager.h"
 #include "app/runtime/ServiceLocator.h"
-#include "app/shell/TallyvaneMain.h"
 #include "app/uikit/SnackbarQueue.h"
 #include "app/uikit/SnackbarWrapper.h"
-#include "platform/analytics/AnalyticsApp.h"
-#include "platform/backgroundtasks/BGTaskScheduler.h"
 #include "platform/components/snackbar/SnackbarView.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SystemLog.h"
-#include "platform/html/HTMLRendererFonts.h"
-#include "platform/push/PushMessaging.h"
-#include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIWindow.h"
-#include "tests/support/ScriptFixture.h"
+#include "tests/shell/ShellAppFixture.h"
 
 namespace {
 
@@ -45,37 +37,22 @@ var main = function () {};
 // 60 characters: two lines of the 14-point message beside a short action, a 48-point bar.
 const std::string kTwoLineMessage = "Your expense was deleted and it will leave the report for now";
 
-using Posts = std::vector<NSNotification>;
-
 // The app launched as on a device (its window, its window tap watching and the snackbar
 // queue of the program entry), with snackbars asked for by real scripts.
-class SnackbarTest : public ScriptFixture {
+class SnackbarTest : public ShellAppFixture {
 protected:
     void SetUp() override {
-        ScriptFixture::SetUp();
-        AppDriver::reset();
+        ShellAppFixture::SetUp();
         writeResource("app/main.js", kScripts);
-        AppDriver::launch(TallyvaneMain::prepare());
-        RunLoop::main().runUntilIdle();
-        RCTBootSplash::hide(false);  // as the scripts do after their first page
+        launchApp();
     }
 
     void TearDown() override {
-        for (auto token : observers_) NSNotificationCenter::defaultCenter().removeObserver(token);
         ReactNativeManager::shared().setBooted(false);
         // The main operation queue outlives the test: leave nothing in it.
         if (serviceLocator) serviceLocator->resolve<SnackbarQueue>()->clear();
-        RunLoop::main().advance(1);
-        AppDriver::reset();
-        SystemLog::setEchoToStandardError(true);
-        ScriptFixture::TearDown();
-    }
-
-    std::shared_ptr<Posts> observe(const std::string& name) {
-        auto posts = std::make_shared<Posts>();
-        observers_.push_back(NSNotificationCenter::defaultCenter().addObserverForName(
-            name, [posts](const NSNotification& notification) { posts->push_back(notification); }));
-        return posts;
+        settle();
+        ShellAppFixture::TearDown();
     }
 
     static std::shared_ptr<SnackbarQueue> queue() { return serviceLocator->resolve<SnackbarQueue>(); }
@@ -99,9 +76,6 @@ protected:
     }
 
     std::string calls() { return evalString("calls.join(' ')"); }
-
-private:
-    std::vector<NSNotificationCenter::Token> observers_;
 };
 
 TEST_F(SnackbarTest, SnackbarsShowOneAtATimeAndClearingDropsTheWaitingOnes) {
