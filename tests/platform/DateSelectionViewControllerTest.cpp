@@ -64,6 +64,26 @@ TEST_F(DateSelectionViewControllerTest, EitherActionRunsItsHandlerWithTheSheetAn
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 
+// A tap on the dimmed page beside the sheet is its cancel action; a sheet without one stays.
+TEST_F(DateSelectionViewControllerTest, ATapOnTheDimmedPageCancelsASheetThatHasACancelAction) {
+    auto sheet = present();
+    EXPECT_TRUE(AppDriver::tapOutside());
+    RunLoop::main().advance(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"cancel"});
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+
+    heard.clear();
+    cancel = nullptr;
+    sheet = present();
+    EXPECT_TRUE(AppDriver::tapOutside());
+    RunLoop::main().advance(1);
+    EXPECT_EQ(root->presentedViewController(), sheet);
+    EXPECT_TRUE(AppDriver::tap("Select"));
+    RunLoop::main().advance(1);
+    EXPECT_EQ(heard, std::vector<std::string>{"select:1000.000000"});
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
 TEST_F(DateSelectionViewControllerTest, ASheetNeedsASelectActionAndItsBlurSwitchesReachTheActions) {
     EXPECT_EQ(DateSelectionViewController::actionControllerWithStyle(DateSelectionViewControllerStyle::Light,
                                                                      nullptr, cancel),

@@ -367,6 +367,42 @@ TEST_F(ControlRowsTest, PlayedEventsReachTheRowsCallbacksWithTheirArguments) {
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
 
+// A person taps the row, reads its sheet across the bottom over the dimmed page, and leaves it by
+// Cancel, by a tap on the dimmed page, or by Select on another moment, which alone reaches the
+// scripts; the page under the sheet is out of reach.
+TEST_F(ControlRowsTest, TheDateSheetComesUpOverTheDimmedPageAndEachWayOutLeavesIt) {
+    setRows(R"([
+        row('generic.date_time_picker', 'd', {onDateChangedCallback: '_function#0', dateLabel: 'Date',
+            timeLabel: 'Time', date: 'May 1, 2024', time: '1:45 PM', dateTime: '2024-05-01T13:45:00.000Z'}),
+        row('generic.single_button', 's', {buttonLabel: 'Split', onButtonPressedCallback: '_function#1'})])",
+            "[record('date'), record('split')]");
+    SystemLog::clear();
+    auto dumps = play("tap Date\ndump page\ntap Split\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0],
+              "UIView #dateSelection.dimming frame=(0,0,390,844)\n"
+              "UIView #dateSelection.sheet frame=(0,584,390,260)\n"
+              "  UIDatePicker \"2024-05-01 13:45\" frame=(0,0,390,216)\n"
+              "  UIButton \"Cancel\" frame=(0,216,195,44)\n"
+              "  UIButton \"Select\" frame=(195,216,195,44)\n");
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 3: tap: Split is covered by UIView #dateSelection.dimming"});
+
+    SystemLog::clear();
+    dumps = play("tap Cancel\ntap Date\ntap-outside\ndump page\n");
+    EXPECT_EQ(events(), "");
+    EXPECT_EQ(shownSheet(), nullptr);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].find("dateSelection"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("GenericSingleButtonViewCell"), std::string::npos) << dumps[0];
+
+    play("tap Date\npick 2024-05-01 13:45 2024-06-02 09:30\ntap Select\ntap Split\n");
+    settle();
+    EXPECT_EQ(events(), "date:2024-06-02T09:30:00.000Z split");
+    EXPECT_EQ(shownSheet(), nullptr);
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+}
+
 // Before sign-in there is no side menu: the scripts' pages are presented from the root, bare or
 // in a titled modal's navigation, and a sheet a row opens shows over the page.
 class ControlRowsBeforeSignInTest : public ListPageFixture {

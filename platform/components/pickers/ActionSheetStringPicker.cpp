@@ -2,16 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/components/pickers/PickerSheetBackdrop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/NSTextAlignment.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
-#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIPickerView.h"
-#include "platform/uikit/UIScreen.h"
-#include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIWindow.h"
 
@@ -19,7 +17,6 @@ namespace {
 // The bar of Cancel, the title and Done over the wheel.
 constexpr double kBarHeight = 44;
 constexpr double kButtonWidth = 80;
-constexpr double kDimmingAlpha = 0.4;
 
 // Every sheet shown since the last reset, oldest first; the presenting pages hold them.
 std::vector<std::weak_ptr<ActionSheetStringPicker>>& shownList() {
@@ -174,29 +171,14 @@ void ActionSheetStringPicker::didSelectRow(UIPickerView&, long row, long compone
 // The dimmed page over the whole screen, and on it, across the bottom, the bar of Cancel, the
 // title and Done over the wheel.
 void ActionSheetStringPicker::loadView() {
-    CGRect screen = UIScreen::mainScreen().bounds();
-    auto view = std::make_shared<UIView>(screen);
-    view->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     std::weak_ptr<ActionSheetStringPicker> weak = sharedFromThis<ActionSheetStringPicker>();
     auto cancel = [weak] {
         if (auto sheet = weak.lock()) sheet->tapCancel();
     };
-
-    auto dimming = std::make_shared<UIView>(view->bounds());
-    dimming->setAccessibilityIdentifier("actionSheetPicker.dimming");
-    dimming->setBackgroundColor(UIColor::colorWithWhite(0, kDimmingAlpha));
-    dimming->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
-    auto tap = std::make_shared<UITapGestureRecognizer>();
-    tap->addTarget(std::weak_ptr<void>(), [cancel](const auto&) { cancel(); });
-    dimming->addGestureRecognizer(tap);
-    view->addSubview(dimming);
-
-    double width = screen.width();
-    double height = kBarHeight + UIPickerViewDefaultSize.height;
-    auto panel = std::make_shared<UIView>(CGRect(0, screen.height() - height, width, height));
-    panel->setAccessibilityIdentifier("actionSheetPicker.sheet");
-    panel->setBackgroundColor(UIColor::whiteColor());
-    panel->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleTopMargin);
+    auto backdrop =
+        PickerSheetBackdrop::make("actionSheetPicker", kBarHeight + UIPickerViewDefaultSize.height, cancel);
+    const auto& panel = backdrop.panel;
+    double width = panel->bounds().width();
     auto cancelButton = UIButton::buttonWithTitle("Cancel", cancel, CGRect(0, 0, kButtonWidth, kBarHeight));
     cancelButton->setAutoresizingMask(UIViewAutoresizingFlexibleRightMargin);
     panel->addSubview(cancelButton);
@@ -224,8 +206,7 @@ void ActionSheetStringPicker::loadView() {
     wheel->setDelegate(std::static_pointer_cast<UIPickerViewDelegate>(self));
     wheel->selectRow(static_cast<long>(wheelRow_), 0, false);
     panel->addSubview(wheel);
-    view->addSubview(panel);
     panel_ = panel;
     pickerView_ = wheel;
-    setView(view);
+    setView(backdrop.view);
 }

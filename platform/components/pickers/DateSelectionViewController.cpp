@@ -1,9 +1,10 @@
 #include "platform/components/pickers/DateSelectionViewController.h"
 
 #include "platform/components/pickers/DateSelectionAction.h"
+#include "platform/components/pickers/PickerSheetBackdrop.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDatePicker.h"
-#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIView.h"
 
 namespace {
 constexpr double kButtonHeight = 44;
@@ -23,7 +24,7 @@ DateSelectionViewController::DateSelectionViewController(DateSelectionViewContro
       selectAction_(std::move(selectAction)),
       cancelAction_(std::move(cancelAction)),
       datePicker_(std::make_shared<UIDatePicker>()) {
-    setModalPresentationStyle(UIModalPresentationStyle::OverCurrentContext);
+    setModalPresentationStyle(UIModalPresentationStyle::OverFullScreen);
 }
 
 std::shared_ptr<UIView> DateSelectionViewController::contentView() const {
@@ -56,16 +57,20 @@ bool DateSelectionViewController::tapAction(const std::shared_ptr<DateSelectionA
     return true;
 }
 
-// The picker over the buttons, the select button on the right, at the bottom of the screen.
+// The dimmed page over the whole screen and on it, across the bottom, the picker over the
+// buttons, the select button on the right.
 void DateSelectionViewController::loadView() {
-    CGSize screen = UIScreen::mainScreen().bounds().size;
-    CGSize picker = datePicker_->bounds().size;
-    double height = picker.height + kButtonHeight;
-    auto view = std::make_shared<UIView>(CGRect(0, screen.height - height, screen.width, height));
-    datePicker_->setFrame(CGRect(0, 0, screen.width, picker.height));
-    view->addSubview(datePicker_);
     std::weak_ptr<DateSelectionViewController> weak = sharedFromThis<DateSelectionViewController>();
-    double half = screen.width / 2;
+    CGSize picker = datePicker_->bounds().size;
+    auto backdrop = PickerSheetBackdrop::make("dateSelection", picker.height + kButtonHeight, [weak] {
+        if (auto sheet = weak.lock()) sheet->tapAction(sheet->cancelAction_);
+    });
+    const auto& panel = backdrop.panel;
+    double width = panel->bounds().width();
+    datePicker_->setFrame(CGRect(0, 0, width, picker.height));
+    datePicker_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    panel->addSubview(datePicker_);
+    double half = width / 2;
     for (const auto& action : {cancelAction_, selectAction_}) {
         if (!action) continue;
         auto button = std::static_pointer_cast<UIButton>(action->view());
@@ -78,7 +83,8 @@ void DateSelectionViewController::loadView() {
                 if (sheet) sheet->tapAction(weakAction.lock());
             },
             UIControlEventTouchUpInside);
-        view->addSubview(button);
+        panel->addSubview(button);
     }
-    setView(view);
+    panel_ = panel;
+    setView(backdrop.view);
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIViewController.h"
 
 class DateSelectionAction;
@@ -12,11 +13,12 @@ class UIView;
 // The sheet's look.
 enum class DateSelectionViewControllerStyle { Light, Dark };
 
-// A bottom sheet holding a date picker (its content view) over a row of action buttons: a
-// select and a cancel action. Presented like any controller. Choosing an action (a tap on its
-// button) runs the action's handler with the sheet and then dismisses the sheet. Main thread
-// only.
-class DateSelectionViewController : public UIViewController {
+// A sheet across the bottom of the screen holding a date picker (its content view) over a row of
+// action buttons, a cancel and a select action, the page under it dimmed and out of reach.
+// Presented like any controller. Choosing an action (a tap on its button) runs the action's
+// handler with the sheet and then dismisses the sheet; a tap on the dimmed page chooses the
+// cancel action (a sheet without one stays until its select action is chosen). Main thread only.
+class DateSelectionViewController : public UIViewController, public OutsideTapTarget {
 public:
     // None without a select action: such a sheet could never be answered.
     static std::shared_ptr<DateSelectionViewController> actionControllerWithStyle(
@@ -48,6 +50,8 @@ public:
     std::shared_ptr<DateSelectionAction> actionWithTitle(const std::string& title) const;
 
     void loadView() override;
+    // The sheet across the bottom, beside which a tap cancels.
+    std::shared_ptr<UIView> outsideTapContent() const override { return panel_.lock(); }
 
 private:
     DateSelectionViewControllerStyle style_;
@@ -55,4 +59,5 @@ private:
     std::shared_ptr<DateSelectionAction> cancelAction_;
     std::shared_ptr<UIDatePicker> datePicker_;
     bool disableBlurEffects_ = false;
+    std::weak_ptr<UIView> panel_;
 };
