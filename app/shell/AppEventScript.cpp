@@ -26,11 +26,13 @@
 #include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UISplitViewController.h"
+#include "platform/uikit/UIViewVisibility.h"
 #include "platform/uikit/UIWindow.h"
 #include "platform/usernotifications/UNNotificationDelivery.h"
 #include "platform/usernotifications/UNNotificationRequest.h"
@@ -146,6 +148,12 @@ std::shared_ptr<UIViewController> laidOver(const std::shared_ptr<UIViewControlle
     if (!laid || !laid->isViewLoaded() || !laid->view()->window()) return page;
     if (!page) return laid;
     if (!page->isViewLoaded()) return page;
+    // A closed drop-down menu the scripts have yet to remove lies above the page's top edge, out
+    // of sight: it shows nothing, and the page under it is what a person reads.
+    if (auto target = std::dynamic_pointer_cast<OutsideTapTarget>(laid)) {
+        auto content = target->outsideTapContent();
+        if (content && !UIViewVisibility::shownRect(*content)) return page;
+    }
     auto host = laid->parentViewController();
     auto hostView = host && host->isViewLoaded() ? host->view() : nullptr;
     bool over = laid->view()->isDescendantOfView(page->view().get()) ||

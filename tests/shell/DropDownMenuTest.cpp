@@ -356,13 +356,15 @@ TEST_F(DropDownMenuTest, OverAPageUnderTheBarEveryRowLiesBelowTheBarAndEveryEntr
     auto caption = cell(menu, 0);
     EXPECT_EQ(caption->convertRectToView(caption->bounds(), nullptr).minY(), barBottom);
 
-    // Closed, above the page's top edge, nothing of it shows or takes a tap.
+    // Closed, above the page's top edge, nothing of it shows or takes a tap: the page in front is
+    // the one under it again, before the scripts remove the menu.
     clearEvents();
     auto dumps = play("tap-outside\ndump page\ntap Hotel\n");
     settle();
     EXPECT_EQ(events(), "reset closed");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0].find("DropDownMenu"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("UIView #page:Trips"), std::string::npos) << dumps[0];
     ASSERT_EQ(SystemLog::lines().size(), 1u);
     EXPECT_NE(SystemLog::lines()[0].find("tap: Hotel is out of sight"), std::string::npos)
         << SystemLog::lines()[0];
