@@ -12,6 +12,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIDatePicker.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIKitThread.h"
@@ -60,6 +61,12 @@ void sendTouch(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UI
     window->sendEvent(event);
 }
 
+// A finger on a disabled control, or a bar's disabled button, does nothing.
+GestureOutcome disabled(const std::string& name, std::shared_ptr<UIView> view) {
+    return GestureOutcome::refused(Kind::NotTaken, name + " is disabled: a tap on it does nothing",
+                                   std::move(view));
+}
+
 }  // namespace
 
 GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
@@ -72,6 +79,8 @@ GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
         CGPoint point;
         auto reached = ViewFinder::reach(view, identifierOrLabel, &point);
         if (!reached) return reached;
+        if (auto control = std::dynamic_pointer_cast<UIControl>(view); control && !control->isEnabled())
+            return disabled(identifierOrLabel, view);
         return GestureOutcome::taken(tapAtPoint(point, view->window()), identifierOrLabel, "tap");
     }
     std::shared_ptr<UIView> bar;
@@ -81,6 +90,7 @@ GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
         if (auto cover = ViewFinder::coverOf(bar))
             return GestureOutcome::refused(
                 Kind::Covered, identifierOrLabel + " is covered by " + ViewFinder::describe(*cover), cover);
+        if (!item->isEnabled()) return disabled(identifierOrLabel, bar);
         return GestureOutcome::taken(item->fire(), identifierOrLabel, "tap");
     }
     // A back button, named by the title it shows.

@@ -496,6 +496,13 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
     form->addSubview(toolbar);
     holder(CGRect(0, 360, 390, 100), "sheet");
     button(form, CGRect(10, 470, 100, 44), "Plain");
+    button(form, CGRect(120, 470, 100, 44), "Greyed")->setEnabled(false);
+    auto bar = std::make_shared<UIToolbar>(CGRect(0, 530, 390, 44));
+    auto waiting = std::make_shared<UIBarButtonItem>("Waiting", UIBarButtonItemStyle::Plain);
+    waiting->setTarget(std::weak_ptr<void>(), [&heard](const auto&) { heard.push_back("Waiting"); });
+    waiting->setEnabled(false);
+    bar->setItems({waiting}, false);
+    form->addSubview(bar);
     auto sheet = std::make_shared<UIViewController>();
 
     const struct {
@@ -528,6 +535,10 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
          "nothing shown is named In a hidden view"},
         {"a gesture the view does not take", [] { return AppDriver::toggle("Plain"); }, Kind::NotTaken,
          "Plain takes no toggle"},
+        {"a disabled button", [] { return AppDriver::tapNamed("Greyed"); }, Kind::NotTaken,
+         "Greyed is disabled: a tap on it does nothing"},
+        {"a bar's disabled button", [] { return AppDriver::tapNamed("Waiting"); }, Kind::NotTaken,
+         "Waiting is disabled: a tap on it does nothing"},
         {"covered by a page presented over it, once the presentation has ended",
          [&] {
              page->presentViewController(sheet, true, nullptr);
