@@ -79,8 +79,11 @@ GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
         CGPoint point;
         auto reached = ViewFinder::reach(view, identifierOrLabel, &point);
         if (!reached) return reached;
-        if (auto control = std::dynamic_pointer_cast<UIControl>(view); control && !control->isEnabled())
-            return disabled(identifierOrLabel, view);
+        // The view named, or the bare button over a text that the finger lands on.
+        for (const auto& touched : {view, view->window()->hitTest(point, nullptr)}) {
+            auto control = std::dynamic_pointer_cast<UIControl>(touched);
+            if (control && !control->isEnabled()) return disabled(identifierOrLabel, touched);
+        }
         return GestureOutcome::taken(tapAtPoint(point, view->window()), identifierOrLabel, "tap");
     }
     std::shared_ptr<UIView> bar;

@@ -69,11 +69,16 @@ bool isBehind(const UIView& back, const UIView& front) {
 }
 
 // Whether a person sees nothing of the view: a plain view with no colour and no border, such as
-// an area laid over a card to catch its taps.
+// an area laid over a card to catch its taps, or a button as bare, with no title and no image,
+// laid over a text to take its taps.
 bool drawsNothing(const UIView& view) {
-    if (typeid(view) != typeid(UIView)) return false;
     auto colour = view.backgroundColor();
-    return (!colour || colour->alpha() == 0) && view.layer()->borderWidth() == 0;
+    bool bare = (!colour || colour->alpha() == 0) && view.layer()->borderWidth() == 0;
+    if (typeid(view) == typeid(UIView)) return bare;
+    if (typeid(view) != typeid(UIButton)) return false;
+    const auto& button = static_cast<const UIButton&>(view);
+    return bare && button.titleForState(button.state()).empty() && !button.currentImage() &&
+           !button.backgroundImageForState(button.state());
 }
 
 // The view a finger put down at the point (in the view's window's coordinates) would touch

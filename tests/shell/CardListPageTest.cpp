@@ -11,6 +11,7 @@
 #include "platform/driver/GestureOutcome.h"
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPassLibrary.h"
@@ -199,6 +200,12 @@ TEST_F(CardListPageTest, TheWalletBlockFollowsTheLibraryAndTheDevice) {
         EXPECT_EQ(row->addToWalletLabel()->text(), c.label);
         EXPECT_EQ(row->addToWalletButton()->isEnabled(), c.enabled);
         EXPECT_EQ(row->addToWalletView()->isHidden(), c.hidden);
+        // Over "In wallet" the button is disabled: the finger on the text does nothing.
+        auto tapped = AppDriver::tapNamed(c.label);
+        if (!c.hidden) {
+            EXPECT_EQ(tapped.reason,
+                      c.enabled ? "" : std::string(c.label) + " is disabled: a tap on it does nothing");
+        }
     }
     PKAddPaymentPassViewController::setCanAddPaymentPass(true);
     EXPECT_TRUE(showCard("{shouldShowAddToWalletButton: false, panReferenceId: 'pan-1'}")
@@ -299,9 +306,11 @@ TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
         "[addToWallet]");
     ASSERT_NE(row, nullptr);
     auto list = ShellAppFixture::play("dump page\n");
-    // The row's wallet button lies over its "Add to wallet" text and has no name of its own.
-    ASSERT_TRUE(AppDriver::tapView(row->addToWalletButton()));
-    auto dumps = ShellAppFixture::play("dump page\n");
+    // The row's bare wallet button lies over its "Add to wallet" text: the finger on the text
+    // lands on the button.
+    SystemLog::clear();
+    auto dumps = ShellAppFixture::play("tap Add to wallet\ndump page\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
               "UIButton \"Cancel\" frame=(8,47,80,44)\n"
