@@ -43,11 +43,12 @@ bool holds(const std::shared_ptr<NSPredicate>& predicate, const Value& object) {
 }
 }  // namespace
 
-// The title bar under the status bar, Cancel at its right (and, with a card open, the way back to
-// the list at its left in the title's place), and the content under it.
+// The title bar across the sheet's top, Cancel at its right (and, with a card open, the way back
+// to the list at its left in the title's place), and the content under it. The sheet itself starts
+// below the status bar.
 void CNContactPickerViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
-    double top = UIScreen::mainScreen().safeAreaInsets().top;
+    double top = 0;
     auto view = std::make_shared<UIView>(bounds);
     view->setBackgroundColor(UIColor::whiteColor());
     auto title = std::make_shared<UILabel>(

@@ -47,11 +47,11 @@ std::shared_ptr<PKAddPaymentPassViewController> PKAddPaymentPassViewController::
     return sheet;
 }
 
-// Cancel at the top left under the status bar and Next at the top right, then a line for each of
-// the card's texts that is not empty.
+// Cancel at the sheet's top left and Next at its top right (the sheet starts below the status
+// bar), then a line for each of the card's texts that is not empty.
 void PKAddPaymentPassViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
-    double y = UIScreen::mainScreen().safeAreaInsets().top;
+    double y = 0;
     auto view = std::make_shared<UIView>(bounds);
     view->setBackgroundColor(UIColor::whiteColor());
     std::weak_ptr<PKAddPaymentPassViewController> weak = sharedFromThis<PKAddPaymentPassViewController>();

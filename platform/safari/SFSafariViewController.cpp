@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UIScreen.h"
 
@@ -14,7 +15,10 @@ constexpr double kDoneWidth = 60;
 constexpr double kMargin = 8;
 }  // namespace
 
-SFSafariViewController::SFSafariViewController(std::shared_ptr<NSURL> url) : url_(std::move(url)) {}
+// The browser covers the whole screen, its bar under the status bar, as the platform presents it.
+SFSafariViewController::SFSafariViewController(std::shared_ptr<NSURL> url) : url_(std::move(url)) {
+    setModalPresentationStyle(UIModalPresentationStyle::FullScreen);
+}
 
 bool SFSafariViewController::isSupportedURL(const std::shared_ptr<NSURL>& url) {
     if (!url || !url->host() || url->host()->empty()) return false;
@@ -29,6 +33,7 @@ void SFSafariViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     double top = UIScreen::mainScreen().safeAreaInsets().top;
     auto view = std::make_shared<UIView>(bounds);
+    view->setBackgroundColor(UIColor::whiteColor());
     std::weak_ptr<SFSafariViewController> weak = sharedFromThis<SFSafariViewController>();
     auto doneButton = UIButton::buttonWithTitle(
         "Done",

@@ -313,11 +313,11 @@ TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
-              "UIButton \"Cancel\" frame=(8,47,80,44)\n"
-              "UIButton \"Next\" frame=(302,47,80,44)\n"
-              "UILabel \"Team card\" frame=(8,91,374,44)\n"
-              "UILabel \"Ms Ana\" frame=(8,135,374,44)\n"
-              "UILabel \"•••• 4242\" frame=(8,179,374,44)\n");
+              "UIButton \"Cancel\" frame=(8,0,80,44)\n"
+              "UIButton \"Next\" frame=(302,0,80,44)\n"
+              "UILabel \"Team card\" frame=(8,44,374,44)\n"
+              "UILabel \"Ms Ana\" frame=(8,88,374,44)\n"
+              "UILabel \"•••• 4242\" frame=(8,132,374,44)\n");
     EXPECT_EQ(AppDriver::tapNamed("Monthly").kind, GestureOutcome::Kind::Covered);
     auto sheet = PKAddPaymentPassViewController::lastMade();
     ASSERT_NE(sheet, nullptr);

@@ -207,7 +207,7 @@ TEST_F(ContactCommandsTest, TheCardsWayBackReturnsToTheListWherePickingAndCancel
     auto dumps = play("dump page\ntap Bo\ndump page\ntap Contacts\ndump page\ntap Ann\n");
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_EQ(dumps[0].find("UIButton \"Contacts\""), std::string::npos) << dumps[0];
-    for (const char* line : {"UIButton \"Contacts\" frame=(8,47,100,44)", "UIButton \"Cancel\"",
+    for (const char* line : {"UIButton \"Contacts\" frame=(8,0,100,44)", "UIButton \"Cancel\"",
                              "UILabel \"Bo\"", "UIButton \"bo@work.example\""})
         EXPECT_NE(dumps[1].find(line), std::string::npos) << line << "\n" << dumps[1];
     EXPECT_EQ(dumps[1].find("UILabel \"Contacts\""), std::string::npos) << dumps[1];

@@ -167,7 +167,7 @@ TEST_F(WalletManagerBridgeTest, NextAsksOnceAndTheSheetWaitsForTheAnswer) {
     auto dumps = play("tap Next\ntap Next\ndump page\ntap Cancel\n");
     settle();
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_NE(dumps[0].find("UIButton \"Next\" frame=(302,47,80,44) disabled\n"), std::string::npos)
+    EXPECT_NE(dumps[0].find("UIButton \"Next\" frame=(302,0,80,44) disabled\n"), std::string::npos)
         << dumps[0];
     EXPECT_EQ(evalString("calls.map(function (call) { return call[0]; }).join(' ')"),
               "CreateDigitalWallet HadError RefreshCards");
