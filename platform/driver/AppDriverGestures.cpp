@@ -390,8 +390,12 @@ GestureOutcome AppDriver::tapOutside() {
         anyShownFrontFirst(window, [&](const std::shared_ptr<UIView>& view) {
             auto target = std::dynamic_pointer_cast<OutsideTapTarget>(view->nextResponder());
             if (!target) return false;
+            auto shown = target->outsideTapContent();
+            // A closed one shows nothing to tap beside: a side menu's panel beside the screen, a
+            // drop-down menu above its page's top edge.
+            if (shown && !UIViewVisibility::shownRect(*shown)) return false;
             page = view;
-            content = target->outsideTapContent();
+            content = std::move(shown);
             return true;
         });
         if (!page) continue;

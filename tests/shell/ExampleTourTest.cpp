@@ -3,6 +3,7 @@
 // so the checks are on texts, not on whole dumps.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -68,4 +69,26 @@ TEST(ExampleTourTest, EveryStopShowsWhatTheUserCameToSee) {
         for (const char* text : stop.shown) EXPECT_TRUE(shows(dumps[i], text)) << text;
         for (const char* text : stop.gone) EXPECT_FALSE(shows(dumps[i], text)) << text;
     }
+}
+
+// A person opens the side menu from the Inbox's bar and leaves it by a tap on the dimmed page
+// beside it; closed, it is no longer there to tap beside.
+TEST(ExampleTourTest, TheSideMenuLeavesByATapOnTheDimmedPage) {
+    ChildProcess::Options options;
+    options.input = "tap Menu\ndump page\ntap-outside\ndump page\ntap-outside\n";
+    options.standardErrorPath = TestTemporaryFolder::make("menu-errors") + "/stderr";
+    ChildProcess::Result run =
+        ChildProcess::run({TALLYVANE_APP_BINARY, "--home", TestTemporaryFolder::make("menu"), "--scripts",
+                           kExample, "--events", "-", "--exit-when-idle", "--quiet"},
+                          options);
+    EXPECT_EQ(run.status, 1);
+    auto dumps = stops(run.lines);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(shows(dumps[0], "classic@example.com")) << dumps[0];
+    EXPECT_EQ(dumps[1].rfind("UINavigationBar \"Inbox\"", 0), 0u) << dumps[1];
+    EXPECT_FALSE(shows(dumps[1], "classic@example.com")) << dumps[1];
+    std::ifstream errors(options.standardErrorPath);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(errors, line);) lines.push_back(line);
+    EXPECT_EQ(lines, std::vector<std::string>{"line 5: tap-outside: no dialog or menu is shown"});
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/components/sidemenu/SideMenuSettings.h"
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIViewController.h"
 
 class SideMenuContainerDelegate;
@@ -20,7 +21,7 @@ class UIView;
 // animated through UIView's animations, so they end on the run loop's clock.
 //
 // Main thread only. Make it with std::make_shared.
-class SideMenuContainerViewController : public UIViewController {
+class SideMenuContainerViewController : public UIViewController, public OutsideTapTarget {
 public:
     enum class State { Closed, Opening, Open, Closing };
 
@@ -48,6 +49,9 @@ public:
     std::shared_ptr<UIView> mainContainerView() const { return mainContainerView_; }
     std::shared_ptr<UIView> leftContainerView() const { return leftContainerView_; }
     std::shared_ptr<UIView> opacityView() const { return opacityView_; }
+    // A tap beside the open panel, on the dimmed centre, closes it; closed, the panel lies beside
+    // the screen.
+    std::shared_ptr<UIView> outsideTapContent() const override { return leftContainerView_; }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
