@@ -24,6 +24,7 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIColor.h"
@@ -497,6 +498,49 @@ TEST_F(ElementKindsTest, ASelectMatchesOptionsExactlyThenByPrefix) {
     EXPECT_EQ(select->pickerContainer(), nullptr);
     EXPECT_EQ(panel->superview(), nullptr);
     EXPECT_EQ(wheel->window(), nullptr);  // it left the page with the panel
+}
+
+// A person opens the select's panel from its button, reads its Done over the wheel of options,
+// turns the wheel and leaves by Done, which the scripts hear.
+TEST_F(ElementKindsTest, APlayedSelectOpensItsPanelAndItsDoneTakesTheTurnedOption) {
+    eval(R"(var S = make('select');
+            davoCall('davoSetElementLayout', S, 10, 400, 120, 40);
+            davoCall('davoSetElementOnClick', S, record('choice'));)");
+    auto select = element<DAVOSelect>("S");
+    select->addOption("Apple");
+    select->addOption("Apricot");
+    SystemLog::clear();
+    auto dumps = play("tap Apple\ndump page\npick Apple Apricot\ntap Done\ndump page\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("UIToolbar frame=(0,0,390,44)\n"
+                            "  UIBarButtonItem \"Done\"\n"
+                            "UIPickerView frame=(0,44,390,216)\n"
+                            "  UILabel \"Apple\" selected\n"
+                            "  UILabel \"Apricot\"\n"),
+              std::string::npos)
+        << dumps[0];
+    EXPECT_EQ(dumps[1].find("UIPickerView"), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[1].find("StyledButton \"Apricot\""), std::string::npos) << dumps[1];
+    EXPECT_EQ(evalString("davoCall('davoGetElementValue', S)"), "Apricot");
+    EXPECT_EQ(select->pickerContainer(), nullptr);
+}
+
+// A dialog element's overlay is waited out: the page under it is out of reach while it shows.
+TEST_F(ElementKindsTest, APlayedTapOnThePageUnderADialogIsRefusedUntilTheDialogGoes) {
+    eval(R"(var B = make('button'); davoCall('davoSetElementLayout', B, 10, 400, 120, 40);
+            davoCall('davoSetElementText', B, 'Send'); davoCall('davoSetElementOnClick', B, record('send'));
+            var D = make('dialog'); davoCall('davoSetElementText', D, 'Please wait');)");
+    SystemLog::clear();
+    auto dumps = play("dump page\ntap Send\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UILabel \"Please wait\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 2: tap: Send is covered by ProgressOverlayView"});
+    EXPECT_EQ(calls(), "");
+    eval("davoCall('davoDestroyElement', D)");
+    play("tap Send\n");
+    EXPECT_EQ(calls(), "send");
 }
 
 TEST_F(ElementKindsTest, KeyboardRoomGoesToTheRootContainerOfAnElement) {

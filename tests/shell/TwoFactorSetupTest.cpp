@@ -375,6 +375,14 @@ TEST_F(TwoFactorSetupTest, APlayedTapOnTheSecretAndItsCopyPutTheKeyWithoutSpaces
     EXPECT_NE(dumps[0].find(menu), std::string::npos) << dumps[0];
     EXPECT_EQ(dumps[1].find(menu), std::string::npos) << dumps[1];
     EXPECT_EQ(dumps[2], "UIPasteboard \"ABCDEFGHIJ\"\n");
+
+    // A touch elsewhere on the page hides the menu and copies nothing.
+    UIPasteboard::generalPasteboard().reset();
+    dumps = ShellAppFixture::play("tap ABCD EFGH IJ\ntap Code\ndump page\ndump pasteboard\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0].find(menu), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1], "UIPasteboard empty\n");
 }
 
 TEST_F(TwoFactorSetupTest, TheSecretShowsInGroupsAndCopiesWithoutSpaces) {
