@@ -387,6 +387,20 @@ TEST_F(GrowlCommandsTest, AWhisperShowsAtTheBottomForTheWholeSecondsOfItsDuratio
     EXPECT_FALSE(banners().isShowingCurrent());
 }
 
+// A person reads the whisper and, before its seconds are up, taps it away.
+TEST_F(GrowlCommandsTest, APlayedTapOnTheWhisperHidesIt) {
+    DAVO::instance().setIsReadyToDisplayWhispers(true);
+    EXPECT_EQ(growl("Report submitted", 5000), "true");
+    SystemLog::clear();
+    auto dumps = ShellAppFixture::play("dump\ntap Report submitted\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UILabel \"Report submitted\""), std::string::npos) << dumps[0];
+    EXPECT_FALSE(banners().isShowingCurrent());
+    settle();
+    EXPECT_EQ(banners().current(), nullptr);
+}
+
 TEST_F(GrowlCommandsTest, WhispersQueueUpAndClearQueuedGrowlsDropsThem) {
     DAVO::instance().setIsReadyToDisplayWhispers(true);
     for (const char* message : {"One", "Two", "Two", "Three", "Four"}) growl(message, 3000);

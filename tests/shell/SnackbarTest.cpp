@@ -12,6 +12,7 @@
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationNotifications.h"
 #include "platform/uikit/UIButton.h"
@@ -202,6 +203,27 @@ TEST_F(SnackbarTest, TouchOnTheBarDismissesItAndATouchOutsideDoesNot) {
     RunLoop::main().advance(1);
     EXPECT_TRUE(bars().empty());
     EXPECT_EQ(calls(), "failure:touched");
+}
+
+// A person reads the bar and leaves it by its action, which the scripts hear as done, or by a
+// touch on its message, heard as the bar going without it.
+TEST_F(SnackbarTest, APlayedActionOrTouchOnTheMessageLeavesTheBar) {
+    EXPECT_EQ(evalString("show('saved')"), "true");
+    RunLoop::main().runUntilIdle();
+    SystemLog::clear();
+    auto dumps = ShellAppFixture::play("dump\ntap Undo\nwait 1\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UILabel \"saved\""), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("UIButton \"Undo\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(calls(), "success:saved");
+    EXPECT_TRUE(bars().empty());
+
+    EXPECT_EQ(evalString("show('touched')"), "true");
+    RunLoop::main().runUntilIdle();
+    ShellAppFixture::play("tap touched\nwait 1\n");
+    EXPECT_EQ(calls(), "success:saved failure:touched");
+    EXPECT_TRUE(bars().empty());
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
 
 TEST_F(SnackbarTest, TapNotificationWithoutATouchIsIgnored) {
