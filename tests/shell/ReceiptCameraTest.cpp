@@ -20,6 +20,7 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
@@ -492,6 +493,20 @@ TEST_F(ReceiptCameraTest, ThePageDumpShowsThePresentedCamera) {
     auto dumps = play("dump page\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton #camera:capture"), std::string::npos) << dumps[0];
+}
+
+// A person takes a photo by the shutter and leaves by the cross, each named as the platform names
+// the camera's buttons; the scripts hear the photo, then the way out.
+TEST_F(ReceiptCameraTest, APlayedShutterTakesAPhotoAndThePlayedCrossLeaves) {
+    ASSERT_NE(openCamera(), nullptr);
+    clearEvents();
+    SystemLog::clear();
+    play("tap camera:capture\nwait 1\ntap camera:dismiss\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    auto taken = takenPaths();
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].rfind(documentPath(""), 0), 0u) << taken[0];
+    EXPECT_EQ(events(), "taken:" + taken[0] + " cancel");
 }
 
 // The gallery button puts the photo picker in front of the camera; its Cancel reports two empty
