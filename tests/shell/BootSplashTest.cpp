@@ -4,8 +4,10 @@
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
 #include "platform/jshost/RCTHost.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/HybridFixture.h"
 
@@ -50,6 +52,28 @@ TEST_F(BootSplashTest, TheLaunchSceneCoversTheWindowUntilTheScriptsHideIt) {
     RunLoop::main().advance(0.2);
     EXPECT_EQ(shown->superview(), nullptr);
     EXPECT_FALSE(RCTBootSplash::isInitialized());
+}
+
+// A person waits the splash out: until the scripts hide it, a tap on what lies under it is refused.
+TEST_F(BootSplashTest, APlayedTapUnderTheSplashIsRefusedUntilTheScriptsHideIt) {
+    int starts = 0;
+    auto start = UIButton::buttonWithTitle(
+        "Start", [&starts] { ++starts; }, CGRect(20, 400, 350, 50));
+    UIApplication::sharedApplication().keyWindow()->addSubview(start);
+    SystemLog::clear();
+    ShellAppFixture::play("tap Start\n");
+    ASSERT_EQ(SystemLog::lines().size(), 1u);
+    EXPECT_EQ(SystemLog::lines()[0].rfind("line 1: tap: Start is covered by ", 0), 0u)
+        << SystemLog::lines()[0];
+    EXPECT_NE(SystemLog::lines()[0].find("#BootSplash"), std::string::npos) << SystemLog::lines()[0];
+    EXPECT_EQ(starts, 0);
+
+    EXPECT_EQ(call("davoCall('davoHideBootSplash', false)"), "true");
+    SystemLog::clear();
+    ShellAppFixture::play("tap Start\n");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    EXPECT_EQ(starts, 1);
+    start->removeFromSuperview();
 }
 
 TEST_F(BootSplashTest, TheNewAppHidesItThroughTheModule) {
