@@ -284,7 +284,7 @@ var main = function () {
 }
 
 TEST_F(AppEventScriptTest, TypedKeysAndReturnGoThroughTheFocusedInputsDelegate) {
-    play("type hi\nkey return\n");
+    play("type hi\nkey return\n", Refusals::Expected);
     EXPECT_TRUE(systemLogged("type: no text input has the focus"));
     EXPECT_TRUE(systemLogged("key: no text input has the focus"));
 
@@ -317,7 +317,7 @@ var main = function () {
 )");
     launchApp(/*keepBootSplash=*/true);
     SystemLog::clear();
-    play("tap next\ntap nothing\n");
+    play("tap next\ntap nothing\n", Refusals::Expected);
     EXPECT_EQ(SystemLog::lines(),
               (std::vector<std::string>{"line 1: tap: next is covered by UIView #BootSplash",
                                         "line 2: tap: nothing shown is named nothing"}));
@@ -351,7 +351,8 @@ TEST_F(AppEventScriptTest, TheFingersGesturesArePlayedOnThePageByLabel) {
     play(
         "swipe-delete Yellow Cab\ntoggle Billable\npick Expense category Meals and drinks\npick Expense "
         "category 1\n"
-        "scroll rows 30\ntoggle Expense category\npick Billable 1\nscroll Lunch 10\n");
+        "scroll rows 30\ntoggle Expense category\npick Billable 1\nscroll Lunch 10\n",
+        Refusals::Expected);
     EXPECT_EQ(parts->calls,
               (std::vector<std::string>{"delete Yellow Cab", "on", "pick 0", "pick 1", "scroll 8"}));
     EXPECT_EQ(SystemLog::lines(),
@@ -456,7 +457,7 @@ var main = function () {
     for (const auto& line : lines) text += line.second + "\n";
     SystemLog::clear();
     double start = RunLoop::main().now();
-    auto dumps = play(text);
+    auto dumps = play(text, Refusals::Expected);
 
     // The two rows with nothing to take them here say so in the driver's words.
     EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"line 2: tap-outside: no dialog or menu is shown",

@@ -61,7 +61,7 @@ TEST_F(BootSplashTest, APlayedTapUnderTheSplashIsRefusedUntilTheScriptsHideIt) {
         "Start", [&starts] { ++starts; }, CGRect(20, 400, 350, 50));
     UIApplication::sharedApplication().keyWindow()->addSubview(start);
     SystemLog::clear();
-    ShellAppFixture::play("tap Start\n");
+    ShellAppFixture::play("tap Start\n", Refusals::Expected);
     ASSERT_EQ(SystemLog::lines().size(), 1u);
     EXPECT_EQ(SystemLog::lines()[0].rfind("line 1: tap: Start is covered by ", 0), 0u)
         << SystemLog::lines()[0];

@@ -175,7 +175,7 @@ TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) 
     person("Cy", {});
     eval("var chosen = []; function choose(a) { chosen.push(a); }");
     ASSERT_EQ(call("'davoChooseContact', choose"), "true");
-    auto dumps = play("dump page\ntap Cy\ntap Bo\ndump page\ntap bo@work.example\n");
+    auto dumps = play("dump page\ntap Cy\ntap Bo\ndump page\ntap bo@work.example\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 2u);
     for (const char* line : {"UILabel \"Contacts\"", "UIButton \"Cancel\"", "UIButton \"Ann\"",
                              "UIButton \"Bo\"", "UIButton \"Cy\" frame=(0,88,390,44) disabled"})

@@ -377,7 +377,7 @@ TEST_F(ControlRowsTest, TheDateSheetComesUpOverTheDimmedPageAndEachWayOutLeavesI
         row('generic.single_button', 's', {buttonLabel: 'Split', onButtonPressedCallback: '_function#1'})])",
             "[record('date'), record('split')]");
     SystemLog::clear();
-    auto dumps = play("tap Date\ndump page\ntap Split\n");
+    auto dumps = play("tap Date\ndump page\ntap Split\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
               "UIView #dateSelection.dimming frame=(0,0,390,844)\n"

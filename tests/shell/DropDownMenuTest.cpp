@@ -359,7 +359,7 @@ TEST_F(DropDownMenuTest, OverAPageUnderTheBarEveryRowLiesBelowTheBarAndEveryEntr
     // Closed, above the page's top edge, nothing of it shows or takes a tap: the page in front is
     // the one under it again, before the scripts remove the menu.
     clearEvents();
-    auto dumps = play("tap-outside\ndump page\ntap Hotel\n");
+    auto dumps = play("tap-outside\ndump page\ntap Hotel\n", Refusals::Expected);
     settle();
     EXPECT_EQ(events(), "reset closed");
     ASSERT_EQ(dumps.size(), 1u);

@@ -532,7 +532,7 @@ TEST_F(ElementKindsTest, APlayedTapOnThePageUnderADialogIsRefusedUntilTheDialogG
             davoCall('davoSetElementText', B, 'Send'); davoCall('davoSetElementOnClick', B, record('send'));
             var D = make('dialog'); davoCall('davoSetElementText', D, 'Please wait');)");
     SystemLog::clear();
-    auto dumps = play("dump page\ntap Send\n");
+    auto dumps = play("dump page\ntap Send\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UILabel \"Please wait\""), std::string::npos) << dumps[0];
     EXPECT_EQ(SystemLog::lines(),

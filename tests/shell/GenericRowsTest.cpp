@@ -87,7 +87,7 @@ TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowi
     EXPECT_EQ(picker->contentLabel()->textColor(), UIColorTallyvane::brandGreen());
     SystemLog::clear();
 
-    auto dumps = play("tap Kind\ndump page\ntap Kind\n");
+    auto dumps = play("tap Kind\ndump page\ntap Kind\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
               "UIView #actionSheetPicker.dimming frame=(0,0,390,844)\n"

@@ -246,7 +246,7 @@ TEST_F(InboxButtonChoiceTest, AnOptionScrolledOutOfSightIsRefusedUntilTheListIsS
     eval("call('openInboxTaskByID', {inboxTaskID: 'C'})");
     settle();
     SystemLog::clear();
-    play("tap Gold\nscroll Green -300\ntap Gold\n");
+    play("tap Gold\nscroll Green -300\ntap Gold\n", Refusals::Expected);
     EXPECT_EQ(SystemLog::lines(),
               std::vector<std::string>{"line 1: tap: Gold is out of sight: UIScrollView clips it away"});
     EXPECT_EQ(submits(), R"([[0,{"value":0}]])");

@@ -259,7 +259,8 @@ TEST_F(InboxOnboardingChoiceTasksTest, ScheduledSubmitSendsAFrequencyAtOnceOrMon
         // The offset sheet, untitled, over the card: the Save under it is out of reach; a pick
         // and Cancel keep the offset, a pick and Done choose it, and Save sends it.
         SystemLog::clear();
-        auto dumps = play("tap 15th\ndump page\ntap Save\npick 15th Last day\ntap Cancel\n");
+        auto dumps =
+            play("tap 15th\ndump page\ntap Save\npick 15th Last day\ntap Cancel\n", Refusals::Expected);
         settle();
         ASSERT_EQ(dumps.size(), 1u);
         EXPECT_NE(dumps[0].find("UIView #actionSheetPicker.sheet frame=(0,584,390,260)\n"

@@ -119,7 +119,7 @@ TEST_F(ModalDialogTest, APlayedTapOutsideClosesTheDialogLaidOverThePageOrPresent
         EXPECT_EQ(AppDriver::dumpViewTree().find("twoChoice:"), std::string::npos);
         EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     }
-    ShellAppFixture::play("tap-outside\n");
+    ShellAppFixture::play("tap-outside\n", Refusals::Expected);
     EXPECT_EQ(SystemLog::lines(),
               std::vector<std::string>{"line 1: tap-outside: no dialog or menu is shown"});
     EXPECT_EQ(calls(), "");

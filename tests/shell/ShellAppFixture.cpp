@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/hybrid/RCTBootSplash.h"
 #include "app/shell/AppEventScript.h"
 #include "app/shell/TallyvaneMain.h"
@@ -77,15 +79,23 @@ bool ShellAppFixture::systemLogged(const std::string& text) {
     return false;
 }
 
-std::vector<std::string> ShellAppFixture::play(const std::string& script) {
+std::vector<std::string> ShellAppFixture::play(const std::string& script, Refusals refusals) {
     auto events = AppEventScript::parse(script);
     EXPECT_TRUE(events.has_value()) << script;
     std::vector<std::string> dumps;
     bool done = false;
-    AppEventScript::play(
+    std::size_t logged = SystemLog::lines().size();
+    auto progress = AppEventScript::play(
         events.value_or(std::vector<AppEventScript::Event>{}),
         [&dumps](const std::string& dump) { dumps.push_back(dump); }, [&done] { done = true; });
     for (int i = 0; i < 100 && !done; ++i) RunLoop::main().advance(0.5);
     EXPECT_TRUE(done);
+    if (refusals == Refusals::Fail && !progress->notPlayed.empty()) {
+        std::string why;
+        const auto& lines = SystemLog::lines();
+        for (std::size_t i = std::min(logged, lines.size()); i < lines.size(); ++i) why += "\n  " + lines[i];
+        ADD_FAILURE() << progress->notPlayed.size() << " of the events were refused:" << why << "\nin:\n"
+                      << script;
+    }
     return dumps;
 }

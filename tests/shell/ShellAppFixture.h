@@ -14,9 +14,12 @@
 // launch of the chosen delegate, on the virtual clock with scripts written by the test.
 class ShellAppFixture : public ScriptFixture {
 public:
+    // Whether a played event may be refused (a test of what a finger cannot reach plays it so);
+    // else a refusal fails the test, naming the event's line and why.
+    enum class Refusals { Fail, Expected };
     // Plays an events text as the app's events option plays it, on the virtual clock, and
     // answers what its dumps printed (tests of pages without a launched app play them too).
-    static std::vector<std::string> play(const std::string& script);
+    static std::vector<std::string> play(const std::string& script, Refusals refusals = Refusals::Fail);
 
 protected:
     void SetUp() override;

@@ -417,7 +417,8 @@ TEST_F(SignInPageTest, AGoogleSignInShowsItsWebScreenWhoseCancelEndsItAsTheUserC
                          " davoCall('davoGoogleIdentityManagerBridge', 'signIn', record(p)); }])"),
               "true");
     SystemLog::clear();
-    auto dumps = play("wait 1\ntap Google\ndump page\ntap Apple\ntap Cancel\ndump page\n");
+    auto dumps =
+        play("wait 1\ntap Google\ndump page\ntap Apple\ntap Cancel\ndump page\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0],
               "UIButton \"Cancel\" frame=(8,0,70,44)\n"

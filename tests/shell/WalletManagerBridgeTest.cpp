@@ -164,7 +164,7 @@ TEST_F(WalletManagerBridgeTest, APersonReadsTheSheetsCardAndCancelsIt) {
 // Cancel then ends it.
 TEST_F(WalletManagerBridgeTest, NextAsksOnceAndTheSheetWaitsForTheAnswer) {
     ASSERT_NE(addCard(R"({"userName":"Bob","suffix":"1234"})"), nullptr);
-    auto dumps = play("tap Next\ntap Next\ndump page\ntap Cancel\n");
+    auto dumps = play("tap Next\ntap Next\ndump page\ntap Cancel\n", Refusals::Expected);
     settle();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton \"Next\" frame=(302,0,80,44) disabled\n"), std::string::npos)
