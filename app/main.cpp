@@ -31,6 +31,7 @@
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/Console.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FolderHandle.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/ProcessExit.h"
@@ -312,7 +313,7 @@ int main(int argc, char** argv) {
     }
     // The application's main loop runs until stopped; to end once idle, it is stopped after its
     // first turn and the loop continues below until nothing is pending.
-    if (exitWhenIdle) RunLoop::main().async([] { RunLoop::main().stop(); });
+    if (exitWhenIdle) DispatchQueue::main().async([] { RunLoop::main().stop(); });
     int status = TallyvaneMain::main(argc, argv);
     if (exitWhenIdle) RunLoop::main().run(true);
     AppDriver::terminate();

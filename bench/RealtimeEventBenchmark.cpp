@@ -11,6 +11,7 @@
 #include "app/runtime/VAVIVE.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/RunLoop.h"
 #include "tests/support/LocalWebSocketServer.h"
@@ -64,7 +65,7 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
         VAVIVE::evaluateScript("benchCount = 0", "bench");
         start = std::chrono::steady_clock::now();
         for (int i = 0; i < kEventsPerIteration; ++i) {
-            RunLoop::main().async([&function] {
+            DispatchQueue::main().async([&function] {
                 auto data = Value::parseJSON(kPayload);
                 VAVIVE::callFunction(function, {data.value_or(Value())});
             });

@@ -82,8 +82,8 @@ void PushNotificationManager::userNotificationCenterWillPresentNotification(
         return;
     }
     // The scripts' context belongs to the main thread; the centre calls on its own.
-    RunLoop::main().async([this, json = jsonString(formatRemoteNotification(userInfo)),
-                           completionHandler = std::move(completionHandler)] {
+    DispatchQueue::main().async([this, json = jsonString(formatRemoteNotification(userInfo)),
+                                 completionHandler = std::move(completionHandler)] {
         VAVIVE::callFunction(onNotificationReceived_, {Value(json)});
         if (completionHandler) completionHandler(UNNotificationPresentationOptionNone);
     });
@@ -95,10 +95,11 @@ void PushNotificationManager::userNotificationCenterDidReceiveNotificationRespon
     const Value& userInfo = response.notification.request.content.userInfo;
     std::string json =
         jsonString(isRemoteNotification(userInfo) ? formatRemoteNotification(userInfo) : userInfo);
-    RunLoop::main().async([this, json = std::move(json), completionHandler = std::move(completionHandler)] {
-        VAVIVE::callFunction(onNotificationSelected_, {Value(json)});
-        if (completionHandler) completionHandler();
-    });
+    DispatchQueue::main().async(
+        [this, json = std::move(json), completionHandler = std::move(completionHandler)] {
+            VAVIVE::callFunction(onNotificationSelected_, {Value(json)});
+            if (completionHandler) completionHandler();
+        });
 }
 
 void PushNotificationManager::registerOnStartupWith(const std::optional<std::string>& userID) {

@@ -13,8 +13,8 @@
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/ProgramFault.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/CATransaction.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -548,7 +548,7 @@ void ListViewController::viewDidLayoutSubviews() {
 void ListViewController::viewWillTransitionToSize(
     CGSize, const std::shared_ptr<UIViewControllerTransitionCoordinator>&) {
     std::weak_ptr<ListViewController> weak = sharedFromThis<ListViewController>();
-    RunLoop::main().async([weak] {
+    DispatchQueue::main().async([weak] {
         if (auto self = weak.lock()) self->tableView_->reloadData();
     });
 }
@@ -606,7 +606,7 @@ void ListViewController::tableViewWillDisplayCell(UITableView& tableView,
     if (ScriptDataReader::isFunction(onLoadMoreCallback_) &&
         static_cast<long>(indexPath.section) > count - kLoadMoreDistance) {
         std::weak_ptr<ListViewController> weak = sharedFromThis<ListViewController>();
-        RunLoop::main().async([weak] {
+        DispatchQueue::main().async([weak] {
             if (auto self = weak.lock()) call(self->onLoadMoreCallback_);
         });
     }

@@ -22,6 +22,7 @@
 #include "app/shell/SlidingMenuViewController.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/GestureOutcome.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSURL.h"
 #include "platform/foundation/NSUserActivity.h"
 #include "platform/foundation/RunLoop.h"
@@ -423,7 +424,7 @@ void playNow(std::shared_ptr<Playback> playback, std::size_t index, const EventK
     if (kind && kind->waitsOnClock) {
         RunLoop::main().after(secondsOf(event.argument).value_or(0), next);
     } else {
-        RunLoop::main().async(next);
+        DispatchQueue::main().async(next);
     }
 }
 
@@ -486,7 +487,7 @@ std::shared_ptr<const AppEventScript::Progress> AppEventScript::play(std::vector
     progress->remaining = events.size();
     auto playback =
         std::make_shared<Playback>(Playback{std::move(events), std::move(output), std::move(done), progress});
-    RunLoop::main().async([playback] { playFrom(playback, 0); });
+    DispatchQueue::main().async([playback] { playFrom(playback, 0); });
     return progress;
 }
 

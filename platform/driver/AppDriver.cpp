@@ -10,6 +10,7 @@
 #include "platform/driver/ViewFinder.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
@@ -38,7 +39,7 @@ UIApplication& application() {
 void whenSettledAfter(std::function<void(bool)> then, double waited) {
     if (AppDriver::isSettled()) {
         if (waited == 0) return then(true);
-        RunLoop::main().async([then = std::move(then), waited] {
+        DispatchQueue::main().async([then = std::move(then), waited] {
             if (AppDriver::isSettled()) return then(true);
             whenSettledAfter(then, waited);
         });

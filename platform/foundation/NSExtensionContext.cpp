@@ -1,12 +1,12 @@
 #include "platform/foundation/NSExtensionContext.h"
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/DispatchQueue.h"
 
 bool NSExtensionContext::end(Outcome outcome) {
     if (outcome_ != Outcome::Pending) return false;
     outcome_ = outcome;
     if (auto handler = std::move(endedHandler_))
-        RunLoop::main().async([handler, outcome] { handler(outcome); });
+        DispatchQueue::main().async([handler, outcome] { handler(outcome); });
     return true;
 }
 
@@ -14,7 +14,7 @@ void NSExtensionContext::completeRequestReturningItems(std::vector<std::shared_p
                                                        std::function<void(bool expired)> completionHandler) {
     if (!end(Outcome::Completed)) return;
     returnedItems_ = std::move(items);
-    if (completionHandler) RunLoop::main().async([completionHandler] { completionHandler(false); });
+    if (completionHandler) DispatchQueue::main().async([completionHandler] { completionHandler(false); });
 }
 
 void NSExtensionContext::cancelRequestWithError(const NSError& error) {

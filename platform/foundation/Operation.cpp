@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/DispatchQueue.h"
 
 namespace {
 const char* const kStatusKeys[] = {"isReady", "isExecuting", "isFinished", "isCancelled", "isAsynchronous"};
@@ -191,5 +191,5 @@ void Operation::finishedIfNeeded() {
         block = std::move(completionBlock_);
         completionBlock_ = nullptr;
     }
-    if (block) RunLoop::main().async(std::move(block));
+    if (block) DispatchQueue::main().async(std::move(block));
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/RunLoop.h"
 
 const std::shared_ptr<OperationQueue>& OperationQueue::mainQueue() {
     static auto* queue = new std::shared_ptr<OperationQueue>(new OperationQueue(true));
@@ -99,7 +98,7 @@ void OperationQueue::scheduleRun() {
         if (auto self = weakSelf.lock()) self->run();
     };
     if (isMain_) {
-        RunLoop::main().async(std::move(pass));
+        DispatchQueue::main().async(std::move(pass));
     } else {
         DispatchQueue::global().async(std::move(pass));
     }

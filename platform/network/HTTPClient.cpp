@@ -3,6 +3,7 @@
 #include <cctype>
 #include <future>
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/network/HTTPTransferEngine.h"
 #include "platform/network/NetworkActivityIndicatorManager.h"
@@ -65,7 +66,7 @@ std::shared_ptr<HTTPClient::Task> HTTPClient::dataTask(Request request, Completi
             // there, never on this thread.
             auto completion = std::make_shared<Completion>(std::move(*pending));
             auto outcome = std::make_shared<Result>(Result{std::move(response), std::move(error)});
-            RunLoop::main().async([task, completion, outcome] {
+            DispatchQueue::main().async([task, completion, outcome] {
                 // A cancel made on the main queue before this point wins over a late success.
                 if (task->cancelRequested_ &&
                     (!outcome->error || outcome->error->code != Error::Code::Cancelled)) {

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <map>
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 
@@ -125,7 +126,7 @@ void Reachability::simulateStatus(Status status) {
 
 void Reachability::report(Status status, bool fromMonitor) {
     std::uint64_t generation = generation_.load();
-    RunLoop::main().async([this, status, fromMonitor, generation] {
+    DispatchQueue::main().async([this, status, fromMonitor, generation] {
         // A report the monitor made before a simulated status took over is dropped.
         if (fromMonitor && generation != generation_.load()) return;
         status_ = status;

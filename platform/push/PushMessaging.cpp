@@ -59,7 +59,7 @@ void PushMessaging::onReady(std::function<void()> callback) {
         if (callback) callback();
         return;
     }
-    RunLoop::main().async([callback = std::move(callback)] {
+    DispatchQueue::main().async([callback = std::move(callback)] {
         if (callback) callback();
     });
 }
@@ -80,7 +80,7 @@ void PushMessaging::runReadyCallbacks() {
         callbacks.swap(pendingReady_);
     }
     for (auto& callback : callbacks) {
-        RunLoop::main().async([callback = std::move(callback)] {
+        DispatchQueue::main().async([callback = std::move(callback)] {
             if (callback) callback();
         });
     }

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/foundation/BuildEnvironment.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/realtime/TLSLibrary.h"
 #include "platform/security/CryptoLibrary.h"
@@ -218,7 +219,7 @@ private:
         opening_.reset();
     }
 
-    void post(std::function<void()> task) { RunLoop::main().async(std::move(task)); }
+    void post(std::function<void()> task) { DispatchQueue::main().async(std::move(task)); }
 
     Endpoint endpoint_;
     // Shared with the posted notifications, so that they outlive the session if need be; only
@@ -249,7 +250,7 @@ std::optional<std::string> WebSocketConnection::unavailableReason() {
 std::shared_ptr<WebSocketConnection> WebSocketConnection::open(Endpoint endpoint, Listener listener) {
     if (auto reason = unavailableReason()) {
         // The session's TLS context is made from the library: there is none to make.
-        RunLoop::main().async([onClose = std::move(listener.onClose), reason = *reason] {
+        DispatchQueue::main().async([onClose = std::move(listener.onClose), reason = *reason] {
             if (onClose) onClose(reason);
         });
         return std::shared_ptr<WebSocketConnection>(new WebSocketConnection(nullptr));

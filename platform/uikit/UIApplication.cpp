@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIWindow.h"
@@ -81,7 +81,7 @@ void UIApplication::openURL(const std::shared_ptr<NSURL>& url, const Value& opti
                             std::function<void(bool)> completion) {
     bool opened = canOpenURL(url);
     if (opened) openedURLs_.push_back(url->absoluteString());
-    if (completion) RunLoop::main().async([completion, opened] { completion(opened); });
+    if (completion) DispatchQueue::main().async([completion, opened] { completion(opened); });
 }
 
 void UIApplication::beginTransition(bool ignoringTouches) {

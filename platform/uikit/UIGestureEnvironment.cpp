@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/uikit/UIEvent.h"
 #include "platform/uikit/UIGestureRecognizer.h"
 #include "platform/uikit/UIGestureRecognizerDelegate.h"
@@ -100,7 +100,7 @@ void UIGestureEnvironment::deliver(UIWindow& window, const UIEvent& event) {
             // Recognisers report their final state until the next turn, then start afresh.
             for (const auto& recognizer : sequence->recognizers) {
                 std::weak_ptr<UIGestureRecognizer> weak = recognizer;
-                RunLoop::main().async([weak] {
+                DispatchQueue::main().async([weak] {
                     auto recognizer = weak.lock();
                     if (recognizer && !isActive(*recognizer)) recognizer->reset();
                 });

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
@@ -92,7 +92,7 @@ void UIMenuController::layOut() {
 void UIMenuController::choose(const std::string& action) {
     auto start = chainStart();
     // The button tapped is still sending its actions: its window goes at the next turn.
-    RunLoop::main().async([shown = window_] {});
+    DispatchQueue::main().async([shown = window_] {});
     setMenuVisible(false, true);
     auto target = start ? start->targetForAction(action, nullptr) : nullptr;
     if (target) target->performAction(action, nullptr);

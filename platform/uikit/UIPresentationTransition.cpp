@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIModalTransitionAnimator.h"
 #include "platform/uikit/UITransitionView.h"
@@ -103,7 +103,7 @@ void UIPresentationTransition::present(const std::shared_ptr<UIViewController>& 
                 cover(*presenter);
             }
             animator->animationEnded(true);
-            if (completion) RunLoop::main().async(completion);
+            if (completion) DispatchQueue::main().async(completion);
             return;
         }
         presented->beginAppearanceTransition(false, false);
@@ -181,7 +181,7 @@ void UIPresentationTransition::dismiss(const std::shared_ptr<UIViewController>& 
             controller->presented_ = nullptr;
         }
         animator->animationEnded(true);
-        if (completion) RunLoop::main().async(completion);
+        if (completion) DispatchQueue::main().async(completion);
     };
     auto context = std::make_shared<UIViewControllerTransitionContext>(
         presented->presentationContainer_.lock(), presented, presenter, animated, frames, std::move(finish));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIView.h"
 
@@ -44,7 +45,7 @@ void UIViewAnimator::commit(std::uint64_t id, double end) {
         // Nothing to animate: done, on the next turn.
         auto completion = std::move(animation.completion);
         animations_.erase(it);
-        if (completion) RunLoop::main().async([completion] { completion(true); });
+        if (completion) DispatchQueue::main().async([completion] { completion(true); });
         return;
     }
     if (animation.repeats) return;
@@ -86,7 +87,7 @@ void UIViewAnimator::interrupt(std::uint64_t id) {
     if (it->second.timer) RunLoop::main().cancel(it->second.timer);
     auto completion = std::move(it->second.completion);
     animations_.erase(it);
-    if (completion) RunLoop::main().async([completion] { completion(false); });
+    if (completion) DispatchQueue::main().async([completion] { completion(false); });
 }
 
 void UIViewAnimator::animate(double duration, double delay, double damping, double initialVelocity,

@@ -17,9 +17,9 @@
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/ProgramFault.h"
-#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
 
@@ -180,7 +180,7 @@ void ExpenseViewController::reloadVisibleCellsIfNeeded() {
         return;
     }
     std::weak_ptr<ExpenseViewController> weak = sharedFromThis<ExpenseViewController>();
-    RunLoop::main().async([weak] {
+    DispatchQueue::main().async([weak] {
         auto self = weak.lock();
         if (!self) return;
         self->tableView_->beginUpdates();

@@ -9,6 +9,7 @@
 #include "app/hybrid/contacts/HybridContactsModuleSpecAdapter.h"
 #include "app/hybrid/contacts/HybridContactsModuleSpecBridge.h"
 #include "platform/contacts/CNContactStore.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/jshost/HybridObjectRegistry.h"
 #include "platform/jshost/HybridObjectRuntime.h"
@@ -47,7 +48,7 @@ protected:
         CNContactStore::setAuthorizationStatus(CNAuthorizationStatus::Authorized);
         runtime = JSRuntime::make();
         dispatcher = std::make_shared<JSDispatcher>(
-            [](JSDispatcher::Task task) { RunLoop::main().async(std::move(task)); });
+            [](JSDispatcher::Task task) { DispatchQueue::main().async(std::move(task)); });
         hybrids = HybridObjectRuntime::install(*runtime, dispatcher);
         runtime->setGlobal(
             "rec", runtime->makeFunction("rec", 1, [this](const std::vector<Value>& arguments) {
