@@ -277,8 +277,11 @@ int main(int argc, char** argv) {
     if (auto missing = missingScripts(bundle, scripts.has_value())) return refuse(*missing);
 
     if (home.empty()) {
+        std::error_code noTemporary;
+        const std::string temporary = std::filesystem::temp_directory_path(noTemporary).string();
+        if (noTemporary)
+            return refuse("cannot make a home: no temporary folder (" + noTemporary.message() + ")");
         std::string why;
-        const std::string temporary = std::filesystem::temp_directory_path().string();
         auto made = FolderHandle::makeUniqueFolderIn(temporary, "NewTallyvane.", &why);
         if (!made) return refuse("cannot make a home in " + temporary + ": " + why);
         home = *made;

@@ -42,9 +42,10 @@ struct AppRun {
     std::vector<std::string> errors;
 };
 
-AppRun runApp(std::vector<std::string> arguments) {
+AppRun runApp(std::vector<std::string> arguments, std::vector<std::string> environment = {}) {
     arguments.insert(arguments.begin(), TALLYVANE_APP_BINARY);
     ChildProcess::Options options;
+    options.extraEnvironment = std::move(environment);
     options.input = "";
     options.standardErrorPath = TestTemporaryFolder::make("errors") + "/stderr";
     ChildProcess::Result result = ChildProcess::run(arguments, options);
@@ -78,6 +79,7 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
         std::vector<std::string> arguments;
         int status;
         std::string error;  // the line's start
+        std::vector<std::string> environment = {};
     } cases[] = {
         {"an option it does not know",
          {"--bogus"},
@@ -100,6 +102,11 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
          {"--scripts", empty},
          2,
          "NewTallyvane: --scripts " + empty + " holds no app/main.js"},
+        {"no temporary folder for a fresh home",
+         {"--scripts", kExample},
+         2,
+         "NewTallyvane: cannot make a home: no temporary folder (",
+         {"TMPDIR=" + work + "/nope"}},
         {"a home whose bundle holds no program",
          {"--home", work + "/home"},
          2,
@@ -148,7 +155,7 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);
-        AppRun run = runApp(bad.arguments);
+        AppRun run = runApp(bad.arguments, bad.environment);
         EXPECT_EQ(run.status, bad.status);
         ASSERT_EQ(run.errors.size(), 1u) << (run.errors.empty() ? "" : run.errors.back());
         EXPECT_TRUE(starts(run.errors[0], bad.error)) << run.errors[0];
