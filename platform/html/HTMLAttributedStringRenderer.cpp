@@ -1,7 +1,6 @@
 #include "platform/html/HTMLAttributedStringRenderer.h"
 
 #include <unicode/unistr.h>
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/foundation/UTF8.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/html/HTMLStyleSheet.h"
 #include "platform/html/HTMLTextAttachment.h"
@@ -581,20 +581,12 @@ private:
     std::map<std::tuple<Families, bool, bool, double>, std::shared_ptr<UIFont>> fonts_;
     std::vector<std::string> availableFonts_;
 };
-
-bool isUTF8(const std::string& data) {
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t needed = 0;
-    u_strFromUTF8(nullptr, 0, &needed, data.data(), static_cast<int32_t>(data.size()), &status);
-    return status == U_BUFFER_OVERFLOW_ERROR || status == U_STRING_NOT_TERMINATED_WARNING ||
-           U_SUCCESS(status);
-}
 }  // namespace
 
 std::optional<NSMutableAttributedString> HTMLAttributedStringRenderer::attributedStringWithHTMLData(
     const std::string& data, const HTMLRenderingOptions& options) {
     if (data.empty()) return NSMutableAttributedString();
-    if (data.size() > static_cast<std::size_t>(INT32_MAX) || !isUTF8(data)) return std::nullopt;
+    if (data.size() > static_cast<std::size_t>(INT32_MAX) || !UTF8::isValid(data)) return std::nullopt;
     const XMLLibrary* xml = XMLLibrary::shared();
     if (!xml) return std::nullopt;
 

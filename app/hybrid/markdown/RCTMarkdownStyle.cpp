@@ -1,14 +1,11 @@
 #include "app/hybrid/markdown/RCTMarkdownStyle.h"
 
-#include <unicode/ustring.h>
+#include "platform/foundation/UTF8.h"
 
 namespace {
 // A text from its UTF-8 bytes; empty when they are not UTF-8.
 std::string textFrom(const std::string& utf8) {
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strFromUTF8(nullptr, 0, &length, utf8.data(), static_cast<int32_t>(utf8.size()), &status);
-    return status == U_INVALID_CHAR_FOUND ? std::string() : utf8;
+    return UTF8::isValid(utf8) ? utf8 : std::string();
 }
 }  // namespace
 
