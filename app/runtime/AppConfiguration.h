@@ -4,9 +4,10 @@
 
 #include "platform/foundation/Value.h"
 
-// The app's own configuration: which build values it reads and what it falls back to. Each value
-// is read through the platform's BuildEnvironment (the process environment, else the bundle's
-// information file), on every call.
+// The app's own configuration: which build values it reads and what it falls back to, read on
+// every call. The scripts' values and the receipts address are build values (BuildEnvironment:
+// the process environment, else the bundle's "BuildEnvironment" dictionary); the service's base
+// address has a variable and an information entry of its own.
 class AppConfiguration {
 public:
     // The eleven values the scripts read, as texts, in a fixed key order; the two flags are
