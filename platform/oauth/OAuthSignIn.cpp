@@ -57,6 +57,13 @@ void OAuthSignIn::userClosesSignIn() {
     if (!finishPendingSignIn(std::nullopt, userCanceledError())) updateScreen();
 }
 
+void OAuthSignIn::screenGone() {
+    screen_.reset();
+    // The sign-ins it showed can no longer be answered: they end as the user closing it.
+    while (finishPendingSignIn(std::nullopt, userCanceledError())) {
+    }
+}
+
 void OAuthSignIn::updateScreen() {
     if (screen_) {
         // The transition's end comes back here.
@@ -70,14 +77,16 @@ void OAuthSignIn::updateScreen() {
         pending = !pending_.empty();
     }
     if (screen_ && !pending) {
-        screen_->dismissViewControllerAnimated(true, [] {
-            OAuthSignIn& package = sharedInstance();
-            package.screen_.reset();
-            package.updateScreen();
-        });
+        std::weak_ptr<OAuthSignInViewController> closed = screen_;
         // Refused (the presenter is in a transition of its own): the screen stays for its Cancel,
         // and what finished is told now.
-        if (screen_->isBeingDismissed()) return;
+        if (screen_->close([closed] {
+                OAuthSignIn& package = sharedInstance();
+                // A sign-in asked for meanwhile may have put up a screen of its own.
+                if (package.screen_ == closed.lock()) package.screen_.reset();
+                package.updateScreen();
+            }))
+            return;
     }
     auto finished = std::move(finished_);
     finished_.clear();
@@ -86,15 +95,18 @@ void OAuthSignIn::updateScreen() {
 }
 
 void OAuthSignIn::showScreen() {
-    if (screen_) return;
+    // A screen no longer presented (its own dismissal over, its completion still to come) is gone.
+    if (screen_ && screen_->presentingViewController()) return;
+    screen_.reset();
     std::shared_ptr<UIViewController> presenter;
     {
         std::lock_guard lock(mutex_);
         if (!pending_.empty()) presenter = pending_.front().presentingViewController.lock();
     }
     if (!presenter) return;
-    auto screen = std::make_shared<OAuthSignInViewController>(NSURL::URLWithString(kSignInPageURL),
-                                                              [] { sharedInstance().userClosesSignIn(); });
+    auto screen = std::make_shared<OAuthSignInViewController>(
+        NSURL::URLWithString(kSignInPageURL), [] { sharedInstance().userClosesSignIn(); },
+        [] { sharedInstance().screenGone(); });
     presenter->presentViewController(screen, true, [] { sharedInstance().updateScreen(); });
     // A presentation the presenter refuses is logged by the system; the sign-in then waits unseen.
     if (screen->presentingViewController()) screen_ = screen;

@@ -31,9 +31,9 @@ struct OAuthSignInResult {
 // provider's address and a Cancel) shows over the controller it was asked from, when that
 // controller can present. Headless: the screen loads no page, so a sign-in stays pending until
 // OAuthSignInDriver completes it or the user taps Cancel, which fails it as the user cancelling
-// does. The screen goes once no sign-in is pending, and a completion runs on the main queue after
-// the screen has gone. Thread-safe, but for signIn and reset, which run on the main thread with
-// the screen.
+// does; a screen the app dismisses itself fails every pending sign-in so. The screen goes once no
+// sign-in is pending, and a completion runs on the main queue after the screen has gone.
+// Thread-safe, but for signIn and reset, which run on the main thread with the screen.
 class OAuthSignIn {
 public:
     // Codes of the errors the package reports, in domain kErrorDomain.
@@ -80,6 +80,9 @@ private:
     bool finishPendingSignIn(std::optional<OAuthSignInResult> result, std::shared_ptr<NSError> error);
     // Main thread: the screen's Cancel.
     void userClosesSignIn();
+    // Main thread: the screen was dismissed by someone else; every pending sign-in ends as the
+    // user closing it.
+    void screenGone();
     // Main thread: brings the screen in line with the pending sign-ins, and runs the finished
     // sign-ins' completions unless the screen is still to go.
     void updateScreen();

@@ -12,8 +12,9 @@ constexpr double kCancelWidth = 70;
 constexpr double kMargin = 8;
 }  // namespace
 
-OAuthSignInViewController::OAuthSignInViewController(std::shared_ptr<NSURL> url, std::function<void()> cancel)
-    : url_(std::move(url)), cancel_(std::move(cancel)) {}
+OAuthSignInViewController::OAuthSignInViewController(std::shared_ptr<NSURL> url, std::function<void()> cancel,
+                                                     std::function<void()> gone)
+    : url_(std::move(url)), cancel_(std::move(cancel)), gone_(std::move(gone)) {}
 
 // A sheet whose bar holds Cancel on the left and the sign-in page's host in the middle, as the
 // system's web sign-in sheet shows them.
@@ -42,4 +43,18 @@ bool OAuthSignInViewController::tapCancel() {
     if (!presentingViewController() || isBeingPresented() || isBeingDismissed()) return false;
     if (cancel_) cancel_();
     return true;
+}
+
+void OAuthSignInViewController::viewDidDisappear(bool animated) {
+    UIViewController::viewDidDisappear(animated);
+    // Covered by a full-screen presentation, it is still there to come back to.
+    if (!isBeingDismissed() || closing_) return;
+    if (auto gone = std::move(gone_)) gone();
+}
+
+bool OAuthSignInViewController::close(std::function<void()> completion) {
+    closing_ = true;
+    dismissViewControllerAnimated(true, std::move(completion));
+    closing_ = isBeingDismissed();
+    return closing_;
 }

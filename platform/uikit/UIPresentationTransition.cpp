@@ -130,7 +130,8 @@ void UIPresentationTransition::dismiss(const std::shared_ptr<UIViewController>& 
     for (auto controller = presented; controller; controller = controller->presented_)
         chain.push_back(controller);
 
-    presented->beingDismissed_ = true;
+    // Each controller the dismissal takes away is being dismissed until its view has disappeared.
+    for (const auto& controller : chain) controller->beingDismissed_ = true;
     presenter->transitioning_ = true;
     UIApplication::sharedApplication().beginTransition(true);
     bool covered = presenter->coveredView_ != nullptr;
@@ -152,10 +153,10 @@ void UIPresentationTransition::dismiss(const std::shared_ptr<UIViewController>& 
     frames.toInitial = frames.toFinal = presenter->view()->frame();
     auto finish = [presenter, presented, chain, animator, covered,
                    completion = std::move(completion)](bool didComplete) {
-        presented->beingDismissed_ = false;
         presenter->transitioning_ = false;
         UIApplication::sharedApplication().endTransition(true);
         if (!didComplete) {
+            for (const auto& controller : chain) controller->beingDismissed_ = false;
             if (covered) {
                 presenter->beginAppearanceTransition(false, false);
                 presenter->endAppearanceTransition();
@@ -177,6 +178,7 @@ void UIPresentationTransition::dismiss(const std::shared_ptr<UIViewController>& 
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->endAppearanceTransition();
         presenter->presented_ = nullptr;
         for (const auto& controller : chain) {
+            controller->beingDismissed_ = false;
             controller->presenting_.reset();
             controller->presented_ = nullptr;
         }

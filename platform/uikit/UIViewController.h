@@ -113,6 +113,8 @@ public:
     void beginAppearanceTransition(bool isAppearing, bool animated);
     void endAppearanceTransition();
     bool isBeingPresented() const { return beingPresented_; }
+    // From a dismissal's start through the viewDidDisappear it brings, for the dismissed
+    // controller and every one presented above it, which go with it.
     bool isBeingDismissed() const { return beingDismissed_; }
     bool isMovingToParentViewController() const { return movingToParent_; }
     bool isMovingFromParentViewController() const { return movingFromParent_; }

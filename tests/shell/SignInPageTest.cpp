@@ -470,3 +470,52 @@ TEST_F(SignInPageTest, TheWebSignInScreenGoesWithTheLastPendingSignIn) {
               R"(second:true|{"message":"The user canceled the sign-in flow.","didUserCancel":true})");
     EXPECT_EQ(OAuthSignInDriver::pendingSignInCount(), 0u);
 }
+
+// The app takes the web sign-in screen away itself, with the sign-in page it shows over (the
+// scripts dismiss the modal page) or alone: the pending sign-ins end as the user closing the screen,
+// and the next Google shows a screen of its own, whose Cancel ends that one.
+TEST_F(SignInPageTest, AWebSignInScreenTheAppDismissesEndsItsSignInsAndTheNextShowsItsOwn) {
+    const char* cancelled =
+        R"(google:true|{"message":"The user canceled the sign-in flow.","didUserCancel":true})";
+    auto openWithPicker = [this] {
+        open();
+        ASSERT_EQ(evalString("call('transitionToForm', {form: picker, direction: 'FORWARD'}, [function (p) {"
+                             " davoCall('davoGoogleIdentityManagerBridge', 'signIn', record(p)); }])"),
+                  "true");
+    };
+    struct Case {
+        const char* name;
+        bool pageGoesToo;
+    };
+    for (const Case& c :
+         {Case{"the scripts dismiss the sign-in page", true}, Case{"the page dismisses the screen", false}}) {
+        SCOPED_TRACE(c.name);
+        openWithPicker();
+        play("wait 1\ntap Google\nwait 1.5\n");
+        if (c.pageGoesToo) {
+            ASSERT_EQ(evalString("nav('dismissModal')"), "true");
+        } else {
+            page->dismissViewControllerAnimated(true, nullptr);
+        }
+        settle();
+        EXPECT_EQ(events(), std::string(c.pageGoesToo ? "A.onExit " : "") + cancelled);
+        EXPECT_EQ(OAuthSignInDriver::pendingSignInCount(), 0u);
+        EXPECT_EQ(page->presentedViewController(), nullptr);
+
+        if (c.pageGoesToo) openWithPicker();
+        clearEvents();
+        auto dumps = play("tap Google\ndump page\ntap Cancel\ndump page\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(dumps[0],
+                  "UIButton \"Cancel\" frame=(8,0,70,44)\n"
+                  "UILabel \"accounts.google.com\" frame=(86,0,218,44)\n");
+        EXPECT_NE(dumps[1].find("\"Google\""), std::string::npos) << dumps[1];
+        EXPECT_EQ(dumps[1].find("accounts.google.com"), std::string::npos) << dumps[1];
+        EXPECT_EQ(events(), cancelled);
+        if (c.pageGoesToo) {
+            ASSERT_EQ(evalString("nav('dismissModal')"), "true");
+        }
+        settle();
+        clearEvents();
+    }
+}
