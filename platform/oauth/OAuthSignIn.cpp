@@ -13,8 +13,7 @@ OAuthSignIn& OAuthSignIn::sharedInstance() {
 void OAuthSignIn::signIn(const std::shared_ptr<UIViewController>& presentingViewController,
                          Completion completion) {
     if (!presentingViewController) {
-        auto error = std::make_shared<NSError>(kErrorDomain, errorCodeUnknown,
-                                               "A presenting view controller is required to sign in.");
+        auto error = unknownError("A presenting view controller is required to sign in.");
         DispatchQueue::main().async([completion = std::move(completion), error] {
             if (completion) completion(std::nullopt, error);
         });
@@ -29,6 +28,10 @@ void OAuthSignIn::signIn(const std::shared_ptr<UIViewController>& presentingView
 
 std::shared_ptr<NSError> OAuthSignIn::userCanceledError() {
     return std::make_shared<NSError>(kErrorDomain, errorCodeCanceled, "The user canceled the sign-in flow.");
+}
+
+std::shared_ptr<NSError> OAuthSignIn::unknownError(std::string localizedDescription) {
+    return std::make_shared<NSError>(kErrorDomain, errorCodeUnknown, std::move(localizedDescription));
 }
 
 bool OAuthSignIn::finishPendingSignIn(std::optional<OAuthSignInResult> result,
@@ -108,8 +111,12 @@ void OAuthSignIn::showScreen() {
         NSURL::URLWithString(kSignInPageURL), [] { sharedInstance().userClosesSignIn(); },
         [] { sharedInstance().screenGone(); });
     presenter->presentViewController(screen, true, [] { sharedInstance().updateScreen(); });
-    // A presentation the presenter refuses is logged by the system; the sign-in then waits unseen.
-    if (screen->presentingViewController()) screen_ = screen;
+    if (screen->presentingViewController()) {
+        screen_ = screen;
+        return;
+    }
+    // The presenter refused, as the system logged: a sign-in nobody can see fails now.
+    finishPendingSignIn(std::nullopt, unknownError("The sign-in screen could not be presented."));
 }
 
 void OAuthSignIn::signOut() {

@@ -29,7 +29,8 @@ struct OAuthSignInResult {
 // controller, sign-out, and the redirect URLs of its own configured URL scheme (none until
 // configured). While a sign-in is pending, its web sign-in screen (OAuthSignInViewController, the
 // provider's address and a Cancel) shows over the controller it was asked from, when that
-// controller can present. Headless: the screen loads no page, so a sign-in stays pending until
+// controller can present; a sign-in whose screen that controller refuses to present fails at once
+// with errorCodeUnknown. Headless: the screen loads no page, so a sign-in stays pending until
 // OAuthSignInDriver completes it or the user taps Cancel, which fails it as the user cancelling
 // does; a screen the app dismisses itself fails every pending sign-in so. The screen goes once no
 // sign-in is pending, and a completion runs on the main queue after the screen has gone.
@@ -75,6 +76,7 @@ private:
 
     OAuthSignIn() = default;
     static std::shared_ptr<NSError> userCanceledError();
+    static std::shared_ptr<NSError> unknownError(std::string localizedDescription);
     // Takes the oldest pending sign-in out and runs its completion on the main queue once the
     // screen is away or stays for the next one; false when none is pending.
     bool finishPendingSignIn(std::optional<OAuthSignInResult> result, std::shared_ptr<NSError> error);

@@ -10,6 +10,7 @@
 #include "platform/oauth/OAuthSignIn.h"
 #include "platform/oauth/OAuthSignInDriver.h"
 #include "platform/uikit/UIViewController.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/support/ScriptFixture.h"
 
 // The scripts' side of both identity bridges: `calls` records every callback with its
@@ -35,7 +36,11 @@ protected:
                 Array.prototype.slice.call(arguments))); };
             var apple = function () { return davoCall.apply(null, ['davoAppleIdentityManagerBridge'].concat(
                 Array.prototype.slice.call(arguments))); };)");
+        // A page in a window, which can present the sign-in screen.
         presenter = std::make_shared<UIViewController>();
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(presenter);
+        window->makeKeyAndVisible();
         GoogleIdentityManager::setPresentingViewController(presenter);
     }
     void TearDown() override {
@@ -43,11 +48,13 @@ protected:
         GoogleIdentityManager::setSignInCallback(std::nullopt);
         AppleIdentityManager::setRedirectCallback(ScriptValue());
         OAuthSignIn::sharedInstance().reset();
+        window.reset();
         ScriptFixture::TearDown();
     }
 
+    // What was called once the sign-in screen has had the time to come and go.
     std::string calls() {
-        RunLoop::main().runUntilIdle();
+        RunLoop::main().advance(1);
         std::string text = evalString("calls.join(' / ')");
         eval("calls = [];");
         return text;
@@ -57,6 +64,7 @@ protected:
     }
 
     std::shared_ptr<UIViewController> presenter;
+    std::shared_ptr<UIWindow> window;
 };
 
 TEST_F(IdentityBridgesTest, GoogleSignInOutcomesReachTheCallbackOnceAsJSONText) {

@@ -519,3 +519,21 @@ TEST_F(SignInPageTest, AWebSignInScreenTheAppDismissesEndsItsSignInsAndTheNextSh
         clearEvents();
     }
 }
+
+// A sign-in asked for once the sign-in page has gone, which is still the one to present from,
+// cannot show its screen: it fails at once with the package's unknown error instead of waiting
+// unseen.
+TEST_F(SignInPageTest, ASignInWhoseScreenCannotBePresentedFailsAtOnce) {
+    open();
+    ASSERT_EQ(evalString("nav('dismissModal')"), "true");
+    settle();
+    clearEvents();
+    SystemLog::clear();
+    ASSERT_EQ(evalString("davoCall('davoGoogleIdentityManagerBridge', 'signIn', record('google'))"), "true");
+    settle();
+    EXPECT_EQ(
+        events(),
+        R"(google:true|{"message":"The sign-in screen could not be presented.","didUserCancel":false})");
+    EXPECT_EQ(OAuthSignInDriver::pendingSignInCount(), 0u);
+    EXPECT_TRUE(systemLogged("Attempt to present <OAuthSignInViewController"));
+}
