@@ -58,6 +58,23 @@ void UIPresentationTransition::uncover(UIViewController& presenter) {
     if (view && superview) superview->insertSubviewAtIndex(view, presenter.coveredViewIndex_);
 }
 
+// The page under a presented controller keeps no keyboard: its input loses the focus while the
+// controller is shown, as the platform's presentations take the keyboard for what they present.
+void UIPresentationTransition::takeFocus(UIWindow& window, UIViewController& presented) {
+    auto focused = window.firstResponder();
+    if (focused && focused->resignFirstResponder()) presented.focusBeforePresentation_ = focused;
+}
+
+// Once the controller has gone, the input gets the focus back, unless it left the window or
+// something else took the focus meanwhile.
+void UIPresentationTransition::giveFocusBack(UIViewController& presented) {
+    auto focused = presented.focusBeforePresentation_.lock();
+    presented.focusBeforePresentation_.reset();
+    auto view = std::dynamic_pointer_cast<UIView>(focused);
+    auto window = view ? view->window() : nullptr;
+    if (window && !window->firstResponder()) view->becomeFirstResponder();
+}
+
 void UIPresentationTransition::present(const std::shared_ptr<UIViewController>& presenter,
                                        const std::shared_ptr<UIViewController>& presented, bool animated,
                                        Completion completion) {
@@ -67,6 +84,9 @@ void UIPresentationTransition::present(const std::shared_ptr<UIViewController>& 
     presented->beingPresented_ = true;
     presenter->transitioning_ = true;
     UIApplication::sharedApplication().beginTransition(true);
+    // Once the presentation has begun, so that what the input's end of editing sets off finds
+    // one in flight.
+    takeFocus(*window, *presented);
 
     auto view = presented->view();
     UIModalPresentationStyle style = presented->modalPresentationStyle();
@@ -115,6 +135,7 @@ void UIPresentationTransition::present(const std::shared_ptr<UIViewController>& 
         }
         presenter->presented_ = nullptr;
         presented->presenting_.reset();
+        giveFocusBack(*presented);
         animator->animationEnded(false);
     };
     auto context = std::make_shared<UIViewControllerTransitionContext>(container, presenter, presented,
@@ -182,6 +203,7 @@ void UIPresentationTransition::dismiss(const std::shared_ptr<UIViewController>& 
             controller->presenting_.reset();
             controller->presented_ = nullptr;
         }
+        giveFocusBack(*presented);
         animator->animationEnded(true);
         if (completion) DispatchQueue::main().async(completion);
     };

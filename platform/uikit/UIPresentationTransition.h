@@ -28,6 +28,8 @@ public:
     static CGRect frameForStyle(UIModalPresentationStyle style, const UIWindow& window);
 
 private:
+    static void takeFocus(UIWindow& window, UIViewController& presented);
+    static void giveFocusBack(UIViewController& presented);
     static void cover(UIViewController& presenter);
     static void uncover(UIViewController& presenter);
 };

@@ -233,6 +233,9 @@ private:
     std::weak_ptr<UIViewController> presenting_;
     bool transitioning_ = false;  // a presentation or dismissal from this controller is running
     std::weak_ptr<UIView> presentationContainer_;  // the container a presentation put this view in
+    // What had the focus in the window when this controller was presented, which it gets back
+    // when this controller is dismissed.
+    std::weak_ptr<UIResponder> focusBeforePresentation_;
     // The view a full-screen presentation took out of the window, and where it goes back.
     std::shared_ptr<UIView> coveredView_;
     std::weak_ptr<UIView> coveredViewSuperview_;

@@ -365,6 +365,56 @@ TEST_F(GenericRowsTest, InputAndAmountRowsReportFocusAndEditsToTheScripts) {
     EXPECT_EQ(events(), "amountFocus:false|12.50");
 }
 
+// A sheet or an alert presented over a focused field takes its keyboard away: what is typed while
+// it shows reaches no field, its Done is the only one in the windows (the field's toolbar went with
+// the keyboard), and once it has gone the field has the focus again.
+TEST_F(GenericRowsTest, ASheetOrAlertOverAFocusedFieldTakesTheKeyboardUntilItGoes) {
+    struct Case {
+        const char* name;
+        const char* opens;  // events, or a script call when it starts with "davoCall"
+        const char* leaves;
+        const char* shown;  // what the presented screen shows
+    };
+    const Case cases[] = {
+        {"string sheet", "tap Kind\n", "tap Cancel\n", "UIButton \"Cancel\""},
+        {"yes/no prompt",
+         "davoCall('davoShowPrompt', 'Delete', 'Delete this row?', function () {}, null, null, null)",
+         "tap No\n", "UIButton \"Yes\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setRows(std::string(
+                    "[row('generic.input_field', 'm', {title: 'Merchant', text: 'Cafe', hasViolation: false, "
+                    "onFocusChangedCallback: '_function#0'}), "
+                    "row('generic.picker', 'p', {title: 'Kind', options: ['A', 'B'], currentIndex: 0})]"),
+                "[record('focus')]");
+        auto field = cell<GenericInputFieldViewCell>(0)->textField();
+        clearEvents();
+        play("tap Cafe\n");
+        ASSERT_TRUE(field->isFirstResponder());
+        if (std::string(c.opens).rfind("davoCall", 0) == 0) {
+            ASSERT_EQ(evalString(c.opens), "true");
+        } else {
+            play(c.opens);
+        }
+        SystemLog::clear();
+        auto dumps = play("type Y\ndump\n", Refusals::Expected);
+        EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{"line 1: type: no text input has the focus"});
+        EXPECT_EQ(field->text(), "Cafe");
+        ASSERT_EQ(dumps.size(), 1u);
+        EXPECT_NE(dumps[0].find(c.shown), std::string::npos) << dumps[0];
+        std::size_t dones = 0;
+        for (auto at = dumps[0].find("\"Done\""); at != std::string::npos;
+             at = dumps[0].find("\"Done\"", at + 1))
+            ++dones;
+        EXPECT_EQ(dones, std::string(c.name) == "string sheet" ? 1u : 0u) << dumps[0];
+
+        play(std::string(c.leaves) + "type Y\n");
+        EXPECT_EQ(field->text(), "CafeY");
+        EXPECT_EQ(events(), "focus:true|Cafe focus:false|Cafe focus:true|Cafe");
+    }
+}
+
 TEST_F(GenericRowsTest, InputRowKeyboardViolationReadonlyAndBackgroundTap) {
     struct Case {
         const char* keyboard;
