@@ -143,8 +143,8 @@ void davoShowPrompt::showConfirmPrompt(const std::string& title, const std::stri
     std::string type = ScriptDataReader::requiredString(textOptions, "type");
     const Value* placeholder = textOptions.find("placeholderText");
 
-    // The buttons report what the input holds when they are tapped; they hold the input itself,
-    // which holds nothing of the alert, since they run once the alert has gone.
+    // The buttons report what the input holds once the alert has left the screen; they hold the
+    // input itself, which holds nothing of the alert, so they make no cycle with it.
     std::function<std::string()> currentText;
     std::shared_ptr<UIView> input;
     if (type == "type_multiline") {
