@@ -13,7 +13,8 @@
 // answered as an input with no limits of its own answers it.
 class RCTTextInputComponentView::TextViewDelegate : public RCTBackedTextInputDelegate {
 public:
-    explicit TextViewDelegate(RCTTextInputComponentView& component) : component_(component) {}
+    explicit TextViewDelegate(std::weak_ptr<RCTTextInputComponentView> component)
+        : component_(std::move(component)) {}
 
     bool textInputShouldBeginEditing() override { return true; }
     void textInputDidBeginEditing() override {}
@@ -25,13 +26,16 @@ public:
     std::optional<std::string> textInputShouldChangeText(const std::string& text, NSRange) override {
         return text;
     }
-    void textInputDidChange() override { component_.textInputDidChange(); }
+    void textInputDidChange() override {
+        if (auto component = component_.lock()) component->textInputDidChange();
+    }
     void textInputDidChangeSelection() override {}
     void textInputDidPaste(const std::string&, const std::string&) override {}
 
 private:
-    // The component owns this delegate and outlives it.
-    RCTTextInputComponentView& component_;
+    // Weak: a markdown decorator keeps this delegate as the input's earlier one, and whoever holds
+    // the decorator's delegate keeps it too, beyond the component.
+    std::weak_ptr<RCTTextInputComponentView> component_;
 };
 
 RCTTextInputComponentView::TextComparison& RCTTextInputComponentView::textOfEquals() {
@@ -45,8 +49,7 @@ bool RCTTextInputComponentView::hostTextOfEquals(RCTTextInputComponentView&,
     return newText.isEqualToAttributedString(shownText);
 }
 
-RCTTextInputComponentView::RCTTextInputComponentView()
-    : textViewDelegate_(std::make_shared<TextViewDelegate>(*this)) {
+RCTTextInputComponentView::RCTTextInputComponentView() {
     props_ = defaultProps();
 }
 
@@ -65,6 +68,10 @@ void RCTTextInputComponentView::makeBackedTextInputView(bool multiline) {
     multiline_ = multiline;
     if (multiline) {
         auto textView = std::make_shared<RCTUITextView>();
+        if (!textViewDelegate_) {
+            textViewDelegate_ = std::make_shared<TextViewDelegate>(
+                std::static_pointer_cast<RCTTextInputComponentView>(weak_from_this().lock()));
+        }
         textView->setTextInputDelegate(textViewDelegate_);
         backedTextInputView_ = textView;
     } else {

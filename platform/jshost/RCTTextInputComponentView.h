@@ -56,7 +56,7 @@ private:
     void makeBackedTextInputView(bool multiline);
     void textInputDidChange();
 
-    // The multi-line input's text-input delegate, which it holds weakly.
+    // The multi-line input's text-input delegate, which it holds weakly; made with the first one.
     std::shared_ptr<TextViewDelegate> textViewDelegate_;
     std::shared_ptr<UIView> backedTextInputView_;
     bool multiline_ = false;

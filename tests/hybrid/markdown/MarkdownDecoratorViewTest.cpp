@@ -255,6 +255,21 @@ TEST_F(MarkdownDecoratorViewTest, MultiLineInputPassesCallbacksOnAndDropsQuoteIn
     EXPECT_EQ(view->textInputDelegate(), original);
 }
 
+// The decorator's delegate keeps the input's own one, and may be held beyond the input component
+// (a caller in the middle of a callback): a change it passes on then reaches no component.
+TEST_F(MarkdownDecoratorViewTest, ADelegateKeptBeyondTheInputComponentPassesAChangeOnToNothing) {
+    mount(true, parserId);
+    auto view = textView();
+    ASSERT_TRUE(view);
+    auto markdown = view->textInputDelegate();
+    std::weak_ptr<RCTTextInputComponentView> component = input;
+    input->removeFromSuperview();
+    input.reset();
+    ASSERT_TRUE(component.expired());
+    markdown->textInputDidChange();
+    EXPECT_TRUE(markdown->textInputShouldBeginEditing());
+}
+
 TEST_F(MarkdownDecoratorViewTest, TextTypedAfterAQuotedLineStartsUnindented) {
     mount(true, parserId);
     auto view = textView();
