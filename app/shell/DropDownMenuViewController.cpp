@@ -84,6 +84,8 @@ void DropDownMenuViewController::postViewDidLoad() {
     // The page starts below the navigation bar: the menu comes out from under it, and the closed
     // menu, above the page's top edge, is out of sight and out of reach.
     view()->setClipsToBounds(true);
+    // Open or closed, the panel spans the page, also once the device has turned.
+    containingView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     view()->addSubview(containingView_);
     setUpTableView();
     setUpOutsideTapRecognizer();

@@ -369,3 +369,42 @@ TEST_F(DropDownMenuTest, OverAPageUnderTheBarEveryRowLiesBelowTheBarAndEveryEntr
     EXPECT_NE(SystemLog::lines()[0].find("tap: Hotel is out of sight"), std::string::npos)
         << SystemLog::lines()[0];
 }
+
+// The open menu keeps below the bar and spans the page under it when the device turns, each entry
+// taking its tap on either shape of the screen.
+TEST_F(DropDownMenuTest, TheOpenMenuKeepsBelowTheBarAndSpansThePageThroughATurn) {
+    eval("nav('pushView', page('Trips'), lifecycle('Trips'))");
+    settle();
+    eval("bridge({viewHostID: ids.Trips}, {setTitle: {text: 'Trips'}})");
+    auto menu = presentWithRows();
+    ASSERT_NE(menu, nullptr);
+    auto host = page("Trips");
+    auto bar = menu->navigationController()->navigationBar();
+    struct Case {
+        UIDeviceOrientation orientation;
+        const char* entry;
+        const char* row;
+    };
+    for (const Case& c : {Case{UIDeviceOrientation::LandscapeLeft, "Taxi", "2"},
+                          Case{UIDeviceOrientation::Portrait, "Hotel", "3"}}) {
+        SCOPED_TRACE(c.entry);
+        eval("menuCall('openMenu')");
+        settle();
+        clearEvents();
+        AppDriver::rotate(c.orientation);
+        settle();
+        double barBottom = bar->convertRectToView(bar->bounds(), host->view()).maxY();
+        CGRect hostBounds = host->view()->bounds();
+        EXPECT_EQ(menu->view()->frame(),
+                  CGRect(0, barBottom, hostBounds.width(), hostBounds.height() - barBottom));
+        for (std::size_t row = 0; row < menu->rowItems().size(); ++row) {
+            auto shown = cell(menu, row);
+            CGRect frame = shown->convertRectToView(shown->bounds(), host->view());
+            EXPECT_GE(frame.minY(), barBottom) << row;
+            EXPECT_EQ(frame.width(), hostBounds.width()) << row;
+        }
+        play(std::string("tap ") + c.entry + "\n");
+        settle();
+        EXPECT_EQ(events(), std::string("reset closed row:") + c.row);
+    }
+}
