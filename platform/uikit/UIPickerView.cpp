@@ -56,16 +56,25 @@ std::shared_ptr<UIView> UIPickerView::viewForRow(long row, long component) {
     auto target = delegate();
     if (!target || row < 0 || row >= numberOfRowsInComponent(component)) return nullptr;
     auto& shown = rowViews_[{row, component}];
-    if (auto view = target->viewForRow(*this, row, component, shown)) return shown = view;
+    // The delegate is handed back only a view it made: the title's label is the picker's own.
+    auto given = target->viewForRow(*this, row, component, shown.titleLabel ? nullptr : shown.view);
+    if (given) {
+        shown = {given, nullptr};
+        return given;
+    }
     auto title = target->titleForRow(*this, row, component);
-    if (!title) return shown = nullptr;
-    auto label = std::dynamic_pointer_cast<UILabel>(shown);
+    if (!title) {
+        shown = {};
+        return nullptr;
+    }
+    auto label = shown.titleLabel;
     if (!label) {
         label = std::make_shared<UILabel>(CGRect(CGPointZero, rowSizeForComponent(component)));
         label->setTextAlignment(NSTextAlignment::Center);
     }
     label->setText(*title);
-    return shown = label;
+    shown = {label, label};
+    return label;
 }
 
 std::string UIPickerView::rowTitle(long row, long component) {

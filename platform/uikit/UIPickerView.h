@@ -7,6 +7,7 @@
 
 #include "platform/uikit/UIView.h"
 
+class UILabel;
 class UIPickerViewDataSource;
 class UIPickerViewDelegate;
 
@@ -55,5 +56,10 @@ private:
     std::weak_ptr<UIPickerViewDelegate> delegate_;
     bool showsSelectionIndicator_ = false;
     std::map<long, long> selectedRows_;
-    std::map<std::pair<long, long>, std::shared_ptr<UIView>> rowViews_;
+    // What a row shows: the delegate's view, or the label of its title (then both).
+    struct RowView {
+        std::shared_ptr<UIView> view;
+        std::shared_ptr<UILabel> titleLabel;
+    };
+    std::map<std::pair<long, long>, RowView> rowViews_;
 };
