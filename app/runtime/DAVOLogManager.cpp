@@ -152,7 +152,9 @@ int hexDigit(char c) {
 
 // A text as the masking reads it: its percent-encoding decoded as many times as it was applied
 // ("%253D" is an encoded "%3D", so an "="), up to eight, and for each byte read the bytes of the written text
-// it stands for, so that what is masked is the written value, in its own encoding.
+// it stands for, so that what is masked is the written value, in its own encoding, and how many
+// times it was decoded: a separator encoded more times than the "=" before a value is the value's
+// data ("token=abc%2Cdef", "a%3Db%2526c").
 class DecodedText {
 public:
     explicit DecodedText(const std::string& written) : text_(written) {
@@ -167,29 +169,38 @@ public:
     // Where the byte read at `at` starts in the written text, and where the one before `end` ends.
     std::size_t writtenStart(std::size_t at) const { return starts_.empty() ? at : starts_[at]; }
     std::size_t writtenEnd(std::size_t end) const { return ends_.empty() ? end : ends_[end - 1]; }
+    int layers(std::size_t at) const { return layers_.empty() ? 0 : layers_[at]; }
 
 private:
     bool decodeOnce() {
         if (text_.find('%') == std::string::npos) return false;
         std::string decoded;
         std::vector<std::size_t> starts, ends;
+        std::vector<int> decodedLayers;
         decoded.reserve(text_.size());
         starts.reserve(text_.size());
         ends.reserve(text_.size());
+        decodedLayers.reserve(text_.size());
         bool changed = false;
         for (std::size_t at = 0; at < text_.size();) {
-            std::size_t length = isPercentEscape(text_, at) ? 3 : 1;
-            decoded += length == 3 ? static_cast<char>(hexDigit(text_[at + 1]) * 16 + hexDigit(text_[at + 2]))
-                                   : text_[at];
+            bool escape = isPercentEscape(text_, at);
+            std::size_t length = escape ? 3 : 1;
+            decoded += escape ? static_cast<char>(hexDigit(text_[at + 1]) * 16 + hexDigit(text_[at + 2]))
+                              : text_[at];
             starts.push_back(writtenStart(at));
             ends.push_back(writtenEnd(at + length));
-            changed = changed || length == 3;
+            // An escape made of bytes decoded before ("%25" read as "%", then "%32") was encoded once
+            // more than the most encoded of them.
+            decodedLayers.push_back(escape ? 1 + std::max({layers(at), layers(at + 1), layers(at + 2)})
+                                           : layers(at));
+            changed = changed || escape;
             at += length;
         }
         if (!changed) return false;
         text_ = std::move(decoded);
         starts_ = std::move(starts);
         ends_ = std::move(ends);
+        layers_ = std::move(decodedLayers);
         return true;
     }
 
@@ -197,6 +208,7 @@ private:
     // Empty while the text is read as written.
     std::vector<std::size_t> starts_;
     std::vector<std::size_t> ends_;
+    std::vector<int> layers_;
 };
 
 // Where a quote opens at `at`, perhaps escaped itself ("\"" inside a text that was quoted
@@ -233,27 +245,33 @@ std::size_t closingQuote(const std::string& text, std::size_t from, char quote, 
 
 // The end of a bare value: the end of its field, which the next separator or closing mark, the
 // line's end or the text's end closes; the blanks before it are no part of it. A value of several
-// words is one value ("4111 1111 1111 1111").
-std::size_t bareValueEnd(const std::string& text, std::size_t from) {
+// words is one value ("4111 1111 1111 1111"), and a quote in it is its own ("O'Brien"): only a
+// quoted value ends at a quote. A mark encoded more times than the separator after the key
+// (`fieldLayers`) is data of the value.
+std::size_t bareValueEnd(const DecodedText& decoded, std::size_t from, int fieldLayers) {
+    const std::string& text = decoded.text();
     std::size_t end = from;
     for (std::size_t at = from; at < text.size();) {
         if (std::size_t space = spaceAt(text, at)) {
             at += space;
             continue;
         }
-        if (TextEscaping::lineTerminatorLength(text, at) || std::strchr(",;&)]}\"'", text[at])) break;
+        if ((TextEscaping::lineTerminatorLength(text, at) || std::strchr(",;&)]}", text[at])) &&
+            decoded.layers(at) <= fieldLayers)
+            break;
         end = ++at;
     }
     return end;
 }
 
 // A credential header's value names its scheme first ("Bearer …", "Basic …"): the scheme stays.
-std::size_t afterScheme(const std::string& text, std::size_t at) {
+std::size_t afterScheme(const DecodedText& decoded, std::size_t at, int fieldLayers) {
+    const std::string& text = decoded.text();
     std::size_t word = at;
     while (word < text.size() && std::isalpha(static_cast<unsigned char>(text[word]))) ++word;
     if (word == at || !spaceAt(text, word)) return at;
     std::size_t credential = skipBlanks(text, word);
-    return credential < bareValueEnd(text, credential) ? credential : at;
+    return credential < bareValueEnd(decoded, credential, fieldLayers) ? credential : at;
 }
 
 // The end of the bearer credential written from `at` ("Bearer eyJh…" with no header name
@@ -323,6 +341,7 @@ std::string redactKeyedValues(const std::string& written, const std::set<std::st
             if (auto quote = openingQuote(text, i)) i += quote->second + 1;
             i = skipBlanks(text, i);
             if (i >= text.size() || (text[i] != '=' && text[i] != ':')) continue;
+            const int fieldLayers = decoded.layers(i);
             i = skipBlanks(text, i + 1);
             valueStart = i;
             if (auto quote = openingQuote(text, i)) {
@@ -330,8 +349,8 @@ std::string redactKeyedValues(const std::string& written, const std::set<std::st
                 std::size_t close = closingQuote(text, valueStart, quote->first, quote->second);
                 valueEnd = close == std::string::npos ? text.size() : close;
             } else {
-                if (header) valueStart = afterScheme(text, i);
-                valueEnd = bareValueEnd(text, valueStart);
+                if (header) valueStart = afterScheme(decoded, i, fieldLayers);
+                valueEnd = bareValueEnd(decoded, valueStart, fieldLayers);
             }
         }
         if (valueEnd <= valueStart) continue;

@@ -48,9 +48,10 @@ public:
     // "authToken%3D…", "%2522authToken%2522%253A…" percent-encoded once or more), the
     // credential of an "Authorization: Bearer …" header and a bearer credential on its own
     // ("Bearer eyJh…") become "<REDACTED>": a quoted value to its closing quote, a bare one to the
-    // end of its field (the next ",", ";", "&", closing mark or line break), whatever spaces it
-    // holds. Every part of every line the log writes is masked so (a message marked insecure
-    // excepted).
+    // end of its field (the next ",", ";", "&", closing mark or line break), whatever spaces and
+    // quotes it holds; a mark percent-encoded more times than the key's separator is the value's
+    // own ("token=a%2Cb"). Every part of every line the log writes is masked so (a message marked
+    // insecure excepted).
     static std::string maskKeyedValues(const std::string& text);
     // Every line terminator and other control character in the line, its level, message and tags
     // is written as an escape ("\n", "\r", "\t", "\v", "\u0000", "\u2028" …): one entry, one line.

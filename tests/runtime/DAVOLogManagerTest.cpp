@@ -169,6 +169,15 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
          "data=%257B%2522cardNumber%2522%253A%2522<REDACTED>%2522%257D"},
         // A bearer credential with its padding.
         {"retry with Bearer dGVzdDpULXBhZGRlZA==, later", "retry with Bearer <REDACTED>, later"},
+        // A quote closes only a value it opened: an apostrophe in a bare value is the value's.
+        {"answer=O'Brien, next", "answer=<REDACTED>, next"},
+        {"question=What's your pet's name", "question=<REDACTED>"},
+        // A separator encoded more times than the key's "=" is data of the value.
+        {"token=abc%2Cdef&x=1", "token=<REDACTED>&x=1"},
+        {"login?token=abc%27def%26x%3D1", "login?token=<REDACTED>"},
+        {"x&token=sec%2526ret&y", "x&token=<REDACTED>&y"},
+        {"next=%2Fpay%3FauthToken%3DT-nested%2526x%3D1%26y%3D2",
+         "next=%2Fpay%3FauthToken%3D<REDACTED>%26y%3D2"},
     };
     loadRuntime();
     for (const Case& c : cases) {
@@ -177,8 +186,9 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
     }
     // Nothing of a secret reaches the buffer or what the log packets get.
     std::string packets = packetText();
-    for (const char* secret : {"1111", "%25201111", "T-triple", "T-encoded-key", "T-encoded-json", "123 45",
-                               "6789", "abc def", "dGVzdDpULXBhZGRlZA"}) {
+    for (const char* secret :
+         {"1111", "%25201111", "T-triple", "T-encoded-key", "T-encoded-json", "123 45", "6789", "abc def",
+          "dGVzdDpULXBhZGRlZA", "Brien", "pet's", "%2Cdef", "%27def", "%2526ret", "T-nested"}) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(packets.find(secret), std::string::npos) << packets;
         for (const auto& line : DAVOLogManager::logs())
