@@ -7,6 +7,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/LogSyncerManager.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/LogMark.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -180,6 +181,7 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
          "next=%2Fpay%3FauthToken%3D<REDACTED>%26y%3D2"},
     };
     loadRuntime();
+    const LogMark mark;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         expectLoggedAs(c.message, c.logged);
@@ -191,8 +193,7 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
           "dGVzdDpULXBhZGRlZA", "Brien", "pet's", "%2Cdef", "%27def", "%2526ret", "T-nested"}) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(packets.find(secret), std::string::npos) << packets;
-        for (const auto& line : DAVOLogManager::logs())
-            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const auto& line : mark.linesSince()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
     }
 }
 
@@ -222,13 +223,12 @@ TEST_F(DAVOLogManagerTest, OrdinaryTextIsWrittenAsItStands) {
 }
 
 TEST_F(DAVOLogManagerTest, OneEntryIsOneLine) {
-    std::size_t before = DAVOLogManager::logs().size();
+    const LogMark mark;
     DAVOLogManager::logInfo("one\n2024-01-01 00:00:00 [info] forged\r\nend",
                             Value(Value::Dictionary{{"a", "b\nc"}}));
-    auto logs = DAVOLogManager::logs();
-    ASSERT_EQ(logs.size(), before + 1);
-    EXPECT_EQ(lastLine(),
-              "[info] one\\n2024-01-01 00:00:00 [info] forged\\r\\nend [{\\n    a = \"bc\";\\n}]");
+    EXPECT_EQ(mark.linesSince(),
+              std::vector<std::string>{
+                  "[info] one\\n2024-01-01 00:00:00 [info] forged\\r\\nend [{\\n    a = \"bc\";\\n}]"});
 }
 
 namespace {
@@ -278,10 +278,10 @@ TEST_F(DAVOLogManagerTest, EveryControlCharacterInEveryPartOfALineIsEscaped) {
     for (const LinePart& part : kLineParts) {
         for (const auto& [raw, escaped] : terminators) {
             SCOPED_TRACE(std::string(part.name) + " " + escaped);
-            std::size_t before = DAVOLogManager::logs().size();
+            const LogMark mark;
             eval(part.script(Value("x" + raw + "2024-01-01 00:00:00 [info] forged").toJSON()));
-            auto logs = DAVOLogManager::logs();
-            ASSERT_EQ(logs.size(), before + 1);
+            auto logs = mark.linesSince();
+            ASSERT_EQ(logs.size(), 1u);
             EXPECT_FALSE(holdsControlCharacter(logs.back())) << logs.back();
             if (part.inBufferLine) {
                 EXPECT_NE(logs.back().find(std::string("x") + escaped + "2024-01-01"), std::string::npos)

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOFileCache.h"
@@ -15,6 +17,7 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/storage/ObjectStore.h"
+#include "tests/support/LogMark.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -267,6 +270,7 @@ TEST_F(JSCrashTest, AScriptErrorsMessageIsMaskedBeforeItIsLoggedStoredAndSent) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thrown);
+        const LogMark mark;
         JSCrashManager::reset();
         CrashReporter::shared().reset();
         writeResource("app/main.js", std::string("var main = function () {\n"
@@ -279,9 +283,13 @@ TEST_F(JSCrashTest, AScriptErrorsMessageIsMaskedBeforeItIsLoggedStoredAndSent) {
         auto crashes = storedCrashes();
         ASSERT_EQ(crashes.size(), 1u);
         EXPECT_EQ(crashes[0].content, c.kept);
-        EXPECT_EQ(crashes[0].logsJSONString.find(c.secret), std::string::npos);
-        for (const auto& line : DAVOLogManager::logs())
+        std::optional<Value> crashLog = Value::parseJSON(crashes[0].logsJSONString);
+        ASSERT_TRUE(crashLog && crashLog->isArray());
+        std::vector<std::string> crashLines;
+        for (const Value& line : crashLog->asArray()) crashLines.push_back(line.asString());
+        for (const auto& line : mark.linesIn(crashLines))
             EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
+        for (const auto& line : mark.linesSince()) EXPECT_EQ(line.find(c.secret), std::string::npos) << line;
         auto reports = CrashReporter::shared().exceptionReports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_EQ(reports[0].reason, c.kept);

@@ -11,6 +11,7 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/photos/PHPhotoLibrary.h"
+#include "tests/support/LogMark.h"
 #include "tests/support/ScriptFixture.h"
 
 // Every command reachable by name must survive any argument list the scripts can send.
@@ -81,6 +82,9 @@ TEST_F(CommandRobustnessTest, EveryCommandSurvivesAnyArguments) {
         // The test double of the failure path fails on purpose.
         if (name == "davoTestThrows") continue;
         SCOPED_TRACE(name);
+        // The whole test logs more than the log keeps: each command's failures are read from
+        // what was logged since its own first call.
+        const LogMark mark;
         // One name value per command: the runtime keeps each name value it has seen. First calls
         // with functions everywhere fill whatever slot the command keeps a callback in.
         eval("var name = '" + name + "';");
@@ -103,7 +107,7 @@ TEST_F(CommandRobustnessTest, EveryCommandSurvivesAnyArguments) {
         }
         finishWork();
         EXPECT_TRUE(exits.empty()) << "asked to exit with " << exits.front();
-        EXPECT_EQ(countLogged("[DAVO] Command '" + name + "' failed"), 0);
+        EXPECT_EQ(mark.countSince("[DAVO] Command '" + name + "' failed"), 0);
         EXPECT_EQ(context->liveHandles(), handlesBefore) << "script value handles kept";
         exits.clear();
     }

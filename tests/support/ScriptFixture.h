@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/runtime/ScriptValue.h"
 #include "tests/support/AppHomeFixture.h"
+#include "tests/support/LogMark.h"
 
 // The app home fixture plus the runtime loaded from script fixtures written by the test.
 class ScriptFixture : public AppHomeFixture {
@@ -24,5 +26,5 @@ protected:
     int countLogged(const std::string& text) const;
 
 private:
-    std::string marker_;
+    std::optional<LogMark> start_;
 };
