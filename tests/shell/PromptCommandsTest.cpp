@@ -320,12 +320,17 @@ protected:
     void SetUp() override {
         ShellAppFixture::SetUp();
         banners().reset();
+        // Whichever test of this program first showed a page left the runtime ready for
+        // whispers: each test here starts as a launch does, before its first page.
+        DAVO::instance().setIsReadyToDisplayWhispers(false);
         launchApp();
     }
     void TearDown() override {
         RunLoop::main().runUntilIdle();
         banners().reset();
-        DAVO::instance().setIsReadyToDisplayWhispers(false);
+        // A page has appeared in this process by now, which the page base answers once a process:
+        // the runtime is left ready, as the tests after this one would find it.
+        DAVO::instance().setIsReadyToDisplayWhispers(true);
         ShellAppFixture::TearDown();
     }
     std::string growl(const std::string& message, int milliseconds) {
