@@ -323,7 +323,9 @@ TEST(ProgramCommandLineTest, AFreshHomeIsRemovedWhenTheRunIsStoppedBySignal) {
 
     // A reader that goes away after the first line (`| head -1`). The run writes more than the
     // pipe holds and the reader takes in one read, so it still writes once the reader is gone,
-    // however the two are scheduled.
+    // however the two are scheduled. The pipeline runs with SIGPIPE at its default, as a shell
+    // gives it: this test program ignores it once an HTTP server of its tests was made, and a
+    // child would inherit that.
     std::string temporary = TestTemporaryFolder::make("tmp");
     std::string dumps;
     for (int i = 0; i < 100; ++i) dumps += "dump page\n";
@@ -332,7 +334,7 @@ TEST(ProgramCommandLineTest, AFreshHomeIsRemovedWhenTheRunIsStoppedBySignal) {
     options.extraEnvironment = {"TMPDIR=" + temporary};
     options.input = "";
     ChildProcess::Result piped =
-        ChildProcess::run({"/bin/bash", "-c",
+        ChildProcess::run({"/usr/bin/env", "--default-signal=PIPE", "/bin/bash", "-c",
                            "\"$0\" --scripts \"$1\" --events \"$2\" --exit-when-idle | "
                            "head -1 >/dev/null; echo \"${PIPESTATUS[0]}\"",
                            TALLYVANE_APP_BINARY, kExample, events},
