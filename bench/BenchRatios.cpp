@@ -43,6 +43,7 @@ void BenchRatios::addRatio(const Run& run, const std::string& name, const std::s
     };
     Ratio ratio{name, *counter("ratio"), counter("goal")};
     ratio.rounds = counter("rounds").value_or(0);
+    ratio.noNumber = counter("rounds_no_number").value_or(0);
     ratio.lowest = counter("ratio_lowest").value_or(ratio.ratio);
     ratio.highest = counter("ratio_highest").value_or(ratio.ratio);
     if (ratio.goal) judge(ratio);
@@ -55,10 +56,14 @@ void BenchRatios::judge(Ratio& ratio) {
     if (ratio.rounds < PairedRounds::kFewest) {
         ++tooFewRounds_;
         ratio.verdict = "TOO FEW ROUNDS";
-        failed_.push_back({ratio.name, "gated on " + std::to_string(static_cast<int>(ratio.rounds)) +
-                                           " rounds, fewer than the " +
-                                           std::to_string(PairedRounds::kFewest) + " a median needs"});
-    } else if (ratio.ratio > *ratio.goal) {
+        std::string why = "gated on " + std::to_string(static_cast<int>(ratio.rounds)) +
+                          " rounds, fewer than the " + std::to_string(PairedRounds::kFewest) +
+                          " a median needs";
+        if (ratio.noNumber > 0)
+            why += " (" + std::to_string(static_cast<int>(ratio.noNumber)) + " gave no number)";
+        failed_.push_back({ratio.name, why});
+    } else if (!(ratio.ratio <= *ratio.goal)) {
+        // A ratio that is no number is over any goal.
         ++aboveGoal_;
         ratio.verdict = "ABOVE GOAL";
     } else {
@@ -79,6 +84,8 @@ void BenchRatios::Finalize() {
         if (ratio.rounds > 0)
             std::printf(", median of %d rounds, %.2fx to %.2fx", static_cast<int>(ratio.rounds), ratio.lowest,
                         ratio.highest);
+        if (ratio.noNumber > 0 && ratio.rounds > 0)
+            std::printf(" (%d more gave no number)", static_cast<int>(ratio.noNumber));
         std::printf("\n");
     }
     // A gate on too few rounds is among the benchmarks that could not measure.

@@ -29,7 +29,7 @@ private:
         std::string name;
         double ratio = 0;
         std::optional<double> goal;
-        double rounds = 0, lowest = 0, highest = 0;
+        double rounds = 0, lowest = 0, highest = 0, noNumber = 0;
         const char* verdict = "";  // a gate's: "ok", "ABOVE GOAL" or "TOO FEW ROUNDS"
     };
     struct Failure {

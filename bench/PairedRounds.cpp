@@ -1,9 +1,16 @@
 #include "bench/PairedRounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 void PairedRounds::add(double measured, double floor) {
-    ratios_.push_back(measured / floor);
+    double ratio = measured / floor;
+    // A NaN has no place in a sorted list, and would pass any gate it was compared with.
+    if (std::isfinite(ratio)) {
+        ratios_.push_back(ratio);
+    } else {
+        ++noNumber_;
+    }
 }
 
 double PairedRounds::median() const {
@@ -21,6 +28,7 @@ void PairedRounds::report(benchmark::State& state, double goal, const std::strin
     state.counters[floor + "ratio"] = median();
     state.counters[floor + "goal"] = goal;
     state.counters[floor + "rounds"] = static_cast<double>(ratios_.size());
+    if (noNumber_) state.counters[floor + "rounds_no_number"] = static_cast<double>(noNumber_);
     if (ratios_.empty()) return;
     auto [lowest, highest] = std::minmax_element(ratios_.begin(), ratios_.end());
     state.counters[floor + "ratio_lowest"] = *lowest;

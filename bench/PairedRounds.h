@@ -16,7 +16,9 @@ public:
     // one that could not measure.
     static constexpr std::size_t kFewest = 5;
 
-    // One round: the measured side's figure and its floor's, in one unit (seconds, bytes).
+    // One round: the measured side's figure and its floor's, in one unit (seconds, bytes). A
+    // round whose ratio is no number, or no finite one (a side that read 0), measured nothing:
+    // it is counted apart and no round of the median.
     void add(double measured, double floor);
     std::size_t size() const { return ratios_.size(); }
     double median() const;
@@ -24,10 +26,12 @@ public:
     static double medianOf(std::vector<double> values);
 
     // Sets "<floor>ratio" (the median), "<floor>goal", "<floor>rounds" and the rounds' spread,
-    // "<floor>ratio_lowest" and "<floor>ratio_highest", which the summary prints. `floor` names
-    // a further floor the benchmark is gated on ("thread_"), and is empty for its first.
+    // "<floor>ratio_lowest" and "<floor>ratio_highest", and "<floor>rounds_no_number" where a
+    // round measured nothing, which the summary prints. `floor` names a further floor the
+    // benchmark is gated on ("thread_"), and is empty for its first.
     void report(benchmark::State& state, double goal, const std::string& floor = "") const;
 
 private:
     std::vector<double> ratios_;
+    std::size_t noNumber_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +64,35 @@ const Case kCases[] = {
      true,
      {"(goal <= 1.50x) TOO FEW ROUNDS", "gated on 2 rounds, fewer than the 5 a median needs\n",
       "GOALS 0 of 1 met, 0 above their goal; 1 could not measure\n"}},
+    // A round in which a side measured nothing gives a ratio that is no number: no measurement.
+    {"NoNumber",
+     [](benchmark::State& state) {
+         PairedRounds rounds;
+         for (int round = 0; round < 5; ++round) rounds.add(0, 0);
+         rounds.add(1, 0);
+         rounds.report(state, 1.5);
+     },
+     true,
+     {"(goal <= 1.50x) TOO FEW ROUNDS",
+      "gated on 0 rounds, fewer than the 5 a median needs (6 gave no number)\n",
+      "GOALS 0 of 1 met, 0 above their goal; 1 could not measure\n"}},
+    {"SomeRoundsNoNumber",
+     [](benchmark::State& state) {
+         PairedRounds rounds = roundsOf({1.0, 1.1, 1.2, 0.9, 1.0});
+         rounds.add(0, 0);
+         rounds.report(state, 1.5);
+     },
+     false,
+     {"1.00x (goal <= 1.50x) ok, median of 5 rounds, 0.90x to 1.20x (1 more gave no number)\n",
+      "GOALS 1 of 1 met, 0 above their goal; 0 could not measure\n"}},
+    {"RatioNoNumber",
+     [](benchmark::State& state) {
+         state.counters["ratio"] = std::nan("");
+         state.counters["goal"] = 1.5;
+         state.counters["rounds"] = 5;
+     },
+     true,
+     {"(goal <= 1.50x) ABOVE GOAL", "GOALS 0 of 1 met, 1 above their goal; 0 could not measure\n"}},
     {"CouldNotMeasure",
      [](benchmark::State& state) { state.SkipWithError("the local server did not start"); },
      true,
