@@ -40,7 +40,7 @@ public:
 
     // Views and constraints of the nib.
     struct Outlets {
-        std::shared_ptr<UIView> taskContainerView;
+        std::weak_ptr<UIView> taskContainerView;
         std::weak_ptr<UIView> taskTitleContainerView;
         std::weak_ptr<NSLayoutConstraint> headerHeightConstraint;
         std::weak_ptr<UILabel> senderLabel;
@@ -65,9 +65,9 @@ public:
         std::weak_ptr<NSLayoutConstraint> skipContainerHeightConstraint;
         std::weak_ptr<UIView> skipHorizontalDivider;
         std::weak_ptr<TallyvaneSubmitButton> dismissButton;
-        std::shared_ptr<NSLayoutConstraint> titleToContentViewVerticalConstraint;
+        std::shared_ptr<NSLayoutConstraint> titleToContentViewVerticalConstraint;  // off while collapsed
     };
-    const std::shared_ptr<UIView>& taskContainerView() const { return outlets_.taskContainerView; }
+    std::shared_ptr<UIView> taskContainerView() const { return outlets_.taskContainerView.lock(); }
     std::shared_ptr<UIView> taskTitleContainerView() const { return outlets_.taskTitleContainerView.lock(); }
     std::shared_ptr<NSLayoutConstraint> headerHeightConstraint() const {
         return outlets_.headerHeightConstraint.lock();

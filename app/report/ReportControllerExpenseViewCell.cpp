@@ -169,8 +169,8 @@ void ReportControllerExpenseViewCell::setScanState(const std::optional<std::stri
 
 void ReportControllerExpenseViewCell::setViolationVisible(bool visible) {
     if (auto icon = violationIconImageView()) icon->setHidden(!visible);
-    if (outlets_.violationIconImageViewWidthConstraint)
-        outlets_.violationIconImageViewWidthConstraint->setConstant(visible ? kViolationWidth : 0);
+    if (auto width = violationIconImageViewWidthConstraint())
+        width->setConstant(visible ? kViolationWidth : 0);
 }
 
 void ReportControllerExpenseViewCell::setApprovedCheckVisible(bool visible) {
@@ -197,8 +197,7 @@ void ReportControllerExpenseViewCell::setRewardStatus(const std::optional<std::s
     if (!text) {
         if (label) label->setHidden(true);
         if (icon) icon->setHidden(true);
-        if (outlets_.rewardStatusLabelHeightConstraint)
-            outlets_.rewardStatusLabelHeightConstraint->setConstant(0);
+        if (auto height = rewardStatusLabelHeightConstraint()) height->setConstant(0);
         return;
     }
     if (label) {
@@ -210,8 +209,7 @@ void ReportControllerExpenseViewCell::setRewardStatus(const std::optional<std::s
         icon->setHidden(false);
         icon->setImage(ListPagesStyler::ratingIcon(iconType));
     }
-    if (outlets_.rewardStatusLabelHeightConstraint)
-        outlets_.rewardStatusLabelHeightConstraint->setConstant(kRewardHeight);
+    if (auto height = rewardStatusLabelHeightConstraint()) height->setConstant(kRewardHeight);
 }
 
 void ReportControllerExpenseViewCell::showLoadedThumbnail() {

@@ -20,8 +20,6 @@ class UIView;
 // One expense of the report page (nib "ReportControllerExpenseViewCell"): merchant or the scan /
 // upload state, amounts, date, type icon and label, receipt thumbnail or placeholder, reward
 // line, attendee bubbles, violation (or approved) mark, pending badge and bottom separator.
-// The three constraints that are switched on and off or resized are held strongly, since an
-// inactive constraint has no other owner.
 class ReportControllerExpenseViewCell : public ListBaseViewCell {
 public:
     using ListBaseViewCell::ListBaseViewCell;
@@ -29,6 +27,8 @@ public:
     struct Outlets {
         std::weak_ptr<UILabel> merchantLabel;
         std::weak_ptr<CapturelyningAnimatedLabel> capturelyningAnimatedLabel;
+        // Held strongly: switched on only while a scan runs, and an inactive constraint has no
+        // other owner.
         std::shared_ptr<NSLayoutConstraint> merchantLabelVerticalCenteringConstraint;
         std::weak_ptr<UILabel> amountLabel;
         std::weak_ptr<UILabel> originalAmountLabel;
@@ -40,10 +40,10 @@ public:
         std::weak_ptr<UIImageView> emptyReceiptThumbnailImageView;
         std::weak_ptr<UILabel> rewardStatusLabel;
         std::weak_ptr<UIImageView> rewardStatusIconImageView;
-        std::shared_ptr<NSLayoutConstraint> rewardStatusLabelHeightConstraint;
-        std::shared_ptr<NSLayoutConstraint> pendingLabelWidth;
+        std::weak_ptr<NSLayoutConstraint> rewardStatusLabelHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> pendingLabelWidth;
         std::weak_ptr<UIImageView> violationIconImageView;
-        std::shared_ptr<NSLayoutConstraint> violationIconImageViewWidthConstraint;
+        std::weak_ptr<NSLayoutConstraint> violationIconImageViewWidthConstraint;
         std::weak_ptr<AvatarBubblesView> avatarStackView;
     };
     std::shared_ptr<UILabel> merchantLabel() const { return outlets_.merchantLabel.lock(); }
@@ -71,17 +71,17 @@ public:
     std::shared_ptr<UIImageView> rewardStatusIconImageView() const {
         return outlets_.rewardStatusIconImageView.lock();
     }
-    const std::shared_ptr<NSLayoutConstraint>& rewardStatusLabelHeightConstraint() const {
-        return outlets_.rewardStatusLabelHeightConstraint;
+    std::shared_ptr<NSLayoutConstraint> rewardStatusLabelHeightConstraint() const {
+        return outlets_.rewardStatusLabelHeightConstraint.lock();
     }
-    const std::shared_ptr<NSLayoutConstraint>& pendingLabelWidth() const {
-        return outlets_.pendingLabelWidth;
+    std::shared_ptr<NSLayoutConstraint> pendingLabelWidth() const {
+        return outlets_.pendingLabelWidth.lock();
     }
     std::shared_ptr<UIImageView> violationIconImageView() const {
         return outlets_.violationIconImageView.lock();
     }
-    const std::shared_ptr<NSLayoutConstraint>& violationIconImageViewWidthConstraint() const {
-        return outlets_.violationIconImageViewWidthConstraint;
+    std::shared_ptr<NSLayoutConstraint> violationIconImageViewWidthConstraint() const {
+        return outlets_.violationIconImageViewWidthConstraint.lock();
     }
     std::shared_ptr<AvatarBubblesView> avatarStackView() const { return outlets_.avatarStackView.lock(); }
 

@@ -180,7 +180,7 @@ double ReportControllerHistoryCommentCell::columnHeight() const {
 
 void ReportControllerHistoryCommentCell::updateColumnHeight() {
     if (auto text = htmlTextView()) text->sizeToFit();
-    if (outlets_.columnHeightConstraint) outlets_.columnHeightConstraint->setConstant(columnHeight());
+    if (auto height = outlets_.columnHeightConstraint.lock()) height->setConstant(columnHeight());
     setNeedsLayout();
 }
 

@@ -46,7 +46,7 @@ public:
         std::weak_ptr<UIStackView> historyDetailsStackView;
         std::weak_ptr<UIView> historyDetailsView;
         std::weak_ptr<UILabel> personLabel;
-        std::shared_ptr<NSLayoutConstraint> columnHeightConstraint;
+        std::weak_ptr<NSLayoutConstraint> columnHeightConstraint;
     };
     std::shared_ptr<UIImageView> avatarImageView() const { return outlets_.avatarImageView.lock(); }
     std::shared_ptr<HTMLTextContentView> htmlTextView() const { return outlets_.htmlTextView.lock(); }

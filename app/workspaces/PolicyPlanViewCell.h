@@ -13,8 +13,7 @@ class UIShadowView;
 
 // A workspace plan card (nib "PolicyPlanViewCell"): icon, name, description, an optional price
 // and a button, or a check mark while the plan cannot be chosen. No behaviour of its own: the
-// pages' filling gives it all content and look. The two name constraints are held strongly,
-// since an inactive constraint has no other owner.
+// pages' filling gives it all content and look.
 class PolicyPlanViewCell : public ListBaseViewCell {
 public:
     static constexpr double kOutlineHeight = 300;
@@ -29,6 +28,8 @@ public:
         std::weak_ptr<UILabel> policyDescriptionLabel;
         std::weak_ptr<UILabel> priceLabel;
         std::weak_ptr<UILabel> priceDescriptionLabel;
+        // Held strongly: one of the two is off while the other is on (a price shown or not), and
+        // an inactive constraint has no other owner.
         std::shared_ptr<NSLayoutConstraint> policyLabelCenterConstraint;
         std::shared_ptr<NSLayoutConstraint> policyLabelLeadingConstraint;
         std::weak_ptr<NSLayoutConstraint> roundedOutlineBottomMarginConstraint;
