@@ -1,12 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <string_view>
-#include <system_error>
 
 #include "bench/BenchRatios.h"
-#include "bench/BenchSteps.h"
 #include "platform/uikit/UIFont.h"
 
 namespace {
@@ -20,11 +16,6 @@ constexpr const char* kAppFaces[][2] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The copy that the share benchmark measures against, run as a child of its own.
-    if (argc == 4 && std::string_view(argv[1]) == kCopyFileStep) {
-        std::error_code ec;
-        return std::filesystem::copy_file(argv[2], argv[3], ec) ? 0 : 1;
-    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (const auto& [name, file] : kAppFaces) {

@@ -1,6 +1,6 @@
 // The share of one 200 MB file through the extension (a child process, as the system starts
-// it) against std::filesystem::copy_file of the same file in a child of its own (this program,
-// started with its copy step): time and peak memory. The extension streams the file; its peak
+// it) against std::filesystem::copy_file of the same file in a small child of its own
+// (bench/coldstart/CopyFile.cpp): time and peak memory. The extension streams the file; its peak
 // memory stays far below the file's size. Both are started through the resident-peak launcher
 // for their own peaks; its start, under a millisecond, weighs on both sides alike against the
 // hundreds that the file takes.
@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/BenchSteps.h"
 #include "bench/PairedRounds.h"
 #include "bench/ResidentPeakLaunch.h"
 #include "platform/foundation/ChildProcess.h"
@@ -74,9 +73,6 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
     PairedRounds rounds;
     std::vector<double> shareSeconds, copySeconds, sharePeak, copyPeak;
     std::string failure = ready ? "" : "cannot write the large file";
-    // In the launcher, "/proc/self/exe" would name the launcher: this program goes by its path.
-    std::error_code linkError;
-    const std::string self = fs::read_symlink("/proc/self/exe", linkError).string();
     int runs = 0;
     for (auto _ : state) {
         if (!failure.empty()) break;
@@ -84,7 +80,7 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
         std::string copy = root + "/copy" + std::to_string(runs++);
         ChildResult shared =
             measureChild(launch, {TALLYVANE_EXTENSION_BINARY, "--home", home, "--share", items});
-        ChildResult copied = measureChild(launch, {self, kCopyFileStep, source, copy});
+        ChildResult copied = measureChild(launch, {TALLYVANE_COPY_FILE, source, copy});
         if (!shared.ok || !copied.ok) {
             failure = "the share or the copy failed, or the launcher did not report its peak";
             break;
