@@ -3,6 +3,7 @@
 // Events from outside can be played in from a file or standard input.
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -146,6 +147,24 @@ void removeFreshHomeAndEnd(int signal) {
     ::sigaction(signal, &byDefault, nullptr);
     ::raise(signal);
     errno = interruptedErrno;
+}
+
+// Standard output that failed a write (its reader gone while SIGPIPE is ignored, as a parent may
+// have it; a full disk) is said once on standard error. A reader that has gone ends the run as a
+// closed pipe does; any other failure makes the run's status that of an event not played, since
+// what it printed did not all arrive.
+bool outputLost() {
+    if (!std::ferror(stdout)) return false;
+    static bool said = false;
+    pollfd out{STDOUT_FILENO, 0, 0};
+    bool readerGone = ::poll(&out, 1, 0) == 1 && (out.revents & POLLERR);
+    if (!said) {
+        std::fprintf(stderr, "NewTallyvane: standard output could not be written (%s)\n",
+                     readerGone ? "its reader has gone" : "a write failed");
+        said = true;
+    }
+    if (readerGone) removeFreshHomeAndEnd(SIGPIPE);
+    return true;
 }
 
 void removeFreshHomeOnSignals(const std::string& home) {
@@ -312,6 +331,7 @@ int main(int argc, char** argv) {
         playing() = AppEventScript::play(std::move(*events), [](const std::string& dump) {
             std::fwrite(dump.data(), 1, dump.size(), stdout);
             std::fflush(stdout);
+            outputLost();
         });
     }
     // The application's main loop runs until stopped; to end once idle, it is stopped after its
@@ -321,5 +341,7 @@ int main(int argc, char** argv) {
     if (exitWhenIdle) RunLoop::main().run(true);
     AppDriver::terminate();
     if (status == kEveryEventPlayed && playing() && !playing()->notPlayed.empty()) status = kAnEventNotPlayed;
+    std::fflush(stdout);
+    if (outputLost() && status == kEveryEventPlayed) status = kAnEventNotPlayed;
     return status;
 }

@@ -341,4 +341,21 @@ TEST(ProgramCommandLineTest, AFreshHomeIsRemovedWhenTheRunIsStoppedBySignal) {
                           options);
     EXPECT_EQ(piped.lines, std::vector<std::string>{std::to_string(128 + SIGPIPE)});
     EXPECT_TRUE(fs::is_empty(temporary));
+
+    // Under a parent that ignores SIGPIPE the writes fail instead: the run says so and ends as a
+    // closed pipe ends it all the same.
+    options.standardErrorPath = TestTemporaryFolder::make("errors") + "/stderr";
+    ChildProcess::Result ignoring =
+        ChildProcess::run({"/usr/bin/env", "--ignore-signal=PIPE", "/bin/bash", "-c",
+                           "\"$0\" --scripts \"$1\" --events \"$2\" --exit-when-idle --quiet | "
+                           "head -1 >/dev/null; echo \"${PIPESTATUS[0]}\"",
+                           TALLYVANE_APP_BINARY, kExample, events},
+                          options);
+    EXPECT_EQ(ignoring.lines, std::vector<std::string>{std::to_string(128 + SIGPIPE)});
+    EXPECT_TRUE(fs::is_empty(temporary));
+    std::ifstream errors(options.standardErrorPath);
+    std::string said((std::istreambuf_iterator<char>(errors)), std::istreambuf_iterator<char>());
+    EXPECT_NE(said.find("NewTallyvane: standard output could not be written (its reader has gone)"),
+              std::string::npos)
+        << said;
 }
