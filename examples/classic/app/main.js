@@ -1,5 +1,5 @@
-// The example program: counts its launches in the saved state, greets, reads its own log back
-// after a short timer, and shows the signed-in page tree: the side menu around the four tabs, each
+// The example program: counts its launches in the saved state, greets, writes notes and reads
+// its own log back after a short timer, and shows the signed-in page tree: the side menu around the four tabs, each
 // filled from data.json by its script in app/pages when the tab first loads. A link on the new
 // app's host opens the new app.
 var tabs = [{text: 'Inbox', name: 'InboxController', icon: 'menu_inbox'},
@@ -22,11 +22,12 @@ var main = function () {
     var names = _.map(['expenses', 'reports', 'trips'], function (tab) { return tab.toUpperCase(); });
     davo.log('info', greeting('NewTallyvane', state.launches), {tabs: names.join(','), authToken: 'secret'});
 
-    davoCall('davoWriteFile', 'notes.txt', 'First note\n');
-    davoCall('davoAppendStringToFile', 'notes.txt', 'Second note\n');
-    davo.log('info', 'notes.txt says: ' + JSON.stringify(davoCall('davoReadFile', 'notes.txt')));
-
+    // The notes are written once the first page is up: each write waits for the disk, and the
+    // first page need not.
     davo.later(250, function () {
+        davoCall('davoWriteFile', 'notes.txt', 'First note\n');
+        davoCall('davoAppendStringToFile', 'notes.txt', 'Second note\n');
+        davo.log('info', 'notes.txt says: ' + JSON.stringify(davoCall('davoReadFile', 'notes.txt')));
         davoCall('davoGetLogs', function (text) {
             davo.log('info', 'The log holds ' + JSON.parse(text).length + ' lines');
         });
