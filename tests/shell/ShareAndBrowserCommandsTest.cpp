@@ -11,9 +11,11 @@
 #include "platform/safari/SFSafariViewController.h"
 #include "platform/uikit/UIActivityViewController.h"
 #include "platform/uikit/UIApplication.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIView.h"
+#include "platform/uikit/UIWindow.h"
 #include "tests/shell/ShellAppFixture.h"
 
 namespace {
@@ -153,20 +155,29 @@ protected:
     }
 };
 
+// The browser lies over the whole window, the page under it gone from the screen as under any
+// full-screen presentation: a played tap on that page's button finds nothing, and Done closes it.
 TEST_F(BrowserCommandTest, ClosingTheBrowserRunsTheFailureCallback) {
+    bool tappedUnder = false;
+    root()->view()->addSubview(UIButton::buttonWithTitle(
+        "Under", [&tappedUnder] { tappedUnder = true; }, CGRect(20, 400, 100, 44)));
     EXPECT_EQ(open("https://example.com/help"), "true");
     settle();
     auto browser = front<SFSafariViewController>();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->URL()->absoluteString(), "https://example.com/help");
     EXPECT_EQ(DAVO::instance().safariViewController(), browser);
+    auto window = browser->view()->window();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(browser->view()->convertRectToView(browser->view()->bounds(), window), window->bounds());
 
-    auto dumps = play("dump page\ntap Done\n");
+    auto dumps = play("dump page\ntap Under\ntap Done\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
               "UIButton \"Done\" frame=(8,47,60,44)\n"
               "UILabel \"https://example.com/help\" frame=(76,47,238,44)\n");
-    EXPECT_EQ(refusedEvents(), std::vector<std::string>{});
+    EXPECT_EQ(refusedEvents(), std::vector<std::string>{"line 2: tap: nothing shown is named Under"});
+    EXPECT_FALSE(tappedUnder);
     EXPECT_EQ(recordedCalls(), R"([["closed"]])");  // no arguments
     EXPECT_EQ(front<SFSafariViewController>(), nullptr);
     EXPECT_EQ(DAVO::instance().safariViewController(), nullptr);
