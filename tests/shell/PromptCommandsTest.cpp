@@ -400,7 +400,10 @@ TEST_F(GrowlCommandsTest, APlayedTapOnTheWhisperHidesIt) {
     auto dumps = ShellAppFixture::play("dump\ntap Report submitted\n");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
     ASSERT_EQ(dumps.size(), 1u);
-    EXPECT_NE(dumps[0].find("UILabel \"Report submitted\""), std::string::npos) << dumps[0];
+    // The text lies inside its card, the card's padding on either side of it.
+    EXPECT_NE(dumps[0].find("  MessageView frame=(10,744,370,56)\n"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[0].find("    UILabel \"Report submitted\" frame=(56,28,298,20)\n"), std::string::npos)
+        << dumps[0];
     EXPECT_FALSE(banners().isShowingCurrent());
     settle();
     EXPECT_EQ(banners().current(), nullptr);

@@ -1,5 +1,7 @@
 #include "platform/components/banners/MessageView.h"
 
+#include <algorithm>
+
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImageView.h"
@@ -10,6 +12,7 @@ namespace {
 constexpr double kCardHeight = 56;
 constexpr double kPadding = 16;
 constexpr double kIconSize = 24;
+constexpr double kTextX = kPadding * 2 + kIconSize;
 }  // namespace
 
 MessageView::MessageView()
@@ -32,10 +35,8 @@ void MessageView::install() {
     setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     iconImageView_->setFrame(CGRect(kPadding, kPadding, kIconSize, kIconSize));
     iconLabel_->setFrame(CGRect(kPadding, kPadding, kIconSize, kIconSize));
-    titleLabel_->setFrame(CGRect(kPadding * 2 + kIconSize, 8, 0, 20));
-    bodyLabel_->setFrame(CGRect(kPadding * 2 + kIconSize, 28, 0, 20));
-    for (const auto& label : {titleLabel_, bodyLabel_})
-        label->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
+    titleLabel_->setFrame(CGRect(kTextX, 8, 0, 20));
+    bodyLabel_->setFrame(CGRect(kTextX, 28, 0, 20));
     button_->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
     for (const std::shared_ptr<UIView>& part : std::initializer_list<std::shared_ptr<UIView>>{
              iconImageView_, iconLabel_, titleLabel_, bodyLabel_, button_}) {
@@ -48,6 +49,16 @@ void MessageView::install() {
         if (self && self->tapHandler_) self->tapHandler_(*self);
     });
     addGestureRecognizer(tap);
+}
+
+// The texts run from beside the icon to the card's padding on the right, whatever width the
+// presenter gives the card.
+void MessageView::layoutSubviews() {
+    double width = std::max(0.0, bounds().width() - kTextX - kPadding);
+    for (const auto& label : {titleLabel_, bodyLabel_}) {
+        CGRect frame = label->frame();
+        label->setFrame(CGRect(frame.minX(), frame.minY(), width, frame.height()));
+    }
 }
 
 void MessageView::configureTheme(std::shared_ptr<UIColor> backgroundColor,

@@ -50,6 +50,8 @@ public:
 
     MessageView();
 
+    void layoutSubviews() override;
+
 private:
     void install();
 
