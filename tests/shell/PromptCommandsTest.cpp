@@ -397,15 +397,15 @@ TEST_F(GrowlCommandsTest, APlayedTapOnTheWhisperHidesIt) {
     DAVO::instance().setIsReadyToDisplayWhispers(true);
     EXPECT_EQ(growl("Report submitted", 5000), "true");
     SystemLog::clear();
-    auto dumps = ShellAppFixture::play("dump\ntap Report submitted\n");
+    auto dumps = ShellAppFixture::play("dump\ntap Report submitted\ndump\n");
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
-    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(dumps.size(), 2u);
     // The text lies inside its card, the card's padding on either side of it.
     EXPECT_NE(dumps[0].find("  MessageView frame=(10,744,370,56)\n"), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("    UILabel \"Report submitted\" frame=(56,28,298,20)\n"), std::string::npos)
         << dumps[0];
-    EXPECT_FALSE(banners().isShowingCurrent());
-    settle();
+    // The next event meets the whisper gone: its slide out is waited for as any animation.
+    EXPECT_EQ(dumps[1].find("MessageView"), std::string::npos) << dumps[1];
     EXPECT_EQ(banners().current(), nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/components/banners/MessageView.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIWindow.h"
 
 namespace {
@@ -49,14 +50,35 @@ void MessageBannerPresenter::layout(Entry& entry) const {
     window->addSubview(entry.view);
 }
 
+// Past the window's edge the banner comes in from, so that it slides the whole way in and out.
+CGAffineTransform MessageBannerPresenter::offscreen(const Entry& entry) const {
+    auto window = entry.view->window();
+    if (!window) return CGAffineTransform::identity();
+    CGRect frame = entry.view->frame();
+    return entry.config.presentationStyle == MessageBannerConfig::PresentationStyle::Bottom
+               ? CGAffineTransform::makeTranslation(0, window->bounds().height() - frame.minY())
+               : CGAffineTransform::makeTranslation(0, -frame.maxY());
+}
+
+// The slides are animations, so that whoever waits for the screen to come to rest (a played event)
+// waits for them too.
+void MessageBannerPresenter::slide(const std::shared_ptr<Entry>& entry, bool in) {
+    auto view = entry->view;
+    CGAffineTransform to = in ? CGAffineTransform::identity() : offscreen(*entry);
+    if (in) view->setTransform(offscreen(*entry));
+    UIView::animate(
+        animationDuration, 0, UIViewAnimationOptionBeginFromCurrentState,
+        [view, to] { view->setTransform(to); },
+        [this, entry, in](bool) { in ? didSlideIn(entry) : didSlideOut(entry); });
+}
+
 void MessageBannerPresenter::showNext() {
     pauseTimer_ = 0;
     if (queue_.empty()) return;
     current_ = queue_.front();
     queue_.pop_front();
     layout(*current_);
-    auto entry = current_;
-    RunLoop::main().after(animationDuration, [this, entry] { didSlideIn(entry); });
+    slide(current_, true);
 }
 
 void MessageBannerPresenter::didSlideIn(const std::shared_ptr<Entry>& entry) {
@@ -80,12 +102,13 @@ void MessageBannerPresenter::hide(bool animated) {
     entry->timer = 0;
     entry->state = State::SlidingOut;
     if (!animated) return didSlideOut(entry);
-    RunLoop::main().after(animationDuration, [this, entry] { didSlideOut(entry); });
+    slide(entry, false);
 }
 
 void MessageBannerPresenter::didSlideOut(const std::shared_ptr<Entry>& entry) {
     if (current_ != entry) return;
     entry->view->removeFromSuperview();
+    entry->view->setTransform(CGAffineTransform::identity());
     current_.reset();
     if (queue_.empty()) return;
     pauseTimer_ = RunLoop::main().after(pauseBetweenMessages, [this] { showNext(); });

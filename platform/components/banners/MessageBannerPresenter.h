@@ -5,13 +5,14 @@
 
 #include "platform/components/banners/MessageBannerConfig.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/CGAffineTransform.h"
 
 class MessageView;
 
 // The banner package's shared presenter: one banner at a time, in the order given, the rest
 // queued. A banner slides in over the key window (its top or bottom edge, inside the safe
 // area), stays for its duration once it is in, slides out, and the next follows after a short
-// pause. All timing is on the run loop's clock. Main thread only.
+// pause. The slides are view animations; all timing is on the run loop's clock. Main thread only.
 class MessageBannerPresenter {
 public:
     static constexpr double animationDuration = 0.3;
@@ -51,6 +52,8 @@ private:
     void didSlideIn(const std::shared_ptr<Entry>& entry);
     void didSlideOut(const std::shared_ptr<Entry>& entry);
     void layout(Entry& entry) const;
+    CGAffineTransform offscreen(const Entry& entry) const;
+    void slide(const std::shared_ptr<Entry>& entry, bool in);
 
     std::deque<std::shared_ptr<Entry>> queue_;
     std::shared_ptr<Entry> current_;
