@@ -62,9 +62,9 @@ void sendTouch(const std::shared_ptr<UIWindow>& window, const std::shared_ptr<UI
 }
 
 // A finger on a disabled control, or a bar's disabled button, does nothing.
-GestureOutcome disabled(const std::string& name, std::shared_ptr<UIView> view) {
-    return GestureOutcome::refused(Kind::NotTaken, name + " is disabled: a tap on it does nothing",
-                                   std::move(view));
+GestureOutcome disabled(const std::string& name, std::shared_ptr<UIView> view, const char* gesture = "tap") {
+    return GestureOutcome::refused(
+        Kind::NotTaken, name + " is disabled: a " + gesture + " on it does nothing", std::move(view));
 }
 
 }  // namespace
@@ -204,11 +204,14 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
     }
     if (auto picker = ViewFinder::controlFor<UIDatePicker>(named)) {
         if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;
+        if (!picker->isEnabled()) return disabled(name, picker, "pick");
         auto date = dateOf(row);
-        if (!date || !picker->isEnabled()) return GestureOutcome::taken(false, name, "pick");
+        if (!date) return GestureOutcome::taken(false, name, "pick");
         picker->selectDateAsUser(*date);
         return GestureOutcome::performed();
     }
+    // What a finger cannot reach says so before it is found to hold no wheel.
+    if (auto reached = ViewFinder::reach(named, name); !reached) return reached;
     return GestureOutcome::taken(false, name, "pick");
 }
 

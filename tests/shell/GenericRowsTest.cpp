@@ -71,8 +71,9 @@ protected:
     }
 };
 
-// A person taps the row, reads its untitled sheet over the dimmed page, and leaves it by Done on
-// the shown option, by Cancel, or by Done on another option, which alone reaches the scripts.
+// A person taps the row, reads its untitled sheet over the dimmed page (whose row neither a tap nor
+// a pick then reaches, each saying why), and leaves it by Done on the shown option, by Cancel, or
+// by Done on another option, which alone reaches the scripts.
 TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowingIt) {
     setRows(
         "[row('generic.picker', 'p', {title: 'Kind', options: ['A', 'B', 'C'], currentIndex: 0, "
@@ -87,7 +88,7 @@ TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowi
     EXPECT_EQ(picker->contentLabel()->textColor(), UIColorTallyvane::brandGreen());
     SystemLog::clear();
 
-    auto dumps = play("tap Kind\ndump page\ntap Kind\n", Refusals::Expected);
+    auto dumps = play("tap Kind\ndump page\ntap Kind\npick Kind B\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
               "UIView #actionSheetPicker.dimming frame=(0,0,390,844)\n"
@@ -98,8 +99,9 @@ TEST_F(GenericRowsTest, PickerRowOpensTheSheetAndReportsOnlyANewChoiceAfterShowi
               "    UILabel \"A\" selected\n"
               "    UILabel \"B\"\n"
               "    UILabel \"C\"\n");
-    EXPECT_EQ(SystemLog::lines(),
-              std::vector<std::string>{"line 3: tap: Kind is covered by UIView #actionSheetPicker.dimming"});
+    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{
+                                      "line 3: tap: Kind is covered by UIView #actionSheetPicker.dimming",
+                                      "line 4: pick: Kind is covered by UIView #actionSheetPicker.dimming"}));
     auto sheet = ActionSheetStringPicker::shownPicker();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->initialSelection(), 0);

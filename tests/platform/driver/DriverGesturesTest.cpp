@@ -503,6 +503,14 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
     waiting->setEnabled(false);
     bar->setItems({waiting}, false);
     form->addSubview(bar);
+    auto frozen = std::make_shared<UIDatePicker>();
+    frozen->setDatePickerMode(UIDatePickerMode::Date);
+    frozen->setFrame(CGRect(0, 710, 390, 120));
+    frozen->setAccessibilityLabel("Frozen");
+    frozen->setEnabled(false);
+    frozen->addTarget(
+        {}, [&heard] { heard.push_back("Frozen"); }, UIControlEventValueChanged);
+    page->view()->addSubview(frozen);  // beside the form, so that none of its views names it
     auto sheet = std::make_shared<UIViewController>();
 
     const struct {
@@ -539,6 +547,15 @@ TEST_F(DriverGesturesTest, AGestureThatCannotReachItsViewSaysWhyAndDoesNothing) 
          "Greyed is disabled: a tap on it does nothing"},
         {"a bar's disabled button", [] { return AppDriver::tapNamed("Waiting"); }, Kind::NotTaken,
          "Waiting is disabled: a tap on it does nothing"},
+        // A pick is refused as a tap is before the view named is found to hold no wheel.
+        {"a pick on a hidden view", [] { return AppDriver::pick("Hidden", "1"); }, Kind::NothingNamed,
+         "nothing shown is named Hidden"},
+        {"a pick out of sight", [] { return AppDriver::pick("Far", "1"); }, Kind::OutOfSight,
+         "Far is out of sight: it lies outside the window"},
+        {"a pick on a covered view", [] { return AppDriver::pick("Under", "1"); }, Kind::Covered,
+         "Under is covered by UIView #sheet"},
+        {"a disabled date wheel", [] { return AppDriver::pick("Frozen", "2024-03-09"); }, Kind::NotTaken,
+         "Frozen is disabled: a pick on it does nothing"},
         {"covered by a page presented over it, once the presentation has ended",
          [&] {
              page->presentViewController(sheet, true, nullptr);
