@@ -45,14 +45,15 @@ bool holds(const std::shared_ptr<NSPredicate>& predicate, const Value& object) {
 
 // The title bar across the sheet's top, Cancel at its right (and, with a card open, the way back
 // to the list at its left in the title's place), and the content under it. The sheet itself starts
-// below the status bar.
+// below the status bar. The sheet and its content are named, so that a touch they keep from the
+// page under them says what covers it.
 void CNContactPickerViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
-    double top = 0;
     auto view = std::make_shared<UIView>(bounds);
+    view->setAccessibilityIdentifier("contactPicker.sheet");
     view->setBackgroundColor(UIColor::whiteColor());
     auto title = std::make_shared<UILabel>(
-        CGRect(kMargin + kCancelWidth, top, bounds.width() - 2 * (kMargin + kCancelWidth), kBarHeight));
+        CGRect(kMargin + kCancelWidth, 0, bounds.width() - 2 * (kMargin + kCancelWidth), kBarHeight));
     title->setText("Contacts");
     title->setTextAlignment(NSTextAlignment::Center);
     title->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
@@ -64,7 +65,7 @@ void CNContactPickerViewController::loadView() {
         [weak] {
             if (auto picker = weak.lock()) picker->tapBack();
         },
-        CGRect(kMargin, top, kBackWidth, kBarHeight));
+        CGRect(kMargin, 0, kBackWidth, kBarHeight));
     view->addSubview(back);
     back_ = back;
     auto cancel = UIButton::buttonWithTitle(
@@ -72,11 +73,12 @@ void CNContactPickerViewController::loadView() {
         [weak] {
             if (auto picker = weak.lock()) picker->tapCancel();
         },
-        CGRect(bounds.width() - kCancelWidth - kMargin, top, kCancelWidth, kBarHeight));
+        CGRect(bounds.width() - kCancelWidth - kMargin, 0, kCancelWidth, kBarHeight));
     cancel->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin);
     view->addSubview(cancel);
-    auto content = std::make_shared<UIView>(
-        CGRect(0, top + kBarHeight, bounds.width(), bounds.height() - top - kBarHeight));
+    auto content =
+        std::make_shared<UIView>(CGRect(0, kBarHeight, bounds.width(), bounds.height() - kBarHeight));
+    content->setAccessibilityIdentifier("contactPicker.content");
     content->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
     view->addSubview(content);
     content_ = content;

@@ -17,10 +17,12 @@ OAuthSignInViewController::OAuthSignInViewController(std::shared_ptr<NSURL> url,
     : url_(std::move(url)), cancel_(std::move(cancel)), gone_(std::move(gone)) {}
 
 // A sheet whose bar holds Cancel on the left and the sign-in page's host in the middle, as the
-// system's web sign-in sheet shows them.
+// system's web sign-in sheet shows them. The sheet is named, so that a touch it keeps from the page
+// under it says what covers it.
 void OAuthSignInViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     auto view = std::make_shared<UIView>(bounds);
+    view->setAccessibilityIdentifier("webSignIn.sheet");
     view->setBackgroundColor(UIColor::whiteColor());
     std::weak_ptr<OAuthSignInViewController> weak = sharedFromThis<OAuthSignInViewController>();
     auto cancel = UIButton::buttonWithTitle(

@@ -48,11 +48,13 @@ std::shared_ptr<PKAddPaymentPassViewController> PKAddPaymentPassViewController::
 }
 
 // Cancel at the sheet's top left and Next at its top right (the sheet starts below the status
-// bar), then a line for each of the card's texts that is not empty.
+// bar), then a line for each of the card's texts that is not empty. The sheet is named, so that a
+// touch it keeps from the page under it says what covers it.
 void PKAddPaymentPassViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     double y = 0;
     auto view = std::make_shared<UIView>(bounds);
+    view->setAccessibilityIdentifier("addCard.sheet");
     view->setBackgroundColor(UIColor::whiteColor());
     std::weak_ptr<PKAddPaymentPassViewController> weak = sharedFromThis<PKAddPaymentPassViewController>();
     auto cancel = UIButton::buttonWithTitle(

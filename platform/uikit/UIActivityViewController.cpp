@@ -32,10 +32,12 @@ UIActivityViewController::UIActivityViewController(std::vector<ActivityItem> act
 }
 
 // The sheet with its Cancel button at the top right and its Copy activity across the row under
-// it; the presentation gives it its frame.
+// it; the presentation gives it its frame. The sheet is named, so that a touch it keeps from the
+// page under it says what covers it.
 void UIActivityViewController::loadView() {
     CGRect bounds = UIScreen::mainScreen().bounds();
     auto view = std::make_shared<UIView>(bounds);
+    view->setAccessibilityIdentifier("shareSheet.sheet");
     std::weak_ptr<UIActivityViewController> weak = sharedFromThis<UIActivityViewController>();
     auto cancelButton = UIButton::buttonWithTitle(
         "Cancel",

@@ -308,17 +308,20 @@ TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
     auto list = ShellAppFixture::play("dump page\n");
     // The row's bare wallet button lies over its "Add to wallet" text: the finger on the text
     // lands on the button.
+    // The sheet keeps the list under it from the finger, and says it is what covers it.
     SystemLog::clear();
-    auto dumps = ShellAppFixture::play("tap Add to wallet\ndump page\n");
-    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+    auto dumps = ShellAppFixture::play("tap Add to wallet\ndump page\ntap Monthly\n",
+                                       ShellAppFixture::Refusals::Expected);
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 3: tap: Monthly is covered by UIView #addCard.sheet"});
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
-              "UIButton \"Cancel\" frame=(8,0,80,44)\n"
-              "UIButton \"Next\" frame=(302,0,80,44)\n"
-              "UILabel \"Team card\" frame=(8,44,374,44)\n"
-              "UILabel \"Ms Ana\" frame=(8,88,374,44)\n"
-              "UILabel \"•••• 4242\" frame=(8,132,374,44)\n");
-    EXPECT_EQ(AppDriver::tapNamed("Monthly").kind, GestureOutcome::Kind::Covered);
+              "UIView #addCard.sheet frame=(0,57,390,787)\n"
+              "  UIButton \"Cancel\" frame=(8,0,80,44)\n"
+              "  UIButton \"Next\" frame=(302,0,80,44)\n"
+              "  UILabel \"Team card\" frame=(8,44,374,44)\n"
+              "  UILabel \"Ms Ana\" frame=(8,88,374,44)\n"
+              "  UILabel \"•••• 4242\" frame=(8,132,374,44)\n");
     auto sheet = PKAddPaymentPassViewController::lastMade();
     ASSERT_NE(sheet, nullptr);
 

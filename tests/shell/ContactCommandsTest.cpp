@@ -7,6 +7,8 @@
 #include "platform/contacts/CNContactStore.h"
 #include "platform/contactsui/CNContactPickerViewController.h"
 #include "platform/driver/AppDriver.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UINavigationBar.h"
 #include "tests/shell/ShellAppFixture.h"
@@ -167,15 +169,26 @@ TEST_F(ContactCommandsTest, CancellingOrFailingToPresentRestoresTheBarTint) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 // A person reads the picker's contacts, opens a card and taps an address; Cancel chooses nothing.
+// The page under the picker is out of reach, each refusal naming the part of the sheet over it.
 TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) {
     auto root = launchApp();
     ASSERT_TRUE(root);
+    for (auto [title, y] : {std::pair{"Top", 60.0}, std::pair{"Middle", 400.0}})
+        root->view()->addSubview(UIButton::buttonWithTitle(
+            title, [] {}, CGRect(20, y, 100, 30)));
     person("Ann", {"ann@example.com"});
     person("Bo", {"bo@home.example", "bo@work.example"});
     person("Cy", {});
     eval("var chosen = []; function choose(a) { chosen.push(a); }");
     ASSERT_EQ(call("'davoChooseContact', choose"), "true");
-    auto dumps = play("dump page\ntap Cy\ntap Bo\ndump page\ntap bo@work.example\n", Refusals::Expected);
+    SystemLog::clear();
+    auto dumps = play("dump page\ntap Cy\ntap Top\ntap Middle\ntap Bo\ndump page\ntap bo@work.example\n",
+                      Refusals::Expected);
+    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{
+                                      "line 2: tap: Cy is disabled: a tap on it does nothing",
+                                      "line 3: tap: Top is covered by UIView #contactPicker.sheet",
+                                      "line 4: tap: Middle is covered by UIView #contactPicker.content",
+                                  }));
     ASSERT_EQ(dumps.size(), 2u);
     for (const char* line : {"UILabel \"Contacts\"", "UIButton \"Cancel\"", "UIButton \"Ann\"",
                              "UIButton \"Bo\"", "UIButton \"Cy\" frame=(0,88,390,44) disabled"})

@@ -69,10 +69,16 @@ TEST_F(ShareCommandTest, TheSheetSharesTheMessageAndLinkAndReportsACompletedShar
 }
 
 // A person reads the sheet's choices, copies, and the share is complete; Cancel reports nothing.
+// The page under the sheet is out of reach, the refusal naming the sheet.
 TEST_F(ShareCommandTest, CopyOnTheSheetCompletesTheShareAndCancelReportsNothing) {
+    root()->view()->addSubview(UIButton::buttonWithTitle(
+        "Under", [] {}, CGRect(20, 400, 100, 44)));
     share("{shareMessage: 'My report', shareLink: 'https://example.com/r/42'}");
-    auto dumps = play("dump page\ntap Cancel\n");
+    auto dumps = play("dump page\ntap Under\ntap Cancel\n", Refusals::Expected);
     settle();
+    EXPECT_EQ(refusedEvents(),
+              std::vector<std::string>{"line 2: tap: Under is covered by UIView #shareSheet.sheet"});
+    SystemLog::clear();
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_NE(dumps[0].find("UIButton \"Cancel\""), std::string::npos) << dumps[0];
     EXPECT_NE(dumps[0].find("UIButton \"Copy\""), std::string::npos) << dumps[0];

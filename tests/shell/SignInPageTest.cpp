@@ -421,9 +421,11 @@ TEST_F(SignInPageTest, AGoogleSignInShowsItsWebScreenWhoseCancelEndsItAsTheUserC
         play("wait 1\ntap Google\ndump page\ntap Apple\ntap Cancel\ndump page\n", Refusals::Expected);
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0],
-              "UIButton \"Cancel\" frame=(8,0,70,44)\n"
-              "UILabel \"accounts.google.com\" frame=(86,0,218,44)\n");
-    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{"line 4: tap: Apple is covered by UIView"}));
+              "UIView #webSignIn.sheet frame=(0,57,390,787)\n"
+              "  UIButton \"Cancel\" frame=(8,0,70,44)\n"
+              "  UILabel \"accounts.google.com\" frame=(86,0,218,44)\n");
+    EXPECT_EQ(SystemLog::lines(),
+              (std::vector<std::string>{"line 4: tap: Apple is covered by UIView #webSignIn.sheet"}));
     EXPECT_EQ(events(),
               R"(google:true|{"message":"The user canceled the sign-in flow.","didUserCancel":true})");
     EXPECT_NE(dumps[1].find("\"Apple\""), std::string::npos) << dumps[1];
@@ -507,8 +509,9 @@ TEST_F(SignInPageTest, AWebSignInScreenTheAppDismissesEndsItsSignInsAndTheNextSh
         auto dumps = play("tap Google\ndump page\ntap Cancel\ndump page\n");
         ASSERT_EQ(dumps.size(), 2u);
         EXPECT_EQ(dumps[0],
-                  "UIButton \"Cancel\" frame=(8,0,70,44)\n"
-                  "UILabel \"accounts.google.com\" frame=(86,0,218,44)\n");
+                  "UIView #webSignIn.sheet frame=(0,57,390,787)\n"
+                  "  UIButton \"Cancel\" frame=(8,0,70,44)\n"
+                  "  UILabel \"accounts.google.com\" frame=(86,0,218,44)\n");
         EXPECT_NE(dumps[1].find("\"Google\""), std::string::npos) << dumps[1];
         EXPECT_EQ(dumps[1].find("accounts.google.com"), std::string::npos) << dumps[1];
         EXPECT_EQ(events(), cancelled);

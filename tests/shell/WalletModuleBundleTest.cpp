@@ -91,11 +91,12 @@ TEST_F(WalletModuleBundleTest, APersonGoesOnFromTheSheetAndTheBundleAddsTheCard)
     play("tap Next\n");
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(dumps[0],
-              "UIButton \"Cancel\" frame=(8,0,80,44)\n"
-              "UIButton \"Next\" frame=(302,0,80,44)\n"
-              "UILabel \"Team card\" frame=(8,44,374,44)\n"
-              "UILabel \"Ms Bob\" frame=(8,88,374,44)\n"
-              "UILabel \"•••• 1234\" frame=(8,132,374,44)\n");
+              "UIView #addCard.sheet frame=(0,57,390,787)\n"
+              "  UIButton \"Cancel\" frame=(8,0,80,44)\n"
+              "  UIButton \"Next\" frame=(302,0,80,44)\n"
+              "  UILabel \"Team card\" frame=(8,44,374,44)\n"
+              "  UILabel \"Ms Bob\" frame=(8,88,374,44)\n"
+              "  UILabel \"•••• 1234\" frame=(8,132,374,44)\n");
     ASSERT_TRUE(waitFor([] { return ProbeLog::has("added null"); }))
         << ::testing::PrintToString(ProbeLog::lines());
     EXPECT_TRUE(ProbeLog::has(
