@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -306,6 +307,15 @@ TEST_F(AppEventScriptTest, TypedKeysAndReturnGoThroughTheFocusedInputsDelegate) 
     EXPECT_EQ(journal->asked, (std::vector<std::string>{"a", "!", "b"}));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(journal->returns, 1);
+}
+
+// A test that plays a refused event is told why, however full the system log was: the log drops its
+// oldest half once it holds 10,000 lines, which a count of its lines taken before the play misses.
+TEST_F(AppEventScriptTest, AnUnexpectedRefusalFailsThePlayNamingWhyWhateverTheLogHeldBefore) {
+    launchApp();
+    SystemLog::clear();
+    for (int i = 0; i < 10000; ++i) SystemLog::write("earlier line " + std::to_string(i));
+    EXPECT_NONFATAL_FAILURE(play("tap Nowhere\n"), "line 1: tap: nothing shown is named Nowhere");
 }
 
 TEST_F(AppEventScriptTest, ATapOnAViewCoveredByTheLaunchSplashIsRefusedAndNamesTheCover) {

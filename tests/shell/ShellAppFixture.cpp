@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "app/hybrid/RCTBootSplash.h"
 #include "app/shell/AppEventScript.h"
@@ -84,16 +85,27 @@ std::vector<std::string> ShellAppFixture::play(const std::string& script, Refusa
     EXPECT_TRUE(events.has_value()) << script;
     std::vector<std::string> dumps;
     bool done = false;
-    std::size_t logged = SystemLog::lines().size();
+    // The lines the play writes, taken as they are written: the log's buffer drops its oldest half
+    // once full, so no place in it found before the play is sure to lead to them.
+    struct Written {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    auto written = std::make_shared<Written>();
+    int observer = SystemLog::addObserver([written](const std::string& line) {
+        std::lock_guard lock(written->mutex);
+        written->lines.push_back(line);
+    });
     auto progress = AppEventScript::play(
         events.value_or(std::vector<AppEventScript::Event>{}),
         [&dumps](const std::string& dump) { dumps.push_back(dump); }, [&done] { done = true; });
     for (int i = 0; i < 100 && !done; ++i) RunLoop::main().advance(0.5);
+    SystemLog::removeObserver(observer);
     EXPECT_TRUE(done);
     if (refusals == Refusals::Fail && !progress->notPlayed.empty()) {
         std::string why;
-        const auto& lines = SystemLog::lines();
-        for (std::size_t i = std::min(logged, lines.size()); i < lines.size(); ++i) why += "\n  " + lines[i];
+        std::lock_guard lock(written->mutex);
+        for (const auto& line : written->lines) why += "\n  " + line;
         ADD_FAILURE() << progress->notPlayed.size() << " of the events were refused:" << why << "\nin:\n"
                       << script;
     }
