@@ -1,5 +1,7 @@
 #include "platform/jshost/ComponentDescriptorRegistry.h"
 
+#include "platform/jshost/ButtonShadowNode.h"
+#include "platform/jshost/ParagraphShadowNode.h"
 #include "platform/jshost/TextInputShadowNode.h"
 
 ComponentDescriptorRegistry& ComponentDescriptorRegistry::shared() {
@@ -21,3 +23,5 @@ std::shared_ptr<const ComponentDescriptor> ComponentDescriptorRegistry::find(
 }
 
 TALLYVANE_REGISTER_COMPONENT(TextInputShadowNode, TextInputProps, TextInputShadowNode::kComponentName);
+TALLYVANE_REGISTER_COMPONENT(ParagraphShadowNode, BaseTextProps, ParagraphShadowNode::kComponentName);
+TALLYVANE_REGISTER_COMPONENT(ButtonShadowNode, ButtonProps, ButtonShadowNode::kComponentName);

@@ -2,7 +2,11 @@
 
 #include <mutex>
 
+#include "platform/jshost/ButtonShadowNode.h"
+#include "platform/jshost/ParagraphShadowNode.h"
+#include "platform/jshost/RCTButtonComponentView.h"
 #include "platform/jshost/RCTLegacyViewManagerInteropComponentView.h"
+#include "platform/jshost/RCTParagraphComponentView.h"
 #include "platform/jshost/RCTViewComponentView.h"
 #include "platform/jshost/RCTViewManagerRegistry.h"
 
@@ -56,3 +60,8 @@ void RCTComponentViewRegistry::enqueueComponentView(const std::string& component
     view->prepareForRecycle();
     pool_[componentName].push_back(std::move(view));
 }
+
+// The host's text and button, which no other code refers to: registered here, so that a program
+// linking the platform's archive keeps them.
+TALLYVANE_REGISTER_COMPONENT_VIEW(RCTParagraphComponentView, ParagraphShadowNode::kComponentName);
+TALLYVANE_REGISTER_COMPONENT_VIEW(RCTButtonComponentView, ButtonShadowNode::kComponentName);

@@ -61,7 +61,9 @@ RCTHost::RCTHost()
                   task();
                   handOver(*pending);
               });
-          })) {}
+          })) {
+    mountingManager_->setJSDispatcher(jsDispatcher_);
+}
 
 std::shared_ptr<RCTHost> RCTHost::start(std::optional<std::string> bundlePath) {
     std::shared_ptr<RCTHost> host(new RCTHost());
@@ -85,6 +87,7 @@ RCTHost::~RCTHost() {
     // Script values belong to the JS thread and go there, before their runtime.
     auto release = [this] {
         hybridObjects_.reset();
+        mountingManager_->releaseScriptValues();
         callbacks_.clear();
         listeners_.clear();
         runtime_.reset();

@@ -3,6 +3,8 @@
 #include "platform/foundation/Console.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/jshost/ComponentDescriptorRegistry.h"
+#include "platform/jshost/JSDispatcher.h"
+#include "platform/jshost/JSError.h"
 #include "platform/jshost/JSRuntime.h"
 #include "platform/jshost/RCTRootView.h"
 #include "platform/jshost/RCTTextInputComponentView.h"
@@ -17,9 +19,24 @@ int tagOf(const std::vector<Value>& arguments, std::size_t index) {
 }
 }  // namespace
 
+void RCTMountingManager::setJSDispatcher(std::shared_ptr<JSDispatcher> jsDispatcher) {
+    jsDispatcher_ = std::move(jsDispatcher);
+}
+
 void RCTMountingManager::install(JSRuntime& runtime) {
     auto& main = DispatchQueue::main();
     std::weak_ptr<RCTMountingManager> weak = weak_from_this();
+    runtime_ = &runtime;
+    runtime.setGlobal(
+        "__registerEventHandler",
+        runtime.makeFunction("__registerEventHandler", 1, [weak](const std::vector<Value>& arguments) {
+            auto self = weak.lock();
+            if (!self) return Value();
+            if (arguments.empty() || !self->runtime_->isFunction(arguments[0]))
+                throw JSError("__registerEventHandler expects a function");
+            self->eventHandler_ = arguments[0];
+            return Value();
+        }));
     runtime.setGlobal(
         "__createComponent",
         runtime.makeFunction("__createComponent", 3, [weak, &main](const std::vector<Value>& arguments) {
@@ -68,6 +85,22 @@ void RCTMountingManager::install(JSRuntime& runtime) {
         }));
 }
 
+void RCTMountingManager::releaseScriptValues() {
+    eventHandler_ = Value();
+    runtime_ = nullptr;
+}
+
+void RCTMountingManager::dispatchEvent(int tag, const std::string& type, const Value& payload) {
+    if (!jsDispatcher_) return;
+    jsDispatcher_->runAsync([weak = weak_from_this(), tag, type, payload] {
+        auto self = weak.lock();
+        if (!self || !self->runtime_ || !self->runtime_->isFunction(self->eventHandler_)) return;
+        std::string error;
+        self->runtime_->call(self->eventHandler_, {Value(double(tag)), Value(type), payload}, &error);
+        if (!error.empty()) Console::print("[host] the event handler threw on " + type + ": " + error);
+    });
+}
+
 void RCTMountingManager::setRootView(const std::shared_ptr<RCTRootView>& rootView) {
     rootView_ = rootView;
     if (rootView) rootView->setMountingManager(shared_from_this());
@@ -86,6 +119,10 @@ void RCTMountingManager::create(int tag, const std::string& name, const Value& p
         return;
     }
     mounted_[tag] = Mounted{name, view, {}};
+    std::weak_ptr<RCTMountingManager> weak = weak_from_this();
+    view->updateEventEmitter([weak, tag](const std::string& type, const Value& payload) {
+        if (auto self = weak.lock()) self->dispatchEvent(tag, type, payload);
+    });
     update(tag, props);
     for (int child : children) {
         auto childView = viewForTag(child);

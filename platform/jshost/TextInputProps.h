@@ -1,20 +1,9 @@
 #pragma once
 
-#include <string>
+#include "platform/jshost/BaseTextProps.h"
 
-#include "platform/jshost/TextAttributes.h"
-#include "platform/jshost/ViewProps.h"
-
-// The properties of the host's text input: its "text" and its text attributes ("fontSize",
-// "fontFamily", "fontWeight"). A value of the wrong kind is ignored.
-class TextInputProps : public ViewProps {
+// The properties of the host's text input: the text it is given and its text attributes.
+class TextInputProps : public BaseTextProps {
 public:
-    TextInputProps() = default;
-    TextInputProps(const TextInputProps& source, const Dynamic& rawProps);
-
-    // The host's defaults with these attributes over them, the size scaled by the multiplier.
-    TextAttributes getEffectiveTextAttributes(double fontSizeMultiplier) const;
-
-    std::string text;
-    TextAttributes textAttributes;
+    using BaseTextProps::BaseTextProps;
 };

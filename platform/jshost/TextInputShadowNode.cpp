@@ -1,9 +1,9 @@
 #include "platform/jshost/TextInputShadowNode.h"
 
-#include <algorithm>
-#include <cmath>
+#include <any>
+#include <memory>
 
-#include "platform/engines/text/TextLayout.h"
+#include "platform/jshost/TextLayoutManager.h"
 #include "platform/uikit/UIFont.h"
 
 YogaLayoutableShadowNode::Shared TextInputShadowNode::clone(SharedProps props,
@@ -32,16 +32,5 @@ CGSize TextInputShadowNode::measureContent(const LayoutContext& layoutContext,
         text = NSMutableAttributedString("I");
         text.setAttributes(attributes, NSRange{0, 1});
     }
-    double width = layoutConstraints.maximumSize.width;
-    AttributedTextLayout layout =
-        TextLayout(TextLayout::Backend::MetricModel)
-            .layoutAttributedText(text.textRuns(), font->textFont(), std::isfinite(width) ? width : 0);
-    CGSize size;
-    for (const auto& line : layout.lines) {
-        size.width = std::max(size.width, line.usedRect.maxX());
-        size.height = std::max(size.height, line.usedRect.maxY());
-    }
-    size.width = std::ceil(size.width);
-    size.height = std::ceil(size.height);
-    return layoutConstraints.clamp(size);
+    return TextLayoutManager::measure(text, font, layoutConstraints);
 }

@@ -108,3 +108,33 @@ TEST_F(HostComponentsBundleTest, ARemovedComponentsChildrenGoWithIt) {
               "        RCTTextInputComponentView frame=(0,0,390,17)\n"
               "          UITextField \"New\" frame=(0,0,390,17)\n");
 }
+
+// A person reads the bundle's text and taps its button: the tap reaches the handler the bundle
+// registered, with the button's tag, on the JS thread; a tap on the text presses nothing.
+TEST_F(HostComponentsBundleTest, APlayedTapOnTheBundlesButtonReachesItsEventHandler) {
+    launchApp();
+    writeBundle(R"(var P = NativeModules.ProbeModule;
+        var text = __createComponent('Paragraph', {text: 'Two cards wait for you', fontSize: 17, padding: 16}, []);
+        var button = __createComponent('Button', {title: 'Done'}, []);
+        __registerEventHandler(function (tag, type, payload) {
+            P.record(type + ' ' + tag + ' ' + JSON.stringify(payload)); });
+        __setRootComponent(text);
+        __setRootComponent(button);
+        NativeModules.BootSplash.hide().then(function () { P.record('mounted ' + text + ' ' + button); });)");
+    VAVIVE::evaluateScript("davoCall('davoOpenNewApp', null, 'S', true)", "test");
+    ASSERT_TRUE(waitFor([&] {
+        auto button = host() ? host()->mountingManager().viewForTag(2) : nullptr;
+        return ProbeLog::has("mounted 1 2") && button && button->window();
+    })) << ::testing::PrintToString(ProbeLog::lines());
+
+    auto dumps = play("dump page\ntap Two cards wait for you\ntap Done\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0],
+              "RCTRootView #NewTallyvane frame=(0,0,390,844)\n"
+              "  UILabel \"Two cards wait for you\" frame=(16,16,358,21)\n"
+              "  UIButton \"Done\" frame=(0,0,390,44)\n");
+    EXPECT_EQ(host()->mountingManager().viewForTag(2)->frame(), CGRect(0, 53, 390, 44));
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("press 2 {}"); }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_FALSE(ProbeLog::has("press 1 {}"));
+}

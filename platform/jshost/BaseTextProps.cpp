@@ -1,6 +1,6 @@
-#include "platform/jshost/TextInputProps.h"
+#include "platform/jshost/BaseTextProps.h"
 
-TextInputProps::TextInputProps(const TextInputProps& source, const Dynamic& rawProps)
+BaseTextProps::BaseTextProps(const BaseTextProps& source, const Dynamic& rawProps)
     : ViewProps(source, rawProps), text(source.text), textAttributes(source.textAttributes) {
     if (!rawProps.isObject()) return;
     auto find = [&](const char* key) { return rawProps.find(Dynamic(Value(key))); };
@@ -13,7 +13,7 @@ TextInputProps::TextInputProps(const TextInputProps& source, const Dynamic& rawP
         textAttributes.fontWeight = value->asString();
 }
 
-TextAttributes TextInputProps::getEffectiveTextAttributes(double fontSizeMultiplier) const {
+TextAttributes BaseTextProps::getEffectiveTextAttributes(double fontSizeMultiplier) const {
     TextAttributes result = TextAttributes::defaultTextAttributes();
     result.apply(textAttributes);
     result.fontSize *= fontSizeMultiplier;
