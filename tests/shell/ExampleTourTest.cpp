@@ -92,3 +92,22 @@ TEST(ExampleTourTest, TheSideMenuLeavesByATapOnTheDimmedPage) {
     for (std::string line; std::getline(errors, line);) lines.push_back(line);
     EXPECT_EQ(lines, std::vector<std::string>{"line 5: tap-outside: no dialog or menu is shown"});
 }
+
+// A person follows a link into the new app, reads its welcome and goes back by its button: the
+// classic pages come again, the Inbox in front.
+TEST(ExampleTourTest, TheNewAppShowsItsWelcomeAndItsWayBackToTheClassicPages) {
+    ChildProcess::Result run = ChildProcess::run(
+        {TALLYVANE_APP_BINARY, "--home", TestTemporaryFolder::make("new-app"), "--scripts", kExample,
+         "--events", kExample + "/open-new-app.events", "--exit-when-idle", "--quiet"});
+    ASSERT_EQ(run.status, 0);
+    ASSERT_GE(run.lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(run.lines.begin(), run.lines.begin() + 3),
+              (std::vector<std::string>{"RCTRootView #NewTallyvane frame=(0,0,390,844)",
+                                        "  UILabel \"Welcome to the new Tallyvane\" frame=(16,60,358,27)",
+                                        "  UIButton \"Back to the classic pages\" frame=(0,0,390,44)"}));
+    auto dumps = stops(run.lines);
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].rfind("UINavigationBar \"Inbox\"", 0), 0u) << dumps[0];
+    EXPECT_TRUE(shows(dumps[0], "Scan a receipt")) << dumps[0];
+    EXPECT_FALSE(shows(dumps[0], "Welcome to the new Tallyvane")) << dumps[0];
+}
