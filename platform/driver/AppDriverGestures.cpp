@@ -67,6 +67,12 @@ GestureOutcome disabled(const std::string& name, std::shared_ptr<UIView> view, c
         Kind::NotTaken, name + " is disabled: a " + gesture + " on it does nothing", std::move(view));
 }
 
+// A view named that takes no such gesture: what keeps the finger from it is said first, as a
+// tap says it, so that a name under a sheet is covered rather than taking no gesture.
+GestureOutcome notTaken(const std::shared_ptr<UIView>& named, const std::string& name, const char* gesture) {
+    if (auto reached = ViewFinder::reach(named, name); !reached) return reached;
+    return GestureOutcome::taken(false, name, gesture);
+}
 }  // namespace
 
 GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
@@ -127,7 +133,7 @@ GestureOutcome AppDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
     auto cell = ViewFinder::enclosing<UITableViewCell>(named);
     auto table = cell ? ViewFinder::enclosing<UITableView>(cell->superview()) : nullptr;
     auto indexPath = table ? table->indexPathForCell(cell) : std::nullopt;
-    if (!indexPath) return GestureOutcome::taken(false, name, "swipe-delete");
+    if (!indexPath) return notTaken(named, name, "swipe-delete");
     if (auto reached = ViewFinder::reach(named, name); !reached) return reached;
     if (!table->swipeRowAtIndexPath(*indexPath)) return GestureOutcome::taken(false, name, "swipe-delete");
     return GestureOutcome::taken(table->tapDeleteConfirmationButton(), name, "swipe-delete");
@@ -140,7 +146,7 @@ GestureOutcome AppDriver::toggle(const std::string& identifierOrLabel) {
     auto named = ViewFinder::findView(name, &refusal);
     if (!named) return refusal;
     auto control = ViewFinder::controlFor<UISwitch>(named);
-    if (!control) return GestureOutcome::taken(false, name, "toggle");
+    if (!control) return notTaken(named, name, "toggle");
     if (auto reached = ViewFinder::reach(control, name); !reached) return reached;
     return GestureOutcome::taken(control->toggleAsUser(), name, "toggle");
 }
@@ -210,9 +216,7 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
         picker->selectDateAsUser(*date);
         return GestureOutcome::performed();
     }
-    // What a finger cannot reach says so before it is found to hold no wheel.
-    if (auto reached = ViewFinder::reach(named, name); !reached) return reached;
-    return GestureOutcome::taken(false, name, "pick");
+    return notTaken(named, name, "pick");
 }
 
 GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy) {
@@ -222,7 +226,7 @@ GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy
     auto named = ViewFinder::findView(name, &refusal);
     if (!named) return refusal;
     auto scrollView = ViewFinder::enclosing<UIScrollView>(named);
-    if (!scrollView || !scrollView->isScrollEnabled()) return GestureOutcome::taken(false, name, "scroll");
+    if (!scrollView || !scrollView->isScrollEnabled()) return notTaken(named, name, "scroll");
     // The finger drags the scroll view, wherever the view named lies in it.
     if (auto reached = ViewFinder::reach(scrollView, name); !reached) return reached;
     UIEdgeInsets inset = scrollView->adjustedContentInset();
