@@ -17,12 +17,13 @@ inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 // new one, never a torn one, and what was saved before the kill is there after it (the system
 // holds it). Reaching the disk matters when the machine itself stops (a power cut), and how soon
 // is the writer's choice:
-// - SyncedSoon, for what can be made again (logs, caches, downloads): the file's data and then
-//   its folder are synced on a background queue a moment after the write has returned, so the
+// - SyncedSoon, for what can be made again (the log's packets): the file's data and then its
+//   folder are synced on a background queue a moment after the write has returned, so the
 //   writer waits for no flush; a cut before then may leave the file empty.
-// - DataBeforeRename, for what a person cannot make again: the temporary file's data is synced
-//   before the rename, so a cut leaves the old content or the new, and the folder is synced on a
-//   background queue after it (a rename lost to a cut leaves the old content).
+// - DataBeforeRename, for what a person cannot make again (the scripts' data files, receipt
+//   photos, downloads, the app's own defaults): the temporary file's data is synced before the
+//   rename, so a cut leaves the old content or the new, and the folder is synced on a background
+//   queue after it (a rename lost to a cut leaves the old content).
 // - BeforeReturning: the same, the folder synced too before the write answers, for a writer
 //   that tells its caller the save is on the disk (the keychain, the app group's defaults that
 //   another process takes). A folder that cannot be synced then fails the write, whose new
