@@ -38,7 +38,8 @@ protected:
 
     // Two keys, one the save changes and one it keeps: a file emptied or torn loses both.
     static PowerCutFileSystem::Save defaults(const std::string& name,
-                                             const std::function<NSUserDefaults&()>& store) {
+                                             const std::function<NSUserDefaults&()>& store,
+                                             bool answersOnDisk) {
         auto read = [store] {
             NSUserDefaults::reloadAll();
             return "draft=" + store().stringForKey("draft") + " kept=" + store().stringForKey("kept");
@@ -53,7 +54,8 @@ protected:
                 read,
                 "draft=old kept=yes",
                 "draft=new kept=yes",
-                {}};
+                {},
+                answersOnDisk};
     }
 };
 
@@ -90,10 +92,13 @@ TEST_F(SavesSurvivePowerCutTest, EachSaveLeavesItsOldContentOrItsNew) {
          "{\"step\":1}",
          "{\"step\":2}",
          {}},
-        defaults("the app's defaults",
-                 []() -> NSUserDefaults& { return NSUserDefaults::standardUserDefaults(); }),
-        defaults("the app group's defaults",
-                 []() -> NSUserDefaults& { return *NSUserDefaults::suite(kGroup); }),
+        defaults(
+            "the app's defaults", []() -> NSUserDefaults& { return NSUserDefaults::standardUserDefaults(); },
+            false),
+        // Another process takes them as soon as this one has ended.
+        defaults(
+            "the app group's defaults", []() -> NSUserDefaults& { return *NSUserDefaults::suite(kGroup); },
+            true),
         {"the keychain",
          [] {
              Keychain::setPassword("kept-secret", "svc", "ann");
@@ -105,7 +110,8 @@ TEST_F(SavesSurvivePowerCutTest, EachSaveLeavesItsOldContentOrItsNew) {
          },
          "old-secret kept-secret",
          "new-secret kept-secret",
-         {}},
+         {},
+         true},
     };
     for (const auto& save : saves) PowerCutFileSystem::expectOldOrNewAfterEveryFault(save);
 }

@@ -56,7 +56,9 @@ TEST_F(ShareSurvivesPowerCutTest, TheSharedFolderHoldsOneWholeShareAndIsRecorded
         "old.txt=the last share | record=none kept=yes",
         files + "| record=" + sharedFolder() + " kept=yes",
         // In place, the power gone before it was recorded: the app is not told of it.
-        {files + "| record=none kept=yes"}};
+        {files + "| record=none kept=yes"},
+        // The extension ends once it has answered, and the app reads the share.
+        true};
     PowerCutFileSystem::expectOldOrNewAfterEveryFault(share);
 }
 }  // namespace

@@ -63,6 +63,11 @@ void PowerCutFileSystem::failCall(Call call, int n, int error) {
     failure_ = Failure{call, n, error};
 }
 
+void PowerCutFileSystem::failOtherThreads() {
+    std::lock_guard lock(mutex_);
+    failOtherThreads_ = true;
+}
+
 void PowerCutFileSystem::cutAfter(int n) {
     std::lock_guard lock(mutex_);
     cutAfter_ = n;
@@ -91,6 +96,10 @@ int PowerCutFileSystem::calls(Call call) const {
 }
 
 bool PowerCutFileSystem::admit(Call call) {
+    if (failOtherThreads_ && std::this_thread::get_id() != owner_) {
+        errno = EIO;
+        return false;
+    }
     ++calls_;
     int n = ++callsOf_[call];
     if (cut_) {
@@ -352,6 +361,16 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
                std::find(save.alsoAfterCut.begin(), save.alsoAfterCut.end(), state) !=
                    save.alsoAfterCut.end();
     };
+    // A save that answers it is on the disk is taken at its word: the power goes as soon as it
+    // has answered, before the background queue may sync anything for it.
+    auto saveOn = [&save](PowerCutFileSystem& disk) {
+        bool saved = save.save();
+        if (save.answersOnDisk && saved) disk.cutNow();
+        return saved;
+    };
+    auto onDisk = [&save](PowerCutFileSystem& disk) {
+        if (save.answersOnDisk) disk.failOtherThreads();
+    };
     std::map<Call, int> counts;
     int total = 0;
     save.setUp();
@@ -359,12 +378,13 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
     ASSERT_EQ(save.read(), save.before) << save.name << ": the old content as set up";
     {
         PowerCutFileSystem disk;
-        EXPECT_TRUE(save.save()) << save.name << ": undisturbed";
+        onDisk(disk);
+        EXPECT_TRUE(saveOn(disk)) << save.name << ": undisturbed";
         settle();
         std::lock_guard lock(disk.mutex_);
         counts = disk.callsOf_;
         total = disk.calls_;
-        disk.cutLocked();
+        if (!disk.cut_) disk.cutLocked();
     }
     EXPECT_EQ(save.read(), save.after) << save.name << ": undisturbed, then cut";
     for (Call call : {Call::Write, Call::Sync, Call::Rename}) {
@@ -372,10 +392,12 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
             std::string fault = save.name + ": " + nameOf(call) + " " + std::to_string(n) + " failing";
             save.setUp();
             settle();
+            bool saved = false;
             {
                 PowerCutFileSystem disk;
+                onDisk(disk);
                 disk.failCall(call, n, EIO);
-                bool saved = save.save();
+                saved = saveOn(disk);
                 settle();
                 // A save whose folder could not be synced after its rename fails with its new
                 // content in place.
@@ -388,19 +410,28 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
             }
             std::string afterCut = save.read();
             EXPECT_TRUE(whole(afterCut)) << fault << ", then cut: " << afterCut;
+            if (save.answersOnDisk && saved) {
+                EXPECT_EQ(afterCut, save.after) << fault << ", answered, then cut";
+            }
         }
     }
     for (int n = 0; n < total; ++n) {
         save.setUp();
         settle();
+        bool saved = false;
         {
             PowerCutFileSystem disk;
+            onDisk(disk);
             disk.cutAfter(n);
-            save.save();
+            saved = saveOn(disk);
             settle();
         }
         std::string afterCut = save.read();
-        EXPECT_TRUE(whole(afterCut)) << save.name << ": cut after call " << n << " of " << total << ": "
-                                     << afterCut;
+        std::string cut =
+            save.name + ": cut after call " + std::to_string(n) + " of " + std::to_string(total);
+        EXPECT_TRUE(whole(afterCut)) << cut << ": " << afterCut;
+        if (save.answersOnDisk && saved) {
+            EXPECT_EQ(afterCut, save.after) << cut << ", which the save outlived";
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/foundation/FileSystemSeam.h"
@@ -35,6 +36,10 @@ public:
 
     // The n-th call of the kind (from 1) fails with the error and does nothing.
     void failCall(Call call, int n, int error);
+    // Every call from a thread other than the one that made this disk (a background sync) fails
+    // with EIO from now on, uncounted: what a save's own calls left is then all that reaches the
+    // disk, whatever the background queue has done by the time the save answers.
+    void failOtherThreads();
     // The power goes right after the n-th call of any kind (0: now).
     void cutAfter(int n);
     void cutNow();
@@ -54,12 +59,17 @@ public:
         std::string before, after;
         // Further states a cut may leave, each whole (a share on the disk before its record).
         std::vector<std::string> alsoAfterCut;
+        // The save answers that it is on the disk (the keychain, the app group's defaults): the
+        // power is cut as soon as it has answered, with no background call let through.
+        bool answersOnDisk = false;
     };
     // Runs the save undisturbed, then once with each of its writes, syncs and renames failing and
     // once with the power cut after each of its calls: a failed save leaves `before` (or `after`,
     // when a sync failed after the rename), one that answered leaves `after`, and after any cut
     // the next start reads one of the two (or an `alsoAfterCut`), never a file emptied or torn.
-    // Undisturbed and cut when done, it reads `after`.
+    // Undisturbed and cut when done, it reads `after`. A save that answers it is on the disk runs
+    // with the other threads' calls failing, and reads `after` whenever it answered, cut as soon
+    // as it did.
     static void expectOldOrNewAfterEveryFault(const Save& save);
 
     int openAt(int folder, const char* name, int flags, mode_t mode) override;
@@ -124,6 +134,8 @@ private:
     std::optional<Failure> failure_;
     std::optional<int> cutAfter_;
     bool cut_ = false;
+    std::thread::id owner_ = std::this_thread::get_id();
+    bool failOtherThreads_ = false;
     std::map<Id, File> files_;
     std::map<Id, Folder> folders_;
     std::map<Id, Tree> trees_;
