@@ -1,10 +1,8 @@
 #include "platform/foundation/AppContainer.h"
 
-#include <filesystem>
 #include <mutex>
 #include <set>
 
-#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 
 namespace {
@@ -29,25 +27,13 @@ void AppContainer::configure(const std::string& home) {
     // Saves that a kill interrupted left their temporary files behind; nobody else removes them.
     // A home made on this start holds none.
     bool homeIsNew = !FileSystem::isDirectory(homePath());
-    // On a first start the whole container is new. Its folders are made durable, each with the
-    // folder that holds its entry, on a background queue, as saves into them are.
-    std::set<std::string> made;
+    // On a first start the whole container is new: the folders that hold its new folders are
+    // synced on a background queue, as saves into them are, and before a save that answers it
+    // is on the disk.
     for (const auto& folder : {documentsDirectory(), libraryDirectory(), cachesDirectory(),
-                               temporaryDirectory(), applicationGroupsDirectory()}) {
-        if (FileSystem::isDirectory(folder)) continue;
-        for (std::filesystem::path missing(folder); !missing.empty() && !FileSystem::isDirectory(missing);
-             missing = missing.parent_path()) {
-            made.insert(missing.string());
-            made.insert(missing.parent_path().string());
-        }
+                               temporaryDirectory(), applicationGroupsDirectory()})
         FileSystem::createDirectories(folder);
-    }
     if (!homeIsNew) FileSystem::removeAbandonedTemporaryFiles(homePath());
-    if (!made.empty()) {
-        DispatchQueue::global(DispatchQueue::Priority::Background).async([made = std::move(made)] {
-            for (const auto& folder : made) FileSystem::syncFolder(folder);
-        });
-    }
 }
 
 const std::string& AppContainer::home() {
@@ -86,6 +72,7 @@ std::optional<std::string> AppContainer::containerForApplicationGroup(const std:
         if (!applicationGroups().count(groupIdentifier)) return std::nullopt;
     }
     std::string path = applicationGroupsDirectory() + "/" + groupIdentifier;
+    // A container made here has its entry synced into the groups folder, as every new folder.
     if (!FileSystem::createDirectories(path)) return std::nullopt;
     // The system owns the groups folder and each container in it: a link in the place of either
     // leads out of the home, and is no container.

@@ -22,9 +22,10 @@ public:
     // The app groups this deliverable belongs to, as its signing grants them; none until set.
     // configure() forgets them.
     static void setApplicationGroupIdentifiers(std::set<std::string> groupIdentifiers);
-    // The shared container of an app group, created on first use. None for a group this
-    // deliverable does not belong to, so a name from elsewhere never picks a folder, and none
-    // where the container or the groups folder is a link.
+    // The shared container of an app group, created on first use (its entry synced as every new
+    // folder's, see FileSystem::createDirectories). None for a group this deliverable does not
+    // belong to, so a name from elsewhere never picks a folder, and none where the container or
+    // the groups folder is a link.
     static std::optional<std::string> containerForApplicationGroup(const std::string& groupIdentifier);
     static std::string applicationGroupsDirectory();
 };

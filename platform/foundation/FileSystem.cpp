@@ -49,6 +49,10 @@ bool writeAll(int fd, const std::string& bytes) {
 
 std::atomic<std::uint64_t> changes{0};
 
+std::string folderNotSynced(const std::string& folder, int reason) {
+    return "The folder " + folder + " couldn't be synced: " + std::strerror(reason);
+}
+
 // Runs `sync` on a background queue, unless a sync under the same name is already waiting: the
 // one that runs covers everything written before it. Never destroyed, as a sync may still run
 // while the process exits.
@@ -68,9 +72,62 @@ void syncOnceInBackground(const std::string& name, std::function<void()> sync) {
     });
 }
 
-// A folder, once for every entry renamed into it before the sync runs.
+// The folders that hold a folder made in them and have not been synced since, by device and
+// inode, each with a descriptor of its own and its path for messages. Never destroyed, as a sync
+// may still run while the process exits.
+struct FoldersWithNewEntries {
+    std::mutex mutex;
+    // Held through a whole round of syncs, so that one round waits for another under way: a
+    // folder the other took is on the disk, or waiting again, once it is over.
+    std::mutex round;
+    std::map<std::pair<dev_t, ino_t>, std::pair<int, std::string>> waiting;
+    bool queued = false;
+};
+
+FoldersWithNewEntries& foldersWithNewEntries() {
+    static auto* folders = new FoldersWithNewEntries;
+    return *folders;
+}
+
+// Syncs every folder waiting; false, with the reason, when one could not be, which waits on.
+bool syncFoldersWithNewEntries(std::string* reason) {
+    auto& folders = foldersWithNewEntries();
+    std::lock_guard round(folders.round);
+    std::map<std::pair<dev_t, ino_t>, std::pair<int, std::string>> taken;
+    {
+        std::lock_guard lock(folders.mutex);
+        taken.swap(folders.waiting);
+    }
+    bool synced = true;
+    for (auto& [id, folder] : taken) {
+        struct stat info {};
+        // A folder removed since holds nothing that could last.
+        bool gone = ::fstat(folder.first, &info) == 0 && info.st_nlink == 0;
+        if (gone || FileSystemSeam::sync(folder.first) == 0) {
+            ::close(folder.first);
+            continue;
+        }
+        if (synced && reason) *reason = folderNotSynced(folder.second, errno);
+        synced = false;
+        std::lock_guard lock(folders.mutex);
+        if (!folders.waiting.try_emplace(id, folder).second) ::close(folder.first);
+    }
+    return synced;
+}
+
+bool anyFolderWithNewEntries() {
+    auto& folders = foldersWithNewEntries();
+    std::lock_guard lock(folders.mutex);
+    return !folders.waiting.empty();
+}
+
+// A folder, once for every entry renamed into it before the sync runs, after the folders that
+// hold new folders (the save's may be one of them).
 void syncFolderInBackground(const std::string& folder) {
-    syncOnceInBackground(folder, [folder] { FileSystem::syncFolder(folder); });
+    syncOnceInBackground(folder, [folder] {
+        if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
+        FileSystem::syncFolder(folder);
+    });
 }
 
 // The data of the file under `name` in `folder` (a descriptor, or AT_FDCWD for a path), following
@@ -106,10 +163,6 @@ bool writeTemporaryFile(int fd, const std::string& bytes, FileSystem::Durability
     return written;
 }
 
-std::string folderNotSynced(const std::string& folder, int reason) {
-    return "The folder " + folder + " couldn't be synced: " + std::strerror(reason);
-}
-
 // Counts a change to what folders hold once it is over, whether it succeeded or not: a listing
 // read while it ran is stale by then.
 struct CountedChange {
@@ -142,10 +195,12 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
     if (!fs::is_directory(folder, ec)) {
         return fail(error, "The folder " + folder.string() + " doesn't exist.");
     }
+    std::string reason;
+    if (durability == Durability::BeforeReturning && !syncFoldersWithNewEntries(&reason))
+        return fail(error, reason);
     fs::path temp = temporaryPathForAtomicWrite(path);
     int fd = FileSystemSeam::openAt(AT_FDCWD, temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
-    std::string reason;
     if (!writeTemporaryFile(fd, bytes, durability, &reason)) {
         ::unlink(temp.c_str());
         return fail(error, reason);
@@ -178,12 +233,14 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
         return fail(error, S_ISLNK(existing.st_mode) ? "The file " + name + " is a link, not a file."
                                                      : "The file " + name + " is not a file.");
     }
+    std::string reason;
+    if (durability == Durability::BeforeReturning && !syncFoldersWithNewEntries(&reason))
+        return fail(error, reason);
     std::string temp = temporaryPathForAtomicWrite(name);
     int fd = FileSystemSeam::openAt(folder, temp.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         return fail(error, errno == EEXIST ? "The file " + temp + " already exists." : std::strerror(errno));
-    std::string reason;
     if (!writeTemporaryFile(fd, bytes, durability, &reason)) {
         ::unlinkat(folder, temp.c_str(), 0);
         return fail(error, reason);
@@ -204,6 +261,7 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
         bool fileToo = durability == Durability::SyncedSoon;
         DispatchQueue::global(DispatchQueue::Priority::Background).async([synced, name, fileToo] {
             if (fileToo) syncFileAt(synced, name);
+            if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
             FileSystemSeam::sync(synced);
             ::close(synced);
         });
@@ -261,7 +319,7 @@ int openNewFile(int folder, const std::string& name, std::string* error) {
 std::optional<bool> copyInKernel(int in, int out) {
     bool started = false;
     for (;;) {
-        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, std::size_t{1} << 30, 0);
+        ssize_t n = FileSystemSeam::copyFileRange(in, out, std::size_t{1} << 30);
         if (n > 0) {
             started = true;
         } else if (n == 0) {
@@ -460,13 +518,64 @@ bool FileSystem::isReadableFile(const std::string& path) {
     return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
 }
 
-bool FileSystem::createDirectories(const std::string& path, std::string* error) {
+namespace {
+// What noteFolderMadeIn does, for a descriptor of the folder's own, which it keeps until the
+// folder is synced.
+void waitForSync(int kept, const std::string& path) {
+    struct stat info {};
+    if (::fstat(kept, &info) != 0) {
+        ::close(kept);
+        return;
+    }
+    auto& folders = foldersWithNewEntries();
+    bool queue = false;
+    {
+        std::lock_guard lock(folders.mutex);
+        if (!folders.waiting.try_emplace({info.st_dev, info.st_ino}, kept, path).second) ::close(kept);
+        queue = !folders.queued;
+        folders.queued = true;
+    }
+    if (!queue) return;
+    DispatchQueue::global(DispatchQueue::Priority::Background).async([] {
+        {
+            auto& folders = foldersWithNewEntries();
+            std::lock_guard lock(folders.mutex);
+            folders.queued = false;
+        }
+        syncFoldersWithNewEntries(nullptr);
+    });
+}
+}  // namespace
+
+void FileSystem::noteFolderMadeIn(int folder, const std::string& path) {
+    int kept = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (kept >= 0) waitForSync(kept, path);
+}
+
+bool FileSystem::createDirectories(const std::string& path, std::string* error, unsigned int mode) {
     CountedChange counted;
     std::error_code ec;
-    fs::create_directories(path, ec);
-    std::error_code checked;
-    if (fs::is_directory(path, checked)) return true;
-    return fail(error, ec ? ec.message() : "The folder " + path + " couldn't be created.");
+    // The missing folders, deepest first ("a/b/" names the folder "a/b").
+    std::vector<fs::path> missing;
+    fs::path at = fs::path(path).lexically_normal();
+    if (!at.has_filename() && at.has_relative_path()) at = at.parent_path();
+    for (; !at.empty() && !fs::is_directory(at, ec); at = at.parent_path()) {
+        missing.push_back(at);
+        if (at == at.root_path()) break;
+    }
+    int reason = 0;
+    for (auto folder = missing.rbegin(); folder != missing.rend(); ++folder) {
+        if (FileSystemSeam::makeFolderAt(AT_FDCWD, folder->c_str(), mode) != 0) {
+            if (errno == EEXIST) continue;  // made meanwhile, by whoever notes it
+            reason = errno;
+            break;
+        }
+        fs::path parent = folder->has_parent_path() ? folder->parent_path() : fs::path(".");
+        int holder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (holder >= 0) waitForSync(holder, parent.string());
+    }
+    if (fs::is_directory(path, ec)) return true;
+    return fail(error, reason ? std::strerror(reason) : "The folder " + path + " couldn't be created.");
 }
 
 bool FileSystem::syncFolder(const std::string& path) {

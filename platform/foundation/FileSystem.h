@@ -26,8 +26,10 @@ inline constexpr unsigned long NSDataWritingFileProtectionComplete = 0x20000000;
 //   queue after it (a rename lost to a cut leaves the old content).
 // - BeforeReturning: the same, the folder synced too before the write answers, for a writer
 //   that tells its caller the save is on the disk (the keychain, the app group's defaults that
-//   another process takes). A folder that cannot be synced then fails the write, whose new
-//   content is in place all the same.
+//   another process takes), and first every folder still waiting for the sync of a folder made
+//   in it (see noteFolderMadeIn), so that no folder on the way to the file may be lost. A folder
+//   that cannot be synced then fails the write (whose new content is in place all the same when
+//   it was the write's own folder).
 // Every change goes through FileSystemSeam, so tests can fail a call or cut the power.
 class FileSystem {
 public:
@@ -76,8 +78,15 @@ public:
     // The name of one entry of a folder: not empty, no slash or NUL, neither "." nor "..".
     static bool isEntryName(const std::string& name);
     static bool isReadableFile(const std::string& path);
-    // The folder and any missing folders above it; an existing folder is no failure.
-    static bool createDirectories(const std::string& path, std::string* error = nullptr);
+    // The folder and any missing folders above it, each made with the mode (less the umask) and
+    // noted in the folder that holds it (noteFolderMadeIn); an existing folder is no failure.
+    static bool createDirectories(const std::string& path, std::string* error = nullptr,
+                                  unsigned int mode = 0777);
+    // A folder was just made in the folder open as `folder` (at `path`, for messages): its entry
+    // reaches the disk with a sync of that folder, on a background queue a moment later, like a
+    // save's folder, and before any BeforeReturning write answers. One that cannot be synced
+    // waits for the next save's sync.
+    static void noteFolderMadeIn(int folder, const std::string& path);
     // Makes what the folder holds durable (an fsync of the folder): the entries made, renamed
     // or removed in it. False when it cannot be opened or synced, with errno saying why.
     static bool syncFolder(const std::string& path);

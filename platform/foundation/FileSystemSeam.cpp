@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -33,6 +34,21 @@ int FileSystemSeam::renameAt(int fromFolder, const char* from, int toFolder, con
                              unsigned int flags) {
     if (auto* in = current()) return in->renameAt(fromFolder, from, toFolder, to, flags);
     return ::renameat2(fromFolder, from, toFolder, to, flags);
+}
+
+int FileSystemSeam::makeFolderAt(int folder, const char* name, mode_t mode) {
+    if (auto* in = current()) return in->makeFolderAt(folder, name, mode);
+    return ::mkdirat(folder, name, mode);
+}
+
+int FileSystemSeam::linkAt(int fromFolder, const char* from, int toFolder, const char* to) {
+    if (auto* in = current()) return in->linkAt(fromFolder, from, toFolder, to);
+    return ::linkat(fromFolder, from, toFolder, to, 0);
+}
+
+ssize_t FileSystemSeam::copyFileRange(int in, int out, std::size_t size) {
+    if (auto* interposer = current()) return interposer->copyFileRange(in, out, size);
+    return ::copy_file_range(in, nullptr, out, nullptr, size, 0);
 }
 
 void FileSystemSeam::setInterposer(Interposer* replacement) {

@@ -112,14 +112,9 @@ std::optional<FolderHandle> FolderHandle::openFolder(const std::string& name, st
 
 std::optional<FolderHandle> FolderHandle::openOrMakeFolder(const std::string& name,
                                                            std::string* error) const {
-    // Another process may make it meanwhile: only a folder still missing afterwards fails. One
-    // made here is on the disk before anything is saved in it, or a power cut could take what
-    // was saved with it.
-    if (kindOf(name) == EntryKind::None) {
-        bool made = makeFolder(name, error);
-        if (made && !sync(error)) return std::nullopt;
-        if (!made && kindOf(name) == EntryKind::None) return std::nullopt;
-    }
+    // Another process may make it meanwhile: only a folder still missing afterwards fails.
+    if (kindOf(name) == EntryKind::None && !makeFolder(name, error) && kindOf(name) == EntryKind::None)
+        return std::nullopt;
     return openFolder(name, error);
 }
 
@@ -134,7 +129,9 @@ FolderHandle::EntryKind FolderHandle::kindOf(const std::string& name) const {
 
 bool FolderHandle::makeFolder(const std::string& name, std::string* error) const {
     if (!FileSystem::isEntryName(name)) return refuseName(name, error);
-    if (::mkdirat(fd_, name.c_str(), 0755) != 0) return fail(error, std::strerror(errno));
+    if (FileSystemSeam::makeFolderAt(fd_, name.c_str(), 0755) != 0) return fail(error, std::strerror(errno));
+    // What is saved in it could be lost with its entry.
+    FileSystem::noteFolderMadeIn(fd_, path_);
     return true;
 }
 
@@ -146,7 +143,7 @@ std::optional<std::string> FolderHandle::makeUniqueFolder(const std::string& pre
             refuseName(name, error);
             return std::nullopt;
         }
-        if (::mkdirat(fd_, name.c_str(), 0700) == 0) return name;
+        if (FileSystemSeam::makeFolderAt(fd_, name.c_str(), 0700) == 0) return name;
         if (errno != EEXIST) {
             fail(error, std::strerror(errno));
             return std::nullopt;

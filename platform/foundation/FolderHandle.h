@@ -18,8 +18,7 @@ public:
     // on the way fails the open. A relative path is taken from the working folder.
     static std::optional<FolderHandle> open(const std::string& path, std::string* error = nullptr);
     std::optional<FolderHandle> openFolder(const std::string& name, std::string* error = nullptr) const;
-    // The same, the folder made first when there is no entry under the name (and this folder
-    // synced, so that the new one lasts).
+    // The same, the folder made first when there is no entry under the name.
     std::optional<FolderHandle> openOrMakeFolder(const std::string& name, std::string* error = nullptr) const;
 
     FolderHandle(FolderHandle&& other) noexcept;
@@ -34,6 +33,7 @@ public:
     int descriptor() const { return fd_; }
 
     EntryKind kindOf(const std::string& name) const;
+    // Its entry reaches the disk as FileSystem::noteFolderMadeIn says.
     bool makeFolder(const std::string& name, std::string* error = nullptr) const;
     // A new folder that only its maker can enter, under the prefix and a random part; answers
     // its name.

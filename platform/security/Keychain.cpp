@@ -1,5 +1,6 @@
 #include "platform/security/Keychain.h"
 
+#include <fcntl.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,12 +48,10 @@ std::string keychainDirectory() {
     return AppContainer::libraryDirectory() + "/Keychain";
 }
 
+// A new folder's entry reaches the disk before the items' write answers, as it syncs the folders
+// that new ones were made in.
 bool ensureDirectory() {
-    std::string folder = keychainDirectory();
-    // A new folder's entry reaches the disk before anything is stored in it, or a power cut
-    // could take the stored items with it.
-    if (::mkdir(folder.c_str(), 0700) == 0) return FileSystem::syncFolder(AppContainer::libraryDirectory());
-    return errno == EEXIST && FileSystem::isDirectory(folder);
+    return FileSystem::createDirectories(keychainDirectory(), nullptr, 0700);
 }
 
 void wipe(std::string& bytes) {
@@ -79,19 +78,22 @@ std::optional<Key> readKey() {
 }
 
 // Made 0600 from the first byte, written in full under a temporary name and linked into
-// place, so a crash never leaves a short key and a key already there is never replaced.
+// place, so a crash never leaves a short key and a key already there is never replaced. The
+// temporary name is an atomic write's, so a start after a crash removes what the crash left.
 std::optional<Key> createKey() {
     const CryptoLibrary* crypto = CryptoLibrary::shared();
     Key key;
     if (!crypto || crypto->randBytes(key.data(), static_cast<int>(key.size())) != 1) return std::nullopt;
     std::string folder = keychainDirectory();
-    std::string temp = folder + "/.key.XXXXXX";
-    int fd = ::mkstemp(temp.data());
+    std::string temp = FileSystem::temporaryPathForAtomicWrite(Keychain::keyFilePath());
+    int fd = FileSystemSeam::openAt(AT_FDCWD, temp.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return std::nullopt;
     bool written = FileSystemSeam::write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
                    FileSystemSeam::sync(fd) == 0;
     ::close(fd);
-    bool linked = written && ::link(temp.c_str(), Keychain::keyFilePath().c_str()) == 0;
+    bool linked = written && FileSystemSeam::linkAt(AT_FDCWD, temp.c_str(), AT_FDCWD,
+                                                    Keychain::keyFilePath().c_str()) == 0;
     int linkError = errno;
     ::unlink(temp.c_str());
     if (!linked) {

@@ -5,7 +5,9 @@
 
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/PowerCutFileSystem.h"
 #include "tests/support/TestTemporaryFolder.h"
 
 namespace {
@@ -38,5 +40,27 @@ TEST(AppContainerTest, AHomeThatLostOneOfItsFoldersIsStillClearedOfInterruptedSa
     RunLoop::main().runUntilIdle();
     EXPECT_TRUE(FileSystem::isDirectory(AppContainer::temporaryDirectory()));
     EXPECT_FALSE(std::filesystem::exists(abandoned));
+}
+
+// On a first start every folder on the way to the group's defaults is new, from the home's own
+// entry down to the defaults' folder: a save that answers it is on the disk has them all there,
+// whatever the background queue has not yet done.
+TEST(AppContainerTest, AFirstStartsFoldersAreOnTheDiskOnceTheGroupsDefaultsSaveHasAnswered) {
+    const std::string group = "group.tests.first";
+    std::string home = TestTemporaryFolder::make("container") + "/not/yet/home";
+    {
+        PowerCutFileSystem disk;
+        disk.failOtherThreads();
+        AppContainer::configure(home);
+        AppContainer::setApplicationGroupIdentifiers({group});
+        NSUserDefaults::reloadAll();
+        EXPECT_TRUE(NSUserDefaults::suite(group)->setObject("key", Value("saved")));
+        disk.cutNow();
+        RunLoop::main().runUntilIdle();
+    }
+    NSUserDefaults::reloadAll();
+    auto saved =
+        FileSystem::readFile(home + "/AppGroups/" + group + "/Library/Preferences/" + group + ".json");
+    EXPECT_NE(saved.value_or("").find("saved"), std::string::npos) << saved.value_or("no file");
 }
 }  // namespace

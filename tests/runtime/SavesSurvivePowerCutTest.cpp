@@ -1,15 +1,20 @@
 // What a person cannot make again, saved against a disk that fails a call or loses its power
 // after any call: the scripts' data file and saved state, the app's and the app group's user
 // defaults and the keychain each come back with their old content or their new, never emptied or
-// torn (the share, the extension's, is in the share extension's tests).
+// torn, also when the save makes the folders it is saved in (the share, the extension's, is in
+// the share extension's tests).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/runtime/DAVOFileCache.h"
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSUserDefaults.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/security/Keychain.h"
 #include "tests/support/PowerCutFileSystem.h"
@@ -36,14 +41,39 @@ protected:
 
     std::string script(const std::string& expression) { return evalString("String(" + expression + ")"); }
 
-    // Two keys, one the save changes and one it keeps: a file emptied or torn loses both.
-    static PowerCutFileSystem::Save defaults(const std::string& name,
-                                             const std::function<NSUserDefaults&()>& store,
-                                             bool answersOnDisk) {
-        auto read = [store] {
+    using Store = std::function<NSUserDefaults&()>;
+
+    static NSUserDefaults& standard() { return NSUserDefaults::standardUserDefaults(); }
+    static NSUserDefaults& group() { return *NSUserDefaults::suite(kGroup); }
+    static std::string preferencesFolder() { return AppContainer::libraryDirectory() + "/Preferences"; }
+    static std::string groupContainer() { return AppContainer::applicationGroupsDirectory() + "/" + kGroup; }
+
+    static std::string describe(const std::string& draft, const std::string& kept) {
+        return "draft=" + draft + " kept=" + kept;
+    }
+
+    static std::function<std::string()> reader(const Store& store) {
+        return [store] {
             NSUserDefaults::reloadAll();
-            return "draft=" + store().stringForKey("draft") + " kept=" + store().stringForKey("kept");
+            return describe(store().stringForKey("draft"), store().stringForKey("kept"));
         };
+    }
+
+    // The group's defaults file as the next start finds it: read through the suite, the
+    // container would be made again before the save could make it.
+    static std::string groupDefaultsOnDisk() {
+        std::string path = groupContainer() + "/Library/Preferences/" + kGroup + ".json";
+        auto values = Value::parseJSON(FileSystem::readFile(path).value_or("{}"));
+        auto text = [&values](const char* key) {
+            const Value* value = values ? values->find(key) : nullptr;
+            return value ? value->asString() : std::string();
+        };
+        return describe(text("draft"), text("kept"));
+    }
+
+    // Two keys, one the save changes and one it keeps: a file emptied or torn loses both.
+    static PowerCutFileSystem::Save defaults(const std::string& name, const Store& store,
+                                             bool answersOnDisk) {
         return {name,
                 [store] {
                     NSUserDefaults::reloadAll();
@@ -51,9 +81,28 @@ protected:
                     store().setObject("draft", Value("old"));
                 },
                 [store] { return store().setObject("draft", Value("new")); },
+                reader(store),
+                describe("old", "yes"),
+                describe("new", "yes"),
+                {},
+                answersOnDisk};
+    }
+
+    // The first key saved, into a folder that the save makes (with the folders below it) and
+    // that a cut may take with it.
+    static PowerCutFileSystem::Save firstDefaults(const std::string& name, const Store& store,
+                                                  const std::string& madeFolder,
+                                                  const std::function<std::string()>& read,
+                                                  bool answersOnDisk) {
+        return {name,
+                [madeFolder] {
+                    NSUserDefaults::reloadAll();
+                    std::filesystem::remove_all(madeFolder);
+                },
+                [store] { return store().setObject("draft", Value("new")); },
                 read,
-                "draft=old kept=yes",
-                "draft=new kept=yes",
+                describe("", ""),
+                describe("new", ""),
                 {},
                 answersOnDisk};
     }
@@ -92,13 +141,11 @@ TEST_F(SavesSurvivePowerCutTest, EachSaveLeavesItsOldContentOrItsNew) {
          "{\"step\":1}",
          "{\"step\":2}",
          {}},
-        defaults(
-            "the app's defaults", []() -> NSUserDefaults& { return NSUserDefaults::standardUserDefaults(); },
-            false),
+        defaults("the app's defaults", standard, false),
         // Another process takes them as soon as this one has ended.
-        defaults(
-            "the app group's defaults", []() -> NSUserDefaults& { return *NSUserDefaults::suite(kGroup); },
-            true),
+        defaults("the app group's defaults", group, true),
+        firstDefaults("the app's first defaults", standard, preferencesFolder(), reader(standard), false),
+        firstDefaults("the app group's first defaults", group, groupContainer(), groupDefaultsOnDisk, true),
         {"the keychain",
          [] {
              Keychain::setPassword("kept-secret", "svc", "ann");
@@ -112,7 +159,51 @@ TEST_F(SavesSurvivePowerCutTest, EachSaveLeavesItsOldContentOrItsNew) {
          "new-secret kept-secret",
          {},
          true},
+        // Its folder, its key and its items all new.
+        {"the keychain's first item",
+         [] { std::filesystem::remove_all(AppContainer::libraryDirectory() + "/Keychain"); },
+         [] { return Keychain::setPassword("new-secret", "svc", "jane"); },
+         readPassword,
+         "<none>",
+         "new-secret",
+         {},
+         true},
     };
     for (const auto& save : saves) PowerCutFileSystem::expectOldOrNewAfterEveryFault(save);
+}
+
+// A save whose new folder could not be synced into the folder that holds it has failed; the next
+// save syncs it, so once that one has answered (and, where folders sync in the background, the
+// background is done) a cut keeps what it saved.
+TEST_F(SavesSurvivePowerCutTest, TheNextSaveSyncsTheNewFolderThatAFailedSaveLeftUnsynced) {
+    struct Case {
+        std::string name;
+        Store store;
+        std::string madeFolder;
+        std::function<std::string()> read;
+        bool answersOnDisk;
+    };
+    const Case cases[] = {
+        {"the app's defaults", standard, preferencesFolder(), reader(standard), false},
+        {"the app group's defaults", group, groupContainer(), groupDefaultsOnDisk, true},
+    };
+    for (const Case& c : cases) {
+        NSUserDefaults::reloadAll();
+        std::filesystem::remove_all(c.madeFolder);
+        RunLoop::main().runUntilIdle();
+        {
+            PowerCutFileSystem disk;
+            disk.failOtherThreads();
+            disk.failCall(PowerCutFileSystem::Call::Sync, 1, EIO);
+            EXPECT_FALSE(c.store().setObject("draft", Value("first"))) << c.name;
+            RunLoop::main().runUntilIdle();
+            disk.failOtherThreads(c.answersOnDisk);
+            EXPECT_TRUE(c.store().setObject("draft", Value("new"))) << c.name;
+            if (!c.answersOnDisk) RunLoop::main().runUntilIdle();
+            disk.cutNow();
+            RunLoop::main().runUntilIdle();
+        }
+        EXPECT_EQ(c.read(), describe("new", "")) << c.name;
+    }
 }
 }  // namespace

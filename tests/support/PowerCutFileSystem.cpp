@@ -26,6 +26,10 @@ std::string nameOf(PowerCutFileSystem::Call call) {
             return "sync";
         case PowerCutFileSystem::Call::Rename:
             return "rename";
+        case PowerCutFileSystem::Call::MakeFolder:
+            return "folder making";
+        case PowerCutFileSystem::Call::Link:
+            return "link";
     }
     return {};
 }
@@ -63,9 +67,9 @@ void PowerCutFileSystem::failCall(Call call, int n, int error) {
     failure_ = Failure{call, n, error};
 }
 
-void PowerCutFileSystem::failOtherThreads() {
+void PowerCutFileSystem::failOtherThreads(bool fail) {
     std::lock_guard lock(mutex_);
-    failOtherThreads_ = true;
+    failOtherThreads_ = fail;
 }
 
 void PowerCutFileSystem::cutAfter(int n) {
@@ -143,22 +147,37 @@ int PowerCutFileSystem::openAt(int folder, const char* name, int flags, mode_t m
     return fd;
 }
 
+void PowerCutFileSystem::dirty(int fd) {
+    auto id = idOf(fd);
+    if (!id) return;
+    auto file = files_.find(*id);
+    if (file == files_.end()) {
+        files_[*id] = File{contentOf(fd).value_or(""), true};
+    } else {
+        file->second.dirty = true;
+    }
+}
+
 ssize_t PowerCutFileSystem::write(int fd, const void* data, std::size_t size) {
     std::lock_guard lock(mutex_);
     if (!admit(Call::Write)) return -1;
-    if (auto id = idOf(fd)) {
-        auto file = files_.find(*id);
-        if (file == files_.end()) {
-            files_[*id] = File{contentOf(fd).value_or(""), true};
-        } else {
-            file->second.dirty = true;
-        }
-    }
+    dirty(fd);
     ssize_t written = ::write(fd, data, size);
     int reason = errno;
     afterCall();
     errno = reason;
     return written;
+}
+
+ssize_t PowerCutFileSystem::copyFileRange(int in, int out, std::size_t size) {
+    std::lock_guard lock(mutex_);
+    if (!admit(Call::Write)) return -1;
+    dirty(out);
+    ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, size, 0);
+    int reason = errno;
+    afterCall();
+    errno = reason;
+    return copied;
 }
 
 int PowerCutFileSystem::sync(int fd) {
@@ -191,6 +210,38 @@ int PowerCutFileSystem::renameAt(int fromFolder, const char* from, int toFolder,
         ::close(folder);
     }
     int result = ::renameat2(fromFolder, from, toFolder, to, flags);
+    int reason = errno;
+    afterCall();
+    errno = reason;
+    return result;
+}
+
+int PowerCutFileSystem::makeFolderAt(int folder, const char* name, mode_t mode) {
+    std::lock_guard lock(mutex_);
+    if (!admit(Call::MakeFolder)) return -1;
+    // Seen before the folder is made, so that the new entry is not yet on the disk.
+    auto [parent, leaf] = folderOf(folder, name);
+    if (parent >= 0) {
+        see(parent);
+        ::close(parent);
+    }
+    int result = ::mkdirat(folder, name, mode);
+    int reason = errno;
+    afterCall();
+    errno = reason;
+    return result;
+}
+
+int PowerCutFileSystem::linkAt(int fromFolder, const char* from, int toFolder, const char* to) {
+    std::lock_guard lock(mutex_);
+    if (!admit(Call::Link)) return -1;
+    auto [parent, leaf] = folderOf(toFolder, to);
+    if (parent >= 0) {
+        see(parent);
+        keep(parent, leaf);
+        ::close(parent);
+    }
+    int result = ::linkat(fromFolder, from, toFolder, to, 0);
     int reason = errno;
     afterCall();
     errno = reason;
@@ -387,7 +438,7 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
         if (!disk.cut_) disk.cutLocked();
     }
     EXPECT_EQ(save.read(), save.after) << save.name << ": undisturbed, then cut";
-    for (Call call : {Call::Write, Call::Sync, Call::Rename}) {
+    for (Call call : {Call::Write, Call::Sync, Call::Rename, Call::MakeFolder, Call::Link}) {
         for (int n = 1; n <= counts[call]; ++n) {
             std::string fault = save.name + ": " + nameOf(call) + " " + std::to_string(n) + " failing";
             save.setUp();

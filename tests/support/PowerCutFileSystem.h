@@ -17,16 +17,19 @@
 // calls, fails the one a test names, and at a cut puts what it saw back to what had reached the
 // disk, as a real file system may leave it:
 // - a file's data is what its last sync wrote (a file made since, never synced: empty; one
-//   written in place, never synced: its old content);
+//   written in place or filled by a kernel copy, never synced: its old content);
 // - a folder's entries are what its last sync held (or what it held when first seen): an entry
-//   renamed or made in it since is undone, unless the file now under the name holds data that was
-//   never synced, which comes back as above (the rename reached the disk, the data did not: the
-//   empty file of a save renamed before its sync).
-// Entries removed, and folders made, without it are taken as they are. After a cut every call
-// fails with EIO, as on a machine that stopped.
+//   renamed, linked or made in it since is undone (a folder made in it goes with all it holds),
+//   unless the file now under the name holds data that was never synced, which comes back as
+//   above (the rename reached the disk, the data did not: the empty file of a save renamed
+//   before its sync).
+// Entries removed without it are taken as they are, and so are folders made without it (a test's
+// set-up), which a cut keeps. After a cut every call fails with EIO, as on a machine that
+// stopped.
 class PowerCutFileSystem : public FileSystemSeam::Interposer {
 public:
-    enum class Call { Open, Write, Sync, Rename };
+    // A kernel copy counts as a write.
+    enum class Call { Open, Write, Sync, Rename, MakeFolder, Link };
 
     PowerCutFileSystem();
     // Out of place. Calls from other threads must have ended (the run loop idle).
@@ -38,8 +41,9 @@ public:
     void failCall(Call call, int n, int error);
     // Every call from a thread other than the one that made this disk (a background sync) fails
     // with EIO from now on, uncounted: what a save's own calls left is then all that reaches the
-    // disk, whatever the background queue has done by the time the save answers.
-    void failOtherThreads();
+    // disk, whatever the background queue has done by the time the save answers. False lets them
+    // through again.
+    void failOtherThreads(bool fail = true);
     // The power goes right after the n-th call of any kind (0: now).
     void cutAfter(int n);
     void cutNow();
@@ -63,19 +67,22 @@ public:
         // power is cut as soon as it has answered, with no background call let through.
         bool answersOnDisk = false;
     };
-    // Runs the save undisturbed, then once with each of its writes, syncs and renames failing and
-    // once with the power cut after each of its calls: a failed save leaves `before` (or `after`,
-    // when a sync failed after the rename), one that answered leaves `after`, and after any cut
-    // the next start reads one of the two (or an `alsoAfterCut`), never a file emptied or torn.
-    // Undisturbed and cut when done, it reads `after`. A save that answers it is on the disk runs
-    // with the other threads' calls failing, and reads `after` whenever it answered, cut as soon
-    // as it did.
+    // Runs the save undisturbed, then once with each of its writes, syncs, renames, folders made
+    // and links failing and once with the power cut after each of its calls: a failed save leaves
+    // `before` (or `after`, when a sync failed after the rename), one that answered leaves
+    // `after`, and after any cut the next start reads one of the two (or an `alsoAfterCut`),
+    // never a file emptied or torn. Undisturbed and cut when done, it reads `after`. A save that
+    // answers it is on the disk runs with the other threads' calls failing, and reads `after`
+    // whenever it answered, cut as soon as it did.
     static void expectOldOrNewAfterEveryFault(const Save& save);
 
     int openAt(int folder, const char* name, int flags, mode_t mode) override;
     ssize_t write(int fd, const void* data, std::size_t size) override;
     int sync(int fd) override;
     int renameAt(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) override;
+    int makeFolderAt(int folder, const char* name, mode_t mode) override;
+    int linkAt(int fromFolder, const char* from, int toFolder, const char* to) override;
+    ssize_t copyFileRange(int in, int out, std::size_t size) override;
 
 private:
     struct Id {
@@ -103,6 +110,8 @@ private:
 
     // Counts a call; false (errno set) when it must fail.
     bool admit(Call call);
+    // Notes the file as changed since its last sync, and what it held before, when new to it.
+    void dirty(int fd);
     void afterCall();
     void cutLocked();
 
