@@ -1,7 +1,7 @@
 // A share against a disk that fails a call or loses its power after any call: the app group's
-// shared folder holds the last share the app read or the new one, whole, and the record that
-// tells the app of a share is never on the disk before the share it names, also when the share
-// makes the group's container.
+// shared folder holds the last share or the new one, whole, the record that tells the app of a
+// share is never on the disk before the share it names, and a share that fails over one the app
+// has not read yet leaves that one recorded; also when the share makes the group's container.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,16 +52,23 @@ TEST_F(ShareSurvivesPowerCutTest, TheSharedFolderHoldsOneWholeShareAndIsRecorded
         return !controller->shareFailed();
     };
     auto state = [this] { return this->state(); };
+    // A fresh container, holding the last share's file and a key of its own, with the share's
+    // record when the app has not read it yet.
+    auto lastShare = [this](const std::string& text, bool unread) {
+        return [this, text, unread] {
+            fs::remove_all(container());
+            NSUserDefaults::reloadAll();
+            fs::create_directories(sharedFolder());
+            FileSystem::writeAtomically(sharedFolder() + "/old.txt", text);
+            auto defaults = NSUserDefaults::suite(kGroup);
+            defaults->setObject("kept", Value("yes"));
+            if (unread) defaults->setObject("ShareFile", Value(sharedFolder()));
+        };
+    };
     const std::vector<PowerCutFileSystem::Save> shares = {
+        // The last share, which the app has read: its files stay, its record is gone.
         {"a share",
-         // The last share, which the app has read: its files stay, its record is gone.
-         [&] {
-             fs::remove_all(container());
-             NSUserDefaults::reloadAll();
-             fs::create_directories(sharedFolder());
-             FileSystem::writeAtomically(sharedFolder() + "/old.txt", "the last share");
-             NSUserDefaults::suite(kGroup)->setObject("kept", Value("yes"));
-         },
+         lastShare("the last share", false),
          share,
          state,
          "old.txt=the last share | record=none kept=yes",
@@ -69,6 +76,15 @@ TEST_F(ShareSurvivesPowerCutTest, TheSharedFolderHoldsOneWholeShareAndIsRecorded
          // In place, the power gone before it was recorded: the app is not told of it.
          {files + "| record=none kept=yes"},
          // The extension ends once it has answered, and the app reads the share.
+         true},
+        // A share that fails leaves the one the app has not read yet, and its record.
+        {"a share over an unread one",
+         lastShare("the unread share", true),
+         share,
+         state,
+         "old.txt=the unread share | record=" + sharedFolder() + " kept=yes",
+         files + "| record=" + sharedFolder() + " kept=yes",
+         {},
          true},
         // Into a container that the share makes, with its shared folder and its defaults.
         {"the first share",
