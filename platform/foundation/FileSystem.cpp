@@ -14,8 +14,8 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
-#include <set>
 #include <sstream>
 #include <string_view>
 
@@ -53,22 +53,46 @@ std::string folderNotSynced(const std::string& folder, int reason) {
     return "The folder " + folder + " couldn't be synced: " + std::strerror(reason);
 }
 
-// Runs `sync` on a background queue, unless a sync under the same name is already waiting: the
-// one that runs covers everything written before it. Never destroyed, as a sync may still run
-// while the process exits.
-void syncOnceInBackground(const std::string& name, std::function<void()> sync) {
+// Runs a sync on a background queue, once for every request under the same key made before it
+// starts, and once more when any is made while it runs: one sync at a time covers everything
+// written before it began. `makeSync` is asked for the sync only by the request that queues
+// it, and may answer none. Never destroyed, as a sync may still run while the process exits.
+void syncOnceInBackground(const std::string& key, const std::function<std::function<void()>()>& makeSync) {
+    struct Queued {
+        bool running = false;
+        bool again = false;
+    };
     static auto* mutex = new std::mutex;
-    static auto* waiting = new std::set<std::string>;
+    static auto* queued = new std::map<std::string, Queued>;
     {
         std::lock_guard lock(*mutex);
-        if (!waiting->insert(name).second) return;
-    }
-    DispatchQueue::global(DispatchQueue::Priority::Background).async([name, sync = std::move(sync)] {
-        {
-            std::lock_guard lock(*mutex);
-            waiting->erase(name);
+        auto [entry, isNew] = queued->try_emplace(key);
+        if (!isNew) {
+            if (entry->second.running) entry->second.again = true;
+            return;
         }
-        sync();
+    }
+    std::function<void()> sync = makeSync();
+    if (!sync) {
+        std::lock_guard lock(*mutex);
+        queued->erase(key);
+        return;
+    }
+    DispatchQueue::global(DispatchQueue::Priority::Background).async([key, sync = std::move(sync)]() mutable {
+        for (bool again = true; again;) {
+            {
+                std::lock_guard lock(*mutex);
+                auto& entry = (*queued)[key];
+                entry.running = true;
+                entry.again = false;
+            }
+            sync();
+            std::lock_guard lock(*mutex);
+            auto entry = queued->find(key);
+            again = entry->second.again;
+            if (!again) queued->erase(entry);
+        }
+        sync = nullptr;  // what it holds goes before the work is counted as done
     });
 }
 
@@ -121,12 +145,46 @@ bool anyFolderWithNewEntries() {
     return !folders.waiting.empty();
 }
 
-// A folder, once for every entry renamed into it before the sync runs, after the folders that
+// A folder by its path, once for the entries renamed into it meanwhile, after the folders that
 // hold new folders (the save's may be one of them).
 void syncFolderInBackground(const std::string& folder) {
-    syncOnceInBackground(folder, [folder] {
-        if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
-        FileSystem::syncFolder(folder);
+    syncOnceInBackground("path " + folder, [folder] {
+        return [folder] {
+            if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
+            FileSystem::syncFolder(folder);
+        };
+    });
+}
+
+// A descriptor of a folder's own, closed once the last sync through it is done.
+std::shared_ptr<int> keepDescriptor(int fd) {
+    int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (kept < 0) return nullptr;
+    return std::shared_ptr<int>(new int(kept), [](int* held) {
+        ::close(*held);
+        delete held;
+    });
+}
+
+std::string keyOf(int folder) {
+    struct stat info {};
+    if (::fstat(folder, &info) != 0) return {};
+    return "folder " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+// The same for a folder open as `folder`, whatever its path names by the time the sync runs, by
+// the folder itself (device and inode): a descriptor of its own is taken only by the save that
+// queues the sync.
+void syncFolderInBackground(int folder) {
+    std::string key = keyOf(folder);
+    if (key.empty()) return;
+    syncOnceInBackground(key, [folder]() -> std::function<void()> {
+        auto kept = keepDescriptor(folder);
+        if (!kept) return {};
+        return [kept] {
+            if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
+            FileSystemSeam::sync(*kept);
+        };
     });
 }
 
@@ -142,9 +200,25 @@ void syncFileAt(int folder, const std::string& name) {
 // The data of a file just renamed into `folder`, then the folder, by the name it was written
 // under: a later write to the same name is what gets synced, which is what should last.
 void syncWrittenFileInBackground(const std::string& file, const std::string& folder) {
-    syncOnceInBackground(file, [file, folder] {
-        syncFileAt(AT_FDCWD, file);
-        syncFolderInBackground(folder);
+    syncOnceInBackground("path " + file, [file, folder] {
+        return [file, folder] {
+            syncFileAt(AT_FDCWD, file);
+            syncFolderInBackground(folder);
+        };
+    });
+}
+
+// The same in a folder open as `folder`.
+void syncWrittenFileInBackground(int folder, const std::string& name) {
+    std::string key = keyOf(folder);
+    if (key.empty()) return;
+    syncOnceInBackground(key + " " + name, [folder, name]() -> std::function<void()> {
+        auto kept = keepDescriptor(folder);
+        if (!kept) return {};
+        return [kept, name] {
+            syncFileAt(*kept, name);
+            syncFolderInBackground(*kept);
+        };
     });
 }
 
@@ -254,17 +328,11 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
         if (FileSystemSeam::sync(folder) != 0) return fail(error, folderNotSynced("holding " + name, errno));
         return true;
     }
-    // The folder as opened, and first the file by its name in it when its data waited too,
-    // whatever their paths name by the time the sync runs.
-    int synced = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    if (synced >= 0) {
-        bool fileToo = durability == Durability::SyncedSoon;
-        DispatchQueue::global(DispatchQueue::Priority::Background).async([synced, name, fileToo] {
-            if (fileToo) syncFileAt(synced, name);
-            if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
-            FileSystemSeam::sync(synced);
-            ::close(synced);
-        });
+    // The folder as opened, and first the file by its name in it when its data waited too.
+    if (durability == Durability::SyncedSoon) {
+        syncWrittenFileInBackground(folder, name);
+    } else {
+        syncFolderInBackground(folder);
     }
     return true;
 }

@@ -50,7 +50,7 @@ TEST(AppContainerTest, AFirstStartsFoldersAreOnTheDiskOnceTheGroupsDefaultsSaveH
     std::string home = TestTemporaryFolder::make("container") + "/not/yet/home";
     {
         PowerCutFileSystem disk;
-        disk.failOtherThreads();
+        disk.setOtherThreads(PowerCutFileSystem::OtherThreads::Failed);
         AppContainer::configure(home);
         AppContainer::setApplicationGroupIdentifiers({group});
         NSUserDefaults::reloadAll();

@@ -110,26 +110,42 @@ std::size_t openDescriptors() {
 }
 
 // A save returns once renamed into place and is synced afterwards: a burst of saves, by path
-// and inside an open folder, reads back at once, and once the syncs have run nothing they
-// opened is left open.
-TEST(FileSystemSyncFolderTest, SavesReadBackAtOnceAndTheirSyncsLeaveNothingOpen) {
+// and inside an open folder, reads back at once; the background syncs the folder once for the
+// burst (once more when the burst went on while it synced), by path and through the open folder
+// alike; and once the syncs have run nothing they opened is left open.
+TEST(FileSystemSyncFolderTest, SavesReadBackAtOnceAndABurstOfThemSyncsItsFolderOnceLeavingNothingOpen) {
+    constexpr int kSaves = 50;
     std::string root = TestTemporaryFolder::make("synced-soon");
+    // A save that answers it is on the disk first syncs what earlier work left waiting, which the
+    // background then has no round of its own for.
+    ASSERT_TRUE(
+        FileSystem::writeAtomically(root + "/durable", "", nullptr, FileSystem::Durability::BeforeReturning));
     RunLoop::main().runUntilIdle();
     std::size_t before = openDescriptors();
-    auto folder = FolderHandle::open(root);
-    ASSERT_TRUE(folder);
-    for (int i = 0; i < 50; ++i) {
-        std::string text = "save " + std::to_string(i);
-        ASSERT_TRUE(FileSystem::writeAtomically(root + "/by-path", text));
-        ASSERT_TRUE(FileSystem::writeAtomically(folder->descriptor(), "in-folder", text));
-        ASSERT_TRUE(FileSystem::writeAtomically(root + "/durable", text, nullptr,
-                                                FileSystem::Durability::BeforeReturning));
-        EXPECT_EQ(FileSystem::readFile(root + "/by-path"), text);
-        EXPECT_EQ(FileSystem::readFile(root + "/in-folder"), text);
-        EXPECT_EQ(FileSystem::readFile(root + "/durable"), text);
+    int folderSyncs = 0;
+    {
+        PowerCutFileSystem disk;
+        disk.setOtherThreads(PowerCutFileSystem::OtherThreads::Held);
+        auto folder = FolderHandle::open(root);
+        ASSERT_TRUE(folder);
+        for (int i = 0; i < kSaves; ++i) {
+            std::string text = "save " + std::to_string(i);
+            ASSERT_TRUE(FileSystem::writeAtomically(root + "/by-path", text));
+            ASSERT_TRUE(FileSystem::writeAtomically(folder->descriptor(), "in-folder", text));
+            ASSERT_TRUE(FileSystem::writeAtomically(root + "/durable", text, nullptr,
+                                                    FileSystem::Durability::BeforeReturning));
+            EXPECT_EQ(FileSystem::readFile(root + "/by-path"), text);
+            EXPECT_EQ(FileSystem::readFile(root + "/in-folder"), text);
+            EXPECT_EQ(FileSystem::readFile(root + "/durable"), text);
+        }
+        disk.setOtherThreads(PowerCutFileSystem::OtherThreads::Admitted);
+        folder.reset();
+        RunLoop::main().runUntilIdle();
+        folderSyncs = disk.syncs(root);
     }
-    folder.reset();
-    RunLoop::main().runUntilIdle();
+    // Each durable save's own, and at most two for each way of saving in the background.
+    EXPECT_GE(folderSyncs, kSaves + 2);
+    EXPECT_LE(folderSyncs, kSaves + 4);
     EXPECT_EQ(openDescriptors(), before);
 }
 // The power gone right after the rename, before any sync that follows it: a save whose data

@@ -193,11 +193,12 @@ TEST_F(SavesSurvivePowerCutTest, TheNextSaveSyncsTheNewFolderThatAFailedSaveLeft
         RunLoop::main().runUntilIdle();
         {
             PowerCutFileSystem disk;
-            disk.failOtherThreads();
+            disk.setOtherThreads(PowerCutFileSystem::OtherThreads::Failed);
             disk.failCall(PowerCutFileSystem::Call::Sync, 1, EIO);
             EXPECT_FALSE(c.store().setObject("draft", Value("first"))) << c.name;
             RunLoop::main().runUntilIdle();
-            disk.failOtherThreads(c.answersOnDisk);
+            disk.setOtherThreads(c.answersOnDisk ? PowerCutFileSystem::OtherThreads::Failed
+                                                 : PowerCutFileSystem::OtherThreads::Admitted);
             EXPECT_TRUE(c.store().setObject("draft", Value("new"))) << c.name;
             if (!c.answersOnDisk) RunLoop::main().runUntilIdle();
             disk.cutNow();

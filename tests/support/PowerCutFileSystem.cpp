@@ -67,9 +67,12 @@ void PowerCutFileSystem::failCall(Call call, int n, int error) {
     failure_ = Failure{call, n, error};
 }
 
-void PowerCutFileSystem::failOtherThreads(bool fail) {
-    std::lock_guard lock(mutex_);
-    failOtherThreads_ = fail;
+void PowerCutFileSystem::setOtherThreads(OtherThreads otherThreads) {
+    {
+        std::lock_guard lock(mutex_);
+        otherThreads_ = otherThreads;
+    }
+    letThrough_.notify_all();
 }
 
 void PowerCutFileSystem::cutAfter(int n) {
@@ -93,16 +96,27 @@ int PowerCutFileSystem::calls() const {
     return calls_;
 }
 
+int PowerCutFileSystem::syncs(const std::string& path) const {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return 0;
+    std::lock_guard lock(mutex_);
+    auto found = syncs_.find(Id{info.st_dev, info.st_ino});
+    return found == syncs_.end() ? 0 : found->second;
+}
+
 int PowerCutFileSystem::calls(Call call) const {
     std::lock_guard lock(mutex_);
     auto found = callsOf_.find(call);
     return found == callsOf_.end() ? 0 : found->second;
 }
 
-bool PowerCutFileSystem::admit(Call call) {
-    if (failOtherThreads_ && std::this_thread::get_id() != owner_) {
-        errno = EIO;
-        return false;
+bool PowerCutFileSystem::admit(Call call, std::unique_lock<std::mutex>& lock) {
+    if (std::this_thread::get_id() != owner_) {
+        letThrough_.wait(lock, [this] { return otherThreads_ != OtherThreads::Held || cut_; });
+        if (otherThreads_ == OtherThreads::Failed) {
+            errno = EIO;
+            return false;
+        }
     }
     ++calls_;
     int n = ++callsOf_[call];
@@ -122,8 +136,8 @@ void PowerCutFileSystem::afterCall() {
 }
 
 int PowerCutFileSystem::openAt(int folder, const char* name, int flags, mode_t mode) {
-    std::lock_guard lock(mutex_);
-    if (!admit(Call::Open)) return -1;
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Open, lock)) return -1;
     bool changes = (flags & (O_CREAT | O_TRUNC)) != 0;
     if (changes) {
         auto [parent, leaf] = folderOf(folder, name);
@@ -159,8 +173,8 @@ void PowerCutFileSystem::dirty(int fd) {
 }
 
 ssize_t PowerCutFileSystem::write(int fd, const void* data, std::size_t size) {
-    std::lock_guard lock(mutex_);
-    if (!admit(Call::Write)) return -1;
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Write, lock)) return -1;
     dirty(fd);
     ssize_t written = ::write(fd, data, size);
     int reason = errno;
@@ -170,8 +184,8 @@ ssize_t PowerCutFileSystem::write(int fd, const void* data, std::size_t size) {
 }
 
 ssize_t PowerCutFileSystem::copyFileRange(int in, int out, std::size_t size) {
-    std::lock_guard lock(mutex_);
-    if (!admit(Call::Write)) return -1;
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Write, lock)) return -1;
     dirty(out);
     ssize_t copied = ::copy_file_range(in, nullptr, out, nullptr, size, 0);
     int reason = errno;
@@ -181,12 +195,13 @@ ssize_t PowerCutFileSystem::copyFileRange(int in, int out, std::size_t size) {
 }
 
 int PowerCutFileSystem::sync(int fd) {
-    std::lock_guard lock(mutex_);
-    if (!admit(Call::Sync)) return -1;
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Sync, lock)) return -1;
     int result = ::fsync(fd);
     int reason = errno;
     bool isFolder = false;
     if (auto id = idOf(fd, &isFolder); id && result == 0) {
+        ++syncs_[*id];
         if (isFolder) {
             if (auto folder = folders_.find(*id); folder != folders_.end())
                 folder->second.durable = listing(fd);
@@ -201,8 +216,8 @@ int PowerCutFileSystem::sync(int fd) {
 
 int PowerCutFileSystem::renameAt(int fromFolder, const char* from, int toFolder, const char* to,
                                  unsigned int flags) {
-    std::lock_guard lock(mutex_);
-    if (!admit(Call::Rename)) return -1;
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Rename, lock)) return -1;
     for (auto [folder, name] : {folderOf(fromFolder, from), folderOf(toFolder, to)}) {
         if (folder < 0) continue;
         see(folder);
@@ -217,8 +232,8 @@ int PowerCutFileSystem::renameAt(int fromFolder, const char* from, int toFolder,
 }
 
 int PowerCutFileSystem::makeFolderAt(int folder, const char* name, mode_t mode) {
-    std::lock_guard lock(mutex_);
-    if (!admit(Call::MakeFolder)) return -1;
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::MakeFolder, lock)) return -1;
     // Seen before the folder is made, so that the new entry is not yet on the disk.
     auto [parent, leaf] = folderOf(folder, name);
     if (parent >= 0) {
@@ -233,8 +248,8 @@ int PowerCutFileSystem::makeFolderAt(int folder, const char* name, mode_t mode) 
 }
 
 int PowerCutFileSystem::linkAt(int fromFolder, const char* from, int toFolder, const char* to) {
-    std::lock_guard lock(mutex_);
-    if (!admit(Call::Link)) return -1;
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Link, lock)) return -1;
     auto [parent, leaf] = folderOf(toFolder, to);
     if (parent >= 0) {
         see(parent);
@@ -365,6 +380,7 @@ void PowerCutFileSystem::remove(int folder, const std::string& name) {
 
 void PowerCutFileSystem::cutLocked() {
     cut_ = true;
+    letThrough_.notify_all();  // the calls held fail now
     for (auto& [id, folder] : folders_) {
         struct stat info {};
         // A folder removed meanwhile holds nothing a reader finds.
@@ -420,7 +436,7 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
         return saved;
     };
     auto onDisk = [&save](PowerCutFileSystem& disk) {
-        if (save.answersOnDisk) disk.failOtherThreads();
+        if (save.answersOnDisk) disk.setOtherThreads(OtherThreads::Failed);
     };
     std::map<Call, int> counts;
     int total = 0;

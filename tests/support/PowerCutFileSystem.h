@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -32,24 +33,28 @@ public:
     enum class Call { Open, Write, Sync, Rename, MakeFolder, Link };
 
     PowerCutFileSystem();
-    // Out of place. Calls from other threads must have ended (the run loop idle).
+    // Out of place. Calls from other threads must have ended (the run loop idle, none held).
     ~PowerCutFileSystem() override;
     PowerCutFileSystem(const PowerCutFileSystem&) = delete;
     PowerCutFileSystem& operator=(const PowerCutFileSystem&) = delete;
 
     // The n-th call of the kind (from 1) fails with the error and does nothing.
     void failCall(Call call, int n, int error);
-    // Every call from a thread other than the one that made this disk (a background sync) fails
-    // with EIO from now on, uncounted: what a save's own calls left is then all that reaches the
-    // disk, whatever the background queue has done by the time the save answers. False lets them
-    // through again.
-    void failOtherThreads(bool fail = true);
+    // What a call from a thread other than the one that made this disk (a background sync)
+    // meets. Admitted, it goes through as any other. Held, it waits until such calls are admitted
+    // again, or fails once the power goes, so that a test knows the background did nothing
+    // meanwhile. Failed, it fails with EIO, uncounted, so that what a save's own calls left is
+    // all that reaches the disk, whatever the background queue has done by the time it answers.
+    enum class OtherThreads { Admitted, Held, Failed };
+    void setOtherThreads(OtherThreads otherThreads);
     // The power goes right after the n-th call of any kind (0: now).
     void cutAfter(int n);
     void cutNow();
     bool wasCut() const;
     int calls() const;
     int calls(Call call) const;
+    // The syncs that went through to the file or folder now at the path, from any thread.
+    int syncs(const std::string& path) const;
 
     // A save and what is read back after a cut, for expectOldOrNewAfterEveryFault.
     struct Save {
@@ -108,8 +113,9 @@ private:
         std::vector<std::pair<std::string, Tree>> folders;
     };
 
-    // Counts a call; false (errno set) when it must fail.
-    bool admit(Call call);
+    // Counts a call; false (errno set) when it must fail. Holds the call, with the lock, while
+    // other threads are held.
+    bool admit(Call call, std::unique_lock<std::mutex>& lock);
     // Notes the file as changed since its last sync, and what it held before, when new to it.
     void dirty(int fd);
     void afterCall();
@@ -144,7 +150,9 @@ private:
     std::optional<int> cutAfter_;
     bool cut_ = false;
     std::thread::id owner_ = std::this_thread::get_id();
-    bool failOtherThreads_ = false;
+    OtherThreads otherThreads_ = OtherThreads::Admitted;
+    std::condition_variable letThrough_;
+    std::map<Id, int> syncs_;
     std::map<Id, File> files_;
     std::map<Id, Folder> folders_;
     std::map<Id, Tree> trees_;
