@@ -1,14 +1,17 @@
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 
 #include <atomic>
+#include <map>
 #include <mutex>
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSError.h"
+#include "platform/foundation/NSUUID.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewControllerDelegate.h"
 #include "platform/passkit/PKPass.h"
+#include "platform/passkit/PKPassLibrary.h"
 #include "platform/passkit/PKSecureElementPass.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
@@ -24,11 +27,33 @@ constexpr double kMargin = 8;
 constexpr const char* kTestCertificates[] = {"test certificate: leaf", "test certificate: intermediate"};
 constexpr const char* kTestNonce = "test nonce";
 constexpr const char* kTestNonceSignature = "test nonce signature";
+// The type of the payment passes the sheet adds.
+constexpr const char* kPaymentPassTypeIdentifier = "paymentpass";
+// How long after a card is added the issuer's activation makes it active, on the run loop's
+// clock.
+constexpr double kActivationSeconds = 2;
 std::atomic<bool> deviceCanAddPaymentPass{true};
 std::atomic<bool> sheetCreationFails{false};
 std::atomic<bool> addsCardWithIssuerData{true};
 std::mutex lastMadeMutex;
 std::weak_ptr<PKAddPaymentPassViewController> lastSheet;
+std::mutex issuedMutex;
+std::map<std::string, std::string> issuedIdentifiers;
+
+std::string issuedIdentifier(const std::string& primaryAccountSuffix) {
+    std::lock_guard lock(issuedMutex);
+    auto found = issuedIdentifiers.find(primaryAccountSuffix);
+    return found != issuedIdentifiers.end() ? found->second : NSUUID::UUIDString();
+}
+
+// The issuer activates the card: the wallet's pass is replaced by its active copy, unless the
+// pass has left the wallet meanwhile.
+void activate(const std::shared_ptr<PKPass>& pass) {
+    auto active = std::make_shared<PKPass>(*pass);
+    active->secureElementPass = std::make_shared<PKSecureElementPass>(*pass->secureElementPass);
+    active->secureElementPass->passActivationState = PKSecureElementPassActivationState::Activated;
+    PKPassLibrary::replacePass(active);
+}
 }  // namespace
 
 bool PKAddPaymentPassViewController::canAddPaymentPass() {
@@ -120,12 +145,19 @@ void PKAddPaymentPassViewController::userContinues(const std::vector<std::string
         }));
 }
 
-// The wallet's own passes stay the device's setting: the added pass goes to the delegate only.
+// The card joins the wallet as a newly provisioned card, still activating, and the sheet ends
+// with it; the issuer's activation follows.
 void PKAddPaymentPassViewController::addCard() {
+    std::string suffix = configuration_ ? configuration_->primaryAccountSuffix : std::string();
     auto pass = std::make_shared<PKPass>();
+    pass->passTypeIdentifier = kPaymentPassTypeIdentifier;
+    pass->serialNumber = NSUUID::UUIDString();
     pass->secureElementPass = std::make_shared<PKSecureElementPass>();
-    if (configuration_)
-        pass->secureElementPass->primaryAccountNumberSuffix = configuration_->primaryAccountSuffix;
+    pass->secureElementPass->primaryAccountNumberSuffix = suffix;
+    pass->secureElementPass->primaryAccountIdentifier = issuedIdentifier(suffix);
+    pass->secureElementPass->passActivationState = PKSecureElementPassActivationState::Activating;
+    PKPassLibrary::addPass(pass);
+    DispatchQueue::main().after(kActivationSeconds, [pass] { activate(pass); });
     userFinishes(pass, nullptr);
 }
 
@@ -152,10 +184,20 @@ void PKAddPaymentPassViewController::setAddsCardWithIssuerData(bool adds) {
     addsCardWithIssuerData = adds;
 }
 
+void PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier(
+    const std::string& primaryAccountSuffix, const std::string& primaryAccountIdentifier) {
+    std::lock_guard lock(issuedMutex);
+    issuedIdentifiers[primaryAccountSuffix] = primaryAccountIdentifier;
+}
+
 void PKAddPaymentPassViewController::reset() {
     deviceCanAddPaymentPass = true;
     sheetCreationFails = false;
     addsCardWithIssuerData = true;
+    {
+        std::lock_guard lock(issuedMutex);
+        issuedIdentifiers.clear();
+    }
     std::lock_guard lock(lastMadeMutex);
     lastSheet.reset();
 }

@@ -21,10 +21,16 @@ class UIButton;
 // Next, which asks the delegate for pass data with this machine's test material in place of the
 // certificate chain, nonce and nonce signature a device's secure element makes, and greys out
 // while the sheet waits. Once the delegate hands the issuer's data to the completion, the sheet
-// adds the card and ends with the added pass on a later turn of the main queue, unless a driver
-// or test keeps it waiting (setAddsCardWithIssuerData). A sheet ends once: after that it asks and
-// tells its delegate nothing more. The driver operations play the user through a sheet on the
-// main thread.
+// adds the card on a later turn of the main queue, unless a driver or test keeps it waiting
+// (setAddsCardWithIssuerData): the card joins the wallet (PKPassLibrary) as a newly provisioned
+// secure-element pass, activating, with the configuration's last digits, a fresh serial number
+// and the primary account identifier the issuer gives it, the library posting its change with
+// the pass among the added passes, and the sheet ends with that pass. Two seconds of the run
+// loop's clock later the issuer's activation makes the card active: the library replaces the
+// pass with its activated copy and posts the change with it among the replacement passes. No
+// issuer data is read here: which identifier the issuer gives a card is a device setting. A
+// sheet ends once: after that it asks and tells its delegate nothing more. The driver operations
+// play the user through a sheet on the main thread.
 class PKAddPaymentPassViewController : public UIViewController {
 public:
     static bool canAddPaymentPass();
@@ -53,10 +59,13 @@ public:
 
     // The device's settings (drivers and tests); reset restores the defaults: the device adds
     // cards, makes sheets, and a sheet adds its card once it has the issuer's data (no: it waits
-    // for the driver to have it ask again or end).
+    // for the driver to have it ask again or end), under a fresh primary account identifier
+    // unless one is set for the card's last digits.
     static void setCanAddPaymentPass(bool canAdd);
     static void setCreationFails(bool fails);
     static void setAddsCardWithIssuerData(bool adds);
+    static void setIssuedPrimaryAccountIdentifier(const std::string& primaryAccountSuffix,
+                                                  const std::string& primaryAccountIdentifier);
     static void reset();
     // The sheet made last, while it lives.
     static std::shared_ptr<PKAddPaymentPassViewController> lastMade();
@@ -64,7 +73,8 @@ public:
 private:
     // Next: the sheet asks once with the test material, then waits.
     void next();
-    // The issuer's data reached the completion: the sheet ends with the added pass.
+    // The issuer's data reached the completion: the card joins the wallet and the sheet ends
+    // with its pass.
     void addCard();
 
     std::shared_ptr<PKAddPaymentPassRequestConfiguration> configuration_;

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/passkit/PKPass.h"
+#include "platform/passkit/PKSecureElementPass.h"
 
 namespace {
 struct WalletState {
@@ -54,6 +55,10 @@ bool PKPassLibrary::canAddSecureElementPassWithPrimaryAccountIdentifier(
     auto& state = wallet();
     std::lock_guard lock(state.mutex);
     state.asked.push_back(primaryAccountIdentifier);
+    for (const auto& pass : state.passes)
+        if (pass->secureElementPass && !primaryAccountIdentifier.empty() &&
+            pass->secureElementPass->primaryAccountIdentifier == primaryAccountIdentifier)
+            return false;
     auto found = state.canAdd.find(primaryAccountIdentifier);
     return found == state.canAdd.end() || found->second;
 }
@@ -101,6 +106,28 @@ void PKPassLibrary::postChange(const std::vector<std::shared_ptr<PKPass>>& added
         NSNotificationCenter::defaultCenter().postNotificationName(
             PKPassLibraryDidChangeNotification, std::shared_ptr<void>(std::shared_ptr<void>(), library),
             Value(userInfo));
+}
+
+void PKPassLibrary::addPass(std::shared_ptr<PKPass> pass) {
+    {
+        std::lock_guard lock(wallet().mutex);
+        wallet().passes.push_back(pass);
+    }
+    postChange({pass}, {});
+}
+
+bool PKPassLibrary::replacePass(std::shared_ptr<PKPass> pass) {
+    {
+        std::lock_guard lock(wallet().mutex);
+        auto found = std::find_if(wallet().passes.begin(), wallet().passes.end(), [&](const auto& held) {
+            return held->passTypeIdentifier == pass->passTypeIdentifier &&
+                   held->serialNumber == pass->serialNumber;
+        });
+        if (found == wallet().passes.end()) return false;
+        *found = pass;
+    }
+    postChange({}, {pass});
+    return true;
 }
 
 int PKPassLibrary::instancesMade() {

@@ -19,10 +19,12 @@ inline constexpr const char* PKPassLibraryReplacementPassesUserInfoKey =
     "PKPassLibraryReplacementPassesUserInfoKey";
 
 // The system wallet's library of passes, as far as the app asks it. Each instance asks the
-// same wallet: whether a payment card can still be added is answered per primary account
-// identifier from the device's settings, which drivers and tests set (yes for an identifier
-// nobody set: no such card is in the wallet yet). Every instance made and every identifier
-// asked is recorded, so a host can see how the app uses the library. Thread-safe.
+// same wallet: a payment card can no longer be added once a pass with its primary account
+// identifier is in the wallet; for any other identifier the device's settings answer, which
+// drivers and tests set (yes for an identifier nobody set). Every instance made and every
+// identifier asked is recorded, so a host can see how the app uses the library. The wallet's
+// passes are never changed in place: a pass that changes is replaced by another, so a pass read
+// from the library can be read on any thread. Thread-safe.
 class PKPassLibrary : public NSObject {
 public:
     PKPassLibrary();
@@ -46,6 +48,13 @@ public:
     // on the calling thread (an empty list is left out of user info).
     static void postChange(const std::vector<std::shared_ptr<PKPass>>& added,
                            const std::vector<std::shared_ptr<PKPass>>& replaced);
+    // Driver: the wallet takes the pass after its passes, and the change is posted with it among
+    // the added passes.
+    static void addPass(std::shared_ptr<PKPass> pass);
+    // Driver: the pass takes the place of the wallet's pass of the same type and serial number,
+    // and the change is posted with it among the replacement passes; false, with nothing posted,
+    // when the wallet holds no such pass.
+    static bool replacePass(std::shared_ptr<PKPass> pass);
     static int instancesMade();
     // In the order asked, repeats kept.
     static std::vector<std::string> askedIdentifiers();

@@ -288,7 +288,10 @@ TEST_F(CardListPageTest, ALoadedCellIsStyledAndCallsNothingOutsideTheTablesRows)
 
 // A person adds the card to the wallet from its row: the sheet shows the card, Next hands the
 // sheet's material to the scripts, whose answer has the sheet add the card and close on the list.
+// The card the sheet adds joins the wallet, so the row the scripts show again once it is done
+// says so.
 TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
+    PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier("4242", "pan-1");
     eval(
         R"(var bridgeWallet = function (name, argument) { davoCall('davoWalletManagerBridge', name, argument); };
         bridgeWallet('addCreateDigitalWalletCallback', function (certificates, nonce, signature) {
@@ -296,14 +299,18 @@ TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
             bridgeWallet('handleAppleWalletCreationResponse',
                 {encryptedPassData: 'cGFzcw==', activationData: 'YWN0aXZhdGlvbg==', ephemeralPublicKey: 'a2V5'});
         });
-        bridgeWallet('addRefreshCardsCallback', function () { events.push('refresh'); });
+        var showCards = function () {
+            bridge({viewHostID: ids.L}, {setListItems: [card({shouldShowAddToWalletButton: true, panReferenceId: 'pan-1',
+                                                              onAddToWalletRequested: '_function#0'})]}, [addToWallet]);
+        };
+        bridgeWallet('addRefreshCardsCallback', function () { events.push('refresh'); showCards(); });
         bridgeWallet('addHadErrorCallback', function () { events.push('error'); });
         var addToWallet = function () {
             bridgeWallet('addCardToWallet', {userTitle: 'Ms', userName: 'Ana', suffix: '4242', messageToUser: 'Team card'});
-        };)");
-    auto row = showCard(
-        "{shouldShowAddToWalletButton: true, panReferenceId: 'pan-1', onAddToWalletRequested: '_function#0'}",
-        "[addToWallet]");
+        };
+        showCards();)");
+    settle();
+    auto row = cell<CardViewCell>(0);
     ASSERT_NE(row, nullptr);
     auto list = ShellAppFixture::play("dump page\n");
     // The row's bare wallet button lies over its "Add to wallet" text: the finger on the text
@@ -333,5 +340,18 @@ TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
     ASSERT_EQ(sheet->receivedRequests().size(), 1u);
     EXPECT_EQ(sheet->receivedRequests()[0].activationData, "activation");
     EXPECT_EQ(sheet->presentingViewController(), nullptr);
-    EXPECT_EQ(dumps, list);
+    // The row the scripts show again says the card is in the wallet, and its wallet button no
+    // longer adds it.
+    ASSERT_EQ(dumps.size(), 1u);
+    ASSERT_EQ(list.size(), 1u);
+    std::string inWallet = list[0];
+    for (std::size_t at; (at = inWallet.find("Add to wallet")) != std::string::npos;)
+        inWallet.replace(at, std::string("Add to wallet").size(), "In wallet");
+    EXPECT_EQ(dumps[0], inWallet);
+    SystemLog::clear();
+    clearEvents();
+    ShellAppFixture::play("tap In wallet\n", ShellAppFixture::Refusals::Expected);
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 1: tap: In wallet is disabled: a tap on it does nothing"});
+    EXPECT_EQ(events(), "");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/driver/AppDriver.h"
@@ -18,6 +19,30 @@ protected:
         PKAddPaymentPassViewController::reset();
         PKPassLibrary::reset();
         HybridFixture::TearDown();
+    }
+    // Opens a bundle whose page shows "Team cards" and whose "ping" opens the sheet for the card
+    // ending in 1234 and hands the issuer's data back, recording the request and the outcome;
+    // `script` comes first in the bundle, and `afterAdded` runs there once the card is added.
+    void openBundleThatAddsTheCard(const std::string& script, const std::string& afterAdded) {
+        writeBundle("var W = NativeModules.RNWallet, P = NativeModules.ProbeModule;\n" + script + R"(
+            __setRootComponent(__createComponent('TextInput', {text: 'Team cards'}, []));
+            P.addListener("ping", function () {
+                W.IOSPresentAddPaymentPassView({network: "visa", cardHolderName: "Ms Bob", lastDigits: "1234",
+                                                cardDescription: "Team card"})
+                    .then(function (request) {
+                        P.record("request " + JSON.stringify(request));
+                        return W.IOSHandleAddPaymentPassResponse({encryptedPassData: "cGFzcw==",
+                            activationData: "YWN0aXZhdGlvbg==", ephemeralPublicKey: "a2V5"});
+                    })
+                    .then(function (added) { P.record("added " + JSON.stringify(added)); )" +
+                    afterAdded + R"( },
+                          function (e) { P.record("rejected " + e.message); });
+            });
+            NativeModules.BootSplash.hide().then(function () { P.record("ready"); });)");
+        launchApp();
+        evalString("davoCall('davoOpenNewApp', null, 'S', true)");
+        ASSERT_TRUE(waitFor([] { return ProbeLog::has("ready"); }))
+            << ::testing::PrintToString(ProbeLog::lines());
     }
 };
 
@@ -59,24 +84,7 @@ TEST_F(WalletModuleBundleTest, PromisesSettleInTheBundleAndActivationsReachItsLi
 // A person goes on from the sheet the bundle opened: the bundle's promise gets the sheet's
 // request, its answer has the sheet add the card, and the sheet closes on the bundle's page.
 TEST_F(WalletModuleBundleTest, APersonGoesOnFromTheSheetAndTheBundleAddsTheCard) {
-    writeBundle(R"(var W = NativeModules.RNWallet, P = NativeModules.ProbeModule;
-        __setRootComponent(__createComponent('TextInput', {text: 'Team cards'}, []));
-        P.addListener("ping", function () {
-            W.IOSPresentAddPaymentPassView({network: "visa", cardHolderName: "Ms Bob", lastDigits: "1234",
-                                            cardDescription: "Team card"})
-                .then(function (request) {
-                    P.record("request " + JSON.stringify(request));
-                    return W.IOSHandleAddPaymentPassResponse({encryptedPassData: "cGFzcw==",
-                        activationData: "YWN0aXZhdGlvbg==", ephemeralPublicKey: "a2V5"});
-                })
-                .then(function (added) { P.record("added " + JSON.stringify(added)); },
-                      function (e) { P.record("rejected " + e.message); });
-        });
-        NativeModules.BootSplash.hide().then(function () { P.record("ready"); });)");
-    launchApp();
-    evalString("davoCall('davoOpenNewApp', null, 'S', true)");
-    ASSERT_TRUE(waitFor([] { return ProbeLog::has("ready"); }))
-        << ::testing::PrintToString(ProbeLog::lines());
+    ASSERT_NO_FATAL_FAILURE(openBundleThatAddsTheCard("", ""));
     auto page = play("dump page\n");
     ASSERT_EQ(page.size(), 1u);
     EXPECT_NE(page[0].find("UITextField \"Team cards\""), std::string::npos) << page[0];
@@ -107,4 +115,48 @@ TEST_F(WalletModuleBundleTest, APersonGoesOnFromTheSheetAndTheBundleAddsTheCard)
     EXPECT_EQ(sheet->receivedRequests()[0].encryptedPassData, "pass");
     EXPECT_EQ(play("dump page\n"), page);
     EXPECT_EQ(sheet->presentingViewController(), nullptr);
+}
+
+// A person adds the card from the sheet the bundle opened: the card is in the wallet, still
+// activating, when the bundle's promise learns it was added, and the issuer's activation a
+// played wait later reaches the bundle's listener with the card's serial number.
+TEST_F(WalletModuleBundleTest, ACardAPersonAddsIsInTheWalletAndItsActivationReachesTheBundle) {
+    PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier("1234", "pan-1234");
+    ASSERT_NO_FATAL_FAILURE(openBundleThatAddsTheCard(R"(
+        W.addListener("onCardActivated", function (e) { P.record("event " + JSON.stringify(e)); });
+        function statuses(label) {
+            return W.getCardStatusBySuffix("1234").then(function (bySuffix) {
+                return W.getCardStatusByIdentifier("pan-1234", "tsp").then(function (byIdentifier) {
+                    P.record(label + " " + bySuffix + " " + byIdentifier);
+                });
+            });
+        }
+        P.addListener("status", function () { statuses("status"); });)",
+                                                      "return statuses(\"added\");"));
+    auto page = play("dump page\n");
+    host()->emitEvent("ProbeModule", "ping", Value::Dictionary());
+    ASSERT_TRUE(waitFor([&] {
+        auto sheet = PKAddPaymentPassViewController::lastMade();
+        return sheet && sheet->presentingViewController();
+    }));
+    play("tap Next\n");
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("added 2 2"); }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    EXPECT_TRUE(ProbeLog::has("added null"));
+    EXPECT_EQ(play("dump page\n"), page);
+    auto passes = PKPassLibrary().passesOfType(PKPassType::SecureElement);
+    ASSERT_EQ(passes.size(), 1u);
+    const std::string event =
+        R"(event {"state":"activated","serialNumber":")" + passes[0]->serialNumber + "\"}";
+
+    play("wait 2\n");
+    ASSERT_TRUE(waitFor([&] { return ProbeLog::has(event); })) << ::testing::PrintToString(ProbeLog::lines());
+    host()->emitEvent("ProbeModule", "status", Value::Dictionary());
+    ASSERT_TRUE(waitFor([] { return ProbeLog::has("status 0 0"); }))
+        << ::testing::PrintToString(ProbeLog::lines());
+    auto lines = ProbeLog::lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.starts_with("event"); }),
+              1)
+        << ::testing::PrintToString(lines);
 }

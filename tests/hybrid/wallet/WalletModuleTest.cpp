@@ -385,3 +385,46 @@ TEST_F(WalletModuleTest, LibraryChangesEmitOnlyForPassesActivatedNow) {
                                                                Value::Dictionary());
     EXPECT_TRUE(delegate->events.empty());
 }
+
+// The issuer's data handed over, the sheet adds the card: the card is in the wallet at once,
+// still activating, and the issuer's activation two seconds later emits its one activation.
+TEST_F(WalletModuleTest, AnAddedCardJoinsTheWalletActivatingAndItsActivationIsEmittedOnce) {
+    PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier("1234", "pan-1234");
+    presentAndContinue();
+    auto added = respond(payload(b64("pass"), b64("activation"), b64("key")));
+    ASSERT_TRUE(added->fulfilled);
+    EXPECT_TRUE(added->value.isNull());
+    auto passes = PKPassLibrary().passesOfType(PKPassType::SecureElement);
+    ASSERT_EQ(passes.size(), 1u);
+    const std::string serial = passes[0]->serialNumber;
+    EXPECT_EQ(serial.size(), 36u);
+    EXPECT_EQ(passes[0]->secureElementPass->primaryAccountNumberSuffix, "1234");
+    auto status = [&] {
+        return callMethod(&RNWallet::getCardStatusBySuffix, {Value("1234")})->value.toJSON() + " " +
+               callMethod(&RNWallet::getCardStatusByIdentifier, {Value("pan-1234"), Value("visa")})
+                   ->value.toJSON();
+    };
+    EXPECT_EQ(status(), "2 2");
+    EXPECT_FALSE(PKPassLibrary().canAddSecureElementPassWithPrimaryAccountIdentifier("pan-1234"));
+    EXPECT_TRUE(delegate->events.empty());
+
+    RunLoop::main().advance(1.9);
+    EXPECT_TRUE(delegate->events.empty());
+    RunLoop::main().advance(0.2);
+    EXPECT_EQ(delegate->events,
+              std::vector<std::string>{R"(onCardActivated {"state":"activated","serialNumber":")" + serial +
+                                       "\"}"});
+    EXPECT_EQ(status(), "0 0");
+    RunLoop::main().advance(10);
+    EXPECT_EQ(delegate->events.size(), 1u);
+
+    // A card that leaves the wallet before the issuer activates it is not activated.
+    delegate->events.clear();
+    presentAndContinue();
+    respond(payload(b64("pass"), b64("activation"), b64("key")));
+    ASSERT_EQ(PKPassLibrary().passesOfType(PKPassType::SecureElement).size(), 2u);
+    PKPassLibrary::setPasses({});
+    RunLoop::main().advance(3);
+    EXPECT_TRUE(delegate->events.empty());
+    EXPECT_TRUE(PKPassLibrary().passesOfType(PKPassType::Any).empty());
+}
