@@ -1,5 +1,8 @@
 #include "app/runtime/DAVOLogManager.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -11,6 +14,7 @@
 #include <set>
 
 #include "platform/analytics/CrashReporter.h"
+#include "platform/foundation/ProgramFault.h"
 #include "platform/foundation/ProgramFaultLog.h"
 #include "platform/foundation/TextEscaping.h"
 
@@ -138,6 +142,32 @@ std::size_t skipBlanks(const std::string& text, std::size_t at) {
     return at;
 }
 
+// The length of the separator between a key and its value at `at` (0 when none stands there):
+// "=" or ":", or a form that compatibility normalisation makes one of them (the full-width "＝"
+// and "：", the small "﹦" and "﹕", the vertical "︓", the superscript and subscript "⁼" "₌").
+std::size_t separatorAt(const std::string& text, std::size_t at) {
+    if (at >= text.size()) return 0;
+    if (text[at] == '=' || text[at] == ':') return 1;
+    if (static_cast<unsigned char>(text[at]) < 0x80) return 0;
+    static const icu::Normalizer2* const compatibility = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* normalizer = icu::Normalizer2::getNFKCInstance(status);
+        if (U_FAILURE(status))
+            ProgramFault::stop(std::string("the log cannot read compatibility forms: ") +
+                               u_errorName(status));
+        return normalizer;
+    }();
+    int32_t length = 0;
+    UChar32 character = 0;
+    U8_NEXT(text.data() + at, length, static_cast<int32_t>(std::min<std::size_t>(4, text.size() - at)),
+            character);
+    icu::UnicodeString mapping;
+    if (character < 0 || !compatibility->getDecomposition(character, mapping) || mapping.length() != 1 ||
+        (mapping[0] != u'=' && mapping[0] != u':'))
+        return 0;
+    return static_cast<std::size_t>(length);
+}
+
 bool isPercentEscape(const std::string& text, std::size_t at) {
     return at + 2 < text.size() && text[at] == '%' &&
            std::isxdigit(static_cast<unsigned char>(text[at + 1])) &&
@@ -243,8 +273,27 @@ std::size_t closingQuote(const std::string& text, std::size_t from, char quote, 
     return std::string::npos;
 }
 
+// Whether a pair of its own begins at `at`: a name and its separator ("userID=", "status:"), the
+// name perhaps quoted ("\"status\":"). A separator encoded more times than the one before the
+// value (`fieldLayers`) is data of the value.
+bool pairAt(const DecodedText& decoded, std::size_t at, int fieldLayers) {
+    const std::string& text = decoded.text();
+    auto quote = openingQuote(text, at);
+    if (quote) at += quote->second + 1;
+    std::size_t nameEnd = at;
+    while (nameEnd < text.size() && isNameCharacter(text[nameEnd])) ++nameEnd;
+    if (nameEnd == at) return false;
+    // A quoted name closes with its quote ("'c=99'" is a quoted value, no pair).
+    if (quote) {
+        if (openingQuote(text, nameEnd) != quote) return false;
+        nameEnd += quote->second + 1;
+    }
+    return separatorAt(text, nameEnd) && decoded.layers(nameEnd) <= fieldLayers;
+}
+
 // The end of a bare value: the end of its field, which the next separator or closing mark, the
-// line's end or the text's end closes; the blanks before it are no part of it. A value of several
+// line's end or the text's end closes, or, after a space, another pair ("userID=5") or an opening
+// JSON or bracket ("{", "[", "("); the blanks before it are no part of it. A value of several
 // words is one value ("4111 1111 1111 1111"), and a quote in it is its own ("O'Brien"): only a
 // quoted value ends at a quote. A mark encoded more times than the separator after the key
 // (`fieldLayers`) is data of the value.
@@ -253,7 +302,12 @@ std::size_t bareValueEnd(const DecodedText& decoded, std::size_t from, int field
     std::size_t end = from;
     for (std::size_t at = from; at < text.size();) {
         if (std::size_t space = spaceAt(text, at)) {
+            bool ownSpace = decoded.layers(at) <= fieldLayers;
             at += space;
+            if (ownSpace && !spaceAt(text, at) &&
+                (pairAt(decoded, at, fieldLayers) ||
+                 (at < text.size() && std::strchr("{[(", text[at]) && decoded.layers(at) <= fieldLayers)))
+                break;
             continue;
         }
         if ((TextEscaping::lineTerminatorLength(text, at) || std::strchr(",;&)]}", text[at])) &&
@@ -340,9 +394,13 @@ std::string redactKeyedValues(const std::string& written, const std::set<std::st
             std::size_t i = nameEnd;
             if (auto quote = openingQuote(text, i)) i += quote->second + 1;
             i = skipBlanks(text, i);
-            if (i >= text.size() || (text[i] != '=' && text[i] != ':')) continue;
+            std::size_t separator = separatorAt(text, i);
+            if (!separator) continue;
             const int fieldLayers = decoded.layers(i);
-            i = skipBlanks(text, i + 1);
+            const std::size_t separatorEnd = i + separator;
+            i = skipBlanks(text, separatorEnd);
+            // An empty value ("authToken= status=ok") takes nothing after it.
+            if (i > separatorEnd && pairAt(decoded, i, fieldLayers)) continue;
             valueStart = i;
             if (auto quote = openingQuote(text, i)) {
                 valueStart = i + quote->second + 1;
@@ -381,6 +439,9 @@ std::optional<std::string> render(const Value::Dictionary& parameters,
                 text = "<REDACTED>";
             } else if (value.isDictionary()) {
                 text = render(value.asDictionary(), sensitive).value_or("");
+            } else if (value.isString()) {
+                // A text under an ordinary key is masked as a message is ("authToken=…" in a note).
+                text = redactKeyedValues(value.asString(), sensitive);
             } else {
                 text = value.description();
             }

@@ -45,13 +45,15 @@ public:
     // values are masked as below.
     static std::string maskSensitiveText(const std::string& text);
     // A value written after a sensitive key ("authToken=…", "token: '…'", "\"cookie\":\"…\"",
-    // "authToken%3D…", "%2522authToken%2522%253A…" percent-encoded once or more), the
-    // credential of an "Authorization: Bearer …" header and a bearer credential on its own
-    // ("Bearer eyJh…") become "<REDACTED>": a quoted value to its closing quote, a bare one to the
-    // end of its field (the next ",", ";", "&", closing mark or line break), whatever spaces and
-    // quotes it holds; a mark percent-encoded more times than the key's separator is the value's
-    // own ("token=a%2Cb"). Every part of every line the log writes is masked so (a message marked
-    // insecure excepted).
+    // "token＝…" with a compatibility form of "=" or ":", "authToken%3D…",
+    // "%2522authToken%2522%253A…" percent-encoded once or more), the credential of an
+    // "Authorization: Bearer …" header and a bearer credential on its own ("Bearer eyJh…") become
+    // "<REDACTED>": a quoted value to its closing quote, a bare one to the end of its field (the
+    // next ",", ";", "&", closing mark or line break, or the space before another pair "userID=5"
+    // or an opening "{", "[", "("), whatever other spaces and quotes it holds; an empty value
+    // ("authToken= status=ok") masks nothing; a mark percent-encoded more times than the key's
+    // separator is the value's own ("token=a%2Cb"). Every part of every line the log writes is
+    // masked so, the text of each parameter too (a message marked insecure excepted).
     static std::string maskKeyedValues(const std::string& text);
     // Every line terminator and other control character in the line, its level, message and tags
     // is written as an escape ("\n", "\r", "\t", "\v", "\u0000", "\u2028" …): one entry, one line.

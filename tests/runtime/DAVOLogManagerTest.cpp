@@ -83,6 +83,11 @@ TEST_F(DAVOLogManagerTest, ParametersAreMaskedByKeyAtEveryDepth) {
         {R"({})", "[]"},
         {R"({"password":null})", "[{\\n    password = \"<null>\";\\n}]"},
         {R"({"password":[1]})", "[]"},
+        // A text under an ordinary key is masked as a message is, at every depth.
+        {R"({"note":"authToken=abc","status":"ok userID=5"})",
+         "[{\\n    note = \"authToken=<REDACTED>\";\\n    status = \"ok userID=5\";\\n}]"},
+        {R"({"outer":{"note":"retry with token\uFF1Aabc"}})",
+         "[{\\n    outer = \"{    note = \"retry with token\uFF1A<REDACTED>\";}\";\\n}]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
@@ -120,6 +125,14 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
          "open /login?next=%2Fhome%3FauthToken%3D<REDACTED>%26view%3D1"},
         {"retry with Bearer eyJhbGciOiJIUzI1NiJ9.S13.", "retry with Bearer <REDACTED>."},
         {"bearer S14-opaque", "bearer <REDACTED>"},
+        // The compatibility forms of "=" and ":" separate a key from its value as they do: the
+        // full-width, small and vertical forms, also percent-encoded.
+        {"req token\uFF1DS15", "req token\uFF1D<REDACTED>"},
+        {"authToken \uFF1A S16, next", "authToken \uFF1A <REDACTED>, next"},
+        {"cookie\uFE66S17; next", "cookie\uFE66<REDACTED>; next"},
+        {"{\"sso\"\uFE55\"S18\"}", "{\"sso\"\uFE55\"<REDACTED>\"}"},
+        {"idToken\uFE13S19", "idToken\uFE13<REDACTED>"},
+        {"login?token%EF%BC%9DS20%26x%3D1", "login?token%EF%BC%9D<REDACTED>%26x%3D1"},
         // Words after the word are left alone.
         {"the bearer of bad news: Bearer token expired", "the bearer of bad news: Bearer token expired"},
     };
@@ -131,8 +144,8 @@ TEST_F(DAVOLogManagerTest, KeyedSecretsInAnyMessageAreMaskedWhereverTheLineGoes)
     // What the log packets get is masked the same way.
     RunLoop::main().runUntilIdle();
     std::string packets = Value(LogSyncerManager::shared().logs()).toJSON();
-    for (const char* secret :
-         {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S8", "S9", "S10", "S11", "S12", "S13", "S14"})
+    for (const char* secret : {"S1",  "S2",  "S3",  "S4",  "S5",  "S6",  "S7",  "S8",  "S9",  "S10",
+                               "S11", "S12", "S13", "S14", "S15", "S16", "S17", "S18", "S19", "S20"})
         EXPECT_EQ(packets.find(secret), std::string::npos) << secret;
     EXPECT_NE(packets.find("request failed authToken=<REDACTED>"), std::string::npos);
 }
@@ -179,6 +192,18 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
         {"x&token=sec%2526ret&y", "x&token=<REDACTED>&y"},
         {"next=%2Fpay%3FauthToken%3DT-nested%2526x%3D1%26y%3D2",
          "next=%2Fpay%3FauthToken%3D<REDACTED>%26y%3D2"},
+        // After a space, another pair or an opening JSON or bracket ends a bare value; words
+        // without one are the value's.
+        {"authToken=T-pair userID=5 status=ok", "authToken=<REDACTED> userID=5 status=ok"},
+        {"token=T-json {\"status\":\"ok\"}", "token=<REDACTED> {\"status\":\"ok\"}"},
+        {"token=T-quoted-pair  \"status\":\"ok\"", "token=<REDACTED>  \"status\":\"ok\""},
+        {"cookie: 'T-quoted=1' token= \"T-quoted-value\"", "cookie: '<REDACTED>' token= \"<REDACTED>\""},
+        {"token=T-list [1, 2] (retry)", "token=<REDACTED> [1, 2] (retry)"},
+        {"authToken=T-first token=T-second note\uFF1Aok",
+         "authToken=<REDACTED> token=<REDACTED> note\uFF1Aok"},
+        {"answer=correct horse battery staple", "answer=<REDACTED>"},
+        {"q=authToken%3DT-encoded-pair%20view%3D1", "q=authToken%3D<REDACTED>%20view%3D1"},
+        {"token=T-space%2520encoded%253Dtwice", "token=<REDACTED>"},
     };
     loadRuntime();
     const LogMark mark;
@@ -188,9 +213,31 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
     }
     // Nothing of a secret reaches the buffer or what the log packets get.
     std::string packets = packetText();
-    for (const char* secret :
-         {"1111", "%25201111", "T-triple", "T-encoded-key", "T-encoded-json", "123 45", "6789", "abc def",
-          "dGVzdDpULXBhZGRlZA", "Brien", "pet's", "%2Cdef", "%27def", "%2526ret", "T-nested"}) {
+    for (const char* secret : {"1111",
+                               "%25201111",
+                               "T-triple",
+                               "T-encoded-key",
+                               "T-encoded-json",
+                               "123 45",
+                               "6789",
+                               "abc def",
+                               "dGVzdDpULXBhZGRlZA",
+                               "Brien",
+                               "pet's",
+                               "%2Cdef",
+                               "%27def",
+                               "%2526ret",
+                               "T-nested",
+                               "T-pair",
+                               "T-json",
+                               "T-quoted",
+                               "T-list",
+                               "T-first",
+                               "T-second",
+                               "horse",
+                               "T-encoded-pair",
+                               "T-space",
+                               "encoded%253Dtwice"}) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(packets.find(secret), std::string::npos) << packets;
         for (const auto& line : mark.linesSince()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
@@ -214,6 +261,10 @@ TEST_F(DAVOLogManagerTest, OrdinaryTextIsWrittenAsItStands) {
         "x%3Dtokens%3D1 %2561nswers%3D2",
         "upload 100% done, 50%off, %ZZ, 5% of %",
         "question (optional) and answer later",
+        // An empty value takes nothing after it; a compatibility separator after an ordinary name.
+        "authToken= status=ok",
+        "token: userID=5, cookie:\u3000\"status\":\"ok\"",
+        "tokens\uFF1D1 reportID\uFF1A42 ratio 16\u22369",
     };
     loadRuntime();
     for (const char* text : ordinary) {
@@ -343,6 +394,8 @@ TEST_F(DAVOLogManagerTest, LogCommandsFromScripts) {
     // Insecure skips the masking of the message as it skips the screening; not of its parameters.
     eval(R"(davoCall('davoLog', 'info', 'emailCode=4321 authToken=t', '{"token":"t"}', '[]', 'insecure'))");
     EXPECT_EQ(lastLine(), "[info] emailCode=4321 authToken=t [{\\n    token = \"<REDACTED>\";\\n}]");
+    eval(R"(davoCall('davoLog', 'info', 'param', '{"note":"authToken=abc"}'))");
+    EXPECT_EQ(lastLine(), "[info] param [{\\n    note = \"authToken=<REDACTED>\";\\n}]");
     eval(R"(davoCall('davoLog', 'info', 'emailCode=4321', '{}', '[]', 'secure'))");
     EXPECT_EQ(lastLine(), "[info] Trying to log arguments containing sensitive info, not logging.");
     eval(R"(davoCall('davoLog', 'info', 'bad', '{nope', 7, 'no'))");
