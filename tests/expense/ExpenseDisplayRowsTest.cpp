@@ -26,17 +26,9 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/lists/RowTableFixture.h"
+#include "tests/support/RowModel.h"
 
 namespace {
-Value row(const std::string& type, Value::Dictionary data) {
-    return Value(Value::Dictionary{{"type", type},
-                                   {"controllerID", "c"},
-                                   {"isSelectable", false},
-                                   {"isDeletable", false},
-                                   {"isReadonly", false},
-                                   {"data", Value(std::move(data))}});
-}
-
 std::string png(int width, int height) {
     return *ImageCodec::encodePNG(ImageBitmap(width, height));
 }

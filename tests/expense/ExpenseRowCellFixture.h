@@ -10,8 +10,8 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
-#include "tests/expense/ExpenseRowModel.h"
 #include "tests/support/PageBridgeScripts.h"
+#include "tests/support/RowModel.h"
 #include "tests/support/ScriptFixture.h"
 
 // Expense row cells made and filled by the expense row table, shown in a key window so that

@@ -21,7 +21,7 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
-#include "tests/expense/ExpenseRowModel.h"
+#include "tests/support/RowModel.h"
 #include "tests/support/ScriptFixture.h"
 
 namespace {
@@ -229,7 +229,7 @@ TEST_F(ExpenseRowTableTest, TheGenericFillsWriteEveryValueOnEachFill) {
     for (const AmountCase& c : amounts) {
         auto amount = fill<GenericAmountInputFieldViewCell>(
             row("generic.amount.input", {{"text", "12.5"}, {"isEditable", c.editable}, {"decimalPlaces", 2}},
-                c.readonly));
+                RowKeys{.isReadonly = c.readonly}));
         ASSERT_NE(amount, nullptr);
         EXPECT_EQ(amount->amountFieldComponent()->isEnabled(), c.enabled) << c.readonly << c.editable;
         EXPECT_EQ(amount->amountFieldComponent()->prefixLabel()->text(), "");

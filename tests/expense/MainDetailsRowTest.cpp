@@ -45,7 +45,7 @@ protected:
                                {"hasAmountViolation", false},
                                {"hasDuplicateExpenseViolation", false}};
         for (const auto& [key, value] : changes) data.set(key, value);
-        return row("expense.main_details", std::move(data), readonly);
+        return row("expense.main_details", std::move(data), RowKeys{.isReadonly = readonly});
     }
 
     static double constant(const std::shared_ptr<NSLayoutConstraint>& c) { return c ? c->constant() : -1; }

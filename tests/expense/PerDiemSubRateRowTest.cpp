@@ -32,7 +32,7 @@ protected:
             data.set("onSubRateSelectorTapCallback", recorder("selector"));
         }
         for (const auto& [key, value] : changes) data.set(key, value);
-        return row("perdiem.sub_rate_selector", std::move(data), readonly);
+        return row("perdiem.sub_rate_selector", std::move(data), RowKeys{.isReadonly = readonly});
     }
 
     std::vector<std::string> toolbarItems(const std::shared_ptr<UITextField>& field) {

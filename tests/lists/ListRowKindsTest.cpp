@@ -156,7 +156,7 @@ TEST_F(ListRowKindsTest, EachMissingKeyPolicy) {
     ListRowKinds::Required required = {
         {"title", Holds::Text}, {"text", Holds::Text}, {"message", Holds::Text, "hasViolation"}};
     delegate.table = ListRowKinds({TableDelegate::label(required), TableDelegate::header()});
-    Value lacking = row("label", {{"title", 3}, {"hasViolation", true}}, false);
+    Value lacking = row("label", {{"title", 3}, {"hasViolation", true}}, std::nullopt);
 
     // Not checked: the row is made, nothing is logged.
     EXPECT_NE(delegate.makeListItem(lacking), nullptr);
@@ -175,7 +175,7 @@ TEST_F(ListRowKindsTest, EachMissingKeyPolicy) {
     int reported = countLogged("no usable");
     // A key asked for only while its flag is set, and a kind that requires nothing, are not checked.
     EXPECT_NE(delegate.makeListItem(row("label", {{"title", "A"}, {"text", "B"}})), nullptr);
-    EXPECT_NE(delegate.makeListItem(row("header", {}, false)), nullptr);
+    EXPECT_NE(delegate.makeListItem(row("header", {}, std::nullopt)), nullptr);
     EXPECT_EQ(countLogged("no usable"), reported);
 
     // Left out, logged as a row the table cannot make.

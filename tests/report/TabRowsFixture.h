@@ -9,17 +9,16 @@
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UINib.h"
 #include "tests/support/AppHomeFixture.h"
+#include "tests/support/RowModel.h"
 
 // Rows of the trips and reports tabs as the scripts write them, and their cells loaded from
 // their nibs, without a list page around them.
 class TabRowsFixture : public AppHomeFixture {
 protected:
-    // A row dictionary; `data` is JSON.
+    // A row of a tab, selectable; `data` is a JSON object.
     static Value row(const std::string& type, const std::string& data) {
-        return *Value::parseJSON(R"({"type": ")" + type +
-                                 R"(", "controllerID": "tab", "isSelectable": true, "isDeletable": false,
-                                    "isReadonly": false, "data": )" +
-                                 data + "}");
+        return ::row(type, Value::parseJSON(data)->asDictionary(),
+                     RowKeys{.controllerID = "tab", .isSelectable = true});
     }
 
     template <class Cell>
