@@ -32,10 +32,6 @@
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 
 namespace {
-UIApplication& application() {
-    return UIApplication::sharedApplication();
-}
-
 void whenSettledAfter(std::function<void(bool)> then, double waited) {
     if (AppDriver::isSettled()) {
         if (waited == 0) return then(true);
@@ -54,10 +50,10 @@ void whenSettledAfter(std::function<void(bool)> then, double waited) {
 
 bool AppDriver::launch(std::shared_ptr<UIApplicationDelegate> delegate, const Value& launchOptions) {
     UIKIT_ASSERT_MAIN_THREAD();
-    application().setDelegate(delegate);
-    application().setApplicationState(UIApplicationState::Inactive);
-    bool launched =
-        !delegate || delegate->applicationDidFinishLaunchingWithOptions(application(), launchOptions);
+    UIApplication::sharedApplication().setDelegate(delegate);
+    UIApplication::sharedApplication().setApplicationState(UIApplicationState::Inactive);
+    bool launched = !delegate || delegate->applicationDidFinishLaunchingWithOptions(
+                                     UIApplication::sharedApplication(), launchOptions);
     becomeActive();
     return launched;
 }
@@ -77,7 +73,7 @@ void AppDriver::layOutShownWindows() {
 }
 
 bool AppDriver::isSettled() {
-    return !application().isInTransition() && !UIViewAnimator::shared().isAnimating();
+    return !UIApplication::sharedApplication().isInTransition() && !UIViewAnimator::shared().isAnimating();
 }
 
 void AppDriver::whenSettled(std::function<void(bool settled)> then) {
@@ -105,8 +101,9 @@ bool AppDriver::settle() {
 }
 
 void AppDriver::reset() {
-    for (const auto& window : application().windows()) window->setFirstResponder(nullptr);
-    application().reset();
+    for (const auto& window : UIApplication::sharedApplication().windows())
+        window->setFirstResponder(nullptr);
+    UIApplication::sharedApplication().reset();
     UIScreen::mainScreen().reset();
     UIDevice::currentDevice().setUserInterfaceIdiom(UIUserInterfaceIdiom::Phone);
     UIDevice::currentDevice().setOrientation(UIDeviceOrientation::Portrait);

@@ -1,20 +1,15 @@
 #include "platform/driver/UIApplicationMain.h"
 
 #include "platform/driver/AppDriver.h"
-#include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/foundation/SystemLog.h"
-#include "platform/uikit/UIApplicationDelegate.h"
+#include "platform/uikit/UIApplication.h"
 
 int UIApplicationMain(int, char**, const std::string&, const std::string& delegateClassName) {
     RunLoop::main().adoptCurrentThread();
-    auto delegate =
-        std::dynamic_pointer_cast<UIApplicationDelegate>(ClassRegistry::shared().create(delegateClassName));
-    if (!delegate) {
-        SystemLog::write("Unable to instantiate the UIApplication delegate of class " + delegateClassName);
-        return 1;
-    }
-    AppDriver::launch(std::move(delegate));
+    // What didFinishLaunching answers does not end the app, as on the platform; a delegate class
+    // that cannot be made (the launch logged why) does.
+    AppDriver::launch(delegateClassName);
+    if (!UIApplication::sharedApplication().delegate()) return 1;
     RunLoop::main().run();
     return 0;
 }
