@@ -31,10 +31,10 @@ constexpr const char* kStates = R"([{"name": "Ohio", "code": "OH"}, {"name": "Ut
 
 // The form pinned to the top of the launched app's root page, its model's functions recording
 // what they receive in `calls`.
-class AddressFormTest : public ModalDialogTest {
+class AddressFormTest : public ModalDialogFixture {
 protected:
     void SetUp() override {
-        ModalDialogTest::SetUp();
+        ModalDialogFixture::SetUp();
         eval(kFormScripts);
         form = AddressValidationView::make();
         auto root = UIApplication::sharedApplication().keyWindow()->rootViewController()->view();
@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         form->removeFromSuperview();
         form.reset();
-        ModalDialogTest::TearDown();
+        ModalDialogFixture::TearDown();
     }
 
     // The JSON model with the three functions added.

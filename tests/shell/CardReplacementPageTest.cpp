@@ -43,10 +43,10 @@ var confirmation = {page: 'CONFIRMATION', placeholder: 'Code', stepMessage: 'Alm
 )";
 }  // namespace
 
-class CardReplacementPageTest : public ModalDialogTest {
+class CardReplacementPageTest : public ModalDialogFixture {
 protected:
     void SetUp() override {
-        ModalDialogTest::SetUp();
+        ModalDialogFixture::SetUp();
         eval(kPageScripts);
     }
 

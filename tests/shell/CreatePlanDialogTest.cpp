@@ -26,10 +26,10 @@ const char* kBoth =
 const char* kFunctions = "[record('control'), record('collect')]";
 }  // namespace
 
-class CreatePlanDialogTest : public ModalDialogTest {
+class CreatePlanDialogTest : public ModalDialogFixture {
 protected:
     void SetUp() override {
-        ModalDialogTest::SetUp();
+        ModalDialogFixture::SetUp();
         writeResource("control_icon.png", *ImageCodec::encodePNG(ImageBitmap(5, 5)));
         writeResource("collect_icon.png", *ImageCodec::encodePNG(ImageBitmap(6, 6)));
         eval(kCards);

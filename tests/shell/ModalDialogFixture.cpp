@@ -34,24 +34,24 @@ var main = function () {};
 )";
 }  // namespace
 
-void ModalDialogTest::SetUp() {
+void ModalDialogFixture::SetUp() {
     ShellAppFixture::SetUp();
     NavigationManager::instance().reset();
     writeResource("app/main.js", kDialogScripts);
     launchApp();
 }
 
-void ModalDialogTest::TearDown() {
+void ModalDialogFixture::TearDown() {
     NavigationManager::instance().reset();
     ShellAppFixture::TearDown();
 }
 
-std::shared_ptr<BaseViewController> ModalDialogTest::dialogPage() {
+std::shared_ptr<BaseViewController> ModalDialogFixture::dialogPage() {
     ScriptValue id = eval("ids.dialog");
     if (!id.isNumber()) return nullptr;
     return ViewManager::sharedInstance().viewControllerWithId(static_cast<std::uint64_t>(id.toDouble()));
 }
 
-void ModalDialogTest::tapOutside() {
+void ModalDialogFixture::tapOutside() {
     AppDriver::tapAtPoint({5, 200});
 }

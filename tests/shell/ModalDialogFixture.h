@@ -12,7 +12,7 @@
 //   model(parcel, functions)      gives the dialog a model; '_function#n' stands for functions[n]
 //   record(name)                  a function that appends name (and its arguments) to calls
 //   nav(type, props, callbacks)   the navigation command
-class ModalDialogTest : public ShellAppFixture {
+class ModalDialogFixture : public ShellAppFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -28,6 +28,8 @@
 #include "tests/shell/ModalDialogFixture.h"
 #include "tests/shell/ShellAppFixture.h"
 
+class ModalDialogTest : public ModalDialogFixture {};
+
 namespace {
 const char* kTwoChoiceData =
     "{data: {titleText: 'T', messageText: 'M', modalSubtext: 'S', confirmButtonText: 'Yes', "

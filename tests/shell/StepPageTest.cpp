@@ -80,10 +80,10 @@ std::shared_ptr<NSLayoutConstraint> leadingOf(const std::shared_ptr<UIView>& vie
 }
 }  // namespace
 
-class StepPageTest : public ModalDialogTest {
+class StepPageTest : public ModalDialogFixture {
 protected:
     void SetUp() override {
-        ModalDialogTest::SetUp();
+        ModalDialogFixture::SetUp();
         eval(kStepScripts);
     }
 

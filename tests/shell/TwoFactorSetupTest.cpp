@@ -84,10 +84,10 @@ std::string tinyPNG() {
 }
 }  // namespace
 
-class TwoFactorSetupTest : public ModalDialogTest {
+class TwoFactorSetupTest : public ModalDialogFixture {
 protected:
     void SetUp() override {
-        ModalDialogTest::SetUp();
+        ModalDialogFixture::SetUp();
         for (const char* name : {"save.png", "copy-link.png", "drawer-tada.png"})
             writeResource(name, tinyPNG());
         eval(kWizardScripts);

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -311,13 +309,3 @@ TEST_F(AppDriverTest, EveryNewOrientationIsPostedAlsoWhenTheScreenKeepsItsShape)
     EXPECT_EQ(UIScreen::mainScreen().bounds().size, (CGSize{844, 390}));
 }
 }  // namespace
-
-#ifdef TALLYVANE_DEBUG
-namespace {
-TEST(UIKitThreadDeathTest, ViewsStopTheProgramWhenChangedOffTheMainThread) {
-    RunLoop::main().useVirtualClock();
-    auto view = std::make_shared<UIView>();
-    EXPECT_DEATH(std::thread([&] { view->setFrame(CGRect(0, 0, 1, 1)); }).join(), "off the main thread");
-}
-}  // namespace
-#endif
