@@ -17,6 +17,7 @@
 #include "app/runtime/PageControllerLookup.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/UTF8.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDelegate.h"
 #include "platform/uikit/UIImagePickerController.h"
@@ -46,16 +47,6 @@ bool isGoing(const std::shared_ptr<UIViewController>& controller) {
     return !controller || controller->isBeingDismissed();
 }
 
-// The page name without its last ten characters ("Controller"), counted as characters.
-std::string dropLastCharacters(const std::string& text, std::size_t count) {
-    std::size_t end = text.size();
-    while (count > 0 && end > 0) {
-        --end;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        --count;
-    }
-    return text.substr(0, end);
-}
 }  // namespace
 
 namespace {
@@ -137,7 +128,8 @@ std::optional<ViewManager::ViewControllerDescriptor> ViewManager::descriptorForV
 }
 
 std::string ViewManager::listDelegateClassName(const std::string& pageName) {
-    return dropLastCharacters(pageName, 10) + "ListViewControllerDelegate";
+    // The page name without its last ten characters ("Controller").
+    return pageName.substr(0, UTF8::suffixStart(pageName, 10)) + "ListViewControllerDelegate";
 }
 
 // Live pages

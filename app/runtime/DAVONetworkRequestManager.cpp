@@ -21,16 +21,6 @@ constexpr std::size_t kTrimmedLength = 20;
 constexpr double kTransferTimeout = 60;
 const char* const kLoadTestHeader = "X-Load-Test";
 
-// Length in bytes of the first `count` characters of UTF-8 text.
-std::size_t prefixBytes(const std::string& text, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t seen = 0; i < text.size() && seen < count; ++seen) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-    }
-    return i;
-}
-
 // "data[user][password]" → "password"; nothing for a name without brackets.
 std::optional<std::string> lastBracketedComponent(const std::string& field) {
     if (field.empty() || field.back() != ']') return std::nullopt;
@@ -193,7 +183,8 @@ void DAVONetworkRequestManager::failureCallback(const TaskPointer& task, const H
     if (error.code == HTTPClient::Error::Code::Cancelled) return;
     if (mockCallback) mockCallback(task);
     if (blockParcel.isMockRequest) return;
-    std::string description = error.description.substr(0, prefixBytes(error.description, kLoggedErrorLength));
+    std::string description =
+        error.description.substr(0, UTF8::prefixLength(error.description, kLoggedErrorLength));
     DAVOLogManager::logInfo(
         DAVOLogManager::logMessage("Network request failed with error: %@", {description}));
     if (isCallable(callback)) VAVIVE::callFunction(callback, {Value(true)});
@@ -247,7 +238,7 @@ void DAVONetworkRequestManager::logNetworkCall(const std::string& method, const 
             } else if (rule && rule->isString() && rule->asString() == "hide") {
                 text = "xxxxx";
             } else if (rule && rule->isString() && rule->asString() == "trim") {
-                text = text.substr(0, prefixBytes(text, kTrimmedLength)) + "...";
+                text = text.substr(0, UTF8::prefixLength(text, kTrimmedLength)) + "...";
             }
             masked.set(field, Value(std::move(text)));
         }

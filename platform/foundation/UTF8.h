@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 // Whether bytes are UTF-8 as the standard has it: no overlong form, no surrogate, nothing past
@@ -10,4 +11,9 @@ public:
     // Valid and holding no NUL: what a reader that stops at a NUL, or a text format that has
     // none, may take whole.
     static bool isText(std::string_view bytes);
+    // How many bytes the first `count` characters take, and where the last `count` characters
+    // start: the whole text when it holds fewer. A byte that continues no character counts as
+    // the character before it.
+    static std::size_t prefixLength(std::string_view bytes, std::size_t count);
+    static std::size_t suffixStart(std::string_view bytes, std::size_t count);
 };
