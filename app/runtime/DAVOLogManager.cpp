@@ -306,11 +306,14 @@ std::size_t bareValueEnd(const DecodedText& decoded, std::size_t from, int field
             at += space;
             if (ownSpace && !spaceAt(text, at) &&
                 (pairAt(decoded, at, fieldLayers) ||
-                 (at < text.size() && std::strchr("{[(", text[at]) && decoded.layers(at) <= fieldLayers)))
+                 (at < text.size() && std::string_view("{[(").find(text[at]) != std::string_view::npos &&
+                  decoded.layers(at) <= fieldLayers)))
                 break;
             continue;
         }
-        if ((TextEscaping::lineTerminatorLength(text, at) || std::strchr(",;&)]}", text[at])) &&
+        // A NUL is data: strchr would find the terminator.
+        if ((TextEscaping::lineTerminatorLength(text, at) ||
+             std::string_view(",;&)]}").find(text[at]) != std::string_view::npos) &&
             decoded.layers(at) <= fieldLayers)
             break;
         end = ++at;

@@ -211,6 +211,10 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
         SCOPED_TRACE(c.message);
         expectLoggedAs(c.message, c.logged);
     }
+    // A NUL inside a value is the value's, as any other byte: nothing after it shows.
+    using namespace std::string_literals;
+    expectLoggedAs("token=T-nul\0T-after-nul, next"s, "token=<REDACTED>, next");
+    expectLoggedAs("token=T-nul \0T-after-nul-space"s, "token=<REDACTED>");
     // Nothing of a secret reaches the buffer or what the log packets get.
     std::string packets = packetText();
     for (const char* secret : {"1111",
@@ -237,7 +241,9 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
                                "horse",
                                "T-encoded-pair",
                                "T-space",
-                               "encoded%253Dtwice"}) {
+                               "encoded%253Dtwice",
+                               "T-nul",
+                               "T-after-nul"}) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(packets.find(secret), std::string::npos) << packets;
         for (const auto& line : mark.linesSince()) EXPECT_EQ(line.find(secret), std::string::npos) << line;
