@@ -19,6 +19,7 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
@@ -429,7 +430,7 @@ void InboxViewController::expandFirstTask() {
     DispatchQueue::main().async([weak] {
         if (auto page = weak.lock()) page->inboxScrollView_->setContentOffset(CGPoint{0, 0}, true);
     });
-    DispatchQueue::main().after(kForcedOpeningDelay, [weak] {
+    RunLoop::main().after(kForcedOpeningDelay, [weak] {
         auto page = weak.lock();
         if (!page || page->inboxTaskViewControllers().empty()) return;
         auto first = page->inboxTaskViewControllers().front();

@@ -15,6 +15,7 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSStringFromClass.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIAlertController.h"
@@ -195,7 +196,7 @@ void davoShowPrompt::showConfirmPrompt(const std::string& title, const std::stri
 
 void davoShowPrompt::focusTextInput(const std::shared_ptr<UIView>& input) {
     std::weak_ptr<UIView> weakInput = input;
-    DispatchQueue::main().after(kFocusDelay, [weakInput] {
+    RunLoop::main().after(kFocusDelay, [weakInput] {
         if (auto shown = weakInput.lock()) shown->becomeFirstResponder();
     });
 }

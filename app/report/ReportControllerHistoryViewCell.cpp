@@ -3,7 +3,7 @@
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UIViewAnimator.h"
@@ -41,7 +41,7 @@ void ReportControllerHistoryViewCell::tapDateLabelWithGesture(const std::shared_
         label, kDateFadeDuration, UIViewAnimationOptionTransitionCrossDissolve,
         [label, fullDate] { label->setText(fullDate); },
         [weak, toggle, shortDate](bool) {
-            DispatchQueue::main().after(kFullDateDuration, [weak, toggle, shortDate] {
+            RunLoop::main().after(kFullDateDuration, [weak, toggle, shortDate] {
                 auto cell = weak.lock();
                 if (!cell || cell->dateToggle_ != toggle) return;
                 auto label = cell->dateLabel();

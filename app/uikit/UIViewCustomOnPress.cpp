@@ -5,8 +5,8 @@
 
 #include "app/uikit/CustomOnPressViewDelegate.h"
 #include "app/uikit/UIUtils.h"
-#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSObjectAssociations.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/UILongPressGestureRecognizer.h"
 #include "platform/uikit/UITapGestureRecognizer.h"
@@ -37,7 +37,7 @@ std::shared_ptr<CustomOnPressViewDelegate> delegateOf(const UIView& view) {
 }
 
 void reset(const std::weak_ptr<UIView>& weak) {
-    DispatchQueue::main().after(kResetDelay, [weak] {
+    RunLoop::main().after(kResetDelay, [weak] {
         auto view = weak.lock();
         if (!view) return;
         UIUtils::setAnchorPoint(kMiddle, view);

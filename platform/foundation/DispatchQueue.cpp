@@ -78,7 +78,3 @@ void DispatchQueue::sync(Task task) {
     }
     BlockingCall::run([this](Task posted) { async(std::move(posted)); }, task);
 }
-
-void DispatchQueue::after(double seconds, Task task) {
-    RunLoop::main().after(seconds, std::move(task));
-}

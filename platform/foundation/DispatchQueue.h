@@ -22,8 +22,6 @@ public:
     void async(Task task);
     // Runs the task on this queue and waits for it. Never call on the queue itself.
     void sync(Task task);
-    // Main queue only: runs the task after that many seconds of the run loop's clock.
-    void after(double seconds, Task task);
 
     const std::string& label() const { return label_; }
 

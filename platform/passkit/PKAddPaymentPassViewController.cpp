@@ -7,6 +7,7 @@
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewControllerDelegate.h"
@@ -157,7 +158,7 @@ void PKAddPaymentPassViewController::addCard() {
     pass->secureElementPass->primaryAccountIdentifier = issuedIdentifier(suffix);
     pass->secureElementPass->passActivationState = PKSecureElementPassActivationState::Activating;
     PKPassLibrary::addPass(pass);
-    DispatchQueue::main().after(kActivationSeconds, [pass] { activate(pass); });
+    RunLoop::main().after(kActivationSeconds, [pass] { activate(pass); });
     userFinishes(pass, nullptr);
 }
 
