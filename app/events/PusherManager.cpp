@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
@@ -63,7 +64,10 @@ bool PusherManager::connect(const ScriptValue& successCallback, const ScriptValu
         options.attemptToReturnJSONObject = true;
         options.autoReconnect = true;
         options.host = BuildEnvironment::valueForKey("PUSHER_HOST");
+        options.port = AppConfiguration::realtimePort();
         options.useTLS = true;
+        options.caFile = AppConfiguration::realtimeCAFile();
+        options.userAgent = AppConfiguration::userAgent();
         options.activityTimeout = 10.0;
         pusher_ = std::make_shared<Pusher>(appKey(), std::move(options));
         pusher_->setDelegate(delegate_);

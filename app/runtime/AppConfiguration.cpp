@@ -48,3 +48,18 @@ std::string AppConfiguration::serviceBaseURL() {
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base;
 }
+
+std::optional<int> AppConfiguration::realtimePort() {
+    const std::string configured = BuildEnvironment::valueForKey("PUSHER_PORT");
+    const int port = configured.empty() ? 0 : std::atoi(configured.c_str());
+    if (port <= 0 || port >= 65536) return std::nullopt;
+    return port;
+}
+
+std::string AppConfiguration::realtimeCAFile() {
+    return BuildEnvironment::valueForKey("PUSHER_CA_FILE");
+}
+
+std::string AppConfiguration::userAgent() {
+    return "NewTallyvane";
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/foundation/Value.h"
@@ -20,4 +21,11 @@ public:
     // TALLYVANE_BASE_URL, else the information entry "TallyvaneBaseURL" of the main bundle;
     // empty when neither is set.
     static std::string serviceBaseURL();
+    // The realtime server's port ("PUSHER_PORT"), nothing when unset or no port number.
+    static std::optional<int> realtimePort();
+    // A file of CA certificates the realtime connection trusts beside the system's
+    // ("PUSHER_CA_FILE"); empty when unset.
+    static std::string realtimeCAFile();
+    // What the app's HTTP transfers send as their user agent: the product's name.
+    static std::string userAgent();
 };

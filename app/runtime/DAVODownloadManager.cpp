@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
@@ -62,7 +63,8 @@ void DAVODownloadManager::download() {
 }
 
 void DAVODownloadManager::fetchAndWrite() {
-    HTTPClient client(HTTPClient::Configuration{"DAVODownloadManager", timeoutInterval()});
+    HTTPClient client(
+        HTTPClient::Configuration{"DAVODownloadManager", timeoutInterval(), AppConfiguration::userAgent()});
     HTTPClient::Request request;
     request.url = URL_;
     HTTPClient::Result result = client.sendSynchronousRequest(std::move(request));

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/DAVOFileOperations.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/QueryPairs.h"
@@ -123,7 +124,8 @@ DAVONetworkRequestManager::RequestNumber DAVONetworkRequestManager::executeReque
     const std::string& url, const std::string& method, const Value& params, const FileDataMap& files,
     bool handleHtmlResponse, const ScriptValue& callback, MockContinuation mockCallback, bool isMockRequest) {
     // A client per transfer; they share the one transfer thread and its connections.
-    HTTPClient client(HTTPClient::Configuration{"download-task", kTransferTimeout});
+    HTTPClient client(
+        HTTPClient::Configuration{"download-task", kTransferTimeout, AppConfiguration::userAgent()});
 
     HTTPClient::Request request;
     request.url = url;

@@ -192,7 +192,8 @@ void JSCrashManager::sendLastJSCrash() {
     for (const auto& [name, value] : params.asDictionary()) {
         request.fields.emplace_back(name, value.description());
     }
-    client_ = std::make_shared<HTTPClient>(HTTPClient::Configuration{"js-crash-task"});
+    client_ = std::make_shared<HTTPClient>(
+        HTTPClient::Configuration{"js-crash-task", 60, AppConfiguration::userAgent()});
     std::weak_ptr<JSCrashManager> weak = instanceSlot();
     client_->dataTask(std::move(request), [weak](const std::shared_ptr<HTTPClient::Task>&,
                                                  const HTTPClient::Response& response,

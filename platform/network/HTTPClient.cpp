@@ -61,7 +61,7 @@ std::shared_ptr<HTTPClient::Task> HTTPClient::dataTask(Request request, Completi
     NetworkActivityIndicatorManager::sharedManager().incrementActivityCount();
     auto pending = std::make_shared<Completion>(std::move(completion));
     HTTPTransferEngine::shared().submit(
-        task, configuration_.timeoutInterval, [task, pending](Response response, std::optional<Error> error) {
+        task, configuration_, [task, pending](Response response, std::optional<Error> error) {
             // The completion may hold script values: it moves to the main queue and is released
             // there, never on this thread.
             auto completion = std::make_shared<Completion>(std::move(*pending));
@@ -88,8 +88,7 @@ HTTPClient::Result HTTPClient::sendSynchronousRequest(Request request) const {
     std::promise<Result> promise;
     auto outcome = promise.get_future();
     HTTPTransferEngine::shared().submit(
-        task, configuration_.timeoutInterval,
-        [task, &promise](Response response, std::optional<Error> error) {
+        task, configuration_, [task, &promise](Response response, std::optional<Error> error) {
             task->state_ = Task::State::Completed;
             NetworkActivityIndicatorManager::sharedManager().decrementActivityCount();
             promise.set_value(Result{std::move(response), std::move(error)});

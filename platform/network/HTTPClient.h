@@ -62,6 +62,7 @@ public:
     struct Configuration {
         std::string identifier;       // names the transfers of this client (diagnostics)
         double timeoutInterval = 60;  // seconds without progress before a transfer fails
+        std::string userAgent{};      // sent as the User-Agent header; none when empty
     };
 
     // One transfer. Owned jointly by the caller and the client until its completion has run.

@@ -99,6 +99,7 @@ struct HTTPTransferEngine::Transfer {
     std::shared_ptr<HTTPClient::Task> task;
     Delivery delivery;
     double timeoutInterval = 0;
+    std::string userAgent;
     CURL* easy = nullptr;
     bool added = false;
     curl_mime* mime = nullptr;
@@ -160,15 +161,15 @@ void HTTPTransferEngine::wake() {
     curl_->multiWakeup(static_cast<CURLM*>(multi_));
 }
 
-void HTTPTransferEngine::submit(std::shared_ptr<HTTPClient::Task> task, double timeoutInterval,
-                                Delivery delivery) {
+void HTTPTransferEngine::submit(std::shared_ptr<HTTPClient::Task> task,
+                                const HTTPClient::Configuration& configuration, Delivery delivery) {
     if (!curl_) {
         delivery({}, Error{Error::Code::Transport, "The network library could not be loaded."});
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        submissions_.push_back({std::move(task), timeoutInterval, std::move(delivery)});
+        submissions_.push_back({std::move(task), configuration, std::move(delivery)});
     }
     pending_ = true;
     wake();
@@ -231,7 +232,8 @@ void HTTPTransferEngine::begin(Submission submission) {
     Transfer* transfer = owned.get();
     transfer->task = std::move(submission.task);
     transfer->delivery = std::move(submission.delivery);
-    transfer->timeoutInterval = submission.timeoutInterval;
+    transfer->timeoutInterval = submission.configuration.timeoutInterval;
+    transfer->userAgent = std::move(submission.configuration.userAgent);
     transfers_.push_back(std::move(owned));
 
     const HTTPClient::Request& request = transfer->task->currentRequest();
@@ -290,7 +292,7 @@ void HTTPTransferEngine::begin(Submission submission) {
     curl_->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_->easySetopt(easy, CURLOPT_MAXREDIRS, kMaximumRedirects);
     curl_->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_->easySetopt(easy, CURLOPT_USERAGENT, "NewTallyvane");
+    if (!transfer->userAgent.empty()) curl_->easySetopt(easy, CURLOPT_USERAGENT, transfer->userAgent.c_str());
     curl_->easySetopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
     curl_->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
     curl_->easySetopt(easy, CURLOPT_WRITEDATA, transfer);

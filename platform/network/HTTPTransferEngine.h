@@ -25,14 +25,16 @@ public:
     static HTTPTransferEngine& shared();
 
     // Thread-safe. The delivery runs exactly once.
-    void submit(std::shared_ptr<HTTPClient::Task> task, double timeoutInterval, Delivery delivery);
+    // The transfer runs under the client's configuration (its time-out and user agent).
+    void submit(std::shared_ptr<HTTPClient::Task> task, const HTTPClient::Configuration& configuration,
+                Delivery delivery);
     // Thread-safe; the task's transfer ends with Cancelled unless it has already ended.
     void cancel(std::uint64_t taskIdentifier);
 
 private:
     struct Submission {
         std::shared_ptr<HTTPClient::Task> task;
-        double timeoutInterval;
+        HTTPClient::Configuration configuration;
         Delivery delivery;
     };
     struct Transfer;

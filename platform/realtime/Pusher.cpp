@@ -1,10 +1,8 @@
 #include "platform/realtime/Pusher.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
-#include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
 #include "platform/network/HTTPClient.h"
@@ -15,11 +13,7 @@ namespace {
 constexpr const char* kErrorDomain = "PusherErrorDomain";
 constexpr double kLongestReconnectDelay = 30;
 
-int defaultPort() {
-    std::string configured = BuildEnvironment::valueForKey("PUSHER_PORT");
-    int port = configured.empty() ? 0 : std::atoi(configured.c_str());
-    return port > 0 && port < 65536 ? port : 443;
-}
+constexpr int kDefaultPort = 443;
 
 // Data in a frame is JSON text or the value itself.
 std::optional<Value> objectOf(const Value* data) {
@@ -41,7 +35,8 @@ std::optional<std::string> textAt(const Value& object, std::string_view key) {
 Pusher::Pusher(std::string key, PusherClientOptions options)
     : key_(std::move(key)),
       options_(std::move(options)),
-      http_(std::make_shared<HTTPClient>(HTTPClient::Configuration{"realtime-auth", 60})) {
+      http_(
+          std::make_shared<HTTPClient>(HTTPClient::Configuration{"realtime-auth", 60, options_.userAgent})) {
     if (!SodiumLibrary::shared()) SystemLog::write("Realtime: the crypto library could not start");
 }
 
@@ -69,8 +64,8 @@ void Pusher::connect() {
 }
 
 void Pusher::openConnection() {
-    WebSocketConnection::Endpoint endpoint{options_.host, options_.port.value_or(defaultPort()),
-                                           options_.path.value_or("/app/" + key_)};
+    WebSocketConnection::Endpoint endpoint{options_.host, options_.port.value_or(kDefaultPort),
+                                           options_.path.value_or("/app/" + key_), options_.caFile};
     debug("Connecting to " + endpoint.host + ":" + std::to_string(endpoint.port));
     std::uint64_t generation = ++generation_;
     std::weak_ptr<Pusher> weak = weak_from_this();

@@ -16,7 +16,6 @@
 #include <deque>
 #include <thread>
 
-#include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/realtime/TLSLibrary.h"
@@ -71,8 +70,6 @@ public:
         : endpoint_(std::move(endpoint)),
           listener_(std::make_shared<Listener>(std::move(listener))),
           tls_(ssl::context::tls_client),
-          // Settings are read here, on the main thread, never on the network thread.
-          caFile_(BuildEnvironment::valueForKey("PUSHER_CA_FILE")),
           resolver_(networkContext()),
           opening_(RunLoop::main().holdBackgroundWork()) {}
 
@@ -112,7 +109,7 @@ private:
         beast::error_code error;
         tls_.set_verify_mode(ssl::verify_peer, error);
         if (!error) tls_.set_default_verify_paths(error);
-        if (!error && !caFile_.empty()) tls_.load_verify_file(caFile_, error);
+        if (!error && !endpoint_.caFile.empty()) tls_.load_verify_file(endpoint_.caFile, error);
         if (error) return finish(reasonOf("TLS setup", error));
         ws_ = std::make_unique<Stream>(networkContext(), tls_);
 
@@ -226,7 +223,6 @@ private:
     // the main thread calls it, and the last owner releases it.
     std::shared_ptr<Listener> listener_;
     ssl::context tls_;
-    std::string caFile_;
     tcp::resolver resolver_;
     std::unique_ptr<Stream> ws_;
     beast::flat_buffer buffer_;

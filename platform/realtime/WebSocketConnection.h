@@ -6,7 +6,7 @@
 #include <string>
 
 // One websocket over TLS to a server whose certificate chain and name are checked (the
-// system's trust store, plus the CA file of the setting "PUSHER_CA_FILE" when given). The
+// system's trust store, plus the endpoint's CA file when it names one). The
 // socket runs on the process's network thread; every notification is posted to the main
 // queue. Opening counts as background work of the main run loop until the server's first
 // frame or the close has been posted.
@@ -15,7 +15,8 @@ public:
     struct Endpoint {
         std::string host;
         int port = 443;
-        std::string path;  // "/..." with any query
+        std::string path;    // "/..." with any query
+        std::string caFile;  // CA certificates trusted beside the system's; none when empty
     };
 
     // Each runs on the main thread, in the order the events happened.

@@ -176,6 +176,26 @@ TEST_F(HTTPClientTest, NoCookieIsEverSentBack) {
     for (const auto& request : server.requests()) EXPECT_FALSE(request.header("Cookie")) << request.path;
 }
 
+TEST_F(HTTPClientTest, EachTransferSendsItsOwnClientsUserAgentOrNone) {
+    server.reply("/agent", {200, "ok"});
+    Outcome named, unnamed, again;
+    start(request(HTTPClient::Method::GET, server.url("/agent")), named,
+          HTTPClient({"named", 60, "Agent/1"}));
+    RunLoop::main().runUntilIdle();
+    // The next transfers reuse the first one's handle: its agent must not stay on it.
+    start(request(HTTPClient::Method::GET, server.url("/agent")), unnamed);
+    RunLoop::main().runUntilIdle();
+    start(request(HTTPClient::Method::GET, server.url("/agent")), again,
+          HTTPClient({"other", 60, "Other/2"}));
+    RunLoop::main().runUntilIdle();
+
+    auto received = server.requestsTo("/agent");
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].header("User-Agent"), "Agent/1");
+    EXPECT_FALSE(received[1].header("User-Agent"));
+    EXPECT_EQ(received[2].header("User-Agent"), "Other/2");
+}
+
 TEST_F(HTTPClientTest, StatusesOutside200To299FailWithTheResponse) {
     server.reply("/created", {201, "made"});
     server.reply("/moved", {304, ""});

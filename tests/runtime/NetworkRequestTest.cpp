@@ -72,6 +72,7 @@ TEST_F(NetworkRequestTest, GetSendsFlattenedParamsAndCallsBackWithTheBody) {
     for (const auto& each : received) {
         EXPECT_FALSE(each.header("Cookie"));
         EXPECT_FALSE(each.header("X-Mock-Request"));
+        EXPECT_EQ(each.header("User-Agent"), "NewTallyvane");
     }
     EXPECT_EQ(calls(), "[[false,\"body \xC3\xA9\"],[false,\"body \xC3\xA9\"]]");
     EXPECT_TRUE(logged("[info] Starting network call with method: GET"));
