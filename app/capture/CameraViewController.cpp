@@ -82,8 +82,7 @@ UINib::Objects CameraViewController::buildNib(const std::shared_ptr<NSObject>& o
     // The spacer keeps the top buttons under the status bar; the page sizes it on appearing.
     auto spacer = std::make_shared<UIView>();
     spacer->setAccessibilityIdentifier("camera:statusBarSpacer");
-    spacer->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(spacer);
+    UIViewTallyvane::addSubviewsForAutoLayout(root, {spacer});
     auto spacerHeight = spacer->heightAnchor().constraintEqualToConstant(20);
     NSLayoutConstraint::activateConstraints({
         spacer->topAnchor().constraintEqualToAnchor(root->topAnchor()),

@@ -6,6 +6,7 @@
 #include "app/inbox/InboxTaskViewController.h"
 #include "app/inbox/InboxViewState.h"
 #include "app/runtime/DAVOUtils.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -20,8 +21,7 @@ void InboxCardList::reset(const std::shared_ptr<UIView>& below) {
     topMargins_.clear();
     contentView_->removeFromSuperview();
     contentView_ = std::make_shared<UIView>();
-    contentView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    scrollView_->addSubview(contentView_);
+    UIViewTallyvane::addSubviewsForAutoLayout(scrollView_, {contentView_});
     NSLayoutConstraint::activateConstraints({
         contentView_->topAnchor().constraintEqualToAnchor(scrollView_->topAnchor()),
         contentView_->leftAnchor().constraintEqualToAnchor(scrollView_->leftAnchor()),
@@ -54,8 +54,7 @@ bool InboxCardList::place(const std::shared_ptr<InboxTaskViewController>& screen
     if (screen.get() != screenBeingPlaced_) return false;
     screenBeingPlaced_ = nullptr;
     auto view = screen->view();
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    contentView_->addSubview(view);
+    UIViewTallyvane::addSubviewsForAutoLayout(contentView_, {view});
     layOut(screen);
     return true;
 }

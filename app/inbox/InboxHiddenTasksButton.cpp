@@ -3,6 +3,7 @@
 #include "app/elements/UIImageTools.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -37,8 +38,7 @@ std::shared_ptr<UIButton> InboxHiddenTasksButton::make() {
 void InboxHiddenTasksButton::placeBelowCards(const std::shared_ptr<UIButton>& button,
                                              const std::shared_ptr<UIScrollView>& scrollView,
                                              const std::shared_ptr<UIView>& cards) {
-    button->setTranslatesAutoresizingMaskIntoConstraints(false);
-    scrollView->addSubview(button);
+    UIViewTallyvane::addSubviewsForAutoLayout(scrollView, {button});
     NSLayoutConstraint::activateConstraints({
         button->bottomAnchor().constraintEqualToAnchor(scrollView->bottomAnchor(), -20),
         button->topAnchor().constraintEqualToAnchor(cards->bottomAnchor(), 15),

@@ -7,6 +7,7 @@
 #include "app/inbox/HorizontalSliderOptionView.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/UIViewCustomOnPress.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -34,8 +35,7 @@ void InboxHorizontalSliderView::setUp() {
     setClipsToBounds(false);
     // The content view is the scrollable content: the cards give it its width, and it is as
     // high as the strip unless a card needs more, which the strip then follows.
-    internalView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(internalView_);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {internalView_});
     auto fill = internalView_->heightAnchor().constraintEqualToAnchor(heightAnchor());
     fill->setPriority(UILayoutPriorityRequired - 1);
     NSLayoutConstraint::activateConstraints({
@@ -89,8 +89,7 @@ void InboxHorizontalSliderView::addOption(const Value::Array& choices,
                                           bool flexibleLabelSpacing) {
     const Value& choice = choices.at(index);
     auto card = HorizontalSliderOptionView::loadFromNib();
-    card->setTranslatesAutoresizingMaskIntoConstraints(false);
-    internalView_->addSubview(card);
+    UIViewTallyvane::addSubviewsForAutoLayout(internalView_, {card});
     NSLayoutConstraint::activateConstraints({
         card->widthAnchor().constraintEqualToConstant(optionWidth_),
         card->topAnchor().constraintEqualToAnchor(internalView_->topAnchor()),

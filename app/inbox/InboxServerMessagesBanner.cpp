@@ -5,6 +5,7 @@
 #include "app/runtime/ScriptDataReader.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -18,8 +19,7 @@ InboxServerMessagesBanner::InboxServerMessagesBanner()
 void InboxServerMessagesBanner::setUp(const std::shared_ptr<UIView>& pageView) {
     auto container = containerView_;
     container->setHidden(true);
-    container->setTranslatesAutoresizingMaskIntoConstraints(false);
-    pageView->addSubview(container);
+    UIViewTallyvane::addSubviewsForAutoLayout(pageView, {container});
     NSLayoutConstraint::activateConstraints({
         container->leftAnchor().constraintEqualToAnchor(pageView->leftAnchor()),
         container->rightAnchor().constraintEqualToAnchor(pageView->rightAnchor()),
@@ -29,10 +29,7 @@ void InboxServerMessagesBanner::setUp(const std::shared_ptr<UIView>& pageView) {
 
     auto dismiss = std::make_shared<UILabel>();
     dismissLabel_ = dismiss;
-    label_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    dismiss->setTranslatesAutoresizingMaskIntoConstraints(false);
-    container->addSubview(label_);
-    container->addSubview(dismiss);
+    UIViewTallyvane::addSubviewsForAutoLayout(container, {label_, dismiss});
 
     label_->setNumberOfLines(0);
     label_->setFont(UIFontTallyvane::appFontRegularOfSize(11));

@@ -2,6 +2,7 @@
 
 #include "app/inbox/InboxTaskStyler.h"
 #include "app/inbox/InboxViewController.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSIndexPath.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -53,8 +54,7 @@ void InboxTaskTable::install(GenericInboxTableTaskViewController& task, const st
     auto self = task.sharedFromThis<GenericInboxTableTaskViewController>();
     table->setDelegate(self);
     table->setDataSource(self);
-    table->setTranslatesAutoresizingMaskIntoConstraints(false);
-    holder->addSubview(table);
+    UIViewTallyvane::addSubviewsForAutoLayout(holder, {table});
     std::vector<std::shared_ptr<NSLayoutConstraint>> edges{
         table->topAnchor().constraintEqualToAnchor(holder->topAnchor()),
         table->leadingAnchor().constraintEqualToAnchor(holder->leadingAnchor()),

@@ -8,6 +8,7 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -92,8 +93,7 @@ void InboxTaskViewController::addBottomView(const std::shared_ptr<UIView>& view)
 
 void InboxTaskViewController::addBottomView(const std::shared_ptr<UIView>& view, const UIEdgeInsets& insets) {
     auto area = genericInboxTask_->taskContentBottomView();
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    area->addSubview(view);
+    UIViewTallyvane::addSubviewsForAutoLayout(area, {view});
     NSLayoutConstraint::activateConstraints({
         view->topAnchor().constraintEqualToAnchor(area->topAnchor(), insets.top),
         view->leftAnchor().constraintEqualToAnchor(area->leftAnchor(), insets.left),
@@ -214,8 +214,7 @@ std::string InboxTaskViewController::bulletPointsText() {
 void InboxTaskViewController::viewDidLoad() {
     UIViewController::viewDidLoad();
     auto screenView = view();
-    genericInboxTask_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    screenView->addSubview(genericInboxTask_);
+    UIViewTallyvane::addSubviewsForAutoLayout(screenView, {genericInboxTask_});
     NSLayoutConstraint::activateConstraints({
         genericInboxTask_->topAnchor().constraintEqualToAnchor(screenView->topAnchor(), 0),
         genericInboxTask_->leftAnchor().constraintEqualToAnchor(screenView->leftAnchor(), 0),

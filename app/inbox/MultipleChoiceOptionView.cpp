@@ -4,6 +4,7 @@
 
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ProgramFault.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/CGAffineTransform.h"
@@ -49,9 +50,8 @@ MultipleChoiceOptionView::Parts MultipleChoiceOptionView::makeParts() {
 MultipleChoiceOptionView::RowLayout MultipleChoiceOptionView::layOutAsRow(const std::shared_ptr<UIView>& card,
                                                                           const Parts& parts) {
     auto container = std::make_shared<UIView>();
-    container->setTranslatesAutoresizingMaskIntoConstraints(false);
     card->addSubview(parts.imageView);
-    card->addSubview(container);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {container});
     card->addSubview(parts.checkmark);
     container->addSubview(parts.label);
     container->addSubview(parts.subLabel);

@@ -1,5 +1,6 @@
 #include "app/inbox/TaskOrderedListItemView.h"
 
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -12,10 +13,7 @@ UINib::Objects TaskOrderedListItemView::buildNib(const std::shared_ptr<NSObject>
     auto number = std::make_shared<UILabel>(CGRect(0, 0, 20, 24));
     auto content = std::make_shared<UILabel>(CGRect(28, 0, 272, 24));
     content->setNumberOfLines(0);
-    for (const auto& label : {number, content}) {
-        label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        item->addSubview(label);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(item, {number, content});
     NSLayoutConstraint::activateConstraints({
         number->leadingAnchor().constraintEqualToAnchor(item->leadingAnchor()),
         number->topAnchor().constraintEqualToAnchor(item->topAnchor()),

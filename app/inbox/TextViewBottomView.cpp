@@ -3,6 +3,7 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
 #include "app/uikit/TextViewWithTitle.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -21,11 +22,8 @@ constexpr double kInnerWidth = kWidth - 2 * kMargin;
 UINib::Objects TextViewBottomView::buildNib(const std::shared_ptr<NSObject>&) {
     auto bottom = std::make_shared<TextViewBottomView>(CGRect(0, 0, kWidth, 175));
     auto textView = TextViewWithTitle::make(CGRect(kMargin, 0, kInnerWidth, 85));
-    textView->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto button = std::make_shared<TallyvaneSubmitButton>(CGRect(kMargin, 105, kInnerWidth, kButtonHeight));
-    button->setTranslatesAutoresizingMaskIntoConstraints(false);
-    bottom->addSubview(textView);
-    bottom->addSubview(button);
+    UIViewTallyvane::addSubviewsForAutoLayout(bottom, {textView, button});
     NSLayoutConstraint::activateConstraints({
         textView->topAnchor().constraintEqualToAnchor(bottom->topAnchor()),
         textView->leadingAnchor().constraintEqualToAnchor(bottom->leadingAnchor(), kMargin),

@@ -33,8 +33,7 @@ UINib::Objects ContactViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto checkmark = std::make_shared<UIImageView>(CGRect(
         390 - kSide - kCheckmarkSide, (kRowHeight - kCheckmarkSide) / 2, kCheckmarkSide, kCheckmarkSide));
     auto line = std::make_shared<UIView>(CGRect(kSide, kRowHeight - 1, 390 - kSide, 1));
-    main->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(main);
+    UIViewTallyvane::addSubviewsForAutoLayout(content, {main});
     UIViewTallyvane::addSubviewsForAutoLayout(main, {avatar, name, checkmark, line});
     auto topSpace = main->topAnchor().constraintEqualToAnchor(content->topAnchor());
     NSLayoutConstraint::activateConstraints({

@@ -6,6 +6,7 @@
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSDateFormatter.h"
@@ -29,10 +30,7 @@ UINib::Objects GenericDateTimePickerViewCell::buildNib(const std::shared_ptr<NSO
     auto dateDisplay = std::make_shared<UILabel>(CGRect(kSide, 32, column, 24));
     auto timeLabel = std::make_shared<UILabel>(CGRect(2 * kSide + column, 10, column, 18));
     auto timeDisplay = std::make_shared<UILabel>(CGRect(2 * kSide + column, 32, column, 24));
-    for (const auto& label : {dateLabel, dateDisplay, timeLabel, timeDisplay}) {
-        label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(label);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {dateLabel, dateDisplay, timeLabel, timeDisplay});
     NSLayoutConstraint::activateConstraints({
         dateLabel->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
         dateLabel->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),

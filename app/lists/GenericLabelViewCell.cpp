@@ -3,6 +3,7 @@
 #include "app/lists/GenericRowStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -26,10 +27,7 @@ std::pair<std::shared_ptr<UILabel>, std::shared_ptr<UILabel>> GenericLabelViewCe
     const std::shared_ptr<UIShadowView>& card) {
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 15));
     auto content = std::make_shared<UILabel>(CGRect(kSide, 28, 340, 20));
-    for (const auto& label : {title, content}) {
-        label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(label);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, content});
     NSLayoutConstraint::activateConstraints({
         title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
         title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),

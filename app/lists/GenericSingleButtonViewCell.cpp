@@ -22,8 +22,7 @@ UINib::Objects GenericSingleButtonViewCell::buildNib(const std::shared_ptr<NSObj
     auto [cell, card] = makeCardCell<GenericSingleButtonViewCell>(60);
     auto button =
         std::make_shared<UIButton>(CGRect(kInset, 10, card->bounds().size.width - 2 * kInset, kButtonHeight));
-    button->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(button);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {button});
     NSLayoutConstraint::activateConstraints({
         button->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kInset),
         card->trailingAnchor().constraintEqualToAnchor(button->trailingAnchor(), kInset),

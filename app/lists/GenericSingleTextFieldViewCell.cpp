@@ -2,6 +2,7 @@
 
 #include "app/lists/GenericRowStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -17,8 +18,7 @@ constexpr double kLabelLeft = 15;
 UINib::Objects GenericSingleTextFieldViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto [cell, card] = makeCardCell<GenericSingleTextFieldViewCell>(58, {0, 10, 15, 10});
     auto label = std::make_shared<UILabel>(CGRect(kLabelLeft, 12, 340, 18));
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(label);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {label});
     auto left = label->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kLabelLeft);
     NSLayoutConstraint::activateConstraints({
         left,

@@ -4,6 +4,7 @@
 #include "app/runtime/VAVIVE.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -23,8 +24,7 @@ UINib::Objects GenericToggleViewCell::buildNib(const std::shared_ptr<NSObject>&)
                             UISwitchDefaultSize.height));
     toggle->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto title = std::make_shared<UILabel>(CGRect(15, 18, toggle->frame().origin.x - 25, 20));
-    title->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(title);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title});
     card->addSubview(toggle);
     NSLayoutConstraint::activateConstraints({
         title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), 15),

@@ -4,6 +4,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILayoutGuide.h"
@@ -12,8 +13,7 @@
 std::shared_ptr<NSLayoutConstraint> ListPageLayout::layoutControlBanner(
     const std::shared_ptr<UIView>& pageView, const std::shared_ptr<UIView>& banner) {
     banner->setBackgroundColor(UIColorTallyvane::background());
-    banner->setTranslatesAutoresizingMaskIntoConstraints(false);
-    pageView->addSubview(banner);
+    UIViewTallyvane::addSubviewsForAutoLayout(pageView, {banner});
     auto height = banner->heightAnchor().constraintEqualToConstant(0);
     NSLayoutConstraint::activateConstraints({
         banner->topAnchor().constraintEqualToAnchor(pageView->safeAreaLayoutGuide()->topAnchor()),
@@ -29,8 +29,7 @@ void ListPageLayout::layoutTable(const std::shared_ptr<UIView>& pageView,
                                  const std::shared_ptr<UITableView>& table) {
     table->setRowHeight(UITableViewAutomaticDimension);
     ListPagesStyler::styleTableView(table);
-    table->setTranslatesAutoresizingMaskIntoConstraints(false);
-    pageView->addSubview(table);
+    UIViewTallyvane::addSubviewsForAutoLayout(pageView, {table});
     NSLayoutConstraint::activateConstraints({
         table->topAnchor().constraintEqualToAnchor(banner->bottomAnchor()),
         table->leftAnchor().constraintEqualToAnchor(pageView->leftAnchor()),

@@ -2,6 +2,7 @@
 
 #include "app/uikit/AccountSettingsStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -18,10 +19,7 @@ UINib::Objects MenuSectionDetailedHeaderViewCell::buildNib(const std::shared_ptr
     auto [cell, card] = makeCardCell<MenuSectionDetailedHeaderViewCell>(kCardHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 12, 340, 20));
     auto detail = std::make_shared<UILabel>(CGRect(kSide, 35, 340, 18));
-    for (const auto& label : {title, detail}) {
-        label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(label);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title, detail});
     NSLayoutConstraint::activateConstraints({
         card->heightAnchor().constraintEqualToConstant(kCardHeight),
         title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 12),

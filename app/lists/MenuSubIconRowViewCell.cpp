@@ -1,6 +1,7 @@
 #include "app/lists/MenuSubIconRowViewCell.h"
 
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -19,8 +20,7 @@ UINib::Objects MenuSubIconRowViewCell::buildNib(const std::shared_ptr<NSObject>&
     auto icon = cell->iconImageView();
     auto image = std::make_shared<UIImageView>(CGRect(
         icon->frame().minX() - 8 - kImageSide, (kCardHeight - kImageSide) / 2, kImageSide, kImageSide));
-    image->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(image);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {image});
     NSLayoutConstraint::activateConstraints({
         icon->leadingAnchor().constraintEqualToAnchor(image->trailingAnchor(), 8),
         image->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),

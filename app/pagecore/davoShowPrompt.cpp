@@ -11,6 +11,7 @@
 #include "app/runtime/JSONText.h"
 #include "app/runtime/ScriptDataReader.h"
 #include "app/runtime/VAVIVE.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/alerts/AlertController.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -152,9 +153,8 @@ void davoShowPrompt::showConfirmPrompt(const std::string& title, const std::stri
         auto textView = std::make_shared<UITextView>();
         textView->setText(text);
         textView->setScrollEnabled(true);
-        textView->setTranslatesAutoresizingMaskIntoConstraints(false);
         const auto& content = alert->contentView();
-        content->addSubview(textView);
+        UIViewTallyvane::addSubviewsForAutoLayout(content, {textView});
         NSLayoutConstraint::activateConstraints({
             textView->topAnchor().constraintEqualToAnchor(content->topAnchor()),
             textView->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor()),

@@ -130,8 +130,7 @@ void ChatReportCommentView::loadContentFromNib() {
         // The composer's layout ships with the app; without it the build is broken.
         ProgramFault::stop("Error loading " + description() + " from nib");
     }
-    content->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(content);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {content});
     NSLayoutConstraint::activateConstraints({
         content->leadingAnchor().constraintEqualToAnchor(leadingAnchor()),
         content->topAnchor().constraintEqualToAnchor(topAnchor()),

@@ -21,8 +21,7 @@ UINib::Objects ReportControllerCommentViewCell::buildNib(const std::shared_ptr<N
         makeCardCell<ReportControllerCommentViewCell>(2 * kPadding + ChatReportCommentView::minTextHeight);
     auto composer = ChatReportCommentView::loadFromCoder(
         CGRect(0, kPadding, card->bounds().width(), ChatReportCommentView::minTextHeight));
-    composer->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(composer);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {composer});
     NSLayoutConstraint::activateConstraints({
         composer->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor()),
         composer->topAnchor().constraintEqualToAnchor(card->topAnchor(), kPadding),

@@ -12,6 +12,7 @@
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSStringUppercased.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -101,8 +102,7 @@ void DropDownMenuViewController::setUpTableView() {
     tableView_->setScrollEnabled(false);
     tableView_->setRowHeight(UITableViewAutomaticDimension);
     ListPagesStyler::styleTableView(tableView_);
-    containingView_->addSubview(tableView_);
-    tableView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    UIViewTallyvane::addSubviewsForAutoLayout(containingView_, {tableView_});
     NSLayoutConstraint::activateConstraints({
         tableView_->topAnchor().constraintEqualToAnchor(containingView_->topAnchor()),
         tableView_->leadingAnchor().constraintEqualToAnchor(containingView_->leadingAnchor()),

@@ -7,6 +7,7 @@
 #include "app/runtime/DAVOUtils.h"
 #include "app/runtime/JSONText.h"
 #include "app/runtime/VAVIVE.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -64,9 +65,8 @@ void FullPageViewController::createDAVOContainer(bool shouldScroll) {
     rootContainer_ = std::dynamic_pointer_cast<DAVOContainer>(
         DAVOElementManager::instance().createElement("container", shouldScroll ? "scroll" : "no_scroll"));
     nonScrollingView_ = std::make_shared<UIView>();
-    nonScrollingView_->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto page = view();
-    page->addSubview(nonScrollingView_);
+    UIViewTallyvane::addSubviewsForAutoLayout(page, {nonScrollingView_});
     NSLayoutConstraint::activateConstraints({
         nonScrollingView_->topAnchor().constraintEqualToAnchor(page->safeAreaLayoutGuide()->topAnchor()),
         nonScrollingView_->leadingAnchor().constraintEqualToAnchor(page->leadingAnchor()),

@@ -4,6 +4,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UIImageViewLoading.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -48,8 +49,7 @@ std::shared_ptr<UIView> AvatarBubblesView::numberBubbleView() {
 
     auto label = std::make_shared<UILabel>();
     label->setFont(UIFontTallyvane::appFontRegularOfSize(numberTextSize_));
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    bubble->addSubview(label);
+    UIViewTallyvane::addSubviewsForAutoLayout(bubble, {label});
     numberViewHorizontalConstraint_ =
         label->centerXAnchor().constraintEqualToAnchor(bubble->centerXAnchor(), 0);
     NSLayoutConstraint::activateConstraints(

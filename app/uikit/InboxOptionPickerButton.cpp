@@ -52,8 +52,7 @@ void InboxOptionPickerButton::setUp() {
 
     caretIcon_->setIcon(MorphingIconButton::kCaretDown, false);
     caretIcon_->setStrokeColor(UIColorTallyvane::brandGreen());
-    caretIcon_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(caretIcon_);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {caretIcon_});
     NSLayoutConstraint::activateConstraints({
         caretIcon_->widthAnchor().constraintEqualToConstant(kCaretSize),
         caretIcon_->heightAnchor().constraintEqualToConstant(kCaretSize),

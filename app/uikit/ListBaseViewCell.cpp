@@ -31,8 +31,7 @@ std::shared_ptr<UIShadowView> ListBaseViewCell::buildCard(double rowHeight, cons
     auto content = contentView();
     content->setFrame(bounds());
     auto card = std::make_shared<UIShadowView>(margins.inset(bounds()));
-    card->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(card);
+    UIViewTallyvane::addSubviewsForAutoLayout(content, {card});
     auto topMargin = card->topAnchor().constraintEqualToAnchor(content->topAnchor(), margins.top);
     auto leftMargin = card->leftAnchor().constraintEqualToAnchor(content->leftAnchor(), margins.left);
     auto rightMargin = content->rightAnchor().constraintEqualToAnchor(card->rightAnchor(), margins.right);
@@ -53,8 +52,7 @@ std::shared_ptr<UIView> ListBaseViewCell::buildSeparator(std::shared_ptr<NSLayou
     CGSize size = card->bounds().size;
     auto line = std::make_shared<UIView>(
         CGRect(kSeparatorLeftInset, size.height - 1, size.width - kSeparatorLeftInset, 1));
-    line->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(line);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {line});
     auto inset = line->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSeparatorLeftInset);
     auto trailingSpace = card->trailingAnchor().constraintEqualToAnchor(line->trailingAnchor());
     auto bottomSpace = card->bottomAnchor().constraintEqualToAnchor(line->bottomAnchor());

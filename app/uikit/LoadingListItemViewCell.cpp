@@ -2,6 +2,7 @@
 
 #include "app/uikit/TallyvaneLoadingSpinner.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -18,11 +19,8 @@ constexpr double kGap = 10;
 UINib::Objects LoadingListItemViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto [cell, card] = makeCardCell<LoadingListItemViewCell>(60, UIEdgeInsetsZero);
     auto spinner = std::make_shared<TallyvaneLoadingSpinner>(CGRect(20, 18, kSpinnerSide, kSpinnerSide));
-    spinner->setTranslatesAutoresizingMaskIntoConstraints(false);
     auto title = std::make_shared<UILabel>(CGRect(20 + kSpinnerSide + kGap, 20, 300, 20));
-    title->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(spinner);
-    card->addSubview(title);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {spinner, title});
     NSLayoutConstraint::activateConstraints({
         spinner->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), 20),
         spinner->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),

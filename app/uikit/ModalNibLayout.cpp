@@ -1,6 +1,7 @@
 #include "app/uikit/ModalNibLayout.h"
 
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIColor.h"
@@ -18,14 +19,12 @@ ModalNibLayout ModalNibLayout::make(bool pinnedToBottom) {
     layout.card = std::make_shared<UIShadowView>();
     layout.card->setAccessibilityIdentifier("modal:card");
     layout.card->setBackgroundColor(UIColor::whiteColor());
-    layout.card->setTranslatesAutoresizingMaskIntoConstraints(false);
-    layout.root->addSubview(layout.card);
+    UIViewTallyvane::addSubviewsForAutoLayout(layout.root, {layout.card});
 
     layout.content = std::make_shared<UIStackView>();
     layout.content->setAxis(UILayoutConstraintAxis::Vertical);
     layout.content->setSpacing(12);
-    layout.content->setTranslatesAutoresizingMaskIntoConstraints(false);
-    layout.card->addSubview(layout.content);
+    UIViewTallyvane::addSubviewsForAutoLayout(layout.card, {layout.content});
 
     double inset = pinnedToBottom ? 0 : 20;
     layout.leading =

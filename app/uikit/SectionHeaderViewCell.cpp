@@ -1,6 +1,7 @@
 #include "app/uikit/SectionHeaderViewCell.h"
 
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -18,8 +19,7 @@ constexpr double kTitleSide = 10;
 UINib::Objects SectionHeaderViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto [cell, card] = makeCardCell<SectionHeaderViewCell>(45, UIEdgeInsetsZero);
     auto title = std::make_shared<UILabel>(CGRect(kTitleSide, kTitleTop, 370, 20));
-    title->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(title);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title});
     auto top = title->topAnchor().constraintEqualToAnchor(card->topAnchor(), kTitleTop);
     auto bottom = card->bottomAnchor().constraintEqualToAnchor(title->bottomAnchor(), kTitleBottom);
     NSLayoutConstraint::activateConstraints({

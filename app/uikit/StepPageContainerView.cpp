@@ -3,6 +3,7 @@
 #include "app/uikit/StepPageView.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/steppedprogressbar/SteppedProgressBar.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -131,8 +132,7 @@ void StepPageContainerView::transition(const std::shared_ptr<UIView>& from, cons
             view->removeFromSuperview();
     }
 
-    to->setTranslatesAutoresizingMaskIntoConstraints(false);
-    pageHoldingView_->addSubview(to);
+    UIViewTallyvane::addSubviewsForAutoLayout(pageHoldingView_, {to});
     double offset = pageHoldingView_->frame().width() + 20;
     auto newLeading = to->leadingAnchor().constraintEqualToAnchor(pageHoldingView_->leadingAnchor(), offset);
     auto newTrailing =

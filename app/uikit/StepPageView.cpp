@@ -1,6 +1,7 @@
 #include "app/uikit/StepPageView.h"
 
 #include "app/uikit/TallyvaneSubmitButton.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIStackView.h"
 
@@ -9,9 +10,8 @@ StepPageView::StepPageView(const CGRect& frame)
 
 void StepPageView::installSubmitButton() {
     if (submitButton_->superview()) return;
-    addSubview(submitButton_);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {submitButton_});
     submitButton_->applySubmitStyle();
-    submitButton_->setTranslatesAutoresizingMaskIntoConstraints(false);
     submitButton_->heightAnchor().constraintEqualToConstant(50)->setActive(true);
 }
 
@@ -25,8 +25,7 @@ std::shared_ptr<UIStackView> StepPageView::addVerticalStack(
     const std::vector<std::shared_ptr<UIView>>& arrangedViews, std::shared_ptr<UIStackView> stack) {
     stack->setAxis(UILayoutConstraintAxis::Vertical);
     stack->setDistribution(UIStackViewDistribution::Fill);
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(stack);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {stack});
     for (const auto& view : arrangedViews) stack->addArrangedSubview(view);
     return stack;
 }

@@ -3,6 +3,7 @@
 #include "app/uikit/TextViewWithTitleDelegate.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UILabel.h"
@@ -25,11 +26,9 @@ void TextViewWithTitle::commonInit() {
     labelTitle_ = std::make_shared<UILabel>();
     textView_ = std::make_shared<UITextView>();
     bottomLine_ = std::make_shared<UIView>();
-    for (const auto& view : {std::static_pointer_cast<UIView>(textView_),
-                             std::static_pointer_cast<UIView>(labelTitle_), bottomLine_}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(
+        *this, {std::static_pointer_cast<UIView>(textView_), std::static_pointer_cast<UIView>(labelTitle_),
+                bottomLine_});
     layoutTitleLabel();
     setUpTextView();
     setUpBottomLine();

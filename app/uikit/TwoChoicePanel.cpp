@@ -32,10 +32,7 @@ UINib::Objects TwoChoicePanel::buildNib(const std::shared_ptr<NSObject>&) {
     auto panel = std::make_shared<TwoChoicePanel>(CGRect(0, 0, 390, 60));
     auto left = std::make_shared<UIButton>(CGRect(kMargin, 10, 180, 40));
     auto right = std::make_shared<UIButton>(CGRect(200, 10, 180, 40));
-    for (const auto& button : {left, right}) {
-        button->setTranslatesAutoresizingMaskIntoConstraints(false);
-        panel->addSubview(button);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(panel, {left, right});
     auto leftHeight = left->heightAnchor().constraintEqualToConstant(40);
     auto rightHeight = right->heightAnchor().constraintEqualToConstant(40);
     // Just below required, so a host may pin the right button elsewhere once the left one is hidden.

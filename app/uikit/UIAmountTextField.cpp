@@ -88,9 +88,8 @@ std::shared_ptr<UIAmountTextField> UIAmountTextField::embedIn(const std::shared_
     auto field = std::dynamic_pointer_cast<UIAmountTextField>(AppUtils::loadViewFromNib("UIAmountTextField"));
     if (!field) return nullptr;
     if (container) {
-        field->setTranslatesAutoresizingMaskIntoConstraints(false);
         field->setFrame(container->bounds());
-        container->addSubview(field);
+        UIViewTallyvane::addSubviewsForAutoLayout(container, {field});
         NSLayoutConstraint::activateConstraints({
             field->topAnchor().constraintEqualToAnchor(container->topAnchor()),
             field->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()),

@@ -103,8 +103,13 @@ std::shared_ptr<NSLayoutConstraint> UIViewTallyvane::getConstraintWithIdentifier
 
 void UIViewTallyvane::addSubviewsForAutoLayout(const std::shared_ptr<UIView>& superview,
                                                const std::vector<std::shared_ptr<UIView>>& views) {
+    addSubviewsForAutoLayout(*superview, views);
+}
+
+void UIViewTallyvane::addSubviewsForAutoLayout(UIView& superview,
+                                               const std::vector<std::shared_ptr<UIView>>& views) {
     for (const auto& view : views) {
         view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        superview->addSubview(view);
+        superview.addSubview(view);
     }
 }

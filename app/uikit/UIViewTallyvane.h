@@ -37,4 +37,7 @@ public:
     // autoresizing mask makes none), as a nib's views are.
     static void addSubviewsForAutoLayout(const std::shared_ptr<UIView>& superview,
                                          const std::vector<std::shared_ptr<UIView>>& views);
+    // The same for a view adding its own subviews, its constructor included.
+    static void addSubviewsForAutoLayout(UIView& superview,
+                                         const std::vector<std::shared_ptr<UIView>>& views);
 };

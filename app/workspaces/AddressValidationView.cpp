@@ -7,6 +7,7 @@
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
@@ -187,8 +188,7 @@ void AddressValidationView::setUpLayout() {
     auto stack = std::make_shared<UIStackView>(CGRect());
     stack->setAxis(UILayoutConstraintAxis::Vertical);
     stack->setDistribution(UIStackViewDistribution::Fill);
-    stack->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(stack);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {stack});
     stackView_ = stack;
     auto spacer = [](double height) {
         auto view = std::make_shared<UIView>(CGRect(0, 0, 0, height));

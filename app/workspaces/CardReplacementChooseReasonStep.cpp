@@ -6,6 +6,7 @@
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UILabelTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "app/workspaces/CardReplacementChooseReasonStepDelegate.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -89,8 +90,7 @@ void CardReplacementChooseReasonStep::reasonSelected(long index) {
 }
 
 void CardReplacementChooseReasonStep::setUpLayout() {
-    stepMessageLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(stepMessageLabel_);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {stepMessageLabel_});
     auto stack =
         addVerticalStack({makeSpacer(17), reasonPicker_, std::make_shared<UIView>(CGRect()), submitButton()},
                          std::make_shared<UIStackView>(CGRect()));

@@ -3,6 +3,7 @@
 #include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UILabelTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "app/workspaces/AddressItem.h"
 #include "app/workspaces/AddressValidationView.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -63,8 +64,7 @@ void CardReplacementConfirmAddressStep::setUpLayout() {
     auto button = submitButton();
     buttonContainer->addSubview(button);
     for (const auto& view : std::vector<std::shared_ptr<UIView>>{stepMessageLabel_, instructionsLabel_}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
+        UIViewTallyvane::addSubviewsForAutoLayout(*this, {view});
     }
     auto stack = addVerticalStack(
         {makeSpacer(19), addressValidationView_, std::make_shared<UIView>(CGRect()), buttonContainer},

@@ -7,6 +7,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UILabelTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -84,8 +85,7 @@ void CardReplacementConfirmationStep::setUpLayout() {
     auto field = validateCodeControllerFloating_->textInput();
     for (const auto& view :
          std::vector<std::shared_ptr<UIView>>{stepMessageLabel_, validateCodeLabel_, field}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
+        UIViewTallyvane::addSubviewsForAutoLayout(*this, {view});
         NSLayoutConstraint::activateConstraints({
             view->leadingAnchor().constraintEqualToAnchor(leadingAnchor()),
             view->trailingAnchor().constraintEqualToAnchor(trailingAnchor()),

@@ -108,8 +108,7 @@ UINib::Objects CardViewCell::buildNib(const std::shared_ptr<NSObject>&) {
              adminIssuedView, walletView, detailsView, buttonContainer}) {
         blocks->addArrangedSubview(view);
     }
-    blocks->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(blocks);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {blocks});
     NSLayoutConstraint::activateConstraints({
         blocks->topAnchor().constraintEqualToAnchor(card->topAnchor(), kInset),
         blocks->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kInset),

@@ -34,8 +34,7 @@ UINib::Objects PolicyPlanViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     card->setBackgroundColor(UIColor::clearColor());
     auto outline = std::make_shared<UIShadowView>(CGRect(0, kOutlineTopMargin, 370, kOutlineHeight));
     outline->setBackgroundColor(UIColor::whiteColor());
-    outline->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(outline);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {outline});
 
     auto icon = std::make_shared<UIImageView>(CGRect(kSide, kSide, kIconSide, kIconSide));
     auto name = std::make_shared<UILabel>(CGRect(kSide, 80, 200, 22));

@@ -52,8 +52,7 @@ UINib::Objects InvitePageViewController::buildNib(const std::shared_ptr<NSObject
     auto share = std::make_shared<TallyvaneSubmitButton>(CGRect(kPadding, 162, inner, kButtonHeight));
     share->setTitle("Share invite link", UIControlStateNormal);
     UIViewTallyvane::addSubviewsForAutoLayout(card, {header, subheader, link, share});
-    card->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(card);
+    UIViewTallyvane::addSubviewsForAutoLayout(root, {card});
     NSLayoutConstraint::activateConstraints({
         card->topAnchor().constraintEqualToAnchor(root->safeAreaLayoutGuide()->topAnchor(), kMargin),
         card->leadingAnchor().constraintEqualToAnchor(root->leadingAnchor(), kMargin),

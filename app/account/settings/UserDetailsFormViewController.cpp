@@ -13,6 +13,7 @@
 #include "app/uikit/AvatarCropViewControllerFactory.h"
 #include "app/uikit/ListBaseViewCell.h"
 #include "app/uikit/ListPagesStyler.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/cropscreen/ImageCropViewController.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSBundle.h"
@@ -120,8 +121,7 @@ void UserDetailsFormViewController::setUpTableView() {
     tableView_->setRowHeight(UITableViewAutomaticDimension);
     ListPagesStyler::styleTableView(tableView_);
     auto root = view();
-    tableView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->addSubview(tableView_);
+    UIViewTallyvane::addSubviewsForAutoLayout(root, {tableView_});
     NSLayoutConstraint::activateConstraints({
         tableView_->topAnchor().constraintEqualToAnchor(root->topAnchor()),
         tableView_->bottomAnchor().constraintEqualToAnchor(root->bottomAnchor()),

@@ -1,5 +1,6 @@
 #include "app/account/signin/AuthenticationFormNibLayout.h"
 
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIView.h"
@@ -12,8 +13,7 @@ AuthenticationFormNibLayout::AuthenticationFormNibLayout()
     : root_(std::make_shared<UIView>(CGRect(0, 0, 375, 320))) {}
 
 void AuthenticationFormNibLayout::addRow(const std::shared_ptr<UIView>& view, double spacing, double height) {
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root_->addSubview(view);
+    UIViewTallyvane::addSubviewsForAutoLayout(root_, {view});
     NSLayoutAnchor above = last_ ? last_->bottomAnchor() : root_->topAnchor();
     NSLayoutConstraint::activateConstraints({
         view->leadingAnchor().constraintEqualToAnchor(root_->leadingAnchor(), kSideInset),

@@ -83,8 +83,7 @@ void fadeBackArrow(const std::shared_ptr<UIView>& arrow, bool visible) {
 }
 
 std::shared_ptr<UIView> constrained(std::shared_ptr<UIView> view, const std::shared_ptr<UIView>& parent) {
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    parent->addSubview(view);
+    UIViewTallyvane::addSubviewsForAutoLayout(parent, {view});
     return view;
 }
 }  // namespace
@@ -502,8 +501,7 @@ void AuthenticationViewController::addToFormContainer(
     // Pinned rather than given the container's frame: a form sent before the page's first
     // layout (from the scripts' onCreate) would otherwise keep the container's unlaid-out size.
     auto view = holder->view();
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    formContainerView()->addSubview(view);
+    UIViewTallyvane::addSubviewsForAutoLayout(formContainerView(), {view});
     UIViewAutoLayout::pinEdgesToSuperviewEdges(view);
     unplacedNibObjects_.erase(holder.get());
 }

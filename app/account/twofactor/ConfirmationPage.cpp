@@ -5,6 +5,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UILabelTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIImage.h"
@@ -41,12 +42,7 @@ void ConfirmationPage::build(const Value& model) {
     text->setFont(UIFontTallyvane::appFontRegularOfSize(15));
 
     std::shared_ptr<UIView> button = submitButton();
-    for (const std::shared_ptr<UIView>& view :
-         {std::shared_ptr<UIView>(image), std::shared_ptr<UIView>(title), std::shared_ptr<UIView>(text),
-          button}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {image, title, text, button});
     NSLayoutConstraint::activateConstraints({
         image->widthAnchor().constraintLessThanOrEqualToConstant(140),
         image->heightAnchor().constraintEqualToAnchorMultiplier(image->widthAnchor(), 1),

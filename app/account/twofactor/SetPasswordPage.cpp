@@ -6,6 +6,7 @@
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/UIFontTallyvane.h"
 #include "app/uikit/UILabelTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/floatingplaceholdertextfield/FloatingPlaceholderTextField.h"
 #include "platform/components/floatingplaceholdertextfield/UnderlineInputController.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -88,8 +89,7 @@ void SetPasswordPage::styleFields() {
 
 void SetPasswordPage::layOut(const std::shared_ptr<UIView>& intro, const std::shared_ptr<UIView>& message) {
     auto container = std::make_shared<UIView>();
-    container->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(container);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {container});
     auto password = passwordControllerFloating_->textInput();
     auto confirm = confirmPasswordControllerFloating_->textInput();
     std::shared_ptr<UIView> button = submitButton();
@@ -102,8 +102,7 @@ void SetPasswordPage::layOut(const std::shared_ptr<UIView>& intro, const std::sh
     // In this order: the repeated field stays the container's last text field.
     for (const std::shared_ptr<UIView>& view :
          {intro, message, std::shared_ptr<UIView>(password), std::shared_ptr<UIView>(confirm), button}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        container->addSubview(view);
+        UIViewTallyvane::addSubviewsForAutoLayout(container, {view});
         constraints.push_back(view->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()));
         constraints.push_back(view->trailingAnchor().constraintEqualToAnchor(container->trailingAnchor()));
     }

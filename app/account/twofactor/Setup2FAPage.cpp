@@ -106,13 +106,11 @@ void Setup2FAPage::layOut(const std::shared_ptr<UIView>& instruction,
     std::shared_ptr<UIView> button = submitButton();
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints;
     for (const auto& view : {instruction, prompt, code, button}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
+        UIViewTallyvane::addSubviewsForAutoLayout(*this, {view});
         constraints.push_back(view->leadingAnchor().constraintEqualToAnchor(leadingAnchor()));
         constraints.push_back(view->trailingAnchor().constraintEqualToAnchor(trailingAnchor()));
     }
-    secretBox->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(secretBox);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {secretBox});
     constraints.insert(constraints.end(),
                        {
                            secretBox->centerXAnchor().constraintEqualToAnchor(centerXAnchor()),

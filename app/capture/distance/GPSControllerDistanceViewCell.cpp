@@ -3,6 +3,7 @@
 #include "app/expense/ExpensePagesStyler.h"
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -16,10 +17,7 @@ UINib::Objects GPSControllerDistanceViewCell::buildNib(const std::shared_ptr<NSO
     auto value = std::make_shared<UILabel>(CGRect(15, 25, 240, 50));
     auto unit = std::make_shared<UILabel>(CGRect(263, 52, 100, 20));
     value->setTextAlignment(NSTextAlignment::Right);
-    for (const auto& label : {value, unit}) {
-        label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(label);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {value, unit});
     NSLayoutConstraint::activateConstraints({
         value->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), 15),
         value->centerYAnchor().constraintEqualToAnchor(card->centerYAnchor()),

@@ -52,8 +52,7 @@ UINib::Objects GPSControllerFooterViewCell::buildNib(const std::shared_ptr<NSObj
         std::make_shared<XibView>(CGRect(0, kHeightWithActionButton - kChoiceHeight, width, kChoiceHeight));
     choices->setNibName(std::string(kChoicePanelNib));
     UIViewTallyvane::addSubviewsForAutoLayout(card, {actionPanel, line, choices});
-    button->setTranslatesAutoresizingMaskIntoConstraints(false);
-    actionPanel->addSubview(button);
+    UIViewTallyvane::addSubviewsForAutoLayout(actionPanel, {button});
     auto height = card->heightAnchor().constraintEqualToConstant(kHeightWithActionButton);
     auto lineHeight = line->heightAnchor().constraintEqualToConstant(1);
     NSLayoutConstraint::activateConstraints({
@@ -90,10 +89,7 @@ UINib::Objects GPSControllerFooterViewCell::buildChoicePanelNib(const std::share
     auto use = std::make_shared<UIButton>(CGRect(185, 0, 185, kChoiceHeight));
     discard->setTag(kDiscardTag);
     use->setTag(kUseTag);
-    for (const auto& button : {discard, use}) {
-        button->setTranslatesAutoresizingMaskIntoConstraints(false);
-        content->addSubview(button);
-    }
+    UIViewTallyvane::addSubviewsForAutoLayout(content, {discard, use});
     NSLayoutConstraint::activateConstraints({
         discard->leadingAnchor().constraintEqualToAnchor(content->leadingAnchor()),
         discard->topAnchor().constraintEqualToAnchor(content->topAnchor()),

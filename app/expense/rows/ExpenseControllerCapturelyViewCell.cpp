@@ -26,12 +26,10 @@ UINib::Objects ExpenseControllerCapturelyViewCell::buildNib(const std::shared_pt
     auto [cell, card] = makeCardCell<ExpenseControllerCapturelyViewCell>(kCardHeight);
     double width = card->bounds().size.width - 2 * kInset;
     auto label = CapturelyningAnimatedLabel::make(CGRect(kInset, kInset, width, kLabelHeight));
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(label);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {label});
     auto button =
         std::make_shared<UIButton>(CGRect(kInset, kInset + kLabelHeight + 10, width, kButtonHeight));
-    button->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(button);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {button});
     NSLayoutConstraint::activateConstraints({
         label->topAnchor().constraintEqualToAnchor(card->topAnchor(), kInset),
         label->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kInset),

@@ -36,8 +36,7 @@ UINib::Objects ExpenseControllerHeaderViewCell::buildNib(const std::shared_ptr<N
     auto status = std::make_shared<UILabelPadding>(CGRect(300, 21, 55, kPillHeight));
     status->setTextAlignment(NSTextAlignment::Center);
     UIViewTallyvane::addSubviewsForAutoLayout(card, {avatar, title, icon, details, pendingContainer, status});
-    pending->setTranslatesAutoresizingMaskIntoConstraints(false);
-    pendingContainer->addSubview(pending);
+    UIViewTallyvane::addSubviewsForAutoLayout(pendingContainer, {pending});
     NSLayoutConstraint::activateConstraints({
         avatar->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
         avatar->topAnchor().constraintEqualToAnchor(card->topAnchor(), 15),

@@ -56,8 +56,7 @@ Column buildColumn(const std::shared_ptr<UIView>& card, const std::shared_ptr<UI
                   std::make_shared<UILabel>(CGRect(0, 61, frame.width(), 0)),
                   nullptr,
                   nullptr};
-    column.container->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(column.container);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {column.container});
     value->setFrame(CGRect(0, 28, frame.width(), 24));
     UIViewTallyvane::addSubviewsForAutoLayout(column.container,
                                               {column.title, column.value, column.highlight, column.message});
@@ -109,9 +108,8 @@ UINib::Objects ExpenseControllerMainDetailsViewCell::buildNib(const std::shared_
         CGRect(kSide + kCurrencyWidth + kAmountPadding, kColumnHeight, amountWidth, kColumnHeight));
     auto icon = std::make_shared<UIImageView>(CGRect(amountWidth - kIconSide, 32, kIconSide, kIconSide));
     icon->setImage(UIImage::imageNamed("duplicate-expense"));
-    icon->setTranslatesAutoresizingMaskIntoConstraints(false);
     icon->setHidden(true);
-    amount.container->addSubview(icon);
+    UIViewTallyvane::addSubviewsForAutoLayout(amount.container, {icon});
 
     // Below required: until the table gives the row its new height, the row's frame wins.
     auto cardHeight = card->heightAnchor().constraintEqualToConstant(kCardHeight);

@@ -23,8 +23,7 @@ constexpr const char* kMissingReceipt = "thumbnail-missing-receipt";
 UINib::Objects ExpenseControllerReceiptViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto [cell, card] = makeCardCell<ExpenseControllerReceiptViewCell>(kBigHeight);
     auto image = std::make_shared<AlignedImageView>(CGRect(0, 0, card->bounds().size.width, kBigHeight));
-    image->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(image);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {image});
     auto height = image->heightAnchor().constraintEqualToConstant(kBigHeight);
     NSLayoutConstraint::activateConstraints({
         image->topAnchor().constraintEqualToAnchor(card->topAnchor()),

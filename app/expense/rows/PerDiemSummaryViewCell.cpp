@@ -6,6 +6,7 @@
 #include "app/uikit/ListPagesStyler.h"
 #include "app/uikit/UILabelPadding.h"
 #include "app/uikit/UIShadowView.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -24,8 +25,7 @@ UINib::Objects PerDiemSummaryViewCell::buildNib(const std::shared_ptr<NSObject>&
     auto [cell, card] = makeCardCell<PerDiemSummaryViewCell>(kCardHeight);
     auto title = std::make_shared<UILabel>(CGRect(kSide, 10, 340, 15));
     title->setText("Summary");
-    title->setTranslatesAutoresizingMaskIntoConstraints(false);
-    card->addSubview(title);
+    UIViewTallyvane::addSubviewsForAutoLayout(card, {title});
     std::vector<std::shared_ptr<NSLayoutConstraint>> constraints = {
         title->topAnchor().constraintEqualToAnchor(card->topAnchor(), 10),
         title->leadingAnchor().constraintEqualToAnchor(card->leadingAnchor(), kSide),
@@ -35,8 +35,7 @@ UINib::Objects PerDiemSummaryViewCell::buildNib(const std::shared_ptr<NSObject>&
     std::shared_ptr<UILabelPadding> pills[3];
     for (int i = 0; i < 3; ++i) {
         pills[i] = std::make_shared<UILabelPadding>(CGRect(kSide + i * 110, 33, 100, kPillHeight));
-        pills[i]->setTranslatesAutoresizingMaskIntoConstraints(false);
-        card->addSubview(pills[i]);
+        UIViewTallyvane::addSubviewsForAutoLayout(card, {pills[i]});
         constraints.push_back(pills[i]->topAnchor().constraintEqualToAnchor(title->bottomAnchor(), 8));
         constraints.push_back(pills[i]->heightAnchor().constraintEqualToConstant(kPillHeight));
         constraints.push_back(

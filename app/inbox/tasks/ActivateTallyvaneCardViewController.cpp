@@ -3,6 +3,7 @@
 #include "app/inbox/TextFieldBottomView.h"
 #include "app/inbox/tasks/TaskWithTallyvaneCard.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -18,8 +19,7 @@ void ActivateTallyvaneCardViewController::configureBottomView(
     const std::shared_ptr<TextFieldBottomView>& bottomView) {
     bottomView->buttonBottomConstraint()->setActive(false);
     auto label = TaskWithTallyvaneCard::makeCardDisclosureLabel();
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    bottomView->addSubview(label);
+    UIViewTallyvane::addSubviewsForAutoLayout(bottomView, {label});
     NSLayoutConstraint::activateConstraints({
         label->leadingAnchor().constraintEqualToAnchor(bottomView->leadingAnchor()),
         label->trailingAnchor().constraintEqualToAnchor(bottomView->trailingAnchor()),

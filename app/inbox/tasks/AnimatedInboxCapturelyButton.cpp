@@ -1,6 +1,7 @@
 #include "app/inbox/tasks/AnimatedInboxCapturelyButton.h"
 
 #include "app/uikit/TallyvaneSubmitButton.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIColor.h"
@@ -37,8 +38,7 @@ void AnimatedInboxCapturelyButton::setUpContainer() {
 
 void AnimatedInboxCapturelyButton::setUpButton() {
     button_ = std::make_shared<TallyvaneSubmitButton>();
-    button_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(button_);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {button_});
     NSLayoutConstraint::activateConstraints({
         button_->topAnchor().constraintEqualToAnchor(topAnchor()),
         button_->bottomAnchor().constraintEqualToAnchor(bottomAnchor()),
@@ -52,8 +52,7 @@ void AnimatedInboxCapturelyButton::setUpIconImageView() {
     iconImageView_->setImage(UIImage::imageNamed("capturely"));
     // Taps pass through the icon and the label to the button beneath.
     iconImageView_->setUserInteractionEnabled(false);
-    iconImageView_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(iconImageView_);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {iconImageView_});
     iconImageViewLeftMarginToSuperviewConstraint_ = iconImageView_->leftAnchor().constraintEqualToAnchor(
         leftAnchor(), iconImageViewBeginningStateLeftMarginToSuperview_);
     NSLayoutConstraint::activateConstraints({
@@ -70,8 +69,7 @@ void AnimatedInboxCapturelyButton::setUpTitleLabel() {
     titleLabel_->setTextColor(UIColor::whiteColor());
     titleLabel_->setHidden(true);
     titleLabel_->setUserInteractionEnabled(false);
-    titleLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
-    addSubview(titleLabel_);
+    UIViewTallyvane::addSubviewsForAutoLayout(*this, {titleLabel_});
     titleLabelLeftMarginToIconConstraint_ = titleLabel_->leadingAnchor().constraintEqualToAnchor(
         iconImageView_->trailingAnchor(), titleLabelBeginningStateLeftMargin_);
     NSLayoutConstraint::activateConstraints({

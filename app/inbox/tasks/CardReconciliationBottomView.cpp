@@ -9,6 +9,7 @@
 #include "app/uikit/InboxOptionPickerButton.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutConstraint.h"
@@ -57,8 +58,7 @@ std::shared_ptr<UIView> pickerContainer(const std::shared_ptr<InboxOptionPickerB
     auto container = std::make_shared<UIView>();
     double top = 0;
     if (label) {
-        label->setTranslatesAutoresizingMaskIntoConstraints(false);
-        container->addSubview(label);
+        UIViewTallyvane::addSubviewsForAutoLayout(container, {label});
         NSLayoutConstraint::activateConstraints({
             label->topAnchor().constraintEqualToAnchor(container->topAnchor()),
             label->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()),
@@ -67,8 +67,7 @@ std::shared_ptr<UIView> pickerContainer(const std::shared_ptr<InboxOptionPickerB
         });
         top = kLabelHeight;
     }
-    picker->setTranslatesAutoresizingMaskIntoConstraints(false);
-    container->addSubview(picker);
+    UIViewTallyvane::addSubviewsForAutoLayout(container, {picker});
     NSLayoutConstraint::activateConstraints({
         picker->topAnchor().constraintEqualToAnchor(container->topAnchor(), top),
         picker->leadingAnchor().constraintEqualToAnchor(container->leadingAnchor()),

@@ -36,8 +36,7 @@ UINib::Objects CopySubmitPolicySettingsTableViewCell::buildNib(const std::shared
     const double containerWidth = kWidth - 2 * nibContainerMargin;
     auto container = std::make_shared<UIView>(
         CGRect(nibContainerMargin, kVerticalMargin, containerWidth, kContainerHeight));
-    container->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(container);
+    UIViewTallyvane::addSubviewsForAutoLayout(content, {container});
     auto approverAvatar =
         std::make_shared<AvatarBubblesView>(CGRect(kPadding, kPadding, kAvatarRow, kAvatarRow));
     const double textLeft = kPadding + kAvatarRow + kAvatarToText;

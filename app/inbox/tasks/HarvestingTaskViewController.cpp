@@ -15,6 +15,7 @@
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/uikit/NSLayoutAnchor.h"
@@ -168,8 +169,7 @@ void HarvestingTaskViewController::setUpSliderSection() {
 
 void HarvestingTaskViewController::setUpOffsetSection() {
     const auto& container = offsetContainerStackView();
-    bottomView()->addSubview(container);
-    container->setTranslatesAutoresizingMaskIntoConstraints(false);
+    UIViewTallyvane::addSubviewsForAutoLayout(bottomView(), {container});
     NSLayoutConstraint::activateConstraints({
         container->topAnchor().constraintEqualToAnchor(sliderContainer()->bottomAnchor(), kSectionSpacing),
     });

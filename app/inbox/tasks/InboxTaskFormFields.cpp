@@ -7,6 +7,7 @@
 #include "app/inbox/InboxTaskViewController.h"
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
 #include "app/uikit/TextFieldWithTitle.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -66,8 +67,7 @@ void InboxTaskFormFields::layOutColumn(const std::shared_ptr<UIView>& form, cons
     std::shared_ptr<UIView> above;
     for (const Row& row : rows) {
         auto& view = row.view;
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        form->addSubview(view);
+        UIViewTallyvane::addSubviewsForAutoLayout(form, {view});
         double width = row.width > 0 ? row.width : formWidth - 2 * margin;
         view->setFrame(CGRect((formWidth - width) / 2, top, width, row.height));
         constraints.push_back(view->heightAnchor().constraintEqualToConstant(row.height));

@@ -5,6 +5,7 @@
 #include "app/uikit/TallyvaneSubmitButtonConstants.h"
 #include "app/uikit/UIColorTallyvane.h"
 #include "app/uikit/UIFontTallyvane.h"
+#include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSLayoutAnchor.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -42,8 +43,7 @@ void TaskWithTallyvaneCard::addCardDisclosureLabel() {
     auto area = bottomView();
     auto cardButton = button();
     auto label = makeCardDisclosureLabel();
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    area->addSubview(label);
+    UIViewTallyvane::addSubviewsForAutoLayout(area, {label});
     NSLayoutConstraint::activateConstraints({
         label->leadingAnchor().constraintEqualToAnchor(area->leadingAnchor()),
         label->trailingAnchor().constraintEqualToAnchor(area->trailingAnchor()),

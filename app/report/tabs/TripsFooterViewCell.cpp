@@ -32,8 +32,7 @@ UINib::Objects TripsFooterViewCell::buildNib(const std::shared_ptr<NSObject>&) {
     auto subtitle = std::make_shared<UILabel>(CGRect(kSideSpace, kTopSpace + kIconSide + 44, 350, 40));
     subtitle->setTextAlignment(NSTextAlignment::Center);
     subtitle->setNumberOfLines(0);
-    band->setTranslatesAutoresizingMaskIntoConstraints(false);
-    content->addSubview(band);
+    UIViewTallyvane::addSubviewsForAutoLayout(content, {band});
     UIViewTallyvane::addSubviewsForAutoLayout(band, {icon, title, subtitle});
     auto height = band->heightAnchor().constraintEqualToConstant(kBandHeight);
     NSLayoutConstraint::activateConstraints({
