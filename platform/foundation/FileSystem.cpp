@@ -8,19 +8,16 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <sstream>
-#include <string_view>
 
-#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/BackgroundSyncQueue.h"
 #include "platform/foundation/FileSystemSeam.h"
+#include "platform/foundation/PathResolver.h"
 
 namespace fs = std::filesystem;
 
@@ -51,175 +48,6 @@ std::atomic<std::uint64_t> changes{0};
 
 std::string folderNotSynced(const std::string& folder, int reason) {
     return "The folder " + folder + " couldn't be synced: " + std::strerror(reason);
-}
-
-// Runs a sync on a background queue, once for every request under the same key made before it
-// starts, and once more when any is made while it runs: one sync at a time covers everything
-// written before it began. `makeSync` is asked for the sync only by the request that queues
-// it, and may answer none. Never destroyed, as a sync may still run while the process exits.
-void syncOnceInBackground(const std::string& key, const std::function<std::function<void()>()>& makeSync) {
-    struct Queued {
-        bool running = false;
-        bool again = false;
-    };
-    static auto* mutex = new std::mutex;
-    static auto* queued = new std::map<std::string, Queued>;
-    {
-        std::lock_guard lock(*mutex);
-        auto [entry, isNew] = queued->try_emplace(key);
-        if (!isNew) {
-            if (entry->second.running) entry->second.again = true;
-            return;
-        }
-    }
-    std::function<void()> sync = makeSync();
-    if (!sync) {
-        std::lock_guard lock(*mutex);
-        queued->erase(key);
-        return;
-    }
-    DispatchQueue::global(DispatchQueue::Priority::Background).async([key, sync = std::move(sync)]() mutable {
-        for (bool again = true; again;) {
-            {
-                std::lock_guard lock(*mutex);
-                auto& entry = (*queued)[key];
-                entry.running = true;
-                entry.again = false;
-            }
-            sync();
-            std::lock_guard lock(*mutex);
-            auto entry = queued->find(key);
-            again = entry->second.again;
-            if (!again) queued->erase(entry);
-        }
-        sync = nullptr;  // what it holds goes before the work is counted as done
-    });
-}
-
-// The folders that hold a folder made in them and have not been synced since, by device and
-// inode, each with a descriptor of its own and its path for messages. Never destroyed, as a sync
-// may still run while the process exits.
-struct FoldersWithNewEntries {
-    std::mutex mutex;
-    // Held through a whole round of syncs, so that one round waits for another under way: a
-    // folder the other took is on the disk, or waiting again, once it is over.
-    std::mutex round;
-    std::map<std::pair<dev_t, ino_t>, std::pair<int, std::string>> waiting;
-    bool queued = false;
-};
-
-FoldersWithNewEntries& foldersWithNewEntries() {
-    static auto* folders = new FoldersWithNewEntries;
-    return *folders;
-}
-
-// Syncs every folder waiting; false, with the reason, when one could not be, which waits on.
-bool syncFoldersWithNewEntries(std::string* reason) {
-    auto& folders = foldersWithNewEntries();
-    std::lock_guard round(folders.round);
-    std::map<std::pair<dev_t, ino_t>, std::pair<int, std::string>> taken;
-    {
-        std::lock_guard lock(folders.mutex);
-        taken.swap(folders.waiting);
-    }
-    bool synced = true;
-    for (auto& [id, folder] : taken) {
-        struct stat info {};
-        // A folder removed since holds nothing that could last.
-        bool gone = ::fstat(folder.first, &info) == 0 && info.st_nlink == 0;
-        if (gone || FileSystemSeam::sync(folder.first) == 0) {
-            ::close(folder.first);
-            continue;
-        }
-        if (synced && reason) *reason = folderNotSynced(folder.second, errno);
-        synced = false;
-        std::lock_guard lock(folders.mutex);
-        if (!folders.waiting.try_emplace(id, folder).second) ::close(folder.first);
-    }
-    return synced;
-}
-
-bool anyFolderWithNewEntries() {
-    auto& folders = foldersWithNewEntries();
-    std::lock_guard lock(folders.mutex);
-    return !folders.waiting.empty();
-}
-
-// A folder by its path, once for the entries renamed into it meanwhile, after the folders that
-// hold new folders (the save's may be one of them).
-void syncFolderInBackground(const std::string& folder) {
-    syncOnceInBackground("path " + folder, [folder] {
-        return [folder] {
-            if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
-            FileSystem::syncFolder(folder);
-        };
-    });
-}
-
-// A descriptor of a folder's own, closed once the last sync through it is done.
-std::shared_ptr<int> keepDescriptor(int fd) {
-    int kept = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (kept < 0) return nullptr;
-    return std::shared_ptr<int>(new int(kept), [](int* held) {
-        ::close(*held);
-        delete held;
-    });
-}
-
-std::string keyOf(int folder) {
-    struct stat info {};
-    if (::fstat(folder, &info) != 0) return {};
-    return "folder " + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
-}
-
-// The same for a folder open as `folder`, whatever its path names by the time the sync runs, by
-// the folder itself (device and inode): a descriptor of its own is taken only by the save that
-// queues the sync.
-void syncFolderInBackground(int folder) {
-    std::string key = keyOf(folder);
-    if (key.empty()) return;
-    syncOnceInBackground(key, [folder]() -> std::function<void()> {
-        auto kept = keepDescriptor(folder);
-        if (!kept) return {};
-        return [kept] {
-            if (anyFolderWithNewEntries()) syncFoldersWithNewEntries(nullptr);
-            FileSystemSeam::sync(*kept);
-        };
-    });
-}
-
-// The data of the file under `name` in `folder` (a descriptor, or AT_FDCWD for a path), following
-// no link.
-void syncFileAt(int folder, const std::string& name) {
-    int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return;
-    FileSystemSeam::sync(fd);
-    ::close(fd);
-}
-
-// The data of a file just renamed into `folder`, then the folder, by the name it was written
-// under: a later write to the same name is what gets synced, which is what should last.
-void syncWrittenFileInBackground(const std::string& file, const std::string& folder) {
-    syncOnceInBackground("path " + file, [file, folder] {
-        return [file, folder] {
-            syncFileAt(AT_FDCWD, file);
-            syncFolderInBackground(folder);
-        };
-    });
-}
-
-// The same in a folder open as `folder`.
-void syncWrittenFileInBackground(int folder, const std::string& name) {
-    std::string key = keyOf(folder);
-    if (key.empty()) return;
-    syncOnceInBackground(key + " " + name, [folder, name]() -> std::function<void()> {
-        auto kept = keepDescriptor(folder);
-        if (!kept) return {};
-        return [kept, name] {
-            syncFileAt(*kept, name);
-            syncFolderInBackground(*kept);
-        };
-    });
 }
 
 // The bytes into the temporary file of an atomic write, and, unless they can be made again, onto
@@ -270,8 +98,8 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
         return fail(error, "The folder " + folder.string() + " doesn't exist.");
     }
     std::string reason;
-    if (durability == Durability::BeforeReturning && !syncFoldersWithNewEntries(&reason))
-        return fail(error, reason);
+    if (durability == Durability::BeforeReturning && !BackgroundSyncQueue::syncFoldersWithNewEntries(&reason))
+        return fail(error, folderNotSynced(reason, errno));
     fs::path temp = temporaryPathForAtomicWrite(path);
     int fd = FileSystemSeam::openAt(AT_FDCWD, temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
@@ -286,10 +114,10 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
     }
     switch (durability) {
         case Durability::SyncedSoon:
-            syncWrittenFileInBackground(target.string(), folder.string());
+            BackgroundSyncQueue::syncWrittenFile(target.string(), folder.string());
             break;
         case Durability::DataBeforeRename:
-            syncFolderInBackground(folder.string());
+            BackgroundSyncQueue::syncFolder(folder.string());
             break;
         case Durability::BeforeReturning:
             if (!syncFolder(folder.string())) return fail(error, folderNotSynced(folder.string(), errno));
@@ -308,8 +136,8 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
                                                      : "The file " + name + " is not a file.");
     }
     std::string reason;
-    if (durability == Durability::BeforeReturning && !syncFoldersWithNewEntries(&reason))
-        return fail(error, reason);
+    if (durability == Durability::BeforeReturning && !BackgroundSyncQueue::syncFoldersWithNewEntries(&reason))
+        return fail(error, folderNotSynced(reason, errno));
     std::string temp = temporaryPathForAtomicWrite(name);
     int fd = FileSystemSeam::openAt(folder, temp.c_str(),
                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
@@ -330,9 +158,9 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
     }
     // The folder as opened, and first the file by its name in it when its data waited too.
     if (durability == Durability::SyncedSoon) {
-        syncWrittenFileInBackground(folder, name);
+        BackgroundSyncQueue::syncWrittenFile(folder, name);
     } else {
-        syncFolderInBackground(folder);
+        BackgroundSyncQueue::syncFolder(folder);
     }
     return true;
 }
@@ -586,38 +414,8 @@ bool FileSystem::isReadableFile(const std::string& path) {
     return fs::is_regular_file(path, ec) && ::access(path.c_str(), R_OK) == 0;
 }
 
-namespace {
-// What noteFolderMadeIn does, for a descriptor of the folder's own, which it keeps until the
-// folder is synced.
-void waitForSync(int kept, const std::string& path) {
-    struct stat info {};
-    if (::fstat(kept, &info) != 0) {
-        ::close(kept);
-        return;
-    }
-    auto& folders = foldersWithNewEntries();
-    bool queue = false;
-    {
-        std::lock_guard lock(folders.mutex);
-        if (!folders.waiting.try_emplace({info.st_dev, info.st_ino}, kept, path).second) ::close(kept);
-        queue = !folders.queued;
-        folders.queued = true;
-    }
-    if (!queue) return;
-    DispatchQueue::global(DispatchQueue::Priority::Background).async([] {
-        {
-            auto& folders = foldersWithNewEntries();
-            std::lock_guard lock(folders.mutex);
-            folders.queued = false;
-        }
-        syncFoldersWithNewEntries(nullptr);
-    });
-}
-}  // namespace
-
 void FileSystem::noteFolderMadeIn(int folder, const std::string& path) {
-    int kept = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
-    if (kept >= 0) waitForSync(kept, path);
+    BackgroundSyncQueue::noteFolderMadeIn(folder, path);
 }
 
 bool FileSystem::createDirectories(const std::string& path, std::string* error, unsigned int mode) {
@@ -640,7 +438,9 @@ bool FileSystem::createDirectories(const std::string& path, std::string* error, 
         }
         fs::path parent = folder->has_parent_path() ? folder->parent_path() : fs::path(".");
         int holder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (holder >= 0) waitForSync(holder, parent.string());
+        if (holder < 0) continue;
+        BackgroundSyncQueue::noteFolderMadeIn(holder, parent.string());
+        ::close(holder);
     }
     if (fs::is_directory(path, ec)) return true;
     return fail(error, reason ? std::strerror(reason) : "The folder " + path + " couldn't be created.");
@@ -731,92 +531,19 @@ std::size_t FileSystem::removeAbandonedTemporaryFiles(const std::string& folder)
     }
     return removed;
 }
-
 std::string FileSystem::resolvedPath(const std::string& path) {
-    std::error_code ec;
-    fs::path absolute = fs::absolute(path, ec);
-    // A path that exists is resolved by the system in one pass over its components, with the
-    // same result; the library's resolution asks for the status of every leading part first.
-    // The system reads a name up to its first NUL: such a path takes the library's way.
-    if (!ec && path.find('\0') == std::string::npos) {
-        int failure = 0;
-        auto real = [&failure](const fs::path& existing) -> std::optional<std::string> {
-            char* resolved = ::realpath(existing.c_str(), nullptr);
-            if (!resolved) {
-                failure = errno;
-                return std::nullopt;
-            }
-            std::string text(resolved);
-            std::free(resolved);
-            return text;
-        };
-        if (auto resolved = real(absolute)) return *resolved;
-        // A file yet to be made in a folder that exists: the folder resolved, then its name.
-        fs::path name = absolute.filename();
-        if (failure == ENOENT && !name.empty() && name != "." && name != "..") {
-            if (auto folder = real(absolute.parent_path())) return (fs::path(*folder) / name).string();
-        }
-    }
-    fs::path resolved = fs::weakly_canonical(absolute, ec);
-    if (ec) return fs::absolute(path).lexically_normal().string();
-    return resolved.string();
+    return PathResolver::resolvedPath(path);
 }
 
 bool FileSystem::isInside(const std::string& path, const std::string& folder) {
-    return isWithin(resolvedPath(path), resolvedPath(folder));
+    return PathResolver::isWithin(PathResolver::resolvedPath(path), PathResolver::resolvedPath(folder));
 }
 
-namespace {
-// The component of a path that starts at or after `at`, as a path's iterator gives them: first
-// the root "/" of an absolute path, then the names between slashes, where repeated slashes count
-// as one and a trailing one adds nothing; empty past the last. Moves `at` past it.
-std::string_view nextComponent(std::string_view text, std::size_t& at) {
-    if (at == 0 && text.starts_with('/')) {
-        at = std::min(text.find_first_not_of('/'), text.size());
-        return text.substr(0, 1);
-    }
-    at = std::min(text.find_first_not_of('/', at), text.size());
-    std::size_t end = std::min(text.find('/', at), text.size());
-    std::string_view name = text.substr(at, end - at);
-    at = end;
-    return name;
-}
-}  // namespace
-
-// Called for every file a script reads or writes: compared in place, without making the parts.
 bool FileSystem::isWithin(const std::string& resolvedPath, const std::string& resolvedFolder) {
-    std::size_t inPath = 0, inFolder = 0;
-    for (;;) {
-        std::string_view part = nextComponent(resolvedFolder, inFolder);
-        if (part.empty()) return true;
-        if (nextComponent(resolvedPath, inPath) != part) return false;
-    }
+    return PathResolver::isWithin(resolvedPath, resolvedFolder);
 }
 
 std::optional<std::string> FileSystem::resolvedPathBelow(const std::string& path, const std::string& folder,
                                                          const std::string& resolvedFolder) {
-    if (folder.empty() || resolvedFolder.empty() || path.ends_with('/') ||
-        path.find('\0') != std::string::npos)
-        return std::nullopt;
-    std::size_t inPath = 0, inFolder = 0;
-    for (std::string_view part; !(part = nextComponent(folder, inFolder)).empty();) {
-        if (nextComponent(path, inPath) != part) return std::nullopt;
-    }
-    std::string resolved = resolvedFolder;
-    // Below a name that is not there, nothing is: the rest is taken as it is written.
-    bool missing = false;
-    for (std::string_view name; !(name = nextComponent(path, inPath)).empty();) {
-        if (name == "." || name == "..") return std::nullopt;
-        if (!resolved.ends_with('/')) resolved += '/';
-        resolved += name;
-        if (missing) continue;
-        char target;
-        if (::readlink(resolved.c_str(), &target, 1) >= 0) return std::nullopt;
-        if (errno == ENOENT) {
-            missing = true;
-        } else if (errno != EINVAL) {
-            return std::nullopt;  // not a folder, or not readable: as the whole path resolves
-        }
-    }
-    return resolved;
+    return PathResolver::resolvedPathBelow(path, folder, resolvedFolder);
 }
