@@ -104,12 +104,12 @@ bool FileSystem::writeAtomically(const std::string& path, const std::string& byt
     int fd = FileSystemSeam::openAt(AT_FDCWD, temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return fail(error, std::strerror(errno));
     if (!writeTemporaryFile(fd, bytes, durability, &reason)) {
-        ::unlink(temp.c_str());
+        FileSystemSeam::unlinkAt(AT_FDCWD, temp.c_str());
         return fail(error, reason);
     }
     if (FileSystemSeam::renameAt(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str()) != 0) {
         reason = std::strerror(errno);
-        ::unlink(temp.c_str());
+        FileSystemSeam::unlinkAt(AT_FDCWD, temp.c_str());
         return fail(error, reason);
     }
     switch (durability) {
@@ -144,12 +144,12 @@ bool FileSystem::writeAtomically(int folder, const std::string& name, const std:
     if (fd < 0)
         return fail(error, errno == EEXIST ? "The file " + temp + " already exists." : std::strerror(errno));
     if (!writeTemporaryFile(fd, bytes, durability, &reason)) {
-        ::unlinkat(folder, temp.c_str(), 0);
+        FileSystemSeam::unlinkAt(folder, temp.c_str());
         return fail(error, reason);
     }
     if (FileSystemSeam::renameAt(folder, temp.c_str(), folder, name.c_str()) != 0) {
         reason = std::strerror(errno);
-        ::unlinkat(folder, temp.c_str(), 0);
+        FileSystemSeam::unlinkAt(folder, temp.c_str());
         return fail(error, reason);
     }
     if (durability == Durability::BeforeReturning) {
@@ -327,12 +327,12 @@ bool FileSystem::copyFile(const std::string& from, const std::string& to, unsign
     bool ok = copyContents(in, out, options, options & NSDataWritingAtomic);
     ::close(in);
     if (!closeWritten(out, ok, error)) {
-        if (target != to) ::unlink(target.c_str());
+        if (target != to) FileSystemSeam::unlinkAt(AT_FDCWD, target.c_str());
         return false;
     }
     if (target != to && FileSystemSeam::renameAt(AT_FDCWD, target.c_str(), AT_FDCWD, to.c_str()) != 0) {
         std::string reason = std::strerror(errno);
-        ::unlink(target.c_str());
+        FileSystemSeam::unlinkAt(AT_FDCWD, target.c_str());
         return fail(error, reason);
     }
     return true;
@@ -459,7 +459,7 @@ bool FileSystem::syncFolder(const std::string& path) {
 bool FileSystem::removeItem(const std::string& path, std::string* error) {
     CountedChange counted;
     std::error_code ec;
-    auto removed = fs::remove_all(path, ec);
+    auto removed = FileSystemSeam::removeAll(path, ec);
     if (ec) return fail(error, ec.message());
     if (removed == 0) return fail(error, "No such file or directory");
     return true;
@@ -526,8 +526,7 @@ std::size_t FileSystem::removeAbandonedTemporaryFiles(const std::string& folder)
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         auto owner = atomicWriteOwner(it->path().filename().string());
         if (!owner || !it->is_regular_file(ec) || it->is_symlink(ec) || ownerIsAlive(*owner)) continue;
-        std::error_code removeError;
-        if (fs::remove(it->path(), removeError)) ++removed;
+        if (FileSystemSeam::unlinkAt(AT_FDCWD, it->path().c_str()) == 0) ++removed;
     }
     return removed;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 
 namespace {
 std::atomic<FileSystemSeam::Interposer*> interposer{nullptr};
@@ -49,6 +50,16 @@ int FileSystemSeam::linkAt(int fromFolder, const char* from, int toFolder, const
 ssize_t FileSystemSeam::copyFileRange(int in, int out, std::size_t size) {
     if (auto* interposer = current()) return interposer->copyFileRange(in, out, size);
     return ::copy_file_range(in, nullptr, out, nullptr, size, 0);
+}
+
+int FileSystemSeam::unlinkAt(int folder, const char* name, int flags) {
+    if (auto* in = current()) return in->unlinkAt(folder, name, flags);
+    return ::unlinkat(folder, name, flags);
+}
+
+std::uintmax_t FileSystemSeam::removeAll(const std::string& path, std::error_code& error) {
+    if (auto* in = current()) return in->removeAll(path, error);
+    return std::filesystem::remove_all(path, error);
 }
 
 void FileSystemSeam::setInterposer(Interposer* replacement) {

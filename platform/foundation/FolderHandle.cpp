@@ -207,10 +207,11 @@ bool FolderHandle::removeEntry(const std::string& name, std::string* error) cons
     if (kindOf(name) == EntryKind::Folder) {
         auto folder = openFolder(name, error);
         if (!folder || !folder->removeEntries(error)) return false;
-        if (::unlinkat(fd_, name.c_str(), AT_REMOVEDIR) != 0) return fail(error, std::strerror(errno));
+        if (FileSystemSeam::unlinkAt(fd_, name.c_str(), AT_REMOVEDIR) != 0)
+            return fail(error, std::strerror(errno));
         return true;
     }
-    if (::unlinkat(fd_, name.c_str(), 0) != 0) return fail(error, std::strerror(errno));
+    if (FileSystemSeam::unlinkAt(fd_, name.c_str()) != 0) return fail(error, std::strerror(errno));
     return true;
 }
 

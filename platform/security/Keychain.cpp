@@ -95,7 +95,7 @@ std::optional<Key> createKey() {
     bool linked = written && FileSystemSeam::linkAt(AT_FDCWD, temp.c_str(), AT_FDCWD,
                                                     Keychain::keyFilePath().c_str()) == 0;
     int linkError = errno;
-    ::unlink(temp.c_str());
+    FileSystemSeam::unlinkAt(AT_FDCWD, temp.c_str());
     if (!linked) {
         ::explicit_bzero(key.data(), key.size());
         // Another writer got there first: use its key.

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/FolderHandle.h"
@@ -170,6 +171,51 @@ TEST(FileSystemPowerCutTest, ACutAfterTheRenameEmptiesOnlyASaveWhoseDataWaited) 
             RunLoop::main().runUntilIdle();
         }
         EXPECT_EQ(FileSystem::readFile(path), c.afterCut) << static_cast<int>(c.durability);
+    }
+}
+
+// Until its folder is synced, a disk may keep any of the names changed in it and lose the others,
+// a later rename kept and an earlier one lost: the double's cut keeps the subset it is given (by
+// the order the names were first changed in, a rename's two names as one), and brings back a
+// file whose removal it loses.
+TEST(FileSystemPowerCutTest, ACutKeepsTheSubsetOfTheFoldersChangedNamesItIsGiven) {
+    std::string root = TestTemporaryFolder::make("power-cut-subsets");
+    auto state = [&root] {
+        std::string text;
+        for (const char* name : {"earlier", "later", "removed", "moved", "arrived"})
+            text += std::string(name) + "=" + FileSystem::readFile(root + "/" + name).value_or("-") + " ";
+        return text;
+    };
+    struct Case {
+        std::vector<bool> kept;  // earlier, later, removed, the move
+        std::string afterCut;
+    };
+    const Case cases[] = {
+        {{true, true, true, true}, "earlier=new later=new removed=- moved=- arrived=here "},
+        {{false, true, false, true}, "earlier=old later=new removed=here moved=- arrived=here "},
+        {{true, false, true, false}, "earlier=new later=old removed=- moved=here arrived=- "},
+        {{false, false, false, false}, "earlier=old later=old removed=here moved=here arrived=- "},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(root + "/arrived");
+        for (const char* name : {"earlier", "later"})
+            ASSERT_TRUE(FileSystem::writeAtomically(root + "/" + name, "old"));
+        for (const char* name : {"removed", "moved"})
+            ASSERT_TRUE(FileSystem::writeAtomically(root + "/" + name, "here"));
+        RunLoop::main().runUntilIdle();
+        {
+            PowerCutFileSystem disk;
+            disk.setOtherThreads(PowerCutFileSystem::OtherThreads::Held);  // no folder synced
+            ASSERT_TRUE(FileSystem::writeAtomically(root + "/earlier", "new"));
+            ASSERT_TRUE(FileSystem::writeAtomically(root + "/later", "new"));
+            ASSERT_TRUE(FileSystem::removeItem(root + "/removed"));
+            ASSERT_TRUE(FileSystem::moveItem(root + "/moved", root + "/arrived"));
+            disk.keepAtCut(c.kept);
+            disk.cutNow();
+            EXPECT_EQ(disk.keptAtCut(), c.kept);
+            RunLoop::main().runUntilIdle();
+        }
+        EXPECT_EQ(state(), c.afterCut);
     }
 }
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <set>
 
 #include "platform/foundation/FileSystem.h"
@@ -30,8 +31,17 @@ std::string nameOf(PowerCutFileSystem::Call call) {
             return "folder making";
         case PowerCutFileSystem::Call::Link:
             return "link";
+        case PowerCutFileSystem::Call::Remove:
+            return "removal";
     }
     return {};
+}
+
+// Which of the names a cut decided on it kept, as "+" and "-" in their order.
+std::string describeKept(const std::vector<bool>& kept) {
+    std::string text;
+    for (bool keeps : kept) text += keeps ? '+' : '-';
+    return text.empty() ? "no name changed" : "names " + text;
 }
 
 // Written past the seam, which this disk is in front of.
@@ -60,6 +70,7 @@ PowerCutFileSystem::PowerCutFileSystem() {
 PowerCutFileSystem::~PowerCutFileSystem() {
     FileSystemSeam::setInterposer(nullptr);
     for (auto& [id, folder] : folders_) ::close(folder.fd);
+    for (auto& [id, fd] : held_) ::close(fd);
 }
 
 void PowerCutFileSystem::failCall(Call call, int n, int error) {
@@ -104,6 +115,16 @@ int PowerCutFileSystem::syncs(const std::string& path) const {
     return found == syncs_.end() ? 0 : found->second;
 }
 
+void PowerCutFileSystem::keepAtCut(std::vector<bool> kept) {
+    std::lock_guard lock(mutex_);
+    keep_ = std::move(kept);
+}
+
+std::vector<bool> PowerCutFileSystem::keptAtCut() const {
+    std::lock_guard lock(mutex_);
+    return keptAtCut_;
+}
+
 int PowerCutFileSystem::calls(Call call) const {
     std::lock_guard lock(mutex_);
     auto found = callsOf_.find(call);
@@ -144,6 +165,7 @@ int PowerCutFileSystem::openAt(int folder, const char* name, int flags, mode_t m
         if (parent >= 0) {
             see(parent);
             keep(parent, leaf);  // a file there holds what reached the disk, truncated or not
+            if (flags & O_CREAT) noteChange(parent, leaf);
             ::close(parent);
         }
     }
@@ -154,6 +176,7 @@ int PowerCutFileSystem::openAt(int folder, const char* name, int flags, mode_t m
             // Not seen before: made by this open, and none of it on the disk yet.
             auto [file, made] = files_.try_emplace(*id, File{"", true});
             if (flags & O_TRUNC) file->second.dirty = true;
+            hold(fd);
         }
     }
     afterCall();
@@ -167,6 +190,7 @@ void PowerCutFileSystem::dirty(int fd) {
     auto file = files_.find(*id);
     if (file == files_.end()) {
         files_[*id] = File{contentOf(fd).value_or(""), true};
+        hold(fd);
     } else {
         file->second.dirty = true;
     }
@@ -224,6 +248,7 @@ int PowerCutFileSystem::renameAt(int fromFolder, const char* from, int toFolder,
         keep(folder, name);
         ::close(folder);
     }
+    noteRename(fromFolder, from, toFolder, to);
     int result = ::renameat2(fromFolder, from, toFolder, to, flags);
     int reason = errno;
     afterCall();
@@ -238,6 +263,7 @@ int PowerCutFileSystem::makeFolderAt(int folder, const char* name, mode_t mode) 
     auto [parent, leaf] = folderOf(folder, name);
     if (parent >= 0) {
         see(parent);
+        noteChange(parent, leaf);
         ::close(parent);
     }
     int result = ::mkdirat(folder, name, mode);
@@ -250,17 +276,35 @@ int PowerCutFileSystem::makeFolderAt(int folder, const char* name, mode_t mode) 
 int PowerCutFileSystem::linkAt(int fromFolder, const char* from, int toFolder, const char* to) {
     std::unique_lock lock(mutex_);
     if (!admit(Call::Link, lock)) return -1;
-    auto [parent, leaf] = folderOf(toFolder, to);
-    if (parent >= 0) {
-        see(parent);
-        keep(parent, leaf);
-        ::close(parent);
-    }
+    changing(toFolder, to);
     int result = ::linkat(fromFolder, from, toFolder, to, 0);
     int reason = errno;
     afterCall();
     errno = reason;
     return result;
+}
+
+int PowerCutFileSystem::unlinkAt(int folder, const char* name, int flags) {
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Remove, lock)) return -1;
+    changing(folder, name);  // what comes back when the removal is lost
+    int result = ::unlinkat(folder, name, flags);
+    int reason = errno;
+    afterCall();
+    errno = reason;
+    return result;
+}
+
+std::uintmax_t PowerCutFileSystem::removeAll(const std::string& path, std::error_code& error) {
+    std::unique_lock lock(mutex_);
+    if (!admit(Call::Remove, lock)) {
+        error = std::error_code(errno, std::generic_category());
+        return static_cast<std::uintmax_t>(-1);
+    }
+    changing(AT_FDCWD, path.c_str());
+    std::uintmax_t removed = std::filesystem::remove_all(path, error);
+    afterCall();
+    return removed;
 }
 
 std::optional<PowerCutFileSystem::Id> PowerCutFileSystem::idOf(int fd, bool* isFolder) {
@@ -322,13 +366,56 @@ void PowerCutFileSystem::keep(int folder, const std::string& name) {
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return;
     Id id{info.st_dev, info.st_ino};
     if (S_ISREG(info.st_mode) && !files_.contains(id)) {
-        if (auto content = contentAt(folder, name)) files_[id] = File{*content, false};
+        int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return;
+        if (auto content = contentOf(fd)) {
+            files_[id] = File{*content, false};
+            hold(fd);
+        }
+        ::close(fd);
     } else if (S_ISDIR(info.st_mode) && !trees_.contains(id)) {
         int inner = ::openat(folder, name.c_str(), kFolderFlags);
         if (inner < 0) return;
         trees_[id] = treeOf(inner);
+        hold(inner);
         ::close(inner);
     }
+}
+
+void PowerCutFileSystem::hold(int fd) {
+    auto id = idOf(fd);
+    if (!id || held_.contains(*id)) return;
+    // Opened anew rather than duplicated, so that it shares no lock taken through `fd`.
+    int own = ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (own >= 0) held_[*id] = own;
+}
+
+void PowerCutFileSystem::changing(int folder, const char* name) {
+    auto [parent, leaf] = folderOf(folder, name);
+    if (parent < 0) return;
+    see(parent);
+    keep(parent, leaf);
+    noteChange(parent, leaf);
+    ::close(parent);
+}
+
+PowerCutFileSystem::Name PowerCutFileSystem::noteChange(int folder, const std::string& name) {
+    Name changed{idOf(folder).value_or(Id{}), name};
+    if (std::find(changed_.begin(), changed_.end(), changed) == changed_.end()) changed_.push_back(changed);
+    renamedWith_.erase(changed);
+    return changed;
+}
+
+void PowerCutFileSystem::noteRename(int fromFolder, const char* from, int toFolder, const char* to) {
+    auto [source, sourceName] = folderOf(fromFolder, from);
+    auto [target, targetName] = folderOf(toFolder, to);
+    if (source >= 0 && target >= 0) {
+        Name moved = noteChange(source, sourceName);
+        Name arrived = noteChange(target, targetName);
+        if (moved != arrived) renamedWith_[moved] = arrived;
+    }
+    if (source >= 0) ::close(source);
+    if (target >= 0) ::close(target);
 }
 
 PowerCutFileSystem::Tree PowerCutFileSystem::treeOf(int folder) {
@@ -381,6 +468,12 @@ void PowerCutFileSystem::remove(int folder, const std::string& name) {
 void PowerCutFileSystem::cutLocked() {
     cut_ = true;
     letThrough_.notify_all();  // the calls held fail now
+    // Every name whose entry is not what its folder's last sync held, in a folder still there.
+    struct Difference {
+        int fd;
+        std::optional<Entry> was, now;
+    };
+    std::map<Name, Difference> differences;
     for (auto& [id, folder] : folders_) {
         struct stat info {};
         // A folder removed meanwhile holds nothing a reader finds.
@@ -392,31 +485,63 @@ void PowerCutFileSystem::cutLocked() {
         for (const std::string& name : names) {
             auto was = folder.durable.find(name);
             auto now = current.find(name);
-            bool isNow = now != current.end(), wasThere = was != folder.durable.end();
-            if (!isNow) continue;  // removals are kept
-            if (wasThere && was->second.id == now->second.id) {
-                if (!now->second.folder) restoreFile(folder.fd, name, now->second.id);
+            Difference difference{folder.fd, std::nullopt, std::nullopt};
+            if (was != folder.durable.end()) difference.was = was->second;
+            if (now != current.end()) difference.now = now->second;
+            if (difference.now && difference.was && difference.was->id == difference.now->id) {
+                if (!difference.now->folder) restoreFile(folder.fd, name, difference.now->id);
                 continue;
             }
-            if (!now->second.folder) {
-                auto file = files_.find(now->second.id);
-                if (file != files_.end() && file->second.dirty) {
-                    restoreFile(folder.fd, name, now->second.id);
-                    continue;
-                }
-            }
-            // The change never reached the disk: what stood there before comes back, where it
-            // is known.
-            if (wasThere &&
-                !(was->second.folder ? trees_.contains(was->second.id) : files_.contains(was->second.id)))
-                continue;
-            remove(folder.fd, name);
-            if (!wasThere) continue;
-            if (was->second.folder) {
-                rebuild(folder.fd, name, trees_[was->second.id]);
-            } else {
-                makeFile(folder.fd, name, files_[was->second.id].durable);
-            }
+            differences.emplace(Name{id, name}, difference);
+        }
+    }
+    // The names changed through the seam, a rename's source with its target, in their order.
+    auto decidedBy = [&](Name name) {
+        for (std::set<Name> seen; renamedWith_.contains(name) && seen.insert(name).second;) {
+            const Name& target = renamedWith_.at(name);
+            if (!differences.contains(target)) break;
+            name = target;
+        }
+        return name;
+    };
+    std::vector<Name> order;
+    for (const Name& name : changed_) {
+        if (!differences.contains(name)) continue;
+        Name decider = decidedBy(name);
+        if (std::find(order.begin(), order.end(), decider) == order.end()) order.push_back(decider);
+    }
+    // By default only a name over data that never reached the disk is kept.
+    auto overUnsyncedData = [&](const Difference& difference) {
+        if (!difference.now || difference.now->folder) return false;
+        auto file = files_.find(difference.now->id);
+        return file != files_.end() && file->second.dirty;
+    };
+    std::map<Name, bool> kept;
+    keptAtCut_.clear();
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        bool keeps = keep_ && i < keep_->size() ? (*keep_)[i] : overUnsyncedData(differences.at(order[i]));
+        kept[order[i]] = keeps;
+        keptAtCut_.push_back(keeps);
+    }
+    for (const auto& [name, difference] : differences) {
+        const auto& [fd, was, now] = difference;
+        auto decider = kept.find(decidedBy(name));
+        // A name changed without the seam: a removal stays, anything else is undone unless it
+        // is over data that never reached the disk.
+        bool keeps = decider != kept.end() ? decider->second : !now || overUnsyncedData(difference);
+        if (keeps) {
+            if (now && !now->folder) restoreFile(fd, name.name, now->id);
+            continue;
+        }
+        // The change never reached the disk: what stood there before comes back, where it is
+        // known.
+        if (was && !(was->folder ? trees_.contains(was->id) : files_.contains(was->id))) continue;
+        if (now) remove(fd, name.name);
+        if (!was) continue;
+        if (was->folder) {
+            rebuild(fd, name.name, trees_[was->id]);
+        } else {
+            makeFile(fd, name.name, files_[was->id].durable);
         }
     }
 }
@@ -454,7 +579,8 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
         if (!disk.cut_) disk.cutLocked();
     }
     EXPECT_EQ(save.read(), save.after) << save.name << ": undisturbed, then cut";
-    for (Call call : {Call::Write, Call::Sync, Call::Rename, Call::MakeFolder, Call::Link}) {
+    for (Call call :
+         {Call::Open, Call::Write, Call::Sync, Call::Rename, Call::MakeFolder, Call::Link, Call::Remove}) {
         for (int n = 1; n <= counts[call]; ++n) {
             std::string fault = save.name + ": " + nameOf(call) + " " + std::to_string(n) + " failing";
             save.setUp();
@@ -482,23 +608,50 @@ void PowerCutFileSystem::expectOldOrNewAfterEveryFault(const Save& save) {
             }
         }
     }
-    for (int n = 0; n < total; ++n) {
-        save.setUp();
-        settle();
-        bool saved = false;
-        {
-            PowerCutFileSystem disk;
-            onDisk(disk);
-            disk.cutAfter(n);
-            saved = saveOn(disk);
-            settle();
+    // Each cut keeps what the disk keeps by default, then the other subsets of the names not yet
+    // synced that tell most: all, none, and for the first few names all but one and one alone.
+    auto subsetsAfter = [](const std::vector<bool>& byDefault) {
+        constexpr std::size_t kSingles = 4;
+        std::size_t names = byDefault.size();
+        std::vector<std::vector<bool>> subsets = {std::vector<bool>(names, true),
+                                                  std::vector<bool>(names, false)};
+        for (std::size_t i = 0; i < std::min(names, kSingles); ++i) {
+            subsets.emplace_back(names, true);
+            subsets.back()[i] = false;
+            subsets.emplace_back(names, false);
+            subsets.back()[i] = true;
         }
-        std::string afterCut = save.read();
-        std::string cut =
-            save.name + ": cut after call " + std::to_string(n) + " of " + std::to_string(total);
-        EXPECT_TRUE(whole(afterCut)) << cut << ": " << afterCut;
-        if (save.answersOnDisk && saved) {
-            EXPECT_EQ(afterCut, save.after) << cut << ", which the save outlived";
+        std::set<std::vector<bool>> tried = {byDefault};
+        std::erase_if(subsets,
+                      [&tried](const std::vector<bool>& subset) { return !tried.insert(subset).second; });
+        return subsets;
+    };
+    for (int n = 0; n < total; ++n) {
+        std::optional<std::vector<bool>> kept;
+        std::vector<std::vector<bool>> subsets;
+        for (std::size_t run = 0; run == 0 || run <= subsets.size(); ++run) {
+            if (run > 0) kept = subsets[run - 1];
+            save.setUp();
+            settle();
+            bool saved = false;
+            std::vector<bool> keptAtCut;
+            {
+                PowerCutFileSystem disk;
+                onDisk(disk);
+                if (kept) disk.keepAtCut(*kept);
+                disk.cutAfter(n);
+                saved = saveOn(disk);
+                settle();
+                keptAtCut = disk.keptAtCut();
+            }
+            if (run == 0) subsets = subsetsAfter(keptAtCut);
+            std::string afterCut = save.read();
+            std::string cut = save.name + ": cut after call " + std::to_string(n) + " of " +
+                              std::to_string(total) + ", keeping " + describeKept(keptAtCut);
+            EXPECT_TRUE(whole(afterCut)) << cut << ": " << afterCut;
+            if (save.answersOnDisk && saved) {
+                EXPECT_EQ(afterCut, save.after) << cut << ", which the save outlived";
+            }
         }
     }
 }

@@ -4,11 +4,13 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -19,18 +21,21 @@
 // disk, as a real file system may leave it:
 // - a file's data is what its last sync wrote (a file made since, never synced: empty; one
 //   written in place or filled by a kernel copy, never synced: its old content);
-// - a folder's entries are what its last sync held (or what it held when first seen): an entry
-//   renamed, linked or made in it since is undone (a folder made in it goes with all it holds),
-//   unless the file now under the name holds data that was never synced, which comes back as
-//   above (the rename reached the disk, the data did not: the empty file of a save renamed
-//   before its sync).
+// - a folder's entries are what its last sync held (or what it held when first seen), but for
+//   the names changed through the seam since that the cut keeps (see keepAtCut): any subset of
+//   them, as a disk may keep a later rename and lose an earlier one. A name lost comes back as
+//   it was: an entry renamed, linked or made in it since is undone (a folder made in it goes
+//   with all it holds) and one removed comes back. By default a cut keeps a name only where the
+//   file under it holds data that was never synced, which comes back as above (the rename
+//   reached the disk, the data did not: the empty file of a save renamed before its sync).
 // Entries removed without it are taken as they are, and so are folders made without it (a test's
 // set-up), which a cut keeps. After a cut every call fails with EIO, as on a machine that
 // stopped.
 class PowerCutFileSystem : public FileSystemSeam::Interposer {
 public:
-    // A kernel copy counts as a write.
-    enum class Call { Open, Write, Sync, Rename, MakeFolder, Link };
+    // A kernel copy counts as a write; an unlink and a removal of a folder with all it holds
+    // count as removals.
+    enum class Call { Open, Write, Sync, Rename, MakeFolder, Link, Remove };
 
     PowerCutFileSystem();
     // Out of place. Calls from other threads must have ended (the run loop idle, none held).
@@ -55,6 +60,12 @@ public:
     int calls(Call call) const;
     // The syncs that went through to the file or folder now at the path, from any thread.
     int syncs(const std::string& path) const;
+    // Which of the names changed through the seam since their folder's last sync the cut keeps,
+    // one flag a name in the order they were first changed, across folders (the two names of a
+    // rename count as one, kept or lost together); a name past the flags is decided by default.
+    void keepAtCut(std::vector<bool> kept);
+    // What the cut decided, in the same order: which names it kept. Empty before a cut.
+    std::vector<bool> keptAtCut() const;
 
     // A save and what is read back after a cut, for expectOldOrNewAfterEveryFault.
     struct Save {
@@ -72,13 +83,15 @@ public:
         // power is cut as soon as it has answered, with no background call let through.
         bool answersOnDisk = false;
     };
-    // Runs the save undisturbed, then once with each of its writes, syncs, renames, folders made
-    // and links failing and once with the power cut after each of its calls: a failed save leaves
-    // `before` (or `after`, when a sync failed after the rename), one that answered leaves
-    // `after`, and after any cut the next start reads one of the two (or an `alsoAfterCut`),
-    // never a file emptied or torn. Undisturbed and cut when done, it reads `after`. A save that
-    // answers it is on the disk runs with the other threads' calls failing, and reads `after`
-    // whenever it answered, cut as soon as it did.
+    // Runs the save undisturbed, then once with each of its opens, writes, syncs, renames,
+    // folders made, links and removals failing, and with the power cut after each of its calls,
+    // keeping several subsets of the names not yet synced (the default's, all, none, all but
+    // one and only one, for the first few names): a failed save leaves `before` (or `after`,
+    // when a sync failed after the rename), one that answered leaves `after`, and after any cut
+    // the next start reads one of the two (or an `alsoAfterCut`), never a file emptied or torn.
+    // Undisturbed and cut when done, it reads `after`. A save that answers it is on the disk
+    // runs with the other threads' calls failing, and reads `after` whenever it answered, cut as
+    // soon as it did.
     static void expectOldOrNewAfterEveryFault(const Save& save);
 
     int openAt(int folder, const char* name, int flags, mode_t mode) override;
@@ -88,6 +101,8 @@ public:
     int makeFolderAt(int folder, const char* name, mode_t mode) override;
     int linkAt(int fromFolder, const char* from, int toFolder, const char* to) override;
     ssize_t copyFileRange(int in, int out, std::size_t size) override;
+    int unlinkAt(int folder, const char* name, int flags) override;
+    std::uintmax_t removeAll(const std::string& path, std::error_code& error) override;
 
 private:
     struct Id {
@@ -106,6 +121,12 @@ private:
     struct Folder {
         int fd = -1;
         std::map<std::string, Entry> durable;
+    };
+    // A name in a folder.
+    struct Name {
+        Id folder;
+        std::string name;
+        auto operator<=>(const Name&) const = default;
     };
     // A folder's files and folders as they were, for one that a rename took away.
     struct Tree {
@@ -133,6 +154,17 @@ private:
     void see(int folder);
     // Notes what the entry holds before a call changes it: a file's content, a folder's tree.
     void keep(int folder, const std::string& name);
+    // Notes the name as changed by a call, after the names changed before it, and no longer
+    // kept or lost with a rename's target.
+    Name noteChange(int folder, const std::string& name);
+    // The three above for the entry under `name` (of `folder`, a descriptor or AT_FDCWD), which
+    // a call is about to change.
+    void changing(int folder, const char* name);
+    // Both names of a rename, its source kept or lost with its target from now on.
+    void noteRename(int fromFolder, const char* from, int toFolder, const char* to);
+    // Keeps a descriptor of the file or folder open while this disk lasts, so that its inode,
+    // which the disk keeps a record under, is given to no other file meanwhile.
+    void hold(int fd);
     Tree treeOf(int folder);
     void restoreFile(int folder, const std::string& name, const Id& id);
     void rebuild(int folder, const std::string& name, const Tree& tree);
@@ -156,4 +188,9 @@ private:
     std::map<Id, File> files_;
     std::map<Id, Folder> folders_;
     std::map<Id, Tree> trees_;
+    std::map<Id, int> held_;
+    std::vector<Name> changed_;
+    std::map<Name, Name> renamedWith_;
+    std::optional<std::vector<bool>> keep_;
+    std::vector<bool> keptAtCut_;
 };
