@@ -1,8 +1,8 @@
 // What a person cannot make again, saved against a disk that fails a call or loses its power
-// after any call: the scripts' data file and saved state, the app's and the app group's user
-// defaults and the keychain each come back with their old content or their new, never emptied or
-// torn, also when the save makes the folders it is saved in (the share, the extension's, is in
-// the share extension's tests).
+// after any call: the scripts' data file and saved state, a receipt photo, a download, the app's
+// and the app group's user defaults and the keychain each come back with their old content or
+// their new, never emptied or torn, also when the save makes the folders it is saved in (the
+// share, the extension's, is in the share extension's tests). Here, as the photos' writer is.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -10,13 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "app/elements/UIImageTools.h"
 #include "app/runtime/DAVOFileCache.h"
+#include "app/runtime/DAVOFileOperations.h"
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/security/Keychain.h"
+#include "tests/support/LocalHTTPServer.h"
 #include "tests/support/PowerCutFileSystem.h"
 #include "tests/support/ScriptFixture.h"
 
@@ -71,6 +74,25 @@ protected:
         return describe(text("draft"), text("kept"));
     }
 
+    // The photos in the documents folder, with their content: none before the save, its one after.
+    static std::string photosOnDisk() {
+        std::string photos;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(DAVOFileOperations::documentsDirectory())) {
+            if (entry.path().extension() != ".jpg") continue;
+            photos += (photos.empty() ? "photo: " : ", photo: ") +
+                      FileSystem::readFile(entry.path().string()).value_or("<unreadable>");
+        }
+        return photos.empty() ? "no photo" : photos;
+    }
+
+    static void removePhotos() {
+        for (const auto& entry :
+             std::filesystem::directory_iterator(DAVOFileOperations::documentsDirectory())) {
+            if (entry.path().extension() == ".jpg") std::filesystem::remove(entry.path());
+        }
+    }
+
     // Two keys, one the save changes and one it keeps: a file emptied or torn loses both.
     static PowerCutFileSystem::Save defaults(const std::string& name, const Store& store,
                                              bool answersOnDisk) {
@@ -109,6 +131,8 @@ protected:
 };
 
 TEST_F(SavesSurvivePowerCutTest, EachSaveLeavesItsOldContentOrItsNew) {
+    LocalHTTPServer server;
+    server.reply("/statement", {200, "new statement"});
     auto readPassword = [] {
         KeychainStatus status = KeychainStatus::Success;
         auto password = Keychain::passwordForService("svc", "jane", &status);
@@ -140,6 +164,28 @@ TEST_F(SavesSurvivePowerCutTest, EachSaveLeavesItsOldContentOrItsNew) {
          },
          "{\"step\":1}",
          "{\"step\":2}",
+         {}},
+        // A new file of its own in the documents folder.
+        {"the receipt photo",
+         [] { removePhotos(); },
+         [] { return UIImageTools::saveJPGDataToPhotosDirectory("receipt's JPEG").has_value(); },
+         photosOnDisk,
+         "no photo",
+         "photo: receipt's JPEG",
+         {}},
+        // Written from the downloads' own queue, over the last one.
+        {"the download",
+         [this] { writeDocument("statement.pdf", "old statement"); },
+         [this, &server] {
+             eval("var landed = null");
+             script("davoCall('davoDownload', '" + server.url("/statement") +
+                    "', function (path) { landed = path; }, 'statement.pdf')");
+             RunLoop::main().runUntilIdle();
+             return script("landed") == documentPath("statement.pdf");
+         },
+         [this] { return FileSystem::readFile(documentPath("statement.pdf")).value_or("<none>"); },
+         "old statement",
+         "new statement",
          {}},
         defaults("the app's defaults", standard, false),
         // Another process takes them as soon as this one has ended.
