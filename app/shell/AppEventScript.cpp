@@ -28,6 +28,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/OutsideTapTarget.h"
+#include "platform/uikit/PrivacyAlertPresenter.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -209,8 +210,10 @@ std::string dumpLaidOnActiveView(UIViewController& page) {
 }
 
 // What the user reads of the page in front: the navigation bar over it, the page, then what is
-// laid over it, then the edit menu shown over them.
+// laid over it, then the edit menu shown over them; while the system's permission prompt shows in
+// front of the app, that prompt.
 std::optional<std::string> dumpFrontPage() {
+    if (auto prompt = PrivacyAlertPresenter::shownWindow()) return AppDriver::dumpShown(prompt);
     auto page = frontPage();
     if (!page || !page->isViewLoaded()) return std::nullopt;
     std::string text;

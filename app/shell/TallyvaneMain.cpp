@@ -4,10 +4,23 @@
 #include "app/uikit/SnackbarQueue.h"
 #include "platform/driver/UIApplicationMain.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/NSBundle.h"
 #include "platform/foundation/OperationQueue.h"
 #include "platform/foundation/ProgramFault.h"
 
+void TallyvaneMain::carryBuildInfo() {
+    NSBundle& bundle = NSBundle::mainBundle();
+    for (auto [key, value] : {std::pair{"CFBundleDisplayName", TALLYVANE_DISPLAY_NAME},
+                              std::pair{"NSContactsUsageDescription", TALLYVANE_CONTACTS_USAGE},
+                              std::pair{"NSCameraUsageDescription", TALLYVANE_CAMERA_USAGE},
+                              std::pair{"NSLocationWhenInUseUsageDescription", TALLYVANE_LOCATION_USAGE},
+                              std::pair{"NSPhotoLibraryUsageDescription", TALLYVANE_PHOTOS_USAGE}}) {
+        if (bundle.stringForInfoDictionaryKey(key, "").empty()) bundle.setInfoValue(key, value);
+    }
+}
+
 std::string TallyvaneMain::prepare() {
+    carryBuildInfo();
     serviceLocator = std::make_shared<ServiceLocator>();
     std::shared_ptr<SnackbarQueue> snackbarQueue;
     try {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/PrivacyConsent.h"
+#include "platform/foundation/PrivacyPrompts.h"
 
 namespace {
 std::vector<std::shared_ptr<AVCaptureDevice>> defaultCameras() {
@@ -15,12 +17,33 @@ std::vector<std::shared_ptr<AVCaptureDevice>> defaultCameras() {
     return {back, front};
 }
 
+constexpr const char* kDontAllow = "Don't Allow";
+constexpr const char* kAllow = "OK";
+
 struct State {
     std::mutex mutex;
     std::vector<std::shared_ptr<AVCaptureDevice>> cameras = defaultCameras();
-    std::map<std::string, AVAuthorizationStatus> statuses;
-    // Requests waiting on the prompt, by media type; a type with an entry shows its prompt.
+    // Requests waiting on the prompt, by media type; a type with an entry has asked for its prompt.
     std::map<std::string, std::vector<AVCaptureDevice::AccessHandler>> waiting;
+};
+
+// The permission each media type needs, and its prompt's words.
+struct Service {
+    const char* name;
+    const char* asks;
+    const char* usageKey;
+};
+Service serviceOf(const std::string& mediaType) {
+    if (mediaType == AVMediaTypeAudio)
+        return {"microphone", "the Microphone", "NSMicrophoneUsageDescription"};
+    return {"camera", "the Camera", "NSCameraUsageDescription"};
+}
+
+const PrivacyConsent::Words<AVAuthorizationStatus, 4> kStatusWords = {
+    {AVAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+    {AVAuthorizationStatus::Restricted, "restricted"},
+    {AVAuthorizationStatus::Denied, "denied"},
+    {AVAuthorizationStatus::Authorized, "authorized"},
 };
 
 State& state() {
@@ -32,12 +55,28 @@ void deliver(AVCaptureDevice::AccessHandler handler, bool granted) {
     if (!handler) return;
     DispatchQueue::global().async([handler = std::move(handler), granted] { handler(granted); });
 }
+
+// The user answered the type's prompt: the answer stands from now on, and every request waiting
+// on it hears it.
+void answered(const std::string& mediaType, bool granted) {
+    std::vector<AVCaptureDevice::AccessHandler> handlers;
+    {
+        std::lock_guard lock(state().mutex);
+        auto found = state().waiting.find(mediaType);
+        if (found != state().waiting.end()) {
+            handlers = std::move(found->second);
+            state().waiting.erase(found);
+        }
+    }
+    PrivacyConsent::setStatus(serviceOf(mediaType).name,
+                              granted ? AVAuthorizationStatus::Authorized : AVAuthorizationStatus::Denied,
+                              kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
+    for (auto& handler : handlers) deliver(std::move(handler), granted);
+}
 }  // namespace
 
 AVAuthorizationStatus AVCaptureDevice::authorizationStatusForMediaType(const std::string& mediaType) {
-    std::lock_guard lock(state().mutex);
-    auto found = state().statuses.find(mediaType);
-    return found == state().statuses.end() ? AVAuthorizationStatus::NotDetermined : found->second;
+    return PrivacyConsent::status(serviceOf(mediaType).name, kStatusWords);
 }
 
 void AVCaptureDevice::requestAccessForMediaType(const std::string& mediaType, AccessHandler handler) {
@@ -46,39 +85,41 @@ void AVCaptureDevice::requestAccessForMediaType(const std::string& mediaType, Ac
         deliver(std::move(handler), status == AVAuthorizationStatus::Authorized);
         return;
     }
-    std::lock_guard lock(state().mutex);
-    state().waiting[mediaType].push_back(std::move(handler));
+    {
+        std::lock_guard lock(state().mutex);
+        auto [waiting, first] = state().waiting.try_emplace(mediaType);
+        waiting->second.push_back(std::move(handler));
+        if (!first) return;
+    }
+    Service service = serviceOf(mediaType);
+    PrivacyPrompts::ask(
+        {service.name,
+         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access " + service.asks,
+         PrivacyPrompts::usageDescription(service.usageKey),
+         {kDontAllow, kAllow},
+         [mediaType](std::size_t button) { answered(mediaType, button == 1); }});
 }
 
 void AVCaptureDevice::setAuthorizationStatus(const std::string& mediaType, AVAuthorizationStatus status) {
-    std::lock_guard lock(state().mutex);
-    state().statuses[mediaType] = status;
+    PrivacyConsent::setStatus(serviceOf(mediaType).name, status, kStatusWords,
+                              PrivacyConsent::Lasting::ThisLaunch);
 }
 
 bool AVCaptureDevice::isShowingAccessPrompt(const std::string& mediaType) {
-    std::lock_guard lock(state().mutex);
-    return state().waiting.count(mediaType) > 0;
+    return PrivacyPrompts::isShowing(serviceOf(mediaType).name);
 }
 
 bool AVCaptureDevice::answerAccessPrompt(const std::string& mediaType, bool granted) {
-    std::vector<AccessHandler> handlers;
-    {
-        std::lock_guard lock(state().mutex);
-        auto found = state().waiting.find(mediaType);
-        if (found == state().waiting.end()) return false;
-        handlers = std::move(found->second);
-        state().waiting.erase(found);
-        state().statuses[mediaType] =
-            granted ? AVAuthorizationStatus::Authorized : AVAuthorizationStatus::Denied;
-    }
-    for (auto& handler : handlers) deliver(std::move(handler), granted);
-    return true;
+    return PrivacyPrompts::answer(serviceOf(mediaType).name, granted ? kAllow : kDontAllow);
 }
 
 void AVCaptureDevice::reset() {
     auto cameras = defaultCameras();
+    for (const char* mediaType : {AVMediaTypeVideo, AVMediaTypeAudio}) {
+        PrivacyPrompts::withdraw(serviceOf(mediaType).name);
+        PrivacyConsent::forgetThisLaunch(serviceOf(mediaType).name);
+    }
     std::lock_guard lock(state().mutex);
-    state().statuses.clear();
     state().waiting.clear();
     state().cameras = std::move(cameras);
 }

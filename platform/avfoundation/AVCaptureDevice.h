@@ -92,16 +92,18 @@ public:
 
     static AVAuthorizationStatus authorizationStatusForMediaType(const std::string& mediaType);
     // Decided: the handler gets whether access is authorized. Undecided: the system prompt is
-    // shown (once, however many requests wait on it) and the handler gets the user's answer.
-    // Either way it runs on a background thread, never on the caller's.
+    // shown ("Don't Allow", "OK"; once, however many requests wait on it) and the handler gets
+    // the user's answer, which stands from then on. Either way it runs on a background thread,
+    // never on the caller's.
     static void requestAccessForMediaType(const std::string& mediaType, AccessHandler handler);
 
-    // The device's state (host, tests) and the user at the prompt (driver).
+    // The device's state for this launch (host, tests) and the user at the prompt: the answer a
+    // tap on the prompt's button gives (tests); false when the type's prompt is not in front.
     static void setAuthorizationStatus(const std::string& mediaType, AVAuthorizationStatus status);
     static bool isShowingAccessPrompt(const std::string& mediaType);
-    // Records the answer and hands it to every waiting request; false when no prompt shows.
     static bool answerAccessPrompt(const std::string& mediaType, bool granted);
-    // Every type undecided, no prompt, the default cameras.
+    // As a new launch on this home: every type as the user left it (undecided unless answered on
+    // this home), no prompt, the default cameras.
     static void reset();
 
 private:

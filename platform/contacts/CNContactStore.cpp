@@ -4,15 +4,20 @@
 #include <mutex>
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/PrivacyConsent.h"
+#include "platform/foundation/PrivacyPrompts.h"
 
 namespace {
 constexpr const char* kErrorDomain = "CNErrorDomain";
 constexpr long kAuthorizationDenied = 100;
 constexpr long kCommunicationError = 1;
 
+constexpr const char* kService = "contacts";
+constexpr const char* kDontAllow = "Don't Allow";
+constexpr const char* kAllow = "OK";
+
 struct State {
     std::mutex mutex;
-    CNAuthorizationStatus status = CNAuthorizationStatus::NotDetermined;
     std::vector<CNContactStore::AccessHandler> waiting;
     bool prompting = false;
     std::vector<CNContact> contacts;
@@ -26,6 +31,18 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+const PrivacyConsent::Words<CNAuthorizationStatus, 5> kStatusWords = {
+    {CNAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+    {CNAuthorizationStatus::Restricted, "restricted"},
+    {CNAuthorizationStatus::Denied, "denied"},
+    {CNAuthorizationStatus::Authorized, "authorized"},
+    {CNAuthorizationStatus::Limited, "limited"},
+};
+
+CNAuthorizationStatus currentStatus() {
+    return PrivacyConsent::status(kService, kStatusWords);
 }
 
 bool hasAccess(CNAuthorizationStatus status) {
@@ -68,23 +85,45 @@ CNContact storeLocked(CNContact contact, bool keepIdentifier = false) {
     s.contacts.push_back(contact);
     return contact;
 }
+
+// The user answered the prompt: the answer stands from now on, and every request waiting hears it.
+void answered(bool granted) {
+    std::vector<CNContactStore::AccessHandler> handlers;
+    {
+        std::lock_guard lock(state().mutex);
+        state().prompting = false;
+        handlers = std::move(state().waiting);
+        state().waiting.clear();
+        PrivacyConsent::setStatus(kService,
+                                  granted ? CNAuthorizationStatus::Authorized : CNAuthorizationStatus::Denied,
+                                  kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
+    }
+    for (auto& handler : handlers) deliver(std::move(handler), granted);
+}
 }  // namespace
 
 CNAuthorizationStatus CNContactStore::authorizationStatusForEntityType(CNEntityType) {
-    std::lock_guard lock(state().mutex);
-    return state().status;
+    return currentStatus();
 }
 
 void CNContactStore::requestAccessForEntityType(CNEntityType, AccessHandler handler) {
     std::unique_lock lock(state().mutex);
-    if (state().status != CNAuthorizationStatus::NotDetermined) {
-        bool granted = hasAccess(state().status);
+    CNAuthorizationStatus status = currentStatus();
+    if (status != CNAuthorizationStatus::NotDetermined) {
         lock.unlock();
-        deliver(std::move(handler), granted);
+        deliver(std::move(handler), hasAccess(status));
         return;
     }
-    state().prompting = true;
     state().waiting.push_back(std::move(handler));
+    if (state().prompting) return;
+    state().prompting = true;
+    lock.unlock();
+    std::string app = PrivacyPrompts::appDisplayName();
+    PrivacyPrompts::ask({kService,
+                         "\u201C" + app + "\u201D Would Like to Access Your Contacts",
+                         PrivacyPrompts::usageDescription("NSContactsUsageDescription"),
+                         {kDontAllow, kAllow},
+                         [](std::size_t button) { answered(button == 1); }});
 }
 
 bool CNContactStore::enumerateContactsWithFetchRequest(
@@ -100,7 +139,7 @@ bool CNContactStore::enumerateContactsWithFetchRequest(
     std::optional<std::size_t> failsAfter;
     {
         std::lock_guard lock(state().mutex);
-        if (!hasAccess(state().status)) return fail(error, kAuthorizationDenied, "Access Denied");
+        if (!hasAccess(currentStatus())) return fail(error, kAuthorizationDenied, "Access Denied");
         if (state().failsReading) return fail(error, kCommunicationError, "Communication Error");
         failsAfter = state().failsReadingAfter;
         for (const auto& contact : state().contacts)
@@ -122,34 +161,22 @@ bool CNContactStore::enumerateContactsWithFetchRequest(
 
 bool CNContactStore::executeSaveRequest(const CNSaveRequest& request, std::shared_ptr<NSError>* error) {
     std::lock_guard lock(state().mutex);
-    if (!hasAccess(state().status)) return fail(error, kAuthorizationDenied, "Access Denied");
+    if (!hasAccess(currentStatus())) return fail(error, kAuthorizationDenied, "Access Denied");
     if (state().failsWriting) return fail(error, kCommunicationError, "Communication Error");
     for (const auto& contact : request.addedContacts()) storeLocked(contact);
     return true;
 }
 
 void CNContactStore::setAuthorizationStatus(CNAuthorizationStatus status) {
-    std::lock_guard lock(state().mutex);
-    state().status = status;
+    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::ThisLaunch);
 }
 
 bool CNContactStore::isShowingAccessPrompt() {
-    std::lock_guard lock(state().mutex);
-    return state().prompting;
+    return PrivacyPrompts::isShowing(kService);
 }
 
 bool CNContactStore::answerAccessPrompt(bool granted) {
-    std::vector<AccessHandler> handlers;
-    {
-        std::lock_guard lock(state().mutex);
-        if (!state().prompting) return false;
-        state().prompting = false;
-        handlers = std::move(state().waiting);
-        state().waiting.clear();
-        state().status = granted ? CNAuthorizationStatus::Authorized : CNAuthorizationStatus::Denied;
-    }
-    for (auto& handler : handlers) deliver(std::move(handler), granted);
-    return true;
+    return PrivacyPrompts::answer(kService, granted ? kAllow : kDontAllow);
 }
 
 std::vector<CNContact> CNContactStore::allContacts() {
@@ -183,8 +210,9 @@ void CNContactStore::setFailsWriting(bool fails) {
 }
 
 void CNContactStore::reset() {
+    PrivacyPrompts::withdraw(kService);
     std::lock_guard lock(state().mutex);
-    state().status = CNAuthorizationStatus::NotDetermined;
+    PrivacyConsent::forgetThisLaunch(kService);
     state().waiting.clear();
     state().prompting = false;
     state().contacts.clear();

@@ -29,16 +29,18 @@ private:
     std::vector<CNMutableContact> added_;
 };
 
-// The device's address book and the app's permission to use it. The contacts, the state and
-// failures of the store are the device's, set by the host or a test; the user's answer to the
-// system prompt comes in through answerAccessPrompt. Thread-safe.
+// The device's address book and the app's permission to use it. The contacts are the device's,
+// set by the host or a test; the permission is what the user answered at the system's prompt
+// (PrivacyPrompts), kept across launches (PrivacyConsent), or what the host or a test sets; failures of the
+// store are set by a test. Thread-safe.
 class CNContactStore {
 public:
     using AccessHandler = std::function<void(bool granted, std::shared_ptr<NSError> error)>;
 
     static CNAuthorizationStatus authorizationStatusForEntityType(CNEntityType entityType);
     // Decided: the handler gets whether access is authorized (limited counts). Undecided: the
-    // system prompt is shown and the handler gets the user's answer. Either way it runs on a
+    // system prompt is shown ("Don't Allow", "OK"; once, however many requests wait on it) and
+    // the handler gets the user's answer, which stands from then on. Either way it runs on a
     // background thread.
     void requestAccessForEntityType(CNEntityType entityType, AccessHandler handler);
 
@@ -52,10 +54,10 @@ public:
     // access or when the store fails; nothing is added then.
     bool executeSaveRequest(const CNSaveRequest& request, std::shared_ptr<NSError>* error = nullptr);
 
-    // The device's state (host, tests) and the user at the prompt (driver).
+    // The device's state for this launch (host, tests) and the user at the prompt: the answer a
+    // tap on the prompt's button gives (tests); false when the contacts' prompt is not in front.
     static void setAuthorizationStatus(CNAuthorizationStatus status);
     static bool isShowingAccessPrompt();
-    // False when no prompt shows.
     static bool answerAccessPrompt(bool granted);
     static std::vector<CNContact> allContacts();
     // Adds a contact as the user would; answers it with its identifier, the one it carries
@@ -68,6 +70,7 @@ public:
     // holds a read there.
     static void setReadGate(std::function<void()> gate);
     static void setFailsWriting(bool fails);
-    // No contacts, undecided, no prompt, no failures, no gate.
+    // As a new launch on this home: no contacts, the permission the user left (undecided unless answered on
+    // this home), no prompt, no failures, no gate.
     static void reset();
 };

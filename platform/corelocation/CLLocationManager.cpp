@@ -3,10 +3,24 @@
 #include <vector>
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/PrivacyConsent.h"
+#include "platform/foundation/PrivacyPrompts.h"
 
 namespace {
+constexpr const char* kService = "location";
+constexpr const char* kAllowOnce = "Allow Once";
+constexpr const char* kAllowWhileUsing = "Allow While Using App";
+constexpr const char* kDontAllow = "Don't Allow";
+
+const PrivacyConsent::Words<CLAuthorizationStatus, 5> kStatusWords = {
+    {CLAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+    {CLAuthorizationStatus::Restricted, "restricted"},
+    {CLAuthorizationStatus::Denied, "denied"},
+    {CLAuthorizationStatus::AuthorizedAlways, "authorizedAlways"},
+    {CLAuthorizationStatus::AuthorizedWhenInUse, "authorizedWhenInUse"},
+};
+
 struct State {
-    CLAuthorizationStatus status = CLAuthorizationStatus::NotDetermined;
     bool servicesEnabled = true;
     bool prompting = false;
     // Managers that report changes; a manager that is gone reports nothing.
@@ -18,9 +32,9 @@ State& state() {
     return s;
 }
 
-void changeStatus(CLAuthorizationStatus status) {
-    bool changed = state().status != status;
-    state().status = status;
+void changeStatus(CLAuthorizationStatus status, PrivacyConsent::Lasting lasting) {
+    bool changed = CLLocationManager::authorizationStatus() != status;
+    PrivacyConsent::setStatus(kService, status, kStatusWords, lasting);
     if (!changed) return;
     std::erase_if(state().managers, [](const auto& weak) { return weak.expired(); });
     for (const auto& weak : state().managers) {
@@ -34,7 +48,7 @@ void changeStatus(CLAuthorizationStatus status) {
 }  // namespace
 
 CLAuthorizationStatus CLLocationManager::authorizationStatus() {
-    return state().status;
+    return PrivacyConsent::status(kService, kStatusWords);
 }
 
 bool CLLocationManager::locationServicesEnabled() {
@@ -52,7 +66,7 @@ void CLLocationManager::setDelegate(const std::shared_ptr<CLLocationManagerDeleg
 }
 
 void CLLocationManager::report() {
-    DispatchQueue::main().async([weak = weak_from_this(), status = state().status] {
+    DispatchQueue::main().async([weak = weak_from_this(), status = authorizationStatus()] {
         if (auto manager = weak.lock(); manager && manager->delegate()) {
             manager->delegate()->locationManagerDidChangeAuthorizationStatus(*manager, status);
         }
@@ -60,12 +74,31 @@ void CLLocationManager::report() {
 }
 
 void CLLocationManager::requestWhenInUseAuthorization() {
-    if (state().status == CLAuthorizationStatus::NotDetermined && state().servicesEnabled)
-        state().prompting = true;
+    if (authorizationStatus() != CLAuthorizationStatus::NotDetermined || !state().servicesEnabled ||
+        state().prompting)
+        return;
+    state().prompting = true;
+    PrivacyPrompts::ask({kService,
+                         "Allow \u201C" + PrivacyPrompts::appDisplayName() + "\u201D to use your location?",
+                         PrivacyPrompts::usageDescription("NSLocationWhenInUseUsageDescription"),
+                         {kAllowOnce, kAllowWhileUsing, kDontAllow},
+                         [](std::size_t button) {
+                             state().prompting = false;
+                             // Allowed once, the app may use the location until it next launches.
+                             if (button == 0)
+                                 changeStatus(CLAuthorizationStatus::AuthorizedWhenInUse,
+                                              PrivacyConsent::Lasting::ThisLaunch);
+                             if (button == 1)
+                                 changeStatus(CLAuthorizationStatus::AuthorizedWhenInUse,
+                                              PrivacyConsent::Lasting::AcrossLaunches);
+                             if (button == 2)
+                                 changeStatus(CLAuthorizationStatus::Denied,
+                                              PrivacyConsent::Lasting::AcrossLaunches);
+                         }});
 }
 
 void CLLocationManager::setAuthorizationStatus(CLAuthorizationStatus status) {
-    changeStatus(status);
+    changeStatus(status, PrivacyConsent::Lasting::ThisLaunch);
 }
 
 void CLLocationManager::setLocationServicesEnabled(bool enabled) {
@@ -73,18 +106,16 @@ void CLLocationManager::setLocationServicesEnabled(bool enabled) {
 }
 
 bool CLLocationManager::isShowingAuthorizationPrompt() {
-    return state().prompting;
+    return PrivacyPrompts::isShowing(kService);
 }
 
-bool CLLocationManager::answerAuthorizationPrompt(CLAuthorizationStatus status) {
-    if (!state().prompting) return false;
-    state().prompting = false;
-    changeStatus(status);
-    return true;
+bool CLLocationManager::answerAuthorizationPrompt(const std::string& button) {
+    return PrivacyPrompts::answer(kService, button);
 }
 
 void CLLocationManager::reset() {
-    state().status = CLAuthorizationStatus::NotDetermined;
+    PrivacyPrompts::withdraw(kService);
+    PrivacyConsent::forgetThisLaunch(kService);
     state().servicesEnabled = true;
     state().prompting = false;
     state().managers.clear();

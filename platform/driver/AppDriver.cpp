@@ -11,6 +11,7 @@
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
@@ -101,6 +102,7 @@ bool AppDriver::settle() {
 }
 
 void AppDriver::reset() {
+    PrivacyPrompts::reset();
     for (const auto& window : UIApplication::sharedApplication().windows())
         window->setFirstResponder(nullptr);
     UIApplication::sharedApplication().reset();

@@ -6,12 +6,25 @@
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/foundation/PrivacyConsent.h"
+#include "platform/foundation/PrivacyPrompts.h"
 
 namespace {
+constexpr const char* kService = "photos";
+constexpr const char* kDontAllow = "Don't Allow";
+constexpr const char* kAllow = "OK";
+
+const PrivacyConsent::Words<PHAuthorizationStatus, 5> kStatusWords = {
+    {PHAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+    {PHAuthorizationStatus::Restricted, "restricted"},
+    {PHAuthorizationStatus::Denied, "denied"},
+    {PHAuthorizationStatus::Authorized, "authorized"},
+    {PHAuthorizationStatus::Limited, "limited"},
+};
+
 struct State {
     std::mutex mutex;
-    PHAuthorizationStatus status = PHAuthorizationStatus::NotDetermined;
-    // Requests waiting on the prompt; the prompt shows while there is one.
+    // Requests waiting on the prompt; the prompt has been asked for while there is one.
     std::optional<std::vector<PHPhotoLibrary::AuthorizationHandler>> waiting;
     PHPhotoLibrary::Contents contents;
     std::optional<NSError> nextFailure;
@@ -39,48 +52,57 @@ void deliver(PHPhotoLibrary::AuthorizationHandler handler, PHAuthorizationStatus
     if (!handler) return;
     DispatchQueue::global().async([handler = std::move(handler), status] { handler(status); });
 }
-}  // namespace
 
-PHAuthorizationStatus PHPhotoLibrary::authorizationStatus() {
-    std::lock_guard lock(state().mutex);
-    return state().status;
-}
-
-void PHPhotoLibrary::requestAuthorization(AuthorizationHandler handler) {
-    std::unique_lock lock(state().mutex);
-    if (state().status != PHAuthorizationStatus::NotDetermined) {
-        PHAuthorizationStatus status = state().status;
-        lock.unlock();
-        deliver(std::move(handler), status);
-        return;
-    }
-    if (!state().waiting) state().waiting.emplace();
-    state().waiting->push_back(std::move(handler));
-}
-
-void PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus status) {
-    std::lock_guard lock(state().mutex);
-    state().status = status;
-}
-
-bool PHPhotoLibrary::isShowingAuthorizationPrompt() {
-    std::lock_guard lock(state().mutex);
-    return state().waiting.has_value();
-}
-
-bool PHPhotoLibrary::answerAuthorizationPrompt(bool granted) {
-    std::vector<AuthorizationHandler> handlers;
+// The user answered the prompt: the answer stands from now on, and every request waiting hears it.
+void answered(bool granted) {
+    std::vector<PHPhotoLibrary::AuthorizationHandler> handlers;
     PHAuthorizationStatus status =
         granted ? PHAuthorizationStatus::Authorized : PHAuthorizationStatus::Denied;
     {
         std::lock_guard lock(state().mutex);
-        if (!state().waiting) return false;
-        handlers = std::move(*state().waiting);
+        if (state().waiting) handlers = std::move(*state().waiting);
         state().waiting.reset();
-        state().status = status;
     }
+    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
     for (auto& handler : handlers) deliver(std::move(handler), status);
-    return true;
+}
+}  // namespace
+
+PHAuthorizationStatus PHPhotoLibrary::authorizationStatus() {
+    return PrivacyConsent::status(kService, kStatusWords);
+}
+
+void PHPhotoLibrary::requestAuthorization(AuthorizationHandler handler) {
+    PHAuthorizationStatus status = authorizationStatus();
+    if (status != PHAuthorizationStatus::NotDetermined) {
+        deliver(std::move(handler), status);
+        return;
+    }
+    {
+        std::lock_guard lock(state().mutex);
+        bool first = !state().waiting;
+        if (first) state().waiting.emplace();
+        state().waiting->push_back(std::move(handler));
+        if (!first) return;
+    }
+    PrivacyPrompts::ask(
+        {kService,
+         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access Your Photos",
+         PrivacyPrompts::usageDescription("NSPhotoLibraryUsageDescription"),
+         {kDontAllow, kAllow},
+         [](std::size_t button) { answered(button == 1); }});
+}
+
+void PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus status) {
+    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::ThisLaunch);
+}
+
+bool PHPhotoLibrary::isShowingAuthorizationPrompt() {
+    return PrivacyPrompts::isShowing(kService);
+}
+
+bool PHPhotoLibrary::answerAuthorizationPrompt(bool granted) {
+    return PrivacyPrompts::answer(kService, granted ? kAllow : kDontAllow);
 }
 
 PHPhotoLibrary& PHPhotoLibrary::sharedPhotoLibrary() {
@@ -98,7 +120,7 @@ void PHPhotoLibrary::performChanges(ChangeBlock changes, CompletionHandler compl
         std::optional<NSError> error;
         {
             std::lock_guard lock(state().mutex);
-            PHAuthorizationStatus status = state().status;
+            PHAuthorizationStatus status = authorizationStatus();
             if (status != PHAuthorizationStatus::Authorized && status != PHAuthorizationStatus::Limited) {
                 error = photosError(kAccessDeniedCode);
             } else if (state().nextFailure) {
@@ -151,8 +173,9 @@ void PHPhotoLibrary::failNextChange(NSError error) {
 }
 
 void PHPhotoLibrary::reset() {
+    PrivacyPrompts::withdraw(kService);
+    PrivacyConsent::forgetThisLaunch(kService);
     std::lock_guard lock(state().mutex);
-    state().status = PHAuthorizationStatus::NotDetermined;
     state().waiting.reset();
     state().contents = {};
     state().nextFailure.reset();

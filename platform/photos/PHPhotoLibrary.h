@@ -15,9 +15,9 @@ enum class PHAuthorizationStatus {
     Limited = 4
 };
 
-// The device's photo library: its access status, its albums and photos. The status is the
-// device's, set by the host or a test; the user's answer to the system prompt comes in through
-// answerAuthorizationPrompt. Changes are made by change requests inside a change block and
+// The device's photo library: its access status, its albums and photos. The status is what the
+// user answered at the system's prompt (PrivacyPrompts), kept across launches (PrivacyConsent),
+// or what the host or a test sets. Changes are made by change requests inside a change block and
 // applied together, or not at all. Thread-safe.
 class PHPhotoLibrary {
 public:
@@ -56,20 +56,22 @@ public:
     static std::string makeLocalIdentifier();
 
     static PHAuthorizationStatus authorizationStatus();
-    // Decided: the handler gets the status. Undecided: the system prompt is shown (once, however
-    // many requests wait on it) and the handler gets the status the user's answer leaves.
+    // Decided: the handler gets the status. Undecided: the system prompt is shown ("Don't Allow",
+    // "OK"; once, however many requests wait on it) and the handler gets the status the user's
+    // answer leaves, which stands from then on.
     // Either way it runs on a background thread, never on the caller's.
     static void requestAuthorization(AuthorizationHandler handler);
 
-    // The device's state (host, tests) and the user at the prompt (driver).
+    // The device's state for this launch (host, tests) and the user at the prompt: the answer a
+    // tap on the prompt's button gives (tests); false when the library's prompt is not in front.
     static void setAuthorizationStatus(PHAuthorizationStatus status);
     static bool isShowingAuthorizationPrompt();
-    // Records the answer and hands it to every waiting request; false when no prompt shows.
     static bool answerAuthorizationPrompt(bool granted);
     // A user album made outside the app (host, tests); answers its local identifier.
     static std::string addAlbum(const std::string& title, bool acceptsAssets = true);
     // The next change fails with the error and changes nothing.
     static void failNextChange(NSError error);
-    // Undecided, no prompt, nothing in the library.
+    // As a new launch on this home: the status the user left (undecided unless answered on this
+    // home), no prompt, nothing in the library.
     static void reset();
 };

@@ -126,7 +126,7 @@ TEST_F(PermissionCommandsTest, UndecidedLocationSkipsTheFirstReportAndCallsOnlyT
     EXPECT_EQ(seen(), "answer:true");
     EXPECT_FALSE(logged("Invoking localization permission callback"));
 
-    ASSERT_TRUE(CLLocationManager::answerAuthorizationPrompt(CLAuthorizationStatus::AuthorizedWhenInUse));
+    ASSERT_TRUE(CLLocationManager::answerAuthorizationPrompt("Allow While Using App"));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(seen(), "answer:true|true,true");
     EXPECT_EQ(countLogged(

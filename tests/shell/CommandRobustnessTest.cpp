@@ -5,10 +5,8 @@
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOCommandHandler.h"
 #include "app/runtime/ScriptContext.h"
-#include "platform/avfoundation/AVCaptureDevice.h"
-#include "platform/contacts/CNContactStore.h"
-#include "platform/corelocation/CLLocationManager.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "tests/support/LogMark.h"
@@ -41,11 +39,11 @@ protected:
     // The user turns down every system prompt the commands left open, and the answers arrive.
     void finishWork() {
         settle();
-        AVCaptureDevice::answerAccessPrompt(AVMediaTypeVideo, false);
-        CLLocationManager::answerAuthorizationPrompt(CLAuthorizationStatus::Denied);
-        CNContactStore::answerAccessPrompt(false);
-        PHPhotoLibrary::answerAuthorizationPrompt(false);
-        settle();
+        // The prompts come one after the other, each once the one before is answered.
+        while (auto prompt = PrivacyPrompts::shownPrompt()) {
+            ASSERT_TRUE(PrivacyPrompts::answer(prompt->service, "Don't Allow")) << prompt->title;
+            settle();
+        }
     }
 };
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+
+// What the user allowed this app, service by service ("contacts", "camera", "location",
+// "photos"), as the system keeps it: an answer given at a prompt lasts from then on, for this
+// launch and for the next launches on the same home, in the home's "Library/Privacy.json" (an
+// object of answers by service, such as {"contacts": "authorized", "location": "denied"});
+// an answer for this launch only (location's "Allow Once", the device's settings as the host or
+// a test sets them) lasts until the next launch. Each framework keeps its own words for its
+// states; a service nobody answered for is "notDetermined". Thread-safe.
+class PrivacyConsent {
+public:
+    static constexpr const char* kNotDetermined = "notDetermined";
+    enum class Lasting { ThisLaunch, AcrossLaunches };
+
+    // This launch's answer, else the one kept in the home, else kNotDetermined.
+    static std::string answer(const std::string& service);
+    // An answer across launches is also written to the home (a failed write says so on the
+    // system log); it replaces this launch's.
+    static void setAnswer(const std::string& service, const std::string& answer, Lasting lasting);
+    // Forgets this launch's answer for the service, as a new launch on the same home: the kept
+    // one stands, read from the home again.
+    static void forgetThisLaunch(const std::string& service);
+    // Where the home keeps the answers.
+    static std::string path();
+
+    // A framework's states by their words, its undecided state first (with kNotDetermined).
+    template <class Status, std::size_t N>
+    using Words = std::pair<Status, const char*>[N];
+    // The state the service's answer names; the undecided one for an answer of no state.
+    template <class Status, std::size_t N>
+    static Status status(const std::string& service, const Words<Status, N>& words) {
+        std::string said = answer(service);
+        for (const auto& [status, word] : words)
+            if (said == word) return status;
+        return words[0].first;
+    }
+    template <class Status, std::size_t N>
+    static void setStatus(const std::string& service, Status status, const Words<Status, N>& words,
+                          Lasting lasting) {
+        for (const auto& [each, word] : words)
+            if (each == status) return setAnswer(service, word, lasting);
+    }
+};

@@ -1,0 +1,135 @@
+#include "platform/foundation/PrivacyPrompts.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/PrivacyPromptPresenter.h"
+#include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+
+namespace {
+struct Waiting {
+    unsigned long id;
+    PrivacyPrompts::Prompt prompt;
+};
+
+struct State {
+    std::mutex mutex;
+    std::deque<Waiting> queue;
+    unsigned long nextId = 1;
+    // The prompt the presenter shows; 0 for none.
+    unsigned long shownId = 0;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Main thread: the prompt in front goes to the presenter, unless it shows it already.
+void showFront() {
+    PrivacyPrompts::Prompt front;
+    {
+        std::lock_guard lock(state().mutex);
+        if (state().queue.empty() || state().queue.front().id == state().shownId) return;
+        state().shownId = state().queue.front().id;
+        front = state().queue.front().prompt;
+    }
+    PrivacyPromptPresenter::callShared(&PrivacyPromptPresenter::show, front);
+}
+}  // namespace
+
+std::string PrivacyPrompts::appDisplayName() {
+    const NSBundle& bundle = NSBundle::mainBundle();
+    return bundle.stringForInfoDictionaryKey("CFBundleDisplayName",
+                                             bundle.stringForInfoDictionaryKey("CFBundleName", ""));
+}
+
+std::string PrivacyPrompts::usageDescription(const std::string& key) {
+    std::string text = NSBundle::mainBundle().stringForInfoDictionaryKey(key, "");
+    if (text.empty()) {
+        SystemLog::write(
+            "This app has attempted to access privacy-sensitive data without a usage description. "
+            "The app's Info.json must contain an " +
+            key + " key with a string value explaining to the user how the app uses this data.");
+    }
+    return text;
+}
+
+void PrivacyPrompts::ask(Prompt prompt) {
+    {
+        std::lock_guard lock(state().mutex);
+        state().queue.push_back({state().nextId++, std::move(prompt)});
+        if (state().queue.size() > 1) return;
+    }
+    DispatchQueue::main().async(showFront);
+}
+
+std::optional<PrivacyPrompts::Prompt> PrivacyPrompts::shownPrompt() {
+    std::lock_guard lock(state().mutex);
+    if (state().queue.empty()) return std::nullopt;
+    return state().queue.front().prompt;
+}
+
+bool PrivacyPrompts::isShowing(const std::string& service) {
+    auto shown = shownPrompt();
+    return shown && shown->service == service;
+}
+
+bool PrivacyPrompts::answer(const std::string& service, const std::string& button) {
+    auto shown = shownPrompt();
+    if (!shown || shown->service != service) return false;
+    auto found = std::find(shown->buttons.begin(), shown->buttons.end(), button);
+    if (found == shown->buttons.end()) return false;
+    tapButton(static_cast<std::size_t>(found - shown->buttons.begin()));
+    return true;
+}
+
+void PrivacyPrompts::tapButton(std::size_t button) {
+    Prompt answered;
+    bool wasShown = false;
+    {
+        std::lock_guard lock(state().mutex);
+        if (state().queue.empty() || button >= state().queue.front().prompt.buttons.size()) return;
+        answered = std::move(state().queue.front().prompt);
+        wasShown = state().queue.front().id == state().shownId;
+        state().queue.pop_front();
+        state().shownId = 0;
+    }
+    if (wasShown) PrivacyPromptPresenter::callShared(&PrivacyPromptPresenter::hide);
+    if (answered.answered) answered.answered(button);
+    showFront();
+}
+
+void PrivacyPrompts::withdraw(const std::string& service) {
+    bool wasShown = false;
+    {
+        std::lock_guard lock(state().mutex);
+        auto& queue = state().queue;
+        wasShown =
+            !queue.empty() && queue.front().id == state().shownId && queue.front().prompt.service == service;
+        std::erase_if(queue, [&service](const Waiting& each) { return each.prompt.service == service; });
+        if (wasShown) state().shownId = 0;
+    }
+    if (!wasShown) return;
+    if (auto presenter = PrivacyPromptPresenter::sharedIfSet()) presenter->hide();
+    if (RunLoop::main().isMainThread()) {
+        showFront();
+    } else {
+        DispatchQueue::main().async(showFront);
+    }
+}
+
+void PrivacyPrompts::reset() {
+    bool wasShown = false;
+    {
+        std::lock_guard lock(state().mutex);
+        state().queue.clear();
+        wasShown = state().shownId != 0;
+        state().shownId = 0;
+    }
+    if (auto presenter = PrivacyPromptPresenter::sharedIfSet(); presenter && wasShown) presenter->hide();
+}

@@ -1,0 +1,58 @@
+#include "platform/uikit/PrivacyAlertPresenter.h"
+
+#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/UIAlertPresentation.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIColor.h"
+#include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UIWindow.h"
+
+namespace {
+constexpr double kAlertWidth = 270;
+constexpr double kButtonHeight = 44;
+
+[[maybe_unused]] const bool kPresenterSet = PrivacyPromptPresenter::setSharedAtLoad<PrivacyAlertPresenter>();
+
+std::shared_ptr<UIWindow>& window() {
+    static std::shared_ptr<UIWindow> shown;
+    return shown;
+}
+}  // namespace
+
+void PrivacyAlertPresenter::show(const PrivacyPrompts::Prompt& prompt) {
+    hide();
+    auto shown = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
+    shown->setWindowLevel(UIWindowLevelAlert);
+    auto dimming = std::make_shared<UIView>(shown->bounds());
+    dimming->setAccessibilityIdentifier("privacyPrompt.dimming");
+    dimming->setBackgroundColor(UIColor::colorWithWhite(0, 0.2));
+    dimming->setAutoresizingMask(UIViewAutoresizingFlexibleWidth | UIViewAutoresizingFlexibleHeight);
+    shown->addSubview(dimming);
+
+    auto alert = std::make_shared<UIView>(CGRect(0, 0, kAlertWidth, 0));
+    alert->setAccessibilityIdentifier("privacyPrompt.alert");
+    alert->setBackgroundColor(UIColor::whiteColor());
+    double y = UIAlertController::stackTexts(*alert, prompt.title, prompt.message, {});
+    for (std::size_t i = 0; i < prompt.buttons.size(); ++i) {
+        alert->addSubview(UIButton::buttonWithTitle(
+            prompt.buttons[i], [i] { PrivacyPrompts::tapButton(i); },
+            CGRect(0, y, kAlertWidth, kButtonHeight)));
+        y += kButtonHeight;
+    }
+    alert->setFrame(UIAlertPresentation::frameInWindow(CGSize{kAlertWidth, y}, *shown, CGRect()));
+    alert->setAutoresizingMask(UIViewAutoresizingFlexibleLeftMargin | UIViewAutoresizingFlexibleRightMargin |
+                               UIViewAutoresizingFlexibleTopMargin | UIViewAutoresizingFlexibleBottomMargin);
+    dimming->addSubview(alert);
+    window() = shown;
+    shown->setHidden(false);
+}
+
+void PrivacyAlertPresenter::hide() {
+    auto shown = std::move(window());
+    window().reset();
+    if (shown) shown->setHidden(true);
+}
+
+std::shared_ptr<UIWindow> PrivacyAlertPresenter::shownWindow() {
+    return window();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/foundation/PrivacyPromptPresenter.h"
+
+class UIWindow;
+
+// The system's permission prompt on screen: a window of its own in front of the app's, whose
+// dimming view keeps everything under it out of reach (`UIView #privacyPrompt.dimming`), with
+// the alert centred on it: the title, the message and a button for each answer, one under the
+// other, as every alert shows them. Main thread only.
+class PrivacyAlertPresenter : public PrivacyPromptPresenter {
+public:
+    void show(const PrivacyPrompts::Prompt& prompt) override;
+    void hide() override;
+
+    // The prompt's window while a prompt shows.
+    static std::shared_ptr<UIWindow> shownWindow();
+};

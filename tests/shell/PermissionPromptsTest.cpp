@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/avfoundation/AVCaptureDevice.h"
+#include "platform/contacts/CNContactStore.h"
+#include "platform/corelocation/CLLocationManager.h"
+#include "platform/driver/AppDriver.h"
+#include "platform/foundation/AppContainer.h"
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/NSBundle.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/photos/PHPhotoLibrary.h"
+#include "platform/uikit/UIButton.h"
+#include "tests/shell/ShellAppFixture.h"
+
+// The system's permission prompts as a person meets them: in front of the page, which is out of
+// reach under them, answered by a tap on their buttons; the answer reaches the scripts' callback
+// once and stands from then on, also on the next launch on the same home.
+class PermissionPromptsTest : public ShellAppFixture {
+protected:
+    void SetUp() override {
+        ShellAppFixture::SetUp();
+        resetDevice();
+    }
+    // A device on which nobody has answered yet.
+    static void forgetAnswers() {
+        FileSystem::removeItem(answersPath());
+        resetDevice();
+    }
+    void TearDown() override {
+        settle();
+        AppDriver::reset();
+        resetDevice();
+        ShellAppFixture::TearDown();
+    }
+    static void resetDevice() {
+        AVCaptureDevice::reset();
+        CNContactStore::reset();
+        CLLocationManager::reset();
+        PHPhotoLibrary::reset();
+    }
+    // The app launched, with a page in front whose button a tap under a prompt cannot reach.
+    void launchWithButton() {
+        auto root = launchApp();
+        ASSERT_TRUE(root);
+        auto page = std::make_shared<UIViewController>();
+        page->view()->addSubview(UIButton::buttonWithTitle(
+            "Under", [] {}, CGRect(20, 100, 100, 30)));
+        root->presentViewController(page, false, nullptr);
+        settle();
+        recordCalls();
+    }
+    // The command called with record, and what record saw before the command answered.
+    std::string ask(const std::string& command) {
+        return evalString("calls = []; var answer = davoCall('" + command +
+                          "', record); JSON.stringify(calls) + ' ' + answer");
+    }
+    static std::string usage(const std::string& key) {
+        return NSBundle::mainBundle().stringForInfoDictionaryKey(key, "");
+    }
+    static void expectShows(const std::string& dump, const std::vector<std::string>& lines) {
+        for (const auto& line : lines) EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
+    }
+    // Where the README says the device keeps the user's answers.
+    static std::string answersPath() { return AppContainer::libraryDirectory() + "/Privacy.json"; }
+    static std::string kept() { return FileSystem::readFile(answersPath()).value_or("(none)"); }
+};
+
+// Contacts: the prompt names the app and carries its usage text; the page under it is out of reach;
+// "OK" calls back once with true and leaves the page as it was; a second ask answers inside the
+// call, with no prompt, on this launch and the next.
+TEST_F(PermissionPromptsTest, ThePlayedContactsPromptAnswersOnceAndItsAnswerStands) {
+    launchWithButton();
+    EXPECT_EQ(ask("davoAskReadContactPermission"), "[] true");
+    SystemLog::clear();
+    auto dumps = play("dump page\ntap Under\ntap OK\ndump page\n", Refusals::Expected);
+    EXPECT_EQ(SystemLog::lines(),
+              (std::vector<std::string>{"line 2: tap: Under is covered by UIView #privacyPrompt.dimming"}));
+    ASSERT_EQ(dumps.size(), 2u);
+    ASSERT_FALSE(usage("NSContactsUsageDescription").empty());
+    expectShows(dumps[0], {"UILabel \"\u201CTallyvane\u201D Would Like to Access Your Contacts\"",
+                           "UILabel \"" + usage("NSContactsUsageDescription") + "\"",
+                           "UIButton \"Don't Allow\"", "UIButton \"OK\""});
+    EXPECT_EQ(dumps[0].find("Under"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[1].find("Would Like"), std::string::npos) << dumps[1];
+    expectShows(dumps[1], {"UIButton \"Under\""});
+    settle();
+    EXPECT_EQ(recordedCalls(), "[[true]]");
+
+    EXPECT_EQ(ask("davoAskReadContactPermission"), "[[true]] true");
+    EXPECT_FALSE(CNContactStore::isShowingAccessPrompt());
+    EXPECT_NE(kept().find("\"contacts\": \"authorized\""), std::string::npos) << kept();
+    CNContactStore::reset();  // the next launch on this home
+    EXPECT_EQ(ask("davoAskWriteContactPermission"), "[[true]] true");
+    EXPECT_FALSE(CNContactStore::isShowingAccessPrompt());
+}
+
+// Camera: each answer reaches the callback once, later, on the main queue, and stands.
+TEST_F(PermissionPromptsTest, ThePlayedCameraPromptHandsOnTheAnswerTappedAndKeepsIt) {
+    launchWithButton();
+    for (auto [button, granted] : {std::pair{"OK", "true"}, std::pair{"Don't Allow", "false"}}) {
+        SCOPED_TRACE(button);
+        forgetAnswers();
+        EXPECT_EQ(ask("davoAskCameraPermission"), "[] true");
+        auto dumps = play("dump page\ntap " + std::string(button) + "\ndump page\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        expectShows(dumps[0], {"UILabel \"\u201CTallyvane\u201D Would Like to Access the Camera\"",
+                               "UILabel \"" + usage("NSCameraUsageDescription") + "\"",
+                               "UIButton \"Don't Allow\"", "UIButton \"OK\""});
+        expectShows(dumps[1], {"UIButton \"Under\""});
+        settle();
+        EXPECT_EQ(recordedCalls(), std::string("[[") + granted + "]]");
+
+        AVCaptureDevice::reset();  // the next launch on this home
+        EXPECT_EQ(ask("davoAskCameraPermission"), "[] true");
+        EXPECT_FALSE(AVCaptureDevice::isShowingAccessPrompt(AVMediaTypeVideo));
+        settle();
+        EXPECT_EQ(recordedCalls(), std::string("[[") + granted + "]]");
+    }
+}
+
+// Location: the report that follows the request is passed over, the answer tapped reaches the
+// callback once as (services on, authorized), and "Allow Once" lasts only this launch.
+TEST_F(PermissionPromptsTest, EachPlayedLocationAnswerCallsBackOnceAndLastsAsItSays) {
+    struct Case {
+        const char* button;
+        const char* calls;
+        const char* line;
+        const char* nextLaunch;  // what a second ask on the next launch calls back with at once
+    };
+    launchWithButton();
+    for (const Case& c :
+         {Case{"Allow While Using App", "[[true,true]]", "YES, authorized: YES", "[[true,true]] true"},
+          Case{"Allow Once", "[[true,true]]", "YES, authorized: YES", "[] true"},
+          Case{"Don't Allow", "[[true,false]]", "YES, authorized: NO", "[[true,false]] true"}}) {
+        SCOPED_TRACE(c.button);
+        forgetAnswers();
+        EXPECT_EQ(ask("davoAskLocationPermission"), "[] true");
+        settle();
+        EXPECT_EQ(recordedCalls(), "[]");
+        std::string line =
+            std::string("[info] Invoking localization permission callback with GPS enabled: ") + c.line;
+        int before = countLogged(line);
+        auto dumps = play("dump page\ntap " + std::string(c.button) + "\ndump page\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        expectShows(dumps[0], {"UILabel \"Allow \u201CTallyvane\u201D to use your location?\"",
+                               "UILabel \"" + usage("NSLocationWhenInUseUsageDescription") + "\"",
+                               "UIButton \"Allow Once\"", "UIButton \"Allow While Using App\"",
+                               "UIButton \"Don't Allow\""});
+        expectShows(dumps[1], {"UIButton \"Under\""});
+        settle();
+        EXPECT_EQ(recordedCalls(), c.calls);
+        EXPECT_EQ(countLogged(line), before + 1);
+
+        // This launch: answered at once, no prompt.
+        EXPECT_EQ(ask("davoAskLocationPermission"), std::string(c.calls) + " true");
+        CLLocationManager::reset();  // the next launch on this home
+        EXPECT_EQ(ask("davoAskLocationPermission"), c.nextLaunch);
+        EXPECT_EQ(CLLocationManager::isShowingAuthorizationPrompt(), std::string(c.nextLaunch) == "[] true");
+        if (CLLocationManager::isShowingAuthorizationPrompt()) play("tap Don't Allow\n");
+        settle();
+    }
+}
+
+// Asked together, the prompts come one after the other, each once the one before is answered,
+// and each answer reaches only its own callback.
+TEST_F(PermissionPromptsTest, PromptsAskedTogetherComeOneAfterTheOther) {
+    launchWithButton();
+    eval(
+        "davoCall('davoAskCameraPermission', function (g) { record('camera', g); });"
+        "davoCall('davoAskReadContactPermission', function (g) { record('contacts', g); });"
+        "davoCall('davoAskLocationPermission', function (e, a) { record('location', e, a); });"
+        "davoCall('davoGalleryRequestAuthorization', function (g) { record('photos', g); });");
+    auto dumps = play(
+        "dump page\ntap OK\ndump page\ntap Don't Allow\ndump page\ntap Allow While Using App\n"
+        "dump page\ntap OK\ndump page\n");
+    ASSERT_EQ(dumps.size(), 5u);
+    expectShows(dumps[0], {"Would Like to Access the Camera"});
+    expectShows(dumps[1], {"Would Like to Access Your Contacts"});
+    expectShows(dumps[2], {"to use your location?"});
+    expectShows(dumps[3], {"UILabel \"\u201CTallyvane\u201D Would Like to Access Your Photos\"",
+                           "UILabel \"" + usage("NSPhotoLibraryUsageDescription") + "\""});
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(dumps[i].find("Under"), std::string::npos) << dumps[i];
+    expectShows(dumps[4], {"UIButton \"Under\""});
+    settle();
+    EXPECT_EQ(recordedCalls(),
+              R"([["camera",true],["contacts",false],["location",true,true],["photos",true]])");
+}
