@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <mutex>
 
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/PrivacyConsent.h"
 #include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/foundation/Value.h"
 
 namespace {
 constexpr const char* kErrorDomain = "CNErrorDomain";
@@ -20,6 +24,8 @@ struct State {
     std::mutex mutex;
     std::vector<CNContactStore::AccessHandler> waiting;
     bool prompting = false;
+    // The device's contacts, read from the address book of this home on first use.
+    std::optional<std::string> bookHome;
     std::vector<CNContact> contacts;
     unsigned long nextIdentifier = 1;
     bool failsReading = false;
@@ -86,6 +92,60 @@ CNContact storeLocked(CNContact contact, bool keepIdentifier = false) {
     return contact;
 }
 
+std::vector<CNLabeledValue<>> labelledTexts(const Value* values) {
+    std::vector<CNLabeledValue<>> texts;
+    if (!values || !values->isArray()) return texts;
+    for (const auto& value : values->asArray()) {
+        if (value.isString()) {
+            texts.push_back({"", "", value.asString()});
+        } else if (const Value* text = value.find("value"); text && text->isString()) {
+            const Value* label = value.find("label");
+            texts.push_back({"", label && label->isString() ? label->asString() : "", text->asString()});
+        }
+    }
+    return texts;
+}
+
+std::string text(const Value& entry, const char* key) {
+    const Value* value = entry.find(key);
+    return value && value->isString() ? value->asString() : "";
+}
+
+// Caller holds the lock: the home's address book, once per home (a reset reads it again).
+void loadBookLocked() {
+    State& s = state();
+    std::string home = AppContainer::home();
+    if (s.bookHome == home) return;
+    s.bookHome = home;
+    std::string path = CNContactStore::addressBookPath();
+    auto bytes = FileSystem::readFile(path);
+    if (!bytes) return;
+    std::string error;
+    auto book = Value::parseJSON(*bytes, &error);
+    const Value* entries = book ? book->find("contacts") : nullptr;
+    if (!entries || !entries->isArray()) {
+        SystemLog::write(path + " is no address book (an object whose \"contacts\" is an array)" +
+                         (error.empty() ? "" : ": " + error) + "; the device has no contacts");
+        return;
+    }
+    std::string folder = path.substr(0, path.rfind('/'));
+    for (const auto& entry : entries->asArray()) {
+        if (!entry.isDictionary()) continue;
+        CNContact contact;
+        contact.givenName = text(entry, "givenName");
+        contact.familyName = text(entry, "familyName");
+        contact.emailAddresses = labelledTexts(entry.find("emailAddresses"));
+        for (auto& phone : labelledTexts(entry.find("phoneNumbers")))
+            contact.phoneNumbers.push_back({"", phone.label, CNPhoneNumber{phone.value}});
+        if (std::string image = text(entry, "imageFile"); !image.empty()) {
+            std::string imagePath = image.front() == '/' ? image : folder + "/" + image;
+            contact.imageData = FileSystem::readFile(imagePath);
+            if (!contact.imageData) SystemLog::write(path + ": no photo can be read at " + imagePath);
+        }
+        storeLocked(std::move(contact));
+    }
+}
+
 // The user answered the prompt: the answer stands from now on, and every request waiting hears it.
 void answered(bool granted) {
     std::vector<CNContactStore::AccessHandler> handlers;
@@ -101,6 +161,10 @@ void answered(bool granted) {
     for (auto& handler : handlers) deliver(std::move(handler), granted);
 }
 }  // namespace
+
+std::string CNContactStore::addressBookPath() {
+    return AppContainer::libraryDirectory() + "/AddressBook.json";
+}
 
 CNAuthorizationStatus CNContactStore::authorizationStatusForEntityType(CNEntityType) {
     return currentStatus();
@@ -140,6 +204,7 @@ bool CNContactStore::enumerateContactsWithFetchRequest(
     {
         std::lock_guard lock(state().mutex);
         if (!hasAccess(currentStatus())) return fail(error, kAuthorizationDenied, "Access Denied");
+        loadBookLocked();
         if (state().failsReading) return fail(error, kCommunicationError, "Communication Error");
         failsAfter = state().failsReadingAfter;
         for (const auto& contact : state().contacts)
@@ -163,6 +228,7 @@ bool CNContactStore::executeSaveRequest(const CNSaveRequest& request, std::share
     std::lock_guard lock(state().mutex);
     if (!hasAccess(currentStatus())) return fail(error, kAuthorizationDenied, "Access Denied");
     if (state().failsWriting) return fail(error, kCommunicationError, "Communication Error");
+    loadBookLocked();
     for (const auto& contact : request.addedContacts()) storeLocked(contact);
     return true;
 }
@@ -181,11 +247,13 @@ bool CNContactStore::answerAccessPrompt(bool granted) {
 
 std::vector<CNContact> CNContactStore::allContacts() {
     std::lock_guard lock(state().mutex);
+    loadBookLocked();
     return state().contacts;
 }
 
 CNContact CNContactStore::addContact(CNContact contact) {
     std::lock_guard lock(state().mutex);
+    loadBookLocked();
     return storeLocked(std::move(contact), true);
 }
 
@@ -215,6 +283,7 @@ void CNContactStore::reset() {
     PrivacyConsent::forgetThisLaunch(kService);
     state().waiting.clear();
     state().prompting = false;
+    state().bookHome.reset();
     state().contacts.clear();
     state().failsReading = false;
     state().failsReadingAfter.reset();

@@ -29,10 +29,11 @@ private:
     std::vector<CNMutableContact> added_;
 };
 
-// The device's address book and the app's permission to use it. The contacts are the device's,
-// set by the host or a test; the permission is what the user answered at the system's prompt
-// (PrivacyPrompts), kept across launches (PrivacyConsent), or what the host or a test sets; failures of the
-// store are set by a test. Thread-safe.
+// The device's address book and the app's permission to use it. The device starts with the
+// contacts of the home's address book (addressBookPath), which the host or a test adds to; the
+// permission is what the user answered at the system's prompt (PrivacyPrompts), kept across
+// launches (PrivacyConsent), or what the host or a test sets; failures of the store are set by a
+// test. Thread-safe.
 class CNContactStore {
 public:
     using AccessHandler = std::function<void(bool granted, std::shared_ptr<NSError> error)>;
@@ -54,6 +55,13 @@ public:
     // access or when the store fails; nothing is added then.
     bool executeSaveRequest(const CNSaveRequest& request, std::shared_ptr<NSError>* error = nullptr);
 
+    // The address book a run starts with: "Library/AddressBook.json" of the home, an object whose
+    // "contacts" is an array of contacts, each with "givenName", "familyName", "emailAddresses"
+    // and "phoneNumbers" (arrays of texts, or of {"label", "value"}) and "imageFile" (a photo's
+    // path, from the book's folder), all optional. Read at the first use on each home; one that
+    // cannot be read as such says so on the system log.
+    static std::string addressBookPath();
+
     // The device's state for this launch (host, tests) and the user at the prompt: the answer a
     // tap on the prompt's button gives (tests); false when the contacts' prompt is not in front.
     static void setAuthorizationStatus(CNAuthorizationStatus status);
@@ -70,7 +78,7 @@ public:
     // holds a read there.
     static void setReadGate(std::function<void()> gate);
     static void setFailsWriting(bool fails);
-    // As a new launch on this home: no contacts, the permission the user left (undecided unless answered on
-    // this home), no prompt, no failures, no gate.
+    // As a new launch on this home: its address book's contacts (read again), the permission
+    // the user left (undecided unless answered on this home), no prompt, no failures, no gate.
     static void reset();
 };

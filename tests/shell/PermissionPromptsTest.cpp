@@ -63,8 +63,9 @@ protected:
     static void expectShows(const std::string& dump, const std::vector<std::string>& lines) {
         for (const auto& line : lines) EXPECT_NE(dump.find(line), std::string::npos) << line << "\n" << dump;
     }
-    // Where the README says the device keeps the user's answers.
+    // Where the README says the device keeps the user's answers and its address book.
     static std::string answersPath() { return AppContainer::libraryDirectory() + "/Privacy.json"; }
+    static std::string addressBookPath() { return AppContainer::libraryDirectory() + "/AddressBook.json"; }
     static std::string kept() { return FileSystem::readFile(answersPath()).value_or("(none)"); }
 };
 
@@ -187,4 +188,50 @@ TEST_F(PermissionPromptsTest, PromptsAskedTogetherComeOneAfterTheOther) {
     settle();
     EXPECT_EQ(recordedCalls(),
               R"([["camera",true],["contacts",false],["location",true,true],["photos",true]])");
+}
+
+// With contacts allowed at the prompt, the picker lists the contacts of the home's address book,
+// and a contact with two addresses opens its card, whose address is chosen.
+TEST_F(PermissionPromptsTest, ThePickerListsTheHomesAddressBookOnceContactsAreAllowed) {
+    ASSERT_TRUE(FileSystem::writeAtomically(addressBookPath(), R"({"contacts": [
+        {"givenName": "Ann", "familyName": "Lee", "emailAddresses": ["ann@example.com"]},
+        {"givenName": "Bo", "emailAddresses": [{"label": "home", "value": "bo@home.example"},
+                                               {"label": "work", "value": "bo@work.example"}],
+         "phoneNumbers": ["+1 555 0100"]},
+        {"givenName": "Cy", "imageFile": "cy.jpg"}]})"));
+    ASSERT_TRUE(FileSystem::writeAtomically(AppContainer::libraryDirectory() + "/cy.jpg", "photo bytes"));
+    CNContactStore::reset();
+    ASSERT_TRUE(launchApp());
+    recordCalls();
+    eval(
+        "davoCall('davoAskReadContactPermission', function (granted) {"
+        "  record('allowed', granted); davoCall('davoChooseContact', function (a) { record(a); }); });");
+    auto dumps = play("tap OK\nwait 1\ndump page\ntap Bo\ndump page\ntap bo@work.example\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    expectShows(dumps[0], {"UIButton \"Ann Lee\"", "UIButton \"Bo\"", "disabled"});
+    expectShows(dumps[1], {"UILabel \"Bo\"", "UIButton \"bo@home.example\"", "UIButton \"bo@work.example\""});
+    settle();
+    EXPECT_EQ(recordedCalls(), R"([["allowed",true],["bo@work.example"]])");
+    auto contacts = CNContactStore::allContacts();
+    ASSERT_EQ(contacts.size(), 3u);
+    EXPECT_EQ(contacts[1].emailAddresses[1].label, "work");
+    ASSERT_EQ(contacts[1].phoneNumbers.size(), 1u);
+    EXPECT_EQ(contacts[1].phoneNumbers[0].value.stringValue, "+1 555 0100");
+    EXPECT_EQ(contacts[2].imageData, "photo bytes");
+    // What the new app's contacts reader enumerates, with only the keys it asks for.
+    std::vector<std::string> names;
+    ASSERT_TRUE(CNContactStore().enumerateContactsWithFetchRequest(
+        {{CNContactGivenNameKey}},
+        [&names](const CNContact& contact, bool&) { names.push_back(contact.givenName); }));
+    EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo", "Cy"}));
+}
+
+TEST_F(PermissionPromptsTest, AnAddressBookThatIsNoneSaysSoAndTheDeviceHasNoContacts) {
+    ASSERT_TRUE(FileSystem::writeAtomically(addressBookPath(), R"({"people": []})"));
+    CNContactStore::reset();
+    SystemLog::clear();
+    EXPECT_TRUE(CNContactStore::allContacts().empty());
+    ASSERT_EQ(SystemLog::lines().size(), 1u);
+    EXPECT_NE(SystemLog::lines()[0].find("AddressBook.json is no address book"), std::string::npos)
+        << SystemLog::lines()[0];
 }
