@@ -5,12 +5,12 @@
 #include <utility>
 
 // What the user allowed this app, service by service ("contacts", "camera", "location",
-// "photos"), as the system keeps it: an answer given at a prompt lasts from then on, for this
-// launch and for the next launches on the same home, in the home's "Library/Privacy.json" (an
-// object of answers by service, such as {"contacts": "authorized", "location": "denied"});
-// an answer for this launch only (location's "Allow Once", the device's settings as the host or
-// a test sets them) lasts until the next launch. Each framework keeps its own words for its
-// states; a service nobody answered for is "notDetermined". Thread-safe.
+// "photos", "notifications"), as the system keeps it: an answer given at a prompt lasts from then on, for
+// this launch and for the next launches on the same home, in the home's "Library/Privacy.json" (an object of
+// answers by service, such as {"contacts": "authorized", "location": "denied"}); an answer for this launch
+// only (location's "Allow Once", the device's settings as the host or a test sets them) lasts until the next
+// launch. Each framework keeps its own words for its states; a service nobody answered for is
+// "notDetermined". Another home is another device, with the answers it keeps. Thread-safe.
 class PrivacyConsent {
 public:
     static constexpr const char* kNotDetermined = "notDetermined";

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
 
 namespace {
 std::string describe(UNAuthorizationOptions options) {
@@ -98,9 +99,17 @@ void PushMessaging::setChannelID(std::optional<std::string> channelID) {
 }
 
 void PushMessaging::setUserNotificationsEnabled(bool enabled) {
-    std::lock_guard lock(mutex_);
-    record(std::string("setUserNotificationsEnabled ") + describe(enabled));
-    userNotificationsEnabled_ = enabled;
+    UNAuthorizationOptions options;
+    {
+        std::lock_guard lock(mutex_);
+        record(std::string("setUserNotificationsEnabled ") + describe(enabled));
+        userNotificationsEnabled_ = enabled;
+        options = notificationOptions_;
+    }
+    // Enabled, the SDK asks the user to allow notifications, unless that was decided.
+    if (enabled)
+        UNUserNotificationCenter::currentNotificationCenter().requestAuthorizationWithOptions(options,
+                                                                                              nullptr);
 }
 
 bool PushMessaging::userNotificationsEnabled() const {

@@ -37,6 +37,8 @@ public:
     std::optional<std::string> channelID() const;
     void setChannelID(std::optional<std::string> channelID);
 
+    // Enabled, user notifications need the user's permission: while it is undecided, the SDK asks
+    // the system for it with the notification options (the system's prompt shows).
     void setUserNotificationsEnabled(bool enabled);
     bool userNotificationsEnabled() const;
     void setNotificationOptions(UNAuthorizationOptions options);

@@ -1,7 +1,27 @@
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 
+#include "platform/foundation/PrivacyConsent.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/RunLoopThread.h"
 #include "platform/usernotifications/UNUserNotificationCenterDelegate.h"
+
+namespace {
+constexpr const char* kService = "notifications";
+constexpr const char* kDontAllow = "Don't Allow";
+constexpr const char* kAllow = "Allow";
+
+const PrivacyConsent::Words<UNAuthorizationStatus, 5> kStatusWords = {
+    {UNAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+    {UNAuthorizationStatus::Denied, "denied"},
+    {UNAuthorizationStatus::Authorized, "authorized"},
+    {UNAuthorizationStatus::Provisional, "provisional"},
+    {UNAuthorizationStatus::Ephemeral, "ephemeral"},
+};
+
+UNAuthorizationStatus currentStatus() {
+    return PrivacyConsent::status(kService, kStatusWords);
+}
+}  // namespace
 
 UNUserNotificationCenter::UNUserNotificationCenter()
     : thread_(std::make_unique<RunLoopThread>("UNUserNotificationCenter")) {}
@@ -22,14 +42,49 @@ void UNUserNotificationCenter::setDelegate(std::weak_ptr<UNUserNotificationCente
     delegate_ = std::move(delegate);
 }
 
+void UNUserNotificationCenter::requestAuthorizationWithOptions(UNAuthorizationOptions,
+                                                               AuthorizationCompletion completion) {
+    UNAuthorizationStatus status = currentStatus();
+    if (status != UNAuthorizationStatus::NotDetermined) {
+        bool granted = status != UNAuthorizationStatus::Denied;
+        thread_->async([completion = std::move(completion), granted] {
+            if (completion) completion(granted, std::nullopt);
+        });
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        waiting_.push_back(std::move(completion));
+        if (waiting_.size() > 1) return;
+    }
+    PrivacyPrompts::ask(
+        {kService,
+         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Send You Notifications",
+         "Notifications may include alerts, sounds, and icon badges. These can be configured in Settings.",
+         {kDontAllow, kAllow},
+         [this](std::size_t button) {
+             bool granted = button == 1;
+             std::vector<AuthorizationCompletion> completions;
+             {
+                 std::lock_guard lock(mutex_);
+                 completions = std::move(waiting_);
+                 waiting_.clear();
+             }
+             PrivacyConsent::setStatus(
+                 kService, granted ? UNAuthorizationStatus::Authorized : UNAuthorizationStatus::Denied,
+                 kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
+             thread_->async([completions = std::move(completions), granted] {
+                 for (const auto& completion : completions)
+                     if (completion) completion(granted, std::nullopt);
+             });
+         }});
+}
+
 void UNUserNotificationCenter::getNotificationSettings(
     std::function<void(UNNotificationSettings settings)> completion) {
-    thread_->async([this, completion = std::move(completion)] {
+    thread_->async([completion = std::move(completion)] {
         UNNotificationSettings settings;
-        {
-            std::lock_guard lock(mutex_);
-            settings = settings_;
-        }
+        settings.authorizationStatus = currentStatus();
         if (completion) completion(settings);
     });
 }
@@ -56,8 +111,7 @@ bool UNUserNotificationCenter::isCenterThread() const {
 }
 
 void UNUserNotificationCenter::setAuthorizationStatus(UNAuthorizationStatus status) {
-    std::lock_guard lock(mutex_);
-    settings_.authorizationStatus = status;
+    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::ThisLaunch);
 }
 
 void UNUserNotificationCenter::setAddRequestFailure(std::optional<NSError> error) {
@@ -71,8 +125,10 @@ std::vector<UNNotificationRequest> UNUserNotificationCenter::deliveredRequests()
 }
 
 void UNUserNotificationCenter::reset() {
+    PrivacyPrompts::withdraw(kService);
+    PrivacyConsent::forgetThisLaunch(kService);
     std::lock_guard lock(mutex_);
-    settings_ = UNNotificationSettings();
+    waiting_.clear();
     addFailure_.reset();
     delivered_.clear();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/foundation/NSError.h"
+#include "platform/usernotifications/UNAuthorizationOptions.h"
 #include "platform/usernotifications/UNNotificationRequest.h"
 #include "platform/usernotifications/UNNotificationSettings.h"
 
@@ -14,8 +15,9 @@ class RunLoopThread;
 class UNUserNotificationCenterDelegate;
 
 // The system's notification centre of this app. It answers on a thread of its own, never the
-// main thread, so a caller on the main thread may wait for an answer. The delegate is held
-// weakly. Thread-safe.
+// main thread, so a caller on the main thread may wait for an answer. The authorization is what
+// the user answered at the system's prompt (PrivacyPrompts), kept across launches
+// (PrivacyConsent), or what the host or a test sets. The delegate is held weakly. Thread-safe.
 class UNUserNotificationCenter {
 public:
     static UNUserNotificationCenter& currentNotificationCenter();
@@ -23,6 +25,11 @@ public:
     std::shared_ptr<UNUserNotificationCenterDelegate> delegate() const;
     void setDelegate(std::weak_ptr<UNUserNotificationCenterDelegate> delegate);
 
+    using AuthorizationCompletion = std::function<void(bool granted, std::optional<NSError> error)>;
+    // Decided: the completion gets whether the app may notify the user. Undecided: the system
+    // prompt is shown ("Don't Allow", "Allow"; once, however many requests wait on it) and the
+    // completion gets the user's answer, which stands from then on. It runs on the centre's thread.
+    void requestAuthorizationWithOptions(UNAuthorizationOptions options, AuthorizationCompletion completion);
     // The completion runs on the centre's thread.
     void getNotificationSettings(std::function<void(UNNotificationSettings settings)> completion);
     // Delivers a request without trigger at once; the completion gets the failure, if any, on
@@ -33,15 +40,16 @@ public:
     void performOnCenterThread(std::function<void()> work);
     bool isCenterThread() const;
 
-    // What the user decided (tests and the device's settings).
+    // What the user decided, for this launch (tests and the device's settings).
     void setAuthorizationStatus(UNAuthorizationStatus status);
     // The next requests fail with this error (tests); nullopt lets them succeed again.
     void setAddRequestFailure(std::optional<NSError> error);
     // Requests delivered so far, oldest first.
     std::vector<UNNotificationRequest> deliveredRequests() const;
 
-    // Back to no decision, no requests and no failure (tests). The delegate stays: it lives
-    // for the process.
+    // As a new launch on this home: the authorization the user left (undecided unless answered on
+    // this home), no prompt, no requests and no failure (tests). The delegate stays: it lives for
+    // the process.
     void reset();
 
 private:
@@ -49,7 +57,8 @@ private:
 
     mutable std::mutex mutex_;
     std::weak_ptr<UNUserNotificationCenterDelegate> delegate_;
-    UNNotificationSettings settings_;
+    // Requests waiting on the prompt; the prompt has been asked for while there is one.
+    std::vector<AuthorizationCompletion> waiting_;
     std::optional<NSError> addFailure_;
     std::vector<UNNotificationRequest> delivered_;
     std::unique_ptr<RunLoopThread> thread_;

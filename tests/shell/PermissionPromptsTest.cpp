@@ -10,9 +10,12 @@
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/photos/PHPhotoLibrary.h"
+#include "platform/push/PushMessaging.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/shell/ShellAppFixture.h"
 
 // The system's permission prompts as a person meets them: in front of the page, which is out of
@@ -40,6 +43,8 @@ protected:
         CNContactStore::reset();
         CLLocationManager::reset();
         PHPhotoLibrary::reset();
+        UNUserNotificationCenter::currentNotificationCenter().reset();
+        PushMessaging::shared().reset();
     }
     // The app launched, with a page in front whose button a tap under a prompt cannot reach.
     void launchWithButton() {
@@ -188,6 +193,35 @@ TEST_F(PermissionPromptsTest, PromptsAskedTogetherComeOneAfterTheOther) {
     settle();
     EXPECT_EQ(recordedCalls(),
               R"([["camera",true],["contacts",false],["location",true,true],["photos",true]])");
+}
+
+// Notifications: registering has the push SDK ask the system, whose prompt the user answers; the
+// permission state follows the answer, and a registration on the next launch asks no more.
+TEST_F(PermissionPromptsTest, ThePlayedNotificationsPromptDecidesWhetherPushesAreEnabled) {
+    launchWithButton();
+    for (auto [button, enabled] : {std::pair{"Allow", "true"}, std::pair{"Don't Allow", "false"}}) {
+        SCOPED_TRACE(button);
+        forgetAnswers();
+        auto bridge = [this](const std::string& arguments) {
+            return evalString("String(davoCall('davoPushNotificationManagerBridge', " + arguments + "))");
+        };
+        EXPECT_EQ(bridge("'register', 42"), "true");
+        EXPECT_EQ(bridge("'pushNotificationsAreEnabled', null"), "false");
+        auto dumps = play("dump page\ntap " + std::string(button) + "\ndump page\n");
+        ASSERT_EQ(dumps.size(), 2u);
+        expectShows(dumps[0],
+                    {"UILabel \"\u201CTallyvane\u201D Would Like to Send You Notifications\"",
+                     "UILabel \"Notifications may include alerts, sounds, and icon badges. These can be "
+                     "configured in Settings.\"",
+                     "UIButton \"Don't Allow\"", "UIButton \"Allow\""});
+        expectShows(dumps[1], {"UIButton \"Under\""});
+        EXPECT_EQ(bridge("'pushNotificationsAreEnabled', null"), enabled);
+
+        UNUserNotificationCenter::currentNotificationCenter().reset();  // the next launch on this home
+        EXPECT_EQ(bridge("'registerOnStartup', 'u7'"), "true");
+        EXPECT_EQ(PrivacyPrompts::shownPrompt().has_value(), false);
+        EXPECT_EQ(bridge("'pushNotificationsAreEnabled', null"), enabled);
+    }
 }
 
 // With contacts allowed at the prompt, the picker lists the contacts of the home's address book,
