@@ -2,6 +2,7 @@
 
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIAlertPresentation.h"
+#include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIScreen.h"
@@ -17,10 +18,20 @@ std::shared_ptr<UIWindow>& window() {
     static std::shared_ptr<UIWindow> shown;
     return shown;
 }
+
+// The input that had the keyboard when the prompt came, which gets it back once the prompt has
+// gone, unless it left the window or something else took the focus meanwhile.
+std::weak_ptr<UIResponder>& focusBeforePrompt() {
+    static std::weak_ptr<UIResponder> focused;
+    return focused;
+}
 }  // namespace
 
 void PrivacyAlertPresenter::show(const PrivacyPrompts::Prompt& prompt) {
     hide();
+    // The prompt takes the keyboard, as whatever comes in front of the page does.
+    auto focused = UIApplication::sharedApplication().focusedResponder();
+    if (focused && focused->resignFirstResponder()) focusBeforePrompt() = focused;
     auto shown = std::make_shared<UIWindow>(UIScreen::mainScreen().bounds());
     shown->setWindowLevel(UIWindowLevelAlert);
     auto dimming = std::make_shared<UIView>(shown->bounds());
@@ -50,7 +61,12 @@ void PrivacyAlertPresenter::show(const PrivacyPrompts::Prompt& prompt) {
 void PrivacyAlertPresenter::hide() {
     auto shown = std::move(window());
     window().reset();
-    if (shown) shown->setHidden(true);
+    if (!shown) return;
+    shown->setHidden(true);
+    auto focused = std::dynamic_pointer_cast<UIView>(focusBeforePrompt().lock());
+    focusBeforePrompt().reset();
+    auto under = focused ? focused->window() : nullptr;
+    if (under && !under->firstResponder()) focused->becomeFirstResponder();
 }
 
 std::shared_ptr<UIWindow> PrivacyAlertPresenter::shownWindow() {

@@ -15,6 +15,7 @@
 #include "platform/photos/PHPhotoLibrary.h"
 #include "platform/push/PushMessaging.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UITextField.h"
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/shell/ShellAppFixture.h"
 
@@ -168,6 +169,21 @@ TEST_F(PermissionPromptsTest, EachPlayedLocationAnswerCallsBackOnceAndLastsAsItS
         if (CLLocationManager::isShowingAuthorizationPrompt()) play("tap Don't Allow\n");
         settle();
     }
+}
+
+// The prompt takes the keyboard from the input focused under it, which gets it back once the
+// prompt has gone: what is typed meanwhile reaches nothing under the prompt.
+TEST_F(PermissionPromptsTest, ThePromptTakesTheKeyboardAndGivesItBack) {
+    launchWithButton();
+    auto field = std::make_shared<UITextField>(CGRect(20, 200, 200, 30));
+    frontController()->view()->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_EQ(ask("davoAskCameraPermission"), "[] true");
+    play("wait 0.1\ntype abc\n", Refusals::Expected);
+    EXPECT_FALSE(field->isFirstResponder());
+    play("tap OK\ntype de\n");
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(field->text(), "de");
 }
 
 // Asked together, the prompts come one after the other, each once the one before is answered,
