@@ -85,13 +85,11 @@ void AVCaptureDevice::requestAccessForMediaType(const std::string& mediaType, Ac
         deliver(std::move(handler), status == AVAuthorizationStatus::Authorized);
         return;
     }
-    {
-        std::lock_guard lock(state().mutex);
-        auto [waiting, first] = state().waiting.try_emplace(mediaType);
-        waiting->second.push_back(std::move(handler));
-        if (!first) return;
-    }
     Service service = serviceOf(mediaType);
+    std::lock_guard lock(state().mutex);
+    state().waiting[mediaType].push_back(std::move(handler));
+    // One prompt, however many requests wait on it.
+    if (PrivacyPrompts::isAsking(service.name)) return;
     PrivacyPrompts::ask(
         {service.name,
          "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access " + service.asks,

@@ -23,7 +23,6 @@ constexpr const char* kAllow = "OK";
 struct State {
     std::mutex mutex;
     std::vector<CNContactStore::AccessHandler> waiting;
-    bool prompting = false;
     // The device's contacts, read from the address book of this home on first use.
     std::optional<std::string> bookHome;
     std::vector<CNContact> contacts;
@@ -151,7 +150,6 @@ void answered(bool granted) {
     std::vector<CNContactStore::AccessHandler> handlers;
     {
         std::lock_guard lock(state().mutex);
-        state().prompting = false;
         handlers = std::move(state().waiting);
         state().waiting.clear();
         PrivacyConsent::setStatus(kService,
@@ -179,15 +177,14 @@ void CNContactStore::requestAccessForEntityType(CNEntityType, AccessHandler hand
         return;
     }
     state().waiting.push_back(std::move(handler));
-    if (state().prompting) return;
-    state().prompting = true;
-    lock.unlock();
-    std::string app = PrivacyPrompts::appDisplayName();
-    PrivacyPrompts::ask({kService,
-                         "\u201C" + app + "\u201D Would Like to Access Your Contacts",
-                         PrivacyPrompts::usageDescription("NSContactsUsageDescription"),
-                         {kDontAllow, kAllow},
-                         [](std::size_t button) { answered(button == 1); }});
+    // One prompt, however many requests wait on it.
+    if (PrivacyPrompts::isAsking(kService)) return;
+    PrivacyPrompts::ask(
+        {kService,
+         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access Your Contacts",
+         PrivacyPrompts::usageDescription("NSContactsUsageDescription"),
+         {kDontAllow, kAllow},
+         [](std::size_t button) { answered(button == 1); }});
 }
 
 bool CNContactStore::enumerateContactsWithFetchRequest(
@@ -282,7 +279,6 @@ void CNContactStore::reset() {
     std::lock_guard lock(state().mutex);
     PrivacyConsent::forgetThisLaunch(kService);
     state().waiting.clear();
-    state().prompting = false;
     state().bookHome.reset();
     state().contacts.clear();
     state().failsReading = false;

@@ -22,7 +22,6 @@ const PrivacyConsent::Words<CLAuthorizationStatus, 5> kStatusWords = {
 
 struct State {
     bool servicesEnabled = true;
-    bool prompting = false;
     // Managers that report changes; a manager that is gone reports nothing.
     std::vector<std::weak_ptr<CLLocationManager>> managers;
 };
@@ -75,15 +74,13 @@ void CLLocationManager::report() {
 
 void CLLocationManager::requestWhenInUseAuthorization() {
     if (authorizationStatus() != CLAuthorizationStatus::NotDetermined || !state().servicesEnabled ||
-        state().prompting)
+        PrivacyPrompts::isAsking(kService))
         return;
-    state().prompting = true;
     PrivacyPrompts::ask({kService,
                          "Allow \u201C" + PrivacyPrompts::appDisplayName() + "\u201D to use your location?",
                          PrivacyPrompts::usageDescription("NSLocationWhenInUseUsageDescription"),
                          {kAllowOnce, kAllowWhileUsing, kDontAllow},
                          [](std::size_t button) {
-                             state().prompting = false;
                              // Allowed once, the app may use the location until it next launches.
                              if (button == 0)
                                  changeStatus(CLAuthorizationStatus::AuthorizedWhenInUse,
@@ -117,6 +114,5 @@ void CLLocationManager::reset() {
     PrivacyPrompts::withdraw(kService);
     PrivacyConsent::forgetThisLaunch(kService);
     state().servicesEnabled = true;
-    state().prompting = false;
     state().managers.clear();
 }

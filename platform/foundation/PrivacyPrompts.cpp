@@ -79,6 +79,12 @@ bool PrivacyPrompts::isShowing(const std::string& service) {
     return shown && shown->service == service;
 }
 
+bool PrivacyPrompts::isAsking(const std::string& service) {
+    std::lock_guard lock(state().mutex);
+    return std::any_of(state().queue.begin(), state().queue.end(),
+                       [&service](const Waiting& each) { return each.prompt.service == service; });
+}
+
 bool PrivacyPrompts::answer(const std::string& service, const std::string& button) {
     auto shown = shownPrompt();
     if (!shown || shown->service != service) return false;

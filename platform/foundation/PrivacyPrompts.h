@@ -34,6 +34,8 @@ public:
     // The prompt in front, waiting for its answer.
     static std::optional<Prompt> shownPrompt();
     static bool isShowing(const std::string& service);
+    // Whether a prompt of the service is shown or waits to be.
+    static bool isAsking(const std::string& service);
     // The user's answer to the prompt in front, by its button's title: the prompt goes and its
     // handler runs, then the next prompt shows. False when no prompt of the service is in front
     // or it has no such button.

@@ -78,13 +78,11 @@ void PHPhotoLibrary::requestAuthorization(AuthorizationHandler handler) {
         deliver(std::move(handler), status);
         return;
     }
-    {
-        std::lock_guard lock(state().mutex);
-        bool first = !state().waiting;
-        if (first) state().waiting.emplace();
-        state().waiting->push_back(std::move(handler));
-        if (!first) return;
-    }
+    std::lock_guard lock(state().mutex);
+    if (!state().waiting) state().waiting.emplace();
+    state().waiting->push_back(std::move(handler));
+    // One prompt, however many requests wait on it.
+    if (PrivacyPrompts::isAsking(kService)) return;
     PrivacyPrompts::ask(
         {kService,
          "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access Your Photos",

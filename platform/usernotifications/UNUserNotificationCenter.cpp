@@ -52,11 +52,10 @@ void UNUserNotificationCenter::requestAuthorizationWithOptions(UNAuthorizationOp
         });
         return;
     }
-    {
-        std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(completion));
-        if (waiting_.size() > 1) return;
-    }
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(completion));
+    // One prompt, however many requests wait on it.
+    if (PrivacyPrompts::isAsking(kService)) return;
     PrivacyPrompts::ask(
         {kService,
          "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Send You Notifications",
