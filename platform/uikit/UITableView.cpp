@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
@@ -14,6 +15,7 @@
 #include "platform/uikit/UITableViewDelegate.h"
 #include "platform/uikit/UITableViewHeaderFooterView.h"
 #include "platform/uikit/UITouch.h"
+#include "platform/uikit/UIWindow.h"
 
 namespace {
 // Automatic heights settle within a few passes: each pass measures the rows it newly shows.
@@ -147,12 +149,27 @@ void UITableView::enqueue(const std::shared_ptr<UITableViewCell>& cell) {
     reusable_[cell->reuseIdentifier()].push_back(cell);
 }
 
+bool UITableView::holdsFirstResponder(const UITableViewCell& cell) const {
+    auto win = window();
+    auto responder = win ? std::dynamic_pointer_cast<UIView>(win->firstResponder()) : nullptr;
+    return responder && responder->isDescendantOfView(&cell);
+}
+
+void UITableView::releaseEditingCell() {
+    if (auto cell = std::exchange(editingCell_, nullptr)) enqueue(cell);
+}
+
+void UITableView::firstResponderDidResign() {
+    if (editingCell_ && !holdsFirstResponder(*editingCell_)) setNeedsLayout();
+}
+
 // Loading
 
 void UITableView::reloadData() {
     UIKIT_ASSERT_MAIN_THREAD();
     loaded_ = true;
     unhighlight();
+    releaseEditingCell();
     for (auto& [indexPath, cell] : visible_) enqueue(cell);
     visible_.clear();
     for (auto& [section, header] : visibleHeaders_) header->removeFromSuperview();
@@ -262,6 +279,7 @@ void UITableView::updateVisibleRows() {
     auto inWindow = [](double top, double height, double minY, double maxY) {
         return height > 0 ? top < maxY && top + height > minY : top >= minY && top < maxY;
     };
+    if (editingCell_ && !holdsFirstResponder(*editingCell_)) releaseEditingCell();
 
     for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
         computeLayout();
@@ -293,7 +311,13 @@ void UITableView::updateVisibleRows() {
                 ++it;
                 continue;
             }
-            enqueue(it->second);
+            if (holdsFirstResponder(*it->second)) {
+                releaseEditingCell();
+                editingCell_ = it->second;
+                editingRow_ = it->first;
+            } else {
+                enqueue(it->second);
+            }
             it = visible_.erase(it);
         }
         std::set<std::size_t> wantedHeaderSet(wantedHeaders.begin(), wantedHeaders.end());
@@ -347,8 +371,12 @@ void UITableView::updateVisibleRows() {
             if (delegate) delegate->tableViewWillDisplayFooterView(*this, footer, s);
         }
         for (const auto& indexPath : wantedRows) {
-            if (visible_.count(indexPath) || !source || !hasRow(indexPath)) continue;
-            auto cell = source->tableViewCellForRowAtIndexPath(*this, indexPath);
+            if (visible_.count(indexPath) || !hasRow(indexPath)) continue;
+            std::shared_ptr<UITableViewCell> cell;
+            if (editingCell_ && editingRow_ == indexPath)
+                cell = std::exchange(editingCell_, nullptr);
+            else if (source)
+                cell = source->tableViewCellForRowAtIndexPath(*this, indexPath);
             if (!cell || !hasRow(indexPath)) continue;
             Section& section = sections_[indexPath.section];
             if (!section.rowMeasured[indexPath.row]) {
@@ -371,6 +399,7 @@ void UITableView::updateVisibleRows() {
         const Section& section = sections_[indexPath.section];
         cell->setFrame(CGRect(0, section.rowTop[indexPath.row], width, section.rowHeight[indexPath.row]));
     }
+    if (editingCell_) editingCell_->setFrame(rectForRowAtIndexPath(editingRow_));
     for (auto& [s, header] : visibleHeaders_) {
         if (s < sections_.size())
             header->setFrame(CGRect(0, sections_[s].headerTop, width, sections_[s].headerHeight));
@@ -524,12 +553,15 @@ void UITableView::endUpdates() {
 void UITableView::remeasureVisibleRows() {
     if (!loaded_) return;
     double width = bounds().width();
-    for (const auto& [indexPath, cell] : visible_) {
-        if (!hasRow(indexPath) || fixedRowHeight(indexPath) >= 0) continue;
+    auto remeasure = [&](const NSIndexPath& indexPath, UITableViewCell& cell) {
+        if (!hasRow(indexPath) || fixedRowHeight(indexPath) >= 0) return;
         Section& section = sections_[indexPath.section];
-        section.rowHeight[indexPath.row] = fittingHeight(*cell, width);
+        section.rowHeight[indexPath.row] = fittingHeight(cell, width);
         section.rowMeasured[indexPath.row] = 1;
-    }
+    };
+    for (const auto& [indexPath, cell] : visible_) remeasure(indexPath, *cell);
+    // The row being edited out of sight grows with its text too.
+    if (editingCell_) remeasure(editingRow_, *editingCell_);
     updateVisibleRows();
 }
 
@@ -747,19 +779,29 @@ void UITableView::applyChanges(std::vector<Change> changes) {
         if (!filled[n]) next[n] = freshSection(n, newCounts[n]);
     }
 
-    std::map<NSIndexPath, std::shared_ptr<UITableViewCell>> moved;
-    for (auto& [indexPath, cell] : visible_) {
+    // Where a row goes, or nothing when it goes away.
+    auto movedRow = [&](const NSIndexPath& indexPath) -> std::optional<NSIndexPath> {
         long s = indexPath.section < sectionMap.size() ? sectionMap[indexPath.section] : -1;
         long row = s >= 0 && indexPath.row < rowMaps[indexPath.section].size()
                        ? rowMaps[indexPath.section][indexPath.row]
                        : -1;
-        if (row < 0) {
+        if (row < 0) return std::nullopt;
+        return NSIndexPath{static_cast<std::size_t>(s), static_cast<std::size_t>(row)};
+    };
+    std::map<NSIndexPath, std::shared_ptr<UITableViewCell>> moved;
+    for (auto& [indexPath, cell] : visible_) {
+        if (auto to = movedRow(indexPath))
+            moved[*to] = cell;
+        else
             enqueue(cell);
-            continue;
-        }
-        moved[{static_cast<std::size_t>(s), static_cast<std::size_t>(row)}] = cell;
     }
     visible_ = std::move(moved);
+    if (editingCell_) {
+        if (auto to = movedRow(editingRow_))
+            editingRow_ = *to;
+        else
+            releaseEditingCell();
+    }
     std::map<std::size_t, std::shared_ptr<UIView>> movedHeaders;
     for (auto& [section, header] : visibleHeaders_) {
         long s = section < sectionMap.size() ? sectionMap[section] : -1;

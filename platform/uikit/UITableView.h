@@ -34,6 +34,11 @@ inline constexpr const char* UITableViewDefaultDeleteTitle = "Delete";
 // an automatic height is the cell's own fitting height once a cell has been made for the row,
 // and its estimate until then. Only the rows inside the bounds have cells in the view tree:
 // cells of rows that scroll out go to the reuse pool and rows that scroll in take cells from it.
+// The one exception is the cell that holds the window's first responder (an input being edited):
+// when its row scrolls out, the cell stays in the table at its row's place, outside the bounds,
+// neither visible nor reusable, so that editing goes on; it goes to the pool once editing has
+// ended, and is shown again, as it is, when its row scrolls back in first. A reload, or a batch
+// that deletes or reloads its row, ends its editing.
 //
 // Changes: reloadData asks for everything again. Section and row insertions, deletions and
 // reloads, alone or in a batch (beginUpdates/endUpdates or performBatchUpdates, nested), are
@@ -157,6 +162,10 @@ public:
     void touchesEnded(const Touches& touches, const UIEvent* event) override;
     void touchesCancelled(const Touches& touches, const UIEvent* event) override;
 
+    // Bookkeeping for UIWindow: the first responder inside the table's subtree resigned, so the
+    // cell kept for it off screen goes to the reuse pool at the next layout.
+    void firstResponderDidResign();
+
 private:
     // The height a row's cell or a section's header fits in at the width.
     static double fittingHeight(UIView& view, double width);
@@ -193,6 +202,9 @@ private:
     // Makes, reuses and places the cells and headers of the rows inside the bounds.
     void updateVisibleRows();
     void enqueue(const std::shared_ptr<UITableViewCell>& cell);
+    bool holdsFirstResponder(const UITableViewCell& cell) const;
+    // The kept cell goes to the reuse pool (ending its editing when it still holds the focus).
+    void releaseEditingCell();
     const Section* sectionAt(std::size_t section) const;
     bool hasRow(const NSIndexPath& indexPath) const;
     void unhighlight();
@@ -210,6 +222,9 @@ private:
     std::map<std::string, std::vector<std::shared_ptr<UITableViewCell>>> reusable_;
     std::vector<Section> sections_;
     std::map<NSIndexPath, std::shared_ptr<UITableViewCell>> visible_;
+    // The cell holding the first responder whose row is out of the bounds, and that row.
+    std::shared_ptr<UITableViewCell> editingCell_;
+    NSIndexPath editingRow_;
     std::map<std::size_t, std::shared_ptr<UIView>> visibleHeaders_;
     std::map<std::size_t, std::shared_ptr<UIView>> visibleFooters_;
     bool loaded_ = false;

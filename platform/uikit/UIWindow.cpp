@@ -9,6 +9,7 @@
 #include "platform/uikit/UIKitThread.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UIScreen.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITouch.h"
 #include "platform/uikit/UIViewController.h"
 
@@ -49,7 +50,15 @@ bool UIWindow::isKeyWindow() const {
 void UIWindow::setFirstResponder(const std::shared_ptr<UIResponder>& responder) {
     auto previous = firstResponder_.lock();
     firstResponder_ = responder;
-    if (previous != responder) UIInputAccessoryHost::firstResponderChanged(previous.get(), responder);
+    if (previous == responder) return;
+    UIInputAccessoryHost::firstResponderChanged(previous.get(), responder);
+    // A table keeps the cell of an input being edited while its row is out of sight.
+    if (auto view = std::dynamic_pointer_cast<UIView>(previous)) {
+        for (auto ancestor = view->superview(); ancestor; ancestor = ancestor->superview()) {
+            if (auto table = std::dynamic_pointer_cast<UITableView>(ancestor))
+                table->firstResponderDidResign();
+        }
+    }
 }
 
 void UIWindow::setHidden(bool hidden) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITableViewHeaderFooterView.h"
+#include "platform/uikit/UITextField.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -203,4 +205,61 @@ TEST_F(TableViewUpdatesTest, TitledSectionsShowTitleBandsThatCountInTheContent) 
     EXPECT_EQ(title(table->footerViewForSection(2)), "b");
     EXPECT_EQ(table->footerViewForSection(1), nullptr);
     EXPECT_DOUBLE_EQ(table->contentSize().height, 3 * 50 + 2 * UITableViewHeaderFooterTitleHeight);
+}
+
+// The cell of an input being edited stays in the table while its row is scrolled out, outside
+// the bounds and neither shown nor reused, so the editing goes on; scrolled back, that same cell
+// is shown for the row, and once editing has ended it is reused. A row moved by a batch takes its
+// kept cell along; a reload ends the editing.
+TEST_F(TableViewUpdatesTest, TheCellOfTheFirstResponderIsKeptOutOfSightUntilEditingEnds) {
+    auto root = std::make_shared<UIViewController>();
+    auto window = showWindow(root);
+    root->view()->addSubview(table);
+    sections->count = 100;
+    table->reloadData();
+    auto focus = [&](const NSIndexPath& indexPath) {
+        auto field = std::make_shared<UITextField>(CGRect(10, 10, 200, 30));
+        table->cellForRowAtIndexPath(indexPath)->contentView()->addSubview(field);
+        EXPECT_TRUE(field->becomeFirstResponder());
+        return field;
+    };
+    auto editing = table->cellForRowAtIndexPath(NSIndexPath{0, 0});
+    auto field = focus(NSIndexPath{0, 0});
+
+    table->setContentOffset({0, 1000});
+    EXPECT_TRUE(field->isFirstResponder());
+    EXPECT_EQ(editing->superview(), table);
+    EXPECT_EQ(editing->frame(), (CGRect(0, 0, 320, 50)));
+    EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0}), nullptr);
+    EXPECT_EQ(table->visibleCells().size(), 4u);
+    EXPECT_EQ(cellsMade, 5) << "the kept cell is not reused";
+
+    // A section inserted above: the row, and its cell, move down by one.
+    sections->count = 101;
+    table->insertSections({0}, UITableViewRowAnimation::None);
+    EXPECT_EQ(editing->frame(), (CGRect(0, 50, 320, 50)));
+    int asked = sections->asked;
+    table->setContentOffset({0, 0});
+    EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath{1, 0}), editing);
+    EXPECT_EQ(sections->asked, asked + 3) << "rows 0, 2 and 3 are asked for, the kept one is not";
+    EXPECT_TRUE(field->isFirstResponder());
+
+    // Editing ends out of sight: the cell goes to the pool at the next layout.
+    table->setContentOffset({0, 1000});
+    ASSERT_TRUE(field->resignFirstResponder());
+    EXPECT_EQ(editing->superview(), table);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(editing->superview(), nullptr);
+    std::vector<std::shared_ptr<UITableViewCell>> pooled;
+    for (int made = cellsMade; cellsMade == made;)
+        pooled.push_back(table->dequeueReusableCellWithIdentifier("Cell", NSIndexPath{0, 0}));
+    EXPECT_NE(std::find(pooled.begin(), pooled.end(), editing), pooled.end());
+
+    // A reload ends the editing of a kept cell.
+    auto other = focus(NSIndexPath{20, 0});
+    table->setContentOffset({0, 0});
+    ASSERT_TRUE(other->isFirstResponder());
+    table->reloadData();
+    EXPECT_FALSE(other->isFirstResponder());
+    EXPECT_EQ(window->firstResponder(), nullptr);
 }

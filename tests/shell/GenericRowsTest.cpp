@@ -596,3 +596,52 @@ TEST_F(GenericRowsTest, AReceiptAmountRowFilledOnceHoldsItsAmountField) {
     EXPECT_GE(separator.minY(), amount.maxY());
     EXPECT_LE(separator.maxY(), row.height() - 10);
 }
+
+namespace {
+// A multi-line row and an input row above twenty label rows: longer than the page.
+std::string longListRows() {
+    std::string rows =
+        "[row('generic.multiline_input_field', 'm', {title: 'Description', placeholder: 'Describe', "
+        "hasViolation: false, isRequired: false, onFocusChangedCallback: '_function#2'}), " +
+        std::string(kInputRow);
+    for (int line = 1; line <= 20; ++line)
+        rows +=
+            ", row('generic.label_field', 'l', {title: 'Line " + std::to_string(line) + "', text: 'Value'})";
+    return rows + "]";
+}
+
+bool shows(const std::string& dump, const std::string& text) {
+    return dump.find(text) != std::string::npos;
+}
+}  // namespace
+
+// On a list longer than the page, the multi-line row's text wraps and the row grows, and the list
+// scrolls to its end, taking the row out of the window: the table keeps its cell, so every key goes
+// on into it (the row growing with it out of sight), and scrolled back the row shows that same cell,
+// still focused and holding the whole text; the keyboard's Done ends the editing and the focus
+// callback hears all of it. An input row scrolled out and back keeps its focus the same way.
+TEST_F(GenericRowsTest, ARowBeingEditedKeepsItsFocusWhileTheListScrollsItOutOfTheWindow) {
+    setRows(longListRows(), "[record('merchant'), record('merchantText'), record('description')]");
+    const std::string text =
+        "abcd efgh ijkl mnop qrst uvwx yzab cdef ghij klmn opqr stuv wxyz abcd efgh ijkl mnop qrst uvwx";
+
+    auto dumps =
+        play("tap Describe\ntype " + text + "\ndump page\nscroll Line 20 -2000\ndump page\ntap Done\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_TRUE(shows(dumps[0], "\"Line 20\"")) << dumps[0];
+    EXPECT_FALSE(shows(dumps[0], "\"Description\"")) << dumps[0];
+    // Three lines: the second wrap came while the row was out of the window.
+    EXPECT_TRUE(shows(dumps[1],
+                      "GenericMultilineInputFieldViewCell \"Description\" frame=(0,0,390,105)\n"
+                      "  UILabel \"Description\" frame=(15,10,73,15)\n"
+                      "  UITextViewEnhanced \"" +
+                          text + "\" frame=(15,29,340,66)\n"))
+        << dumps[1];
+    EXPECT_EQ(events(), "description:true| description:false|" + text);
+    clearEvents();
+
+    play("tap Merchant\nscroll Line 3 600\ntype Cafe\nscroll Line 12 -600\ntype !\ntap Done\n");
+    EXPECT_EQ(events(),
+              "merchant:true| merchantText:C merchantText:Ca merchantText:Caf merchantText:Cafe "
+              "merchantText:Cafe! merchant:false|Cafe!");
+}
