@@ -311,7 +311,8 @@ const EventKind kKinds[] = {
     {"type", Argument::Text, "type <text>", "types the text into the focused input",
      [](const AppEventScript::Event& event, const AppEventScript::Output&) -> std::optional<std::string> {
          // Key by key, through the input's delegate questions and editing events.
-         if (!AppDriver::typeText(event.argument)) return "type: no text input has the focus";
+         std::string refused;
+         if (!AppDriver::typeText(event.argument, &refused)) return "type: " + refused;
          return done();
      }},
     {"key", Argument::Return, "key return", "presses return in the focused input",

@@ -163,8 +163,10 @@ public:
     // no text input with the focus (or, for the menu, nothing to choose).
     static std::shared_ptr<UIResponder> focusedResponder();
     // One key per character, each to the input that has the focus when it is pressed; "\n"
-    // presses return.
-    static bool typeText(const std::string& text);
+    // presses return. Also false when the focus has gone before a key (a return or an edit
+    // ended the editing): the keys from there reach nothing. `refusal`, when given, then says
+    // why: "no text input has the focus", or "the input lost the focus after 2 of 6 characters".
+    static bool typeText(const std::string& text, std::string* refusal = nullptr);
     static bool pressReturn();
     static bool deleteBackward();
     static bool setMarkedText(const std::string& text, NSRange selectedRange = {});

@@ -3,6 +3,9 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/ViewFinder.h"
@@ -30,25 +33,33 @@ std::shared_ptr<UIResponder> AppDriver::focusedResponder() {
     return UIApplication::sharedApplication().focusedResponder();
 }
 
-bool AppDriver::typeText(const std::string& text) {
+bool AppDriver::typeText(const std::string& text, std::string* refusal) {
     settle();
-    if (!focusedInput()) return false;
+    auto refuse = [&](std::string reason) {
+        if (refusal) *refusal = std::move(reason);
+        return false;
+    };
+    if (!focusedInput()) return refuse("no text input has the focus");
     icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
     // A key gives what the user sees as one character: a whole emoji, flag or accented letter.
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> characters(
         icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_SUCCESS(status)) characters->setText(units);
+    std::vector<std::string> keys;
     for (int32_t index = 0; index < units.length();) {
         int32_t next = U_SUCCESS(status) ? characters->following(index) : units.moveIndex32(index, 1);
         if (next <= index) next = units.moveIndex32(index, 1);
-        std::string key;
-        units.tempSubString(index, next - index).toUTF8String(key);
-        // Each key goes where the focus is by then: a return may have moved it on.
-        auto input = focusedInput();
-        if (!input) break;
-        input->insertText(key);
+        units.tempSubString(index, next - index).toUTF8String(keys.emplace_back());
         index = next;
+    }
+    for (std::size_t typed = 0; typed < keys.size(); ++typed) {
+        // Each key goes where the focus is by then: a return may have moved it on, or ended it.
+        auto input = focusedInput();
+        if (!input)
+            return refuse("the input lost the focus after " + std::to_string(typed) + " of " +
+                          std::to_string(keys.size()) + " characters");
+        input->insertText(keys[typed]);
     }
     return true;
 }

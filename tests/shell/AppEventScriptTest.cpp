@@ -284,7 +284,7 @@ var main = function () {
     EXPECT_NE(dumps[1].find("#page:second"), std::string::npos) << dumps[1];
 }
 
-TEST_F(AppEventScriptTest, TypedKeysAndReturnGoThroughTheFocusedInputsDelegate) {
+TEST_F(AppEventScriptTest, TypedKeysAndReturnGoThroughTheFocusedInputsDelegateUntilTheFocusGoes) {
     play("type hi\nkey return\n", Refusals::Expected);
     EXPECT_TRUE(systemLogged("type: no text input has the focus"));
     EXPECT_TRUE(systemLogged("key: no text input has the focus"));
@@ -307,6 +307,21 @@ TEST_F(AppEventScriptTest, TypedKeysAndReturnGoThroughTheFocusedInputsDelegate) 
     EXPECT_EQ(journal->asked, (std::vector<std::string>{"a", "!", "b"}));
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(journal->returns, 1);
+
+    // The focus gone midway (the field gives it up at its second edit from here) leaves the rest of
+    // the keys nowhere: the event says how many characters, as a person counts them, it typed of
+    // how many, and counts as not played.
+    field->addTarget(
+        {},
+        [&] {
+            if (changes == 4) field->resignFirstResponder();
+        },
+        UIControlEventEditingChanged);
+    SystemLog::clear();
+    play("type a🇳🇴bc\n", Refusals::Expected);
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 1: type: the input lost the focus after 2 of 4 characters"});
+    EXPECT_EQ(field->text(), "aba🇳🇴");
 }
 
 // A test that plays a refused event is told why, however full the system log was: the log drops its

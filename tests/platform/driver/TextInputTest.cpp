@@ -161,13 +161,15 @@ TEST_F(TextInputTest, KeysAfterAReturnThatMovedTheFocusGoToTheNewField) {
     EXPECT_EQ(name->text(), "Ann");
     EXPECT_EQ(city->text(), "Oslo");
 
-    // Focus given up at return: the keys after it reach nothing.
+    // Focus given up at return: the keys after it reach nothing, and typing says so.
     ASSERT_TRUE(name->becomeFirstResponder());
     form->next.reset();
     name->addTarget(
         {}, [&] { name->resignFirstResponder(); }, UIControlEventEditingDidEndOnExit);
     name->setDelegate(nullptr);
-    EXPECT_TRUE(AppDriver::typeText("!\nlost"));
+    std::string refusal;
+    EXPECT_FALSE(AppDriver::typeText("!\nlost", &refusal));
+    EXPECT_EQ(refusal, "the input lost the focus after 2 of 6 characters");
     EXPECT_EQ(name->text(), "Ann!");
     EXPECT_EQ(city->text(), "Oslo");
 }
