@@ -88,7 +88,7 @@ public:
 
     // Taps the view found by identifier or label at the centre of its part in sight, when a
     // finger reaches it there; else such a bar button (a navigation bar's back button by its
-    // title), else the refusal of the view out of reach.
+    // title) when a finger reaches its bar, else the refusal of the view out of reach.
     static GestureOutcome tapNamed(const std::string& identifierOrLabel);
     // tapNamed, performed or not.
     static bool tap(const std::string& identifierOrLabel) { return bool(tapNamed(identifierOrLabel)); }

@@ -92,13 +92,12 @@ GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
         }
         return GestureOutcome::taken(tapAtPoint(point, view->window()), identifierOrLabel, "tap");
     }
+    // A bar's buttons are no views of their own: the finger reaches one as it reaches the bar
+    // that shows it, so a sheet or dialog over the bar keeps them all from it, the back button
+    // too.
     std::shared_ptr<UIView> bar;
     if (auto item = ViewFinder::findBarButtonItem(identifierOrLabel, &bar)) {
-        if (auto busy = ViewFinder::inTransition(identifierOrLabel)) return *busy;
-        // A sheet or dialog over the bar keeps its buttons from the finger.
-        if (auto cover = ViewFinder::coverOf(bar))
-            return GestureOutcome::refused(
-                Kind::Covered, identifierOrLabel + " is covered by " + ViewFinder::describe(*cover), cover);
+        if (auto reached = ViewFinder::reach(bar, identifierOrLabel); !reached) return reached;
         if (!item->isEnabled()) return disabled(identifierOrLabel, bar);
         return GestureOutcome::taken(item->fire(), identifierOrLabel, "tap");
     }
@@ -107,16 +106,17 @@ GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
     for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
         std::shared_ptr<UINavigationController> navigation;
         ViewFinder::anyShown(window, [&](const std::shared_ptr<UIView>& each) {
-            auto bar = std::dynamic_pointer_cast<UINavigationBar>(each);
-            auto title = bar ? bar->backButtonTitle() : std::nullopt;
+            auto shows = std::dynamic_pointer_cast<UINavigationBar>(each);
+            auto title = shows ? shows->backButtonTitle() : std::nullopt;
             if (!title || ViewFinder::trimmedName(*title) != key) return false;
-            auto container = bar->superview();
+            auto container = shows->superview();
             navigation = std::dynamic_pointer_cast<UINavigationController>(
                 container ? container->nextResponder() : nullptr);
+            bar = shows;
             return navigation != nullptr;
         });
         if (!navigation) continue;
-        if (auto busy = ViewFinder::inTransition(identifierOrLabel)) return *busy;
+        if (auto reached = ViewFinder::reach(bar, identifierOrLabel); !reached) return reached;
         return GestureOutcome::taken(navigation->popViewControllerAnimated(true) != nullptr,
                                      identifierOrLabel, "tap");
     }

@@ -81,10 +81,20 @@ bool drawsNothing(const UIView& view) {
            !button.backgroundImageForState(button.state());
 }
 
+// Whether the view lies inside a page that does not hold `inside`: a page presented or laid over
+// the page that holds it.
+bool inOtherPage(const UIView& view, const UIView& inside) {
+    for (const UIView* each = &view; each; each = each->superview().get()) {
+        if (ViewFinder::isPageView(*each)) return !inside.isDescendantOfView(each);
+    }
+    return false;
+}
+
 // The view a finger put down at the point (in the view's window's coordinates) would touch
 // instead of the view, if any. A view that takes no touches itself (a label) hands the finger to
-// what lies there, so a view over it that draws nothing covers nothing a person sees: the touch
-// goes to that view, as the platform sends it.
+// what lies there, so a view of its own page over it that draws nothing covers nothing a person
+// sees: the touch goes to that view, as the platform sends it. A page over it covers it, drawn or
+// not.
 std::shared_ptr<UIView> coverAt(const std::shared_ptr<UIView>& view, const std::shared_ptr<UIWindow>& window,
                                 CGPoint point) {
     for (const auto& candidate : ViewFinder::shownWindowsFrontFirst()) {
@@ -96,7 +106,7 @@ std::shared_ptr<UIView> coverAt(const std::shared_ptr<UIView>& view, const std::
         }
         if (!hit || hit == view || hit->isDescendantOfView(view.get()) ||
             view->isDescendantOfView(hit.get()) || isBehind(*hit, *view) ||
-            (!view->isUserInteractionEnabled() && drawsNothing(*hit)))
+            (!view->isUserInteractionEnabled() && drawsNothing(*hit) && !inOtherPage(*hit, *view)))
             return nullptr;
         return hit;
     }

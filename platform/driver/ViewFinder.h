@@ -103,9 +103,10 @@ public:
         return nullptr;
     }
 
-private:
     // A controller's own view.
     static bool isPageView(const UIView& view);
+
+private:
     // A table's cell.
     static bool isRow(const UIView& view);
 };

@@ -28,6 +28,7 @@
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationController.h"
 #include "platform/uikit/UIRectCorner.h"
 #include "platform/uikit/UISwitch.h"
 #include "platform/uikit/UITableView.h"
@@ -401,6 +402,35 @@ TEST_F(ControlRowsTest, TheDateSheetComesUpOverTheDimmedPageAndEachWayOutLeavesI
     EXPECT_EQ(events(), "date:2024-06-02T09:30:00.000Z split");
     EXPECT_EQ(shownSheet(), nullptr);
     EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
+}
+
+// The page's back button lies under the sheet like the rest of the page: a played tap on it is
+// refused as covered, the page stays under the sheet, and the sheet's Select still reports the
+// day the wheel was turned to.
+TEST_F(ControlRowsTest, UnderTheDateSheetTheBackButtonIsCoveredAndSelectStillReportsTheDay) {
+    setRows(R"([
+        row('generic.date_time_picker', 'd', {onDateChangedCallback: '_function#0', dateLabel: 'Date',
+            timeLabel: 'Time', date: 'May 1, 2024', time: '1:45 PM', dateTime: '2024-05-01T13:45:00.000Z'})])",
+            "[record('date')]");
+    auto navigation = screen->navigationController();
+    ASSERT_NE(navigation, nullptr);
+    auto pages = navigation->viewControllers();
+    SystemLog::clear();
+    auto dumps =
+        play("tap Date\npick 2024-05-01 13:45 2024-06-02 09:30\ntap Back\ndump page\ntap Select\nwait 1\n",
+             Refusals::Expected);
+    EXPECT_EQ(SystemLog::lines(),
+              std::vector<std::string>{"line 3: tap: Back is covered by UIView #dateSelection.dimming"});
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UIDatePicker \"2024-06-02 09:30\""), std::string::npos) << dumps[0];
+    EXPECT_EQ(events(), "date:2024-06-02T09:30:00.000Z");
+    EXPECT_EQ(shownSheet(), nullptr);
+    EXPECT_EQ(navigation->viewControllers(), pages);
+    EXPECT_EQ(navigation->topViewController(), screen);
+
+    // With the sheet gone, the back button is in reach again.
+    play("tap Back\n");
+    EXPECT_EQ(navigation->viewControllers().size(), pages.size() - 1);
 }
 
 // Before sign-in there is no side menu: the scripts' pages are presented from the root, bare or

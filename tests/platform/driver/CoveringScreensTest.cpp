@@ -1,0 +1,282 @@
+// Every gesture that names a view, under each screen the platform's stand-in lays over a page:
+// the page's views, its bar's buttons and its back button are all out of reach, each refused as
+// covered by what a finger would touch there, and nothing under the screen hears of it.
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/components/alerts/AlertController.h"
+#include "platform/components/cropscreen/ImageCropViewController.h"
+#include "platform/components/cropscreen/ImageCropViewControllerDelegate.h"
+#include "platform/components/pickers/ActionSheetStringPicker.h"
+#include "platform/components/pickers/DateSelectionAction.h"
+#include "platform/components/pickers/DateSelectionViewController.h"
+#include "platform/contactsui/CNContactPickerViewController.h"
+#include "platform/driver/GestureOutcome.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/foundation/NSDateFormatter.h"
+#include "platform/foundation/NSLocale.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/oauth/OAuthSignInViewController.h"
+#include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
+#include "platform/passkit/PKAddPaymentPassViewController.h"
+#include "platform/safari/SFSafariViewController.h"
+#include "platform/uikit/UIActivityViewController.h"
+#include "platform/uikit/UIAlertAction.h"
+#include "platform/uikit/UIAlertController.h"
+#include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIDatePicker.h"
+#include "platform/uikit/UIImage.h"
+#include "platform/uikit/UIImagePickerController.h"
+#include "platform/uikit/UILabel.h"
+#include "platform/uikit/UINavigationController.h"
+#include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/UIPickerViewDataSource.h"
+#include "platform/uikit/UIPickerViewDelegate.h"
+#include "platform/uikit/UISwitch.h"
+#include "platform/uikit/UITableView.h"
+#include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UITableViewDataSource.h"
+#include "platform/uikit/UITableViewDelegate.h"
+#include "tests/platform/ViewLayerFixture.h"
+
+namespace {
+using Kind = GestureOutcome::Kind;
+
+std::shared_ptr<UILabel> label(const std::string& text, CGRect frame) {
+    auto view = std::make_shared<UILabel>(frame);
+    view->setText(text);
+    return view;
+}
+
+// What reaches the page under the screen: its rows, switch, button, wheels and bar buttons.
+class Heard : public UITableViewDataSource, public UITableViewDelegate {
+public:
+    std::size_t tableViewNumberOfRowsInSection(UITableView&, std::size_t) override { return 10; }
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&,
+                                                                    const NSIndexPath& indexPath) override {
+        auto cell = std::make_shared<UITableViewCell>();
+        cell->contentView()->addSubview(
+            label("Row " + std::to_string(indexPath.row), CGRect(15, 12, 200, 20)));
+        return cell;
+    }
+    bool tableViewCanEditRowAtIndexPath(UITableView&, const NSIndexPath&) override { return true; }
+    void tableViewCommitEditingStyle(UITableView&, UITableViewCellEditingStyle,
+                                     const NSIndexPath& p) override {
+        calls.push_back("delete " + std::to_string(p.row));
+    }
+    void tableViewDidSelectRowAtIndexPath(UITableView&, const NSIndexPath& p) override {
+        calls.push_back("select " + std::to_string(p.row));
+    }
+    void scrollViewWillBeginDragging(UIScrollView&) override { calls.push_back("drag"); }
+
+    std::vector<std::string> calls;
+};
+
+class Categories : public UIPickerViewDataSource, public UIPickerViewDelegate {
+public:
+    explicit Categories(std::vector<std::string>* calls) : calls_(calls) {}
+    long numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
+    long numberOfRowsInComponent(UIPickerView&, long) override { return 3; }
+    std::optional<std::string> titleForRow(UIPickerView&, long row, long) override {
+        return std::vector<std::string>{"Meals", "Travel", "Hotel"}[row];
+    }
+    void didSelectRow(UIPickerView&, long row, long) override {
+        calls_->push_back("pick " + std::to_string(row));
+    }
+
+private:
+    std::vector<std::string>* calls_;
+};
+
+class CropDelegate : public ImageCropViewControllerDelegate {
+public:
+    void imageCropViewControllerDidCropImage(ImageCropViewController&, const std::shared_ptr<UIImage>&,
+                                             CGRect, double) override {}
+};
+}  // namespace
+
+class CoveringScreensTest : public ViewLayerTest {
+protected:
+    void SetUp() override {
+        ViewLayerTest::SetUp();
+        window = showWindow(navigation);
+        // The first page has no title, so that the second's back button reads "Back".
+        navigation->pushViewController(std::make_shared<UIViewController>(), false);
+        navigation->pushViewController(page, false);
+        auto edit = std::make_shared<UIBarButtonItem>("Edit", UIBarButtonItemStyle::Plain);
+        edit->setTarget(std::weak_ptr<void>(), [this](const auto&) { heard->calls.push_back("edit"); });
+        page->navigationItem()->setRightBarButtonItem(edit);
+        page->navigationItem()->setTitle("Trip");
+
+        auto table = std::make_shared<UITableView>(CGRect(0, 100, 390, 132));
+        table->setAccessibilityIdentifier("rows");
+        table->setDataSource(heard);
+        table->setDelegate(heard);
+        page->view()->addSubview(table);
+        auto billable = std::make_shared<UISwitch>(CGRect(20, 240, 51, 31));
+        billable->setAccessibilityLabel("Billable");
+        billable->addTarget(
+            {}, [this] { heard->calls.push_back("billable"); }, UIControlEventValueChanged);
+        page->view()->addSubview(billable);
+        auto save = std::make_shared<UIButton>(CGRect(250, 240, 100, 44));
+        save->setTitle("Save", UIControlStateNormal);
+        save->addTarget(
+            {}, [this] { heard->calls.push_back("save"); }, UIControlEventTouchUpInside);
+        page->view()->addSubview(save);
+        auto picker = std::make_shared<UIPickerView>();
+        picker->setFrame(CGRect(0, 290, 180, 60));
+        picker->setAccessibilityIdentifier("category");
+        picker->setDataSource(categories);
+        picker->setDelegate(categories);
+        page->view()->addSubview(picker);
+        auto date = std::make_shared<UIDatePicker>();
+        date->setFrame(CGRect(200, 290, 180, 60));
+        date->setAccessibilityIdentifier("date");
+        date->addTarget(
+            {}, [this] { heard->calls.push_back("date"); }, UIControlEventValueChanged);
+        page->view()->addSubview(date);
+        AppDriver::settle();
+    }
+
+    void present(const std::shared_ptr<UIViewController>& screen) {
+        page->presentViewController(screen, true, nullptr);
+    }
+
+    std::shared_ptr<UINavigationController> navigation = std::make_shared<UINavigationController>();
+    std::shared_ptr<UIViewController> page = std::make_shared<UIViewController>();
+    std::shared_ptr<UIWindow> window;
+    std::shared_ptr<Heard> heard = std::make_shared<Heard>();
+    std::shared_ptr<Categories> categories = std::make_shared<Categories>(&heard->calls);
+};
+
+// Each kind of event that names a view, as the events file writes it, under each screen: the
+// refusal is the README's, `<name> is covered by <Class #identifier>`, the screen's view in front.
+TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEachScreen) {
+    auto image = UIImage::imageWithBitmap(ImageBitmap(40, 40));
+    auto cropDelegate = std::make_shared<CropDelegate>();
+    // What a finger touches instead: over the page's bar, and over the page's views. A screen
+    // over the whole window takes the page out of it: nothing shown has the name then.
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        const char* barCover;
+        const char* pageCover;
+    } screens[] = {
+        {"string sheet",
+         [] {
+             ActionSheetStringPicker::showPickerWithTitle("Reason", {"Lost", "Stolen"}, 0, nullptr, nullptr,
+                                                          nullptr);
+         },
+         "UIView #actionSheetPicker.dimming", "UIView #actionSheetPicker.dimming"},
+        {"date sheet",
+         [this] {
+             present(DateSelectionViewController::actionControllerWithStyle(
+                 DateSelectionViewControllerStyle::Light,
+                 std::make_shared<DateSelectionAction>("Select", DateSelectionActionStyle::Done, nullptr),
+                 std::make_shared<DateSelectionAction>("Cancel", DateSelectionActionStyle::Cancel, nullptr)));
+         },
+         "UIView #dateSelection.dimming", "UIView #dateSelection.dimming"},
+        {"photo picker", [this] { present(std::make_shared<UIImagePickerController>()); }, "UINavigationBar",
+         "UIView"},
+        {"alert",
+         [this] {
+             auto alert = UIAlertController::alertControllerWithTitle("Delete?", "It goes for good.",
+                                                                      UIAlertControllerStyle::Alert);
+             alert->addAction(UIAlertAction::actionWithTitle("No", UIAlertActionStyle::Cancel, nullptr));
+             present(alert);
+         },
+         "UITransitionView", "UITransitionView"},
+        {"prompt",
+         [this] {
+             auto prompt = std::make_shared<AlertController>("Rename", "", AlertControllerStyle::Alert);
+             prompt->addTextField();
+             prompt->addAction(std::make_shared<AlertAction>("Cancel", AlertActionStyle::Normal));
+             present(prompt);
+         },
+         "UITransitionView", "UITransitionView"},
+        {"share sheet",
+         [this] {
+             present(std::make_shared<UIActivityViewController>(
+                 std::vector<UIActivityViewController::ActivityItem>{std::string("DW")}));
+         },
+         "UIView #shareSheet.sheet", "UIView #shareSheet.sheet"},
+        {"web sign-in sheet",
+         [this] {
+             present(std::make_shared<OAuthSignInViewController>(NSURL::URLWithString("https://example.com/"),
+                                                                 nullptr, nullptr));
+         },
+         "UIView #webSignIn.sheet", "UIView #webSignIn.sheet"},
+        {"contact picker", [this] { present(std::make_shared<CNContactPickerViewController>()); },
+         "UIView #contactPicker.sheet", "UIView #contactPicker.content"},
+        {"add-card sheet",
+         [this] {
+             auto configuration = PKAddPaymentPassRequestConfiguration::initWithEncryptionScheme("ECC_V2");
+             configuration->primaryAccountSuffix = "4242";
+             present(PKAddPaymentPassViewController::initWithRequestConfiguration(configuration, {}));
+         },
+         "UIView #addCard.sheet", "UIView #addCard.sheet"},
+        {"in-app browser",
+         [this] {
+             present(std::make_shared<SFSafariViewController>(NSURL::URLWithString("https://example.com/")));
+         },
+         nullptr, nullptr},
+        {"crop screen",
+         [&] {
+             auto crop = std::make_shared<ImageCropViewController>(ImageCropCroppingStyle::Circular, image);
+             crop->setDelegate(cropDelegate);
+             present(crop);
+         },
+         nullptr, nullptr},
+    };
+    const struct {
+        const char* event;
+        const char* name;
+        std::function<GestureOutcome()> gesture;
+        bool onTheBar = false;
+    } gestures[] = {
+        {"tap", "Back", [] { return AppDriver::tapNamed("Back"); }, true},
+        {"tap", "Edit", [] { return AppDriver::tapNamed("Edit"); }, true},
+        {"tap", "Save", [] { return AppDriver::tapNamed("Save"); }},
+        {"tap", "Row 2", [] { return AppDriver::tapNamed("Row 2"); }},
+        {"swipe-delete", "Row 2", [] { return AppDriver::swipeDelete("Row 2"); }},
+        {"toggle", "Billable", [] { return AppDriver::toggle("Billable"); }},
+        {"pick", "category", [] { return AppDriver::pick("category", "Hotel"); }},
+        {"pick", "date", [] { return AppDriver::pick("date", "2024-06-01"); }},
+        {"scroll", "rows", [] { return AppDriver::scroll("rows", 50); }},
+    };
+    for (const auto& s : screens) {
+        SCOPED_TRACE(s.screen);
+        s.open();
+        AppDriver::settle();
+        ASSERT_NE(page->presentedViewController(), nullptr);
+        for (const auto& g : gestures) {
+            SCOPED_TRACE(std::string(g.event) + " " + g.name);
+            auto outcome = g.gesture();
+            const char* cover = g.onTheBar ? s.barCover : s.pageCover;
+            EXPECT_EQ(outcome.kind, cover ? Kind::Covered : Kind::NothingNamed);
+            EXPECT_EQ(outcome.reason, cover ? std::string(g.name) + " is covered by " + cover
+                                            : "nothing shown is named " + std::string(g.name));
+        }
+        EXPECT_EQ(navigation->viewControllers().size(), 2u);
+        EXPECT_EQ(navigation->topViewController(), page);
+        EXPECT_EQ(heard->calls, std::vector<std::string>{});
+        page->dismissViewControllerAnimated(false, nullptr);
+        AppDriver::settle();
+        ASSERT_EQ(page->presentedViewController(), nullptr);
+    }
+
+    // With the screen gone each is played, the back button last.
+    for (std::size_t i = 1; i <= std::size(gestures); ++i) {
+        const auto& g = gestures[i % std::size(gestures)];
+        EXPECT_TRUE(g.gesture()) << g.event << " " << g.name;
+    }
+    AppDriver::settle();
+    EXPECT_EQ(heard->calls, (std::vector<std::string>{"edit", "save", "select 2", "delete 2", "billable",
+                                                      "pick 2", "date", "drag"}));
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
