@@ -104,7 +104,8 @@ public:
     // its index, telling the delegate; a wheel also answers to the title of one of its rows (an
     // untitled sheet's has no other name). A date picker takes a date, "yyyy-MM-dd" or
     // "yyyy-MM-dd HH:mm" on the device's clock, and sends value-changed. A sheet's Done is the
-    // user's own tap.
+    // user's own tap. A row the wheel does not hold, or a text that is no date, is refused with
+    // what the wheel holds or how a date is written.
     static GestureOutcome pick(const std::string& identifierOrLabel, const std::string& row);
     // Drags the scroll view named (or the one the view named is in) so that its content offset
     // moves down by `dy` points (up when negative), within the content and its insets as the

@@ -175,6 +175,27 @@ std::shared_ptr<UIPickerView> wheelWithRow(const std::string& name) {
     }
     return found;
 }
+
+// The refusal of a pick of a row the wheel does not hold, `row` as the message writes it (an
+// index, or a title in quotes), with what the wheel holds: its rows' titles in order (the first
+// kListedRows of a longer wheel, and how many more), and for an index how many rows there are.
+GestureOutcome noSuchRow(const std::shared_ptr<UIPickerView>& picker, const std::string& name,
+                         const std::string& row, bool byIndex) {
+    constexpr long kListedRows = 20;
+    long rows = picker->numberOfComponents() < 1 ? 0 : picker->numberOfRowsInComponent(0);
+    std::string held = "it has no rows";
+    if (rows > 0) {
+        held = "its rows: ";
+        for (long each = 0; each < std::min(rows, kListedRows); ++each)
+            held += (each > 0 ? ", " : "") + ViewFinder::trimmedName(picker->rowTitle(each, 0));
+        if (rows > kListedRows) held += " and " + std::to_string(rows - kListedRows) + " more";
+        if (byIndex)
+            held += rows == 1
+                        ? "; 1 row, index 0"
+                        : "; " + std::to_string(rows) + " rows, indexes 0 to " + std::to_string(rows - 1);
+    }
+    return GestureOutcome::refused(Kind::NotHeld, name + " has no row " + row + " (" + held + ")", picker);
+}
 }  // namespace
 
 GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
@@ -203,8 +224,9 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
             }
         }
         auto index = wholeNumber(row);
-        if (!index || picker->numberOfComponents() < 1 || *index >= picker->numberOfRowsInComponent(0))
-            return GestureOutcome::taken(false, name, "pick");
+        long rows = picker->numberOfComponents() < 1 ? 0 : picker->numberOfRowsInComponent(0);
+        if (!index) return noSuchRow(picker, name, '"' + row + '"', false);
+        if (*index >= rows) return noSuchRow(picker, name, row, true);
         picker->selectRowAsUser(*index, 0);
         return GestureOutcome::performed();
     }
@@ -212,7 +234,11 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
         if (auto reached = ViewFinder::reach(picker, name); !reached) return reached;
         if (!picker->isEnabled()) return disabled(name, picker, "pick");
         auto date = dateOf(row);
-        if (!date) return GestureOutcome::taken(false, name, "pick");
+        if (!date)
+            return GestureOutcome::refused(
+                Kind::NotHeld,
+                name + " has no date \"" + row + "\": a date is written yyyy-MM-dd or yyyy-MM-dd HH:mm",
+                picker);
         picker->selectDateAsUser(*date);
         return GestureOutcome::performed();
     }

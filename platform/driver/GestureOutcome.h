@@ -27,6 +27,9 @@ struct GestureOutcome {
         // The view named takes no such gesture (a toggle of no switch, a row that cannot be
         // chosen or deleted, ...).
         NotTaken,
+        // The view named takes the gesture but holds nothing the event names: a pick of a row
+        // no row of the wheel reads, of an index past its rows, of a text that is no date.
+        NotHeld,
     };
     Kind kind = Kind::NothingNamed;
     // Why, as the driver's messages say it after the gesture's name: "Save is covered by

@@ -376,14 +376,19 @@ TEST_F(AppEventScriptTest, TheFingersGesturesArePlayedOnThePageByLabel) {
     play(
         "swipe-delete Yellow Cab\ntoggle Billable\npick Expense category Meals and drinks\npick Expense "
         "category 1\n"
-        "scroll rows 30\ntoggle Expense category\npick Billable 1\nscroll Lunch 10\n",
+        "scroll rows 30\ntoggle Expense category\npick Billable 1\nscroll Lunch 10\n"
+        "pick Expense category Lunch out\npick Expense category 2\n",
         Refusals::Expected);
     EXPECT_EQ(parts->calls,
               (std::vector<std::string>{"delete Yellow Cab", "on", "pick 0", "pick 1", "scroll 8"}));
-    EXPECT_EQ(SystemLog::lines(),
-              (std::vector<std::string>{"line 6: toggle: Expense category takes no toggle",
-                                        "line 7: pick: Billable takes no pick",
-                                        "line 8: scroll: nothing shown is named Lunch"}));
+    EXPECT_EQ(
+        SystemLog::lines(),
+        (std::vector<std::string>{
+            "line 6: toggle: Expense category takes no toggle", "line 7: pick: Billable takes no pick",
+            "line 8: scroll: nothing shown is named Lunch",
+            "line 9: pick: Expense category has no row \"Lunch out\" (its rows: Meals and drinks, Hotel)",
+            "line 10: pick: Expense category has no row 2 (its rows: Meals and drinks, Hotel; 2 rows, "
+            "indexes 0 to 1)"}));
 }
 
 TEST_F(AppEventScriptTest, APushArrivesInFrontOrIsOpenedThroughTheNotificationCentre) {

@@ -96,6 +96,21 @@ public:
     void didSelectRow(UIPickerView&, long row, long) override { chosen.push_back(row); }
     std::vector<long> chosen;
 };
+// A wheel of the numbers from 1, counting the rows the user chose.
+class Numbers : public UIPickerViewDataSource, public UIPickerViewDelegate {
+public:
+    explicit Numbers(long rows) : rows_(rows) {}
+    long numberOfComponentsInPickerView(UIPickerView&) override { return 1; }
+    long numberOfRowsInComponent(UIPickerView&, long) override { return rows_; }
+    std::optional<std::string> titleForRow(UIPickerView&, long row, long) override {
+        return std::to_string(row + 1);
+    }
+    void didSelectRow(UIPickerView&, long, long) override { ++chosen; }
+    int chosen = 0;
+
+private:
+    long rows_;
+};
 }  // namespace
 
 class DriverGesturesTest : public ViewLayerTest {
@@ -292,9 +307,9 @@ TEST_F(DriverGesturesTest, TheFingersGesturesReachTheDelegatesAndControls) {
         Kind kind;
     } refused[] = {
         {AppDriver::toggle("Save"), Kind::NotTaken},
-        {AppDriver::pick("category", "Nope"), Kind::NotTaken},
-        {AppDriver::pick("category", "3"), Kind::NotTaken},
-        {AppDriver::pick("date", "soon"), Kind::NotTaken},
+        {AppDriver::pick("category", "Nope"), Kind::NotHeld},
+        {AppDriver::pick("category", "3"), Kind::NotHeld},
+        {AppDriver::pick("date", "soon"), Kind::NotHeld},
         {AppDriver::swipeDelete("Save"), Kind::NotTaken},
         {AppDriver::scroll("Save", 10), Kind::NotTaken},
         {AppDriver::toggle("nothing by that name"), Kind::NothingNamed},
@@ -325,7 +340,8 @@ TEST_F(DriverGesturesTest, AStringSheetsWheelIsPickedByItsTitleAndItsDoneTapped)
     EXPECT_TRUE(AppDriver::tap("Done"));
     AppDriver::settle();
     show();
-    EXPECT_EQ(AppDriver::pick("Rate", "Holiday").kind, Kind::NotTaken);
+    EXPECT_EQ(AppDriver::pick("Rate", "Holiday").reason,
+              "Rate has no row \"Holiday\" (its rows: Personal, Business, Medical)");
     EXPECT_EQ(AppDriver::pick("Speed", "1").kind, Kind::NothingNamed);
     EXPECT_EQ(AppDriver::pick("category", "Hotel").kind, Kind::Covered);
     AppDriver::settle();
@@ -673,4 +689,50 @@ TEST_F(DriverGesturesTest, APickGoesToThePickerAmongTheViewsShowingItsNameAndTwo
     EXPECT_EQ(outcome.reason,
               "2024-06-15 names 2 views: UIDatePicker at (0,0); UIDatePicker #date at (0,680)");
     EXPECT_EQ(rows->calls, std::vector<std::string>{"date"});
+}
+
+// A pick of a row the wheel does not hold says what is wrong and what the wheel holds; "takes no
+// pick" is kept for a view that is no picker.
+TEST_F(DriverGesturesTest, APickOfARowTheWheelDoesNotHoldSaysWhatItHolds) {
+    auto wheel = [this](CGRect frame, const char* identifier, long rows) {
+        auto view = std::make_shared<UIPickerView>();
+        view->setFrame(frame);
+        view->setAccessibilityIdentifier(identifier);
+        auto source = std::make_shared<Numbers>(rows);
+        view->setDataSource(source);
+        view->setDelegate(source);
+        page->view()->addSubview(view);
+        return source;
+    };
+    auto days = wheel(CGRect(0, 0, 180, 100), "days", 31);
+    auto none = wheel(CGRect(200, 0, 180, 100), "none", 0);
+    const struct {
+        std::function<GestureOutcome()> gesture;
+        Kind kind;
+        const char* line;
+    } cases[] = {
+        {[] { return AppDriver::pick("category", "Nowhere"); }, Kind::NotHeld,
+         "category has no row \"Nowhere\" (its rows: Meals, Travel, Hotel)"},
+        {[] { return AppDriver::pick("category", "7"); }, Kind::NotHeld,
+         "category has no row 7 (its rows: Meals, Travel, Hotel; 3 rows, indexes 0 to 2)"},
+        {[] { return AppDriver::pick("category", "-1"); }, Kind::NotHeld,
+         "category has no row \"-1\" (its rows: Meals, Travel, Hotel)"},
+        {[] { return AppDriver::pick("days", "32"); }, Kind::NotHeld,
+         "days has no row 32 (its rows: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, "
+         "20 "
+         "and 11 more; 31 rows, indexes 0 to 30)"},
+        {[] { return AppDriver::pick("none", "0"); }, Kind::NotHeld, "none has no row 0 (it has no rows)"},
+        {[] { return AppDriver::pick("date", "soon"); }, Kind::NotHeld,
+         "date has no date \"soon\": a date is written yyyy-MM-dd or yyyy-MM-dd HH:mm"},
+        {[] { return AppDriver::pick("Billable", "1"); }, Kind::NotTaken, "Billable takes no pick"},
+    };
+    for (const auto& c : cases) {
+        auto outcome = c.gesture();
+        EXPECT_EQ(outcome.kind, c.kind) << c.line;
+        EXPECT_EQ(outcome.reason, c.line);
+    }
+    EXPECT_EQ(categories->chosen, std::vector<long>{});
+    EXPECT_EQ(days->chosen + none->chosen, 0);
+    EXPECT_TRUE(AppDriver::pick("days", "30"));
+    EXPECT_EQ(days->chosen, 1);
 }
