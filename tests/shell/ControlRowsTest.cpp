@@ -433,6 +433,44 @@ TEST_F(ControlRowsTest, UnderTheDateSheetTheBackButtonIsCoveredAndSelectStillRep
     EXPECT_EQ(navigation->viewControllers().size(), pages.size() - 1);
 }
 
+// A dialog laid over the page or presented over it covers the page and its bar: every played
+// event that names a view under it is refused as covered, the back button's tap too.
+TEST_F(ControlRowsTest, UnderADialogEveryPlayedEventThatNamesAViewIsRefusedAsCovered) {
+    setRows(R"([
+        row('generic.toggle', 'e', {title: 'Billable', onToggleChangedCallback: '_function#0', toggleState: false,
+                                    hasViolation: false}),
+        row('generic.single_button', 's', {buttonLabel: 'Split', onButtonPressedCallback: '_function#1'})])",
+            "[record('billable'), record('split')]");
+    auto navigation = screen->navigationController();
+    ASSERT_NE(navigation, nullptr);
+    auto pages = navigation->viewControllers();
+    for (const char* extra : {"", ", animated: true"}) {
+        SCOPED_TRACE(*extra ? "presented" : "laid over the page");
+        eval(std::string("nav('pushViewModally', {viewName: 'GenericTwoChoiceModalView', "
+                         "name: 'GenericTwoChoiceModalView'") +
+             extra + "}, {})");
+        settle();
+        SystemLog::clear();
+        play("tap Back\ntap Split\ntoggle Billable\npick Billable 1\nscroll Split 10\nswipe-delete Split\n",
+             Refusals::Expected);
+        // The list's middle, where the finger drags it, lies under the dialog's card.
+        auto lines = SystemLog::lines();
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(lines[4].rfind("line 5: scroll: Split is covered by ", 0), 0u) << lines[4];
+        lines.erase(lines.begin() + 4);
+        EXPECT_EQ(lines, (std::vector<std::string>{
+                             "line 1: tap: Back is covered by UIView",
+                             "line 2: tap: Split is covered by UIView",
+                             "line 3: toggle: Billable is covered by UIView",
+                             "line 4: pick: Billable is covered by UIView",
+                             "line 6: swipe-delete: Split is covered by UIView",
+                         }));
+        play("tap-outside\nwait 1\n");
+    }
+    EXPECT_EQ(events(), "");
+    EXPECT_EQ(navigation->viewControllers(), pages);
+}
+
 // Before sign-in there is no side menu: the scripts' pages are presented from the root, bare or
 // in a titled modal's navigation, and a sheet a row opens shows over the page.
 class ControlRowsBeforeSignInTest : public ListPageFixture {
