@@ -42,6 +42,7 @@
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITableViewDelegate.h"
+#include "platform/uikit/UITextField.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -249,11 +250,18 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
         {"pick", "date", [] { return AppDriver::pick("date", "2024-06-01"); }},
         {"scroll", "rows", [] { return AppDriver::scroll("rows", 50); }},
     };
+    // `type` names no view: it goes to the input with the focus, which the screen takes from the
+    // page's field until it has gone.
+    auto note = std::make_shared<UITextField>(CGRect(20, 60, 200, 30));
+    page->view()->addSubview(note);
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
+        ASSERT_TRUE(note->becomeFirstResponder());
         s.open();
         AppDriver::settle();
         ASSERT_NE(page->presentedViewController(), nullptr);
+        EXPECT_FALSE(AppDriver::typeText("DW"));
+        EXPECT_EQ(note->text(), "");
         for (const auto& g : gestures) {
             SCOPED_TRACE(std::string(g.event) + " " + g.name);
             auto outcome = g.gesture();
@@ -268,6 +276,9 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
         page->dismissViewControllerAnimated(false, nullptr);
         AppDriver::settle();
         ASSERT_EQ(page->presentedViewController(), nullptr);
+        EXPECT_TRUE(note->isFirstResponder());
+        note->resignFirstResponder();
+        AppDriver::settle();
     }
 
     // With the screen gone each is played, the back button last.
