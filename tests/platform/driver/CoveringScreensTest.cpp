@@ -13,6 +13,7 @@
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/components/pickers/DateSelectionAction.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
+#include "platform/components/sidemenu/SideMenuContainerViewController.h"
 #include "platform/contactsui/CNContactPickerViewController.h"
 #include "platform/driver/GestureOutcome.h"
 #include "platform/engines/imaging/ImageBitmap.h"
@@ -105,7 +106,10 @@ class CoveringScreensTest : public ViewLayerTest {
 protected:
     void SetUp() override {
         ViewLayerTest::SetUp();
-        window = showWindow(navigation);
+        // Made once the side menu's settings are back to their defaults.
+        sideMenu = std::make_shared<SideMenuContainerViewController>(navigation, menu);
+        menu->view()->setAccessibilityIdentifier("menu");
+        window = showWindow(sideMenu);
         // The first page has no title, so that the second's back button reads "Back".
         navigation->pushViewController(std::make_shared<UIViewController>(), false);
         navigation->pushViewController(page, false);
@@ -124,19 +128,19 @@ protected:
         billable->addTarget(
             {}, [this] { heard->calls.push_back("billable"); }, UIControlEventValueChanged);
         page->view()->addSubview(billable);
-        auto save = std::make_shared<UIButton>(CGRect(250, 240, 100, 44));
+        auto save = std::make_shared<UIButton>(CGRect(150, 240, 100, 44));
         save->setTitle("Save", UIControlStateNormal);
         save->addTarget(
             {}, [this] { heard->calls.push_back("save"); }, UIControlEventTouchUpInside);
         page->view()->addSubview(save);
         auto picker = std::make_shared<UIPickerView>();
-        picker->setFrame(CGRect(0, 290, 180, 60));
+        picker->setFrame(CGRect(0, 290, 130, 60));
         picker->setAccessibilityIdentifier("category");
         picker->setDataSource(categories);
         picker->setDelegate(categories);
         page->view()->addSubview(picker);
         auto date = std::make_shared<UIDatePicker>();
-        date->setFrame(CGRect(200, 290, 180, 60));
+        date->setFrame(CGRect(135, 290, 130, 60));
         date->setAccessibilityIdentifier("date");
         date->addTarget(
             {}, [this] { heard->calls.push_back("date"); }, UIControlEventValueChanged);
@@ -149,6 +153,9 @@ protected:
     }
 
     std::shared_ptr<UINavigationController> navigation = std::make_shared<UINavigationController>();
+    // The pages sit beside a side menu, closed until a case opens it.
+    std::shared_ptr<UIViewController> menu = std::make_shared<UIViewController>();
+    std::shared_ptr<SideMenuContainerViewController> sideMenu;
     std::shared_ptr<UIViewController> page = std::make_shared<UIViewController>();
     std::shared_ptr<UIWindow> window;
     std::shared_ptr<Heard> heard = std::make_shared<Heard>();
@@ -167,6 +174,11 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
         std::function<void()> open;
         const char* barCover;
         const char* pageCover;
+        // What takes it away: by default, the page dismisses what it presented.
+        std::function<void()> close = nullptr;
+        // Whether it takes the keyboard: what is presented does; the side menu leaves the
+        // page's input focused beside it.
+        bool takesFocus = true;
     } screens[] = {
         {"string sheet",
          [] {
@@ -221,6 +233,8 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
              present(PKAddPaymentPassViewController::initWithRequestConfiguration(configuration, {}));
          },
          "UIView #addCard.sheet", "UIView #addCard.sheet"},
+        {"side menu", [this] { sideMenu->openLeft(); }, "UIView #menu", "UIView #menu",
+         [this] { sideMenu->closeLeft(); }, false},
         {"in-app browser",
          [this] {
              present(std::make_shared<SFSafariViewController>(NSURL::URLWithString("https://example.com/")));
@@ -252,16 +266,17 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
     };
     // `type` names no view: it goes to the input with the focus, which the screen takes from the
     // page's field until it has gone.
-    auto note = std::make_shared<UITextField>(CGRect(20, 60, 200, 30));
+    auto note = std::make_shared<UITextField>(CGRect(20, 360, 200, 30));
     page->view()->addSubview(note);
     for (const auto& s : screens) {
         SCOPED_TRACE(s.screen);
         ASSERT_TRUE(note->becomeFirstResponder());
         s.open();
         AppDriver::settle();
-        ASSERT_NE(page->presentedViewController(), nullptr);
-        EXPECT_FALSE(AppDriver::typeText("DW"));
-        EXPECT_EQ(note->text(), "");
+        if (s.takesFocus) {
+            EXPECT_FALSE(AppDriver::typeText("DW"));
+            EXPECT_EQ(note->text(), "");
+        }
         for (const auto& g : gestures) {
             SCOPED_TRACE(std::string(g.event) + " " + g.name);
             auto outcome = g.gesture();
@@ -273,7 +288,12 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
         EXPECT_EQ(navigation->viewControllers().size(), 2u);
         EXPECT_EQ(navigation->topViewController(), page);
         EXPECT_EQ(heard->calls, std::vector<std::string>{});
-        page->dismissViewControllerAnimated(false, nullptr);
+        if (s.close) {
+            s.close();
+        } else {
+            ASSERT_NE(page->presentedViewController(), nullptr);
+            page->dismissViewControllerAnimated(false, nullptr);
+        }
         AppDriver::settle();
         ASSERT_EQ(page->presentedViewController(), nullptr);
         EXPECT_TRUE(note->isFirstResponder());
