@@ -8,6 +8,7 @@
 #include "platform/foundation/NSUserDefaults.h"
 #include "platform/foundation/ProcessExit.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/UIViewAnimator.h"
 #include "tests/support/ConstraintConflictCheck.h"
 #include "tests/support/TestTemporaryFolder.h"
 
@@ -30,6 +31,9 @@ void AppHomeFixture::TearDown() {
     RunLoop::main().runUntilIdle();
     ConstraintConflictCheck::expectNone();
     ProcessExit::setHandler(nullptr);
+    // The next test's virtual clock drops the timers that would end the animations still
+    // running (a transition not yet over, dots that repeat for good): they go with this test.
+    UIViewAnimator::shared().reset();
     std::error_code ec;
     fs::remove_all(fs::path(home).parent_path(), ec);
 }
