@@ -18,7 +18,7 @@
 class LiveMarkdownModuleTest : public HybridFixture {
 protected:
     void TearDown() override {
-        tallyvane::livemarkdown::setMarkdownRuntime(nullptr);
+        tallyvane::livemarkdown::resetMarkdownState();
         HybridFixture::TearDown();
     }
 

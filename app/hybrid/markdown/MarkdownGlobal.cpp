@@ -62,6 +62,17 @@ std::shared_ptr<Serializable> getMarkdownWorklet(int parserId) {
     return state().worklets.at(parserId);
 }
 
+void resetMarkdownState() {
+    setMarkdownRuntime(nullptr);
+    std::unordered_map<int, std::shared_ptr<Serializable>> worklets;
+    {
+        std::lock_guard lock(state().registryMutex);
+        worklets.swap(state().worklets);
+        state().nextParserId = 1;
+    }
+    // The parsers go after the lock is released.
+}
+
 void injectJSIBindings(JSRuntime& runtime) {
     JSRuntime* owner = &runtime;
     runtime.setGlobal(

@@ -20,6 +20,10 @@ void unregisterMarkdownWorklet(int parserId);
 // Throws std::out_of_range for an id that is not registered.
 std::shared_ptr<Serializable> getMarkdownWorklet(int parserId);
 
+// Forgets the runtime and every parser, ids starting at 1 again: for tests, each of which
+// starts the new app afresh in one process.
+void resetMarkdownState();
+
 // Defines "jsi_setMarkdownRuntime", "jsi_registerMarkdownWorklet" and
 // "jsi_unregisterMarkdownWorklet" on the runtime's global object (JS thread).
 void injectJSIBindings(JSRuntime& runtime);

@@ -21,7 +21,7 @@ protected:
         runtime = std::make_shared<WorkletRuntime>("markdown");
         md::setMarkdownRuntime(runtime);
     }
-    void TearDown() override { md::setMarkdownRuntime(nullptr); }
+    void TearDown() override { md::resetMarkdownState(); }
 
     int registerParser(const std::string& body) {
         return md::registerMarkdownWorklet(Serializable::worklet(

@@ -41,7 +41,7 @@ protected:
             return ranges;
         })"));
     }
-    void TearDown() override { tallyvane::livemarkdown::setMarkdownRuntime(nullptr); }
+    void TearDown() override { tallyvane::livemarkdown::resetMarkdownState(); }
 
     double calls() {
         double count = 0;
