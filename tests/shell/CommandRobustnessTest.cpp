@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/hybrid/ReactNativeManager.h"
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOCommandHandler.h"
 #include "app/runtime/ScriptContext.h"
@@ -19,6 +20,8 @@ protected:
     void TearDown() override {
         ScriptFixture::TearDown();
         PHPhotoLibrary::reset();
+        // davoOpenNewApp boots the new app with whatever it is given.
+        ReactNativeManager::shared().reset();
     }
 
     static std::vector<std::string> commandNames() {
