@@ -23,6 +23,12 @@ std::vector<UIViewAnimationRecord> recordsOf(const std::shared_ptr<UIView>& view
 
 class CapturelyningAnimatedLabelTest : public AppHomeFixture {
 protected:
+    // Made once the test's own bundle is in place: its fonts are that bundle's.
+    void SetUp() override {
+        AppHomeFixture::SetUp();
+        label = CapturelyningAnimatedLabel::make();
+    }
+
     std::vector<std::shared_ptr<UILabel>> dots() const {
         return {label->dot1Label(), label->dot2Label(), label->dot3Label()};
     }
@@ -32,7 +38,7 @@ protected:
         return count;
     }
 
-    std::shared_ptr<CapturelyningAnimatedLabel> label = CapturelyningAnimatedLabel::make();
+    std::shared_ptr<CapturelyningAnimatedLabel> label;
 };
 
 TEST_F(CapturelyningAnimatedLabelTest, AFreshLabelShowsTheTitleDotsAndIconWithAnEmptyShownSubtitle) {
