@@ -19,6 +19,9 @@ protected:
         launchApp(true);
     }
     void TearDown() override {
+        // The last hide's fade is the process's: a splash hidden without it leaves the next
+        // test's hides unfaded, as on a fresh launch.
+        RCTBootSplash::initWithStoryboard("BootSplash", UIApplication::sharedApplication().keyWindow());
         RCTBootSplash::hide(false);
         RunLoop::main().advance(1);
         HybridFixture::TearDown();
