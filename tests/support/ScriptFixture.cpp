@@ -23,6 +23,14 @@ void ScriptFixture::SetUp() {
     writeResource("app/main.js", "var main = function () {};");
 }
 
+void ScriptFixture::TearDown() {
+    AppHomeFixture::TearDown();
+    // The scripts may have set them (davoLogSetPrefix, the log syncer bridge): later tests log
+    // as a fresh process does.
+    DAVOLogManager::setLogPrefix(std::nullopt);
+    DAVOLogManager::setSensitiveKeys(DAVOLogManager::getDefaultSensitiveKeys());
+}
+
 void ScriptFixture::loadRuntime() {
     DAVO::instance().load();
 }

@@ -12,6 +12,7 @@
 class ScriptFixture : public AppHomeFixture {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // Loads the runtime with app/davo/Davo.js and app/main.js as written (defaults: a
     // davo.init that calls main, and an empty main).
