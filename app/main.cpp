@@ -1,19 +1,17 @@
 // NewTallyvane: the app. Makes the app home, points the bundle at the classic scripts and hands
 // over to the program entry, which launches the application delegate and runs the main loop.
 // Events from outside can be played in from a file or standard input.
-#include <dirent.h>
-#include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -77,76 +75,107 @@ int refuse(const std::string& why) {
     return kRefused;
 }
 
-// The home made for this run when none was given; it goes when the process ends, however it
-// ends: by returning, by an exit the scripts ask for, or by a signal that would end it.
-std::string& freshHome() {
-    static std::string path;
-    return path;
-}
+// The signals that end a run from outside: Ctrl-C, SIGTERM, a closed terminal, a reader that
+// went away (`| head`).
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
-void removeFreshHome() {
-    if (freshHome().empty()) return;
-    std::error_code ec;
-    std::filesystem::remove_all(freshHome(), ec);
-}
-
-// What the signal handlers remove, kept where they need not allocate to read it.
-char freshHomeForSignals[PATH_MAX];
-std::atomic<int> signalRemoval{0};  // 0 not begun, 1 under way, 2 done
-
-// Removes everything inside the open folder with calls a signal handler may make. A pass over
-// a folder whose entries are being removed may skip some, so passes go on until one removes
-// nothing.
-void removeContents(int folder) {
-    alignas(struct dirent64) char entries[2048];
-    for (bool removed = true; removed;) {
-        removed = false;
-        ::lseek(folder, 0, SEEK_SET);
-        for (ssize_t length; (length = ::getdents64(folder, entries, sizeof entries)) > 0;) {
-            for (ssize_t at = 0; at < length;) {
-                const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
-                at += entry->d_reclen;
-                const char* name = entry->d_name;
-                if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-                if (::unlinkat(folder, name, 0) == 0) {
-                    removed = true;
-                    continue;
-                }
-                int inner = ::openat(folder, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-                if (inner < 0) continue;
-                removeContents(inner);
-                ::close(inner);
-                if (::unlinkat(folder, name, AT_REMOVEDIR) == 0) removed = true;
-            }
-        }
-    }
-}
-
-// Ctrl-C, SIGTERM, or a reader that went away (`| head`): the home goes, then the signal ends
-// the process as it would have.
-void removeFreshHomeAndEnd(int signal) {
-    // The thread the signal interrupted reads errno as it left it once the handler returns.
-    int interruptedErrno = errno;
-    int expected = 0;
-    if (signalRemoval.compare_exchange_strong(expected, 1)) {
-        int home = ::open(freshHomeForSignals, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (home >= 0) {
-            removeContents(home);
-            ::close(home);
-        }
-        ::rmdir(freshHomeForSignals);
-        signalRemoval = 2;
-    } else {
-        // A signal taken first, on another thread, is removing it: the process ends after that.
-        const timespec pause{0, 1000000};
-        while (signalRemoval != 2) ::nanosleep(&pause, nullptr);
-    }
-    // Delivered once the handler returns, the signal takes its default course.
+// Ends this process as the signal does by default (a status of 128 + the signal where it
+// cannot).
+[[noreturn]] void endBy(int signal) {
     struct sigaction byDefault {};
     byDefault.sa_handler = SIG_DFL;
     ::sigaction(signal, &byDefault, nullptr);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
     ::raise(signal);
+    ::_exit(128 + signal);
+}
+
+// The app's process, for the signals its waiter passes on.
+volatile sig_atomic_t appProcess = 0;
+
+void passToApp(int signal) {
+    int interruptedErrno = errno;
+    if (appProcess > 0) ::kill(appProcess, signal);
     errno = interruptedErrno;
+}
+
+// A run on a fresh home (none was given) goes on in a child process; this process waits for it,
+// passing the ending signals on, removes the home once the app and every thread of it has
+// ended, however it ended (returning, an exit the scripts ask for, a signal, a crash), and then
+// ends as the app did. Removing the home from inside the app would race its other threads,
+// whose saves make the folders on the way again, and a signal between the home's making and a
+// handler's would leave it behind: the ending signals are held from before the home is made
+// until the waiter passes them on. Answers in the app's process, with the home; nothing when
+// none could be made (`why` says so).
+std::optional<std::string> runOnFreshHome(std::string& why) {
+    std::error_code noTemporary;
+    const std::string temporary = std::filesystem::temp_directory_path(noTemporary).string();
+    if (noTemporary) {
+        why = "cannot make a home: no temporary folder (" + noTemporary.message() + ")";
+        return std::nullopt;
+    }
+    sigset_t ending, before;
+    sigemptyset(&ending);
+    for (int signal : kEndingSignals) sigaddset(&ending, signal);
+    ::sigprocmask(SIG_BLOCK, &ending, &before);
+    std::string error;
+    auto made = FolderHandle::makeUniqueFolderIn(temporary, "NewTallyvane.", &error);
+    if (!made) {
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        why = "cannot make a home in " + temporary + ": " + error;
+        return std::nullopt;
+    }
+    // Nothing is written yet, and no other thread runs: the app's process starts from this one.
+    std::fflush(nullptr);
+    const pid_t waiter = ::getpid();
+    const pid_t app = ::fork();
+    if (app == 0) {
+        // The app goes with its waiter, should that be killed outright.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != waiter) ::_exit(128 + SIGKILL);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        return made;
+    }
+    std::error_code ec;
+    if (app < 0) {
+        int reason = errno;
+        std::filesystem::remove_all(*made, ec);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        why = std::string("cannot start the app: ") + std::strerror(reason);
+        return std::nullopt;
+    }
+    appProcess = app;
+    for (int signal : kEndingSignals) {
+        struct sigaction current {};
+        // A signal the parent ignores (SIGPIPE under the share extension, SIGINT in a background
+        // job) stays ignored, here and in the app.
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = passToApp;
+        action.sa_flags = SA_RESTART;
+        sigfillset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+    // Waits without reaping, so that no signal passes on to a process id that is free again.
+    siginfo_t ended{};
+    while (::waitid(P_PID, app, &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
+    }
+    ::sigprocmask(SIG_BLOCK, &ending, nullptr);
+    int status = 0;
+    while (::waitpid(app, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::filesystem::remove_all(*made, ec);
+    if (WIFSIGNALED(status)) {
+        // The app's crash was the app's: the waiter writes no core of its own.
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        endBy(WTERMSIG(status));
+    }
+    ::_exit(WIFEXITED(status) ? WEXITSTATUS(status) : 1);
 }
 
 // Standard output that failed a write (its reader gone while SIGPIPE is ignored, as a parent may
@@ -163,25 +192,8 @@ bool outputLost() {
                      readerGone ? "its reader has gone" : "a write failed");
         said = true;
     }
-    if (readerGone) removeFreshHomeAndEnd(SIGPIPE);
+    if (readerGone) endBy(SIGPIPE);
     return true;
-}
-
-void removeFreshHomeOnSignals(const std::string& home) {
-    if (home.size() >= sizeof freshHomeForSignals) return;
-    std::memcpy(freshHomeForSignals, home.c_str(), home.size() + 1);
-    for (int signal : {SIGINT, SIGTERM, SIGPIPE}) {
-        struct sigaction current {};
-        // A signal the parent ignores (SIGPIPE under the share extension, SIGINT in a
-        // background job) stays ignored.
-        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-        struct sigaction action {};
-        // Kept for a second signal too, which waits for the removal the first began.
-        action.sa_handler = removeFreshHomeAndEnd;
-        sigemptyset(&action.sa_mask);
-        for (int other : {SIGINT, SIGTERM, SIGPIPE}) sigaddset(&action.sa_mask, other);
-        ::sigaction(signal, &action, nullptr);
-    }
 }
 
 // The events text, or why there is none.
@@ -296,23 +308,14 @@ int main(int argc, char** argv) {
     if (auto missing = missingScripts(bundle, scripts.has_value())) return refuse(*missing);
 
     if (home.empty()) {
-        std::error_code noTemporary;
-        const std::string temporary = std::filesystem::temp_directory_path(noTemporary).string();
-        if (noTemporary)
-            return refuse("cannot make a home: no temporary folder (" + noTemporary.message() + ")");
         std::string why;
-        auto made = FolderHandle::makeUniqueFolderIn(temporary, "NewTallyvane.", &why);
-        if (!made) return refuse("cannot make a home in " + temporary + ": " + why);
+        auto made = runOnFreshHome(why);
+        if (!made) return refuse(why);
         home = *made;
-        freshHome() = *made;
-        std::atexit(removeFreshHome);
-        removeFreshHomeOnSignals(*made);
     }
-    // An exit the scripts ask for skips the exit handlers: it says why the run ends and removes
-    // the home itself.
+    // An exit the scripts ask for skips the exit handlers: it says why the run ends.
     ProcessExit::setHandler([](int status) {
         sayWhyTheRunEnds(status);
-        removeFreshHome();
         std::fflush(nullptr);
         std::_Exit(status);
     });

@@ -296,9 +296,10 @@ main = function () {
     EXPECT_TRUE(quiet.lines.empty()) << quiet.lines.front();
 }
 
-// A run stopped from outside leaves no home behind in the temporary folder.
+// A run stopped from outside leaves no home behind in the temporary folder, a closed terminal's
+// hang-up too.
 TEST(ProgramCommandLineTest, AFreshHomeIsRemovedWhenTheRunIsStoppedBySignal) {
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signal));
         std::string temporary = TestTemporaryFolder::make("tmp");
         std::string events = write(TestTemporaryFolder::make("events") + "/long.events", "wait 20\n");
