@@ -9,7 +9,6 @@
 #include "app/lists/GenericPlaceholderViewCell.h"
 #include "app/report/tabs/ExpensesControllerExpenseViewCell.h"
 #include "app/report/tabs/ExpensesListViewControllerDelegate.h"
-#include "app/runtime/DAVOLogManager.h"
 #include "app/uikit/AvatarBubblesView.h"
 #include "app/uikit/CapturelyningAnimatedLabel.h"
 #include "app/uikit/LoadingListItemViewCell.h"
@@ -29,6 +28,7 @@
 #include "platform/uikit/UITableView.h"
 #include "platform/uikit/UIViewAnimator.h"
 #include "tests/report/TabRowsFixture.h"
+#include "tests/support/LogMark.h"
 
 namespace {
 // Running animations of these views.
@@ -145,16 +145,11 @@ TEST_F(ExpensesTabTest, SharedRowsShowTheirTextsAndAnUnknownTypeIsLogged) {
     EXPECT_TRUE(same(header->titleLabel()->textColor(), UIColorTallyvane::textHeading()));
     EXPECT_EQ(header->topMarginConstraint()->constant(), 0);
 
+    const LogMark mark;
     auto odd = delegate.makeListItem(row("trip", "{}"));
     ASSERT_NE(odd, nullptr);
     delegate.configure(header, odd, false);
-    auto logs = DAVOLogManager::logs();
-    EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                            [](const std::string& line) {
-                                return line.find("Unable to find proper handler for cell of type 'trip'") !=
-                                       std::string::npos;
-                            }),
-              2);
+    EXPECT_EQ(mark.countSince("Unable to find proper handler for cell of type 'trip'"), 2);
     EXPECT_EQ(header->titleLabel()->text(), "This week");
 }
 
