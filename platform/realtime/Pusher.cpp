@@ -324,7 +324,11 @@ void Pusher::sendFrame(const std::string& event, const std::optional<std::string
 }
 
 void Pusher::restartActivityTimer() {
-    cancelTimers();
+    // A frame proves the connection alive: no pong is awaited any more, and the silence starts
+    // again. A burst of frames moves the one timer instead of making one a frame.
+    if (pongTimer_) RunLoop::main().cancel(pongTimer_);
+    pongTimer_ = 0;
+    if (activityTimer_ && RunLoop::main().postpone(activityTimer_, options_.activityTimeout)) return;
     std::weak_ptr<Pusher> weak = weak_from_this();
     activityTimer_ = RunLoop::main().after(options_.activityTimeout, [weak] {
         if (auto self = weak.lock()) {

@@ -14,7 +14,9 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <cstdlib>
 #include <deque>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
@@ -165,13 +167,34 @@ private:
             if (error) {
                 return self->finish(error == websocket::error::closed ? "closed" : reasonOf("read", error));
             }
-            std::string text = beast::buffers_to_string(self->buffer_.data());
+            self->deliver(beast::buffers_to_string(self->buffer_.data()));
             self->buffer_.consume(self->buffer_.size());
-            self->post([listener = self->listener_, text = std::move(text)] {
-                if (listener->onMessage) listener->onMessage(text);
-            });
             self->opening_.reset();  // the first frame is posted: opening is over
             self->read();
+        });
+    }
+
+    // Frames the socket holds are read one after the other on the network thread without waiting
+    // (the next read finds the frame in the buffer); they join the inbox, and the main queue takes
+    // one turn for every frame read before that turn runs, in their order, instead of waking the
+    // main thread and taking a turn for each.
+    void deliver(std::string text) {
+        {
+            std::lock_guard lock(inbox_->mutex);
+            inbox_->frames.push_back(std::move(text));
+            if (inbox_->posted) return;
+            inbox_->posted = true;
+        }
+        post([listener = listener_, inbox = inbox_] {
+            std::vector<std::string> frames;
+            {
+                std::lock_guard lock(inbox->mutex);
+                frames.swap(inbox->frames);
+                inbox->posted = false;
+            }
+            for (const std::string& text : frames) {
+                if (listener->onMessage) listener->onMessage(text);
+            }
         });
     }
 
@@ -222,6 +245,15 @@ private:
     // Shared with the posted notifications, so that they outlive the session if need be; only
     // the main thread calls it, and the last owner releases it.
     std::shared_ptr<Listener> listener_;
+    // Frames read and not yet taken by the main thread; `posted` while a turn to take them is
+    // queued. Shared with that turn. A close is posted after the last frame has joined, so that
+    // the turn queued before it takes every frame.
+    struct Inbox {
+        std::mutex mutex;
+        std::vector<std::string> frames;
+        bool posted = false;
+    };
+    std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
     ssl::context tls_;
     tcp::resolver resolver_;
     std::unique_ptr<Stream> ws_;

@@ -8,8 +8,9 @@
 // One websocket over TLS to a server whose certificate chain and name are checked (the
 // system's trust store, plus the endpoint's CA file when it names one). The
 // socket runs on the process's network thread; every notification is posted to the main
-// queue. Opening counts as background work of the main run loop until the server's first
-// frame or the close has been posted.
+// queue, the frames read before the main thread takes them in one turn of it. Opening counts as
+// background work of the main run loop until the server's first frame or the close has been
+// posted.
 class WebSocketConnection {
 public:
     struct Endpoint {

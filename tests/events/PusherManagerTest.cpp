@@ -238,6 +238,27 @@ TEST_F(PusherManagerTest, BoundFunctionsReceiveEachEventOnceperBinding) {
     EXPECT_EQ(countLogged("[info] [PusherManager] Handling Push for event: other"), 1);
 }
 
+TEST_F(PusherManagerTest, ABurstOfEventsReachesTheFunctionInItsOrderInFewTurnsOfTheMainQueue) {
+    connectAndSubscribe("private-c");
+    ASSERT_EQ(bind("e"), "true");
+
+    // The main thread runs nothing while the server sends: the frames the socket holds by then
+    // are read together and handed over in one turn, not one turn each.
+    constexpr int kEvents = 200;
+    std::string expected = "[";
+    for (int i = 0; i < kEvents; ++i) {
+        server.sendEvent("private-c", "e", "{\"n\":" + std::to_string(i) + "}");
+        expected += std::string(i ? "," : "") + "[\"event\",{\"n\":" + std::to_string(i) + "}]";
+    }
+    int turns = 0;
+    ASSERT_TRUE(waitFor([&] {
+        ++turns;
+        return evalString("calls.length") == std::to_string(kEvents);
+    })) << calls();
+    EXPECT_EQ(calls(), expected + "]");
+    EXPECT_LT(turns, kEvents / 4);
+}
+
 TEST_F(PusherManagerTest, EncryptedChannelsDeliverOpenedDataAndDropWhatDoesNotOpen) {
     connectAndSubscribe("private-encrypted-c");
     ASSERT_EQ(bind("e"), "true");
