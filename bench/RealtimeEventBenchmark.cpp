@@ -1,6 +1,9 @@
 // Events from a realtime server on 127.0.0.1 to a bound script function: through the TLS
-// websocket, the client, PusherManager and the script call, against posting the same payloads
-// to the main queue and calling the function directly. The server runs in this process.
+// websocket, the client, PusherManager and the script call, against the same frames from a
+// server of the same kind read by a bare reader thread that posts each to the main queue (the
+// floor: the socket, TLS and the hops between threads, without the client), and beside posting
+// the payloads to the main queue and calling the function directly. The servers run in this
+// process.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,6 +12,7 @@
 
 #include "app/events/PusherManager.h"
 #include "app/runtime/VAVIVE.h"
+#include "bench/BareFrameReader.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -26,10 +30,22 @@ int scriptCount() {
     return static_cast<int>(VAVIVE::doubleWithJSValue(VAVIVE::evaluateScript("benchCount", "bench")));
 }
 
-void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
+void BM_RealtimeEventVsBareReader(benchmark::State& state) {
     BenchRuntime& runtime = BenchRuntime::shared();
     TestCertificates certificates;
     LocalWebSocketServer server(certificates.serverCertificatePEM, certificates.serverKeyPEM, kKey, "secret");
+    // The floor's frames come from a server of its own: a server sends to its newest connection.
+    LocalWebSocketServer floorServer(certificates.serverCertificatePEM, certificates.serverKeyPEM, kKey,
+                                     "secret");
+    int floorFrames = 0;
+    BareFrameReader reader(floorServer.port(), certificates.authorityPEM,
+                           [&floorFrames](const std::string&) { ++floorFrames; });
+    // Its greeting comes first.
+    if (!reader.connected() || !RunLoop::main().runUntil([&] { return floorFrames == 1; }, 10)) {
+        state.SkipWithError("the bare reader did not connect");
+        return;
+    }
+
     std::string caFile = runtime.folder() + "/authority.pem";
     FileSystem::writeAtomically(caFile, certificates.authorityPEM);
     ::setenv("PUSHER_CA_FILE", caFile.c_str(), 1);
@@ -50,8 +66,8 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
         return;
     }
 
-    double realtime = 0, direct = 0;
-    PairedRounds rounds;
+    double realtime = 0, floor = 0, direct = 0;
+    PairedRounds rounds, directRounds;
     bool allArrived = true;
     for (auto _ : state) {
         VAVIVE::evaluateScript("benchCount = 0", "bench");
@@ -61,6 +77,13 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
             RunLoop::main().runUntil([] { return scriptCount() == kEventsPerIteration; }, 60) && allArrived;
         double realtimeRound =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+        floorFrames = 0;
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kEventsPerIteration; ++i) floorServer.sendEvent("bench", "e", kPayload);
+        allArrived =
+            RunLoop::main().runUntil([&] { return floorFrames == kEventsPerIteration; }, 60) && allArrived;
+        double floorRound = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
         VAVIVE::evaluateScript("benchCount = 0", "bench");
         start = std::chrono::steady_clock::now();
@@ -73,8 +96,10 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
         RunLoop::main().runUntilIdle();
         allArrived = scriptCount() == kEventsPerIteration && allArrived;
         double directRound = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        rounds.add(realtimeRound, directRound);
+        rounds.add(realtimeRound, floorRound);
+        directRounds.add(realtimeRound, directRound);
         realtime += realtimeRound;
+        floor += floorRound;
         direct += directRound;
     }
     PusherManager::resetShared();
@@ -86,12 +111,16 @@ void BM_RealtimeEventVsDirectCall(benchmark::State& state) {
     }
     auto events = static_cast<double>(state.iterations()) * kEventsPerIteration;
     state.counters["realtime_us"] = realtime * 1e6 / events;
+    state.counters["floor_us"] = floor * 1e6 / events;
     state.counters["direct_us"] = direct * 1e6 / events;
-    // The socket, TLS, the frame, its log line and the hop between threads, per event: about one
-    // and a half times what they measure on a quiet machine (8 to 11 times).
-    rounds.report(state, 14.0);
+    // A figure beside the gate: the socket, TLS and the hops between threads, which the floor
+    // pays too, weigh on it as waking a thread costs on the machine.
+    state.counters["direct_ratio"] = directRounds.median();
+    // What the client adds to reading and posting the frames: its frame, the event's JSON, its
+    // log line and the script call.
+    rounds.report(state, 1.5);
 }
 }  // namespace
 
 // A round takes tens of milliseconds: a fixed count leaves enough rounds however busy the machine.
-BENCHMARK(BM_RealtimeEventVsDirectCall)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RealtimeEventVsBareReader)->Unit(benchmark::kMillisecond)->Iterations(10);
