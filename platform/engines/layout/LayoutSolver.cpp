@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <new>
 
 namespace {
 constexpr double epsilon = 1e-8;
@@ -64,6 +65,15 @@ LayoutSolver::LayoutSolver() {
 }
 
 LayoutSolver::~LayoutSolver() = default;
+
+// Member by member, the old memory would go before the old rows that live in it: the old
+// solver goes whole first, its rows before their memory.
+LayoutSolver& LayoutSolver::operator=(LayoutSolver&& other) noexcept {
+    if (this == &other) return *this;
+    this->~LayoutSolver();
+    new (this) LayoutSolver(std::move(other));
+    return *this;
+}
 
 void LayoutSolver::reserve(std::size_t constraints) {
     makeRoom(constraints_, constraints);
@@ -422,7 +432,8 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
     double sign = relation == Relation::LessThanOrEqual ? -1 : 1;
     constraint.sign = sign;
     constraint.parameter = addParameter(constant);
-    std::optional<Row> row(std::in_place);
+    if (!cellsMemory_) cellsMemory_ = std::make_shared<std::pmr::unsynchronized_pool_resource>();
+    std::optional<Row> row(std::in_place, cellsMemory_.get());
     row->cells.reserve(terms.size() + 3);
     addTermsAndConstant(*row, constraint);
     if (relation != Relation::Equal) {
@@ -512,6 +523,8 @@ std::optional<LayoutSolver::ConstraintID> LayoutSolver::addConstraint(const std:
 LayoutSolver::Renumbering LayoutSolver::absorb(LayoutSolver&& other) {
     // Symbol 0 and constraint 0 of each solver mean none; the other's real ones follow ours.
     Renumbering map{Symbol(symbols_.size() - 1), ConstraintID(constraints_.size() - 1)};
+    absorbedMemory_.push_back(std::move(other.cellsMemory_));
+    absorbedMemory_.insert(absorbedMemory_.end(), other.absorbedMemory_.begin(), other.absorbedMemory_.end());
     makeRoom(symbols_, other.symbols_.size() - 1);
     for (std::size_t s = 1; s < other.symbols_.size(); ++s) {
         SymbolData data = std::move(other.symbols_[s]);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <unordered_set>
 #include <utility>
@@ -33,7 +35,7 @@ public:
     LayoutSolver();
     ~LayoutSolver();
     LayoutSolver(LayoutSolver&&) = default;
-    LayoutSolver& operator=(LayoutSolver&&) = default;
+    LayoutSolver& operator=(LayoutSolver&& other) noexcept;
 
     // A free variable at a value; among several that could take up a constraint, the one with
     // the lower preference moves first (then the newer one).
@@ -68,7 +70,9 @@ public:
 private:
     enum class Kind : std::uint8_t { Variable, Parameter, Slack, Error };
     struct Row {
-        std::vector<std::pair<Symbol, double>> cells;
+        Row() = default;
+        explicit Row(std::pmr::memory_resource* memory) : cells(memory) {}
+        std::pmr::vector<std::pair<Symbol, double>> cells;
         double coefficient(Symbol symbol) const;
         void solveFor(Symbol subject);
     };
@@ -161,6 +165,13 @@ private:
     ConstraintID newConstraintID();
     Constraint* findConstraint(ConstraintID id);
 
+    // The cells of the rows the solver makes, in blocks of its own taken one after another, so
+    // that a large system's rows lie side by side in the order they were made, as a small
+    // one's do, instead of wherever the heap has room. Held first so that it goes last, after
+    // every row; the memory of the solvers absorbed goes with it, their rows being ours now.
+    std::shared_ptr<std::pmr::memory_resource> cellsMemory_ =
+        std::make_shared<std::pmr::unsynchronized_pool_resource>();
+    std::vector<std::shared_ptr<std::pmr::memory_resource>> absorbedMemory_;
     std::vector<SymbolData> symbols_;
     std::vector<Symbol> candidates_;  // objective symbols that may improve it, lazily checked
     Row* artificial_ = nullptr;
