@@ -33,7 +33,7 @@ bool PusherChannel::isEncrypted() const {
 
 std::string PusherChannel::bind(const std::string& eventName, Handler handler) {
     std::string identifier = name_ + ":" + std::to_string(nextHandler_++);
-    handlers_.push_back({eventName, {identifier, std::move(handler)}});
+    handlers_.push_back({eventName, {identifier, std::make_shared<const Handler>(std::move(handler))}});
     return identifier;
 }
 
@@ -55,10 +55,11 @@ bool PusherChannel::handleEvent(const std::string& eventName, const Value* data,
         }
     }
     // A handler may bind more handlers: this event goes to those bound before it arrived.
-    auto handlers = handlers_;
-    for (const auto& [name, entry] : handlers) {
-        if (name == eventName && entry.second) entry.second(event);
+    std::vector<std::shared_ptr<const Handler>> handlers;
+    for (const auto& [name, entry] : handlers_) {
+        if (name == eventName && *entry.second) handlers.push_back(entry.second);
     }
+    for (const auto& handler : handlers) (*handler)(event);
     return true;
 }
 

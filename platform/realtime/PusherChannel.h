@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -50,6 +51,8 @@ private:
     // A subscription request in flight (authorisation, then the server's answer).
     RunLoop::WorkToken pending_;
     std::uint64_t nextHandler_ = 1;
-    std::vector<std::pair<std::string, std::pair<std::string, Handler>>> handlers_;  // event, (id, handler)
+    // Event, (id, handler). Shared, so that an event holds the handlers it goes to while they
+    // run, whatever they bind or drop, without copying them.
+    std::vector<std::pair<std::string, std::pair<std::string, std::shared_ptr<const Handler>>>> handlers_;
     std::optional<std::string> sharedSecret_;
 };
