@@ -122,5 +122,6 @@ void BM_RealtimeEventVsBareReader(benchmark::State& state) {
 }
 }  // namespace
 
-// A round takes tens of milliseconds: a fixed count leaves enough rounds however busy the machine.
-BENCHMARK(BM_RealtimeEventVsBareReader)->Unit(benchmark::kMillisecond)->Iterations(10);
+// A round takes about a tenth of a second: a fixed count leaves enough rounds however busy the
+// machine, and twenty of them keep the median where a few rounds meet a burst of others' load.
+BENCHMARK(BM_RealtimeEventVsBareReader)->Unit(benchmark::kMillisecond)->Iterations(20);
