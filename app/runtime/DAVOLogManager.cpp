@@ -142,13 +142,18 @@ std::size_t skipBlanks(const std::string& text, std::size_t at) {
     return at;
 }
 
-// The length of the separator between a key and its value at `at` (0 when none stands there):
-// "=" or ":", or a form that compatibility normalisation makes one of them (the full-width "＝"
-// and "：", the small "﹦" and "﹕", the vertical "︓", the superscript and subscript "⁼" "₌").
-std::size_t separatorAt(const std::string& text, std::size_t at) {
-    if (at >= text.size()) return 0;
-    if (text[at] == '=' || text[at] == ':') return 1;
-    if (static_cast<unsigned char>(text[at]) < 0x80) return 0;
+struct Separator {
+    std::size_t length = 0;  // 0 when none stands there
+    char normalized = 0;     // '=' or ':'
+};
+
+// The separator between a key and its value at `at`: "=" or ":", or a form that compatibility
+// normalisation makes one of them (the full-width "＝" and "：", the small "﹦" and "﹕", the
+// vertical "︓", the superscript and subscript "⁼" "₌").
+Separator separatorOf(const std::string& text, std::size_t at) {
+    if (at >= text.size()) return {};
+    if (text[at] == '=' || text[at] == ':') return {1, text[at]};
+    if (static_cast<unsigned char>(text[at]) < 0x80) return {};
     static const icu::Normalizer2* const compatibility = [] {
         UErrorCode status = U_ZERO_ERROR;
         const icu::Normalizer2* normalizer = icu::Normalizer2::getNFKCInstance(status);
@@ -164,8 +169,12 @@ std::size_t separatorAt(const std::string& text, std::size_t at) {
     icu::UnicodeString mapping;
     if (character < 0 || !compatibility->getDecomposition(character, mapping) || mapping.length() != 1 ||
         (mapping[0] != u'=' && mapping[0] != u':'))
-        return 0;
-    return static_cast<std::size_t>(length);
+        return {};
+    return {static_cast<std::size_t>(length), static_cast<char>(mapping[0])};
+}
+
+std::size_t separatorAt(const std::string& text, std::size_t at) {
+    return separatorOf(text, at).length;
 }
 
 bool isPercentEscape(const std::string& text, std::size_t at) {
@@ -397,13 +406,14 @@ std::string redactKeyedValues(const std::string& written, const std::set<std::st
             std::size_t i = nameEnd;
             if (auto quote = openingQuote(text, i)) i += quote->second + 1;
             i = skipBlanks(text, i);
-            std::size_t separator = separatorAt(text, i);
-            if (!separator) continue;
+            const Separator separator = separatorOf(text, i);
+            if (!separator.length) continue;
             const int fieldLayers = decoded.layers(i);
-            const std::size_t separatorEnd = i + separator;
+            const std::size_t separatorEnd = i + separator.length;
             i = skipBlanks(text, separatorEnd);
-            // An empty value ("authToken= status=ok") takes nothing after it.
-            if (i > separatorEnd && pairAt(decoded, i, fieldLayers)) continue;
+            // An empty value ("authToken= status=ok") takes nothing after it. After a colon a
+            // blank is how a value is written ("Cookie: session=…"), so only "=" leaves one empty.
+            if (separator.normalized == '=' && i > separatorEnd && pairAt(decoded, i, fieldLayers)) continue;
             valueStart = i;
             if (auto quote = openingQuote(text, i)) {
                 valueStart = i + quote->second + 1;

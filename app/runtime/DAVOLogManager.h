@@ -51,7 +51,8 @@ public:
     // "<REDACTED>": a quoted value to its closing quote, a bare one to the end of its field (the
     // next ",", ";", "&", closing mark or line break, or the space before another pair "userID=5"
     // or an opening "{", "[", "("), whatever other spaces and quotes it holds; an empty value
-    // ("authToken= status=ok") masks nothing; a mark percent-encoded more times than the key's
+    // after "=" ("authToken= status=ok") masks nothing, while after ":" a pair is the value
+    // ("Cookie: session=…"); a mark percent-encoded more times than the key's
     // separator is the value's own ("token=a%2Cb"). Every part of every line the log writes is
     // masked so, the text of each parameter too (a message marked insecure excepted).
     static std::string maskKeyedValues(const std::string& text);

@@ -204,6 +204,12 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
         {"answer=correct horse battery staple", "answer=<REDACTED>"},
         {"q=authToken%3DT-encoded-pair%20view%3D1", "q=authToken%3D<REDACTED>%20view%3D1"},
         {"token=T-space%2520encoded%253Dtwice", "token=<REDACTED>"},
+        // After a colon the blank is only how the value is written: a value that reads as a pair
+        // is the value.
+        {"Cookie: session=T-cookie", "Cookie: <REDACTED>"},
+        {"cookie: sid=T-sid; path=/", "cookie: <REDACTED>; path=/"},
+        {"authToken: user:T-colon-pair", "authToken: <REDACTED>"},
+        {"token\uFF1A a=T-wide-colon", "token\uFF1A <REDACTED>"},
     };
     loadRuntime();
     const LogMark mark;
@@ -243,6 +249,10 @@ TEST_F(DAVOLogManagerTest, AKeyedValueIsMaskedToTheEndOfItsFieldPercentEncodedOr
                                "T-space",
                                "encoded%253Dtwice",
                                "T-nul",
+                               "T-cookie",
+                               "T-sid",
+                               "T-colon-pair",
+                               "T-wide-colon",
                                "T-after-nul"}) {
         SCOPED_TRACE(secret);
         EXPECT_EQ(packets.find(secret), std::string::npos) << packets;
@@ -269,7 +279,7 @@ TEST_F(DAVOLogManagerTest, OrdinaryTextIsWrittenAsItStands) {
         "question (optional) and answer later",
         // An empty value takes nothing after it; a compatibility separator after an ordinary name.
         "authToken= status=ok",
-        "token: userID=5, cookie:\u3000\"status\":\"ok\"",
+        "token= userID=5, cookie=\u3000\"status\":\"ok\"",
         "tokens\uFF1D1 reportID\uFF1A42 ratio 16\u22369",
     };
     loadRuntime();
