@@ -96,17 +96,24 @@ bool PrivacyPrompts::answer(const std::string& service, const std::string& butto
 
 void PrivacyPrompts::tapButton(std::size_t button) {
     Prompt answered;
+    unsigned long id = 0;
     bool wasShown = false;
     {
         std::lock_guard lock(state().mutex);
         if (state().queue.empty() || button >= state().queue.front().prompt.buttons.size()) return;
-        answered = std::move(state().queue.front().prompt);
-        wasShown = state().queue.front().id == state().shownId;
-        state().queue.pop_front();
-        state().shownId = 0;
+        answered = state().queue.front().prompt;
+        id = state().queue.front().id;
+        wasShown = id == state().shownId;
+        if (wasShown) state().shownId = 0;
     }
     if (wasShown) PrivacyPromptPresenter::callShared(&PrivacyPromptPresenter::hide);
+    // The answer stands before the prompt leaves the queue: a request made meanwhile, on any
+    // thread, finds either the prompt still asking or the answer, never neither.
     if (answered.answered) answered.answered(button);
+    {
+        std::lock_guard lock(state().mutex);
+        std::erase_if(state().queue, [id](const Waiting& each) { return each.id == id; });
+    }
     showFront();
 }
 
