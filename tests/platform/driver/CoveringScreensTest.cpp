@@ -14,6 +14,7 @@
 #include "platform/components/pickers/DateSelectionAction.h"
 #include "platform/components/pickers/DateSelectionViewController.h"
 #include "platform/components/sidemenu/SideMenuContainerViewController.h"
+#include "platform/contacts/CNContactStore.h"
 #include "platform/contactsui/CNContactPickerViewController.h"
 #include "platform/driver/GestureOutcome.h"
 #include "platform/engines/imaging/ImageBitmap.h"
@@ -148,8 +149,20 @@ protected:
         AppDriver::settle();
     }
 
+    void TearDown() override {
+        CNContactStore::reset();
+        ViewLayerTest::TearDown();
+    }
+
     void present(const std::shared_ptr<UIViewController>& screen) {
         page->presentViewController(screen, true, nullptr);
+    }
+
+    // The system's prompt for the contacts, as the frameworks bring it up: asked while the user
+    // has not answered. It goes unanswered when the store is back to its first state.
+    static void askForContacts() {
+        CNContactStore::setAuthorizationStatus(CNAuthorizationStatus::NotDetermined);
+        CNContactStore().requestAccessForEntityType(CNEntityType::Contacts, nullptr);
     }
 
     std::shared_ptr<UINavigationController> navigation = std::make_shared<UINavigationController>();
@@ -235,6 +248,8 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
          "UIView #addCard.sheet", "UIView #addCard.sheet"},
         {"side menu", [this] { sideMenu->openLeft(); }, "UIView #menu", "UIView #menu",
          [this] { sideMenu->closeLeft(); }, false},
+        {"permission prompt", askForContacts, "UIView #privacyPrompt.dimming",
+         "UIView #privacyPrompt.dimming", [] { CNContactStore::reset(); }},
         {"in-app browser",
          [this] {
              present(std::make_shared<SFSafariViewController>(NSURL::URLWithString("https://example.com/")));
@@ -311,3 +326,4 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
                                                       "pick 2", "date", "drag"}));
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
+
