@@ -114,8 +114,10 @@ public:
     static GestureOutcome scroll(const std::string& identifierOrLabel, double dy);
     // The user taps outside the front-most dialog or menu (a page laid over others that a tap
     // outside its content closes, an OutsideTapTarget) on the page's view beside its content,
-    // as a finger does; else outside the front-most popover. Refused when neither is shown, or
-    // when nothing of the page's view beside its content can be touched.
+    // as a finger does; else outside the front-most popover. Refused when neither is shown,
+    // when nothing of the page's view beside its content can be touched, and in front of an
+    // alert or the system's permission prompt, which take no tap beside them (only their
+    // buttons close them), whatever lies under them.
     static GestureOutcome tapOutside();
     // The user taps outside the front-most popover: it is dismissed with animation and, when
     // that has ended, its delegate hears of it. False when no popover is shown.

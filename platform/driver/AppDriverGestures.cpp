@@ -9,8 +9,10 @@
 #include "platform/driver/ViewFinder.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/OutsideTapTarget.h"
+#include "platform/uikit/UIAlertPresentation.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIControl.h"
 #include "platform/uikit/UIDatePicker.h"
@@ -417,9 +419,16 @@ GestureOutcome AppDriver::tapOutside() {
     UIKIT_ASSERT_MAIN_THREAD();
     const std::string name = "the dialog or menu in front";
     if (auto busy = ViewFinder::inTransition(name)) return *busy;
+    // The system's permission prompt, in front of everything the app shows, keeps every touch
+    // from the app, and a touch beside it does nothing.
+    if (auto prompt = PrivacyPrompts::shownPrompt())
+        return GestureOutcome::refused(
+            Kind::NotTaken, UIAlertPresentation::tapBesideRefusal(
+                                "the permission prompt \"" + prompt->title + "\"", prompt->buttons));
     for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
         std::shared_ptr<UIView> page;
         std::shared_ptr<UIView> content;
+        std::optional<std::string> refusal;
         anyShownFrontFirst(window, [&](const std::shared_ptr<UIView>& view) {
             auto target = std::dynamic_pointer_cast<OutsideTapTarget>(view->nextResponder());
             if (!target) return false;
@@ -429,9 +438,12 @@ GestureOutcome AppDriver::tapOutside() {
             if (shown && !UIViewVisibility::shownRect(*shown)) return false;
             page = view;
             content = std::move(shown);
+            refusal = target->outsideTapRefusal();
             return true;
         });
         if (!page) continue;
+        // An alert in front: the tap closes nothing, neither it nor what is under it.
+        if (refusal) return GestureOutcome::refused(Kind::NotTaken, *refusal, page);
         auto point = besideContent(page, content, window);
         if (!point)
             return GestureOutcome::refused(

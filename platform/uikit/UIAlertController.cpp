@@ -89,3 +89,9 @@ bool UIAlertController::tapAction(const std::shared_ptr<UIAlertAction>& action) 
     });
     return true;
 }
+
+std::optional<std::string> UIAlertController::outsideTapRefusal() const {
+    std::vector<std::string> buttons;
+    for (const auto& action : actions_) buttons.push_back(action->title());
+    return UIAlertPresentation::tapBesideRefusal("the alert \"" + title() + "\"", buttons);
+}

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIAlertAction.h"
 #include "platform/uikit/UIViewController.h"
 
@@ -16,7 +17,7 @@ enum class UIAlertControllerStyle { ActionSheet, Alert };
 // The system's alert and action sheet: a title (the controller's), a message, buttons in the
 // order added and, for alerts, text fields, shown one under the other as views once it is
 // presented. The user's tap on a button dismisses the alert and then runs the handler.
-class UIAlertController : public UIViewController {
+class UIAlertController : public UIViewController, public OutsideTapTarget {
 public:
     UIAlertController() = default;
     UIAlertController(std::string title, std::string message, UIAlertControllerStyle style)
@@ -47,6 +48,9 @@ public:
     void loadView() override;
     // An alert is centred in the window, above the keyboard while that shows.
     CGRect frameOfPresentedViewInWindow(const UIWindow& window) override;
+    // A tap beside it does nothing: only its buttons close it.
+    std::shared_ptr<UIView> outsideTapContent() const override { return viewIfLoaded(); }
+    std::optional<std::string> outsideTapRefusal() const override;
 
     // Lays the title, the message (each when there is one) and the fields one under the other
     // at the top of an alert's view, as every alert shows them; answers the height they take.

@@ -50,3 +50,10 @@ void UIAlertPresentation::keepCentred(const std::shared_ptr<UIViewController>& a
             UIView::animate(duration ? duration->asDouble() : 0, [view, frame] { view->setFrame(frame); });
         });
 }
+
+std::string UIAlertPresentation::tapBesideRefusal(const std::string& alert,
+                                                  const std::vector<std::string>& buttons) {
+    std::string titles;
+    for (const auto& button : buttons) titles += (titles.empty() ? "" : ", ") + button;
+    return alert + " takes no tap beside it: only its buttons close it (" + titles + ")";
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/coregraphics/CGGeometry.h"
 
@@ -24,4 +26,7 @@ public:
     // the window turns, and whenever the keyboard's frame changes while the view is in a window
     // it moves to its frame there, alongside the keyboard.
     static void keepCentred(const std::shared_ptr<UIViewController>& alert);
+    // Why a tap beside an alert is refused: only its buttons close it, as the refusal says,
+    // naming the alert (`the alert "Delete?"`) and its buttons' titles.
+    static std::string tapBesideRefusal(const std::string& alert, const std::vector<std::string>& buttons);
 };

@@ -75,16 +75,23 @@ protected:
     static std::string kept() { return FileSystem::readFile(answersPath()).value_or("(none)"); }
 };
 
-// Contacts: the prompt names the app and carries its usage text; the page under it is out of reach;
+// Contacts: the prompt names the app and carries its usage text; the page under it is out of reach,
+// a tap beside the prompt is refused, as only its buttons close it, and no key reaches the page;
 // "OK" calls back once with true and leaves the page as it was; a second ask answers inside the
 // call, with no prompt, on this launch and the next.
 TEST_F(PermissionPromptsTest, ThePlayedContactsPromptAnswersOnceAndItsAnswerStands) {
     launchWithButton();
     EXPECT_EQ(ask("davoAskReadContactPermission"), "[] true");
     SystemLog::clear();
-    auto dumps = play("dump page\ntap Under\ntap OK\ndump page\n", Refusals::Expected);
-    EXPECT_EQ(SystemLog::lines(),
-              (std::vector<std::string>{"line 2: tap: Under is covered by UIView #privacyPrompt.dimming"}));
+    auto dumps =
+        play("dump page\ntap Under\ntap-outside\nkey return\ntap OK\ndump page\n", Refusals::Expected);
+    EXPECT_EQ(
+        SystemLog::lines(),
+        (std::vector<std::string>{"line 2: tap: Under is covered by UIView #privacyPrompt.dimming",
+                                  "line 3: tap-outside: the permission prompt \"\u201CTallyvane\u201D Would "
+                                  "Like to Access Your Contacts\" takes no tap beside it: only its buttons "
+                                  "close it (Don't Allow, OK)",
+                                  "line 4: key: no text input has the focus"}));
     ASSERT_EQ(dumps.size(), 2u);
     ASSERT_FALSE(usage("NSContactsUsageDescription").empty());
     expectShows(dumps[0], {"UILabel \"\u201CTallyvane\u201D Would Like to Access Your Contacts\"",

@@ -94,3 +94,9 @@ bool AlertController::tapAction(const std::shared_ptr<AlertAction>& action) {
     });
     return true;
 }
+
+std::optional<std::string> AlertController::outsideTapRefusal() const {
+    std::vector<std::string> buttons;
+    for (const auto& action : actions_) buttons.push_back(action->title());
+    return UIAlertPresentation::tapBesideRefusal("the alert \"" + title() + "\"", buttons);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/components/alerts/AlertAction.h"
+#include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIViewController.h"
 
 class UITextField;
@@ -17,7 +18,7 @@ enum class AlertControllerStyle { Alert, ActionSheet };
 // content view for custom views between the message and the buttons, and buttons in the order
 // added, shown one under the other as views once it is presented. The user's tap on a button
 // dismisses it and then runs the button's handler.
-class AlertController : public UIViewController {
+class AlertController : public UIViewController, public OutsideTapTarget {
 public:
     AlertController(std::string title, std::string message, AlertControllerStyle style);
 
@@ -41,6 +42,9 @@ public:
     void loadView() override;
     // An alert is centred in the window, above the keyboard while that shows.
     CGRect frameOfPresentedViewInWindow(const UIWindow& window) override;
+    // A tap beside it does nothing: only its buttons close it.
+    std::shared_ptr<UIView> outsideTapContent() const override { return viewIfLoaded(); }
+    std::optional<std::string> outsideTapRefusal() const override;
 
 private:
     std::string message_;

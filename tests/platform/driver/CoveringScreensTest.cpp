@@ -21,6 +21,7 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSURL.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/oauth/OAuthSignInViewController.h"
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
@@ -327,3 +328,91 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
 }
 
+// A tap beside an alert, the alert package's or the system's permission prompt does nothing: each
+// closes only by its buttons, so the tap is refused, saying so, and closes nothing under it,
+// neither the side menu open beside the page nor the string sheet over it.
+TEST_F(CoveringScreensTest, ATapBesideAnAlertOrThePermissionPromptIsRefusedAndClosesNothingUnderIt) {
+    // In front of whatever the pages present.
+    auto inFront = [this](const std::shared_ptr<UIViewController>& alert) {
+        std::shared_ptr<UIViewController> front = sideMenu;
+        while (front->presentedViewController()) front = front->presentedViewController();
+        front->presentViewController(alert, true, nullptr);
+    };
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        std::function<std::string()> refusal;
+        std::function<bool()> shown;
+    } alerts[] = {
+        {"alert",
+         [&] {
+             auto alert = UIAlertController::alertControllerWithTitle("Delete?", "It goes for good.",
+                                                                      UIAlertControllerStyle::Alert);
+             alert->addAction(UIAlertAction::actionWithTitle("No", UIAlertActionStyle::Cancel, nullptr));
+             alert->addAction(
+                 UIAlertAction::actionWithTitle("Yes", UIAlertActionStyle::Destructive, nullptr));
+             inFront(alert);
+         },
+         [] { return "the alert \"Delete?\" takes no tap beside it: only its buttons close it (No, Yes)"; },
+         [] { return AppDriver::findView("Delete?") != nullptr; }},
+        {"prompt",
+         [&] {
+             auto prompt = std::make_shared<AlertController>("Rename", "", AlertControllerStyle::Alert);
+             prompt->addTextField();
+             prompt->addAction(std::make_shared<AlertAction>("Cancel", AlertActionStyle::Normal));
+             prompt->addAction(std::make_shared<AlertAction>("Save", AlertActionStyle::Normal));
+             inFront(prompt);
+         },
+         [] {
+             return "the alert \"Rename\" takes no tap beside it: only its buttons close it (Cancel, Save)";
+         },
+         [] { return AppDriver::findView("Rename") != nullptr; }},
+        {"permission prompt", askForContacts,
+         [] {
+             return "the permission prompt \"" + PrivacyPrompts::shownPrompt()->title +
+                    "\" takes no tap beside it: only its buttons close it (Don't Allow, OK)";
+         },
+         [] { return CNContactStore::isShowingAccessPrompt(); }},
+    };
+    const struct {
+        const char* screen;
+        std::function<void()> open;
+        std::function<bool()> shown;
+    } unders[] = {
+        {"side menu", [this] { sideMenu->openLeft(); }, [this] { return sideMenu->isLeftOpen(); }},
+        {"string sheet",
+         [] {
+             ActionSheetStringPicker::showPickerWithTitle("Reason", {"Lost", "Stolen"}, 0, nullptr, nullptr,
+                                                          nullptr);
+         },
+         [this] {
+             return std::dynamic_pointer_cast<ActionSheetStringPicker>(sideMenu->presentedViewController()) !=
+                    nullptr;
+         }},
+    };
+    for (const auto& a : alerts) {
+        for (const auto& u : unders) {
+            SCOPED_TRACE(std::string(a.screen) + " over the " + u.screen);
+            u.open();
+            AppDriver::settle();
+            a.open();
+            AppDriver::settle();
+            ASSERT_TRUE(a.shown());
+            ASSERT_TRUE(u.shown());
+            auto outcome = AppDriver::tapOutside();
+            EXPECT_EQ(outcome.kind, Kind::NotTaken);
+            EXPECT_EQ(outcome.reason, a.refusal());
+            AppDriver::settle();
+            EXPECT_TRUE(a.shown());
+            EXPECT_TRUE(u.shown());
+            EXPECT_EQ(heard->calls, std::vector<std::string>{});
+
+            CNContactStore::reset();
+            if (sideMenu->presentedViewController()) sideMenu->dismissViewControllerAnimated(false, nullptr);
+            sideMenu->closeLeft();
+            AppDriver::settle();
+            ASSERT_EQ(sideMenu->presentedViewController(), nullptr);
+            ASSERT_FALSE(sideMenu->isLeftOpen());
+        }
+    }
+}
