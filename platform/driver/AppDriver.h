@@ -158,12 +158,14 @@ public:
     // A hardware key pressed with modifier flags (bits of UIKeyCommand.h). The responder chain
     // is walked from the key window's first responder, or from the top-most presented
     // controller when nothing is first responder; the first key command offered whose input and
-    // flags are equal to the press sends its action. False when no command matches.
+    // flags are equal to the press sends its action. False when no command matches, and while
+    // the system's permission prompt is in front, which takes every key from the app.
     static bool pressKeys(const std::string& input, std::int64_t modifierFlags);
 
     // Typing goes to the first responder of the key window (else of any window), through the
     // same delegate questions and events as on a device. Each call answers false when there is
-    // no text input with the focus (or, for the menu, nothing to choose).
+    // no text input with the focus (or, for the menu, nothing to choose), and while the system's
+    // permission prompt is in front: the keys go to it, not to the input under it.
     static std::shared_ptr<UIResponder> focusedResponder();
     // One key per character, each to the input that has the focus when it is pressed; "\n"
     // presses return. Also false when the focus has gone before a key (a return or an edit

@@ -3,6 +3,7 @@
 
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/NSValueGeometry.h"
@@ -120,6 +121,8 @@ CGRect AppDriver::keyboardFrame() {
 
 bool AppDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
     UIKIT_ASSERT_MAIN_THREAD();
+    // The system's permission prompt in front takes the keys from the app.
+    if (PrivacyPrompts::shownPrompt()) return false;
     auto window = UIApplication::sharedApplication().keyWindow();
     if (!window) return false;
     std::shared_ptr<UIResponder> responder = window->firstResponder();

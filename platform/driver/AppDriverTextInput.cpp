@@ -9,6 +9,7 @@
 
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/ViewFinder.h"
+#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIKeyInput.h"
@@ -17,12 +18,18 @@
 #include "platform/uikit/UIWindow.h"
 
 namespace {
+// Where the keys go: the focused responder, and nothing of the app while the system's permission
+// prompt is in front, which takes the keys from everything under it.
+std::shared_ptr<UIResponder> keyedResponder() {
+    return PrivacyPrompts::shownPrompt() ? nullptr : AppDriver::focusedResponder();
+}
+
 std::shared_ptr<UIKeyInput> focusedInput() {
-    return std::dynamic_pointer_cast<UIKeyInput>(AppDriver::focusedResponder());
+    return std::dynamic_pointer_cast<UIKeyInput>(keyedResponder());
 }
 
 bool sendAction(const std::string& action) {
-    auto responder = AppDriver::focusedResponder();
+    auto responder = keyedResponder();
     auto target = responder ? responder->targetForAction(action, nullptr) : nullptr;
     return target && target->performAction(action, nullptr);
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/contacts/CNContactStore.h"
 #include "platform/uikit/UIKeyCommand.h"
 #include "platform/uikit/UITextField.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -67,4 +68,34 @@ TEST_F(KeyCommandDriverTest, APressFindsTheFirstExactlyMatchingCommandAlongTheRe
     EXPECT_TRUE(AppDriver::pressKeys("k", UIKeyModifierCommand));
     EXPECT_TRUE(AppDriver::pressKeys("j", 0));
     EXPECT_EQ(*journal, (std::vector<std::string>{"presented press: k", "presented press: k"}));
+}
+
+// The system's permission prompt takes every key from the app under it: neither a key command of
+// the page nor an input under the prompt hears the keys, the one the page focused after the
+// prompt had come included; once it has gone, both do again.
+TEST_F(KeyCommandDriverTest, UnderThePermissionPromptNoKeyReachesTheApp) {
+    auto journal = std::make_shared<std::vector<std::string>>();
+    auto root = std::make_shared<ShortcutController>("root", journal);
+    root->commands = {UIKeyCommand::keyCommandWithInput("k", UIKeyModifierCommand, "press:")};
+    auto window = showWindow(root);
+    auto field = std::make_shared<UITextField>(CGRect(20, 100, 200, 30));
+    root->view()->addSubview(field);
+    CNContactStore::setAuthorizationStatus(CNAuthorizationStatus::NotDetermined);
+    CNContactStore().requestAccessForEntityType(CNEntityType::Contacts, nullptr);
+    RunLoop::main().runUntilIdle();
+    ASSERT_TRUE(CNContactStore::isShowingAccessPrompt());
+
+    EXPECT_FALSE(AppDriver::pressKeys("k", UIKeyModifierCommand));
+    field->becomeFirstResponder();
+    EXPECT_FALSE(AppDriver::typeText("DW"));
+    EXPECT_FALSE(AppDriver::pressReturn());
+    EXPECT_FALSE(AppDriver::pressKeys("k", UIKeyModifierCommand));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(*journal, std::vector<std::string>{});
+
+    CNContactStore::reset();
+    EXPECT_TRUE(AppDriver::typeText("DW"));
+    EXPECT_TRUE(AppDriver::pressKeys("k", UIKeyModifierCommand));
+    EXPECT_EQ(field->text(), "DW");
+    EXPECT_EQ(*journal, std::vector<std::string>{"root press: k"});
 }
