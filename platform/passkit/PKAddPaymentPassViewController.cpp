@@ -3,11 +3,17 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string>
 
+#include "platform/foundation/AppContainer.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSUUID.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/foundation/SystemLog.h"
+#include "platform/foundation/Value.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewControllerDelegate.h"
@@ -38,11 +44,46 @@ std::atomic<bool> sheetCreationFails{false};
 std::atomic<bool> addsCardWithIssuerData{true};
 std::mutex lastMadeMutex;
 std::weak_ptr<PKAddPaymentPassViewController> lastSheet;
+// The issuer's accounts: the primary account identifier of each card, by its last digits, read
+// from the home's list at the first card added on that home.
 std::mutex issuedMutex;
+std::optional<std::string> issuedHome;
 std::map<std::string, std::string> issuedIdentifiers;
+
+// Caller holds the lock.
+void loadIssuedLocked() {
+    std::string home = AppContainer::home();
+    if (issuedHome == home) return;
+    issuedHome = home;
+    issuedIdentifiers.clear();
+    std::string path = PKAddPaymentPassViewController::paymentCardsPath();
+    auto bytes = FileSystem::readFile(path);
+    if (!bytes) return;
+    std::string error;
+    auto list = Value::parseJSON(*bytes, &error);
+    const Value* cards = list ? list->find("cards") : nullptr;
+    if (!cards || !cards->isArray()) {
+        SystemLog::write(path + " is no list of the issuer's cards (an object whose \"cards\" is an array)" +
+                         (error.empty() ? "" : ": " + error) + "; added cards get identifiers of their own");
+        return;
+    }
+    for (std::size_t index = 0; index < cards->asArray().size(); ++index) {
+        const Value& card = cards->asArray()[index];
+        const Value* suffix = card.find("suffix");
+        const Value* identifier = card.find("primaryAccountIdentifier");
+        if (!suffix || !suffix->isString() || !identifier || !identifier->isString()) {
+            SystemLog::write(path + ": card " + std::to_string(index) +
+                             " is skipped: it is not an object with the texts \"suffix\" and "
+                             "\"primaryAccountIdentifier\"");
+            continue;
+        }
+        issuedIdentifiers[suffix->asString()] = identifier->asString();
+    }
+}
 
 std::string issuedIdentifier(const std::string& primaryAccountSuffix) {
     std::lock_guard lock(issuedMutex);
+    loadIssuedLocked();
     auto found = issuedIdentifiers.find(primaryAccountSuffix);
     return found != issuedIdentifiers.end() ? found->second : NSUUID::UUIDString();
 }
@@ -185,10 +226,8 @@ void PKAddPaymentPassViewController::setAddsCardWithIssuerData(bool adds) {
     addsCardWithIssuerData = adds;
 }
 
-void PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier(
-    const std::string& primaryAccountSuffix, const std::string& primaryAccountIdentifier) {
-    std::lock_guard lock(issuedMutex);
-    issuedIdentifiers[primaryAccountSuffix] = primaryAccountIdentifier;
+std::string PKAddPaymentPassViewController::paymentCardsPath() {
+    return AppContainer::libraryDirectory() + "/PaymentCards.json";
 }
 
 void PKAddPaymentPassViewController::reset() {
@@ -197,6 +236,7 @@ void PKAddPaymentPassViewController::reset() {
     addsCardWithIssuerData = true;
     {
         std::lock_guard lock(issuedMutex);
+        issuedHome.reset();
         issuedIdentifiers.clear();
     }
     std::lock_guard lock(lastMadeMutex);

@@ -27,10 +27,10 @@ class UIButton;
 // and the primary account identifier the issuer gives it, the library posting its change with
 // the pass among the added passes, and the sheet ends with that pass. Two seconds of the run
 // loop's clock later the issuer's activation makes the card active: the library replaces the
-// pass with its activated copy and posts the change with it among the replacement passes. No
-// issuer data is read here: which identifier the issuer gives a card is a device setting. A
-// sheet ends once: after that it asks and tells its delegate nothing more. The driver operations
-// play the user through a sheet on the main thread.
+// pass with its activated copy and posts the change with it among the replacement passes. The
+// identifier the issuer gives a card is the one its accounts list for the card's last digits
+// (paymentCardsPath), else a fresh one. A sheet ends once: after that it asks and tells its delegate nothing
+// more. The driver operations play the user through a sheet on the main thread.
 class PKAddPaymentPassViewController : public UIViewController {
 public:
     static bool canAddPaymentPass();
@@ -57,15 +57,19 @@ public:
 
     void loadView() override;
 
+    // The issuer's accounts: "Library/PaymentCards.json" of the home, an object whose "cards" is
+    // an array of {"suffix", "primaryAccountIdentifier"} texts, so that a card added with those
+    // last digits joins the wallet under that identifier. Read at the first card added on each
+    // home; a file that cannot be read as such, or a card in it that is not of that form, says
+    // so on the system log.
+    static std::string paymentCardsPath();
+
     // The device's settings (drivers and tests); reset restores the defaults: the device adds
     // cards, makes sheets, and a sheet adds its card once it has the issuer's data (no: it waits
-    // for the driver to have it ask again or end), under a fresh primary account identifier
-    // unless one is set for the card's last digits.
+    // for the driver to have it ask again or end); the issuer's accounts are read again.
     static void setCanAddPaymentPass(bool canAdd);
     static void setCreationFails(bool fails);
     static void setAddsCardWithIssuerData(bool adds);
-    static void setIssuedPrimaryAccountIdentifier(const std::string& primaryAccountSuffix,
-                                                  const std::string& primaryAccountIdentifier);
     static void reset();
     // The sheet made last, while it lives.
     static std::shared_ptr<PKAddPaymentPassViewController> lastMade();

@@ -10,6 +10,8 @@
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/GestureOutcome.h"
 #include "platform/engines/imaging/ImageCodec.h"
+#include "platform/foundation/AppContainer.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
@@ -291,7 +293,10 @@ TEST_F(CardListPageTest, ALoadedCellIsStyledAndCallsNothingOutsideTheTablesRows)
 // The card the sheet adds joins the wallet, so the row the scripts show again once it is done
 // says so.
 TEST_F(CardListPageTest, APersonAddsTheCardToTheWalletFromItsRow) {
-    PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier("4242", "pan-1");
+    // The issuer's accounts, where the README says the device keeps them.
+    ASSERT_TRUE(FileSystem::writeAtomically(
+        AppContainer::libraryDirectory() + "/PaymentCards.json",
+        R"({"cards": [{"suffix": "4242", "primaryAccountIdentifier": "pan-1"}]})"));
     eval(
         R"(var bridgeWallet = function (name, argument) { davoCall('davoWalletManagerBridge', name, argument); };
         bridgeWallet('addCreateDigitalWalletCallback', function (certificates, nonce, signature) {

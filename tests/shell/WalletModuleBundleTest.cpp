@@ -5,6 +5,8 @@
 
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/GestureOutcome.h"
+#include "platform/foundation/AppContainer.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/passkit/PKAddPaymentPassRequest.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPass.h"
@@ -121,7 +123,10 @@ TEST_F(WalletModuleBundleTest, APersonGoesOnFromTheSheetAndTheBundleAddsTheCard)
 // activating, when the bundle's promise learns it was added, and the issuer's activation a
 // played wait later reaches the bundle's listener with the card's serial number.
 TEST_F(WalletModuleBundleTest, ACardAPersonAddsIsInTheWalletAndItsActivationReachesTheBundle) {
-    PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier("1234", "pan-1234");
+    // The issuer's accounts, where the README says the device keeps them.
+    ASSERT_TRUE(FileSystem::writeAtomically(
+        AppContainer::libraryDirectory() + "/PaymentCards.json",
+        R"({"cards": [{"suffix": "1234", "primaryAccountIdentifier": "pan-1234"}]})"));
     ASSERT_NO_FATAL_FAILURE(openBundleThatAddsTheCard(R"(
         W.addListener("onCardActivated", function (e) { P.record("event " + JSON.stringify(e)); });
         function statuses(label) {

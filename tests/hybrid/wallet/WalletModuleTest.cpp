@@ -7,6 +7,8 @@
 
 #include "app/hybrid/wallet/RNWallet.h"
 #include "app/hybrid/wallet/WalletDelegate.h"
+#include "platform/foundation/AppContainer.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSDataBase64.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -389,7 +391,10 @@ TEST_F(WalletModuleTest, LibraryChangesEmitOnlyForPassesActivatedNow) {
 // The issuer's data handed over, the sheet adds the card: the card is in the wallet at once,
 // still activating, and the issuer's activation two seconds later emits its one activation.
 TEST_F(WalletModuleTest, AnAddedCardJoinsTheWalletActivatingAndItsActivationIsEmittedOnce) {
-    PKAddPaymentPassViewController::setIssuedPrimaryAccountIdentifier("1234", "pan-1234");
+    // The issuer's accounts, where the README says the device keeps them.
+    ASSERT_TRUE(FileSystem::writeAtomically(
+        AppContainer::libraryDirectory() + "/PaymentCards.json",
+        R"({"cards": [{"suffix": "1234", "primaryAccountIdentifier": "pan-1234"}]})"));
     presentAndContinue();
     auto added = respond(payload(b64("pass"), b64("activation"), b64("key")));
     ASSERT_TRUE(added->fulfilled);
@@ -427,4 +432,55 @@ TEST_F(WalletModuleTest, AnAddedCardJoinsTheWalletActivatingAndItsActivationIsEm
     RunLoop::main().advance(3);
     EXPECT_TRUE(delegate->events.empty());
     EXPECT_TRUE(PKPassLibrary().passesOfType(PKPassType::Any).empty());
+}
+
+// The issuer's accounts in the home give an added card its identifier by its last digits; a card
+// they do not list gets one of its own, and a list or a card in it not of their form says so.
+TEST_F(WalletModuleTest, TheHomesIssuerAccountsNameTheAddedCardsIdentifierOrSayWhyNot) {
+    const std::string path = AppContainer::libraryDirectory() + "/PaymentCards.json";
+    const struct {
+        const char* file;
+        const char* identifier;           // null: a fresh one
+        std::vector<std::string> logged;  // what each line says after the file's path
+    } cases[] = {
+        {R"({"cards": [{"suffix": "9999", "primaryAccountIdentifier": "pan-9"},
+                       {"suffix": "1234", "primaryAccountIdentifier": "pan-1234"}]})",
+         "pan-1234",
+         {}},
+        {R"({"cards": [{"suffix": "9999", "primaryAccountIdentifier": "pan-9"}]})", nullptr, {}},
+        {R"({"cards": [{"suffix": 1234, "primaryAccountIdentifier": "pan-1"}, "1234",
+                       {"suffix": "1234", "primaryAccountIdentifier": "pan-1234"}]})",
+         "pan-1234",
+         {": card 0 is skipped: it is not an object with the texts \"suffix\" and "
+          "\"primaryAccountIdentifier\"",
+          ": card 1 is skipped: it is not an object with the texts \"suffix\" and "
+          "\"primaryAccountIdentifier\""}},
+        {R"({"accounts": []})",
+         nullptr,
+         {" is no list of the issuer's cards (an object whose \"cards\" is an array); added cards get "
+          "identifiers of their own"}},
+        {"{\"cards\": [", nullptr, {" is no list of the issuer's cards"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(FileSystem::writeAtomically(path, c.file));
+        PKAddPaymentPassViewController::reset();
+        PKPassLibrary::reset();
+        SystemLog::clear();
+        presentAndContinue();
+        ASSERT_TRUE(respond(payload(b64("pass"), b64("activation"), b64("key")))->fulfilled);
+        auto passes = PKPassLibrary().passesOfType(PKPassType::SecureElement);
+        ASSERT_EQ(passes.size(), 1u);
+        const std::string& identifier = passes[0]->secureElementPass->primaryAccountIdentifier;
+        if (c.identifier) {
+            EXPECT_EQ(identifier, c.identifier);
+        } else {
+            EXPECT_EQ(identifier.size(), 36u) << identifier;
+        }
+        auto lines = SystemLog::lines();
+        ASSERT_EQ(lines.size(), c.logged.size()) << ::testing::PrintToString(lines);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(lines[i].rfind(path + c.logged[i], 0), 0u) << lines[i];
+        RunLoop::main().advance(3);
+    }
 }
