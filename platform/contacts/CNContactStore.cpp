@@ -91,24 +91,55 @@ CNContact storeLocked(CNContact contact, bool keepIdentifier = false) {
     return contact;
 }
 
-std::vector<CNLabeledValue<>> labelledTexts(const Value* values) {
-    std::vector<CNLabeledValue<>> texts;
-    if (!values || !values->isArray()) return texts;
-    for (const auto& value : values->asArray()) {
-        if (value.isString()) {
-            texts.push_back({"", "", value.asString()});
-        } else if (const Value* text = value.find("value"); text && text->isString()) {
-            const Value* label = value.find("label");
-            texts.push_back({"", label && label->isString() ? label->asString() : "", text->asString()});
-        }
-    }
-    return texts;
-}
+// What the book reading says of the entries and fields it skips, one line each.
+class BookReader {
+public:
+    explicit BookReader(std::string path) : path_(std::move(path)) {}
 
-std::string text(const Value& entry, const char* key) {
-    const Value* value = entry.find(key);
-    return value && value->isString() ? value->asString() : "";
-}
+    void skipEntry(std::size_t index, const std::string& why) const {
+        SystemLog::write(path_ + ": contact " + std::to_string(index) + " is skipped: " + why);
+    }
+    void skipField(std::size_t index, const std::string& field, const std::string& why) const {
+        SystemLog::write(path_ + ": contact " + std::to_string(index) + ": " + field + " is skipped: " + why);
+    }
+    // An optional text field.
+    std::string text(const Value& entry, std::size_t index, const char* key) const {
+        const Value* value = entry.find(key);
+        if (!value) return "";
+        if (value->isString()) return value->asString();
+        skipField(index, quoted(key), "it is not a text");
+        return "";
+    }
+    // An optional array of texts or of {"label", "value"} texts.
+    std::vector<CNLabeledValue<>> labelledTexts(const Value& entry, std::size_t index,
+                                                const char* key) const {
+        std::vector<CNLabeledValue<>> texts;
+        const Value* values = entry.find(key);
+        if (!values) return texts;
+        if (!values->isArray()) {
+            skipField(index, quoted(key), "it is not an array");
+            return texts;
+        }
+        for (std::size_t at = 0; at < values->asArray().size(); ++at) {
+            const Value& value = values->asArray()[at];
+            const Value* text = value.isString() ? &value : value.find("value");
+            const Value* label = value.isString() ? nullptr : value.find("label");
+            if (!text || !text->isString() || (label && !label->isString())) {
+                skipField(index, quoted(key) + " item " + std::to_string(at),
+                          "it is neither a text nor an object with a text \"value\" and an optional text "
+                          "\"label\"");
+                continue;
+            }
+            texts.push_back({"", label ? label->asString() : "", text->asString()});
+        }
+        return texts;
+    }
+
+private:
+    static std::string quoted(const char* key) { return std::string("\"") + key + "\""; }
+
+    std::string path_;
+};
 
 // Caller holds the lock: the home's address book, once per home (a reset reads it again).
 void loadBookLocked() {
@@ -127,16 +158,21 @@ void loadBookLocked() {
                          (error.empty() ? "" : ": " + error) + "; the device has no contacts");
         return;
     }
+    BookReader reader(path);
     std::string folder = path.substr(0, path.rfind('/'));
-    for (const auto& entry : entries->asArray()) {
-        if (!entry.isDictionary()) continue;
+    for (std::size_t index = 0; index < entries->asArray().size(); ++index) {
+        const Value& entry = entries->asArray()[index];
+        if (!entry.isDictionary()) {
+            reader.skipEntry(index, "it is not an object");
+            continue;
+        }
         CNContact contact;
-        contact.givenName = text(entry, "givenName");
-        contact.familyName = text(entry, "familyName");
-        contact.emailAddresses = labelledTexts(entry.find("emailAddresses"));
-        for (auto& phone : labelledTexts(entry.find("phoneNumbers")))
+        contact.givenName = reader.text(entry, index, "givenName");
+        contact.familyName = reader.text(entry, index, "familyName");
+        contact.emailAddresses = reader.labelledTexts(entry, index, "emailAddresses");
+        for (auto& phone : reader.labelledTexts(entry, index, "phoneNumbers"))
             contact.phoneNumbers.push_back({"", phone.label, CNPhoneNumber{phone.value}});
-        if (std::string image = text(entry, "imageFile"); !image.empty()) {
+        if (std::string image = reader.text(entry, index, "imageFile"); !image.empty()) {
             std::string imagePath = image.front() == '/' ? image : folder + "/" + image;
             contact.imageData = FileSystem::readFile(imagePath);
             if (!contact.imageData) SystemLog::write(path + ": no photo can be read at " + imagePath);

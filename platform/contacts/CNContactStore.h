@@ -59,7 +59,8 @@ public:
     // "contacts" is an array of contacts, each with "givenName", "familyName", "emailAddresses"
     // and "phoneNumbers" (arrays of texts, or of {"label", "value"}) and "imageFile" (a photo's
     // path, from the book's folder), all optional. Read at the first use on each home; one that
-    // cannot be read as such says so on the system log.
+    // cannot be read as such, and each entry or field in it skipped for not being of its form,
+    // says so on the system log.
     static std::string addressBookPath();
 
     // The device's state for this launch (host, tests) and the user at the prompt: the answer a

@@ -292,3 +292,37 @@ TEST_F(PermissionPromptsTest, AnAddressBookThatIsNoneSaysSoAndTheDeviceHasNoCont
     EXPECT_NE(SystemLog::lines()[0].find("AddressBook.json is no address book"), std::string::npos)
         << SystemLog::lines()[0];
 }
+
+// Each entry of the book that is no contact, and each field of the wrong kind, is left out with a
+// line that names the entry's index and the field; the rest of the entry is kept.
+TEST_F(PermissionPromptsTest, AnAddressBookSaysEachEntryAndFieldItSkips) {
+    ASSERT_TRUE(FileSystem::writeAtomically(addressBookPath(), R"({"contacts": [
+        "Ann Lee",
+        {"givenName": "Bo", "emailAddresses": "bo@example.com", "phoneNumbers": ["+1 555 0100", 7]},
+        {"givenName": ["Cy"], "familyName": "Ng", "emailAddresses": [{"label": 1, "value": "cy@example.com"},
+                                                                     {"value": "cy@work.example"}],
+         "imageFile": false}]})"));
+    CNContactStore::reset();
+    SystemLog::clear();
+    auto contacts = CNContactStore::allContacts();
+    const std::string at = addressBookPath() + ": contact ";
+    const std::string item =
+        " is skipped: it is neither a text nor an object with a text \"value\" and an "
+        "optional text \"label\"";
+    EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{
+                                      at + "0 is skipped: it is not an object",
+                                      at + "1: \"emailAddresses\" is skipped: it is not an array",
+                                      at + "1: \"phoneNumbers\" item 1" + item,
+                                      at + "2: \"givenName\" is skipped: it is not a text",
+                                      at + "2: \"emailAddresses\" item 0" + item,
+                                      at + "2: \"imageFile\" is skipped: it is not a text",
+                                  }));
+    ASSERT_EQ(contacts.size(), 2u);
+    EXPECT_EQ(contacts[0].givenName, "Bo");
+    EXPECT_TRUE(contacts[0].emailAddresses.empty());
+    ASSERT_EQ(contacts[0].phoneNumbers.size(), 1u);
+    EXPECT_EQ(contacts[0].phoneNumbers[0].value.stringValue, "+1 555 0100");
+    EXPECT_EQ(contacts[1].familyName, "Ng");
+    ASSERT_EQ(contacts[1].emailAddresses.size(), 1u);
+    EXPECT_EQ(contacts[1].emailAddresses[0].value, "cy@work.example");
+}
