@@ -10,6 +10,7 @@
 #include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
+#include "platform/security/CryptoLibrary.h"
 
 namespace {
 constexpr const char* kErrorDomain = "CNErrorDomain";
@@ -77,10 +78,20 @@ CNContact withKeys(const CNContact& contact, const std::vector<std::string>& key
 }
 
 // Caller holds the lock.
+bool identifierTakenLocked(const std::string& identifier) {
+    const auto& contacts = state().contacts;
+    return std::any_of(contacts.begin(), contacts.end(),
+                       [&](const CNContact& contact) { return contact.identifier == identifier; });
+}
+
+// Caller holds the lock.
 CNContact storeLocked(CNContact contact, bool keepIdentifier = false) {
     State& s = state();
-    if (!keepIdentifier || contact.identifier.empty())
-        contact.identifier = "contact-" + std::to_string(s.nextIdentifier++);
+    if (!keepIdentifier || contact.identifier.empty()) {
+        do {
+            contact.identifier = "contact-" + std::to_string(s.nextIdentifier++);
+        } while (identifierTakenLocked(contact.identifier));
+    }
     for (auto& email : contact.emailAddresses) {
         if (email.identifier.empty()) email.identifier = "email-" + std::to_string(s.nextIdentifier++);
     }
@@ -141,6 +152,30 @@ private:
     std::string path_;
 };
 
+// A book contact's identifier stays the same from run to run while its entry does: its own
+// "identifier", else a digest of its entry and its photo, so that what is kept under a
+// contact's identifier (its photo's file) is never another contact's after the book is edited.
+std::string derivedIdentifier(const Value& entry, const std::optional<std::string>& imageData) {
+    const CryptoLibrary* crypto = CryptoLibrary::shared();
+    if (!crypto) {
+        SystemLog::write(std::string("The crypto library ") + CryptoLibrary::fileName() +
+                         " could not be loaded: a book contact's identifier is its turn in the book");
+        return "";
+    }
+    std::string content = entry.toJSON() + '\0' + imageData.value_or("");
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (crypto->digest(content.data(), content.size(), digest, &length, crypto->sha256(), nullptr) != 1)
+        return "";
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string identifier = "book-";
+    for (unsigned int i = 0; i < 16 && i < length; ++i) {
+        identifier += kHex[digest[i] >> 4];
+        identifier += kHex[digest[i] & 0xf];
+    }
+    return identifier;
+}
+
 // Caller holds the lock: the home's address book, once per home (a reset reads it again).
 void loadBookLocked() {
     State& s = state();
@@ -177,7 +212,20 @@ void loadBookLocked() {
             contact.imageData = FileSystem::readFile(imagePath);
             if (!contact.imageData) SystemLog::write(path + ": no photo can be read at " + imagePath);
         }
-        storeLocked(std::move(contact));
+        std::string identifier = reader.text(entry, index, "identifier");
+        if (!identifier.empty() && identifierTakenLocked(identifier)) {
+            reader.skipField(index, "\"identifier\"", "another contact has it");
+            identifier.clear();
+        }
+        if (identifier.empty()) {
+            // Two entries alike take the same digest: the later ones are told apart by their turn.
+            std::string derived = derivedIdentifier(entry, contact.imageData);
+            identifier = derived;
+            for (int turn = 2; !derived.empty() && identifierTakenLocked(identifier); ++turn)
+                identifier = derived + "-" + std::to_string(turn);
+        }
+        contact.identifier = identifier;
+        storeLocked(std::move(contact), true);
     }
 }
 
@@ -317,6 +365,7 @@ void CNContactStore::reset() {
     state().waiting.clear();
     state().bookHome.reset();
     state().contacts.clear();
+    state().nextIdentifier = 1;
     state().failsReading = false;
     state().failsReadingAfter.reset();
     state().failsWriting = false;

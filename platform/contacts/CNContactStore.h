@@ -56,11 +56,13 @@ public:
     bool executeSaveRequest(const CNSaveRequest& request, std::shared_ptr<NSError>* error = nullptr);
 
     // The address book a run starts with: "Library/AddressBook.json" of the home, an object whose
-    // "contacts" is an array of contacts, each with "givenName", "familyName", "emailAddresses"
-    // and "phoneNumbers" (arrays of texts, or of {"label", "value"}) and "imageFile" (a photo's
-    // path, from the book's folder), all optional. Read at the first use on each home; one that
-    // cannot be read as such, and each entry or field in it skipped for not being of its form,
-    // says so on the system log.
+    // "contacts" is an array of contacts, each with "identifier", "givenName", "familyName",
+    // "emailAddresses" and "phoneNumbers" (arrays of texts, or of {"label", "value"}) and
+    // "imageFile" (a photo's path, from the book's folder), all optional. A contact without an
+    // identifier of its own gets one derived from its entry and photo, the same on every run
+    // while they stay as they are. Read at the first use on each home; one that cannot be read
+    // as such, and each entry or field in it skipped for not being of its form, says so on the
+    // system log.
     static std::string addressBookPath();
 
     // The device's state for this launch (host, tests) and the user at the prompt: the answer a
@@ -79,7 +81,8 @@ public:
     // holds a read there.
     static void setReadGate(std::function<void()> gate);
     static void setFailsWriting(bool fails);
-    // As a new launch on this home: its address book's contacts (read again), the permission
-    // the user left (undecided unless answered on this home), no prompt, no failures, no gate.
+    // As a new launch on this home: its address book's contacts (read again), new identifiers
+    // counted from the start, the permission the user left (undecided unless answered on this
+    // home), no prompt, no failures, no gate.
     static void reset();
 };

@@ -20,6 +20,8 @@ const CryptoLibrary* CryptoLibrary::shared() {
         SharedLibrary::function("EVP_DecryptInit_ex", &CryptoLibrary::decryptInit),
         SharedLibrary::function("EVP_DecryptUpdate", &CryptoLibrary::decryptUpdate),
         SharedLibrary::function("EVP_DecryptFinal_ex", &CryptoLibrary::decryptFinal),
+        SharedLibrary::function("EVP_Digest", &CryptoLibrary::digest),
+        SharedLibrary::function("EVP_sha256", &CryptoLibrary::sha256),
         SharedLibrary::function("BIO_new_bio_pair", &CryptoLibrary::bioNewBioPair),
         SharedLibrary::function("BIO_free", &CryptoLibrary::bioFree),
         SharedLibrary::function("BIO_ctrl", &CryptoLibrary::bioCtrl),

@@ -6,10 +6,10 @@
 #include <openssl/rand.h>
 #include <openssl/x509_vfy.h>
 
-// libcrypto, loaded when the keychain first encrypts or decrypts or the first realtime socket
-// is opened: a launch that does neither maps none of it. The socket's TLS layer (the networking
-// library's headers) calls some of these functions by name, so this file also defines those,
-// forwarding to the loaded library. Only the functions the program uses.
+// libcrypto, loaded when the keychain first encrypts or decrypts, the first realtime socket is
+// opened or the address book is first read: a launch that does none of these maps none of it. The socket's
+// TLS layer (the networking library's headers) calls some of these functions by name, so this file also
+// defines those, forwarding to the loaded library. Only the functions the program uses.
 struct CryptoLibrary {
     decltype(&RAND_bytes) randBytes = nullptr;
     decltype(&EVP_aes_256_gcm) aes256GCM = nullptr;
@@ -22,6 +22,8 @@ struct CryptoLibrary {
     decltype(&EVP_DecryptInit_ex) decryptInit = nullptr;
     decltype(&EVP_DecryptUpdate) decryptUpdate = nullptr;
     decltype(&EVP_DecryptFinal_ex) decryptFinal = nullptr;
+    decltype(&EVP_Digest) digest = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
     // The socket's TLS layer.
     decltype(&BIO_new_bio_pair) bioNewBioPair = nullptr;
     decltype(&BIO_free) bioFree = nullptr;

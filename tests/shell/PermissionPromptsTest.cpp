@@ -301,7 +301,9 @@ TEST_F(PermissionPromptsTest, AnAddressBookSaysEachEntryAndFieldItSkips) {
         {"givenName": "Bo", "emailAddresses": "bo@example.com", "phoneNumbers": ["+1 555 0100", 7]},
         {"givenName": ["Cy"], "familyName": "Ng", "emailAddresses": [{"label": 1, "value": "cy@example.com"},
                                                                      {"value": "cy@work.example"}],
-         "imageFile": false}]})"));
+         "imageFile": false, "identifier": 3},
+        {"givenName": "Di", "identifier": "di"}, {"givenName": "Di", "identifier": "di"}, {"givenName": "Di"},
+        {"givenName": "Di"}]})"));
     CNContactStore::reset();
     SystemLog::clear();
     auto contacts = CNContactStore::allContacts();
@@ -316,8 +318,10 @@ TEST_F(PermissionPromptsTest, AnAddressBookSaysEachEntryAndFieldItSkips) {
                                       at + "2: \"givenName\" is skipped: it is not a text",
                                       at + "2: \"emailAddresses\" item 0" + item,
                                       at + "2: \"imageFile\" is skipped: it is not a text",
+                                      at + "2: \"identifier\" is skipped: it is not a text",
+                                      at + "4: \"identifier\" is skipped: another contact has it",
                                   }));
-    ASSERT_EQ(contacts.size(), 2u);
+    ASSERT_EQ(contacts.size(), 6u);
     EXPECT_EQ(contacts[0].givenName, "Bo");
     EXPECT_TRUE(contacts[0].emailAddresses.empty());
     ASSERT_EQ(contacts[0].phoneNumbers.size(), 1u);
@@ -325,4 +329,10 @@ TEST_F(PermissionPromptsTest, AnAddressBookSaysEachEntryAndFieldItSkips) {
     EXPECT_EQ(contacts[1].familyName, "Ng");
     ASSERT_EQ(contacts[1].emailAddresses.size(), 1u);
     EXPECT_EQ(contacts[1].emailAddresses[0].value, "cy@work.example");
+    // Every contact has an identifier of its own: entries alike are told apart by their turn.
+    EXPECT_EQ(contacts[2].identifier, "di");
+    EXPECT_EQ(contacts[4].identifier.rfind("book-", 0), 0u) << contacts[4].identifier;
+    EXPECT_EQ(contacts[5].identifier, contacts[4].identifier + "-2");
+    EXPECT_EQ(contacts[3].identifier.rfind("book-", 0), 0u) << contacts[3].identifier;
+    EXPECT_NE(contacts[3].identifier.substr(0, 37), contacts[4].identifier);
 }

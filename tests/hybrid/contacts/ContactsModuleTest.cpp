@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 
 #include "platform/contacts/CNContactStore.h"
@@ -188,6 +189,55 @@ TEST_F(ContactsModuleTest, PhotosAreWrittenOnceIntoTheirFolderAndNamedByPath) {
     ASSERT_EQ(again.size(), 1u);
     EXPECT_EQ(again[0], annPath);
     EXPECT_EQ(FileSystem::readFile(annPath), "kept");
+}
+
+// A person edits the home's address book between two runs (moves a contact, adds one before
+// another, changes a photo): each contact's kept photo is still its own, a contact left as it was
+// keeps its photo's file, and one with an identifier of its own is kept under it.
+TEST_F(ContactsModuleTest, AContactNeverShowsAnothersKeptPhotoAfterTheBookIsEdited) {
+    const std::string library = AppContainer::libraryDirectory();
+    auto photo = [&](const std::string& name, const std::string& bytes) {
+        ASSERT_TRUE(FileSystem::writeAtomically(library + "/" + name + ".jpg", bytes));
+    };
+    // Each contact's photo path by its name, each checked to hold the photo its entry names now.
+    auto read = [&](const std::string& book) {
+        EXPECT_TRUE(FileSystem::writeAtomically(library + "/AddressBook.json", book));
+        host_.reset();
+        ProbeLog::reset();
+        CNContactStore::reset();  // the next launch on this home
+        CNContactStore::setAuthorizationStatus(CNAuthorizationStatus::Authorized);
+        auto lines = run(R"(show(["FIRST_NAME", "IMAGE_DATA"], function (list) {
+            return list.map(function (c) { return c.firstName + " " + c.imageData; }).join("|");
+        });)",
+                         1);
+        std::map<std::string, std::string> paths;
+        std::string all = lines.empty() ? "" : lines[0];
+        for (std::size_t at = 0; at < all.size();) {
+            std::size_t bar = std::min(all.find('|', at), all.size());
+            std::string item = all.substr(at, bar - at);
+            std::string name = item.substr(0, item.find(' '));
+            paths[name] = item.substr(name.size() + 1);
+            EXPECT_EQ(FileSystem::readFile(paths[name]), FileSystem::readFile(library + "/" + name + ".jpg"))
+                << item;
+            at = bar + 1;
+        }
+        return paths;
+    };
+    for (const char* name : {"ann", "bo", "cy", "dee"}) photo(name, std::string("photo of ") + name);
+    auto first = read(R"({"contacts": [{"givenName": "ann", "imageFile": "ann.jpg"},
+                                       {"givenName": "bo", "imageFile": "bo.jpg"},
+                                       {"givenName": "cy", "imageFile": "cy.jpg", "identifier": "cy-1"}]})");
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first["cy"], imageFolder() + "/cy-1_full.jpg");
+    photo("bo", "bo's new photo");
+    auto second = read(R"({"contacts": [{"givenName": "cy", "imageFile": "cy.jpg", "identifier": "cy-1"},
+                                        {"givenName": "dee", "imageFile": "dee.jpg"},
+                                        {"givenName": "ann", "imageFile": "ann.jpg"},
+                                        {"givenName": "bo", "imageFile": "bo.jpg"}]})");
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second["ann"], first["ann"]);
+    EXPECT_EQ(second["cy"], first["cy"]);
+    EXPECT_NE(second["bo"], first["bo"]);
 }
 
 TEST_F(ContactsModuleTest, StoreFailuresRejectWithTheStoreErrorAndNoPartialResult) {
