@@ -93,15 +93,6 @@ constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
     ::_exit(128 + signal);
 }
 
-// The app's process, for the signals its waiter passes on.
-volatile sig_atomic_t appProcess = 0;
-
-void passToApp(int signal) {
-    int interruptedErrno = errno;
-    if (appProcess > 0) ::kill(appProcess, signal);
-    errno = interruptedErrno;
-}
-
 // A run on a fresh home (none was given) goes on in a child process; this process waits for it,
 // passing the ending signals on, removes the home once the app and every thread of it has
 // ended, however it ended (returning, an exit the scripts ask for, a signal, a crash), and then
@@ -117,13 +108,23 @@ std::optional<std::string> runOnFreshHome(std::string& why) {
         why = "cannot make a home: no temporary folder (" + noTemporary.message() + ")";
         return std::nullopt;
     }
+    // The waiter takes the ending signals and its child's end as they come, with no handler:
+    // held from here on, they wait for it.
     sigset_t ending, before;
     sigemptyset(&ending);
     for (int signal : kEndingSignals) sigaddset(&ending, signal);
-    ::sigprocmask(SIG_BLOCK, &ending, &before);
+    sigset_t awaited = ending;
+    sigaddset(&awaited, SIGCHLD);
+    ::sigprocmask(SIG_BLOCK, &awaited, &before);
+    // A child's end must be a signal the waiter can take, whatever the caller left for it.
+    struct sigaction childEnds {};
+    struct sigaction callersChildEnds {};
+    childEnds.sa_handler = SIG_DFL;
+    ::sigaction(SIGCHLD, &childEnds, &callersChildEnds);
     std::string error;
     auto made = FolderHandle::makeUniqueFolderIn(temporary, "NewTallyvane.", &error);
     if (!made) {
+        ::sigaction(SIGCHLD, &callersChildEnds, nullptr);
         ::sigprocmask(SIG_SETMASK, &before, nullptr);
         why = "cannot make a home in " + temporary + ": " + error;
         return std::nullopt;
@@ -136,6 +137,7 @@ std::optional<std::string> runOnFreshHome(std::string& why) {
         // The app goes with its waiter, should that be killed outright.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != waiter) ::_exit(128 + SIGKILL);
+        ::sigaction(SIGCHLD, &callersChildEnds, nullptr);
         ::sigprocmask(SIG_SETMASK, &before, nullptr);
         return made;
     }
@@ -143,28 +145,25 @@ std::optional<std::string> runOnFreshHome(std::string& why) {
     if (app < 0) {
         int reason = errno;
         std::filesystem::remove_all(*made, ec);
+        ::sigaction(SIGCHLD, &callersChildEnds, nullptr);
         ::sigprocmask(SIG_SETMASK, &before, nullptr);
         why = std::string("cannot start the app: ") + std::strerror(reason);
         return std::nullopt;
     }
-    appProcess = app;
-    for (int signal : kEndingSignals) {
-        struct sigaction current {};
-        // A signal the parent ignores (SIGPIPE under the share extension, SIGINT in a background
-        // job) stays ignored, here and in the app.
-        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
-        struct sigaction action {};
-        action.sa_handler = passToApp;
-        action.sa_flags = SA_RESTART;
-        sigfillset(&action.sa_mask);
-        ::sigaction(signal, &action, nullptr);
+    // A signal the caller ignores (SIGPIPE under the share extension, SIGINT in a background job)
+    // is never pending, so it stays ignored, here and in the app. Waiting without reaping, no
+    // signal passes on to a process id that is free again.
+    for (;;) {
+        siginfo_t taken{};
+        const int signal = ::sigwaitinfo(&awaited, &taken);
+        if (signal < 0) continue;  // EINTR: a stop and continue
+        if (signal != SIGCHLD) {
+            ::kill(app, signal);
+            continue;
+        }
+        siginfo_t ended{};
+        if (::waitid(P_PID, app, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid == app) break;
     }
-    ::sigprocmask(SIG_SETMASK, &before, nullptr);
-    // Waits without reaping, so that no signal passes on to a process id that is free again.
-    siginfo_t ended{};
-    while (::waitid(P_PID, app, &ended, WEXITED | WNOWAIT) != 0 && errno == EINTR) {
-    }
-    ::sigprocmask(SIG_BLOCK, &ending, nullptr);
     int status = 0;
     while (::waitpid(app, &status, 0) < 0 && errno == EINTR) {
     }
