@@ -90,12 +90,11 @@ void AVCaptureDevice::requestAccessForMediaType(const std::string& mediaType, Ac
     state().waiting[mediaType].push_back(std::move(handler));
     // One prompt, however many requests wait on it.
     if (PrivacyPrompts::isAsking(service.name)) return;
-    PrivacyPrompts::ask(
-        {service.name,
-         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access " + service.asks,
-         PrivacyPrompts::usageDescription(service.usageKey),
-         {kDontAllow, kAllow},
-         [mediaType](std::size_t button) { answered(mediaType, button == 1); }});
+    PrivacyPrompts::ask({service.name,
+                         PrivacyPrompts::quotedAppName() + " Would Like to Access " + service.asks,
+                         PrivacyPrompts::usageDescription(service.usageKey),
+                         {kDontAllow, kAllow},
+                         [mediaType](std::size_t button) { answered(mediaType, button == 1); }});
 }
 
 void AVCaptureDevice::setAuthorizationStatus(const std::string& mediaType, AVAuthorizationStatus status) {

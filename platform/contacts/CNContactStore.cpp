@@ -263,12 +263,11 @@ void CNContactStore::requestAccessForEntityType(CNEntityType, AccessHandler hand
     state().waiting.push_back(std::move(handler));
     // One prompt, however many requests wait on it.
     if (PrivacyPrompts::isAsking(kService)) return;
-    PrivacyPrompts::ask(
-        {kService,
-         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access Your Contacts",
-         PrivacyPrompts::usageDescription("NSContactsUsageDescription"),
-         {kDontAllow, kAllow},
-         [](std::size_t button) { answered(button == 1); }});
+    PrivacyPrompts::ask({kService,
+                         PrivacyPrompts::quotedAppName() + " Would Like to Access Your Contacts",
+                         PrivacyPrompts::usageDescription("NSContactsUsageDescription"),
+                         {kDontAllow, kAllow},
+                         [](std::size_t button) { answered(button == 1); }});
 }
 
 bool CNContactStore::enumerateContactsWithFetchRequest(

@@ -77,7 +77,7 @@ void CLLocationManager::requestWhenInUseAuthorization() {
         PrivacyPrompts::isAsking(kService))
         return;
     PrivacyPrompts::ask({kService,
-                         "Allow \u201C" + PrivacyPrompts::appDisplayName() + "\u201D to use your location?",
+                         "Allow " + PrivacyPrompts::quotedAppName() + " to use your location?",
                          PrivacyPrompts::usageDescription("NSLocationWhenInUseUsageDescription"),
                          {kAllowOnce, kAllowWhileUsing, kDontAllow},
                          [](std::size_t button) {

@@ -42,10 +42,12 @@ void showFront() {
 }
 }  // namespace
 
-std::string PrivacyPrompts::appDisplayName() {
+std::string PrivacyPrompts::quotedAppName() {
     const NSBundle& bundle = NSBundle::mainBundle();
-    return bundle.stringForInfoDictionaryKey("CFBundleDisplayName",
-                                             bundle.stringForInfoDictionaryKey("CFBundleName", ""));
+    return "\u201C" +
+           bundle.stringForInfoDictionaryKey("CFBundleDisplayName",
+                                             bundle.stringForInfoDictionaryKey("CFBundleName", "")) +
+           "\u201D";
 }
 
 std::string PrivacyPrompts::usageDescription(const std::string& key) {

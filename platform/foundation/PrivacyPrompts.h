@@ -22,8 +22,9 @@ public:
         std::function<void(std::size_t button)> answered;
     };
 
-    // The app's name as the prompts write it: the bundle's display name, else its name.
-    static std::string appDisplayName();
+    // The app's name as the prompts' titles write it, in the platform's quotes (“Tallyvane”): the
+    // bundle's display name, else its name.
+    static std::string quotedAppName();
     // The app's usage text under that key of the bundle's information dictionary (such as
     // "NSContactsUsageDescription"). An app that asks without one gets a prompt without it,
     // and the system log says so.

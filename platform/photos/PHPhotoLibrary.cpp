@@ -83,12 +83,11 @@ void PHPhotoLibrary::requestAuthorization(AuthorizationHandler handler) {
     state().waiting->push_back(std::move(handler));
     // One prompt, however many requests wait on it.
     if (PrivacyPrompts::isAsking(kService)) return;
-    PrivacyPrompts::ask(
-        {kService,
-         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Access Your Photos",
-         PrivacyPrompts::usageDescription("NSPhotoLibraryUsageDescription"),
-         {kDontAllow, kAllow},
-         [](std::size_t button) { answered(button == 1); }});
+    PrivacyPrompts::ask({kService,
+                         PrivacyPrompts::quotedAppName() + " Would Like to Access Your Photos",
+                         PrivacyPrompts::usageDescription("NSPhotoLibraryUsageDescription"),
+                         {kDontAllow, kAllow},
+                         [](std::size_t button) { answered(button == 1); }});
 }
 
 void PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus status) {

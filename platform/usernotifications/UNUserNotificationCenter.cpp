@@ -58,7 +58,7 @@ void UNUserNotificationCenter::requestAuthorizationWithOptions(UNAuthorizationOp
     if (PrivacyPrompts::isAsking(kService)) return;
     PrivacyPrompts::ask(
         {kService,
-         "\u201C" + PrivacyPrompts::appDisplayName() + "\u201D Would Like to Send You Notifications",
+         PrivacyPrompts::quotedAppName() + " Would Like to Send You Notifications",
          "Notifications may include alerts, sounds, and icon badges. These can be configured in Settings.",
          {kDontAllow, kAllow},
          [this](std::size_t button) {
