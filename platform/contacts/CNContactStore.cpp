@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/DeviceListFile.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/PrivacyConsent.h"
@@ -183,20 +184,12 @@ void loadBookLocked() {
     if (s.bookHome == home) return;
     s.bookHome = home;
     std::string path = CNContactStore::addressBookPath();
-    auto bytes = FileSystem::readFile(path);
-    if (!bytes) return;
-    std::string error;
-    auto book = Value::parseJSON(*bytes, &error);
-    const Value* entries = book ? book->find("contacts") : nullptr;
-    if (!entries || !entries->isArray()) {
-        SystemLog::write(path + " is no address book (an object whose \"contacts\" is an array)" +
-                         (error.empty() ? "" : ": " + error) + "; the device has no contacts");
-        return;
-    }
+    auto entries = DeviceListFile::read(path, "contacts", "address book", "the device has no contacts");
+    if (!entries) return;
     BookReader reader(path);
     std::string folder = path.substr(0, path.rfind('/'));
-    for (std::size_t index = 0; index < entries->asArray().size(); ++index) {
-        const Value& entry = entries->asArray()[index];
+    for (std::size_t index = 0; index < entries->size(); ++index) {
+        const Value& entry = (*entries)[index];
         if (!entry.isDictionary()) {
             reader.skipEntry(index, "it is not an object");
             continue;

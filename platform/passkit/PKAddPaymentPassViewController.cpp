@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/foundation/AppContainer.h"
+#include "platform/foundation/DeviceListFile.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSUUID.h"
 #include "platform/foundation/RunLoop.h"
@@ -57,18 +57,11 @@ void loadIssuedLocked() {
     issuedHome = home;
     issuedIdentifiers.clear();
     std::string path = PKAddPaymentPassViewController::paymentCardsPath();
-    auto bytes = FileSystem::readFile(path);
-    if (!bytes) return;
-    std::string error;
-    auto list = Value::parseJSON(*bytes, &error);
-    const Value* cards = list ? list->find("cards") : nullptr;
-    if (!cards || !cards->isArray()) {
-        SystemLog::write(path + " is no list of the issuer's cards (an object whose \"cards\" is an array)" +
-                         (error.empty() ? "" : ": " + error) + "; added cards get identifiers of their own");
-        return;
-    }
-    for (std::size_t index = 0; index < cards->asArray().size(); ++index) {
-        const Value& card = cards->asArray()[index];
+    auto cards = DeviceListFile::read(path, "cards", "list of the issuer's cards",
+                                      "added cards get identifiers of their own");
+    if (!cards) return;
+    for (std::size_t index = 0; index < cards->size(); ++index) {
+        const Value& card = (*cards)[index];
         const Value* suffix = card.find("suffix");
         const Value* identifier = card.find("primaryAccountIdentifier");
         if (!suffix || !suffix->isString() || !identifier || !identifier->isString()) {

@@ -1,0 +1,19 @@
+#include "platform/foundation/DeviceListFile.h"
+
+#include "platform/foundation/FileSystem.h"
+#include "platform/foundation/SystemLog.h"
+
+std::optional<Value::Array> DeviceListFile::read(const std::string& path, const std::string& key,
+                                                 const std::string& what, const std::string& without) {
+    auto bytes = FileSystem::readFile(path);
+    if (!bytes) return std::nullopt;
+    std::string error;
+    auto file = Value::parseJSON(*bytes, &error);
+    const Value* list = file ? file->find(key) : nullptr;
+    if (!list || !list->isArray()) {
+        SystemLog::write(path + " is no " + what + " (an object whose \"" + key + "\" is an array)" +
+                         (error.empty() ? "" : ": " + error) + "; " + without);
+        return std::nullopt;
+    }
+    return list->asArray();
+}
