@@ -61,16 +61,17 @@ void deliver(AVCaptureDevice::AccessHandler handler, bool granted) {
 void answered(const std::string& mediaType, bool granted) {
     std::vector<AVCaptureDevice::AccessHandler> handlers;
     {
+        // Under the lock the requests read the status with: each finds the answer or waits for it.
         std::lock_guard lock(state().mutex);
+        PrivacyConsent::setStatus(serviceOf(mediaType).name,
+                                  granted ? AVAuthorizationStatus::Authorized : AVAuthorizationStatus::Denied,
+                                  kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
         auto found = state().waiting.find(mediaType);
         if (found != state().waiting.end()) {
             handlers = std::move(found->second);
             state().waiting.erase(found);
         }
     }
-    PrivacyConsent::setStatus(serviceOf(mediaType).name,
-                              granted ? AVAuthorizationStatus::Authorized : AVAuthorizationStatus::Denied,
-                              kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
     for (auto& handler : handlers) deliver(std::move(handler), granted);
 }
 }  // namespace
@@ -80,13 +81,14 @@ AVAuthorizationStatus AVCaptureDevice::authorizationStatusForMediaType(const std
 }
 
 void AVCaptureDevice::requestAccessForMediaType(const std::string& mediaType, AccessHandler handler) {
+    std::unique_lock lock(state().mutex);
     AVAuthorizationStatus status = authorizationStatusForMediaType(mediaType);
     if (status != AVAuthorizationStatus::NotDetermined) {
+        lock.unlock();
         deliver(std::move(handler), status == AVAuthorizationStatus::Authorized);
         return;
     }
     Service service = serviceOf(mediaType);
-    std::lock_guard lock(state().mutex);
     state().waiting[mediaType].push_back(std::move(handler));
     // One prompt, however many requests wait on it.
     if (PrivacyPrompts::isAsking(service.name)) return;

@@ -59,11 +59,12 @@ void answered(bool granted) {
     PHAuthorizationStatus status =
         granted ? PHAuthorizationStatus::Authorized : PHAuthorizationStatus::Denied;
     {
+        // Under the lock the requests read the status with: each finds the answer or waits for it.
         std::lock_guard lock(state().mutex);
+        PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
         if (state().waiting) handlers = std::move(*state().waiting);
         state().waiting.reset();
     }
-    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
     for (auto& handler : handlers) deliver(std::move(handler), status);
 }
 }  // namespace
@@ -73,12 +74,13 @@ PHAuthorizationStatus PHPhotoLibrary::authorizationStatus() {
 }
 
 void PHPhotoLibrary::requestAuthorization(AuthorizationHandler handler) {
+    std::unique_lock lock(state().mutex);
     PHAuthorizationStatus status = authorizationStatus();
     if (status != PHAuthorizationStatus::NotDetermined) {
+        lock.unlock();
         deliver(std::move(handler), status);
         return;
     }
-    std::lock_guard lock(state().mutex);
     if (!state().waiting) state().waiting.emplace();
     state().waiting->push_back(std::move(handler));
     // One prompt, however many requests wait on it.

@@ -44,15 +44,16 @@ void UNUserNotificationCenter::setDelegate(std::weak_ptr<UNUserNotificationCente
 
 void UNUserNotificationCenter::requestAuthorizationWithOptions(UNAuthorizationOptions,
                                                                AuthorizationCompletion completion) {
+    std::unique_lock lock(mutex_);
     UNAuthorizationStatus status = currentStatus();
     if (status != UNAuthorizationStatus::NotDetermined) {
+        lock.unlock();
         bool granted = status != UNAuthorizationStatus::Denied;
         thread_->async([completion = std::move(completion), granted] {
             if (completion) completion(granted, std::nullopt);
         });
         return;
     }
-    std::lock_guard lock(mutex_);
     waiting_.push_back(std::move(completion));
     // One prompt, however many requests wait on it.
     if (PrivacyPrompts::isAsking(kService)) return;
@@ -65,13 +66,15 @@ void UNUserNotificationCenter::requestAuthorizationWithOptions(UNAuthorizationOp
              bool granted = button == 1;
              std::vector<AuthorizationCompletion> completions;
              {
+                 // Under the lock the requests read the status with: each finds the answer or
+                 // waits for it.
                  std::lock_guard lock(mutex_);
+                 PrivacyConsent::setStatus(
+                     kService, granted ? UNAuthorizationStatus::Authorized : UNAuthorizationStatus::Denied,
+                     kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
                  completions = std::move(waiting_);
                  waiting_.clear();
              }
-             PrivacyConsent::setStatus(
-                 kService, granted ? UNAuthorizationStatus::Authorized : UNAuthorizationStatus::Denied,
-                 kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
              thread_->async([completions = std::move(completions), granted] {
                  for (const auto& completion : completions)
                      if (completion) completion(granted, std::nullopt);
