@@ -233,13 +233,13 @@ UITableView::Section UITableView::freshSection(std::size_t section, std::size_t 
     }
     fresh.rowTop.assign(rows, 0);
     fresh.rowHeight.assign(rows, 0);
-    fresh.rowMeasured.assign(rows, 0);
+    fresh.rowFixed.assign(rows, 0);
     for (std::size_t row = 0; row < rows; ++row) {
         NSIndexPath indexPath{section, row};
         double height = fixedRowHeight(indexPath);
         if (height >= 0) {
             fresh.rowHeight[row] = height;
-            fresh.rowMeasured[row] = 1;
+            fresh.rowFixed[row] = 1;
         } else {
             fresh.rowHeight[row] = estimatedRowHeightAt(indexPath);
         }
@@ -373,17 +373,21 @@ void UITableView::updateVisibleRows() {
         for (const auto& indexPath : wantedRows) {
             if (visible_.count(indexPath) || !hasRow(indexPath)) continue;
             std::shared_ptr<UITableViewCell> cell;
-            if (editingCell_ && editingRow_ == indexPath)
+            bool filled = false;
+            if (editingCell_ && editingRow_ == indexPath) {
                 cell = std::exchange(editingCell_, nullptr);
-            else if (source)
+            } else if (source) {
                 cell = source->tableViewCellForRowAtIndexPath(*this, indexPath);
+                filled = true;
+            }
             if (!cell || !hasRow(indexPath)) continue;
             Section& section = sections_[indexPath.section];
-            if (!section.rowMeasured[indexPath.row]) {
+            // A cell given the row's content is measured as it now is; the kept cell of the
+            // first responder comes back as it was, already measured while out of sight.
+            if (filled && !section.rowFixed[indexPath.row]) {
                 double height = fittingHeight(*cell, width);
                 changed = changed || height != section.rowHeight[indexPath.row];
                 section.rowHeight[indexPath.row] = height;
-                section.rowMeasured[indexPath.row] = 1;
             }
             visible_[indexPath] = cell;
             cell->setFrame(CGRect(0, section.rowTop[indexPath.row], width, section.rowHeight[indexPath.row]));
@@ -557,7 +561,6 @@ void UITableView::remeasureVisibleRows() {
         if (!hasRow(indexPath) || fixedRowHeight(indexPath) >= 0) return;
         Section& section = sections_[indexPath.section];
         section.rowHeight[indexPath.row] = fittingHeight(cell, width);
-        section.rowMeasured[indexPath.row] = 1;
     };
     for (const auto& [indexPath, cell] : visible_) remeasure(indexPath, *cell);
     // The row being edited out of sight grows with its text too.
@@ -768,7 +771,7 @@ void UITableView::applyChanges(std::vector<Change> changes) {
             if (!reloadedRows.count(row)) {
                 rowMap[row] = static_cast<long>(newRow);
                 fresh.rowHeight[newRow] = old.rowHeight[row];
-                fresh.rowMeasured[newRow] = old.rowMeasured[row];
+                fresh.rowFixed[newRow] = old.rowFixed[row];
             }
             ++newRow;
         }

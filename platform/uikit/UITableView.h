@@ -31,9 +31,11 @@ inline constexpr const char* UITableViewDefaultDeleteTitle = "Delete";
 // it when the section has a header view), its rows and its footer band; the table footer view
 // ends the content,
 // whose height is the sum of all. A row's height is the delegate's, else the table's rowHeight;
-// an automatic height is the cell's own fitting height once a cell has been made for the row,
-// and its estimate until then. Only the rows inside the bounds have cells in the view tree:
-// cells of rows that scroll out go to the reuse pool and rows that scroll in take cells from it.
+// an automatic height is the fitting height of the cell that shows the row, measured each time
+// a cell is given the row's content (a reused cell fits what it holds now, not what the row's
+// last cell held), and its estimate until a cell has shown it. Only the rows inside the bounds
+// have cells in the view tree: cells of rows that scroll out go to the reuse pool and rows that
+// scroll in take cells from it.
 // The one exception is the cell that holds the window's first responder (an input being edited):
 // when its row scrolls out, the cell stays in the table at its row's place, outside the bounds,
 // neither visible nor reusable, so that editing goes on; it goes to the pool once editing has
@@ -180,7 +182,8 @@ private:
         bool hasFooterTitle = false;
         std::vector<double> rowTop;
         std::vector<double> rowHeight;
-        std::vector<char> rowMeasured;
+        // The delegate or the table's rowHeight fixes the row's height: no cell measures it.
+        std::vector<char> rowFixed;
     };
     struct Change {
         enum class Kind { InsertSection, DeleteSection, ReloadSection, InsertRow, DeleteRow, ReloadRow } kind;

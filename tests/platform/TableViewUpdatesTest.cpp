@@ -176,6 +176,80 @@ TEST_F(TableViewUpdatesTest, AnUpdatePassWithoutChangesMeasuresTheShownRowsAgain
     EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0}), first) << "no row is reloaded";
 }
 
+namespace {
+// A cell laid out by frames that fits 25 points a line of what it holds, counting its measures.
+class LinesCell : public UITableViewCell {
+public:
+    CGSize sizeThatFits(CGSize size) const override {
+        ++*measures;
+        return {size.width, 25.0 * lines};
+    }
+
+    int lines = 2;
+    std::shared_ptr<int> measures = std::make_shared<int>(0);
+};
+
+// Sections of one row each, row n holding lines[n] lines in a LinesCell.
+class LinedSections : public Sections {
+public:
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView& table,
+                                                                    const NSIndexPath& indexPath) override {
+        ++asked;
+        auto cell =
+            std::dynamic_pointer_cast<LinesCell>(table.dequeueReusableCellWithIdentifier("Lines", indexPath));
+        if (!cell) {
+            cell = std::make_shared<LinesCell>();
+            cell->setReuseIdentifier("Lines");
+            cell->measures = measures;
+        }
+        cell->lines = lines[indexPath.section];
+        return cell;
+    }
+
+    std::vector<int> lines;
+    std::shared_ptr<int> measures = std::make_shared<int>(0);
+};
+}  // namespace
+
+// A row of automatic height is as high as the cell that shows it fits, measured each time a cell
+// is given the row's content: a row whose content grew while it was out of sight comes back at
+// its new height, in a cell that showed another row before, and the rows below move down. Only
+// the cells given content are measured, not every row of the table.
+TEST_F(TableViewUpdatesTest, ARowOfAutomaticHeightFitsTheCellGivenItsContentEachTime) {
+    auto lined = std::make_shared<LinedSections>();
+    table->setDataSource(lined);
+    table->setDelegate(lined);
+    lined->count = 100;
+    lined->lines.assign(100, 2);
+    table->reloadData();
+    ASSERT_EQ(table->contentSize().height, 100 * 50);
+    table->setContentOffset({0, 1000});
+    ASSERT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0}), nullptr);
+    auto atTheEnd = table->visibleCells();
+
+    lined->lines[0] = 4;
+    int asked = lined->asked;
+    int measures = *lined->measures;
+    table->setContentOffset({0, 0});
+    auto shown = table->cellForRowAtIndexPath(NSIndexPath{0, 0});
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(std::find(atTheEnd.begin(), atTheEnd.end(), shown), atTheEnd.end()) << "a reused cell";
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 0}), (CGRect(0, 0, 320, 100)));
+    EXPECT_EQ(shown->frame(), (CGRect(0, 0, 320, 100)));
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{1, 0}).minY(), 100);
+    EXPECT_EQ(table->contentSize().height, 100 * 50 + 50);
+    EXPECT_EQ(table->visibleCells().size(), 3u) << "rows 0 to 2 fill the 200 points";
+    EXPECT_EQ(*lined->measures - measures, lined->asked - asked) << "one measure for each cell filled";
+
+    // Its content back to two lines, the row shrinks again in whichever cell shows it.
+    table->setContentOffset({0, 1000});
+    lined->lines[0] = 2;
+    table->setContentOffset({0, 0});
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height(), 50);
+    EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0})->frame(), (CGRect(0, 0, 320, 50)));
+    EXPECT_EQ(table->contentSize().height, 100 * 50);
+}
+
 TEST_F(TableViewUpdatesTest, TitledSectionsShowTitleBandsThatCountInTheContent) {
     auto titled = std::make_shared<TitledSections>();
     table->setDataSource(titled);

@@ -362,3 +362,44 @@ TEST_F(ExpensePageTest, EachPageNameGetsItsRowTableOrIsRefused) {
     }
     EXPECT_EQ(events(), "");
 }
+
+// A page longer than the window: the main details and fourteen label rows. Scrolled to its end
+// and back, the first label row comes back as it left, whatever cell shows it now: a middle card
+// of the row's height holding its title and its text, though its cell may be the one that showed
+// the last card (with its margin below) while the list was at its end.
+TEST_F(ExpensePageTest, ARowScrolledAwayAndBackKeepsItsCardAndItsTitle) {
+    ASSERT_NE(push("ExpenseController"), nullptr);
+    std::string rows =
+        "[row('expense.main_details', 'md', {dateTitle: 'Date', date: 'Mar 7, 2024', "
+        "onDateChangedCallback: '_function#0', hasDateViolation: false, isDateReadOnly: false, "
+        "currencyTitle: 'Currency', currency: 'USD', onCurrencySelectedCallback: '_function#0', "
+        "isCurrencyVisible: true, isCurrencyReadonly: false, amountTitle: 'Total Amount', amount: '', "
+        "amountCurrencyLabel: '$', onAmountChangedCallback: '_function#0', isAmountReadonly: false, "
+        "isAmountEditable: true, hasAmountViolation: false, hasDuplicateExpenseViolation: false})";
+    for (int line = 1; line <= 14; ++line) {
+        std::string n = std::to_string(line);
+        rows +=
+            ", row('generic.label_field', 'l', {title: 'DW Filler " + n + "', text: 'DW line " + n + "'})";
+    }
+    ASSERT_EQ(evalString("expense({setListItems: " + rows + "]}, [record('md')])"), "true");
+    settle();
+
+    // The row, its card and its title as a person reads them, before and after.
+    const std::string firstRow =
+        "        GenericLabelViewCell \"DW Filler 1, DW line 1\" frame=(0,116,390,58)\n"
+        "          UIView frame=(0,0,390,58)\n"
+        "            UIShadowView frame=(10,0,370,58)\n"
+        "              InternalShadowView frame=(-6,-6,382,70)\n"
+        "              UILabel \"DW Filler 1\" frame=(15,10,340,15)\n"
+        "              UILabel \"DW line 1\" frame=(15,28,340,20)\n";
+    // At the end the last row is the last card, with its margin below it.
+    const std::string lastRow =
+        "        GenericLabelViewCell \"DW Filler 14, DW line 14\" frame=(0,870,390,73)\n"
+        "          UIView frame=(0,0,390,73)\n"
+        "            UIShadowView frame=(10,0,370,58)\n";
+    auto dumps = play("dump\nscroll DW line 3 700\nwait 0.5\ndump\nscroll DW line 14 -700\nwait 0.5\ndump\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_NE(dumps[0].find(firstRow), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find(lastRow), std::string::npos) << dumps[1];
+    EXPECT_NE(dumps[2].find(firstRow), std::string::npos) << dumps[2];
+}

@@ -292,6 +292,12 @@ bool ExpenseViewController::isLastItemFooter() const {
 void ExpenseViewController::styleSeparatorAndFooter(const std::shared_ptr<ListBaseViewCell>& cell,
                                                     std::size_t row) {
     std::size_t count = tableItems_.size();
+    // A reused cell that showed the last card and now holds another row is a middle card again.
+    if (cell == normalCellStyledFooter_ && row + 1 != count) {
+        ExpensePagesStyler::styleMiddleCard(cell);
+        cell->setSeparatorLineVisibility(true);
+        normalCellStyledFooter_.reset();
+    }
     if (count >= 2 && row == count - 2) {
         if (isLastItemFooter()) cell->setSeparatorLineHasLeftInset(false);
         return;
