@@ -337,3 +337,61 @@ TEST_F(TableViewUpdatesTest, TheCellOfTheFirstResponderIsKeptOutOfSightUntilEdit
     EXPECT_FALSE(other->isFirstResponder());
     EXPECT_EQ(window->firstResponder(), nullptr);
 }
+
+namespace {
+// One section of `count` rows.
+class Rows : public Sections {
+public:
+    std::size_t numberOfSectionsInTableView(UITableView&) override { return 1; }
+    std::size_t tableViewNumberOfRowsInSection(UITableView&, std::size_t) override { return count; }
+};
+}  // namespace
+
+// The row whose cell is kept for editing is deleted while it is out of sight: the cell leaves
+// the table, its editing ends, and nothing refers to it afterwards; the row that takes the
+// deleted one's place is asked for its own cell when it scrolls in.
+TEST_F(TableViewUpdatesTest, DeletingTheRowOfTheKeptCellOutOfSightEndsItsEditing) {
+    auto root = std::make_shared<UIViewController>();
+    auto window = showWindow(root);
+    root->view()->addSubview(table);
+    auto rows = std::make_shared<Rows>();
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    rows->count = 100;
+    table->reloadData();
+    auto editing = table->cellForRowAtIndexPath(NSIndexPath{0, 0});
+    auto field = std::make_shared<UITextField>(CGRect(10, 10, 200, 30));
+    editing->contentView()->addSubview(field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    table->setContentOffset({0, 1000});
+    ASSERT_EQ(editing->superview(), table) << "kept out of sight";
+
+    rows->count = 99;
+    table->deleteRowsAtIndexPaths({NSIndexPath{0, 0}}, UITableViewRowAnimation::Automatic);
+    EXPECT_TRUE(table->inconsistencies().empty());
+    EXPECT_EQ(editing->superview(), nullptr);
+    EXPECT_FALSE(field->isFirstResponder());
+    EXPECT_EQ(window->firstResponder(), nullptr);
+    EXPECT_FALSE(table->indexPathForCell(editing).has_value());
+    auto shown = table->visibleCells();
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), editing), shown.end());
+
+    // It went to the pool like any cell let go; taken from it and dropped, nothing holds the
+    // cell or its field any more.
+    std::weak_ptr<UITableViewCell> cell = editing;
+    std::weak_ptr<UITextField> input = field;
+    editing.reset();
+    field.reset();
+    for (int made = cellsMade; cellsMade == made;)
+        table->dequeueReusableCellWithIdentifier("Cell", NSIndexPath{0, 0});
+    EXPECT_TRUE(cell.expired());
+    EXPECT_TRUE(input.expired());
+    RunLoop::main().runUntilIdle();
+
+    // Scrolled back, every row shown is asked for its cell, the one now first too.
+    int asked = rows->asked;
+    table->setContentOffset({0, 0});
+    EXPECT_EQ(rows->asked, asked + 4);
+    EXPECT_EQ(table->visibleCells().size(), 4u);
+    EXPECT_EQ(window->firstResponder(), nullptr);
+}
