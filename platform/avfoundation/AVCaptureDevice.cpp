@@ -1,10 +1,11 @@
 #include "platform/avfoundation/AVCaptureDevice.h"
 
-#include <map>
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/PermissionRequests.h"
 #include "platform/foundation/PrivacyConsent.h"
 #include "platform/foundation/PrivacyPrompts.h"
 
@@ -23,8 +24,6 @@ constexpr const char* kAllow = "OK";
 struct State {
     std::mutex mutex;
     std::vector<std::shared_ptr<AVCaptureDevice>> cameras = defaultCameras();
-    // Requests waiting on the prompt, by media type; a type with an entry has asked for its prompt.
-    std::map<std::string, std::vector<AVCaptureDevice::AccessHandler>> waiting;
 };
 
 // The permission each media type needs, and its prompt's words.
@@ -51,28 +50,24 @@ State& state() {
     return s;
 }
 
-void deliver(AVCaptureDevice::AccessHandler handler, bool granted) {
-    if (!handler) return;
-    DispatchQueue::global().async([handler = std::move(handler), granted] { handler(granted); });
-}
-
-// The user answered the type's prompt: the answer stands from now on, and every request waiting
-// on it hears it.
-void answered(const std::string& mediaType, bool granted) {
-    std::vector<AVCaptureDevice::AccessHandler> handlers;
-    {
-        // Under the lock the requests read the status with: each finds the answer or waits for it.
-        std::lock_guard lock(state().mutex);
-        PrivacyConsent::setStatus(serviceOf(mediaType).name,
-                                  granted ? AVAuthorizationStatus::Authorized : AVAuthorizationStatus::Denied,
-                                  kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
-        auto found = state().waiting.find(mediaType);
-        if (found != state().waiting.end()) {
-            handlers = std::move(found->second);
-            state().waiting.erase(found);
-        }
-    }
-    for (auto& handler : handlers) deliver(std::move(handler), granted);
+// The requests of the media type's permission.
+PermissionRequests& requestsOf(const std::string& mediaType) {
+    auto make = [](const char* mediaType) {
+        Service service = serviceOf(mediaType);
+        return std::make_unique<PermissionRequests>(
+            service.name, PrivacyConsent::decidedWords(kStatusWords),
+            std::vector<PermissionRequests::Button>{
+                {kDontAllow, PrivacyConsent::wordOf(AVAuthorizationStatus::Denied, kStatusWords)},
+                {kAllow, PrivacyConsent::wordOf(AVAuthorizationStatus::Authorized, kStatusWords)}},
+            [service] {
+                return PermissionRequests::Texts{
+                    PrivacyPrompts::quotedAppName() + " Would Like to Access " + service.asks,
+                    PrivacyPrompts::usageDescription(service.usageKey)};
+            });
+    };
+    static const auto camera = make(AVMediaTypeVideo);
+    static const auto microphone = make(AVMediaTypeAudio);
+    return mediaType == AVMediaTypeAudio ? *microphone : *camera;
 }
 }  // namespace
 
@@ -81,22 +76,11 @@ AVAuthorizationStatus AVCaptureDevice::authorizationStatusForMediaType(const std
 }
 
 void AVCaptureDevice::requestAccessForMediaType(const std::string& mediaType, AccessHandler handler) {
-    std::unique_lock lock(state().mutex);
-    AVAuthorizationStatus status = authorizationStatusForMediaType(mediaType);
-    if (status != AVAuthorizationStatus::NotDetermined) {
-        lock.unlock();
-        deliver(std::move(handler), status == AVAuthorizationStatus::Authorized);
-        return;
-    }
-    Service service = serviceOf(mediaType);
-    state().waiting[mediaType].push_back(std::move(handler));
-    // One prompt, however many requests wait on it.
-    if (PrivacyPrompts::isAsking(service.name)) return;
-    PrivacyPrompts::ask({service.name,
-                         PrivacyPrompts::quotedAppName() + " Would Like to Access " + service.asks,
-                         PrivacyPrompts::usageDescription(service.usageKey),
-                         {kDontAllow, kAllow},
-                         [mediaType](std::size_t button) { answered(mediaType, button == 1); }});
+    requestsOf(mediaType).request([handler = std::move(handler)](const std::string& answer) {
+        if (!handler) return;
+        bool granted = PrivacyConsent::statusNamed(answer, kStatusWords) == AVAuthorizationStatus::Authorized;
+        DispatchQueue::global().async([handler, granted] { handler(granted); });
+    });
 }
 
 void AVCaptureDevice::setAuthorizationStatus(const std::string& mediaType, AVAuthorizationStatus status) {
@@ -105,21 +89,18 @@ void AVCaptureDevice::setAuthorizationStatus(const std::string& mediaType, AVAut
 }
 
 bool AVCaptureDevice::isShowingAccessPrompt(const std::string& mediaType) {
-    return PrivacyPrompts::isShowing(serviceOf(mediaType).name);
+    return requestsOf(mediaType).isShowingPrompt();
 }
 
 bool AVCaptureDevice::answerAccessPrompt(const std::string& mediaType, bool granted) {
-    return PrivacyPrompts::answer(serviceOf(mediaType).name, granted ? kAllow : kDontAllow);
+    return requestsOf(mediaType).answerPrompt(PrivacyConsent::wordOf(
+        granted ? AVAuthorizationStatus::Authorized : AVAuthorizationStatus::Denied, kStatusWords));
 }
 
 void AVCaptureDevice::reset() {
     auto cameras = defaultCameras();
-    for (const char* mediaType : {AVMediaTypeVideo, AVMediaTypeAudio}) {
-        PrivacyPrompts::withdraw(serviceOf(mediaType).name);
-        PrivacyConsent::forgetThisLaunch(serviceOf(mediaType).name);
-    }
+    for (const char* mediaType : {AVMediaTypeVideo, AVMediaTypeAudio}) requestsOf(mediaType).reset();
     std::lock_guard lock(state().mutex);
-    state().waiting.clear();
     state().cameras = std::move(cameras);
 }
 

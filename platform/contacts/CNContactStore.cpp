@@ -7,6 +7,7 @@
 #include "platform/foundation/DeviceListFile.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/PermissionRequests.h"
 #include "platform/foundation/PrivacyConsent.h"
 #include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/SystemLog.h"
@@ -24,7 +25,6 @@ constexpr const char* kAllow = "OK";
 
 struct State {
     std::mutex mutex;
-    std::vector<CNContactStore::AccessHandler> waiting;
     // The device's contacts, read from the address book of this home on first use.
     std::optional<std::string> bookHome;
     std::vector<CNContact> contacts;
@@ -56,9 +56,17 @@ bool hasAccess(CNAuthorizationStatus status) {
     return status == CNAuthorizationStatus::Authorized || status == CNAuthorizationStatus::Limited;
 }
 
-void deliver(CNContactStore::AccessHandler handler, bool granted) {
-    if (!handler) return;
-    DispatchQueue::global().async([handler = std::move(handler), granted] { handler(granted, nullptr); });
+PermissionRequests& requests() {
+    static PermissionRequests requests(
+        kService, PrivacyConsent::decidedWords(kStatusWords),
+        {{kDontAllow, PrivacyConsent::wordOf(CNAuthorizationStatus::Denied, kStatusWords)},
+         {kAllow, PrivacyConsent::wordOf(CNAuthorizationStatus::Authorized, kStatusWords)}},
+        [] {
+            return PermissionRequests::Texts{
+                PrivacyPrompts::quotedAppName() + " Would Like to Access Your Contacts",
+                PrivacyPrompts::usageDescription("NSContactsUsageDescription")};
+        });
+    return requests;
 }
 
 bool fail(std::shared_ptr<NSError>* error, long code, const std::string& description) {
@@ -222,19 +230,6 @@ void loadBookLocked() {
     }
 }
 
-// The user answered the prompt: the answer stands from now on, and every request waiting hears it.
-void answered(bool granted) {
-    std::vector<CNContactStore::AccessHandler> handlers;
-    {
-        std::lock_guard lock(state().mutex);
-        handlers = std::move(state().waiting);
-        state().waiting.clear();
-        PrivacyConsent::setStatus(kService,
-                                  granted ? CNAuthorizationStatus::Authorized : CNAuthorizationStatus::Denied,
-                                  kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
-    }
-    for (auto& handler : handlers) deliver(std::move(handler), granted);
-}
 }  // namespace
 
 std::string CNContactStore::addressBookPath() {
@@ -246,21 +241,11 @@ CNAuthorizationStatus CNContactStore::authorizationStatusForEntityType(CNEntityT
 }
 
 void CNContactStore::requestAccessForEntityType(CNEntityType, AccessHandler handler) {
-    std::unique_lock lock(state().mutex);
-    CNAuthorizationStatus status = currentStatus();
-    if (status != CNAuthorizationStatus::NotDetermined) {
-        lock.unlock();
-        deliver(std::move(handler), hasAccess(status));
-        return;
-    }
-    state().waiting.push_back(std::move(handler));
-    // One prompt, however many requests wait on it.
-    if (PrivacyPrompts::isAsking(kService)) return;
-    PrivacyPrompts::ask({kService,
-                         PrivacyPrompts::quotedAppName() + " Would Like to Access Your Contacts",
-                         PrivacyPrompts::usageDescription("NSContactsUsageDescription"),
-                         {kDontAllow, kAllow},
-                         [](std::size_t button) { answered(button == 1); }});
+    requests().request([handler = std::move(handler)](const std::string& answer) {
+        if (!handler) return;
+        bool granted = hasAccess(PrivacyConsent::statusNamed(answer, kStatusWords));
+        DispatchQueue::global().async([handler, granted] { handler(granted, nullptr); });
+    });
 }
 
 bool CNContactStore::enumerateContactsWithFetchRequest(
@@ -311,11 +296,12 @@ void CNContactStore::setAuthorizationStatus(CNAuthorizationStatus status) {
 }
 
 bool CNContactStore::isShowingAccessPrompt() {
-    return PrivacyPrompts::isShowing(kService);
+    return requests().isShowingPrompt();
 }
 
 bool CNContactStore::answerAccessPrompt(bool granted) {
-    return PrivacyPrompts::answer(kService, granted ? kAllow : kDontAllow);
+    return requests().answerPrompt(PrivacyConsent::wordOf(
+        granted ? CNAuthorizationStatus::Authorized : CNAuthorizationStatus::Denied, kStatusWords));
 }
 
 std::vector<CNContact> CNContactStore::allContacts() {
@@ -351,10 +337,8 @@ void CNContactStore::setFailsWriting(bool fails) {
 }
 
 void CNContactStore::reset() {
-    PrivacyPrompts::withdraw(kService);
+    requests().reset();
     std::lock_guard lock(state().mutex);
-    PrivacyConsent::forgetThisLaunch(kService);
-    state().waiting.clear();
     state().bookHome.reset();
     state().contacts.clear();
     state().nextIdentifier = 1;

@@ -11,6 +11,9 @@
 
 namespace {
 struct State {
+    // Held across a kept answer's write, taken before `mutex`: the writes go one at a time, so
+    // that the last one holds every answer. Readers wait only for `mutex`, never for the disk.
+    std::mutex writing;
     std::mutex mutex;
     // The answers of the home they were given on, or read from: another home is another device.
     std::optional<std::string> home;
@@ -65,23 +68,35 @@ std::string PrivacyConsent::answer(const std::string& service) {
 }
 
 void PrivacyConsent::setAnswer(const std::string& service, const std::string& answer, Lasting lasting) {
+    if (lasting == Lasting::ThisLaunch) {
+        std::lock_guard lock(state().mutex);
+        currentLocked().thisLaunch[service] = answer;
+        return;
+    }
+    std::lock_guard writing(state().writing);
+    std::string home;
+    std::string file;
     std::string json;
     {
         std::lock_guard lock(state().mutex);
         State& s = currentLocked();
-        if (lasting == Lasting::ThisLaunch) {
-            s.thisLaunch[service] = answer;
-            return;
-        }
-        s.thisLaunch.erase(service);
-        s.kept[service] = answer;
+        home = *s.home;
+        file = path();
+        auto kept = s.kept;
+        kept[service] = answer;
         Value::Dictionary answers;
-        for (const auto& [name, value] : s.kept) answers.set(name, value);
+        for (const auto& [name, value] : kept) answers.set(name, value);
         json = Value(std::move(answers)).toJSON(true);
     }
     std::string error;
-    if (!FileSystem::writeAtomically(path(), json, &error))
-        SystemLog::write("The answer for " + service + " could not be kept in " + path() + ": " + error);
+    if (!FileSystem::writeAtomically(file, json, &error))
+        SystemLog::write("The answer for " + service + " could not be kept in " + file + ": " + error);
+    std::lock_guard lock(state().mutex);
+    State& s = currentLocked();
+    // Another home since is another device, which has not been asked.
+    if (s.home != home) return;
+    s.thisLaunch.erase(service);
+    s.kept[service] = answer;
 }
 
 void PrivacyConsent::forgetThisLaunch(const std::string& service) {

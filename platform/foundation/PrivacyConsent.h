@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 // What the user allowed this app, service by service ("contacts", "camera", "location",
 // "photos", "notifications"), as the system keeps it: an answer given at a prompt lasts from then on, for
@@ -18,8 +19,9 @@ public:
 
     // This launch's answer, else the one kept in the home, else kNotDetermined.
     static std::string answer(const std::string& service);
-    // An answer across launches is also written to the home (a failed write says so on the
-    // system log); it replaces this launch's.
+    // An answer across launches is written to the home first (a failed write says so on the
+    // system log), then it stands, in place of this launch's: whoever reads it can count on its
+    // being kept. One such write at a time, each with every answer kept.
     static void setAnswer(const std::string& service, const std::string& answer, Lasting lasting);
     // Forgets this launch's answer for the service, as a new launch on the same home: the kept
     // one stands, read from the home again.
@@ -30,18 +32,35 @@ public:
     // A framework's states by their words, its undecided state first (with kNotDetermined).
     template <class Status, std::size_t N>
     using Words = std::pair<Status, const char*>[N];
-    // The state the service's answer names; the undecided one for an answer of no state.
+    // The state an answer names; the undecided one for an answer of no state.
     template <class Status, std::size_t N>
-    static Status status(const std::string& service, const Words<Status, N>& words) {
-        std::string said = answer(service);
+    static Status statusNamed(const std::string& said, const Words<Status, N>& words) {
         for (const auto& [status, word] : words)
             if (said == word) return status;
         return words[0].first;
     }
+    // The state the service's answer names.
+    template <class Status, std::size_t N>
+    static Status status(const std::string& service, const Words<Status, N>& words) {
+        return statusNamed(answer(service), words);
+    }
+    // The words of a framework's decided states (all but the undecided one, which comes first).
+    template <class Status, std::size_t N>
+    static std::vector<std::string> decidedWords(const Words<Status, N>& words) {
+        std::vector<std::string> decided;
+        for (std::size_t at = 1; at < N; ++at) decided.push_back(words[at].second);
+        return decided;
+    }
+    // The word of a state (kNotDetermined for one of no word).
+    template <class Status, std::size_t N>
+    static std::string wordOf(Status status, const Words<Status, N>& words) {
+        for (const auto& [each, word] : words)
+            if (each == status) return word;
+        return kNotDetermined;
+    }
     template <class Status, std::size_t N>
     static void setStatus(const std::string& service, Status status, const Words<Status, N>& words,
                           Lasting lasting) {
-        for (const auto& [each, word] : words)
-            if (each == status) return setAnswer(service, word, lasting);
+        setAnswer(service, wordOf(status, words), lasting);
     }
 };

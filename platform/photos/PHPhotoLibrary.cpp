@@ -6,6 +6,7 @@
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/foundation/PermissionRequests.h"
 #include "platform/foundation/PrivacyConsent.h"
 #include "platform/foundation/PrivacyPrompts.h"
 
@@ -24,8 +25,6 @@ const PrivacyConsent::Words<PHAuthorizationStatus, 5> kStatusWords = {
 
 struct State {
     std::mutex mutex;
-    // Requests waiting on the prompt; the prompt has been asked for while there is one.
-    std::optional<std::vector<PHPhotoLibrary::AuthorizationHandler>> waiting;
     PHPhotoLibrary::Contents contents;
     std::optional<NSError> nextFailure;
 };
@@ -48,24 +47,17 @@ State& state() {
     return s;
 }
 
-void deliver(PHPhotoLibrary::AuthorizationHandler handler, PHAuthorizationStatus status) {
-    if (!handler) return;
-    DispatchQueue::global().async([handler = std::move(handler), status] { handler(status); });
-}
-
-// The user answered the prompt: the answer stands from now on, and every request waiting hears it.
-void answered(bool granted) {
-    std::vector<PHPhotoLibrary::AuthorizationHandler> handlers;
-    PHAuthorizationStatus status =
-        granted ? PHAuthorizationStatus::Authorized : PHAuthorizationStatus::Denied;
-    {
-        // Under the lock the requests read the status with: each finds the answer or waits for it.
-        std::lock_guard lock(state().mutex);
-        PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
-        if (state().waiting) handlers = std::move(*state().waiting);
-        state().waiting.reset();
-    }
-    for (auto& handler : handlers) deliver(std::move(handler), status);
+PermissionRequests& requests() {
+    static PermissionRequests requests(
+        kService, PrivacyConsent::decidedWords(kStatusWords),
+        {{kDontAllow, PrivacyConsent::wordOf(PHAuthorizationStatus::Denied, kStatusWords)},
+         {kAllow, PrivacyConsent::wordOf(PHAuthorizationStatus::Authorized, kStatusWords)}},
+        [] {
+            return PermissionRequests::Texts{
+                PrivacyPrompts::quotedAppName() + " Would Like to Access Your Photos",
+                PrivacyPrompts::usageDescription("NSPhotoLibraryUsageDescription")};
+        });
+    return requests;
 }
 }  // namespace
 
@@ -74,22 +66,11 @@ PHAuthorizationStatus PHPhotoLibrary::authorizationStatus() {
 }
 
 void PHPhotoLibrary::requestAuthorization(AuthorizationHandler handler) {
-    std::unique_lock lock(state().mutex);
-    PHAuthorizationStatus status = authorizationStatus();
-    if (status != PHAuthorizationStatus::NotDetermined) {
-        lock.unlock();
-        deliver(std::move(handler), status);
-        return;
-    }
-    if (!state().waiting) state().waiting.emplace();
-    state().waiting->push_back(std::move(handler));
-    // One prompt, however many requests wait on it.
-    if (PrivacyPrompts::isAsking(kService)) return;
-    PrivacyPrompts::ask({kService,
-                         PrivacyPrompts::quotedAppName() + " Would Like to Access Your Photos",
-                         PrivacyPrompts::usageDescription("NSPhotoLibraryUsageDescription"),
-                         {kDontAllow, kAllow},
-                         [](std::size_t button) { answered(button == 1); }});
+    requests().request([handler = std::move(handler)](const std::string& answer) {
+        if (!handler) return;
+        PHAuthorizationStatus status = PrivacyConsent::statusNamed(answer, kStatusWords);
+        DispatchQueue::global().async([handler, status] { handler(status); });
+    });
 }
 
 void PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus status) {
@@ -97,11 +78,12 @@ void PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus status) {
 }
 
 bool PHPhotoLibrary::isShowingAuthorizationPrompt() {
-    return PrivacyPrompts::isShowing(kService);
+    return requests().isShowingPrompt();
 }
 
 bool PHPhotoLibrary::answerAuthorizationPrompt(bool granted) {
-    return PrivacyPrompts::answer(kService, granted ? kAllow : kDontAllow);
+    return requests().answerPrompt(PrivacyConsent::wordOf(
+        granted ? PHAuthorizationStatus::Authorized : PHAuthorizationStatus::Denied, kStatusWords));
 }
 
 PHPhotoLibrary& PHPhotoLibrary::sharedPhotoLibrary() {
@@ -172,10 +154,8 @@ void PHPhotoLibrary::failNextChange(NSError error) {
 }
 
 void PHPhotoLibrary::reset() {
-    PrivacyPrompts::withdraw(kService);
-    PrivacyConsent::forgetThisLaunch(kService);
+    requests().reset();
     std::lock_guard lock(state().mutex);
-    state().waiting.reset();
     state().contents = {};
     state().nextFailure.reset();
 }

@@ -1,5 +1,6 @@
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 
+#include "platform/foundation/PermissionRequests.h"
 #include "platform/foundation/PrivacyConsent.h"
 #include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/RunLoopThread.h"
@@ -24,7 +25,18 @@ UNAuthorizationStatus currentStatus() {
 }  // namespace
 
 UNUserNotificationCenter::UNUserNotificationCenter()
-    : thread_(std::make_unique<RunLoopThread>("UNUserNotificationCenter")) {}
+    : requests_(std::make_unique<PermissionRequests>(
+          kService, PrivacyConsent::decidedWords(kStatusWords),
+          std::vector<PermissionRequests::Button>{
+              {kDontAllow, PrivacyConsent::wordOf(UNAuthorizationStatus::Denied, kStatusWords)},
+              {kAllow, PrivacyConsent::wordOf(UNAuthorizationStatus::Authorized, kStatusWords)}},
+          [] {
+              return PermissionRequests::Texts{
+                  PrivacyPrompts::quotedAppName() + " Would Like to Send You Notifications",
+                  "Notifications may include alerts, sounds, and icon badges. These can be configured in "
+                  "Settings."};
+          })),
+      thread_(std::make_unique<RunLoopThread>("UNUserNotificationCenter")) {}
 
 UNUserNotificationCenter& UNUserNotificationCenter::currentNotificationCenter() {
     // Lives for the process: its thread may still be answering when statics are destroyed.
@@ -44,42 +56,12 @@ void UNUserNotificationCenter::setDelegate(std::weak_ptr<UNUserNotificationCente
 
 void UNUserNotificationCenter::requestAuthorizationWithOptions(UNAuthorizationOptions,
                                                                AuthorizationCompletion completion) {
-    std::unique_lock lock(mutex_);
-    UNAuthorizationStatus status = currentStatus();
-    if (status != UNAuthorizationStatus::NotDetermined) {
-        lock.unlock();
-        bool granted = status != UNAuthorizationStatus::Denied;
-        thread_->async([completion = std::move(completion), granted] {
+    requests_->request([this, completion = std::move(completion)](const std::string& answer) {
+        bool granted = PrivacyConsent::statusNamed(answer, kStatusWords) != UNAuthorizationStatus::Denied;
+        thread_->async([completion, granted] {
             if (completion) completion(granted, std::nullopt);
         });
-        return;
-    }
-    waiting_.push_back(std::move(completion));
-    // One prompt, however many requests wait on it.
-    if (PrivacyPrompts::isAsking(kService)) return;
-    PrivacyPrompts::ask(
-        {kService,
-         PrivacyPrompts::quotedAppName() + " Would Like to Send You Notifications",
-         "Notifications may include alerts, sounds, and icon badges. These can be configured in Settings.",
-         {kDontAllow, kAllow},
-         [this](std::size_t button) {
-             bool granted = button == 1;
-             std::vector<AuthorizationCompletion> completions;
-             {
-                 // Under the lock the requests read the status with: each finds the answer or
-                 // waits for it.
-                 std::lock_guard lock(mutex_);
-                 PrivacyConsent::setStatus(
-                     kService, granted ? UNAuthorizationStatus::Authorized : UNAuthorizationStatus::Denied,
-                     kStatusWords, PrivacyConsent::Lasting::AcrossLaunches);
-                 completions = std::move(waiting_);
-                 waiting_.clear();
-             }
-             thread_->async([completions = std::move(completions), granted] {
-                 for (const auto& completion : completions)
-                     if (completion) completion(granted, std::nullopt);
-             });
-         }});
+    });
 }
 
 void UNUserNotificationCenter::getNotificationSettings(
@@ -127,10 +109,8 @@ std::vector<UNNotificationRequest> UNUserNotificationCenter::deliveredRequests()
 }
 
 void UNUserNotificationCenter::reset() {
-    PrivacyPrompts::withdraw(kService);
-    PrivacyConsent::forgetThisLaunch(kService);
+    requests_->reset();
     std::lock_guard lock(mutex_);
-    waiting_.clear();
     addFailure_.reset();
     delivered_.clear();
 }

@@ -11,6 +11,7 @@
 #include "platform/usernotifications/UNNotificationRequest.h"
 #include "platform/usernotifications/UNNotificationSettings.h"
 
+class PermissionRequests;
 class RunLoopThread;
 class UNUserNotificationCenterDelegate;
 
@@ -57,8 +58,7 @@ private:
 
     mutable std::mutex mutex_;
     std::weak_ptr<UNUserNotificationCenterDelegate> delegate_;
-    // Requests waiting on the prompt; the prompt has been asked for while there is one.
-    std::vector<AuthorizationCompletion> waiting_;
+    std::unique_ptr<PermissionRequests> requests_;
     std::optional<NSError> addFailure_;
     std::vector<UNNotificationRequest> delivered_;
     std::unique_ptr<RunLoopThread> thread_;

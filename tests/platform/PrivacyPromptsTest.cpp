@@ -20,9 +20,10 @@ protected:
 };
 }  // namespace
 
-// While the answer is being handed on, the prompt still asks: a request made meanwhile from
-// another thread waits for that answer instead of finding neither a prompt nor an answer and
-// asking the user a second time. Then the next prompt comes in front.
+// While the answer is being handed on, the prompt still asks: a request made meanwhile waits
+// for that answer instead of finding neither a prompt nor an answer and asking the user a second
+// time (PermissionRequestsTest makes such requests from other threads). Then the next prompt
+// comes in front.
 TEST_F(PrivacyPromptsTest, APromptStillAsksWhileItsAnswerIsHandedOnThenTheNextComes) {
     std::vector<std::string> seen;
     PrivacyPrompts::ask({"camera", "Camera?", "", {"Don't Allow", "OK"}, [&seen](std::size_t button) {
