@@ -5,9 +5,13 @@
 
 std::optional<Value::Array> DeviceListFile::read(const std::string& path, const std::string& key,
                                                  const std::string& what, const std::string& without) {
-    auto bytes = FileSystem::readFile(path);
-    if (!bytes) return std::nullopt;
     std::string error;
+    auto bytes = FileSystem::readFile(path, &error);
+    if (!bytes) {
+        if (!error.empty())
+            SystemLog::write(path + " cannot be read as the " + what + ": " + error + "; " + without);
+        return std::nullopt;
+    }
     auto file = Value::parseJSON(*bytes, &error);
     const Value* list = file ? file->find(key) : nullptr;
     if (!list || !list->isArray()) {

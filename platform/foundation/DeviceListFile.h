@@ -9,10 +9,11 @@
 // book, the issuer's cards): a JSON object whose `key` is an array.
 class DeviceListFile {
 public:
-    // The array under `key` of the file at `path`; nothing when there is no file. A file of another
-    // form answers nothing too, and the system log says so: the path, that it is no `what` (an
-    // object whose `key` is an array), why it could not be read, and what the device does
-    // without it (`without`).
+    // The array under `key` of the file at `path`; nothing when there is no file. Anything else
+    // there (a folder, a named pipe, a link to nothing), or a file of another form, answers
+    // nothing too, and the system log says so: the path, that it is no `what` (an object whose
+    // `key` is an array) or cannot be read as one, why, and what the device does without it
+    // (`without`).
     static std::optional<Value::Array> read(const std::string& path, const std::string& key,
                                             const std::string& what, const std::string& without);
 };

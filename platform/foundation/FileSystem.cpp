@@ -10,10 +10,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "platform/foundation/BackgroundSyncQueue.h"
 #include "platform/foundation/FileSystemSeam.h"
@@ -338,30 +336,23 @@ bool FileSystem::copyFile(const std::string& from, const std::string& to, unsign
     return true;
 }
 
-std::optional<std::string> FileSystem::readFile(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(out).str();
+namespace {
+// What an entry of that mode is, as a sentence says it.
+std::string kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISLNK(mode)) return "a link";
+    return "no file";
 }
 
-std::optional<std::string> FileSystem::readFile(int folder, const std::string& name, std::string* error) {
-    if (!isEntryName(name)) {
-        fail(error, "The name " + name + " is not a file name.");
-        return std::nullopt;
-    }
-    int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        fail(error, errno == ELOOP ? "The file " + name + " is a link, not a file." : std::strerror(errno));
-        return std::nullopt;
-    }
+// The whole of the file open as `fd`, which it closes; nothing, with the reason, when it is
+// not a regular file after all (`notAFile`).
+std::optional<std::string> readOpenFile(int fd, const std::string& notAFile, std::string* error) {
     struct stat file {};
     if (::fstat(fd, &file) != 0 || !S_ISREG(file.st_mode)) {
-        fail(error, "The file " + name + " is not a file.");
+        fail(error, notAFile);
         ::close(fd);
         return std::nullopt;
     }
@@ -380,6 +371,51 @@ std::optional<std::string> FileSystem::readFile(int folder, const std::string& n
     }
     ::close(fd);
     return bytes;
+}
+}  // namespace
+
+std::optional<std::string> FileSystem::readFile(const std::string& path) {
+    return readFile(path, nullptr);
+}
+
+std::optional<std::string> FileSystem::readFile(const std::string& path, std::string* error) {
+    if (error) error->clear();
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR) fail(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    if (S_ISLNK(entry.st_mode) && ::stat(path.c_str(), &entry) != 0) {
+        fail(error, errno == ENOENT
+                        ? "it is a link to nothing"
+                        : std::string("it is a link that cannot be followed: ") + std::strerror(errno));
+        return std::nullopt;
+    }
+    // Known before it is opened, and opened without waiting: a named pipe is never opened, and
+    // one put there meanwhile is met by the check of what was opened.
+    if (!S_ISREG(entry.st_mode)) {
+        fail(error, "it is " + kindOf(entry.st_mode) + ", not a file");
+        return std::nullopt;
+    }
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    return readOpenFile(fd, "it is no longer a file", error);
+}
+
+std::optional<std::string> FileSystem::readFile(int folder, const std::string& name, std::string* error) {
+    if (!isEntryName(name)) {
+        fail(error, "The name " + name + " is not a file name.");
+        return std::nullopt;
+    }
+    int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        fail(error, errno == ELOOP ? "The file " + name + " is a link, not a file." : std::strerror(errno));
+        return std::nullopt;
+    }
+    return readOpenFile(fd, "The file " + name + " is not a file.", error);
 }
 
 bool FileSystem::appendToFile(const std::string& path, const std::string& bytes, std::string* error) {

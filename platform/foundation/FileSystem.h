@@ -65,6 +65,11 @@ public:
     static bool copyToNewFile(const std::string& from, int folder, const std::string& name,
                               unsigned long options, std::string* error = nullptr);
     static std::optional<std::string> readFile(const std::string& path);
+    // The same, with why what stands at the path was not read, as a clause about it ("it is a
+    // folder, not a file", "it is a link to nothing"); nothing there leaves the error empty. What
+    // the path names is known before it is opened, and only a file is opened, without waiting:
+    // a named pipe never holds the reader up.
+    static std::optional<std::string> readFile(const std::string& path, std::string* error);
     // The file `name` of a folder open as `folder`; a link under that name is not followed and
     // fails the read, with the reason.
     static std::optional<std::string> readFile(int folder, const std::string& name, std::string* error);

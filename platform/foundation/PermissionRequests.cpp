@@ -21,6 +21,7 @@ void PermissionRequests::request(Handler handler) {
         if (handler) handler(answer);
         return;
     }
+    PrivacyConsent::noteNoAnswer(service_, answer);
     waiting_.push_back(std::move(handler));
     // One prompt, however many requests wait on it.
     if (PrivacyPrompts::isAsking(service_)) return;

@@ -3,6 +3,8 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <utility>
 
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
@@ -19,6 +21,8 @@ struct State {
     std::optional<std::string> home;
     std::map<std::string, std::string> thisLaunch;
     std::map<std::string, std::string> kept;
+    // The kept answers of no state that the system log has told of, since they were read.
+    std::set<std::pair<std::string, std::string>> toldOfNoAnswer;
 };
 
 State& state() {
@@ -29,17 +33,29 @@ State& state() {
 // Caller holds the lock: the answers kept in the home, as it holds them now.
 void readKeptLocked(State& s) {
     s.kept.clear();
-    auto text = FileSystem::readFile(PrivacyConsent::path());
-    if (!text) return;
+    s.toldOfNoAnswer.clear();
+    std::string path = PrivacyConsent::path();
     std::string error;
+    auto text = FileSystem::readFile(path, &error);
+    if (!text) {
+        if (!error.empty())
+            SystemLog::write(path + " cannot be read as the permissions' answers: " + error +
+                             "; every permission is undecided");
+        return;
+    }
     auto parsed = Value::parseJSON(*text, &error);
     if (!parsed || !parsed->isDictionary()) {
-        SystemLog::write(PrivacyConsent::path() + " is not a JSON object of answers" +
-                         (error.empty() ? "" : ": " + error) + "; every permission is undecided");
+        SystemLog::write(path + " is not a JSON object of answers" + (error.empty() ? "" : ": " + error) +
+                         "; every permission is undecided");
         return;
     }
     for (const auto& [service, answer] : parsed->asDictionary()) {
-        if (answer.isString()) s.kept[service] = answer.asString();
+        if (answer.isString()) {
+            s.kept[service] = answer.asString();
+        } else {
+            SystemLog::write(path + ": the answer for " + service + " is skipped: it is not a text; " +
+                             service + " is undecided");
+        }
     }
 }
 
@@ -105,4 +121,18 @@ void PrivacyConsent::forgetThisLaunch(const std::string& service) {
     s.thisLaunch.erase(service);
     // Read from the home again: an earlier run on it may have answered since.
     readKeptLocked(s);
+}
+
+void PrivacyConsent::noteNoAnswer(const std::string& service, const std::string& said) {
+    if (said == kNotDetermined) return;
+    {
+        std::lock_guard lock(state().mutex);
+        State& s = currentLocked();
+        auto found = s.kept.find(service);
+        // Only an answer read from the home can be of no state: the frameworks set their own.
+        if (found == s.kept.end() || found->second != said || s.thisLaunch.count(service)) return;
+        if (!s.toldOfNoAnswer.emplace(service, said).second) return;
+    }
+    SystemLog::write(path() + ": the answer for " + service + " is skipped: \"" + said +
+                     "\" is no answer the system gives; " + service + " is undecided");
 }

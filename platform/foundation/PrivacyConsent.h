@@ -39,10 +39,16 @@ public:
             if (said == word) return status;
         return words[0].first;
     }
-    // The state the service's answer names.
+    // The state the service's answer names. One kept in the home that names none of the
+    // framework's states is no answer the system gives: the service is undecided, and the
+    // system log says so (once for each such answer read).
     template <class Status, std::size_t N>
     static Status status(const std::string& service, const Words<Status, N>& words) {
-        return statusNamed(answer(service), words);
+        std::string said = answer(service);
+        for (const auto& [status, word] : words)
+            if (said == word) return status;
+        noteNoAnswer(service, said);
+        return words[0].first;
     }
     // The words of a framework's decided states (all but the undecided one, which comes first).
     template <class Status, std::size_t N>
@@ -51,6 +57,9 @@ public:
         for (std::size_t at = 1; at < N; ++at) decided.push_back(words[at].second);
         return decided;
     }
+    // Says on the system log, once for each answer read from the home, that the service's
+    // answer there is none that its framework gives, so the service is undecided.
+    static void noteNoAnswer(const std::string& service, const std::string& said);
     // The word of a state (kNotDetermined for one of no word).
     template <class Status, std::size_t N>
     static std::string wordOf(Status status, const Words<Status, N>& words) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/support/AppHomeFixture.h"
+#include "tests/support/NotAFile.h"
 
 using react_native_wallet::RNWallet;
 
@@ -435,14 +437,17 @@ TEST_F(WalletModuleTest, AnAddedCardJoinsTheWalletActivatingAndItsActivationIsEm
 }
 
 // The issuer's accounts in the home give an added card its identifier by its last digits; a card
-// they do not list gets one of its own, and a list or a card in it not of their form says so.
+// they do not list gets one of its own, and a list or a card in it not of their form, or anything
+// but a file where the list should be, says so.
 TEST_F(WalletModuleTest, TheHomesIssuerAccountsNameTheAddedCardsIdentifierOrSayWhyNot) {
     const std::string path = AppContainer::libraryDirectory() + "/PaymentCards.json";
-    const struct {
+    struct Case {
         const char* file;
-        const char* identifier;           // null: a fresh one
-        std::vector<std::string> logged;  // what each line says after the file's path
-    } cases[] = {
+        const char* identifier;             // null: a fresh one
+        std::vector<std::string> logged;    // what each line says after the file's path
+        const NotAFile* instead = nullptr;  // what stands there instead of the file
+    };
+    std::vector<Case> cases = {
         {R"({"cards": [{"suffix": "9999", "primaryAccountIdentifier": "pan-9"},
                        {"suffix": "1234", "primaryAccountIdentifier": "pan-1234"}]})",
          "pan-1234",
@@ -461,9 +466,21 @@ TEST_F(WalletModuleTest, TheHomesIssuerAccountsNameTheAddedCardsIdentifierOrSayW
           "identifiers of their own"}},
         {"{\"cards\": [", nullptr, {" is no list of the issuer's cards"}},
     };
+    for (const NotAFile& kind : NotAFile::all()) {
+        cases.push_back({kind.name,
+                         nullptr,
+                         {std::string(" cannot be read as the list of the issuer's cards: ") + kind.said +
+                          "; added cards get identifiers of their own"},
+                         &kind});
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        ASSERT_TRUE(FileSystem::writeAtomically(path, c.file));
+        std::filesystem::remove_all(path);
+        if (c.instead) {
+            c.instead->put(path);
+        } else {
+            ASSERT_TRUE(FileSystem::writeAtomically(path, c.file));
+        }
         PKAddPaymentPassViewController::reset();
         PKPassLibrary::reset();
         SystemLog::clear();
