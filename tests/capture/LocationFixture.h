@@ -8,6 +8,7 @@
 #include "platform/corelocation/CLLocationManager.h"
 #include "platform/corelocation/LocationRequestManager.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/FreshDevice.h"
 #include "tests/support/ScriptFixture.h"
 
 // The runtime on the virtual clock with location allowed and a fresh location service made at
@@ -34,8 +35,7 @@ protected:
     static void resetDevice() {
         LocationRequestManager::shared().reset();
         LocationManager::resetShared();
-        CLGeocoder::reset();
-        CLLocationManager::reset();
+        FreshDevice::reset();
     }
 
     std::string bridge(const std::string& arguments) {

@@ -6,13 +6,14 @@
 #include "platform/contacts/CNContactStore.h"
 #include "platform/corelocation/CLLocationManager.h"
 #include "platform/foundation/RunLoop.h"
+#include "tests/support/FreshDevice.h"
 #include "tests/support/ScriptFixture.h"
 
 class PermissionCommandsTest : public ScriptFixture {
 protected:
     void SetUp() override {
         ScriptFixture::SetUp();
-        resetDevice();
+        FreshDevice::reset();
         loadRuntime();
         eval(
             "var seen = []; function record() { seen.push(Array.prototype.slice.call(arguments).join(',')); "
@@ -20,13 +21,8 @@ protected:
     }
     void TearDown() override {
         RunLoop::main().runUntilIdle();
-        resetDevice();
+        FreshDevice::reset();
         ScriptFixture::TearDown();
-    }
-    static void resetDevice() {
-        AVCaptureDevice::reset();
-        CNContactStore::reset();
-        CLLocationManager::reset();
     }
     // Calls the command with `record` and logs its answer after whatever the callback saw.
     std::string ask(const std::string& command) {

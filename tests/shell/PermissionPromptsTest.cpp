@@ -12,12 +12,11 @@
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/SystemLog.h"
-#include "platform/photos/PHPhotoLibrary.h"
-#include "platform/push/PushMessaging.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 #include "tests/shell/ShellAppFixture.h"
+#include "tests/support/FreshDevice.h"
 
 // The system's permission prompts as a person meets them: in front of the page, which is out of
 // reach under them, answered by a tap on their buttons; the answer reaches the scripts' callback
@@ -26,26 +25,18 @@ class PermissionPromptsTest : public ShellAppFixture {
 protected:
     void SetUp() override {
         ShellAppFixture::SetUp();
-        resetDevice();
+        FreshDevice::reset();
     }
     // A device on which nobody has answered yet.
     static void forgetAnswers() {
         FileSystem::removeItem(answersPath());
-        resetDevice();
+        FreshDevice::reset();
     }
     void TearDown() override {
         settle();
         AppDriver::reset();
-        resetDevice();
+        FreshDevice::reset();
         ShellAppFixture::TearDown();
-    }
-    static void resetDevice() {
-        AVCaptureDevice::reset();
-        CNContactStore::reset();
-        CLLocationManager::reset();
-        PHPhotoLibrary::reset();
-        UNUserNotificationCenter::currentNotificationCenter().reset();
-        PushMessaging::shared().reset();
     }
     // The app launched, with a page in front whose button a tap under a prompt cannot reach.
     void launchWithButton() {

@@ -30,6 +30,7 @@
 #include "platform/uikit/UIPopoverPresentationController.h"
 #include "platform/uikit/UIView.h"
 #include "tests/shell/PageFixture.h"
+#include "tests/support/FreshDevice.h"
 
 namespace {
 // Each button picture as a PNG of its own width, so that a button's picture tells its name.
@@ -75,7 +76,7 @@ var listen = function () {
 class ReceiptCameraTest : public PageFixture {
 protected:
     void SetUp() override {
-        resetDevice();
+        FreshDevice::reset();
         PageFixture::SetUp();
         eval(kCameraScripts);
         // Signed in: the camera page is presented over the split view host.
@@ -88,12 +89,7 @@ protected:
     }
     void TearDown() override {
         PageFixture::TearDown();
-        resetDevice();
-    }
-    static void resetDevice() {
-        AVCaptureDevice::reset();
-        AVCapturePhotoOutput::resetSensor();
-        UIImagePickerController::resetAvailability();
+        FreshDevice::reset();
     }
 
     // The camera page, opened by the scripts and laid out, its callbacks registered.
@@ -180,7 +176,7 @@ TEST_F(ReceiptCameraTest, SetUpChoosesTheFirstSupportedModesAndDropsFramesOnThei
     EXPECT_EQ(engine->previewLayer()->superlayer(), camera()->view()->layer());
 
     // A device that cannot be locked keeps its modes; the pipeline is still built.
-    resetDevice();
+    FreshDevice::reset();
     auto stubborn = std::make_shared<AVCaptureDevice>("stubborn", AVCaptureDevicePosition::Back);
     stubborn->setLockFailure(NSError("AVFoundationErrorDomain", -11817, "Locked"));
     AVCaptureDevice::setDevices({stubborn});
