@@ -1,6 +1,7 @@
 // The share of one 200 MB file through the extension (a child process, as the system starts
 // it) against std::filesystem::copy_file of the same file in a small child of its own
-// (bench/coldstart/CopyFile.cpp): time and peak memory. The extension streams the file; its peak
+// (bench/coldstart/CopyFile.cpp), which syncs the copy's data and its folder before it ends as
+// the share does before it answers: time and peak memory. The extension streams the file; its peak
 // memory stays far below the file's size. Both are started through the resident-peak launcher
 // for their own peaks; its start, under a millisecond, weighs on both sides alike against the
 // hundreds that the file takes.
