@@ -21,14 +21,14 @@ void BenchRatios::ReportRuns(const std::vector<Run>& reports) {
             continue;
         }
         if (!run.counters.count("ratio")) continue;
-        // "ratio" first, then each further floor "<floor>_ratio" that has a "<floor>_goal" (one
+        // "ratio" first, then each further floor "<floor>_ratio" that has a "<floor>_gate" (one
         // without is a figure shown beside the pair, not a gate).
         addRatio(run, run.benchmark_name(), "");
         for (const auto& [counter, value] : run.counters) {
             std::string_view key = counter;
             if (key == "ratio" || !key.ends_with("_ratio")) continue;
             std::string floor(key.substr(0, key.size() - std::string_view("ratio").size()));
-            if (run.counters.count(floor + "goal"))
+            if (run.counters.count(floor + "gate"))
                 addRatio(run, run.benchmark_name() + " (" + floor.substr(0, floor.size() - 1) + " floor)",
                          floor);
         }
@@ -41,12 +41,12 @@ void BenchRatios::addRatio(const Run& run, const std::string& name, const std::s
         if (found == run.counters.end()) return std::nullopt;
         return found->second.value;
     };
-    Ratio ratio{name, *counter("ratio"), counter("goal")};
+    Ratio ratio{name, *counter("ratio"), counter("gate"), counter("goal")};
     ratio.rounds = counter("rounds").value_or(0);
     ratio.noNumber = counter("rounds_no_number").value_or(0);
     ratio.lowest = counter("ratio_lowest").value_or(ratio.ratio);
     ratio.highest = counter("ratio_highest").value_or(ratio.ratio);
-    if (ratio.goal) judge(ratio);
+    if (ratio.gate) judge(ratio);
     ratios_.push_back(ratio);
 }
 
@@ -62,10 +62,10 @@ void BenchRatios::judge(Ratio& ratio) {
         if (ratio.noNumber > 0)
             why += " (" + std::to_string(static_cast<int>(ratio.noNumber)) + " gave no number)";
         failed_.push_back({ratio.name, why});
-    } else if (!(ratio.ratio <= *ratio.goal)) {
-        // A ratio that is no number is over any goal.
-        ++aboveGoal_;
-        ratio.verdict = "ABOVE GOAL";
+    } else if (!(ratio.ratio <= *ratio.gate)) {
+        // A ratio that is no number is over any gate.
+        ++aboveGate_;
+        ratio.verdict = "ABOVE GATE";
     } else {
         ratio.verdict = "ok";
     }
@@ -80,7 +80,10 @@ void BenchRatios::Finalize() {
         std::printf("FAILED %-40s %s\n", failure.name.c_str(), failure.why.c_str());
     for (const Ratio& ratio : ratios_) {
         std::printf("RATIO %-40s %.2fx", ratio.name.c_str(), ratio.ratio);
-        if (ratio.goal) std::printf(" (goal <= %.2fx) %s", *ratio.goal, ratio.verdict);
+        if (ratio.gate && ratio.goal)
+            std::printf(" (gate <= %.2fx, goal %.2fx) %s", *ratio.gate, *ratio.goal, ratio.verdict);
+        else if (ratio.gate)
+            std::printf(" (gate <= %.2fx) %s", *ratio.gate, ratio.verdict);
         if (ratio.rounds > 0)
             std::printf(", median of %d rounds, %.2fx to %.2fx", static_cast<int>(ratio.rounds), ratio.lowest,
                         ratio.highest);
@@ -89,7 +92,7 @@ void BenchRatios::Finalize() {
         std::printf("\n");
     }
     // A gate on too few rounds is among the benchmarks that could not measure.
-    std::printf("GOALS %d of %d met, %d above their goal; %zu could not measure\n",
-                gates_ - aboveGoal_ - tooFewRounds_, gates_, aboveGoal_, failed_.size());
+    std::printf("GATES %d of %d met, %d above their gate; %zu could not measure\n",
+                gates_ - aboveGate_ - tooFewRounds_, gates_, aboveGate_, failed_.size());
     std::fflush(stdout);
 }

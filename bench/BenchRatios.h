@@ -8,9 +8,10 @@
 
 // The library's own display (so --benchmark_format and the colour flags keep working) and,
 // after a console table, one summary line for every benchmark that measured a pair of
-// alternatives: the counter "ratio" (measured over floor), against the counter "goal" (the most
-// the ratio may be) when the benchmark sets one, and the same for each further floor it is gated
-// on ("<floor>_ratio" against "<floor>_goal"), with the spread of the rounds a gate's median was
+// alternatives: the counter "ratio" (measured over floor), against the counter "gate" (the most
+// the ratio may be) when the benchmark sets one, with the counter "goal" (what it aims for)
+// where that is under its gate, and the same for each further floor it is gated on
+// ("<floor>_ratio" against "<floor>_gate"), with the spread of the rounds a gate's median was
 // taken on (PairedRounds); one line for every benchmark that failed, with why; and a last line
 // that counts the gates met and missed.
 class BenchRatios : public benchmark::BenchmarkReporter {
@@ -21,16 +22,17 @@ public:
     void Finalize() override;
 
     // Whether the run must end in failure: a benchmark measured nothing it can be trusted with,
-    // or a gated ratio is over its goal.
-    bool anyFailed() const { return !failed_.empty() || aboveGoal_ > 0; }
+    // or a gated ratio is over its gate.
+    bool anyFailed() const { return !failed_.empty() || aboveGate_ > 0; }
 
 private:
     struct Ratio {
         std::string name;
         double ratio = 0;
+        std::optional<double> gate;
         std::optional<double> goal;
         double rounds = 0, lowest = 0, highest = 0, noNumber = 0;
-        const char* verdict = "";  // a gate's: "ok", "ABOVE GOAL" or "TOO FEW ROUNDS"
+        const char* verdict = "";  // a gate's: "ok", "ABOVE GATE" or "TOO FEW ROUNDS"
     };
     struct Failure {
         std::string name;
@@ -44,6 +46,6 @@ private:
     std::vector<Ratio> ratios_;
     std::vector<Failure> failed_;
     int gates_ = 0;
-    int aboveGoal_ = 0;
+    int aboveGate_ = 0;
     int tooFewRounds_ = 0;
 };

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
 #include "bench/ResidentPeakLaunch.h"
 #include "platform/driver/AppDriver.h"
@@ -249,7 +250,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
         state.counters["bare_exit_ms"] = PairedRounds::medianOf(bareToExit) * 1e3;
         // 0 while the example's first tree holds no page beneath the root view.
         state.counters["page_in_tree"] = pageShown ? 1 : 0;
-        startRounds.report(state, 1.5);
+        startRounds.report(state, BenchGates::coldStart);
         return;
     }
     // Where the difference sits: the app when its tree is printed, the host after the scripts.
@@ -257,7 +258,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
         .report(state, "app_");
     ResidentBreakdown::fromSmaps(bareMaps, fs::canonical(TALLYVANE_BARE_SCRIPT_HOST, ec).string())
         .report(state, "bare_");
-    peakRounds.report(state, 1.3);
+    peakRounds.report(state, BenchGates::residentMemory);
 }
 
 void BM_ColdStartVsBareContext(benchmark::State& state) {

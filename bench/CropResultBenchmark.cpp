@@ -10,6 +10,7 @@
 #include "app/inbox/tasks/CollectPersonalDetailsInboxTaskViewController.h"
 #include "app/runtime/ScriptValue.h"
 #include "app/runtime/VAVIVE.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "bench/PeakResidentSize.h"
@@ -77,7 +78,7 @@ void BM_CropResultVsJPEGEncoding(benchmark::State& state) {
     state.counters["jpeg_encode_peak_KiB"] = encodePeakKiB;
     // Base64 and the script's two-byte string add about two encodings' worth of passes over the
     // (large, quality 1.0) bytes; measured near 3x on a loaded machine.
-    rounds.report(state, 5.0);
+    rounds.report(state, BenchGates::cropResult);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "app/runtime/DAVOCommandHandler.h"
 #include "app/runtime/ScriptContext.h"
 #include "app/runtime/VAVIVE.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/ClassRegistry.h"
@@ -135,7 +136,7 @@ void BM_DavoCallVsBareHost(benchmark::State& state) {
     state.counters["class_host_ns"] = nanosecondsPerCall(bareClass);
     state.counters["davoCall_ns"] = nanosecondsPerCall(davo);
     state.counters["net_ratio"] = (davo - empty) / (bare - empty);
-    rounds.report(state, 1.3);
+    rounds.report(state, BenchGates::davoCall);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "app/elements/DAVOContainer.h"
 #include "app/elements/DAVOElementManager.h"
 #include "app/runtime/VAVIVE.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 
@@ -81,10 +82,9 @@ void BM_ElementLayoutVsNoopCommand(benchmark::State& state) {
     state.counters["layout_ns"] = layout * 1e9 / calls;
     state.counters["noop_ns"] = noop * 1e9 / calls;
     // The content is recomputed from every sibling's frame on each layout, without caching (pages
-    // hold tens of elements), so the bound grows with them: about one and a half times what each
-    // size measures on a quiet machine (about 6.5 and 30 times; under load the plain command slows
+    // hold tens of elements), so the bound grows with them (under load the plain command slows
     // more than the layout, so a loaded machine reads lower).
-    rounds.report(state, state.range(0) <= 50 ? 10.0 : 46.0);
+    rounds.report(state, state.range(0) <= 50 ? BenchGates::elementLayout50 : BenchGates::elementLayout500);
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/uikit/StringTallyvane.h"
+#include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
 
 namespace {
@@ -55,7 +56,7 @@ void BM_BoldingEmailAddressesGrowsLinearly(benchmark::State& state) {
     }
     state.counters["100KB_best_ms"] = smallSeconds * 1e3;
     state.counters["1MB_best_ms"] = largeSeconds * 1e3;
-    rounds.report(state, 12.0);
+    rounds.report(state, BenchGates::emailBolding);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "app/expense/page/ExpenseViewController.h"
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/ScriptContext.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PageRowsPass.h"
 #include "bench/PairedRounds.h"
@@ -72,7 +73,7 @@ var benchExpenseRows = function (n) {
     state.counters["parse1000_ms"] = small.parse / iterations;
     state.counters["rows10000_ms"] = large.page / iterations;
     state.counters["parse10000_ms"] = large.parse / iterations;
-    rounds.report(state, 11);
+    rounds.report(state, BenchGates::expensePage);
     window->setHidden(true);
     ViewManager::sharedInstance().removeView(*screen);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/RunLoop.h"
@@ -141,8 +142,8 @@ void BM_HTTPClientVsKeptCurlHandle(benchmark::State& state) {
     state.counters["kept_easy_us"] = reused * 1e6 / requests;
     // The client's own share: the hops to its thread and back to the main loop, and the set-up
     // of each transfer: tens of microseconds against network round trips of tens of milliseconds,
-    // so the goal only guards against it growing.
-    rounds.report(state, 2.0);
+    // so the gate only guards against it growing.
+    rounds.report(state, BenchGates::httpRoundTrip);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
 #include "bench/PeakResidentSize.h"
 #include "platform/engines/imaging/ImageCodec.h"
@@ -39,7 +40,7 @@ void BM_ShrinkPhotoPeakMemory(benchmark::State& state) {
     }
     state.counters["peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = fullPixelsKiB;
-    rounds.report(state, 0.5);
+    rounds.report(state, BenchGates::imageShrinkMemory);
 }
 }  // namespace
 

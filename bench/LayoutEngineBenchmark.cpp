@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
@@ -71,11 +72,11 @@ double placeByFrames(int count) {
 }
 
 void finish(benchmark::State& state, double measured, double reference, const PairedRounds& rounds,
-            double goal, const char* measuredName, const char* referenceName) {
+            BenchGates::Gate gate, const char* measuredName, const char* referenceName) {
     auto iterations = static_cast<double>(state.iterations());
     state.counters[measuredName] = measured * 1e3 / iterations;
     state.counters[referenceName] = reference * 1e3 / iterations;
-    rounds.report(state, goal);
+    rounds.report(state, gate);
 }
 
 void BM_LayoutColumnVsFrames(benchmark::State& state) {
@@ -89,9 +90,8 @@ void BM_LayoutColumnVsFrames(benchmark::State& state) {
         solved += seconds;
         placed += reference;
     }
-    // What constraints cost over frames, bound at about one and a half times what it measures on
-    // a quiet machine (8 to 9.5 times).
-    finish(state, solved, placed, rounds, 13, "constraints_ms", "frames_ms");
+    // What constraints cost over frames.
+    finish(state, solved, placed, rounds, BenchGates::layoutColumnVsFrames, "constraints_ms", "frames_ms");
 }
 
 // The two sizes take turns, each round one of each, and each also shows its fastest run: on a
@@ -110,7 +110,7 @@ void BM_LayoutColumn4000Vs400(benchmark::State& state) {
     }
     state.counters["rows4000_best_ms"] = large * 1e3;
     state.counters["rows400_best_ms"] = small * 1e3;
-    rounds.report(state, 12);
+    rounds.report(state, BenchGates::layoutColumn4000Vs400);
 }
 
 void BM_LayoutOneHeightChangedVsFirstSolve(benchmark::State& state) {
@@ -131,7 +131,8 @@ void BM_LayoutOneHeightChangedVsFirstSolve(benchmark::State& state) {
         rounds.add(relayout, seconds);
         changed += relayout;
     }
-    finish(state, changed, first, rounds, 0.1, "relayout_ms", "first_solve_ms");
+    finish(state, changed, first, rounds, BenchGates::layoutOneHeightChanged, "relayout_ms",
+           "first_solve_ms");
 }
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "app/pagecore/ViewManager.h"
 #include "app/runtime/ScriptContext.h"
 #include "app/uikit/ListBaseViewCell.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/RunLoop.h"
@@ -98,7 +99,7 @@ void BM_ListPageSetListItems(benchmark::State& state) {
     state.counters["rows1000_ms"] = small / iterations;
     state.counters["rows1000_budget_ms"] = 8.3;
     state.counters["rows10000_ms"] = large / iterations;
-    rounds.report(state, 11);
+    rounds.report(state, BenchGates::listPage);
     window->setHidden(true);
     ViewManager::sharedInstance().removeView(*screen);
 }

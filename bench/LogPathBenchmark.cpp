@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/runtime/DAVOLogManager.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/Value.h"
@@ -105,9 +106,7 @@ void BM_LogInfoVsSnprintf(benchmark::State& state) {
     auto count = static_cast<double>(state.iterations()) * kLinesPerRound;
     state.counters["logInfo_ns"] = logged * 1e9 / count;
     state.counters["snprintf_ns"] = plain * 1e9 / count;
-    // About one and a half times what it measures on a quiet machine (16 to 27 times, about 19.5
-    // in the middle, since every message is scanned for secrets to mask), so a slower log shows.
-    rounds.report(state, 29.0);
+    rounds.report(state, BenchGates::logPath);
 }
 }  // namespace
 

@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "app/runtime/HostScriptRuntime.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -308,10 +309,9 @@ void BM_HostPromiseRoundTripVsQueuePingPong(benchmark::State& state) {
         state.counters["thread_ping_pong_ns"] = threadSeconds * 1e9 / kRoundTripsPerPass;
         state.counters["bare_function_ns"] = bareSeconds * 1e9 / kBareCallsPerPass;
         // Gated on both floors: the host's own queues, and two standard threads, which a slowdown
-        // of the queues themselves cannot hide behind. The threads' floor is the faster one: a
-        // quiet machine reads about 2x against it, and its goal is one and a half times that.
-        queueRounds.report(state, 1.5);
-        threadRounds.report(state, 3.0, "thread_");
+        // of the queues themselves cannot hide behind.
+        queueRounds.report(state, BenchGates::promiseQueueFloor);
+        threadRounds.report(state, BenchGates::promiseThreadFloor, "thread_");
     }
     // Values of the runtime are dropped on its thread, before the host goes.
     onJSThread(*host, [&] {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/runtime/ScriptContext.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/Value.h"
@@ -156,8 +157,7 @@ void BM_PageModelNativeVsJSONParse(benchmark::State& state) {
     state.counters["native_parse_ms"] = nativeParse * 1e3 / iterations;
     // The old model goes on the main thread when a page takes the new one.
     state.counters["native_drop_ms"] = nativeDrop * 1e3 / iterations;
-    // A guard: the native model must stay no slower than the engine's own parse.
-    rounds.report(state, 1.0);
+    rounds.report(state, BenchGates::pageModel);
 }
 }  // namespace
 

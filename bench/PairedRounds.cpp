@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bench/BenchGates.h"
+
 void PairedRounds::add(double measured, double floor) {
     double ratio = measured / floor;
     // A NaN has no place in a sorted list, and would pass any gate it was compared with.
@@ -24,13 +26,18 @@ double PairedRounds::medianOf(std::vector<double> values) {
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PairedRounds::report(benchmark::State& state, double goal, const std::string& floor) const {
-    state.counters[floor + "ratio"] = median();
-    state.counters[floor + "goal"] = goal;
+void PairedRounds::report(benchmark::State& state, BenchGates::Gate gate, const std::string& floor) const {
+    reportFigure(state, floor);
+    state.counters[floor + "gate"] = gate.gate;
+    if (gate.goal < gate.gate) state.counters[floor + "goal"] = gate.goal;
     state.counters[floor + "rounds"] = static_cast<double>(ratios_.size());
     if (noNumber_) state.counters[floor + "rounds_no_number"] = static_cast<double>(noNumber_);
+}
+
+void PairedRounds::reportFigure(benchmark::State& state, const std::string& name) const {
+    state.counters[name + "ratio"] = median();
     if (ratios_.empty()) return;
     auto [lowest, highest] = std::minmax_element(ratios_.begin(), ratios_.end());
-    state.counters[floor + "ratio_lowest"] = *lowest;
-    state.counters[floor + "ratio_highest"] = *highest;
+    state.counters[name + "ratio_lowest"] = *lowest;
+    state.counters[name + "ratio_highest"] = *highest;
 }

@@ -13,6 +13,7 @@
 #include "app/events/PusherManager.h"
 #include "app/runtime/VAVIVE.h"
 #include "bench/BareFrameReader.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -118,7 +119,7 @@ void BM_RealtimeEventVsBareReader(benchmark::State& state) {
     state.counters["direct_ratio"] = directRounds.median();
     // What the client adds to reading and posting the frames: its frame, the event's JSON, its
     // log line and the script call.
-    rounds.report(state, 1.5);
+    rounds.report(state, BenchGates::realtimeEvent);
 }
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/capture/Camera.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "bench/PeakResidentSize.h"
@@ -117,7 +118,7 @@ void BM_ReceiptPhotoResultVsPlainEncode(benchmark::State& state) {
     state.counters["photo_peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = kFullPixelsKiB;
     // Decoding costs about as much as encoding; turning the photo and writing it must add little.
-    rounds.report(state, 3.0);
+    rounds.report(state, BenchGates::receiptPhotoResult);
 }
 
 // The photo path's peak growth of the resident size against its full-size bitmap: one full-size
@@ -139,7 +140,7 @@ void BM_ReceiptPhotoPeakVsBitmap(benchmark::State& state) {
     }
     state.counters["photo_peak_KiB"] = peakKiB;
     state.counters["full_pixels_KiB"] = kFullPixelsKiB;
-    rounds.report(state, 2.0);
+    rounds.report(state, BenchGates::receiptPhotoPeak);
 }
 }  // namespace
 

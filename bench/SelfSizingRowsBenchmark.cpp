@@ -14,6 +14,7 @@
 #include "app/lists/GenericLabelViewCell.h"
 #include "app/lists/GenericSelectorViewCell.h"
 #include "app/lists/GenericToggleViewCell.h"
+#include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
@@ -101,7 +102,7 @@ void BM_SelfSizingRowsVsFixedHeights(benchmark::State& state) {
     auto iterations = static_cast<double>(state.iterations());
     state.counters["self_sizing_ms"] = automatic * 1e3 / iterations;
     state.counters["fixed_ms"] = fixed * 1e3 / iterations;
-    rounds.report(state, 3);
+    rounds.report(state, BenchGates::selfSizingRows);
 }
 }  // namespace
 

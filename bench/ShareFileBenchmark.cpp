@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
 #include "bench/ResidentPeakLaunch.h"
 #include "platform/foundation/ChildProcess.h"
@@ -105,7 +106,7 @@ void BM_ShareLargeFileVsCopyFile(benchmark::State& state) {
     state.counters["copy_file_ms"] = PairedRounds::medianOf(copySeconds) * 1e3;
     state.counters["share_maxrss_MB"] = PairedRounds::medianOf(sharePeak) / 1024.0;
     state.counters["copy_file_maxrss_MB"] = PairedRounds::medianOf(copyPeak) / 1024.0;
-    rounds.report(state, 3.0);
+    rounds.report(state, BenchGates::shareLargeFile);
 }
 }  // namespace
 

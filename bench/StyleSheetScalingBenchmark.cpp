@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
 #include "platform/html/HTMLStyleSheet.h"
 
@@ -37,7 +38,7 @@ void BM_StyleSheetTenTimesLonger(benchmark::State& state) {
     }
     state.counters["5000_ms"] = small * 1e3 / state.iterations();
     state.counters["50000_ms"] = large * 1e3 / state.iterations();
-    rounds.report(state, 20.0);  // linear is 10; quadratic would be 100
+    rounds.report(state, BenchGates::styleSheetScaling);
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/runtime/ScriptContext.h"
+#include "bench/BenchGates.h"
 #include "bench/BenchRuntime.h"
 #include "bench/PairedRounds.h"
 #include "platform/foundation/Value.h"
@@ -37,7 +38,7 @@ void reportAgainstEngine(benchmark::State& state, const char* engineCounter, dou
     auto iterations = static_cast<double>(state.iterations());
     state.counters[engineCounter] = engine * 1e3 / iterations;
     state.counters["native_ms"] = native * 1e3 / iterations;
-    rounds.report(state, 2.0);
+    rounds.report(state, BenchGates::wideDictionary);
 }
 
 // Reading: the parse and the drop of the model, against the engine's parse (its model goes
