@@ -1,13 +1,15 @@
-// Cold start on examples/classic: the app as a child process, from the moment it is started to
-// its first view tree (asked for with a "dump now" event, which does not wait for the first
-// page's opening animations to end) and on to its exit once idle, against a child that only
-// creates a bare engine context and evaluates the same three scripts. Both start the same way
-// (spawned), so both pay for loading their program, and both are timed to a line: the app's
-// first tree line, the bare host's after its last script, so that neither pays for the
-// context's release, its exit and the wait for it. A second benchmark compares their peak
-// resident sizes and shows where the app's resident memory sits when its first page is up
-// (libraries, the program, fonts, heap and engine caches) against the engine host's once it has
-// evaluated the scripts. Peaks are each child's own, read by the small launcher that starts it
+// Cold start on examples/classic: the app as a child process, from the moment it is started to its
+// first view tree (asked for with a "dump now" event, which does not wait for the first page's
+// opening animations to end) and on to its exit once idle, against a child that only creates a bare
+// engine context and evaluates the same three scripts. Both start the same way (spawned), so both
+// pay for loading their program, and both are timed to a line: the app's first tree line, the bare
+// host's after its last script, so that neither pays for the context's release, its exit and the
+// wait for it. The gate is the processor time each child has run when its line comes, its threads
+// together: what it waits for (a core on a busy machine, the disk) counts only on the wall clock,
+// whose ratio stays beside it as a figure. A second benchmark compares their peak resident sizes
+// and shows where the app's resident memory sits when its first page is up (libraries, the program,
+// fonts, heap and engine caches) against the engine host's once it has evaluated the scripts. Peaks
+// are each child's own, read by the small launcher that starts it
 // (bench/coldstart/ResidentPeakLauncher.cpp): one spawned from here would count this process's.
 #include <benchmark/benchmark.h>
 
@@ -25,6 +27,7 @@
 
 #include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
+#include "bench/ProcessorTime.h"
 #include "bench/ResidentPeakLaunch.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/ChildProcess.h"
@@ -48,6 +51,7 @@ struct ChildRun {
     double toExit = 0;                  // seconds
     std::optional<double> toFirstDump;  // seconds to the first line of the view tree
     std::optional<double> toEvaluated;  // seconds to the bare host's line after its scripts
+    std::optional<double> ranToLine;    // processor seconds to either line, when started straight
     std::vector<std::string> dump;      // the view tree's lines
     std::string output;                 // everything it printed
     std::string mapsAtFirstDump;        // its /proc/PID/smaps when the view tree came
@@ -120,13 +124,21 @@ ChildRun runChild(std::vector<std::string> arguments, const RunOptions& run = {}
     ChildProcess::Options options;
     options.standardErrorPath = "/dev/null";
     auto start = Clock::now();
+    // Read as the line arrives, as the wall clock is; through the launcher, the child is the
+    // launcher, whose own time is not the program's.
+    auto ranSoFar = [&](pid_t child) {
+        if (!run.launch) result.ranToLine = ProcessorTime::ofProcess(child);
+    };
     options.onLine = [&](const std::string& line, pid_t child) {
         auto arrived = Clock::now();
-        result.output += line + "\n";
-        if (line == kScriptsEvaluated && !result.toEvaluated)
+        if (line == kScriptsEvaluated && !result.toEvaluated) {
+            ranSoFar(child);
             result.toEvaluated = std::chrono::duration<double>(arrived - start).count();
+        }
+        result.output += line + "\n";
         bool treeLine = AppDriver::isDumpLine(line);
         if (treeLine && !result.toFirstDump) {
+            ranSoFar(child);
             result.toFirstDump = std::chrono::duration<double>(arrived - start).count();
             inDump = true;
             // The child waits for its timers after the tree, so it is still there to read; through
@@ -167,9 +179,12 @@ enum class Measure { StartTime, ResidentMemory };
 
 // Each app run to its end lasts until the example's own timers have fired, so the count of
 // iterations is fixed and small. In each, both children run to their ends once through the
-// launcher (the exits, that both end cleanly, their peak resident sizes), and for the start time
-// they then take turns in rounds of starts to the first tree and to the bare host's line.
-constexpr int kStartRoundsPerIteration = 3;
+// launcher (the exits, that both end cleanly, their peak resident sizes), which also finds both
+// programs, their libraries and the scripts in the system's cache, and for the start time they
+// then take turns in rounds of starts to the first tree and to the bare host's line: eight
+// rounds each, forty in all, where fifteen moved the median of their wall-clock ratios by a
+// fifth from run to run.
+constexpr int kStartRoundsPerIteration = 8;
 
 void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     auto made = FolderHandle::makeUniqueFolderIn(fs::temp_directory_path().string(), "tallyvane-coldstart.");
@@ -186,13 +201,14 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     if (measure == Measure::ResidentMemory) bare.push_back("--print-smaps");
     for (const char* script : kScripts) bare.push_back(kExample + "/" + script);
 
-    PairedRounds startRounds, peakRounds;
-    std::vector<double> appToDump, bareToLine, appToExit, bareToExit, appPeak, barePeak;
+    PairedRounds startRounds, wallRounds, peakRounds;
+    std::vector<double> appToDump, bareToLine, appRan, bareRan, appToExit, bareToExit, appPeak, barePeak;
     bool pageShown = true;
     int runs = 0;
     std::string failure, appMaps, bareMaps;
     // One app start and one bare host run after it; false, with the failure, when either failed.
-    // A run to its end must also have exited cleanly and, through the launcher, have its peak.
+    // A run to its end must also have exited cleanly and, through the launcher, have its peak; a
+    // timed start, its processor time.
     auto runPair = [&](RunOptions options, ChildRun& app, ChildRun& engine) {
         // A fresh home every time: a cold start finds no saved state.
         std::string home = root + "/home" + std::to_string(runs++);
@@ -208,6 +224,10 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
         engine = runChild(bare, {Until::Exit, options.launch});
         if (!engine.started || !engine.exitedCleanly || !engine.toEvaluated) {
             failure = "the bare engine host did not evaluate the three scripts";
+            return false;
+        }
+        if (!options.launch && (!app.ranToLine || !engine.ranToLine)) {
+            failure = "a child's processor time could not be read from /proc";
             return false;
         }
         if (options.launch && (!app.peakKilobytes || !engine.peakKilobytes)) {
@@ -231,7 +251,10 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
             if (!runPair({Until::FirstTree}, app, engine)) break;
             appToDump.push_back(*app.toFirstDump);
             bareToLine.push_back(*engine.toEvaluated);
-            startRounds.add(appToDump.back(), bareToLine.back());
+            appRan.push_back(*app.ranToLine);
+            bareRan.push_back(*engine.ranToLine);
+            startRounds.add(appRan.back(), bareRan.back());
+            wallRounds.add(appToDump.back(), bareToLine.back());
         }
         if (!failure.empty()) break;
     }
@@ -245,12 +268,15 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
     state.counters["bare_maxrss_MB"] = PairedRounds::medianOf(barePeak) / 1024.0;
     if (measure == Measure::StartTime) {
         state.counters["app_first_tree_ms"] = PairedRounds::medianOf(appToDump) * 1e3;
+        state.counters["app_first_tree_cpu_ms"] = PairedRounds::medianOf(appRan) * 1e3;
         state.counters["app_exit_ms"] = PairedRounds::medianOf(appToExit) * 1e3;
         state.counters["bare_line_ms"] = PairedRounds::medianOf(bareToLine) * 1e3;
+        state.counters["bare_line_cpu_ms"] = PairedRounds::medianOf(bareRan) * 1e3;
         state.counters["bare_exit_ms"] = PairedRounds::medianOf(bareToExit) * 1e3;
         // 0 while the example's first tree holds no page beneath the root view.
         state.counters["page_in_tree"] = pageShown ? 1 : 0;
         startRounds.report(state, BenchGates::coldStart);
+        wallRounds.reportFigure(state, "wall_");
         return;
     }
     // Where the difference sits: the app when its tree is printed, the host after the scripts.

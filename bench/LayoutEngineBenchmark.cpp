@@ -1,6 +1,7 @@
 // The layout engine on a column of rows, each with four constraints (leading, trailing, top to
 // the previous row's bottom, height): against placing the same views by their frames, 4,000
-// rows against 400 (the fastest run of each), and one row's height changed against the first solve.
+// rows against 400 (in processor time, the fastest run of each beside it), and one row's height
+// changed against the first solve.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "bench/BenchGates.h"
 #include "bench/PairedRounds.h"
+#include "bench/ProcessorTime.h"
 #include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/NSLayoutDimension.h"
 #include "platform/uikit/UIView.h"
@@ -47,15 +49,26 @@ Column makeColumn(int count) {
     return column;
 }
 
-// Seconds for building the column and its first solve.
-double solveColumn(int count, Column* kept = nullptr) {
+struct Spent {
+    double seconds = 0;    // on the wall clock
+    double processor = 0;  // this thread's processor time
+};
+
+// Building the column and its first solve; -1 seconds when its last row is out of place.
+Spent solveColumnSpent(int count, Column* kept = nullptr) {
     auto start = Clock::now();
+    double ranBefore = ProcessorTime::ofThisThread();
     Column column = makeColumn(count);
     column.root->layoutIfNeeded();
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (column.rows.back()->frame().minY() != (count - 1) * kRowHeight) return -1;
+    Spent spent{std::chrono::duration<double>(Clock::now() - start).count(),
+                ProcessorTime::ofThisThread() - ranBefore};
+    if (column.rows.back()->frame().minY() != (count - 1) * kRowHeight) return {-1, -1};
     if (kept) *kept = std::move(column);
-    return seconds;
+    return spent;
+}
+
+double solveColumn(int count, Column* kept = nullptr) {
+    return solveColumnSpent(count, kept).seconds;
 }
 
 double placeByFrames(int count) {
@@ -94,23 +107,33 @@ void BM_LayoutColumnVsFrames(benchmark::State& state) {
     finish(state, solved, placed, rounds, BenchGates::layoutColumnVsFrames, "constraints_ms", "frames_ms");
 }
 
-// The two sizes take turns, each round one of each, and each also shows its fastest run: on a
-// shared machine the larger one, ten times as long, is the likelier to meet others' load. It runs
-// for a second whatever the minimum time asked, so that enough rounds fall between others' bursts.
+// The two sizes take turns, each round one of each, and each also shows its fastest run. The gate
+// is their processor time: on a shared machine the larger one, ten times as long, is the likelier
+// to wait for a core, which its wall clock counts (its ratio stays beside the gate as a figure).
+// Three first rounds, not counted, leave the heap holding the larger column's memory (the first
+// two still take a thousand fresh pages from the system), as it does for every round after them. It runs for
+// a second whatever the minimum time asked, so that enough rounds fall between others' bursts.
 void BM_LayoutColumn4000Vs400(benchmark::State& state) {
     double large = 1e9, small = 1e9;
-    PairedRounds rounds;
+    PairedRounds rounds, wallRounds;
+    for (int round = 0; round < 3; ++round) {
+        if (solveColumn(4000) < 0 || solveColumn(400) < 0)
+            return state.SkipWithError("the column was laid out wrongly");
+    }
     for (auto _ : state) {
-        double seconds = solveColumn(4000);
-        double reference = solveColumn(400);
-        if (seconds < 0 || reference < 0) return state.SkipWithError("the column was laid out wrongly");
-        rounds.add(seconds, reference);
-        large = std::min(large, seconds);
-        small = std::min(small, reference);
+        Spent measured = solveColumnSpent(4000);
+        Spent reference = solveColumnSpent(400);
+        if (measured.seconds < 0 || reference.seconds < 0)
+            return state.SkipWithError("the column was laid out wrongly");
+        rounds.add(measured.processor, reference.processor);
+        wallRounds.add(measured.seconds, reference.seconds);
+        large = std::min(large, measured.seconds);
+        small = std::min(small, reference.seconds);
     }
     state.counters["rows4000_best_ms"] = large * 1e3;
     state.counters["rows400_best_ms"] = small * 1e3;
     rounds.report(state, BenchGates::layoutColumn4000Vs400);
+    wallRounds.reportFigure(state, "wall_");
 }
 
 void BM_LayoutOneHeightChangedVsFirstSolve(benchmark::State& state) {
