@@ -34,11 +34,15 @@ BaseModalViewController::BaseModalViewController(std::string nibName)
 void BaseModalViewController::postViewDidLoad() {
     setUpTabletLayout();
 
+    // The dimmed page and the card are named, so that a touch they keep from the page under the
+    // dialog says what covers it.
     auto root = view();
+    root->setAccessibilityIdentifier("dialog:dimming");
     root->setBackgroundColor(UIColorTallyvane::colorWithHex(kBrandDarkGreen, kDimmingAlpha));
     root->setUserInteractionEnabled(true);
 
     if (auto card = mainContainer()) {
+        card->setAccessibilityIdentifier("dialog:card");
         card->setAlpha(0);
         card->setCornerRadius(cornerRadius());
         card->setRoundCorners(roundedCorners());

@@ -113,6 +113,21 @@ std::shared_ptr<UIView> coverAt(const std::shared_ptr<UIView>& view, const std::
     return nullptr;
 }
 
+// What a refusal names for the view hit in front of `view`: the hit itself, or, when it is a part of
+// a screen laid over the view's page that carries no identifier (a row of the contact picker, a
+// button on a sheet), the nearest view around it that does, short of what holds `view`: each
+// screen's covering views carry its identifier, so the refusal says which screen is in the way.
+const UIView& namedCover(const UIView& hit, const UIView& view) {
+    if (!hit.accessibilityIdentifier().empty()) return hit;
+    if (hit.window() == view.window() && !inOtherPage(hit, view)) return hit;
+    for (const UIView* each = hit.superview().get(); each && !dynamic_cast<const UIWindow*>(each);
+         each = each->superview().get()) {
+        if (view.isDescendantOfView(each)) break;
+        if (!each->accessibilityIdentifier().empty()) return *each;
+    }
+    return hit;
+}
+
 // The centre of the view's part in sight, in its window's coordinates.
 std::optional<CGPoint> touchPoint(const UIView& view) {
     auto shown = UIViewVisibility::shownRect(view);
@@ -307,7 +322,8 @@ GestureOutcome ViewFinder::reach(const std::shared_ptr<UIView>& view, const std:
         return GestureOutcome::refused(Kind::Unreachable, name + " takes no touches", view);
     }
     if (auto cover = coverAt(view, window, at))
-        return GestureOutcome::refused(Kind::Covered, name + " is covered by " + describe(*cover), cover);
+        return GestureOutcome::refused(Kind::Covered,
+                                       name + " is covered by " + describe(namedCover(*cover, *view)), cover);
     if (point) *point = at;
     return GestureOutcome::performed();
 }

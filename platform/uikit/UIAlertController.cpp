@@ -74,6 +74,10 @@ CGRect UIAlertController::frameOfPresentedViewInWindow(const UIWindow& window) {
                                                      window);
 }
 
+void UIAlertController::viewDidAppear(bool) {
+    UIAlertPresentation::nameBackdrop(*this, preferredStyle_ == UIAlertControllerStyle::Alert);
+}
+
 std::shared_ptr<UIAlertAction> UIAlertController::actionWithTitle(const std::string& title) const {
     for (const auto& action : actions_) {
         if (action->title() == title && action->isEnabled()) return action;

@@ -48,6 +48,8 @@ public:
     void loadView() override;
     // An alert is centred in the window, above the keyboard while that shows.
     CGRect frameOfPresentedViewInWindow(const UIWindow& window) override;
+    // Names the container beside it after it.
+    void viewDidAppear(bool animated) override;
     // A tap beside it does nothing: only its buttons close it.
     std::shared_ptr<UIView> outsideTapContent() const override { return viewIfLoaded(); }
     std::optional<std::string> outsideTapRefusal() const override;

@@ -51,6 +51,12 @@ void UIAlertPresentation::keepCentred(const std::shared_ptr<UIViewController>& a
         });
 }
 
+void UIAlertPresentation::nameBackdrop(UIViewController& alert, bool alertStyle) {
+    auto view = alert.viewIfLoaded();
+    if (auto container = view ? view->superview() : nullptr)
+        container->setAccessibilityIdentifier(alertStyle ? "alert.backdrop" : "actionSheet.backdrop");
+}
+
 std::string UIAlertPresentation::tapBesideRefusal(const std::string& alert,
                                                   const std::vector<std::string>& buttons) {
     std::string titles;

@@ -26,6 +26,10 @@ public:
     // the window turns, and whenever the keyboard's frame changes while the view is in a window
     // it moves to its frame there, alongside the keyboard.
     static void keepCentred(const std::shared_ptr<UIViewController>& alert);
+    // Once the alert has appeared: the container it is presented in, which takes every touch
+    // beside it, is named after it ("alert.backdrop", "actionSheet.backdrop"), so that what the
+    // alert keeps from the page under it says it is the alert in the way.
+    static void nameBackdrop(UIViewController& alert, bool alertStyle);
     // Why a tap beside an alert is refused: only its buttons close it, as the refusal says,
     // naming the alert (`the alert "Delete?"`) and its buttons' titles.
     static std::string tapBesideRefusal(const std::string& alert, const std::vector<std::string>& buttons);

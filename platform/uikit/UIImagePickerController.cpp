@@ -6,7 +6,9 @@
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIImagePickerControllerDelegate.h"
 #include "platform/uikit/UIKitThread.h"
+#include "platform/uikit/UINavigationBar.h"
 #include "platform/uikit/UINavigationItem.h"
+#include "platform/uikit/UIView.h"
 
 namespace {
 struct Availability {
@@ -94,10 +96,13 @@ bool UIImagePickerController::cancel() {
     return true;
 }
 
+// Its page and its bar are named, so that a touch they keep from the page under the picker says
+// what covers it.
 void UIImagePickerController::loadView() {
     if (viewControllers().empty()) {
         auto page = std::make_shared<UIViewController>();
         page->setTitle("Photos");
+        page->view()->setAccessibilityIdentifier("photoPicker.page");
         auto cancelItem = std::make_shared<UIBarButtonItem>(UIBarButtonSystemItem::Cancel);
         std::weak_ptr<UIImagePickerController> weak = sharedFromThis<UIImagePickerController>();
         cancelItem->setTarget(weak, [weak](const std::shared_ptr<UIBarButtonItem>&) {
@@ -107,4 +112,5 @@ void UIImagePickerController::loadView() {
         initWithRootViewController(page);
     }
     UINavigationController::loadView();
+    navigationBar()->setAccessibilityIdentifier("photoPicker.bar");
 }

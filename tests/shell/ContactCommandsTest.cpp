@@ -169,11 +169,13 @@ TEST_F(ContactCommandsTest, CancellingOrFailingToPresentRestoresTheBarTint) {
     EXPECT_EQ(root->presentedViewController(), nullptr);
 }
 // A person reads the picker's contacts, opens a card and taps an address; Cancel chooses nothing.
-// The page under the picker is out of reach, each refusal naming the part of the sheet over it.
+// The page under the picker is out of reach, each refusal naming the part of the sheet over it,
+// where a contact's row or the card's way back lies over the page's button too.
 TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) {
     auto root = launchApp();
     ASSERT_TRUE(root);
-    for (auto [title, y] : {std::pair{"Top", 60.0}, std::pair{"Middle", 400.0}})
+    for (auto [title, y] :
+         {std::pair{"Top", 60.0}, std::pair{"Under Ann", 110.0}, std::pair{"Middle", 400.0}})
         root->view()->addSubview(UIButton::buttonWithTitle(
             title, [] {}, CGRect(20, y, 100, 30)));
     person("Ann", {"ann@example.com"});
@@ -182,12 +184,16 @@ TEST_F(ContactCommandsTest, APersonReadsThePickersContactsAndTheCardsAddresses) 
     eval("var chosen = []; function choose(a) { chosen.push(a); }");
     ASSERT_EQ(call("'davoChooseContact', choose"), "true");
     SystemLog::clear();
-    auto dumps = play("dump page\ntap Cy\ntap Top\ntap Middle\ntap Bo\ndump page\ntap bo@work.example\n",
-                      Refusals::Expected);
+    auto dumps = play(
+        "dump page\ntap Cy\ntap Top\ntap Middle\ntap Under Ann\ntap Bo\ntap Top\ndump page\ntap "
+        "bo@work.example\n",
+        Refusals::Expected);
     EXPECT_EQ(SystemLog::lines(), (std::vector<std::string>{
                                       "line 2: tap: Cy is disabled: a tap on it does nothing",
                                       "line 3: tap: Top is covered by UIView #contactPicker.sheet",
                                       "line 4: tap: Middle is covered by UIView #contactPicker.content",
+                                      "line 5: tap: Under Ann is covered by UIView #contactPicker.content",
+                                      "line 7: tap: Top is covered by UIView #contactPicker.sheet",
                                   }));
     ASSERT_EQ(dumps.size(), 2u);
     for (const char* line : {"UILabel \"Contacts\"", "UIButton \"Cancel\"", "UIButton \"Ann\"",

@@ -459,11 +459,11 @@ TEST_F(ControlRowsTest, UnderADialogEveryPlayedEventThatNamesAViewIsRefusedAsCov
         EXPECT_EQ(lines[4].rfind("line 5: scroll: Split is covered by ", 0), 0u) << lines[4];
         lines.erase(lines.begin() + 4);
         EXPECT_EQ(lines, (std::vector<std::string>{
-                             "line 1: tap: Back is covered by UIView",
-                             "line 2: tap: Split is covered by UIView",
-                             "line 3: toggle: Billable is covered by UIView",
-                             "line 4: pick: Billable is covered by UIView",
-                             "line 6: swipe-delete: Split is covered by UIView",
+                             "line 1: tap: Back is covered by UIView #dialog:dimming",
+                             "line 2: tap: Split is covered by UIView #dialog:dimming",
+                             "line 3: toggle: Billable is covered by UIView #dialog:dimming",
+                             "line 4: pick: Billable is covered by UIView #dialog:dimming",
+                             "line 6: swipe-delete: Split is covered by UIView #dialog:dimming",
                          }));
         play("tap-outside\nwait 1\n");
     }

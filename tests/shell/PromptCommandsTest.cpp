@@ -244,7 +244,7 @@ TEST_F(PromptCommandsTest, APlayedTextPromptReportsWhatTheInputHoldsForEveryButt
 TEST_F(PromptCommandsTest, APlayedPromptIsCentredInTheWindowAndAboveTheKeyboard) {
     // The alert's view, the one view of the container a presentation puts in the window.
     auto alertLine = [](const std::string& dump) {
-        std::string container = "\n  UITransitionView frame=(0,0,390,844)\n    ";
+        std::string container = "\n  UITransitionView #alert.backdrop frame=(0,0,390,844)\n    ";
         auto at = dump.rfind(container);
         if (at == std::string::npos) return std::string();
         at += container.size();

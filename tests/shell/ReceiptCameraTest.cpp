@@ -505,17 +505,26 @@ TEST_F(ReceiptCameraTest, APlayedShutterTakesAPhotoAndThePlayedCrossLeaves) {
     EXPECT_EQ(events(), "taken:" + taken[0] + " cancel");
 }
 
-// The gallery button puts the photo picker in front of the camera; its Cancel reports two empty
-// strings and brings the camera back.
+// The gallery button puts the photo picker in front of the camera, over all of it but the strip
+// above the sheet: the camera's buttons are out of reach, each refusal naming the picker's part
+// over it. Its Cancel reports two empty strings and brings the camera back.
 TEST_F(ReceiptCameraTest, ThePickerFromTheGalleryButtonIsInFrontAndItsCancelClosesIt) {
     auto page = openCamera();
     ASSERT_NE(page, nullptr);
     clearEvents();
-    auto dumps = play("tap camera:gallery\ndump page\ntap Cancel\ndump page\n");
+    SystemLog::clear();
+    auto dumps =
+        play("tap camera:gallery\ndump page\ntap camera:capture\ntap camera:dismiss\ntap Cancel\ndump page\n",
+             Refusals::Expected);
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_NE(dumps[0].find("UINavigationBar \"Photos\""), std::string::npos) << dumps[0];
-    EXPECT_NE(dumps[0].find("UIBarButtonItem \"Cancel\" right"), std::string::npos) << dumps[0];
-    EXPECT_EQ(dumps[0].find("camera:capture"), std::string::npos) << dumps[0];
+    EXPECT_EQ(dumps[0],
+              "UINavigationBar #photoPicker.bar \"Photos\" frame=(0,0,390,44)\n"
+              "  UIBarButtonItem \"Cancel\" right\n"
+              "UIView #photoPicker.page frame=(0,0,390,787)\n");
+    EXPECT_EQ(SystemLog::lines(),
+              (std::vector<std::string>{
+                  "line 3: tap: camera:capture is covered by UIView #photoPicker.page",
+                  "line 4: tap: camera:dismiss is covered by UINavigationBar #photoPicker.bar"}));
     EXPECT_EQ(events(), "picked:|");
     EXPECT_TRUE(logged("User cancelled photo"));
     EXPECT_EQ(page->presentedViewController(), nullptr);

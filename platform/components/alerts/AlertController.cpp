@@ -79,6 +79,10 @@ CGRect AlertController::frameOfPresentedViewInWindow(const UIWindow& window) {
                                                      window);
 }
 
+void AlertController::viewDidAppear(bool) {
+    UIAlertPresentation::nameBackdrop(*this, preferredStyle_ == AlertControllerStyle::Alert);
+}
+
 std::shared_ptr<AlertAction> AlertController::actionWithTitle(const std::string& title) const {
     for (const auto& action : actions_) {
         if (action->title() == title && action->isEnabled()) return action;

@@ -159,6 +159,21 @@ protected:
         page->presentViewController(screen, true, nullptr);
     }
 
+    // Enough contacts for the picker's rows to lie over every view of the page, each with enough
+    // addresses for a card's rows to; answers the first.
+    static CNContact addContacts() {
+        CNContact first;
+        for (const char* name : {"Ann", "Bo", "Cy", "Di", "Ed", "Flo", "Gus", "Hal"}) {
+            CNContact contact;
+            contact.givenName = name;
+            for (const char* home : {"a", "b", "c", "d", "e", "f", "g", "h"})
+                contact.emailAddresses.push_back({"", "home", std::string(home) + "@" + name + ".example"});
+            contact = CNContactStore::addContact(contact);
+            if (first.identifier.empty()) first = contact;
+        }
+        return first;
+    }
+
     // The system's prompt for the contacts, as the frameworks bring it up: asked while the user
     // has not answered. It goes unanswered when the store is back to its first state.
     static void askForContacts() {
@@ -208,8 +223,8 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
                  std::make_shared<DateSelectionAction>("Cancel", DateSelectionActionStyle::Cancel, nullptr)));
          },
          "UIView #dateSelection.dimming", "UIView #dateSelection.dimming"},
-        {"photo picker", [this] { present(std::make_shared<UIImagePickerController>()); }, "UINavigationBar",
-         "UIView"},
+        {"photo picker", [this] { present(std::make_shared<UIImagePickerController>()); },
+         "UINavigationBar #photoPicker.bar", "UIView #photoPicker.page"},
         {"alert",
          [this] {
              auto alert = UIAlertController::alertControllerWithTitle("Delete?", "It goes for good.",
@@ -217,7 +232,15 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
              alert->addAction(UIAlertAction::actionWithTitle("No", UIAlertActionStyle::Cancel, nullptr));
              present(alert);
          },
-         "UITransitionView", "UITransitionView"},
+         "UITransitionView #alert.backdrop", "UITransitionView #alert.backdrop"},
+        {"action sheet",
+         [this] {
+             auto sheet = UIAlertController::alertControllerWithTitle("Receipt", "",
+                                                                      UIAlertControllerStyle::ActionSheet);
+             sheet->addAction(UIAlertAction::actionWithTitle("Cancel", UIAlertActionStyle::Cancel, nullptr));
+             present(sheet);
+         },
+         "UITransitionView #actionSheet.backdrop", "UITransitionView #actionSheet.backdrop"},
         {"prompt",
          [this] {
              auto prompt = std::make_shared<AlertController>("Rename", "", AlertControllerStyle::Alert);
@@ -225,7 +248,7 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
              prompt->addAction(std::make_shared<AlertAction>("Cancel", AlertActionStyle::Normal));
              present(prompt);
          },
-         "UITransitionView", "UITransitionView"},
+         "UITransitionView #alert.backdrop", "UITransitionView #alert.backdrop"},
         {"share sheet",
          [this] {
              present(std::make_shared<UIActivityViewController>(
@@ -238,7 +261,20 @@ TEST_F(CoveringScreensTest, EveryGestureThatNamesAViewIsRefusedAsCoveredUnderEac
                                                                  nullptr, nullptr));
          },
          "UIView #webSignIn.sheet", "UIView #webSignIn.sheet"},
-        {"contact picker", [this] { present(std::make_shared<CNContactPickerViewController>()); },
+        // Its rows over the page's views, and on a card the way back over the back button.
+        {"contact picker",
+         [this] {
+             addContacts();
+             present(std::make_shared<CNContactPickerViewController>());
+         },
+         "UIView #contactPicker.sheet", "UIView #contactPicker.content"},
+        {"contact card",
+         [this] {
+             auto first = addContacts();
+             auto picker = std::make_shared<CNContactPickerViewController>();
+             present(picker);
+             picker->tapContact(first.identifier);
+         },
          "UIView #contactPicker.sheet", "UIView #contactPicker.content"},
         {"add-card sheet",
          [this] {
