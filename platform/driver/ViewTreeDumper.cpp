@@ -1,11 +1,16 @@
 #include "platform/driver/ViewTreeDumper.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/foundation/NSStringFromClass.h"
 #include "platform/foundation/TextEscaping.h"
@@ -16,6 +21,7 @@
 #include "platform/uikit/UINavigationItem.h"
 #include "platform/uikit/UIPasteboard.h"
 #include "platform/uikit/UIPickerView.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIView.h"
@@ -167,19 +173,96 @@ bool readable(const UIView& view) {
     wheelRows(rows, 0, view);
     return !rows.empty();
 }
+
+// A list's rows: its cells and its sections' header and footer views.
+std::set<const UIView*> rowsOf(const UITableView& list) {
+    std::set<const UIView*> rows;
+    for (const auto& cell : list.visibleCells()) rows.insert(cell.get());
+    for (std::size_t section = 0; section < list.numberOfSections(); ++section) {
+        if (auto header = list.headerViewForSection(section)) rows.insert(header.get());
+        if (auto footer = list.footerViewForSection(section)) rows.insert(footer.get());
+    }
+    return rows;
+}
+
+// The page dump's lines of what shows under a view, each readable view's line with what shows
+// under it indented under it. A list adds a row's view when the row comes into the window, so
+// after a scroll away and back the order of its subviews is the order their rows came back in:
+// the lines under a list are gathered a subview at a time, and its rows written in the order they
+// lie on the screen, top to bottom, as a person reads them; its other views keep their places.
+class ShownLines {
+public:
+    ShownLines(std::string& out, int depth) : out_(out), depth_(depth) {}
+
+    void visit(const UIView& view, const std::function<void()>& goInside) {
+        bool part = !lists_.empty() && view.liveSuperview() == lists_.back().list;
+        std::string before;
+        if (part) std::swap(before, out_);
+        bool shown = readable(view);
+        if (shown) shownLine(out_, depth_++, view);
+        inside(view, goInside);
+        if (shown) --depth_;
+        if (!part) return;
+        auto& list = lists_.back();
+        std::optional<double> top;
+        if (list.rows.count(&view)) top = view.frame().minY();
+        list.parts.push_back({top, std::move(out_)});
+        out_ = std::move(before);
+    }
+
+    // Goes inside the view by `goInside`, writing what shows under it.
+    void inside(const UIView& view, const std::function<void()>& goInside) {
+        auto list = dynamic_cast<const UITableView*>(&view);
+        if (!list) {
+            goInside();
+            return;
+        }
+        lists_.push_back({&view, rowsOf(*list), {}});
+        goInside();
+        Gathered gathered = std::move(lists_.back());
+        lists_.pop_back();
+        std::vector<std::size_t> slots;
+        std::vector<Part> rows;
+        for (std::size_t index = 0; index < gathered.parts.size(); ++index) {
+            if (!gathered.parts[index].top) continue;
+            slots.push_back(index);
+            rows.push_back(std::move(gathered.parts[index]));
+        }
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Part& a, const Part& b) { return *a.top < *b.top; });
+        for (std::size_t index = 0; index < slots.size(); ++index)
+            gathered.parts[slots[index]] = std::move(rows[index]);
+        for (const auto& each : gathered.parts) out_ += each.lines;
+    }
+
+private:
+    // The lines of one of a list's subviews, and the top of its frame when it is a row.
+    struct Part {
+        std::optional<double> top;
+        std::string lines;
+    };
+    struct Gathered {
+        const UIView* list;
+        std::set<const UIView*> rows;
+        std::vector<Part> parts;
+    };
+
+    std::string& out_;
+    int depth_;
+    // The lists whose subviews are being gathered, the innermost last.
+    std::vector<Gathered> lists_;
+};
 }  // namespace
 
 std::string ViewTreeDumper::dumpShown(const std::shared_ptr<UIView>& view) {
     std::string out;
     if (!view || UIViewVisibility::isTransparent(*view) || view->frame().isEmpty()) return out;
-    // Each readable view's line, then what shows under it indented under it.
     int depth = 0;
     if (readable(*view)) shownLine(out, depth++, *view);
-    UIViewVisibility::visitShownSubviews(*view, [&out, &depth](const UIView& subview, const auto& goInside) {
-        bool shown = readable(subview);
-        if (shown) shownLine(out, depth++, subview);
-        goInside();
-        if (shown) --depth;
+    ShownLines lines(out, depth);
+    lines.inside(*view, [&view, &lines] {
+        UIViewVisibility::visitShownSubviews(
+            *view, [&lines](const UIView& subview, const auto& goInside) { lines.visit(subview, goInside); });
     });
     return out;
 }

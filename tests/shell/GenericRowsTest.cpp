@@ -645,3 +645,25 @@ TEST_F(GenericRowsTest, ARowBeingEditedKeepsItsFocusWhileTheListScrollsItOutOfTh
               "merchant:true| merchantText:C merchantText:Ca merchantText:Caf merchantText:Cafe "
               "merchantText:Cafe! merchant:false|Cafe!");
 }
+
+// A list scrolled part of the way and back reads as it did before: the page dump gives its rows top
+// to bottom, as a person reads them, though those that left the window came back after the rest.
+TEST_F(GenericRowsTest, AListScrolledAwayAndBackDumpsItsRowsTopToBottom) {
+    std::string rows = "[";
+    for (int line = 1; line <= 30; ++line)
+        rows += std::string(line > 1 ? ", " : "") + "row('generic.label_field', 'l', {title: 'Line " +
+                std::to_string(line) + "', text: 'Value'})";
+    setRows(rows + "]");
+
+    auto dumps = play("dump page\nscroll Line 3 400\nscroll Line 12 -400\ndump page\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    std::string expected;
+    for (int line = 1; line <= 14; ++line) {
+        std::string title = "Line " + std::to_string(line);
+        expected += "GenericLabelViewCell \"" + title + ", Value\" frame=(0," +
+                    std::to_string(58 * (line - 1)) + ",390,58)\n  UILabel \"" + title +
+                    "\" frame=(15,10,340,15)\n  UILabel \"Value\" frame=(15,28,340,20)\n";
+    }
+    EXPECT_EQ(dumps[0], expected);
+    EXPECT_EQ(dumps[1], expected);
+}
