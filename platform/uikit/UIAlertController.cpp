@@ -1,14 +1,21 @@
 #include "platform/uikit/UIAlertController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/uikit/UIAlertPresentation.h"
 #include "platform/uikit/UIButton.h"
+#include "platform/uikit/UIFont.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
 
 namespace {
 constexpr double kAlertWidth = 270;
 constexpr double kTextHeight = 22;
+constexpr double kTitleSize = 17;
+constexpr double kMessageSize = 13;
 constexpr double kFieldHeight = 30;
 constexpr double kButtonHeight = 44;
 }  // namespace
@@ -28,28 +35,45 @@ void UIAlertController::addTextFieldWithConfigurationHandler(
 }
 
 double UIAlertController::stackTexts(UIView& view, const std::string& title, const std::string& message,
-                                     const std::vector<std::shared_ptr<UITextField>>& fields) {
+                                     const std::vector<std::shared_ptr<UITextField>>& fields,
+                                     double heightBelow) {
+    std::vector<std::shared_ptr<UIView>> stacked;
     double y = 0;
-    for (const std::string* text : {&title, &message}) {
+    for (const auto& [text, font] : {std::pair{&title, UIFont::boldSystemFontOfSize(kTitleSize)},
+                                     std::pair{&message, UIFont::systemFontOfSize(kMessageSize)}}) {
         if (text->empty()) continue;
-        auto label = std::make_shared<UILabel>(CGRect(0, y, kAlertWidth, kTextHeight));
+        auto label = std::make_shared<UILabel>();
         label->setText(*text);
+        label->setFont(font);
+        label->setNumberOfLines(0);
         label->setTextAlignment(NSTextAlignment::Center);
-        view.addSubview(label);
-        y += kTextHeight;
+        // A text of one line keeps the alert's row of kTextHeight; a longer one takes its lines.
+        double height = std::max(kTextHeight, label->intrinsicHeightForWidth(kAlertWidth).value_or(0));
+        label->setFrame(CGRect(0, y, kAlertWidth, height));
+        stacked.push_back(label);
+        y += height;
     }
     for (const auto& field : fields) {
         field->setFrame(CGRect(0, y, kAlertWidth, kFieldHeight));
-        view.addSubview(field);
+        stacked.push_back(field);
         y += kFieldHeight;
     }
-    return y;
+    double room = UIAlertPresentation::tallestAlert() - heightBelow;
+    if (y <= room || room <= 0) {
+        for (const auto& shown : stacked) view.addSubview(shown);
+        return y;
+    }
+    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 0, kAlertWidth, room));
+    scroll->setContentSize(CGSize{kAlertWidth, y});
+    for (const auto& shown : stacked) scroll->addSubview(shown);
+    view.addSubview(scroll);
+    return room;
 }
 
 // The title, the message, the fields, then a button for each action, one under the other.
 void UIAlertController::loadView() {
     auto view = std::make_shared<UIView>(CGRect(0, 0, kAlertWidth, 0));
-    double y = stackTexts(*view, title(), message_, textFields_);
+    double y = stackTexts(*view, title(), message_, textFields_, kButtonHeight * actions_.size());
     std::weak_ptr<UIAlertController> weak = sharedFromThis<UIAlertController>();
     for (const auto& action : actions_) {
         std::weak_ptr<UIAlertAction> weakAction = action;

@@ -55,9 +55,14 @@ public:
     std::optional<std::string> outsideTapRefusal() const override;
 
     // Lays the title, the message (each when there is one) and the fields one under the other
-    // at the top of an alert's view, as every alert shows them; answers the height they take.
+    // at the top of an alert's view, as every alert shows them: the title in the bold system
+    // font and the message in the smaller one, each centred and wrapped over as many lines as it
+    // needs at the alert's width. Answers the height they take. When the alert, with the
+    // `heightBelow` points that go under them (its buttons), would be taller than the screen
+    // leaves it (UIAlertPresentation::tallestAlert), they scroll inside the height that is left,
+    // so that what goes under them stays in sight.
     static double stackTexts(UIView& view, const std::string& title, const std::string& message,
-                             const std::vector<std::shared_ptr<UITextField>>& fields);
+                             const std::vector<std::shared_ptr<UITextField>>& fields, double heightBelow = 0);
 
 private:
     std::string message_;

@@ -6,6 +6,7 @@
 #include "platform/uikit/NSValueGeometry.h"
 #include "platform/uikit/UIInputAccessoryHost.h"
 #include "platform/uikit/UIKeyboardNotifications.h"
+#include "platform/uikit/UIScreen.h"
 #include "platform/uikit/UIView.h"
 #include "platform/uikit/UIViewController.h"
 #include "platform/uikit/UIWindow.h"
@@ -21,6 +22,15 @@ CGRect UIAlertPresentation::frameInWindow(CGSize size, const UIWindow& window, c
     double y = bounds.minY() + (bottom - bounds.minY() - size.height) / 2;
     y = std::max(y, bounds.minY() + window.safeAreaInsets().top);
     return CGRect(x, y, size.width, size.height);
+}
+
+double UIAlertPresentation::tallestAlert() {
+    const UIScreen& screen = UIScreen::mainScreen();
+    CGRect safe = screen.safeAreaInsets().inset(screen.bounds());
+    double bottom = safe.maxY();
+    CGRect keyboard = UIInputAccessoryHost::keyboardFrame();
+    if (!keyboard.isEmpty() && keyboard.intersects(safe)) bottom = std::min(bottom, keyboard.minY());
+    return std::max(0.0, bottom - safe.minY());
 }
 
 CGRect UIAlertPresentation::frameOfPresentedView(UIViewController& controller, bool alertStyle,

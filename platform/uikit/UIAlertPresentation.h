@@ -18,6 +18,9 @@ public:
     // The frame of an alert of that size in the window, with the keyboard's frame on screen
     // (empty while it is hidden).
     static CGRect frameInWindow(CGSize size, const UIWindow& window, const CGRect& keyboard);
+    // The tallest an alert may be on the main screen: the height of its safe area, or of the part
+    // of it above the keyboard while that shows, so that the whole alert is in sight.
+    static double tallestAlert();
     // Where an alert controller's view goes when it is presented in the window: in the alert
     // style, its frame there with the keyboard as it is now; as an action sheet, the frame of its
     // presentation style.

@@ -184,6 +184,55 @@ TEST_F(PermissionPromptsTest, ThePromptTakesTheKeyboardAndGivesItBack) {
     EXPECT_EQ(field->text(), "de");
 }
 
+// A person reads the prompt's whole title and message: each wraps at the alert's width, the
+// title in two lines of the bold font, the message in the lines of the smaller one it needs, and
+// the alert grows with them, in the middle of the window, its buttons under them.
+TEST_F(PermissionPromptsTest, ThePlayedPromptShowsItsWholeTitleAndMessage) {
+    launchWithButton();
+    struct Case {
+        const char* name;
+        std::string ask;  // script that asks
+        std::string title;
+        std::string message;
+        std::string alert;  // the alert's line, then the message's and the buttons' frames
+        std::vector<std::string> frames;
+        std::vector<std::string> buttons;
+    };
+    std::vector<Case> cases = {
+        {"contacts",
+         "davoCall('davoAskReadContactPermission', record)",
+         "\u201CTallyvane\u201D Would Like to Access Your Contacts",
+         usage("NSContactsUsageDescription"),
+         "UIView #privacyPrompt.alert frame=(60,341,270,162)",
+         {"(0,42,270,32)", "(0,74,270,44)", "(0,118,270,44)"},
+         {"Don't Allow", "OK"}},
+        {"notifications",
+         "davoCall('davoPushNotificationManagerBridge', 'register', 42)",
+         "\u201CTallyvane\u201D Would Like to Send You Notifications",
+         "Notifications may include alerts, sounds, and icon badges. These can be configured in Settings.",
+         "UIView #privacyPrompt.alert frame=(60,333,270,178)",
+         {"(0,42,270,48)", "(0,90,270,44)", "(0,134,270,44)"},
+         {"Don't Allow", "Allow"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        forgetAnswers();
+        eval(c.ask);
+        auto dumps = play("dump\ndump page\ntap " + c.buttons[1] + "\ndump page\n");
+        ASSERT_EQ(dumps.size(), 3u);
+        std::string lines = "    " + c.alert + "\n" + "      UILabel \"" + c.title +
+                            "\" frame=(0,0,270,42)\n" + "      UILabel \"" + c.message +
+                            "\" frame=" + c.frames[0] + "\n" + "      UIButton \"" + c.buttons[0] +
+                            "\" frame=" + c.frames[1] + "\n" + "      UIButton \"" + c.buttons[1] +
+                            "\" frame=" + c.frames[2] + "\n";
+        expectShows(dumps[0], {lines});
+        expectShows(dumps[1], {"UILabel \"" + c.title + "\" frame=(0,0,270,42)",
+                               "UILabel \"" + c.message + "\" frame=" + c.frames[0]});
+        EXPECT_EQ(dumps[2].find("Would Like"), std::string::npos) << dumps[2];
+        expectShows(dumps[2], {"UIButton \"Under\""});
+    }
+}
+
 // Asked together, the prompts come one after the other, each once the one before is answered,
 // and each answer reaches only its own callback.
 TEST_F(PermissionPromptsTest, PromptsAskedTogetherComeOneAfterTheOther) {

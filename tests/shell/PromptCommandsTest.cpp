@@ -19,6 +19,7 @@
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIImageView.h"
 #include "platform/uikit/UILabel.h"
+#include "platform/uikit/UIScrollView.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextView.h"
 #include "platform/uikit/UIWindow.h"
@@ -43,6 +44,22 @@ public:
     std::string name() const override { return "AuthenticationView"; }
     ScriptValue invokeViewMethod(const std::string&, const Value&) override { return {}; }
 };
+
+// The alert's view, the one view of the container a presentation puts in the window, and each
+// line under it, as `dump` prints them.
+std::string alertLines(const std::string& dump) {
+    std::string container = "\n  UITransitionView #alert.backdrop frame=(0,0,390,844)\n";
+    auto at = dump.rfind(container);
+    if (at == std::string::npos) return std::string();
+    at += container.size();
+    std::string lines;
+    while (at < dump.size() && dump.compare(at, 4, "    ") == 0) {
+        auto end = dump.find('\n', at);
+        lines += dump.substr(at + 4, end - at - 4) + "\n";
+        at = end + 1;
+    }
+    return lines;
+}
 
 std::shared_ptr<UITextView> textViewIn(const UIView& view) {
     for (const auto& subview : view.subviews()) {
@@ -242,13 +259,9 @@ TEST_F(PromptCommandsTest, APlayedTextPromptReportsWhatTheInputHoldsForEveryButt
 // The prompt shows in the middle of the window, and above the keyboard while that shows; its
 // buttons are tapped there by their titles.
 TEST_F(PromptCommandsTest, APlayedPromptIsCentredInTheWindowAndAboveTheKeyboard) {
-    // The alert's view, the one view of the container a presentation puts in the window.
     auto alertLine = [](const std::string& dump) {
-        std::string container = "\n  UITransitionView #alert.backdrop frame=(0,0,390,844)\n    ";
-        auto at = dump.rfind(container);
-        if (at == std::string::npos) return std::string();
-        at += container.size();
-        return dump.substr(at, dump.find('\n', at) - at);
+        std::string lines = alertLines(dump);
+        return lines.substr(0, lines.find('\n'));
     };
     prompt(R"('Sign in', 'Your password', record, '{"type":"type_password","placeholderText":"Password"}', )"
            "null, null");
@@ -275,6 +288,116 @@ TEST_F(PromptCommandsTest, APlayedPromptIsCentredInTheWindowAndAboveTheKeyboard)
     ASSERT_EQ(dumps.size(), 1u);
     EXPECT_EQ(alertLine(dumps[0]), "UIView frame=(60,356,270,132)") << dumps[0];
     EXPECT_EQ(recordedCalls(), R"([[1,"abc"],[]])");
+}
+
+// A person reads an alert's whole title and message: each wraps at the alert's width, the title
+// in the bold font and the message in the smaller one, and the alert grows with them and stays in
+// the middle, its buttons (and the prompt's field) under them.
+TEST_F(PromptCommandsTest, APlayedAlertShowsItsWholeTitleAndMessage) {
+    struct Case {
+        const char* name;
+        std::string title, message;
+        std::string rest;  // the prompt's arguments after the message
+        std::string events;
+        std::string lines;  // under the alert's view; its texts' lines are filled in
+        std::string reported;
+    };
+    std::vector<Case> cases = {
+        {"yes/no: one line of title, three of message", "Delete report?",
+         "The report and its 12 expenses will be deleted for everyone who can see them. This cannot be "
+         "undone.",
+         "record, null, null, null", "tap Yes\n",
+         "UIView frame=(60,343,270,158)\n"
+         "  UILabel \"{title}\" frame=(0,0,270,22)\n"
+         "  UILabel \"{message}\" frame=(0,22,270,48)\n"
+         "  UIButton \"No\" frame=(0,70,270,44)\n"
+         "  UIButton \"Yes\" frame=(0,114,270,44)\n",
+         "[[]]"},
+        {"text input: two lines of each, the field under them", "Rename the report for everyone",
+         "Give the report a name that everyone who approves it will recognise at once.",
+         R"(record, '{"placeholderText":"Name"}', null, null)", "tap Name\ntype Trip\ntap Ok\n",
+         "UIView frame=(60,326,270,192)\n"
+         "  UILabel \"{title}\" frame=(0,0,270,42)\n"
+         "  UILabel \"{message}\" frame=(0,42,270,32)\n"
+         "  UITextField \"Name\" frame=(0,74,270,30)\n"
+         "  UIView frame=(0,104,270,0)\n"
+         "  UIButton \"Cancel\" frame=(0,104,270,44)\n"
+         "  UIButton \"Ok\" frame=(0,148,270,44)\n",
+         R"([[1,"Trip"]])"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        eval("calls = [];");
+        for (auto [field, text] : {std::pair{"{title}", &c.title}, std::pair{"{message}", &c.message}})
+            c.lines.replace(c.lines.find(field), std::string(field).size(), *text);
+        prompt("'" + c.title + "', '" + c.message + "', " + c.rest);
+        auto dumps = play("dump\ndump page\n" + c.events);
+        settle();
+        ASSERT_EQ(dumps.size(), 2u);
+        EXPECT_EQ(alertLines(dumps[0]), c.lines) << dumps[0];
+        for (const auto& text : {c.title, c.message})
+            EXPECT_NE(dumps[1].find("UILabel \"" + text + "\""), std::string::npos)
+                << text << " in " << dumps[1];
+        EXPECT_EQ(recordedCalls(), c.reported);
+    }
+}
+
+// A message taller than the window allows scrolls inside the alert, under the status bar and
+// within the safe area, with the buttons in sight under it; a drag scrolls the title away and the
+// buttons stay where they were.
+TEST_F(PromptCommandsTest, APlayedAlertWhoseMessageIsTallerThanTheWindowScrollsItAboveTheButtons) {
+    // 200 words of 8 letters, four to a line: 50 lines of 16 points.
+    eval("var long = Array(201).join('expenses ').trim();");
+    prompt("'Resend all?', long, record, null, null, null");
+    auto dumps = play("dump\nscroll Resend all? 400\ndump\ndump page\n");
+    ASSERT_EQ(dumps.size(), 3u);
+    std::string message = evalString("long");
+    // 763 points of safe area: 675 of texts over the two buttons.
+    std::string shown =
+        "UIView frame=(60,47,270,763)\n"
+        "  UIScrollView frame=(0,0,270,675)\n"
+        "    UILabel \"Resend all?\" frame=(0,0,270,22)\n"
+        "    UILabel \"" +
+        message +
+        "\" frame=(0,22,270,800)\n"
+        "  UIButton \"No\" frame=(0,675,270,44)\n"
+        "  UIButton \"Yes\" frame=(0,719,270,44)\n";
+    EXPECT_EQ(alertLines(dumps[0]), shown) << dumps[0];
+    EXPECT_EQ(alertLines(dumps[1]), shown) << dumps[1];
+    // Scrolled to the end of its 822 points, the title is out of sight and the buttons are not.
+    auto alert = front<UIAlertController>();
+    ASSERT_NE(alert, nullptr);
+    auto texts = std::dynamic_pointer_cast<UIScrollView>(alert->view()->subviews().at(0));
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->contentSize(), CGSize(270, 822));
+    EXPECT_EQ(texts->contentOffset(), (CGPoint{0, 147}));
+    EXPECT_EQ(dumps[2].find("Resend all?"), std::string::npos) << dumps[2];
+    for (const char* line : {"UIButton \"No\" frame=(0,675,270,44)", "UIButton \"Yes\" frame=(0,719,270,44)"})
+        EXPECT_NE(dumps[2].find(line), std::string::npos) << line << " in " << dumps[2];
+    alert.reset();
+    texts.reset();
+    play("tap Yes\n");
+    settle();
+    EXPECT_EQ(recordedCalls(), "[[]]");
+
+    // Presented while the keyboard shows, it fits above it: 461 points under the status bar.
+    AppDriver::showKeyboard();  // 336 points high
+    prompt("'Resend all?', long, record, null, null, null");
+    dumps = play("dump\ntap No\n");
+    AppDriver::hideKeyboard();
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(alertLines(dumps[0]),
+              "UIView frame=(60,47,270,461)\n"
+              "  UIScrollView frame=(0,0,270,373)\n"
+              "    UILabel \"Resend all?\" frame=(0,0,270,22)\n"
+              "    UILabel \"" +
+                  message +
+                  "\" frame=(0,22,270,800)\n"
+                  "  UIButton \"No\" frame=(0,373,270,44)\n"
+                  "  UIButton \"Yes\" frame=(0,417,270,44)\n")
+        << dumps[0];
+    EXPECT_EQ(recordedCalls(), "[[]]");
 }
 
 TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {

@@ -40,7 +40,9 @@ void AlertController::addTextField(
 // action, one under the other.
 void AlertController::loadView() {
     auto view = std::make_shared<UIView>(CGRect(0, 0, kAlertWidth, 0));
-    double y = UIAlertController::stackTexts(*view, title(), message_, textFields_);
+    double contentHeight = contentView_->systemLayoutSizeFittingSize(CGSize{kAlertWidth, 0}).height;
+    double y = UIAlertController::stackTexts(*view, title(), message_, textFields_,
+                                             contentHeight + kButtonHeight * actions_.size());
     view->setFrame(CGRect(0, 0, kAlertWidth, y));
     setView(view);
     view->addSubview(contentView_);
@@ -68,7 +70,7 @@ void AlertController::loadView() {
     NSLayoutConstraint::activateConstraints(constraints);
     // The alert is as tall as what it shows, the buttons under the content included, so that
     // every button lies inside it.
-    double contentHeight = contentView_->systemLayoutSizeFittingSize(CGSize{kAlertWidth, 0}).height;
+    contentHeight = contentView_->systemLayoutSizeFittingSize(CGSize{kAlertWidth, 0}).height;
     view->setFrame(CGRect(0, 0, kAlertWidth, y + contentHeight + kButtonHeight * actions_.size()));
     if (preferredStyle_ == AlertControllerStyle::Alert)
         UIAlertPresentation::keepCentred(sharedFromThis<AlertController>());
