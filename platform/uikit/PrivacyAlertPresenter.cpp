@@ -43,7 +43,8 @@ void PrivacyAlertPresenter::show(const PrivacyPrompts::Prompt& prompt) {
     auto alert = std::make_shared<UIView>(CGRect(0, 0, kAlertWidth, 0));
     alert->setAccessibilityIdentifier("privacyPrompt.alert");
     alert->setBackgroundColor(UIColor::whiteColor());
-    double y = UIAlertController::stackTexts(*alert, prompt.title, prompt.message, {});
+    double y = UIAlertController::stackTexts(*alert, prompt.title, prompt.message, {},
+                                             kButtonHeight * prompt.buttons.size());
     for (std::size_t i = 0; i < prompt.buttons.size(); ++i) {
         alert->addSubview(UIButton::buttonWithTitle(
             prompt.buttons[i], [i] { PrivacyPrompts::tapButton(i); },

@@ -233,6 +233,41 @@ TEST_F(PermissionPromptsTest, ThePlayedPromptShowsItsWholeTitleAndMessage) {
     }
 }
 
+// A usage text taller than the window allows scrolls inside the prompt, which fills the safe area,
+// its buttons in sight under it and tapped there.
+TEST_F(PermissionPromptsTest, APlayedPromptWhoseUsageTextIsTallerThanTheWindowScrollsItAboveTheButtons) {
+    launchWithButton();
+    forgetAnswers();
+    // 200 words of 8 letters, four to a line: 50 lines of 16 points.
+    std::string usageText;
+    for (int i = 0; i < 200; ++i) usageText += (i ? " " : "") + std::string("receipts");
+    struct KeptUsage {
+        std::string kept = usage("NSCameraUsageDescription");
+        ~KeptUsage() { NSBundle::mainBundle().setInfoValue("NSCameraUsageDescription", Value(kept)); }
+    } keptUsage;
+    NSBundle::mainBundle().setInfoValue("NSCameraUsageDescription", Value(usageText));
+    EXPECT_EQ(ask("davoAskCameraPermission"), "[] true");
+    auto dumps =
+        play("dump\nscroll \u201CTallyvane\u201D Would Like to Access the Camera 400\ndump page\ntap OK\n");
+    ASSERT_EQ(dumps.size(), 2u);
+    // 763 points of safe area: 675 of texts over the two buttons.
+    expectShows(dumps[0], {"    UIView #privacyPrompt.alert frame=(60,47,270,763)\n"
+                           "      UIScrollView frame=(0,0,270,675)\n"
+                           "        UILabel \"\u201CTallyvane\u201D Would Like to Access the Camera\" "
+                           "frame=(0,0,270,42)\n"
+                           "        UILabel \"" +
+                           usageText +
+                           "\" frame=(0,42,270,800)\n"
+                           "      UIButton \"Don't Allow\" frame=(0,675,270,44)\n"
+                           "      UIButton \"OK\" frame=(0,719,270,44)\n"});
+    // Scrolled to its end, the title is out of sight, the buttons are not.
+    EXPECT_EQ(dumps[1].find("Would Like"), std::string::npos) << dumps[1];
+    expectShows(dumps[1],
+                {"UIButton \"Don't Allow\" frame=(0,675,270,44)", "UIButton \"OK\" frame=(0,719,270,44)"});
+    settle();
+    EXPECT_EQ(recordedCalls(), "[[true]]");
+}
+
 // Asked together, the prompts come one after the other, each once the one before is answered,
 // and each answer reaches only its own callback.
 TEST_F(PermissionPromptsTest, PromptsAskedTogetherComeOneAfterTheOther) {
