@@ -7,6 +7,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/CAShapeLayer.h"
+#include "platform/uikit/CGContext.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIViewAnimator.h"
 
@@ -61,15 +62,22 @@ std::shared_ptr<CAShapeLayer> TallyvaneLoadingSpinner::drawPrimarySegment(double
     return drawSegment(primaryColor_, innerRadius, outerRadius, 0, kPrimaryEndAngle);
 }
 
-std::shared_ptr<CAShapeLayer> TallyvaneLoadingSpinner::drawSegment(const std::shared_ptr<UIColor>&,
+std::shared_ptr<CAShapeLayer> TallyvaneLoadingSpinner::drawSegment(const std::shared_ptr<UIColor>& color,
                                                                    double innerRadius, double outerRadius,
                                                                    double startAngle, double endAngle) {
     // Centred on the spinner's own bounds, where the drawing and the mask live, so that a spinner
     // placed away from its superview's origin keeps its ring inside itself.
     CGRect box = bounds();
     CGPoint middle{box.midX(), box.midY()};
+    UIBezierPath path = segmentPath(middle, startAngle, endAngle, innerRadius, outerRadius, kRingInset);
+    if (CGContext* context = UIGraphicsGetCurrentContext()) {
+        context->setFillColor(color);
+        path.fill();
+        context->setStrokeColor(color);
+        path.stroke();
+    }
     auto shape = std::make_shared<CAShapeLayer>();
-    shape->setPath(segmentPath(middle, startAngle, endAngle, innerRadius, outerRadius, kRingInset));
+    shape->setPath(path);
     return shape;
 }
 

@@ -6,11 +6,14 @@
 #include "app/shell/TabBarController.h"
 #include "app/uikit/TallyvaneLoadingSpinner.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
+#include "app/uikit/UIColorTallyvane.h"
 #include "platform/components/floatingbutton/FloatingActionButton.h"
 #include "platform/components/morphingicons/MorphingIconButton.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/uikit/CGContext.h"
+#include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIScrollView.h"
 #include "tests/inbox/InboxTaskDouble.h"
@@ -333,4 +336,47 @@ TEST_F(InboxTaskCardsTest, ATabletRotationRebuildsTheCardsInTheirStatesOnTheNext
     EXPECT_EQ(expansions(), "-+");
     EXPECT_EQ(gaps(), "15 15");
     EXPECT_EQ(screen(1)->openCloseTapAreaView()->frame().width(), screen(1)->view()->frame().width());
+}
+
+// A person waiting on a task sees its spinner turn where the avatar was: the spinner paints the
+// whole ring in its secondary colour (white) and the turning half in its primary one (the brand
+// green), each filled and outlined with the default line.
+TEST_F(InboxTaskCardsTest, APlayedTaskSpinnerPaintsItsRingAndItsHalfRing) {
+    updateTasks(welcomeTasks());
+    settle();
+    eval("call('startTaskLoadingSpinner', {taskID: 'T1'})");
+    auto dumps = play("dump\n");
+    ASSERT_EQ(dumps.size(), 1u);
+    auto spinner = card(0)->loadingSpinnerView();
+    ASSERT_TRUE(spinner->isAnimating());
+    // The first card's spinner shows over its avatar, the others' are hidden.
+    EXPECT_NE(dumps[0].find("    UIImageView frame=(19,14,32,32)\n" + std::string(20, ' ') +
+                            "TallyvaneLoadingSpinner frame=(13,8,44,44)\n"),
+              std::string::npos)
+        << dumps[0];
+
+    CGContext drawing;
+    UIGraphicsPushContext(&drawing);
+    spinner->drawRect(spinner->bounds());
+    UIGraphicsPopContext();
+    using Kind = CGContext::OperationKind;
+    std::vector<std::pair<Kind, std::shared_ptr<UIColor>>> expected{
+        {Kind::Fill, UIColor::whiteColor()},
+        {Kind::Stroke, UIColor::whiteColor()},
+        {Kind::Fill, UIColorTallyvane::brandGreen()},
+        {Kind::Stroke, UIColorTallyvane::brandGreen()}};
+    const auto& painted = drawing.operations();
+    ASSERT_EQ(painted.size(), expected.size());
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painted[i].kind, expected[i].first);
+        EXPECT_TRUE(painted[i].color->isEqual(*expected[i].second));
+        if (painted[i].kind == Kind::Stroke) {
+            EXPECT_EQ(painted[i].lineWidth, 1);
+        }
+    }
+    // The 44-point ring of 2 points, 2 inside its circle; the half ring covers the lower half.
+    EXPECT_EQ(painted[0].rect, CGRect(2, 2, 40, 40));
+    EXPECT_GT(painted[2].rect.minY(), 22);
+    EXPECT_EQ(painted[2].rect.maxY(), 42);
 }

@@ -7,6 +7,7 @@
 #include "app/uikit/UIColorTallyvane.h"
 #include "platform/uikit/CALayer.h"
 #include "platform/uikit/CAShapeLayer.h"
+#include "platform/uikit/CGContext.h"
 #include "platform/uikit/UIActivityIndicatorView.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UIViewAnimator.h"
@@ -68,6 +69,51 @@ TEST_F(LoadingSpinnerTest, TheRingBandSitsInsideTheSpinnerWhereverItIsPlaced) {
         EXPECT_EQ(arcs[0].center, c.middle);
         EXPECT_EQ(arcs[1].center, c.middle);
     }
+}
+
+// The drawing holds the whole ring in the secondary colour, then the turning half in the
+// primary one, each filled and then stroked with the default line; the ring is the mask too.
+TEST_F(LoadingSpinnerTest, ItPaintsTheRingAndTheHalfRingEachInItsColour) {
+    auto spinner = std::make_shared<TallyvaneLoadingSpinner>(CGRect(120, 300, 40, 40));
+    spinner->setPrimaryColor(UIColor::colorWithRed(1, 0, 0, 1));
+    spinner->setSecondaryColor(UIColor::colorWithRed(0, 0, 1, 1));
+    CGContext drawing;
+    UIGraphicsPushContext(&drawing);
+    spinner->drawRect(spinner->bounds());
+    UIGraphicsPopContext();
+
+    using Kind = CGContext::OperationKind;
+    const auto& painted = drawing.operations();
+    ASSERT_EQ(painted.size(), 4u);
+    struct Expected {
+        Kind kind;
+        std::shared_ptr<UIColor> color;
+        double endAngle;  // of the outer arc, before its chord is taken off
+    } expected[] = {{Kind::Fill, UIColor::colorWithRed(0, 0, 1, 1), 7},
+                    {Kind::Stroke, UIColor::colorWithRed(0, 0, 1, 1), 7},
+                    {Kind::Fill, UIColor::colorWithRed(1, 0, 0, 1), 3.14},
+                    {Kind::Stroke, UIColor::colorWithRed(1, 0, 0, 1), 3.14}};
+    double outerChord = 2 * std::asin(1.0 / 18);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(painted[i].kind, expected[i].kind);
+        EXPECT_TRUE(painted[i].color->isEqual(*expected[i].color));
+        if (expected[i].kind == Kind::Stroke) {
+            EXPECT_EQ(painted[i].lineWidth, 1);
+        }
+        EXPECT_FALSE(painted[i].shadow);
+        std::vector<UIBezierPath::Element> arcs;
+        for (const auto& element : painted[i].path.elements())
+            if (element.type == UIBezierPath::ElementType::Arc) arcs.push_back(element);
+        ASSERT_EQ(arcs.size(), 2u);
+        EXPECT_EQ(arcs[1].center, (CGPoint{20, 20}));
+        EXPECT_DOUBLE_EQ(arcs[0].radius, 16);
+        EXPECT_DOUBLE_EQ(arcs[1].radius, 18);
+        EXPECT_DOUBLE_EQ(arcs[1].endAngle, expected[i].endAngle - outerChord);
+    }
+    auto mask = std::dynamic_pointer_cast<CAShapeLayer>(spinner->layer()->mask());
+    ASSERT_TRUE(mask && mask->path());
+    EXPECT_EQ(mask->path()->bounds(), painted[0].path.bounds());
 }
 
 TEST_F(LoadingSpinnerTest, AThickRingStillGetsFiniteAngles) {
