@@ -44,17 +44,9 @@ public:
     // naming a password or a code is replaced whole, as a synced line is, and then its keyed
     // values are masked as below.
     static std::string maskSensitiveText(const std::string& text);
-    // A value written after a sensitive key ("authToken=…", "token: '…'", "\"cookie\":\"…\"",
-    // "token＝…" with a compatibility form of "=" or ":", "authToken%3D…",
-    // "%2522authToken%2522%253A…" percent-encoded once or more), the credential of an
-    // "Authorization: Bearer …" header and a bearer credential on its own ("Bearer eyJh…") become
-    // "<REDACTED>": a quoted value to its closing quote, a bare one to the end of its field (the
-    // next ",", ";", "&", closing mark or line break, or the space before another pair "userID=5"
-    // or an opening "{", "[", "("), whatever other spaces and quotes it holds; an empty value
-    // after "=" ("authToken= status=ok") masks nothing, while after ":" a pair is the value
-    // ("Cookie: session=…"); a mark percent-encoded more times than the key's
-    // separator is the value's own ("token=a%2Cb"). Every part of every line the log writes is
-    // masked so, the text of each parameter too (a message marked insecure excepted).
+    // The text with the values of the current sensitive keys masked (LogMasking::maskKeyedValues).
+    // Every part of every line the log writes is masked so, the text of each parameter too (a
+    // message marked insecure excepted).
     static std::string maskKeyedValues(const std::string& text);
     // Every line terminator and other control character in the line, its level, message and tags
     // is written as an escape ("\n", "\r", "\t", "\v", "\u0000", "\u2028" …): one entry, one line.
