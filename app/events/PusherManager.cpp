@@ -3,10 +3,8 @@
 #include <mutex>
 
 #include "app/runtime/AppConfiguration.h"
-#include "app/runtime/AppUtils.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
-#include "platform/foundation/BuildEnvironment.h"
 
 namespace {
 std::mutex sharedMutex;
@@ -52,8 +50,7 @@ void PusherManager::resetShared() {
 PusherManager::PusherManager() : delegate_(std::make_shared<PusherManagerDelegate>()) {}
 
 std::string PusherManager::appKey() const {
-    return BuildEnvironment::valueForKey(AppUtils::isDebugBuild() ? "PUSHER_DEBUG_APP_KEY"
-                                                                  : "PUSHER_APP_KEY");
+    return AppConfiguration::realtimeAppKey();
 }
 
 bool PusherManager::connect(const ScriptValue& successCallback, const ScriptValue& alreadyConnectedCallback,
@@ -63,7 +60,7 @@ bool PusherManager::connect(const ScriptValue& successCallback, const ScriptValu
         options.authEndpoint = authEndpoint;
         options.attemptToReturnJSONObject = true;
         options.autoReconnect = true;
-        options.host = BuildEnvironment::valueForKey("PUSHER_HOST");
+        options.host = AppConfiguration::realtimeHost();
         options.port = AppConfiguration::realtimePort();
         options.useTLS = true;
         options.caFile = AppConfiguration::realtimeCAFile();

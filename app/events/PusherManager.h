@@ -11,8 +11,8 @@
 
 // Owns the process's one realtime client and at most one channel for the scripts: connects,
 // subscribes, binds channel events to script functions and reports outcomes back to them.
-// Settings: the application keys "PUSHER_APP_KEY" (release builds) and "PUSHER_DEBUG_APP_KEY"
-// (debug builds), the service's websocket host "PUSHER_HOST". Main thread only.
+// Settings: the app's configuration of the realtime service (AppConfiguration: its application
+// key, host, port and CA file). Main thread only.
 class PusherManager {
 public:
     enum class Status { CONNECTED, DISCONNECTED, UNSUBSCRIBED };

@@ -1,9 +1,8 @@
 #include "app/lists/DefaultAvatarsBaseURL.h"
 
-#include "platform/foundation/BuildEnvironment.h"
+#include "app/runtime/AppConfiguration.h"
 
 std::string defaultAvatarsBaseURL() {
-    static const std::string url =
-        "https://" + BuildEnvironment::valueForKey("AVATARS_HOST") + "/images/avatars/";
+    static const std::string url = "https://" + AppConfiguration::avatarsHost() + "/images/avatars/";
     return url;
 }

@@ -4,5 +4,6 @@
 
 // The base address of the avatar service's default pictures: "https://<host>/images/avatars/".
 // An avatar whose address starts with it is a default picture, not one the user uploaded. The
-// host is the build's configuration value "AVATARS_HOST", read once, on first use (thread-safe).
+// host is the app's configured avatars host (AppConfiguration::avatarsHost), read once, on first
+// use (thread-safe).
 std::string defaultAvatarsBaseURL();

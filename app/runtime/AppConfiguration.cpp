@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "app/runtime/AppUtils.h"
 #include "platform/foundation/BuildEnvironment.h"
 #include "platform/foundation/NSBundle.h"
 
@@ -49,6 +50,15 @@ std::string AppConfiguration::serviceBaseURL() {
     return base;
 }
 
+std::string AppConfiguration::realtimeAppKey() {
+    return BuildEnvironment::valueForKey(AppUtils::isDebugBuild() ? "PUSHER_DEBUG_APP_KEY"
+                                                                  : "PUSHER_APP_KEY");
+}
+
+std::string AppConfiguration::realtimeHost() {
+    return BuildEnvironment::valueForKey("PUSHER_HOST");
+}
+
 std::optional<int> AppConfiguration::realtimePort() {
     const std::string configured = BuildEnvironment::valueForKey("PUSHER_PORT");
     const int port = configured.empty() ? 0 : std::atoi(configured.c_str());
@@ -58,6 +68,10 @@ std::optional<int> AppConfiguration::realtimePort() {
 
 std::string AppConfiguration::realtimeCAFile() {
     return BuildEnvironment::valueForKey("PUSHER_CA_FILE");
+}
+
+std::string AppConfiguration::avatarsHost() {
+    return BuildEnvironment::valueForKey("AVATARS_HOST");
 }
 
 std::string AppConfiguration::userAgent() {
