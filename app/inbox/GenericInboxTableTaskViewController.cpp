@@ -3,6 +3,8 @@
 #include "app/inbox/InboxTaskTable.h"
 #include "platform/uikit/CAGradientLayer.h"
 #include "platform/uikit/CATransaction.h"
+#include "platform/uikit/NSIndexPath.h"
+#include "platform/uikit/NSLayoutConstraint.h"
 #include "platform/uikit/UIColor.h"
 #include "platform/uikit/UITableView.h"
 
@@ -20,17 +22,37 @@ const InboxTaskTable& GenericInboxTableTaskViewController::rowKinds() const {
 }
 
 std::size_t GenericInboxTableTaskViewController::tableViewNumberOfRowsInSection(UITableView&, std::size_t) {
-    return rowKinds().numberOfRows(*this);
+    return rowCount();
 }
 
 std::shared_ptr<UITableViewCell> GenericInboxTableTaskViewController::tableViewCellForRowAtIndexPath(
     UITableView& tableView, const NSIndexPath& indexPath) {
-    return rowKinds().cellForRow(*this, tableView, indexPath);
+    if (indexPath.row >= rowCount()) return nullptr;
+    return rowKinds().cellOfKind(kindOfRow(indexPath.row), *this, tableView, indexPath);
 }
 
 double GenericInboxTableTaskViewController::tableViewHeightForRowAtIndexPath(UITableView&,
                                                                              const NSIndexPath& indexPath) {
-    return rowKinds().heightOfRow(*this, indexPath.row);
+    return indexPath.row < rowCount() ? rowKinds().heightOfKind(kindOfRow(indexPath.row)) : 0;
+}
+
+void GenericInboxTableTaskViewController::installTable(const std::shared_ptr<UIView>& holder,
+                                                       bool pinBottom) {
+    auto self = sharedFromThis<GenericInboxTableTaskViewController>();
+    tableView_->setDelegate(self);
+    tableView_->setDataSource(self);
+    setTableViewHeightContraint(rowKinds().install(tableView_, holder, pinBottom));
+    setUpTableViewMask();
+}
+
+void GenericInboxTableTaskViewController::setTableHeight(double height) {
+    if (auto constraint = tableViewHeightContraint()) constraint->setConstant(height);
+}
+
+double GenericInboxTableTaskViewController::rowsHeight() const {
+    double height = 0;
+    for (std::size_t row = 0; row < rowCount(); ++row) height += rowKinds().heightOfKind(kindOfRow(row));
+    return height;
 }
 
 bool GenericInboxTableTaskViewController::markFirstUse(UIView& view) {

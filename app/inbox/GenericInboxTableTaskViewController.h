@@ -10,6 +10,7 @@ class CAGradientLayer;
 class InboxTaskTable;
 class NSLayoutConstraint;
 class UITableView;
+class UIView;
 
 // Template of the tasks that list items in a table inside their card. The table's top and
 // bottom edges fade out over TABLE_VIEW_FADE_HEIGHT points while its rows scroll under them.
@@ -40,6 +41,14 @@ public:
     // `rowKinds()` (the first by default).
     virtual std::size_t rowCount() const { return 0; }
     virtual std::size_t kindOfRow(std::size_t row) const { return 0; }
+
+    // Places the table in `holder` as the row kinds install it (InboxTaskTable::install), fed by
+    // this task, keeps its height constraint and fades its edges.
+    void installTable(const std::shared_ptr<UIView>& holder, bool pinBottom = true);
+    // The table's height, through its height constraint; nothing before the table is installed.
+    void setTableHeight(double height);
+    // The rows' heights summed.
+    double rowsHeight() const;
 
     // True on a view's first use (its tag 0, which becomes 1), false after.
     virtual bool markFirstUse(UIView& view);

@@ -1,6 +1,7 @@
 #include "app/inbox/InboxTaskTable.h"
 
 #include "app/inbox/InboxTaskStyler.h"
+#include "app/inbox/InboxTaskViewController.h"
 #include "app/inbox/InboxViewController.h"
 #include "app/uikit/UIViewTallyvane.h"
 #include "platform/uikit/NSIndexPath.h"
@@ -14,46 +15,24 @@ void InboxTaskTable::registerCells(UITableView& tableView) const {
         tableView.registerNib(UINib::nibWithNibName(kind.nibName), kind.identifier);
 }
 
-const InboxTaskTable::Kind* InboxTaskTable::kindOfRow(const GenericInboxTableTaskViewController& task,
-                                                      std::size_t row) const {
-    if (row >= task.rowCount()) return nullptr;
-    std::size_t kind = task.kindOfRow(row);
-    return kind < kinds_.size() ? &kinds_[kind] : nullptr;
+double InboxTaskTable::heightOfKind(std::size_t kind) const {
+    return kind < kinds_.size() ? kinds_[kind].height : 0;
 }
 
-std::size_t InboxTaskTable::numberOfRows(const GenericInboxTableTaskViewController& task) const {
-    return task.rowCount();
-}
-
-double InboxTaskTable::heightOfRow(const GenericInboxTableTaskViewController& task, std::size_t row) const {
-    const Kind* kind = kindOfRow(task, row);
-    return kind ? kind->height : 0;
-}
-
-double InboxTaskTable::tableHeight(const GenericInboxTableTaskViewController& task) const {
-    double height = 0;
-    for (std::size_t row = 0; row < task.rowCount(); ++row) height += heightOfRow(task, row);
-    return height;
-}
-
-std::shared_ptr<UITableViewCell> InboxTaskTable::cellForRow(GenericInboxTableTaskViewController& task,
+std::shared_ptr<UITableViewCell> InboxTaskTable::cellOfKind(std::size_t kind, InboxTaskViewController& task,
                                                             UITableView& tableView,
                                                             const NSIndexPath& indexPath) const {
-    const Kind* kind = kindOfRow(task, indexPath.row);
-    if (!kind) return nullptr;
-    auto cell = tableView.dequeueReusableCellWithIdentifier(kind->identifier, indexPath);
-    if (!cell || !kind->fill(task, *cell, indexPath.row)) return nullptr;
+    if (kind >= kinds_.size()) return nullptr;
+    auto cell = tableView.dequeueReusableCellWithIdentifier(kinds_[kind].identifier, indexPath);
+    if (!cell || !kinds_[kind].fill(task, *cell, indexPath.row)) return nullptr;
     return cell;
 }
 
-void InboxTaskTable::install(GenericInboxTableTaskViewController& task, const std::shared_ptr<UIView>& holder,
-                             bool pinBottom) {
-    const auto& table = task.tableView();
-    task.rowKinds().registerCells(*table);
+std::shared_ptr<NSLayoutConstraint> InboxTaskTable::install(const std::shared_ptr<UITableView>& table,
+                                                            const std::shared_ptr<UIView>& holder,
+                                                            bool pinBottom) const {
+    registerCells(*table);
     InboxTaskStyler::styleTaskTableView(*table);
-    auto self = task.sharedFromThis<GenericInboxTableTaskViewController>();
-    table->setDelegate(self);
-    table->setDataSource(self);
     UIViewTallyvane::addSubviewsForAutoLayout(holder, {table});
     std::vector<std::shared_ptr<NSLayoutConstraint>> edges{
         table->topAnchor().constraintEqualToAnchor(holder->topAnchor()),
@@ -65,12 +44,7 @@ void InboxTaskTable::install(GenericInboxTableTaskViewController& task, const st
     auto height = table->heightAnchor().constraintEqualToConstant(0);
     height->setPriority(UILayoutPriorityDefaultLow);
     height->setActive(true);
-    task.setTableViewHeightContraint(height);
-    task.setUpTableViewMask();
-}
-
-void InboxTaskTable::setTableHeight(GenericInboxTableTaskViewController& task, double height) {
-    if (auto constraint = task.tableViewHeightContraint()) constraint->setConstant(height);
+    return height;
 }
 
 void InboxTaskTable::submit(InboxTaskViewController& task, const Value& value) {

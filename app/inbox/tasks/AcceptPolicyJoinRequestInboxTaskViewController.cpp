@@ -1,6 +1,7 @@
 #include "app/inbox/tasks/AcceptPolicyJoinRequestInboxTaskViewController.h"
 
 #include "app/inbox/InboxTaskStyler.h"
+#include "app/inbox/InboxTaskTable.h"
 #include "app/inbox/tasks/AcceptPolicyJoinRequestHeaderTableViewCell.h"
 #include "app/inbox/tasks/AcceptPolicyJoinRequestTableViewCell.h"
 #include "app/inbox/tasks/InboxTaskRowReader.h"
@@ -69,7 +70,7 @@ void AcceptPolicyJoinRequestInboxTaskViewController::setUpBottomView() {
                 };
             })
             .build();
-    InboxTaskTable::install(*this, holder, false);
+    installTable(holder, false);
     acceptAllButton_->topAnchor()
         .constraintEqualToAnchor(tableView()->bottomAnchor(), buttonSpacing)
         ->setActive(true);
@@ -86,7 +87,7 @@ void AcceptPolicyJoinRequestInboxTaskViewController::setUpTaskView() {
         DAVOLogManager::logInfo(DAVOLogManager::logMessage(
             "%@ task: no valid \"joinRequests\", the entry is left out", {kTaskType}));
     }
-    InboxTaskTable::setTableHeight(*this, calculateTableHeight());
+    setTableHeight(calculateTableHeight());
     tableView()->reloadData();
 }
 

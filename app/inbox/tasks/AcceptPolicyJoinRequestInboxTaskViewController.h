@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inbox/InboxTaskTable.h"
+#include "app/inbox/GenericInboxTableTaskViewController.h"
 #include "app/uikit/CustomOnPressViewDelegate.h"
 
 class AcceptPolicyJoinRequestHeaderTableViewCell;
@@ -67,7 +67,7 @@ public:
 
     const std::vector<std::shared_ptr<BaseModel>>& tableItems() const { return tableItems_; }
     const std::shared_ptr<TallyvaneSubmitButton>& acceptAllButton() const { return acceptAllButton_; }
-    double calculateTableHeight() const { return rowKinds().tableHeight(*this); }
+    double calculateTableHeight() const { return rowsHeight(); }
 
     void setUpBottomView() override;
     void setUpTaskView() override;

@@ -1,6 +1,7 @@
 #include "app/inbox/tasks/AddressPossibleFraudInboxTaskViewController.h"
 
 #include "app/inbox/InboxTaskStyler.h"
+#include "app/inbox/InboxTaskTable.h"
 #include "app/inbox/tasks/AddressPossibleFraudTableViewCell.h"
 #include "app/inbox/tasks/InboxTaskRowReader.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -31,7 +32,7 @@ void styleOutlined(UIButton& button, const std::shared_ptr<UIColor>& color) {
 void AddressPossibleFraudInboxTaskViewController::setUpBottomView() {
     auto holder = InboxTaskStyler::makeTableContainerView();
     addBottomView(holder);
-    InboxTaskTable::install(*this, holder);
+    installTable(holder);
 }
 
 const InboxTaskTable& AddressPossibleFraudInboxTaskViewController::rowKinds() const {
@@ -58,7 +59,7 @@ void AddressPossibleFraudInboxTaskViewController::setUpTaskView() {
             tableItems_.push_back({*identity, *transaction, *cardID, *state});
         }
     }
-    InboxTaskTable::setTableHeight(*this, calculateTableHeight());
+    setTableHeight(calculateTableHeight());
     tableView()->reloadData();
 }
 

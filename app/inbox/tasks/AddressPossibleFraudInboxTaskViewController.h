@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inbox/InboxTaskTable.h"
+#include "app/inbox/GenericInboxTableTaskViewController.h"
 
 class AddressPossibleFraudTableViewCell;
 class UIButton;
@@ -31,7 +31,7 @@ public:
     using GenericInboxTableTaskViewController::GenericInboxTableTaskViewController;
 
     const std::vector<RowModel>& tableItems() const { return tableItems_; }
-    double calculateTableHeight() const { return rowKinds().tableHeight(*this); }
+    double calculateTableHeight() const { return rowsHeight(); }
 
     void setUpBottomView() override;
     void setUpTaskView() override;

@@ -63,7 +63,7 @@ void JoinExistingPoliciesInboxTaskViewController::setUpBottomView() {
     holder->heightAnchor()
         .constraintLessThanOrEqualToConstant(kMaximumScreenShare * UIScreen::mainScreen().bounds().height())
         ->setActive(true);
-    InboxTaskTable::install(*this, holder);
+    installTable(holder);
 }
 
 const InboxTaskTable& JoinExistingPoliciesInboxTaskViewController::rowKinds() const {
@@ -103,7 +103,7 @@ void JoinExistingPoliciesInboxTaskViewController::setUpTaskView() {
     } else {
         showResendValidation();
     }
-    InboxTaskTable::setTableHeight(*this, rowKinds().tableHeight(*this));
+    setTableHeight(rowsHeight());
     tableView()->reloadData();
 }
 

@@ -1,6 +1,7 @@
 #include "app/inbox/tasks/ValidateLoginTaskViewController.h"
 
 #include "app/inbox/InboxTaskStyler.h"
+#include "app/inbox/InboxTaskTable.h"
 #include "app/inbox/tasks/InboxTaskRowReader.h"
 #include "app/inbox/tasks/ValidateLoginTableViewCell.h"
 #include "app/uikit/TallyvaneSubmitButton.h"
@@ -14,7 +15,7 @@ TALLYVANE_REGISTER_CLASS(ValidateLoginTaskViewController);
 void ValidateLoginTaskViewController::setUpBottomView() {
     auto holder = InboxTaskStyler::makeTableContainerView();
     addBottomView(holder);
-    InboxTaskTable::install(*this, holder);
+    installTable(holder);
 }
 
 const InboxTaskTable& ValidateLoginTaskViewController::rowKinds() const {
@@ -38,7 +39,7 @@ void ValidateLoginTaskViewController::setUpTaskView() {
             if (!reader.isMalformed()) tableItems_.push_back({*email, *display});
         }
     }
-    InboxTaskTable::setTableHeight(*this, tableHeight());
+    setTableHeight(tableHeight());
     tableView()->reloadData();
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inbox/InboxTaskTable.h"
+#include "app/inbox/GenericInboxTableTaskViewController.h"
 
 class UIButton;
 class ValidateLoginTableViewCell;
@@ -25,7 +25,7 @@ public:
     using GenericInboxTableTaskViewController::GenericInboxTableTaskViewController;
 
     const std::vector<RowModel>& tableItems() const { return tableItems_; }
-    double tableHeight() const { return rowKinds().tableHeight(*this); }
+    double tableHeight() const { return rowsHeight(); }
 
     void setUpBottomView() override;
     void setUpTaskView() override;
