@@ -11,6 +11,7 @@
 #include "app/hybrid/RCTBootSplash.h"
 #include "app/pagecore/TallyvaneRootViewController.h"
 #include "app/pagecore/ViewManager.h"
+#include "app/runtime/AppConfiguration.h"
 #include "app/runtime/DAVO.h"
 #include "app/runtime/DAVOLogManager.h"
 #include "app/runtime/VAVIVE.h"
@@ -32,6 +33,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
 #include "platform/jshost/RCTAppDependencyProvider.h"
+#include "platform/network/ImageLoadingConfiguration.h"
 #include "platform/security/Keychain.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
@@ -106,6 +108,8 @@ bool TallyvaneAppDelegate::applicationDidFinishLaunchingWithOptions(UIApplicatio
     HTMLRendererFonts::setOverrideFontName("TallyvaneNeue-Regular", "TallyvaneNeue", false, false);
     HTMLRendererFonts::setOverrideFontName("TallyvaneNeue-Bold", "TallyvaneNeue", true, false);
     Keychain::setDefaultAccessibility(KeychainAccessibility::AfterFirstUnlock);
+    // The pictures the platform's image views load say who asks, as the app's own requests do.
+    ImageLoadingConfiguration::setUserAgent(AppConfiguration::userAgent());
     DAVO::instance().load();
     BackgroundTaskManager::setup();
     return true;

@@ -15,6 +15,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
+#include "platform/network/ImageLoadingConfiguration.h"
 #include "platform/oauth/OAuthSignIn.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
 #include "platform/passkit/PKPassLibrary.h"
@@ -124,6 +125,7 @@ void AppDriver::reset() {
     SystemLog::clear();
     AnalyticsApp::reset();
     HTMLRendererFonts::reset();
+    ImageLoadingConfiguration::reset();
     Keychain::setDefaultAccessibility(KeychainAccessibility::WhenUnlocked);
     BGTaskScheduler::sharedScheduler().reset();
     PushMessaging::shared().reset();

@@ -2,15 +2,9 @@
 
 #include "platform/foundation/NSURL.h"
 #include "platform/html/HTMLLazyImageViewDelegate.h"
+#include "platform/network/ImageLoadingConfiguration.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIWindow.h"
-
-namespace {
-const HTTPClient& imageClient() {
-    static const HTTPClient client(HTTPClient::Configuration{"HTMLLazyImageView", 60});
-    return client;
-}
-}  // namespace
 
 HTMLLazyImageView::~HTMLLazyImageView() {
     cancelLoading();
@@ -34,15 +28,15 @@ void HTMLLazyImageView::startLoading() {
     std::weak_ptr<HTMLLazyImageView> weak = sharedFromThis<HTMLLazyImageView>();
     HTTPClient::Request request;
     request.url = url_->absoluteString();
-    task_ =
-        imageClient().dataTask(std::move(request), [weak](const auto&, const HTTPClient::Response& response,
-                                                          const std::optional<HTTPClient::Error>& error) {
-            auto view = weak.lock();
-            if (!view) return;
-            view->task_.reset();
-            if (error) return;
-            if (auto image = UIImage::imageWithData(response.body)) view->didLoadImage(image);
-        });
+    const HTTPClient client(ImageLoadingConfiguration::clientConfiguration("HTMLLazyImageView"));
+    task_ = client.dataTask(std::move(request), [weak](const auto&, const HTTPClient::Response& response,
+                                                       const std::optional<HTTPClient::Error>& error) {
+        auto view = weak.lock();
+        if (!view) return;
+        view->task_.reset();
+        if (error) return;
+        if (auto image = UIImage::imageWithData(response.body)) view->didLoadImage(image);
+    });
 }
 
 void HTMLLazyImageView::didLoadImage(const std::shared_ptr<UIImage>& image) {

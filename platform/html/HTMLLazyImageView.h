@@ -11,8 +11,8 @@ class NSURL;
 class UIImage;
 
 // An image view that fetches its image only once it is on screen (in a window), over the HTTP
-// client and its transport rules, and reports the image's size to its delegate. A new address
-// forgets a fetch under way. Main thread only.
+// client and its transport rules as ImageLoadingConfiguration says, and reports the image's size to its
+// delegate. A new address forgets a fetch under way. Main thread only.
 class HTMLLazyImageView : public UIImageView {
 public:
     using UIImageView::UIImageView;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/network/HTTPClient.h"
+#include "platform/network/ImageLoadingConfiguration.h"
 #include "platform/uikit/UIImage.h"
 #include "platform/uikit/UIImageView.h"
 
@@ -17,11 +18,6 @@ struct PendingDownload {
 std::map<const UIImageView*, PendingDownload>& pendingDownloads() {
     static std::map<const UIImageView*, PendingDownload> downloads;
     return downloads;
-}
-
-const HTTPClient& imageClient() {
-    static const HTTPClient client(HTTPClient::Configuration{"image-view-loading", 60});
-    return client;
 }
 }  // namespace
 
@@ -41,7 +37,8 @@ void UIImageViewNetworking::setImageWithURL(const std::shared_ptr<UIImageView>& 
     // Registered before the transfer starts: its completion never runs before this returns.
     auto& pending = pendingDownloads()[key];
     pending.token = token;
-    pending.task = imageClient().dataTask(
+    const HTTPClient client(ImageLoadingConfiguration::clientConfiguration("image-view-loading"));
+    pending.task = client.dataTask(
         std::move(request),
         [weakView, key, token](const std::shared_ptr<HTTPClient::Task>&, const HTTPClient::Response& response,
                                const std::optional<HTTPClient::Error>& error) {

@@ -9,6 +9,7 @@
 #include "app/elements/DAVODate.h"
 #include "app/elements/DAVODialog.h"
 #include "app/elements/DAVOElementManager.h"
+#include "app/elements/DAVOImage.h"
 #include "app/elements/DAVOLabel.h"
 #include "app/elements/DAVOSelect.h"
 #include "app/elements/StyledButton.h"
@@ -20,6 +21,8 @@
 #include "app/uikit/UIFontTallyvane.h"
 #include "platform/components/progressoverlay/ProgressOverlayView.h"
 #include "platform/driver/AppDriver.h"
+#include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/engines/imaging/ImageCodec.h"
 #include "platform/engines/text/TextLayout.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSStringFromClass.h"
@@ -39,6 +42,7 @@
 #include "platform/uikit/UIToolbar.h"
 #include "platform/uikit/UIViewController.h"
 #include "tests/shell/ElementPageFixture.h"
+#include "tests/support/LocalHTTPServer.h"
 
 namespace {
 
@@ -560,3 +564,20 @@ TEST_F(ElementKindsTest, KeyboardRoomGoesToTheRootContainerOfAnElement) {
 }
 
 }  // namespace
+
+// A picture the scripts show from the web is asked for as the app's own requests are: with the
+// app's user agent, which the launch gave the platform's image loading.
+TEST_F(ElementKindsTest, AWebImageIsAskedForWithTheAppsUserAgent) {
+    LocalHTTPServer server;
+    server.reply("/photo.png", LocalHTTPServer::Reply(200, *ImageCodec::encodePNG(ImageBitmap(4, 2)),
+                                                      {{"Content-Type", "image/png"}}));
+    eval("var I = make('image'); davoCall('davoSetElementImage', I, '" + server.url("/photo.png") + "')");
+    RunLoop::main().runUntilIdle();
+    auto image = element<DAVOImage>("I");
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->imageView()->image());
+    EXPECT_EQ(image->imageView()->image()->size(), CGSize(4, 2));
+    auto requests = server.requestsTo("/photo.png");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header("User-Agent"), "NewTallyvane");
+}

@@ -62,6 +62,9 @@ TEST_F(ReportHistoryRowsTest, TapsOnAHistoryLinkAndALoadedCommentImageCallTheScr
     auto lazy = std::dynamic_pointer_cast<HTMLLazyImageView>(views[0]);
     ASSERT_NE(lazy, nullptr);
     ASSERT_TRUE(RunLoop::main().runUntil([&] { return lazy->image() != nullptr; }, 10));
+    // Asked for with the app's user agent, as the app's own requests are.
+    ASSERT_EQ(server.requestsTo("/p.png").size(), 1u);
+    EXPECT_EQ(server.requestsTo("/p.png")[0].header("User-Agent"), "NewTallyvane");
     settle();
     AppDriver::tapView(lazy);
     settle();
