@@ -28,7 +28,7 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/OutsideTapTarget.h"
-#include "platform/uikit/PrivacyAlertPresenter.h"
+#include "platform/uikit/PermissionAlertPresenter.h"
 #include "platform/uikit/UIApplicationShortcutItem.h"
 #include "platform/uikit/UIMenuController.h"
 #include "platform/uikit/UINavigationBar.h"
@@ -213,7 +213,7 @@ std::string dumpLaidOnActiveView(UIViewController& page) {
 // laid over it, then the edit menu shown over them; while the system's permission prompt shows in
 // front of the app, that prompt.
 std::optional<std::string> dumpFrontPage() {
-    if (auto prompt = PrivacyAlertPresenter::shownWindow()) return AppDriver::dumpShown(prompt);
+    if (auto prompt = PermissionAlertPresenter::shownWindow()) return AppDriver::dumpShown(prompt);
     auto page = frontPage();
     if (!page || !page->isViewLoaded()) return std::nullopt;
     std::string text;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/PermissionAnswers.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/PermissionRequests.h"
-#include "platform/foundation/PrivacyConsent.h"
-#include "platform/foundation/PrivacyPrompts.h"
 
 namespace {
 std::vector<std::shared_ptr<AVCaptureDevice>> defaultCameras() {
@@ -38,8 +38,8 @@ Service serviceOf(const std::string& mediaType) {
     return {"camera", "the Camera", "NSCameraUsageDescription"};
 }
 
-const PrivacyConsent::Words<AVAuthorizationStatus, 4> kStatusWords = {
-    {AVAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+const PermissionAnswers::Words<AVAuthorizationStatus, 4> kStatusWords = {
+    {AVAuthorizationStatus::NotDetermined, PermissionAnswers::kNotDetermined},
     {AVAuthorizationStatus::Restricted, "restricted"},
     {AVAuthorizationStatus::Denied, "denied"},
     {AVAuthorizationStatus::Authorized, "authorized"},
@@ -55,14 +55,14 @@ PermissionRequests& requestsOf(const std::string& mediaType) {
     auto make = [](const char* mediaType) {
         Service service = serviceOf(mediaType);
         return std::make_unique<PermissionRequests>(
-            service.name, PrivacyConsent::decidedWords(kStatusWords),
+            service.name, PermissionAnswers::decidedWords(kStatusWords),
             std::vector<PermissionRequests::Button>{
-                {kDontAllow, PrivacyConsent::wordOf(AVAuthorizationStatus::Denied, kStatusWords)},
-                {kAllow, PrivacyConsent::wordOf(AVAuthorizationStatus::Authorized, kStatusWords)}},
+                {kDontAllow, PermissionAnswers::wordOf(AVAuthorizationStatus::Denied, kStatusWords)},
+                {kAllow, PermissionAnswers::wordOf(AVAuthorizationStatus::Authorized, kStatusWords)}},
             [service] {
                 return PermissionRequests::Texts{
-                    PrivacyPrompts::quotedAppName() + " Would Like to Access " + service.asks,
-                    PrivacyPrompts::usageDescription(service.usageKey)};
+                    PermissionPrompts::quotedAppName() + " Would Like to Access " + service.asks,
+                    PermissionPrompts::usageDescription(service.usageKey)};
             });
     };
     static const auto camera = make(AVMediaTypeVideo);
@@ -72,20 +72,21 @@ PermissionRequests& requestsOf(const std::string& mediaType) {
 }  // namespace
 
 AVAuthorizationStatus AVCaptureDevice::authorizationStatusForMediaType(const std::string& mediaType) {
-    return PrivacyConsent::status(serviceOf(mediaType).name, kStatusWords);
+    return PermissionAnswers::status(serviceOf(mediaType).name, kStatusWords);
 }
 
 void AVCaptureDevice::requestAccessForMediaType(const std::string& mediaType, AccessHandler handler) {
     requestsOf(mediaType).request([handler = std::move(handler)](const std::string& answer) {
         if (!handler) return;
-        bool granted = PrivacyConsent::statusNamed(answer, kStatusWords) == AVAuthorizationStatus::Authorized;
+        bool granted =
+            PermissionAnswers::statusNamed(answer, kStatusWords) == AVAuthorizationStatus::Authorized;
         DispatchQueue::global().async([handler, granted] { handler(granted); });
     });
 }
 
 void AVCaptureDevice::setAuthorizationStatus(const std::string& mediaType, AVAuthorizationStatus status) {
-    PrivacyConsent::setStatus(serviceOf(mediaType).name, status, kStatusWords,
-                              PrivacyConsent::Lasting::ThisLaunch);
+    PermissionAnswers::setStatus(serviceOf(mediaType).name, status, kStatusWords,
+                                 PermissionAnswers::Lasting::ThisLaunch);
 }
 
 bool AVCaptureDevice::isShowingAccessPrompt(const std::string& mediaType) {
@@ -93,7 +94,7 @@ bool AVCaptureDevice::isShowingAccessPrompt(const std::string& mediaType) {
 }
 
 bool AVCaptureDevice::answerAccessPrompt(const std::string& mediaType, bool granted) {
-    return requestsOf(mediaType).answerPrompt(PrivacyConsent::wordOf(
+    return requestsOf(mediaType).answerPrompt(PermissionAnswers::wordOf(
         granted ? AVAuthorizationStatus::Authorized : AVAuthorizationStatus::Denied, kStatusWords));
 }
 

@@ -4,12 +4,12 @@
 #include <mutex>
 
 #include "platform/foundation/AppContainer.h"
-#include "platform/foundation/DeviceListFile.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/HomeListFile.h"
+#include "platform/foundation/PermissionAnswers.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/PermissionRequests.h"
-#include "platform/foundation/PrivacyConsent.h"
-#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
 #include "platform/security/CryptoLibrary.h"
@@ -40,8 +40,8 @@ State& state() {
     return s;
 }
 
-const PrivacyConsent::Words<CNAuthorizationStatus, 5> kStatusWords = {
-    {CNAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+const PermissionAnswers::Words<CNAuthorizationStatus, 5> kStatusWords = {
+    {CNAuthorizationStatus::NotDetermined, PermissionAnswers::kNotDetermined},
     {CNAuthorizationStatus::Restricted, "restricted"},
     {CNAuthorizationStatus::Denied, "denied"},
     {CNAuthorizationStatus::Authorized, "authorized"},
@@ -49,7 +49,7 @@ const PrivacyConsent::Words<CNAuthorizationStatus, 5> kStatusWords = {
 };
 
 CNAuthorizationStatus currentStatus() {
-    return PrivacyConsent::status(kService, kStatusWords);
+    return PermissionAnswers::status(kService, kStatusWords);
 }
 
 bool hasAccess(CNAuthorizationStatus status) {
@@ -58,13 +58,13 @@ bool hasAccess(CNAuthorizationStatus status) {
 
 PermissionRequests& requests() {
     static PermissionRequests requests(
-        kService, PrivacyConsent::decidedWords(kStatusWords),
-        {{kDontAllow, PrivacyConsent::wordOf(CNAuthorizationStatus::Denied, kStatusWords)},
-         {kAllow, PrivacyConsent::wordOf(CNAuthorizationStatus::Authorized, kStatusWords)}},
+        kService, PermissionAnswers::decidedWords(kStatusWords),
+        {{kDontAllow, PermissionAnswers::wordOf(CNAuthorizationStatus::Denied, kStatusWords)},
+         {kAllow, PermissionAnswers::wordOf(CNAuthorizationStatus::Authorized, kStatusWords)}},
         [] {
             return PermissionRequests::Texts{
-                PrivacyPrompts::quotedAppName() + " Would Like to Access Your Contacts",
-                PrivacyPrompts::usageDescription("NSContactsUsageDescription")};
+                PermissionPrompts::quotedAppName() + " Would Like to Access Your Contacts",
+                PermissionPrompts::usageDescription("NSContactsUsageDescription")};
         });
     return requests;
 }
@@ -192,7 +192,7 @@ void loadBookLocked() {
     if (s.bookHome == home) return;
     s.bookHome = home;
     std::string path = CNContactStore::addressBookPath();
-    auto entries = DeviceListFile::read(path, "contacts", "address book", "the device has no contacts");
+    auto entries = HomeListFile::read(path, "contacts", "address book", "the device has no contacts");
     if (!entries) return;
     BookReader reader(path);
     std::string folder = path.substr(0, path.rfind('/'));
@@ -243,7 +243,7 @@ CNAuthorizationStatus CNContactStore::authorizationStatusForEntityType(CNEntityT
 void CNContactStore::requestAccessForEntityType(CNEntityType, AccessHandler handler) {
     requests().request([handler = std::move(handler)](const std::string& answer) {
         if (!handler) return;
-        bool granted = hasAccess(PrivacyConsent::statusNamed(answer, kStatusWords));
+        bool granted = hasAccess(PermissionAnswers::statusNamed(answer, kStatusWords));
         DispatchQueue::global().async([handler, granted] { handler(granted, nullptr); });
     });
 }
@@ -292,7 +292,7 @@ bool CNContactStore::executeSaveRequest(const CNSaveRequest& request, std::share
 }
 
 void CNContactStore::setAuthorizationStatus(CNAuthorizationStatus status) {
-    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::ThisLaunch);
+    PermissionAnswers::setStatus(kService, status, kStatusWords, PermissionAnswers::Lasting::ThisLaunch);
 }
 
 bool CNContactStore::isShowingAccessPrompt() {
@@ -300,7 +300,7 @@ bool CNContactStore::isShowingAccessPrompt() {
 }
 
 bool CNContactStore::answerAccessPrompt(bool granted) {
-    return requests().answerPrompt(PrivacyConsent::wordOf(
+    return requests().answerPrompt(PermissionAnswers::wordOf(
         granted ? CNAuthorizationStatus::Authorized : CNAuthorizationStatus::Denied, kStatusWords));
 }
 

@@ -31,8 +31,8 @@ private:
 
 // The device's address book and the app's permission to use it. The device starts with the
 // contacts of the home's address book (addressBookPath), which the host or a test adds to; the
-// permission is what the user answered at the system's prompt (PrivacyPrompts), kept across
-// launches (PrivacyConsent), or what the host or a test sets; failures of the store are set by a
+// permission is what the user answered at the system's prompt (PermissionPrompts), kept across
+// launches (PermissionAnswers), or what the host or a test sets; failures of the store are set by a
 // test. Thread-safe.
 class CNContactStore {
 public:

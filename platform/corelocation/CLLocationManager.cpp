@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/PrivacyConsent.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionAnswers.h"
+#include "platform/foundation/PermissionPrompts.h"
 
 namespace {
 constexpr const char* kService = "location";
@@ -12,8 +12,8 @@ constexpr const char* kAllowOnce = "Allow Once";
 constexpr const char* kAllowWhileUsing = "Allow While Using App";
 constexpr const char* kDontAllow = "Don't Allow";
 
-const PrivacyConsent::Words<CLAuthorizationStatus, 5> kStatusWords = {
-    {CLAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+const PermissionAnswers::Words<CLAuthorizationStatus, 5> kStatusWords = {
+    {CLAuthorizationStatus::NotDetermined, PermissionAnswers::kNotDetermined},
     {CLAuthorizationStatus::Restricted, "restricted"},
     {CLAuthorizationStatus::Denied, "denied"},
     {CLAuthorizationStatus::AuthorizedAlways, "authorizedAlways"},
@@ -31,9 +31,9 @@ State& state() {
     return s;
 }
 
-void changeStatus(CLAuthorizationStatus status, PrivacyConsent::Lasting lasting) {
+void changeStatus(CLAuthorizationStatus status, PermissionAnswers::Lasting lasting) {
     bool changed = CLLocationManager::authorizationStatus() != status;
-    PrivacyConsent::setStatus(kService, status, kStatusWords, lasting);
+    PermissionAnswers::setStatus(kService, status, kStatusWords, lasting);
     if (!changed) return;
     std::erase_if(state().managers, [](const auto& weak) { return weak.expired(); });
     for (const auto& weak : state().managers) {
@@ -47,7 +47,7 @@ void changeStatus(CLAuthorizationStatus status, PrivacyConsent::Lasting lasting)
 }  // namespace
 
 CLAuthorizationStatus CLLocationManager::authorizationStatus() {
-    return PrivacyConsent::status(kService, kStatusWords);
+    return PermissionAnswers::status(kService, kStatusWords);
 }
 
 bool CLLocationManager::locationServicesEnabled() {
@@ -74,28 +74,28 @@ void CLLocationManager::report() {
 
 void CLLocationManager::requestWhenInUseAuthorization() {
     if (authorizationStatus() != CLAuthorizationStatus::NotDetermined || !state().servicesEnabled ||
-        PrivacyPrompts::isAsking(kService))
+        PermissionPrompts::isAsking(kService))
         return;
-    PrivacyPrompts::ask({kService,
-                         "Allow " + PrivacyPrompts::quotedAppName() + " to use your location?",
-                         PrivacyPrompts::usageDescription("NSLocationWhenInUseUsageDescription"),
-                         {kAllowOnce, kAllowWhileUsing, kDontAllow},
-                         [](std::size_t button) {
-                             // Allowed once, the app may use the location until it next launches.
-                             if (button == 0)
-                                 changeStatus(CLAuthorizationStatus::AuthorizedWhenInUse,
-                                              PrivacyConsent::Lasting::ThisLaunch);
-                             if (button == 1)
-                                 changeStatus(CLAuthorizationStatus::AuthorizedWhenInUse,
-                                              PrivacyConsent::Lasting::AcrossLaunches);
-                             if (button == 2)
-                                 changeStatus(CLAuthorizationStatus::Denied,
-                                              PrivacyConsent::Lasting::AcrossLaunches);
-                         }});
+    PermissionPrompts::ask({kService,
+                            "Allow " + PermissionPrompts::quotedAppName() + " to use your location?",
+                            PermissionPrompts::usageDescription("NSLocationWhenInUseUsageDescription"),
+                            {kAllowOnce, kAllowWhileUsing, kDontAllow},
+                            [](std::size_t button) {
+                                // Allowed once, the app may use the location until it next launches.
+                                if (button == 0)
+                                    changeStatus(CLAuthorizationStatus::AuthorizedWhenInUse,
+                                                 PermissionAnswers::Lasting::ThisLaunch);
+                                if (button == 1)
+                                    changeStatus(CLAuthorizationStatus::AuthorizedWhenInUse,
+                                                 PermissionAnswers::Lasting::AcrossLaunches);
+                                if (button == 2)
+                                    changeStatus(CLAuthorizationStatus::Denied,
+                                                 PermissionAnswers::Lasting::AcrossLaunches);
+                            }});
 }
 
 void CLLocationManager::setAuthorizationStatus(CLAuthorizationStatus status) {
-    changeStatus(status, PrivacyConsent::Lasting::ThisLaunch);
+    changeStatus(status, PermissionAnswers::Lasting::ThisLaunch);
 }
 
 void CLLocationManager::setLocationServicesEnabled(bool enabled) {
@@ -103,16 +103,16 @@ void CLLocationManager::setLocationServicesEnabled(bool enabled) {
 }
 
 bool CLLocationManager::isShowingAuthorizationPrompt() {
-    return PrivacyPrompts::isShowing(kService);
+    return PermissionPrompts::isShowing(kService);
 }
 
 bool CLLocationManager::answerAuthorizationPrompt(const std::string& button) {
-    return PrivacyPrompts::answer(kService, button);
+    return PermissionPrompts::answer(kService, button);
 }
 
 void CLLocationManager::reset() {
-    PrivacyPrompts::withdraw(kService);
-    PrivacyConsent::forgetThisLaunch(kService);
+    PermissionPrompts::withdraw(kService);
+    PermissionAnswers::forgetThisLaunch(kService);
     state().servicesEnabled = true;
     state().managers.clear();
 }

@@ -19,8 +19,8 @@ public:
 // The location service: the app's authorization and whether location services are on at all,
 // both device-wide. A manager with a delegate reports the authorization on the main queue: the
 // current state soon after the delegate is set, then every change while the manager lives.
-// The authorization is what the user answered at the system's prompt (PrivacyPrompts), kept
-// across launches (PrivacyConsent) but for "Allow Once", which lasts this launch, or what the host
+// The authorization is what the user answered at the system's prompt (PermissionPrompts), kept
+// across launches (PermissionAnswers) but for "Allow Once", which lasts this launch, or what the host
 // or a test sets. Main thread only; make managers with make_shared.
 class CLLocationManager : public NSObject, public std::enable_shared_from_this<CLLocationManager> {
 public:

@@ -11,7 +11,7 @@
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
@@ -103,7 +103,7 @@ bool AppDriver::settle() {
 }
 
 void AppDriver::reset() {
-    PrivacyPrompts::reset();
+    PermissionPrompts::reset();
     for (const auto& window : UIApplication::sharedApplication().windows())
         window->setFirstResponder(nullptr);
     UIApplication::sharedApplication().reset();

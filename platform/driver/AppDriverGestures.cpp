@@ -9,7 +9,7 @@
 #include "platform/driver/ViewFinder.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/OutsideTapTarget.h"
 #include "platform/uikit/UIAlertPresentation.h"
@@ -421,7 +421,7 @@ GestureOutcome AppDriver::tapOutside() {
     if (auto busy = ViewFinder::inTransition(name)) return *busy;
     // The system's permission prompt, in front of everything the app shows, keeps every touch
     // from the app, and a touch beside it does nothing.
-    if (auto prompt = PrivacyPrompts::shownPrompt())
+    if (auto prompt = PermissionPrompts::shownPrompt())
         return GestureOutcome::refused(
             Kind::NotTaken, UIAlertPresentation::tapBesideRefusal(
                                 "the permission prompt \"" + prompt->title + "\"", prompt->buttons));

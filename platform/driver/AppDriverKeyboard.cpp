@@ -3,7 +3,7 @@
 
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/Value.h"
 #include "platform/uikit/NSValueGeometry.h"
@@ -122,7 +122,7 @@ CGRect AppDriver::keyboardFrame() {
 bool AppDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
     UIKIT_ASSERT_MAIN_THREAD();
     // The system's permission prompt in front takes the keys from the app.
-    if (PrivacyPrompts::shownPrompt()) return false;
+    if (PermissionPrompts::shownPrompt()) return false;
     auto window = UIApplication::sharedApplication().keyWindow();
     if (!window) return false;
     std::shared_ptr<UIResponder> responder = window->firstResponder();

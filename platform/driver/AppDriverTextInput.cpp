@@ -9,7 +9,7 @@
 
 #include "platform/driver/AppDriver.h"
 #include "platform/driver/ViewFinder.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIKeyInput.h"
@@ -21,7 +21,7 @@ namespace {
 // Where the keys go: the focused responder, and nothing of the app while the system's permission
 // prompt is in front, which takes the keys from everything under it.
 std::shared_ptr<UIResponder> keyedResponder() {
-    return PrivacyPrompts::shownPrompt() ? nullptr : AppDriver::focusedResponder();
+    return PermissionPrompts::shownPrompt() ? nullptr : AppDriver::focusedResponder();
 }
 
 std::shared_ptr<UIKeyInput> focusedInput() {

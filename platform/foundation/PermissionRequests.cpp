@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/foundation/PrivacyConsent.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionAnswers.h"
+#include "platform/foundation/PermissionPrompts.h"
 
 PermissionRequests::PermissionRequests(std::string service, std::vector<std::string> decided,
                                        std::vector<Button> buttons, std::function<Texts()> texts)
@@ -15,26 +15,26 @@ PermissionRequests::PermissionRequests(std::string service, std::vector<std::str
 
 void PermissionRequests::request(Handler handler) {
     std::unique_lock lock(mutex_);
-    std::string answer = PrivacyConsent::answer(service_);
+    std::string answer = PermissionAnswers::answer(service_);
     if (std::find(decided_.begin(), decided_.end(), answer) != decided_.end()) {
         lock.unlock();
         if (handler) handler(answer);
         return;
     }
-    PrivacyConsent::noteNoAnswer(service_, answer);
+    PermissionAnswers::noteNoAnswer(service_, answer);
     waiting_.push_back(std::move(handler));
     // One prompt, however many requests wait on it.
-    if (PrivacyPrompts::isAsking(service_)) return;
+    if (PermissionPrompts::isAsking(service_)) return;
     Texts texts = texts_();
     std::vector<std::string> titles;
     for (const Button& button : buttons_) titles.push_back(button.title);
-    PrivacyPrompts::ask({service_, std::move(texts.title), std::move(texts.message), std::move(titles),
-                         [this](std::size_t button) { answered(buttons_[button].answer); }});
+    PermissionPrompts::ask({service_, std::move(texts.title), std::move(texts.message), std::move(titles),
+                            [this](std::size_t button) { answered(buttons_[button].answer); }});
 }
 
 void PermissionRequests::answered(const std::string& answer) {
     // Kept before anyone hears it; a request made meanwhile still finds it undecided, and waits.
-    PrivacyConsent::setAnswer(service_, answer, PrivacyConsent::Lasting::AcrossLaunches);
+    PermissionAnswers::setAnswer(service_, answer, PermissionAnswers::Lasting::AcrossLaunches);
     std::vector<Handler> handlers;
     {
         std::lock_guard lock(mutex_);
@@ -45,18 +45,18 @@ void PermissionRequests::answered(const std::string& answer) {
 }
 
 bool PermissionRequests::isShowingPrompt() const {
-    return PrivacyPrompts::isShowing(service_);
+    return PermissionPrompts::isShowing(service_);
 }
 
 bool PermissionRequests::answerPrompt(const std::string& answer) const {
     for (const Button& button : buttons_)
-        if (button.answer == answer) return PrivacyPrompts::answer(service_, button.title);
+        if (button.answer == answer) return PermissionPrompts::answer(service_, button.title);
     return false;
 }
 
 void PermissionRequests::reset() {
-    PrivacyPrompts::withdraw(service_);
-    PrivacyConsent::forgetThisLaunch(service_);
+    PermissionPrompts::withdraw(service_);
+    PermissionAnswers::forgetThisLaunch(service_);
     std::lock_guard lock(mutex_);
     waiting_.clear();
 }

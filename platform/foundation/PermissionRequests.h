@@ -6,15 +6,15 @@
 #include <vector>
 
 // The requests for one permission of a framework ("camera", "photos", "contacts",
-// "notifications"): each finds the answer the user gave (PrivacyConsent), or waits on the
-// service's one prompt (PrivacyPrompts), which every request made while it asks shares. The
+// "notifications"): each finds the answer the user gave (PermissionAnswers), or waits on the
+// service's one prompt (PermissionPrompts), which every request made while it asks shares. The
 // user's answer is kept first, then the waiting requests are taken, under the lock a request
 // reads the answer and waits under: a request made on any thread while the answer is recorded
 // either waits and is taken, or finds the answer. None is left waiting, none hears twice.
 // Thread-safe.
 class PermissionRequests {
 public:
-    // Called once with the answer's word, as PrivacyConsent keeps it, outside the lock: at once
+    // Called once with the answer's word, as PermissionAnswers keeps it, outside the lock: at once
     // on the requesting thread when the answer is known, else on the main thread once the user
     // has answered.
     using Handler = std::function<void(const std::string& answer)>;
@@ -29,7 +29,7 @@ public:
         std::string message;
     };
 
-    // `decided`: the words of the framework's decided states (PrivacyConsent::decidedWords); an
+    // `decided`: the words of the framework's decided states (PermissionAnswers::decidedWords); an
     // answer of none of them leaves the service undecided.
     PermissionRequests(std::string service, std::vector<std::string> decided, std::vector<Button> buttons,
                        std::function<Texts()> texts);

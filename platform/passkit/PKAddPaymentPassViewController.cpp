@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/foundation/AppContainer.h"
-#include "platform/foundation/DeviceListFile.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/HomeListFile.h"
 #include "platform/foundation/NSError.h"
 #include "platform/foundation/NSUUID.h"
 #include "platform/foundation/RunLoop.h"
@@ -57,8 +57,8 @@ void loadIssuedLocked() {
     issuedHome = home;
     issuedIdentifiers.clear();
     std::string path = PKAddPaymentPassViewController::paymentCardsPath();
-    auto cards = DeviceListFile::read(path, "cards", "list of the issuer's cards",
-                                      "added cards get identifiers of their own");
+    auto cards = HomeListFile::read(path, "cards", "list of the issuer's cards",
+                                    "added cards get identifiers of their own");
     if (!cards) return;
     for (std::size_t index = 0; index < cards->size(); ++index) {
         const Value& card = (*cards)[index];

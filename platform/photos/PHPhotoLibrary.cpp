@@ -6,17 +6,17 @@
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSUUID.h"
+#include "platform/foundation/PermissionAnswers.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/PermissionRequests.h"
-#include "platform/foundation/PrivacyConsent.h"
-#include "platform/foundation/PrivacyPrompts.h"
 
 namespace {
 constexpr const char* kService = "photos";
 constexpr const char* kDontAllow = "Don't Allow";
 constexpr const char* kAllow = "OK";
 
-const PrivacyConsent::Words<PHAuthorizationStatus, 5> kStatusWords = {
-    {PHAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+const PermissionAnswers::Words<PHAuthorizationStatus, 5> kStatusWords = {
+    {PHAuthorizationStatus::NotDetermined, PermissionAnswers::kNotDetermined},
     {PHAuthorizationStatus::Restricted, "restricted"},
     {PHAuthorizationStatus::Denied, "denied"},
     {PHAuthorizationStatus::Authorized, "authorized"},
@@ -49,32 +49,32 @@ State& state() {
 
 PermissionRequests& requests() {
     static PermissionRequests requests(
-        kService, PrivacyConsent::decidedWords(kStatusWords),
-        {{kDontAllow, PrivacyConsent::wordOf(PHAuthorizationStatus::Denied, kStatusWords)},
-         {kAllow, PrivacyConsent::wordOf(PHAuthorizationStatus::Authorized, kStatusWords)}},
+        kService, PermissionAnswers::decidedWords(kStatusWords),
+        {{kDontAllow, PermissionAnswers::wordOf(PHAuthorizationStatus::Denied, kStatusWords)},
+         {kAllow, PermissionAnswers::wordOf(PHAuthorizationStatus::Authorized, kStatusWords)}},
         [] {
             return PermissionRequests::Texts{
-                PrivacyPrompts::quotedAppName() + " Would Like to Access Your Photos",
-                PrivacyPrompts::usageDescription("NSPhotoLibraryUsageDescription")};
+                PermissionPrompts::quotedAppName() + " Would Like to Access Your Photos",
+                PermissionPrompts::usageDescription("NSPhotoLibraryUsageDescription")};
         });
     return requests;
 }
 }  // namespace
 
 PHAuthorizationStatus PHPhotoLibrary::authorizationStatus() {
-    return PrivacyConsent::status(kService, kStatusWords);
+    return PermissionAnswers::status(kService, kStatusWords);
 }
 
 void PHPhotoLibrary::requestAuthorization(AuthorizationHandler handler) {
     requests().request([handler = std::move(handler)](const std::string& answer) {
         if (!handler) return;
-        PHAuthorizationStatus status = PrivacyConsent::statusNamed(answer, kStatusWords);
+        PHAuthorizationStatus status = PermissionAnswers::statusNamed(answer, kStatusWords);
         DispatchQueue::global().async([handler, status] { handler(status); });
     });
 }
 
 void PHPhotoLibrary::setAuthorizationStatus(PHAuthorizationStatus status) {
-    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::ThisLaunch);
+    PermissionAnswers::setStatus(kService, status, kStatusWords, PermissionAnswers::Lasting::ThisLaunch);
 }
 
 bool PHPhotoLibrary::isShowingAuthorizationPrompt() {
@@ -82,7 +82,7 @@ bool PHPhotoLibrary::isShowingAuthorizationPrompt() {
 }
 
 bool PHPhotoLibrary::answerAuthorizationPrompt(bool granted) {
-    return requests().answerPrompt(PrivacyConsent::wordOf(
+    return requests().answerPrompt(PermissionAnswers::wordOf(
         granted ? PHAuthorizationStatus::Authorized : PHAuthorizationStatus::Denied, kStatusWords));
 }
 

@@ -16,7 +16,7 @@ enum class PHAuthorizationStatus {
 };
 
 // The device's photo library: its access status, its albums and photos. The status is what the
-// user answered at the system's prompt (PrivacyPrompts), kept across launches (PrivacyConsent),
+// user answered at the system's prompt (PermissionPrompts), kept across launches (PermissionAnswers),
 // or what the host or a test sets. Changes are made by change requests inside a change block and
 // applied together, or not at all. Thread-safe.
 class PHPhotoLibrary {

@@ -1,8 +1,8 @@
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 
+#include "platform/foundation/PermissionAnswers.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/PermissionRequests.h"
-#include "platform/foundation/PrivacyConsent.h"
-#include "platform/foundation/PrivacyPrompts.h"
 #include "platform/foundation/RunLoopThread.h"
 #include "platform/usernotifications/UNUserNotificationCenterDelegate.h"
 
@@ -11,8 +11,8 @@ constexpr const char* kService = "notifications";
 constexpr const char* kDontAllow = "Don't Allow";
 constexpr const char* kAllow = "Allow";
 
-const PrivacyConsent::Words<UNAuthorizationStatus, 5> kStatusWords = {
-    {UNAuthorizationStatus::NotDetermined, PrivacyConsent::kNotDetermined},
+const PermissionAnswers::Words<UNAuthorizationStatus, 5> kStatusWords = {
+    {UNAuthorizationStatus::NotDetermined, PermissionAnswers::kNotDetermined},
     {UNAuthorizationStatus::Denied, "denied"},
     {UNAuthorizationStatus::Authorized, "authorized"},
     {UNAuthorizationStatus::Provisional, "provisional"},
@@ -20,19 +20,19 @@ const PrivacyConsent::Words<UNAuthorizationStatus, 5> kStatusWords = {
 };
 
 UNAuthorizationStatus currentStatus() {
-    return PrivacyConsent::status(kService, kStatusWords);
+    return PermissionAnswers::status(kService, kStatusWords);
 }
 }  // namespace
 
 UNUserNotificationCenter::UNUserNotificationCenter()
     : requests_(std::make_unique<PermissionRequests>(
-          kService, PrivacyConsent::decidedWords(kStatusWords),
+          kService, PermissionAnswers::decidedWords(kStatusWords),
           std::vector<PermissionRequests::Button>{
-              {kDontAllow, PrivacyConsent::wordOf(UNAuthorizationStatus::Denied, kStatusWords)},
-              {kAllow, PrivacyConsent::wordOf(UNAuthorizationStatus::Authorized, kStatusWords)}},
+              {kDontAllow, PermissionAnswers::wordOf(UNAuthorizationStatus::Denied, kStatusWords)},
+              {kAllow, PermissionAnswers::wordOf(UNAuthorizationStatus::Authorized, kStatusWords)}},
           [] {
               return PermissionRequests::Texts{
-                  PrivacyPrompts::quotedAppName() + " Would Like to Send You Notifications",
+                  PermissionPrompts::quotedAppName() + " Would Like to Send You Notifications",
                   "Notifications may include alerts, sounds, and icon badges. These can be configured in "
                   "Settings."};
           })),
@@ -57,7 +57,7 @@ void UNUserNotificationCenter::setDelegate(std::weak_ptr<UNUserNotificationCente
 void UNUserNotificationCenter::requestAuthorizationWithOptions(UNAuthorizationOptions,
                                                                AuthorizationCompletion completion) {
     requests_->request([this, completion = std::move(completion)](const std::string& answer) {
-        bool granted = PrivacyConsent::statusNamed(answer, kStatusWords) != UNAuthorizationStatus::Denied;
+        bool granted = PermissionAnswers::statusNamed(answer, kStatusWords) != UNAuthorizationStatus::Denied;
         thread_->async([completion, granted] {
             if (completion) completion(granted, std::nullopt);
         });
@@ -95,7 +95,7 @@ bool UNUserNotificationCenter::isCenterThread() const {
 }
 
 void UNUserNotificationCenter::setAuthorizationStatus(UNAuthorizationStatus status) {
-    PrivacyConsent::setStatus(kService, status, kStatusWords, PrivacyConsent::Lasting::ThisLaunch);
+    PermissionAnswers::setStatus(kService, status, kStatusWords, PermissionAnswers::Lasting::ThisLaunch);
 }
 
 void UNUserNotificationCenter::setAddRequestFailure(std::optional<NSError> error) {

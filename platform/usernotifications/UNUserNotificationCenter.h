@@ -17,8 +17,8 @@ class UNUserNotificationCenterDelegate;
 
 // The system's notification centre of this app. It answers on a thread of its own, never the
 // main thread, so a caller on the main thread may wait for an answer. The authorization is what
-// the user answered at the system's prompt (PrivacyPrompts), kept across launches
-// (PrivacyConsent), or what the host or a test sets. The delegate is held weakly. Thread-safe.
+// the user answered at the system's prompt (PermissionPrompts), kept across launches
+// (PermissionAnswers), or what the host or a test sets. The delegate is held weakly. Thread-safe.
 class UNUserNotificationCenter {
 public:
     static UNUserNotificationCenter& currentNotificationCenter();

@@ -8,7 +8,7 @@
 #include "platform/avfoundation/AVCaptureDevice.h"
 #include "platform/contacts/CNContactStore.h"
 #include "platform/foundation/FileSystem.h"
-#include "platform/foundation/PrivacyConsent.h"
+#include "platform/foundation/PermissionAnswers.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
@@ -50,7 +50,7 @@ protected:
     }
     static std::string keptAnswers() {
         std::string error;
-        auto text = FileSystem::readFile(PrivacyConsent::path(), &error);
+        auto text = FileSystem::readFile(PermissionAnswers::path(), &error);
         return text ? Value::parseJSON(*text).value_or(Value()).toJSON() : "(" + error + ")";
     }
 };
@@ -63,7 +63,7 @@ TEST_F(DeviceFilesTest, EachFileThatIsNoneIsSaidAndTheDeviceGoesOnWithoutIt) {
     for (const NotAFile& kind : NotAFile::all()) {
         SCOPED_TRACE(kind.name);
         const std::string book = CNContactStore::addressBookPath();
-        const std::string answers = PrivacyConsent::path();
+        const std::string answers = PermissionAnswers::path();
         std::filesystem::remove_all(book);
         std::filesystem::remove_all(answers);
         kind.put(book);
@@ -71,7 +71,7 @@ TEST_F(DeviceFilesTest, EachFileThatIsNoneIsSaidAndTheDeviceGoesOnWithoutIt) {
         CNContactStore::reset();
         SystemLog::clear();
         EXPECT_TRUE(CNContactStore::allContacts().empty());
-        PrivacyConsent::forgetThisLaunch("camera");  // read again, as on a new launch
+        PermissionAnswers::forgetThisLaunch("camera");  // read again, as on a new launch
         EXPECT_EQ(AVCaptureDevice::authorizationStatusForMediaType(AVMediaTypeVideo),
                   AVAuthorizationStatus::NotDetermined);
         EXPECT_EQ(SystemLog::lines(),
@@ -100,12 +100,12 @@ TEST_F(DeviceFilesTest, EachFileThatIsNoneIsSaidAndTheDeviceGoesOnWithoutIt) {
 // passed over: that permission is undecided, the others stand, and the next answer is kept with
 // them whole.
 TEST_F(DeviceFilesTest, AKeptAnswerOfNoStateIsSaidOnceAndTheNextAnswerTakesItsPlace) {
-    const std::string answers = PrivacyConsent::path();
+    const std::string answers = PermissionAnswers::path();
     ASSERT_TRUE(FileSystem::createDirectories(std::filesystem::path(answers).parent_path().string()));
     ASSERT_TRUE(FileSystem::writeAtomically(answers,
                                             R"({"camera": "maybe", "contacts": "authorized", "photos": 3})"));
     SystemLog::clear();
-    PrivacyConsent::forgetThisLaunch("camera");
+    PermissionAnswers::forgetThisLaunch("camera");
     EXPECT_EQ(
         SystemLog::lines(),
         std::vector<std::string>{answers + ": the answer for photos is skipped: it is not a text; photos "

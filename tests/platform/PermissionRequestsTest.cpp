@@ -20,9 +20,9 @@
 #include "platform/contacts/CNContactStore.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/FileSystemSeam.h"
-#include "platform/foundation/PrivacyConsent.h"
-#include "platform/foundation/PrivacyPromptPresenter.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionAnswers.h"
+#include "platform/foundation/PermissionPromptPresenter.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/foundation/Value.h"
@@ -65,11 +65,11 @@ public:
 
 // Shows nothing; the test's step runs when the answered prompt goes, before its answer is
 // recorded.
-class PromptGoneLatch : public PrivacyPromptPresenter {
+class PromptGoneLatch : public PermissionPromptPresenter {
 public:
     std::function<void()> whenHidden;
 
-    void show(const PrivacyPrompts::Prompt&) override {}
+    void show(const PermissionPrompts::Prompt&) override {}
     void hide() override {
         if (whenHidden) std::exchange(whenHidden, nullptr)();
     }
@@ -123,9 +123,9 @@ const std::vector<Framework>& frameworks() {
                  UNAuthorizationOptionAlert,
                  [heard = std::move(heard)](bool granted, std::optional<NSError>) { heard(granted); });
          },
-         [] { return PrivacyPrompts::isShowing("notifications"); },
+         [] { return PermissionPrompts::isShowing("notifications"); },
          [](bool granted) {
-             return PrivacyPrompts::answer("notifications", granted ? "Allow" : "Don't Allow");
+             return PermissionPrompts::answer("notifications", granted ? "Allow" : "Don't Allow");
          },
          [] { UNUserNotificationCenter::currentNotificationCenter().reset(); }},
     };
@@ -138,13 +138,13 @@ protected:
         AppHomeFixture::SetUp();
         SystemLog::setEchoToStandardError(false);
         GetParam().reset();
-        replaced = PrivacyPromptPresenter::setShared(&presenter);
+        replaced = PermissionPromptPresenter::setShared(&presenter);
     }
     void TearDown() override {
         FileSystemSeam::setInterposer(nullptr);
         joinThreads();
         GetParam().reset();
-        PrivacyPromptPresenter::setShared(replaced);
+        PermissionPromptPresenter::setShared(replaced);
         SystemLog::clear();
         SystemLog::setEchoToStandardError(true);
         AppHomeFixture::TearDown();
@@ -182,7 +182,7 @@ protected:
     }
 
     PromptGoneLatch presenter;
-    PrivacyPromptPresenter* replaced = nullptr;
+    PermissionPromptPresenter* replaced = nullptr;
     AnswersKeptLatch disk;
     std::vector<std::thread> threads;
     std::mutex mutex;
@@ -198,7 +198,7 @@ TEST_P(PermissionRequestsTest, RequestsFromAnotherThreadWhileTheAnswerIsRecorded
     const Framework& framework = GetParam();
     for (bool granted : {true, false}) {
         SCOPED_TRACE(granted ? "granted" : "denied");
-        FileSystem::removeItem(PrivacyConsent::path());
+        FileSystem::removeItem(PermissionAnswers::path());
         framework.reset();
         {
             std::lock_guard lock(mutex);
@@ -223,8 +223,8 @@ TEST_P(PermissionRequestsTest, RequestsFromAnotherThreadWhileTheAnswerIsRecorded
         std::string word = granted ? " granted" : " denied";
         EXPECT_EQ(heardSorted(), (std::vector<std::string>{"after" + word, "being kept" + word,
                                                            "first" + word, "prompt gone" + word}));
-        EXPECT_FALSE(PrivacyPrompts::isAsking(framework.service));
-        auto kept = Value::parseJSON(FileSystem::readFile(PrivacyConsent::path()).value_or(""));
+        EXPECT_FALSE(PermissionPrompts::isAsking(framework.service));
+        auto kept = Value::parseJSON(FileSystem::readFile(PermissionAnswers::path()).value_or(""));
         ASSERT_TRUE(kept);
         const Value* answer = kept->find(framework.service);
         ASSERT_TRUE(answer && answer->isString());

@@ -7,7 +7,7 @@
 #include "app/runtime/DAVOCommandHandler.h"
 #include "app/runtime/ScriptContext.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "tests/support/LogMark.h"
@@ -43,8 +43,8 @@ protected:
     void finishWork() {
         settle();
         // The prompts come one after the other, each once the one before is answered.
-        while (auto prompt = PrivacyPrompts::shownPrompt()) {
-            ASSERT_TRUE(PrivacyPrompts::answer(prompt->service, "Don't Allow")) << prompt->title;
+        while (auto prompt = PermissionPrompts::shownPrompt()) {
+            ASSERT_TRUE(PermissionPrompts::answer(prompt->service, "Don't Allow")) << prompt->title;
             settle();
         }
     }

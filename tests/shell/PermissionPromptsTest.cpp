@@ -10,7 +10,7 @@
 #include "platform/foundation/AppContainer.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UITextField.h"
@@ -317,7 +317,7 @@ TEST_F(PermissionPromptsTest, ThePlayedNotificationsPromptDecidesWhetherPushesAr
 
         UNUserNotificationCenter::currentNotificationCenter().reset();  // the next launch on this home
         EXPECT_EQ(bridge("'registerOnStartup', 'u7'"), "true");
-        EXPECT_EQ(PrivacyPrompts::shownPrompt().has_value(), false);
+        EXPECT_EQ(PermissionPrompts::shownPrompt().has_value(), false);
         EXPECT_EQ(bridge("'pushNotificationsAreEnabled', null"), enabled);
     }
 }

@@ -21,7 +21,7 @@
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSURL.h"
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 #include "platform/oauth/OAuthSignInViewController.h"
 #include "platform/passkit/PKAddPaymentPassRequestConfiguration.h"
 #include "platform/passkit/PKAddPaymentPassViewController.h"
@@ -405,7 +405,7 @@ TEST_F(CoveringScreensTest, ATapBesideAnAlertOrThePermissionPromptIsRefusedAndCl
          [] { return AppDriver::findView("Rename") != nullptr; }},
         {"permission prompt", askForContacts,
          [] {
-             return "the permission prompt \"" + PrivacyPrompts::shownPrompt()->title +
+             return "the permission prompt \"" + PermissionPrompts::shownPrompt()->title +
                     "\" takes no tap beside it: only its buttons close it (Don't Allow, OK)";
          },
          [] { return CNContactStore::isShowingAccessPrompt(); }},

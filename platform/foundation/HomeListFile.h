@@ -7,7 +7,7 @@
 
 // A list the device keeps for the app in its home, which a run can start with (the address
 // book, the issuer's cards): a JSON object whose `key` is an array.
-class DeviceListFile {
+class HomeListFile {
 public:
     // The array under `key` of the file at `path`; nothing when there is no file. Anything else
     // there (a folder, a named pipe, a link to nothing), or a file of another form, answers

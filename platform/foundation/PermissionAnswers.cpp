@@ -1,4 +1,4 @@
-#include "platform/foundation/PrivacyConsent.h"
+#include "platform/foundation/PermissionAnswers.h"
 
 #include <map>
 #include <mutex>
@@ -34,7 +34,7 @@ State& state() {
 void readKeptLocked(State& s) {
     s.kept.clear();
     s.toldOfNoAnswer.clear();
-    std::string path = PrivacyConsent::path();
+    std::string path = PermissionAnswers::path();
     std::string error;
     auto text = FileSystem::readFile(path, &error);
     if (!text) {
@@ -71,11 +71,11 @@ State& currentLocked() {
 }
 }  // namespace
 
-std::string PrivacyConsent::path() {
+std::string PermissionAnswers::path() {
     return AppContainer::libraryDirectory() + "/Privacy.json";
 }
 
-std::string PrivacyConsent::answer(const std::string& service) {
+std::string PermissionAnswers::answer(const std::string& service) {
     std::lock_guard lock(state().mutex);
     State& s = currentLocked();
     if (auto found = s.thisLaunch.find(service); found != s.thisLaunch.end()) return found->second;
@@ -83,7 +83,7 @@ std::string PrivacyConsent::answer(const std::string& service) {
     return found == s.kept.end() ? kNotDetermined : found->second;
 }
 
-void PrivacyConsent::setAnswer(const std::string& service, const std::string& answer, Lasting lasting) {
+void PermissionAnswers::setAnswer(const std::string& service, const std::string& answer, Lasting lasting) {
     if (lasting == Lasting::ThisLaunch) {
         std::lock_guard lock(state().mutex);
         currentLocked().thisLaunch[service] = answer;
@@ -115,7 +115,7 @@ void PrivacyConsent::setAnswer(const std::string& service, const std::string& an
     s.kept[service] = answer;
 }
 
-void PrivacyConsent::forgetThisLaunch(const std::string& service) {
+void PermissionAnswers::forgetThisLaunch(const std::string& service) {
     std::lock_guard lock(state().mutex);
     State& s = currentLocked();
     s.thisLaunch.erase(service);
@@ -123,7 +123,7 @@ void PrivacyConsent::forgetThisLaunch(const std::string& service) {
     readKeptLocked(s);
 }
 
-void PrivacyConsent::noteNoAnswer(const std::string& service, const std::string& said) {
+void PermissionAnswers::noteNoAnswer(const std::string& service, const std::string& said) {
     if (said == kNotDetermined) return;
     {
         std::lock_guard lock(state().mutex);

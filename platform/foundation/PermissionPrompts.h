@@ -11,7 +11,7 @@
 // each answer. Prompts asked together come one after the other, each once the one before has
 // been answered. The frameworks ask; the prompt presenter shows them, and a tap on a button
 // answers. Thread-safe; answers are given, and handed on, on the main thread.
-class PrivacyPrompts {
+class PermissionPrompts {
 public:
     struct Prompt {
         std::string service;

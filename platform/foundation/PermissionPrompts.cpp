@@ -1,4 +1,4 @@
-#include "platform/foundation/PrivacyPrompts.h"
+#include "platform/foundation/PermissionPrompts.h"
 
 #include <algorithm>
 #include <deque>
@@ -6,14 +6,14 @@
 
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSBundle.h"
-#include "platform/foundation/PrivacyPromptPresenter.h"
+#include "platform/foundation/PermissionPromptPresenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 
 namespace {
 struct Waiting {
     unsigned long id;
-    PrivacyPrompts::Prompt prompt;
+    PermissionPrompts::Prompt prompt;
 };
 
 struct State {
@@ -31,18 +31,18 @@ State& state() {
 
 // Main thread: the prompt in front goes to the presenter, unless it shows it already.
 void showFront() {
-    PrivacyPrompts::Prompt front;
+    PermissionPrompts::Prompt front;
     {
         std::lock_guard lock(state().mutex);
         if (state().queue.empty() || state().queue.front().id == state().shownId) return;
         state().shownId = state().queue.front().id;
         front = state().queue.front().prompt;
     }
-    PrivacyPromptPresenter::callShared(&PrivacyPromptPresenter::show, front);
+    PermissionPromptPresenter::callShared(&PermissionPromptPresenter::show, front);
 }
 }  // namespace
 
-std::string PrivacyPrompts::quotedAppName() {
+std::string PermissionPrompts::quotedAppName() {
     const NSBundle& bundle = NSBundle::mainBundle();
     return "\u201C" +
            bundle.stringForInfoDictionaryKey("CFBundleDisplayName",
@@ -50,7 +50,7 @@ std::string PrivacyPrompts::quotedAppName() {
            "\u201D";
 }
 
-std::string PrivacyPrompts::usageDescription(const std::string& key) {
+std::string PermissionPrompts::usageDescription(const std::string& key) {
     std::string text = NSBundle::mainBundle().stringForInfoDictionaryKey(key, "");
     if (text.empty()) {
         SystemLog::write(
@@ -61,7 +61,7 @@ std::string PrivacyPrompts::usageDescription(const std::string& key) {
     return text;
 }
 
-void PrivacyPrompts::ask(Prompt prompt) {
+void PermissionPrompts::ask(Prompt prompt) {
     {
         std::lock_guard lock(state().mutex);
         state().queue.push_back({state().nextId++, std::move(prompt)});
@@ -70,24 +70,24 @@ void PrivacyPrompts::ask(Prompt prompt) {
     DispatchQueue::main().async(showFront);
 }
 
-std::optional<PrivacyPrompts::Prompt> PrivacyPrompts::shownPrompt() {
+std::optional<PermissionPrompts::Prompt> PermissionPrompts::shownPrompt() {
     std::lock_guard lock(state().mutex);
     if (state().queue.empty()) return std::nullopt;
     return state().queue.front().prompt;
 }
 
-bool PrivacyPrompts::isShowing(const std::string& service) {
+bool PermissionPrompts::isShowing(const std::string& service) {
     auto shown = shownPrompt();
     return shown && shown->service == service;
 }
 
-bool PrivacyPrompts::isAsking(const std::string& service) {
+bool PermissionPrompts::isAsking(const std::string& service) {
     std::lock_guard lock(state().mutex);
     return std::any_of(state().queue.begin(), state().queue.end(),
                        [&service](const Waiting& each) { return each.prompt.service == service; });
 }
 
-bool PrivacyPrompts::answer(const std::string& service, const std::string& button) {
+bool PermissionPrompts::answer(const std::string& service, const std::string& button) {
     auto shown = shownPrompt();
     if (!shown || shown->service != service) return false;
     auto found = std::find(shown->buttons.begin(), shown->buttons.end(), button);
@@ -96,7 +96,7 @@ bool PrivacyPrompts::answer(const std::string& service, const std::string& butto
     return true;
 }
 
-void PrivacyPrompts::tapButton(std::size_t button) {
+void PermissionPrompts::tapButton(std::size_t button) {
     Prompt answered;
     unsigned long id = 0;
     bool wasShown = false;
@@ -108,7 +108,7 @@ void PrivacyPrompts::tapButton(std::size_t button) {
         wasShown = id == state().shownId;
         if (wasShown) state().shownId = 0;
     }
-    if (wasShown) PrivacyPromptPresenter::callShared(&PrivacyPromptPresenter::hide);
+    if (wasShown) PermissionPromptPresenter::callShared(&PermissionPromptPresenter::hide);
     // The answer stands before the prompt leaves the queue: a request made meanwhile, on any
     // thread, finds either the prompt still asking or the answer, never neither.
     if (answered.answered) answered.answered(button);
@@ -119,7 +119,7 @@ void PrivacyPrompts::tapButton(std::size_t button) {
     showFront();
 }
 
-void PrivacyPrompts::withdraw(const std::string& service) {
+void PermissionPrompts::withdraw(const std::string& service) {
     bool wasShown = false;
     {
         std::lock_guard lock(state().mutex);
@@ -130,7 +130,7 @@ void PrivacyPrompts::withdraw(const std::string& service) {
         if (wasShown) state().shownId = 0;
     }
     if (!wasShown) return;
-    if (auto presenter = PrivacyPromptPresenter::sharedIfSet()) presenter->hide();
+    if (auto presenter = PermissionPromptPresenter::sharedIfSet()) presenter->hide();
     if (RunLoop::main().isMainThread()) {
         showFront();
     } else {
@@ -138,7 +138,7 @@ void PrivacyPrompts::withdraw(const std::string& service) {
     }
 }
 
-void PrivacyPrompts::reset() {
+void PermissionPrompts::reset() {
     bool wasShown = false;
     {
         std::lock_guard lock(state().mutex);
@@ -146,5 +146,5 @@ void PrivacyPrompts::reset() {
         wasShown = state().shownId != 0;
         state().shownId = 0;
     }
-    if (auto presenter = PrivacyPromptPresenter::sharedIfSet(); presenter && wasShown) presenter->hide();
+    if (auto presenter = PermissionPromptPresenter::sharedIfSet(); presenter && wasShown) presenter->hide();
 }

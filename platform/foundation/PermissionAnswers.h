@@ -12,7 +12,7 @@
 // only (location's "Allow Once", the device's settings as the host or a test sets them) lasts until the next
 // launch. Each framework keeps its own words for its states; a service nobody answered for is
 // "notDetermined". Another home is another device, with the answers it keeps. Thread-safe.
-class PrivacyConsent {
+class PermissionAnswers {
 public:
     static constexpr const char* kNotDetermined = "notDetermined";
     enum class Lasting { ThisLaunch, AcrossLaunches };

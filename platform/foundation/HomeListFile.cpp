@@ -1,10 +1,10 @@
-#include "platform/foundation/DeviceListFile.h"
+#include "platform/foundation/HomeListFile.h"
 
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/SystemLog.h"
 
-std::optional<Value::Array> DeviceListFile::read(const std::string& path, const std::string& key,
-                                                 const std::string& what, const std::string& without) {
+std::optional<Value::Array> HomeListFile::read(const std::string& path, const std::string& key,
+                                               const std::string& what, const std::string& without) {
     std::string error;
     auto bytes = FileSystem::readFile(path, &error);
     if (!bytes) {

@@ -1,4 +1,4 @@
-#include "platform/uikit/PrivacyAlertPresenter.h"
+#include "platform/uikit/PermissionAlertPresenter.h"
 
 #include "platform/uikit/UIAlertController.h"
 #include "platform/uikit/UIAlertPresentation.h"
@@ -12,7 +12,8 @@ namespace {
 constexpr double kAlertWidth = 270;
 constexpr double kButtonHeight = 44;
 
-[[maybe_unused]] const bool kPresenterSet = PrivacyPromptPresenter::setSharedAtLoad<PrivacyAlertPresenter>();
+[[maybe_unused]] const bool kPresenterSet =
+    PermissionPromptPresenter::setSharedAtLoad<PermissionAlertPresenter>();
 
 std::shared_ptr<UIWindow>& window() {
     static std::shared_ptr<UIWindow> shown;
@@ -27,7 +28,7 @@ std::weak_ptr<UIResponder>& focusBeforePrompt() {
 }
 }  // namespace
 
-void PrivacyAlertPresenter::show(const PrivacyPrompts::Prompt& prompt) {
+void PermissionAlertPresenter::show(const PermissionPrompts::Prompt& prompt) {
     hide();
     // The prompt takes the keyboard, as whatever comes in front of the page does.
     auto focused = UIApplication::sharedApplication().focusedResponder();
@@ -47,7 +48,7 @@ void PrivacyAlertPresenter::show(const PrivacyPrompts::Prompt& prompt) {
                                              kButtonHeight * prompt.buttons.size());
     for (std::size_t i = 0; i < prompt.buttons.size(); ++i) {
         alert->addSubview(UIButton::buttonWithTitle(
-            prompt.buttons[i], [i] { PrivacyPrompts::tapButton(i); },
+            prompt.buttons[i], [i] { PermissionPrompts::tapButton(i); },
             CGRect(0, y, kAlertWidth, kButtonHeight)));
         y += kButtonHeight;
     }
@@ -59,7 +60,7 @@ void PrivacyAlertPresenter::show(const PrivacyPrompts::Prompt& prompt) {
     shown->setHidden(false);
 }
 
-void PrivacyAlertPresenter::hide() {
+void PermissionAlertPresenter::hide() {
     auto shown = std::move(window());
     window().reset();
     if (!shown) return;
@@ -70,6 +71,6 @@ void PrivacyAlertPresenter::hide() {
     if (under && !under->firstResponder()) focused->becomeFirstResponder();
 }
 
-std::shared_ptr<UIWindow> PrivacyAlertPresenter::shownWindow() {
+std::shared_ptr<UIWindow> PermissionAlertPresenter::shownWindow() {
     return window();
 }

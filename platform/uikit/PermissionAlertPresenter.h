@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/foundation/PrivacyPromptPresenter.h"
+#include "platform/foundation/PermissionPromptPresenter.h"
 
 class UIWindow;
 
@@ -11,9 +11,9 @@ class UIWindow;
 // the alert centred on it: the title, the message and a button for each answer, one under the
 // other, as every alert shows them. It takes the keyboard from the input focused under it, which
 // gets it back once the prompt has gone. Main thread only.
-class PrivacyAlertPresenter : public PrivacyPromptPresenter {
+class PermissionAlertPresenter : public PermissionPromptPresenter {
 public:
-    void show(const PrivacyPrompts::Prompt& prompt) override;
+    void show(const PermissionPrompts::Prompt& prompt) override;
     void hide() override;
 
     // The prompt's window while a prompt shows.
