@@ -432,9 +432,10 @@ void playNow(std::shared_ptr<Playback> playback, std::size_t index, const EventK
     }
 }
 
-// Each event waits for the screen to come to rest before it is played, as the driver's gestures
-// do, but one whose kind shows the screen as it is, moving or not (the first tree of a cold start,
-// a transition midway). After the driver's limit the event is played all the same, and says so.
+// Each event waits for the app to be idle before it is played, as the driver's gestures do (the
+// screen at rest and the work the last event set going done), but one whose kind shows the screen
+// as it is, moving or not (the first tree of a cold start, a transition midway). After the
+// driver's limit the event is played all the same, and says what still holds it.
 void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     if (index >= playback->events.size()) {
         if (playback->done) playback->done();
@@ -446,8 +447,10 @@ void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     AppDriver::whenSettled([playback, index, kind](bool settled) {
         const AppEventScript::Event& event = playback->events[index];
         if (!settled) {
-            SystemLog::write(linePrefix(event) + event.verb + ": the screen still moves after " +
-                             std::to_string(int(AppDriver::kSettleLimit)) + " s; played all the same");
+            SystemLog::write(
+                linePrefix(event) + event.verb + ": " +
+                (AppDriver::isMoving() ? "the screen still moves" : "the main queue still has work") +
+                " after " + std::to_string(int(AppDriver::kSettleLimit)) + " s; played all the same");
         }
         playNow(playback, index, kind);
     });

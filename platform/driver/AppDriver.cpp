@@ -1,5 +1,7 @@
 #include "platform/driver/AppDriver.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -34,19 +36,28 @@
 #include "platform/usernotifications/UNUserNotificationCenter.h"
 
 namespace {
-void whenSettledAfter(std::function<void(bool)> then, double waited) {
-    if (AppDriver::isSettled()) {
-        if (waited == 0) return then(true);
-        DispatchQueue::main().async([then = std::move(then), waited] {
-            if (AppDriver::isSettled()) return then(true);
-            whenSettledAfter(then, waited);
-        });
+// A wait for the app to be idle, looked at again until it is or the limit has passed.
+struct Wait {
+    std::function<void(bool)> then;
+    double start;
+    // The looks that found work due on the main queue: on a virtual clock, where that work
+    // takes no time, each counts as one interval waited, so that work without end meets the limit.
+    int busyLooks = 0;
+};
+
+void look(const std::shared_ptr<Wait>& wait) {
+    if (AppDriver::isSettled()) return wait->then(true);
+    RunLoop& loop = RunLoop::main();
+    double waited = loop.now() - wait->start;
+    if (loop.isVirtualClock()) waited += wait->busyLooks * AppDriver::kSettleCheckInterval;
+    if (waited >= AppDriver::kSettleLimit) return wait->then(false);
+    if (AppDriver::isMoving() || DispatchQueue::hasBackgroundWorkInFlight()) {
+        loop.after(AppDriver::kSettleCheckInterval, [wait] { look(wait); });
         return;
     }
-    if (waited >= AppDriver::kSettleLimit) return then(false);
-    RunLoop::main().after(AppDriver::kSettleCheckInterval, [then = std::move(then), waited] {
-        whenSettledAfter(then, waited + AppDriver::kSettleCheckInterval);
-    });
+    // Only work due now: looked at again on the next turn, behind it.
+    ++wait->busyLooks;
+    loop.async([wait] { look(wait); });
 }
 }  // namespace
 
@@ -74,28 +85,33 @@ void AppDriver::layOutShownWindows() {
     for (const auto& window : ViewFinder::shownWindowsFrontFirst()) window->layoutIfNeeded();
 }
 
+bool AppDriver::isMoving() {
+    return UIApplication::sharedApplication().isInTransition() || UIViewAnimator::shared().isAnimating();
+}
+
 bool AppDriver::isSettled() {
-    return !UIApplication::sharedApplication().isInTransition() && !UIViewAnimator::shared().isAnimating();
+    // The dispatch queues are asked before the main queue: a block posts what it hands back
+    // before it finishes, so the work is in sight in one of the two.
+    return !DispatchQueue::hasBackgroundWorkInFlight() && !RunLoop::main().hasWorkDue() && !isMoving();
 }
 
 void AppDriver::whenSettled(std::function<void(bool settled)> then) {
-    whenSettledAfter(std::move(then), 0);
+    look(std::make_shared<Wait>(Wait{std::move(then), RunLoop::main().now()}));
 }
 
 bool AppDriver::settle() {
     UIKIT_ASSERT_MAIN_THREAD();
     RunLoop& loop = RunLoop::main();
-    // Driven from outside the loop (a test's body), the work already posted runs first, as it
-    // would before the next event of a played file: it may start a transition. Inside one of the
-    // loop's tasks (a played event, found at rest) only what moves now is waited for.
-    if (!loop.isRunningTask()) loop.runUntil([] { return false; }, 0);
     std::optional<bool> settled;
     whenSettled([&settled](bool atRest) { settled = atRest; });
+    auto done = [&settled] { return settled.has_value(); };
     while (!settled) {
+        // The work due now runs first, without moving the clock: it may start a transition.
+        if (loop.runUntil(done, 0)) break;
         if (loop.isVirtualClock()) {
             loop.advance(kSettleCheckInterval / 2);
         } else {
-            loop.runUntil([&settled] { return settled.has_value(); }, kSettleLimit + 1);
+            loop.runUntil(done, kSettleLimit + 1);
         }
     }
     layOutShownWindows();

@@ -51,21 +51,24 @@ public:
     // Lays out now what the shown windows hold back for the end of the turn: the display does
     // so before anyone sees the screen or touches it.
     static void layOutShownWindows();
-    // Whether the screen has come to rest: no page transition is in flight and no animation runs
-    // but those that repeat for good.
+    // Whether a page transition is in flight or an animation runs but those that repeat for good.
+    static bool isMoving();
+    // Whether the app is idle, as UI test tools wait for it: nothing moves, the main queue holds
+    // no work due now (a timer due later does not count) and no block of a dispatch queue is
+    // still on its way to it, as the answer of a permission prompt is.
     static bool isSettled();
-    // How often and how long the driver waits for the screen to come to rest, on the run loop's
-    // clock.
+    // How often and how long the driver waits for the app to be idle, on the run loop's clock.
     static constexpr double kSettleCheckInterval = 0.05;
     static constexpr double kSettleLimit = 10;
-    // Runs `then` on the main run loop once the screen has come to rest: at once when nothing
-    // moves, else one turn after it came to rest, since the end of a transition posts its
-    // completion for the next turn. After kSettleLimit seconds it runs all the same, with
-    // `settled` false.
+    // Runs `then` on the main run loop once the app is idle: at once when it is, else looking
+    // again behind the work due on the main queue, or every kSettleCheckInterval while something
+    // moves or a dispatch queue's block runs. After kSettleLimit seconds it runs all the same,
+    // with `settled` false; on a virtual clock each look behind due work counts as an interval,
+    // as that work takes no time there.
     static void whenSettled(std::function<void(bool settled)> then);
     // The same, waited for here: runs the main run loop (moving a virtual clock on) until the
-    // screen has come to rest, then lays out the shown windows. False when it still moves after
-    // the limit. Every gesture aimed at a view by name does this first.
+    // app is idle, then lays out the shown windows. False when it is not after the limit. Every
+    // gesture aimed at a view by name does this first.
     static bool settle();
     // Back to a fresh application on the default phone, with every process-wide service a
     // launched app touches in its first state and an empty system log, as a new process has

@@ -1,8 +1,25 @@
 #include "platform/foundation/DispatchQueue.h"
 
+#include <atomic>
+
 #include "platform/foundation/BlockingCall.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/ThreadPool.h"
+
+namespace {
+// Blocks given to the global and serial queues that have not finished yet.
+std::atomic<int> blocksInFlight{0};
+
+void beginBlock() {
+    blocksInFlight.fetch_add(1);
+    RunLoop::main().beginBackgroundWork();
+}
+
+void endBlock() {
+    blocksInFlight.fetch_sub(1);
+    RunLoop::main().endBackgroundWork();
+}
+}  // namespace
 
 DispatchQueue::DispatchQueue(Kind kind, std::string label) : kind_(kind), label_(std::move(label)) {}
 
@@ -31,14 +48,14 @@ void DispatchQueue::async(Task task) {
             RunLoop::main().async(std::move(task));
             return;
         case Kind::Concurrent:
-            RunLoop::main().beginBackgroundWork();
+            beginBlock();
             ThreadPool::shared().submit([task = std::move(task)] {
                 task();
-                RunLoop::main().endBackgroundWork();
+                endBlock();
             });
             return;
         case Kind::Serial: {
-            RunLoop::main().beginBackgroundWork();
+            beginBlock();
             bool start = false;
             {
                 std::lock_guard lock(mutex_);
@@ -67,7 +84,7 @@ void DispatchQueue::drainSerial() {
             pending_.pop_front();
         }
         task();
-        RunLoop::main().endBackgroundWork();
+        endBlock();
     }
 }
 
@@ -77,4 +94,8 @@ void DispatchQueue::sync(Task task) {
         return;
     }
     BlockingCall::run([this](Task posted) { async(std::move(posted)); }, task);
+}
+
+bool DispatchQueue::hasBackgroundWorkInFlight() {
+    return blocksInFlight.load() > 0;
 }

@@ -25,6 +25,11 @@ public:
 
     const std::string& label() const { return label_; }
 
+    // Whether a block given to a global or serial queue has not finished yet: work that may
+    // still post to the main queue. A block posts what it hands back before it counts as
+    // finished, so one of the two is always in sight. Thread-safe.
+    static bool hasBackgroundWorkInFlight();
+
     enum class Kind { Main, Concurrent, Serial };
     DispatchQueue(Kind kind, std::string label);
 

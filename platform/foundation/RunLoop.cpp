@@ -253,3 +253,8 @@ std::size_t RunLoop::pendingCount() const {
     std::lock_guard lock(mutex_);
     return queue_.size();
 }
+
+bool RunLoop::hasWorkDue() const {
+    std::lock_guard lock(mutex_);
+    return !queue_.empty() && queue_.begin()->first.first <= (virtual_ ? virtualNow_ : realNow());
+}

@@ -75,6 +75,9 @@ public:
     WorkToken holdBackgroundWork();
 
     std::size_t pendingCount() const;
+    // Whether a task is due now: posted to run at once, or a timer whose time has come. A timer
+    // due later is not.
+    bool hasWorkDue() const;
 
 private:
     RunLoop();

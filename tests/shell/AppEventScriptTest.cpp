@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "app/pagecore/BaseViewController.h"
@@ -10,6 +13,7 @@
 #include "app/shell/AppEventScript.h"
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
@@ -28,6 +32,7 @@
 #include "platform/uikit/UITapGestureRecognizer.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextFieldDelegate.h"
+#include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ShellAppFixture.h"
 
@@ -252,6 +257,70 @@ TEST_F(AppEventScriptTest, DumpNowShowsTheScreenMovingDumpWaitsForItsRestAndWait
     RunLoop::main().advance(3);
     ASSERT_EQ(at.size(), 1u);
     EXPECT_NEAR(at[0] - start, 1.5, 0.05);
+}
+
+// An event waits for the work the last one set going, posted to the main queue or on its way
+// there from a dispatch queue, however many turns it takes; after the driver's limit it is played
+// all the same and says what still holds it: a main queue that is never done, or an animation
+// that never ends.
+TEST_F(AppEventScriptTest, AnEventWaitsForTheWorkSetGoingAndAfterTheLimitSaysWhatStillHoldsIt) {
+    launchApp();
+    RunLoop::main().advance(1);
+    struct Case {
+        const char* name;
+        int turns;  // of work, each posting the next; -1: without end
+        double animation;
+        const char* line;
+    };
+    const int looks = int(AppDriver::kSettleLimit / AppDriver::kSettleCheckInterval);
+    for (const Case& c : {Case{"40 turns, every other one through a dispatch queue", 40, 0, nullptr},
+                          Case{"turns without end", -1, 0,
+                               "line 1: dump: the main queue still has work after 10 s; played all the same"},
+                          Case{"an animation that never ends", 0, 3600,
+                               "line 1: dump: the screen still moves after 10 s; played all the same"}}) {
+        SCOPED_TRACE(c.name);
+        SystemLog::clear();
+        auto ran = std::make_shared<int>(0);
+        auto stop = std::make_shared<bool>(false);
+        auto turn = std::make_shared<std::function<void()>>();
+        std::weak_ptr<std::function<void()>> next = turn;
+        // Work without end stays on the main queue: on the virtual clock, one that went by way of
+        // a dispatch queue would hold the clock where it is for good.
+        *turn = [ran, stop, next, turns = c.turns] {
+            if (*stop || *ran == turns) return;
+            auto again = [next] {
+                if (auto turn = next.lock()) (*turn)();
+            };
+            if (++*ran % 2 && turns >= 0) {
+                DispatchQueue::global().async([again] { DispatchQueue::main().async(again); });
+            } else {
+                DispatchQueue::main().async(again);
+            }
+        };
+        auto view = std::make_shared<UIView>(CGRect(0, 0, 10, 10));
+        UIApplication::sharedApplication().keyWindow()->addSubview(view);
+        if (c.animation > 0) UIView::animate(c.animation, [&view] { view->setAlpha(0.5); });
+        double start = RunLoop::main().now();
+        std::optional<int> ranAtDump;
+        double dumpedAt = 0;
+        AppEventScript::play(*AppEventScript::parse("dump\n"), [&](const std::string&) {
+            ranAtDump = *ran;
+            dumpedAt = RunLoop::main().now();
+            *stop = true;
+        });
+        (*turn)();
+        RunLoop::main().advance(AppDriver::kSettleLimit + 1);
+        ASSERT_TRUE(ranAtDump.has_value());
+        if (c.turns >= 0) {
+            EXPECT_EQ(*ranAtDump, c.turns);
+        } else {
+            EXPECT_GE(*ranAtDump, looks);
+        }
+        EXPECT_NEAR(dumpedAt - start, c.animation > 0 ? AppDriver::kSettleLimit : 0, 0.1);
+        EXPECT_EQ(SystemLog::lines(), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+        UIViewAnimator::shared().removeAllAnimations(*view);
+        view->removeFromSuperview();
+    }
 }
 
 TEST_F(AppEventScriptTest, AnActivityLineArrivesAsAUniversalLink) {

@@ -99,6 +99,27 @@ TEST(AppProgramTest, WithoutTheTLSLibraryTheRealtimeClientIsToldSoAndTheRunGoesO
         << errors;
 }
 
+// The first event meets what the launch set going: the prompt the scripts asked for while
+// launching is in front, and its button answers them.
+TEST(AppProgramTest, TheFirstEventMeetsThePromptTheScriptsAskedForWhileLaunching) {
+    std::string scripts = scriptsWithMain(R"(var main = function () {
+  davoCall('davoAskReadContactPermission', function (granted) {
+    davoCall('davoLog', 'info', 'contacts allowed: ' + granted);
+  });
+};
+)");
+    std::string events = scripts + "/prompt.events";
+    ASSERT_TRUE(FileSystem::writeAtomically(events, "dump page\ntap OK\n"));
+    ChildProcess::Result run =
+        ChildProcess::run({TALLYVANE_APP_BINARY, "--home", TestTemporaryFolder::make("home"), "--scripts",
+                           scripts, "--events", events, "--exit-when-idle"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(holds(run.lines, "UIView #privacyPrompt.dimming frame="));
+    EXPECT_TRUE(holds(run.lines, "Would Like to Access Your Contacts\""));
+    EXPECT_TRUE(holds(run.lines, "UIButton \"OK\""));
+    EXPECT_TRUE(holds(run.lines, "contacts allowed: true"));
+}
+
 TEST(AppProgramTest, ARunThatExitsWhenIdleEndsWhileOnlyASpinnerTurns) {
     // The example's report page with a loading row, whose spinner turns for good.
     namespace fs = std::filesystem;

@@ -358,6 +358,31 @@ TEST_F(PermissionPromptsTest, ThePickerListsTheHomesAddressBookOnceContactsAreAl
     EXPECT_EQ(names, (std::vector<std::string>{"Ann", "Bo", "Cy"}));
 }
 
+// The callback of the answer opens the picker on later turns, through the queue the answer is
+// handed on from: the next event, played at once, meets the picker as a person who taps its first
+// row when it comes up does, and the row chosen closes it.
+TEST_F(PermissionPromptsTest, AnEventRightAfterTheAnswerMeetsThePickerTheCallbackOpens) {
+    ASSERT_TRUE(FileSystem::writeAtomically(addressBookPath(), R"({"contacts": [
+        {"givenName": "Ann", "familyName": "Lee", "emailAddresses": ["ann@example.com"]},
+        {"givenName": "Bo", "emailAddresses": ["bo@example.com"]}]})"));
+    CNContactStore::reset();
+    auto root = launchApp();
+    ASSERT_TRUE(root);
+    root->view()->addSubview(UIButton::buttonWithTitle(
+        "Under", [] {}, CGRect(20, 100, 100, 30)));
+    recordCalls();
+    auto before = play("dump\n");
+    eval(
+        "davoCall('davoAskReadContactPermission', function (granted) {"
+        "  record('allowed', granted); davoCall('davoChooseContact', function (a) { record(a); }); });");
+    auto after = play("tap OK\ntap Ann Lee\ndump\n");
+    EXPECT_EQ(recordedCalls(), R"([["allowed",true],["ann@example.com"]])");
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_EQ(after, before);
+    expectShows(after[0], {"UIButton \"Under\""});
+    EXPECT_EQ(after[0].find("Ann Lee"), std::string::npos) << after[0];
+}
+
 TEST_F(PermissionPromptsTest, AnAddressBookThatIsNoneSaysSoAndTheDeviceHasNoContacts) {
     ASSERT_TRUE(FileSystem::writeAtomically(addressBookPath(), R"({"people": []})"));
     CNContactStore::reset();
