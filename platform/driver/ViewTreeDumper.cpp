@@ -174,9 +174,11 @@ bool readable(const UIView& view) {
     return !rows.empty();
 }
 
-// A list's rows: its cells and its sections' header and footer views.
+// A list's rows: its cells, its sections' header and footer views, and its own footer, which the
+// list adds before any row that comes into the window after it.
 std::set<const UIView*> rowsOf(const UITableView& list) {
     std::set<const UIView*> rows;
+    if (auto footer = list.tableFooterView()) rows.insert(footer.get());
     for (const auto& cell : list.visibleCells()) rows.insert(cell.get());
     for (std::size_t section = 0; section < list.numberOfSections(); ++section) {
         if (auto header = list.headerViewForSection(section)) rows.insert(header.get());

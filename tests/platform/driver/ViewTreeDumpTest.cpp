@@ -17,7 +17,9 @@
 #include "platform/uikit/UIPickerView.h"
 #include "platform/uikit/UIPickerViewDataSource.h"
 #include "platform/uikit/UIPickerViewDelegate.h"
+#include "platform/uikit/UITableView.h"
 #include "platform/uikit/UITableViewCell.h"
+#include "platform/uikit/UITableViewDataSource.h"
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UIView.h"
 #include "tests/platform/ViewLayerFixture.h"
@@ -331,6 +333,63 @@ TEST_F(ViewTreeDumpTest, ControlCharactersAreWrittenAsEscapesAndWhatFollowsThemS
         EXPECT_EQ(AppDriver::dumpPasteboard(), "UIPasteboard \"a" + escape + "b\"\nUIPasteboard \"later\"\n");
     }
     UIPasteboard::generalPasteboard().reset();
+}
+
+// Three sections of four rows, each with a header and a footer of its own.
+class Sections : public UITableViewDataSource {
+public:
+    std::size_t numberOfSectionsInTableView(UITableView&) override { return 3; }
+    std::size_t tableViewNumberOfRowsInSection(UITableView&, std::size_t) override { return 4; }
+    std::shared_ptr<UITableViewCell> tableViewCellForRowAtIndexPath(UITableView&,
+                                                                    const NSIndexPath& indexPath) override {
+        auto cell = std::make_shared<UITableViewCell>();
+        auto title = std::make_shared<UILabel>(CGRect(15, 10, 200, 20));
+        title->setText("Row " + std::to_string(indexPath.section) + "." + std::to_string(indexPath.row));
+        cell->contentView()->addSubview(title);
+        return cell;
+    }
+    std::optional<std::string> tableViewTitleForHeaderInSection(UITableView&, std::size_t section) override {
+        return "Header " + std::to_string(section);
+    }
+    std::optional<std::string> tableViewTitleForFooterInSection(UITableView&, std::size_t section) override {
+        return "Footer " + std::to_string(section);
+    }
+};
+
+// A list's end reads as a person reads it: the last section's header, rows and footer, then the
+// list's own footer under them, though the list added its footer before any of those rows, and
+// again after the list was scrolled up and back down.
+TEST_F(ViewTreeDumpTest, AListsRowsBandsAndFooterDumpTopToBottom) {
+    auto sections = std::make_shared<Sections>();
+    auto page = std::make_shared<UIViewController>();
+    auto table = std::make_shared<UITableView>(CGRect(0, 0, 390, 300));
+    table->setDataSource(sections);
+    auto end = std::make_shared<UILabel>(CGRect(0, 0, 390, 30));
+    end->setText("End of the list");
+    table->setTableFooterView(end);
+    page->view()->addSubview(table);
+    showWindow(page);
+    AppDriver::settle();
+    auto scrollThrough = [&table](std::vector<double> offsets) {
+        for (double y : offsets) {
+            table->setContentOffset(CGPoint(0, y));
+            table->layoutIfNeeded();
+        }
+    };
+    std::string expected =
+        "UILabel \"Footer 1\" frame=(16,0,358,28)\nUILabel \"Header 2\" frame=(16,0,358,28)\n";
+    for (int row = 0; row < 4; ++row) {
+        expected += "UITableViewCell \"Row 2." + std::to_string(row) + "\" frame=(0," +
+                    std::to_string(558 + 44 * row) + ",390,44)\n  UILabel \"Row 2." + std::to_string(row) +
+                    "\" frame=(15,10,200,20)\n";
+    }
+    expected +=
+        "UILabel \"Footer 2\" frame=(16,0,358,28)\nUILabel \"End of the list\" frame=(0,762,390,30)\n";
+
+    scrollThrough({250, 492});
+    EXPECT_EQ(AppDriver::dumpShown(page->view()), expected);
+    scrollThrough({250, 0, 250, 492});
+    EXPECT_EQ(AppDriver::dumpShown(page->view()), expected);
 }
 }  // namespace
 
