@@ -45,10 +45,9 @@ public:
     template <class Status, std::size_t N>
     static Status status(const std::string& service, const Words<Status, N>& words) {
         std::string said = answer(service);
-        for (const auto& [status, word] : words)
-            if (said == word) return status;
-        noteNoAnswer(service, said);
-        return words[0].first;
+        Status named = statusNamed(said, words);
+        if (named == words[0].first) noteNoAnswer(service, said);
+        return named;
     }
     // The words of a framework's decided states (all but the undecided one, which comes first).
     template <class Status, std::size_t N>
