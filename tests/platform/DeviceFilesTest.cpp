@@ -14,6 +14,7 @@
 #include "platform/foundation/Value.h"
 #include "platform/photos/PHPhotoLibrary.h"
 #include "tests/support/AppHomeFixture.h"
+#include "tests/support/FreshDevice.h"
 #include "tests/support/NotAFile.h"
 
 // The files of the home the device reads (its address book, the permissions' answers): what is
@@ -23,18 +24,13 @@ protected:
     void SetUp() override {
         AppHomeFixture::SetUp();
         SystemLog::setEchoToStandardError(false);
-        resetDevice();
+        FreshDevice::reset();
     }
     void TearDown() override {
-        resetDevice();
+        FreshDevice::reset();
         SystemLog::clear();
         SystemLog::setEchoToStandardError(true);
         AppHomeFixture::TearDown();
-    }
-    static void resetDevice() {
-        AVCaptureDevice::reset();
-        CNContactStore::reset();
-        PHPhotoLibrary::reset();
     }
     // The camera asked for and allowed at its prompt; answers what the request heard, with the
     // system log holding what the answer wrote there.
