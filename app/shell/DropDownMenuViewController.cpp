@@ -85,6 +85,10 @@ void DropDownMenuViewController::postViewDidLoad() {
     // The page starts below the navigation bar: the menu comes out from under it, and the closed
     // menu, above the page's top edge, is out of sight and out of reach.
     view()->setClipsToBounds(true);
+    // The dimmed page and the panel are named, so that a touch they keep from the page under the
+    // menu says what covers it.
+    view()->setAccessibilityIdentifier("dropDownMenu:dimming");
+    containingView_->setAccessibilityIdentifier("dropDownMenu:panel");
     // Open or closed, the panel spans the page, also once the device has turned.
     containingView_->setAutoresizingMask(UIViewAutoresizingFlexibleWidth);
     view()->addSubview(containingView_);

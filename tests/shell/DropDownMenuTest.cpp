@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/lists/DropDownMenuBaseListItem.h"
@@ -16,6 +17,7 @@
 #include "platform/engines/imaging/ImageCodec.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIBarButtonItem.h"
+#include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIDevice.h"
 #include "platform/uikit/UIFont.h"
 #include "platform/uikit/UIGestureRecognizer.h"
@@ -407,4 +409,29 @@ TEST_F(DropDownMenuTest, TheOpenMenuKeepsBelowTheBarAndSpansThePageThroughATurn)
         settle();
         EXPECT_EQ(events(), std::string("reset closed row:") + c.row);
     }
+}
+
+// Under the open menu the page is out of reach, each refusal naming the part of the menu over
+// it: the panel of rows, or the dimmed page below it.
+TEST_F(DropDownMenuTest, UnderTheOpenMenuAPlayedTapOnThePageNamesTheMenuInTheWay) {
+    eval("nav('pushView', page('Trips'), lifecycle('Trips'))");
+    settle();
+    auto menu = presentWithRows();
+    ASSERT_NE(menu, nullptr);
+    auto heard = std::make_shared<std::string>();
+    for (auto [title, y] : {std::pair{"Under the rows", 120.0}, std::pair{"Under the dimming", 700.0}})
+        page("Trips")->view()->insertSubviewAtIndex(
+            UIButton::buttonWithTitle(
+                title, [heard, title] { *heard += title; }, CGRect(20, y, 200, 30)),
+            0);
+    eval("menuCall('openMenu')");
+    settle();
+    SystemLog::clear();
+    play("tap Under the rows\ntap Under the dimming\n", Refusals::Expected);
+    EXPECT_EQ(SystemLog::lines(),
+              (std::vector<std::string>{
+                  "line 1: tap: Under the rows is covered by UIView #dropDownMenu:panel",
+                  "line 2: tap: Under the dimming is covered by UIView #dropDownMenu:dimming"}));
+    EXPECT_EQ(*heard, "");
+    EXPECT_EQ(events(), "");
 }
