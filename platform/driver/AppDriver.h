@@ -194,12 +194,16 @@ public:
     static void resignActive();
     // Resigns active first.
     static void enterBackground();
-    // Becomes active afterwards.
+    // The delegate hears that the app will enter the foreground, then it becomes active.
     static void enterForeground();
     static void terminate();
     // Moves the status bar; the delegate hears of it with the old frame, then
     // UIApplicationDidChangeStatusBarFrameNotification is posted.
     static void changeStatusBarFrame(const CGRect& frame);
+    // What the system hands over from outside (a quick action, a URL, a universal link, an
+    // opened notification) brings an app in the background to the front, as on the platform: the
+    // delegate hears that it will enter the foreground, takes what is handed over while the app is
+    // inactive, and the app then becomes active.
     static void performShortcutItem(const UIApplicationShortcutItem& item,
                                     std::function<void(bool succeeded)> completion = nullptr);
     // A URL opened in the app (another app or the browser hands it over); the delegate's answer.
@@ -214,7 +218,9 @@ public:
                                           std::function<void(UIBackgroundFetchResult)> completion = nullptr);
     // A notification handed to the notification centre's delegate on the centre's thread, as the
     // device does: arriving while the app is in front, or opened by the user. The delivery
-    // records what the delegate's completion gave back; nothing happens without a delegate.
+    // records what the delegate's completion gave back; nothing happens without a delegate. One
+    // opened from the background brings the app to the front: it becomes active on the main
+    // queue once the delegate has been handed the response.
     static std::shared_ptr<UNNotificationDelivery> presentNotification(UNNotificationRequest request);
     static std::shared_ptr<UNNotificationDelivery> openNotification(UNNotificationRequest request);
 

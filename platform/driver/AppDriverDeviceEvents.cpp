@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "platform/driver/AppDriver.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/NSNotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/uikit/UIApplication.h"
@@ -30,6 +31,17 @@ void tellDelegate(Call call) {
     if (auto delegate = application().delegate()) call(*delegate);
 }
 
+// The first half of coming to the front: out of the background, the delegate hears that the app
+// will enter the foreground and the app is inactive until it becomes active. Whether it was in
+// the background.
+bool leaveBackground() {
+    if (application().applicationState() != UIApplicationState::Background) return false;
+    tellDelegate([](UIApplicationDelegate& d) { d.applicationWillEnterForeground(application()); });
+    post(UIApplicationWillEnterForegroundNotification);
+    application().setApplicationState(UIApplicationState::Inactive);
+    return true;
+}
+
 void traitChange(const std::shared_ptr<UIViewController>& controller, const UITraitCollection& previous) {
     if (!controller) return;
     controller->traitCollectionDidChange(previous);
@@ -44,13 +56,16 @@ using Hand = std::function<void(UNUserNotificationCenterDelegate& delegate, UNUs
                                 const UNNotification& notification,
                                 const std::shared_ptr<UNNotificationDelivery>& delivery)>;
 
-// Hands the delivered notification to the centre's delegate on the centre's thread.
-std::shared_ptr<UNNotificationDelivery> deliver(UNNotificationRequest request, Hand hand) {
+// Hands the delivered notification to the centre's delegate on the centre's thread; `then`, when
+// given, runs on the main queue after it.
+std::shared_ptr<UNNotificationDelivery> deliver(UNNotificationRequest request, Hand hand,
+                                                std::function<void()> then = nullptr) {
     auto delivery = std::make_shared<UNNotificationDelivery>();
     auto& center = UNUserNotificationCenter::currentNotificationCenter();
-    center.performOnCenterThread([&center, delivery, hand = std::move(hand),
+    center.performOnCenterThread([&center, delivery, hand = std::move(hand), then = std::move(then),
                                   notification = UNNotification{std::move(request), RunLoop::main().now()}] {
         if (auto delegate = center.delegate()) hand(*delegate, center, notification, delivery);
+        if (then) DispatchQueue::main().async(then);
     });
     return delivery;
 }
@@ -79,11 +94,7 @@ void AppDriver::enterBackground() {
 }
 
 void AppDriver::enterForeground() {
-    if (application().applicationState() == UIApplicationState::Background) {
-        tellDelegate([](UIApplicationDelegate& d) { d.applicationWillEnterForeground(application()); });
-        post(UIApplicationWillEnterForegroundNotification);
-        application().setApplicationState(UIApplicationState::Inactive);
-    }
+    leaveBackground();
     becomeActive();
 }
 
@@ -103,22 +114,33 @@ void AppDriver::changeStatusBarFrame(const CGRect& frame) {
 void AppDriver::performShortcutItem(const UIApplicationShortcutItem& item,
                                     std::function<void(bool)> completion) {
     if (!completion) completion = [](bool) {};
-    auto delegate = application().delegate();
-    if (!delegate) return completion(false);
-    delegate->applicationPerformActionForShortcutItem(application(), item, std::move(completion));
+    bool fromBackground = leaveBackground();
+    if (auto delegate = application().delegate()) {
+        delegate->applicationPerformActionForShortcutItem(application(), item, std::move(completion));
+    } else {
+        completion(false);
+    }
+    if (fromBackground) becomeActive();
 }
 
 bool AppDriver::openURL(const std::shared_ptr<NSURL>& url, const Value& options) {
     UIKIT_ASSERT_MAIN_THREAD();
+    if (!url) return false;
+    bool fromBackground = leaveBackground();
     auto delegate = application().delegate();
-    return delegate && url && delegate->applicationOpenURL(application(), url, options);
+    bool opened = delegate && delegate->applicationOpenURL(application(), url, options);
+    if (fromBackground) becomeActive();
+    return opened;
 }
 
 bool AppDriver::continueUserActivity(const std::shared_ptr<NSUserActivity>& activity) {
     UIKIT_ASSERT_MAIN_THREAD();
+    if (!activity) return false;
+    bool fromBackground = leaveBackground();
     auto delegate = application().delegate();
-    return delegate && activity &&
-           delegate->applicationContinueUserActivity(application(), activity, nullptr);
+    bool continued = delegate && delegate->applicationContinueUserActivity(application(), activity, nullptr);
+    if (fromBackground) becomeActive();
+    return continued;
 }
 
 void AppDriver::registerForRemoteNotifications(const std::vector<std::uint8_t>& deviceToken) {
@@ -196,6 +218,15 @@ std::shared_ptr<UNNotificationDelivery> AppDriver::presentNotification(UNNotific
 }
 
 std::shared_ptr<UNNotificationDelivery> AppDriver::openNotification(UNNotificationRequest request) {
+    // Opened from the background, the app takes the response while inactive and becomes active
+    // after it, on the main queue behind what the delegate has posted there meanwhile.
+    std::function<void()> inFront;
+    if (leaveBackground()) {
+        inFront = [] {
+            // Unless it went back to the background meanwhile.
+            if (application().applicationState() == UIApplicationState::Inactive) becomeActive();
+        };
+    }
     return deliver(
         std::move(request),
         [](UNUserNotificationCenterDelegate& delegate, UNUserNotificationCenter& center,
@@ -203,5 +234,6 @@ std::shared_ptr<UNNotificationDelivery> AppDriver::openNotification(UNNotificati
             delegate.userNotificationCenterDidReceiveNotificationResponse(
                 center, UNNotificationResponse{notification},
                 [delivery] { delivery->recordCompletion(std::nullopt); });
-        });
+        },
+        std::move(inFront));
 }

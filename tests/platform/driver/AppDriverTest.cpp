@@ -1,6 +1,8 @@
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/NSLocale.h"
 #include "platform/foundation/NSNotificationCenter.h"
+#include "platform/foundation/NSURL.h"
+#include "platform/foundation/NSUserActivity.h"
 #include "platform/uikit/NSValueGeometry.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIApplicationDelegate.h"
@@ -14,6 +16,9 @@
 #include "platform/uikit/UITextField.h"
 #include "platform/uikit/UITextFieldDelegate.h"
 #include "platform/uikit/UIWindow.h"
+#include "platform/usernotifications/UNNotificationRequest.h"
+#include "platform/usernotifications/UNUserNotificationCenter.h"
+#include "platform/usernotifications/UNUserNotificationCenterDelegate.h"
 #include "tests/platform/ViewLayerFixture.h"
 
 namespace {
@@ -36,12 +41,40 @@ public:
         journal().push_back("shortcut " + item.type());
         completion(true);
     }
+    bool applicationOpenURL(UIApplication&, const std::shared_ptr<NSURL>& url, const Value&) override {
+        journal().push_back("openURL " + url->absoluteString());
+        return true;
+    }
+    bool applicationContinueUserActivity(UIApplication&, const std::shared_ptr<NSUserActivity>& activity,
+                                         RestorationHandler) override {
+        journal().push_back("continueUserActivity " + activity->webpageURL()->absoluteString());
+        return true;
+    }
     static Journal& journal() {
         static Journal entries;
         return entries;
     }
 };
 TALLYVANE_REGISTER_CLASS(RecordingAppDelegate);
+
+// Hears the notification centre on its thread, into the app delegate's journal: the main thread
+// reads it only once the centre's work has posted back.
+class RecordingNotificationDelegate : public UNUserNotificationCenterDelegate {
+public:
+    void userNotificationCenterWillPresentNotification(
+        UNUserNotificationCenter&, const UNNotification&,
+        std::function<void(UNNotificationPresentationOptions)> completion) override {
+        RecordingAppDelegate::journal().push_back("willPresent");
+        completion(UNNotificationPresentationOptionNone);
+    }
+    void userNotificationCenterDidReceiveNotificationResponse(UNUserNotificationCenter&,
+                                                              const UNNotificationResponse& response,
+                                                              std::function<void()> completion) override {
+        RecordingAppDelegate::journal().push_back(
+            "response " + response.notification.request.content.userInfo.toJSON(false));
+        completion();
+    }
+};
 
 class AppDriverTest : public ViewLayerTest {
 protected:
@@ -87,6 +120,58 @@ TEST_F(AppDriverTest, StateChangesTellTheDelegateThenPostTheirNotifications) {
                                    [&](bool succeeded) { handled = succeeded; });
     EXPECT_TRUE(handled);
     EXPECT_EQ(RecordingAppDelegate::journal().back(), "shortcut com.example.StopGPS");
+}
+
+// What the system hands over from outside brings an app in the background to the front through
+// the transition the foreground takes: the delegate takes it between the two halves, while the app
+// is inactive. An app in front takes it as it is.
+TEST_F(AppDriverTest, WhatTheSystemHandsOverBringsTheAppFromTheBackgroundToTheFrontAsTheForegroundDoes) {
+    auto& center = UNUserNotificationCenter::currentNotificationCenter();
+    struct Restore {
+        std::shared_ptr<UNUserNotificationCenterDelegate> previous =
+            UNUserNotificationCenter::currentNotificationCenter().delegate();
+        ~Restore() { UNUserNotificationCenter::currentNotificationCenter().setDelegate(previous); }
+    } restore;
+    auto responses = std::make_shared<RecordingNotificationDelegate>();
+    center.setDelegate(responses);
+    ASSERT_TRUE(AppDriver::launch("RecordingAppDelegate"));
+    auto link = std::make_shared<NSUserActivity>(NSUserActivityTypeBrowsingWeb);
+    link->setWebpageURL(NSURL::URLWithString("https://svc.test/r/chat"));
+    const struct {
+        const char* what;
+        std::function<void()> handOver;
+        const char* taken;
+    } cases[] = {
+        {"a URL", [] { AppDriver::openURL(NSURL::URLWithString("newtallyvane://report/3")); },
+         "openURL newtallyvane://report/3"},
+        {"a universal link", [&link] { AppDriver::continueUserActivity(link); },
+         "continueUserActivity https://svc.test/r/chat"},
+        {"a quick action",
+         [] { AppDriver::performShortcutItem(UIApplicationShortcutItem("com.example.StopGPS", "Stop GPS")); },
+         "shortcut com.example.StopGPS"},
+        {"an opened notification",
+         [] {
+             AppDriver::openNotification(
+                 UNNotificationRequest::remoteNotification(Value(Value::Dictionary{{"reportID", Value(3)}})));
+         },
+         R"(response {"reportID":3})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AppDriver::enterBackground();
+        RecordingAppDelegate::journal().clear();
+        c.handOver();
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(RecordingAppDelegate::journal(),
+                  (Journal{"willEnterForeground", UIApplicationWillEnterForegroundNotification, c.taken,
+                           "didBecomeActive", UIApplicationDidBecomeActiveNotification}));
+        EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Active);
+
+        RecordingAppDelegate::journal().clear();
+        c.handOver();
+        RunLoop::main().runUntilIdle();
+        EXPECT_EQ(RecordingAppDelegate::journal(), Journal{c.taken});
+    }
 }
 
 TEST_F(AppDriverTest, AnUnknownDelegateClassIsLoggedAndNotLaunched) {
