@@ -264,8 +264,9 @@ std::optional<std::string> performPush(const AppEventScript::Event& event, const
 
 std::optional<std::string> performKeys(const AppEventScript::Event& event, const AppEventScript::Output&) {
     auto keys = keysOf(event.argument);
-    if (!keys || !AppDriver::pressKeys(keys->first, keys->second))
-        return "keys: no key command takes " + event.argument;
+    if (!keys) return "keys: no key command takes " + event.argument;
+    std::string refused;
+    if (!AppDriver::pressKeys(keys->first, keys->second, &refused)) return "keys: " + refused;
     return done();
 }
 
@@ -317,12 +318,13 @@ const EventKind kKinds[] = {
      }},
     {"key", Argument::Return, "key return", "presses return in the focused input",
      [](const AppEventScript::Event&, const AppEventScript::Output&) -> std::optional<std::string> {
-         if (!AppDriver::pressReturn()) return "key: no text input has the focus";
+         std::string refused;
+         if (!AppDriver::pressReturn(&refused)) return "key: " + refused;
          return done();
      }},
     {"keys", Argument::Keys, "keys <input> <modifier flags>", "a hardware key and its modifier bits",
      performKeys},
-    {"background", Argument::None, "background", "sends the app to the background",
+    {"background", Argument::None, "background", "sends the app to the background, out of reach",
      [](const AppEventScript::Event&, const AppEventScript::Output&) {
          AppDriver::enterBackground();
          return done();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,9 @@ public:
 
     // --- The finger ---
 
+    // Every gesture and touch below is refused while the app is in the background (see
+    // isInBackground): "<name> cannot be touched while the app is in the background".
+
     // Taps the view found by identifier or label at the centre of its part in sight, when a
     // finger reaches it there; else such a bar button (a navigation bar's back button by its
     // title) when a finger reaches its bar, else the refusal of the view out of reach.
@@ -161,21 +165,25 @@ public:
     // A hardware key pressed with modifier flags (bits of UIKeyCommand.h). The responder chain
     // is walked from the key window's first responder, or from the top-most presented
     // controller when nothing is first responder; the first key command offered whose input and
-    // flags are equal to the press sends its action. False when no command matches, and while
-    // the system's permission prompt is in front, which takes every key from the app.
-    static bool pressKeys(const std::string& input, std::int64_t modifierFlags);
+    // flags are equal to the press sends its action. False when no command matches, while the
+    // system's permission prompt is in front, which takes every key from the app, and while the
+    // app is in the background; `refusal`, when given, then says why.
+    static bool pressKeys(const std::string& input, std::int64_t modifierFlags,
+                          std::string* refusal = nullptr);
 
     // Typing goes to the first responder of the key window (else of any window), through the
     // same delegate questions and events as on a device. Each call answers false when there is
-    // no text input with the focus (or, for the menu, nothing to choose), and while the system's
-    // permission prompt is in front: the keys go to it, not to the input under it.
+    // no text input with the focus (or, for the menu, nothing to choose), while the system's
+    // permission prompt is in front: the keys go to it, not to the input under it, and while the
+    // app is in the background, where no key reaches it.
     static std::shared_ptr<UIResponder> focusedResponder();
     // One key per character, each to the input that has the focus when it is pressed; "\n"
     // presses return. Also false when the focus has gone before a key (a return or an edit
     // ended the editing): the keys from there reach nothing. `refusal`, when given, then says
-    // why: "no text input has the focus", or "the input lost the focus after 2 of 6 characters".
+    // why: "no text input has the focus", "the input lost the focus after 2 of 6 characters", or
+    // "no key reaches the app while it is in the background" (which pressReturn says too).
     static bool typeText(const std::string& text, std::string* refusal = nullptr);
-    static bool pressReturn();
+    static bool pressReturn(std::string* refusal = nullptr);
     static bool deleteBackward();
     static bool setMarkedText(const std::string& text, NSRange selectedRange = {});
     static bool unmarkText();
@@ -196,6 +204,10 @@ public:
     static void enterBackground();
     // The delegate hears that the app will enter the foreground, then it becomes active.
     static void enterForeground();
+    // Whether the app is in the background, as the application's state says: a person at the
+    // home screen reaches nothing of it, so no touch and no key comes to it (every gesture, touch
+    // and key of the driver is refused) until the system brings it to the front again.
+    static bool isInBackground();
     static void terminate();
     // Moves the status bar; the delegate hears of it with the old frame, then
     // UIApplicationDidChangeStatusBarFrameNotification is posted.
@@ -249,6 +261,10 @@ public:
 
 private:
     AppDriver() = delete;
+    // The refusal of a gesture on `name` while the app is in the background; nothing in front.
+    static std::optional<GestureOutcome> inBackground(const std::string& name);
+    // Why a key reaches nothing while the app is in the background.
+    static constexpr const char* kNoKeyInBackground = "no key reaches the app while it is in the background";
     // No keyboard shown, and none made yet.
     static void resetKeyboard();
 };

@@ -1,4 +1,6 @@
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "platform/driver/AppDriver.h"
@@ -96,6 +98,16 @@ void AppDriver::enterBackground() {
 void AppDriver::enterForeground() {
     leaveBackground();
     becomeActive();
+}
+
+bool AppDriver::isInBackground() {
+    return application().applicationState() == UIApplicationState::Background;
+}
+
+std::optional<GestureOutcome> AppDriver::inBackground(const std::string& name) {
+    if (!isInBackground()) return std::nullopt;
+    return GestureOutcome::refused(GestureOutcome::Kind::Unreachable,
+                                   name + " cannot be touched while the app is in the background");
 }
 
 void AppDriver::terminate() {

@@ -79,6 +79,7 @@ GestureOutcome notTaken(const std::shared_ptr<UIView>& named, const std::string&
 
 GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
     settle();
+    if (auto away = inBackground(identifierOrLabel)) return *away;
     // A view in sight first, then the bars' buttons, then a view out of sight.
     GestureOutcome refusal;
     auto view = ViewFinder::findView(identifierOrLabel, &refusal);
@@ -129,6 +130,7 @@ GestureOutcome AppDriver::tapNamed(const std::string& identifierOrLabel) {
 GestureOutcome AppDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
     settle();
     const std::string& name = rowIdentifierOrLabel;
+    if (auto away = inBackground(name)) return *away;
     GestureOutcome refusal;
     auto named = ViewFinder::findView(name, &refusal);
     if (!named) return refusal;
@@ -144,6 +146,7 @@ GestureOutcome AppDriver::swipeDelete(const std::string& rowIdentifierOrLabel) {
 GestureOutcome AppDriver::toggle(const std::string& identifierOrLabel) {
     settle();
     const std::string& name = identifierOrLabel;
+    if (auto away = inBackground(name)) return *away;
     GestureOutcome refusal;
     auto named = ViewFinder::findView(name, &refusal);
     if (!named) return refusal;
@@ -203,6 +206,7 @@ GestureOutcome noSuchRow(const std::shared_ptr<UIPickerView>& picker, const std:
 GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::string& row) {
     settle();
     const std::string& name = identifierOrLabel;
+    if (auto away = inBackground(name)) return *away;
     // A date element's button shows its wheel's date: among the views with the name, the ones
     // that can be picked decide.
     auto pickable = [](const std::shared_ptr<UIView>& view) {
@@ -250,6 +254,7 @@ GestureOutcome AppDriver::pick(const std::string& identifierOrLabel, const std::
 GestureOutcome AppDriver::scroll(const std::string& identifierOrLabel, double dy) {
     settle();
     const std::string& name = identifierOrLabel;
+    if (auto away = inBackground(name)) return *away;
     GestureOutcome refusal;
     auto named = ViewFinder::findView(name, &refusal);
     if (!named) return refusal;
@@ -314,7 +319,8 @@ std::shared_ptr<UITouch> AppDriver::touchDown(const std::shared_ptr<UIView>& vie
 std::shared_ptr<UITouch> AppDriver::touchDown(CGPoint locationInWindow,
                                               const std::shared_ptr<UIWindow>& window, unsigned tapCount) {
     UIKIT_ASSERT_MAIN_THREAD();
-    if (!window) return nullptr;
+    // Every finger of the driver comes down here: none reaches an app in the background.
+    if (!window || isInBackground()) return nullptr;
     auto touch = std::make_shared<UITouch>(window, locationInWindow, tapCount, RunLoop::main().now());
     sendTouch(window, touch, UITouchPhase::Began);
     return touch;
@@ -348,6 +354,7 @@ void AppDriver::cancelTouch(const std::shared_ptr<UITouch>& touch) {
 
 bool AppDriver::tapOutsidePopover() {
     UIKIT_ASSERT_MAIN_THREAD();
+    if (isInBackground()) return false;
     for (const auto& window : ViewFinder::shownWindowsFrontFirst()) {
         std::shared_ptr<UIViewController> popover;
         for (auto top = window->rootViewController(); top;) {
@@ -418,6 +425,7 @@ GestureOutcome AppDriver::tapOutside() {
     settle();
     UIKIT_ASSERT_MAIN_THREAD();
     const std::string name = "the dialog or menu in front";
+    if (auto away = inBackground(name)) return *away;
     if (auto busy = ViewFinder::inTransition(name)) return *busy;
     // The system's permission prompt, in front of everything the app shows, keeps every touch
     // from the app, and a touch beside it does nothing.

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/NSNotificationCenter.h"
@@ -119,12 +121,18 @@ CGRect AppDriver::keyboardFrame() {
     return keyboard().frame;
 }
 
-bool AppDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) {
+bool AppDriver::pressKeys(const std::string& input, std::int64_t modifierFlags, std::string* refusal) {
     UIKIT_ASSERT_MAIN_THREAD();
+    auto refuse = [&](std::string reason) {
+        if (refusal) *refusal = std::move(reason);
+        return false;
+    };
+    if (isInBackground()) return refuse(kNoKeyInBackground);
+    std::string noCommand = "no key command takes " + input + " " + std::to_string(modifierFlags);
     // The system's permission prompt in front takes the keys from the app.
-    if (PermissionPrompts::shownPrompt()) return false;
+    if (PermissionPrompts::shownPrompt()) return refuse(noCommand);
     auto window = UIApplication::sharedApplication().keyWindow();
-    if (!window) return false;
+    if (!window) return refuse(noCommand);
     std::shared_ptr<UIResponder> responder = window->firstResponder();
     if (!responder) {
         auto controller = window->rootViewController();
@@ -140,7 +148,7 @@ bool AppDriver::pressKeys(const std::string& input, std::int64_t modifierFlags) 
             return true;
         }
     }
-    return false;
+    return refuse(noCommand);
 }
 
 void AppDriver::resetKeyboard() {

@@ -19,9 +19,11 @@
 
 namespace {
 // Where the keys go: the focused responder, and nothing of the app while the system's permission
-// prompt is in front, which takes the keys from everything under it.
+// prompt is in front, which takes the keys from everything under it, or while the app is in the
+// background.
 std::shared_ptr<UIResponder> keyedResponder() {
-    return PermissionPrompts::shownPrompt() ? nullptr : AppDriver::focusedResponder();
+    if (PermissionPrompts::shownPrompt() || AppDriver::isInBackground()) return nullptr;
+    return AppDriver::focusedResponder();
 }
 
 std::shared_ptr<UIKeyInput> focusedInput() {
@@ -46,6 +48,7 @@ bool AppDriver::typeText(const std::string& text, std::string* refusal) {
         if (refusal) *refusal = std::move(reason);
         return false;
     };
+    if (isInBackground()) return refuse(kNoKeyInBackground);
     if (!focusedInput()) return refuse("no text input has the focus");
     icu::UnicodeString units = icu::UnicodeString::fromUTF8(text);
     // A key gives what the user sees as one character: a whole emoji, flag or accented letter.
@@ -71,10 +74,13 @@ bool AppDriver::typeText(const std::string& text, std::string* refusal) {
     return true;
 }
 
-bool AppDriver::pressReturn() {
+bool AppDriver::pressReturn(std::string* refusal) {
     settle();
     auto input = focusedInput();
-    if (!input) return false;
+    if (!input) {
+        if (refusal) *refusal = isInBackground() ? kNoKeyInBackground : "no text input has the focus";
+        return false;
+    }
     input->insertText("\n");
     return true;
 }

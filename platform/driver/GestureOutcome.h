@@ -17,7 +17,7 @@ struct GestureOutcome {
         OutOfSight,
         // A touch on the view never comes down to it: it lies outside the bounds of an
         // ancestor, an ancestor (or a control itself) takes no touches, or the app takes
-        // none while a presentation or dismissal is in flight.
+        // none while a presentation or dismissal is in flight, nor while it is in the background.
         Unreachable,
         // Another view is hit where the finger goes down: the finger would touch that instead.
         Covered,

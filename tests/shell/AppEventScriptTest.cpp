@@ -19,6 +19,7 @@
 #include "platform/foundation/SystemLog.h"
 #include "platform/uikit/UIApplication.h"
 #include "platform/uikit/UIControl.h"
+#include "platform/uikit/UIKeyCommand.h"
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UILayoutContainerView.h"
 #include "platform/uikit/UIPickerView.h"
@@ -112,12 +113,82 @@ struct SmallPage : UITableViewDataSource, UITableViewDelegate, UIPickerViewDataS
     std::vector<std::string> calls;
 };
 
+// A field that offers command-k, and counts its presses.
+class ShortcutField : public UITextField {
+public:
+    using UITextField::UITextField;
+    std::vector<std::shared_ptr<UIKeyCommand>> keyCommands() const override {
+        return {UIKeyCommand::keyCommandWithInput("k", UIKeyModifierCommand, "press:")};
+    }
+    bool canPerformAction(const std::string& action, const std::shared_ptr<NSObject>& sender) const override {
+        return action == "press:" || UITextField::canPerformAction(action, sender);
+    }
+    bool performAction(const std::string& action, const std::shared_ptr<NSObject>& sender) override {
+        if (action != "press:") return UITextField::performAction(action, sender);
+        ++presses;
+        return true;
+    }
+    int presses = 0;
+};
+
+// The small page's parts laid on a launched page's view, each gesture's target by its label: the
+// rows ("rows", "Yellow Cab"), "Expense category", "Billable", and a focused field.
+struct LaidParts {
+    std::shared_ptr<SmallPage> parts = std::make_shared<SmallPage>();
+    std::shared_ptr<TypingJournal> journal = std::make_shared<TypingJournal>();
+    std::shared_ptr<ShortcutField> field = std::make_shared<ShortcutField>(CGRect(20, 600, 300, 40));
+
+    explicit LaidParts(const std::shared_ptr<UIView>& pageView) {
+        auto table = std::make_shared<UITableView>(CGRect(0, 100, 390, 80));
+        table->setAccessibilityIdentifier("rows");
+        table->setDataSource(parts);
+        table->setDelegate(parts);
+        pageView->addSubview(table);
+        auto picker = std::make_shared<UIPickerView>();
+        picker->setFrame(CGRect(0, 360, 320, 216));
+        picker->setAccessibilityLabel("Expense category");
+        picker->setDataSource(parts);
+        picker->setDelegate(parts);
+        pageView->addSubview(picker);
+        auto billable = std::make_shared<UISwitch>(CGRect(250, 300, 51, 31));
+        billable->setAccessibilityLabel("Billable");
+        std::weak_ptr<UISwitch> weak = billable;
+        billable->addTarget(
+            {},
+            [calls = parts, weak] {
+                if (auto shown = weak.lock()) calls->calls.push_back(shown->isOn() ? "on" : "off");
+            },
+            UIControlEventValueChanged);
+        pageView->addSubview(billable);
+        field->setDelegate(journal);
+        pageView->addSubview(field);
+        pageView->layoutIfNeeded();
+        EXPECT_TRUE(field->becomeFirstResponder());
+    }
+};
+
 std::string examplePath() {
     return std::string(TALLYVANE_TEST_FIXTURES) + "/../../examples/classic";
 }
 }  // namespace
 
-class AppEventScriptTest : public ShellAppFixture {};
+class AppEventScriptTest : public ShellAppFixture {
+protected:
+    // The app launched on the page "first", whose "next" logs "next", with the small page's parts
+    // laid on it; nothing when the page is not shown.
+    std::unique_ptr<LaidParts> launchWithPartsOnAPage() {
+        writeResource("app/main.js", R"(
+var main = function () {
+    davoCall('davoNavigationManager', 'pushView', JSON.stringify({viewName: 'EventTestView', name: 'first'}),
+             JSON.stringify(['onNext']), function () { davoCall('davoLog', 'info', 'next'); });
+};
+)");
+        launchApp();
+        auto pageView = AppDriver::findView("page:first");
+        EXPECT_NE(pageView, nullptr);
+        return pageView ? std::make_unique<LaidParts>(pageView) : nullptr;
+    }
+};
 
 TEST_F(AppEventScriptTest, OnlyKnownEventsParse) {
     auto events = AppEventScript::parse(
@@ -483,38 +554,9 @@ var main = function () {
 // Every kind of event the help lists is played on a launched app's page and reaches what it
 // names: each line below is one row of the one table, and a row without a line here fails.
 TEST_F(AppEventScriptTest, EveryKindOfEventIsPlayedOnALaunchedPage) {
-    writeResource("app/main.js", R"(
-var main = function () {
-    davoCall('davoNavigationManager', 'pushView', JSON.stringify({viewName: 'EventTestView', name: 'first'}),
-             JSON.stringify(['onNext']), function () { davoCall('davoLog', 'info', 'next'); });
-};
-)");
-    launchApp();
-    auto pageView = AppDriver::findView("page:first");
-    ASSERT_NE(pageView, nullptr);
-    auto parts = std::make_shared<SmallPage>();
-    auto table = std::make_shared<UITableView>(CGRect(0, 100, 390, 80));
-    table->setAccessibilityIdentifier("rows");
-    table->setDataSource(parts);
-    table->setDelegate(parts);
-    pageView->addSubview(table);
-    auto picker = std::make_shared<UIPickerView>();
-    picker->setFrame(CGRect(0, 360, 320, 216));
-    picker->setAccessibilityLabel("Expense category");
-    picker->setDataSource(parts);
-    picker->setDelegate(parts);
-    pageView->addSubview(picker);
-    auto billable = std::make_shared<UISwitch>(CGRect(250, 300, 51, 31));
-    billable->setAccessibilityLabel("Billable");
-    billable->addTarget(
-        {}, [&] { parts->calls.push_back(billable->isOn() ? "on" : "off"); }, UIControlEventValueChanged);
-    pageView->addSubview(billable);
-    auto field = std::make_shared<UITextField>(CGRect(20, 600, 300, 40));
-    auto journal = std::make_shared<TypingJournal>();
-    field->setDelegate(journal);
-    pageView->addSubview(field);
-    pageView->layoutIfNeeded();
-    ASSERT_TRUE(field->becomeFirstResponder());
+    auto laid = launchWithPartsOnAPage();
+    ASSERT_NE(laid, nullptr);
+    const auto& [parts, journal, field] = *laid;
     auto becameActive = observe("UIApplicationDidBecomeActiveNotification");
     auto entered = observe("UIApplicationDidEnterBackgroundNotification");
 
@@ -573,6 +615,76 @@ var main = function () {
     EXPECT_NE(dumps[1].find("Billable"), std::string::npos);
     EXPECT_EQ(dumps[2], "UIPasteboard empty\n");
     EXPECT_EQ(dumps[3], dumps[0]);
+}
+
+// A person at the home screen reaches nothing of the app: in the background every event that
+// names a view, taps beside a dialog or presses a key is refused, saying so, and counts as not
+// played, while a push, a wait and the dumps go on. Each event that brings the app to the front
+// goes through the foreground's transition, and the same touches and keys reach the app again.
+TEST_F(AppEventScriptTest, InTheBackgroundNoTouchOrKeyReachesTheAppUntilAnEventBringsItToTheFront) {
+    auto laid = launchWithPartsOnAPage();
+    ASSERT_NE(laid, nullptr);
+    const auto& [parts, journal, field] = *laid;
+
+    const std::string away = " cannot be touched while the app is in the background";
+    const std::string noKey = ": no key reaches the app while it is in the background";
+    const std::pair<std::string, std::string> refused[] = {
+        {"tap next", "tap: next" + away},
+        {"tap-outside", "tap-outside: the dialog or menu in front" + away},
+        {"type ab", "type" + noKey},
+        {"key return", "key" + noKey},
+        {"keys k 1048576", "keys" + noKey},
+        {"swipe-delete Yellow Cab", "swipe-delete: Yellow Cab" + away},
+        {"toggle Billable", "toggle: Billable" + away},
+        {"pick Expense category Hotel", "pick: Expense category" + away},
+        {"scroll rows 30", "scroll: rows" + away},
+    };
+    std::string text = "background\n";
+    std::vector<std::string> lines;
+    std::vector<std::size_t> numbers;
+    for (const auto& [event, why] : refused) {
+        text += event + "\n";
+        numbers.push_back(numbers.size() + 2);
+        lines.push_back("line " + std::to_string(numbers.back()) + ": " + why);
+    }
+    text += R"(push {"aps": {"alert": "Hi"}})"
+            "\nwait 1\ndump\ndump page\n";
+    SystemLog::clear();
+    std::vector<std::size_t> notPlayed;
+    auto dumps = play(text, Refusals::Expected, &notPlayed);
+    EXPECT_EQ(SystemLog::lines(), lines);
+    EXPECT_EQ(notPlayed, numbers);
+    EXPECT_FALSE(logged("next"));
+    EXPECT_EQ(field->text(), "");
+    EXPECT_EQ(journal->returns, 0);
+    EXPECT_EQ(field->presses, 0);
+    EXPECT_EQ(parts->calls, std::vector<std::string>{});
+    EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Background);
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_NE(dumps[0].find("#page:first"), std::string::npos) << dumps[0];
+    EXPECT_NE(dumps[1].find("Billable"), std::string::npos) << dumps[1];
+
+    const char* const bringers[] = {
+        "foreground",
+        "open-url https://example.com/report/3",
+        "activity https://example.com/report/4",
+        "shortcut scan",
+        R"(open-push {"aps": {"alert": "Open me"}})",
+    };
+    std::string typed;
+    for (const char* bringer : bringers) {
+        SCOPED_TRACE(bringer);
+        auto entering = observe("UIApplicationWillEnterForegroundNotification");
+        auto becameActive = observe("UIApplicationDidBecomeActiveNotification");
+        play(std::string("background\n") + bringer + "\nwait 1\ntype x\nkeys k 1048576\ntoggle Billable\n");
+        EXPECT_EQ(entering->size(), 1u);
+        EXPECT_EQ(becameActive->size(), 1u);
+        EXPECT_EQ(UIApplication::sharedApplication().applicationState(), UIApplicationState::Active);
+        typed += "x";
+        EXPECT_EQ(field->text(), typed);
+        EXPECT_EQ(field->presses, int(typed.size()));
+        EXPECT_EQ(parts->calls.size(), typed.size());
+    }
 }
 
 // A C++ test that drives a page through the driver meets the screen at rest, as a played file

@@ -72,6 +72,7 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
     std::string typo = write(work + "/typo.events", "# a typo\ntap Expenzes\n");
     std::string nothingToPick = write(work + "/pick.events", "pick Nowhere 3\n");
     std::string ambiguous = write(work + "/ambiguous.events", "tap Reports\ntap Open\n");
+    std::string away = write(work + "/away.events", "background\ntap Reports\nforeground\ntap Reports\n");
     std::string badLine = write(work + "/bad.events", "# waits\nwait 1\nwait soon\n");
 
     const struct {
@@ -152,6 +153,10 @@ TEST(ProgramCommandLineTest, EachMistakeIsNamedOnOneLineAndEndsWithAStatusOfItsK
          "ReportViewCell \"Office supplies, $70.18, Open, Field team, 2 expenses\"; UILabel in "
          "ReportViewCell "
          "\"April conference, $478.00, Open, Field team, 2 expenses\""},
+        {"a tap while the app is in the background",
+         {"--scripts", kExample, "--events", away, "--exit-when-idle"},
+         1,
+         "line 2: tap: Reports cannot be touched while the app is in the background"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);

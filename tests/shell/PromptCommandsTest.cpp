@@ -113,6 +113,29 @@ TEST_F(PromptCommandsTest, AYesNoQuestionCallsBackOnYesOnlyAfterTheAlertHasGone)
     EXPECT_EQ(recordedCalls(), "[[]]");
 }
 
+// A person who left the app with a question showing looks at the home screen: nothing of the
+// app is there to tap, until the app is in front again and the question with it.
+TEST_F(PromptCommandsTest, AQuestionLeftShowingInTheBackgroundIsAnsweredOnlyOnceTheAppIsInFront) {
+    prompt("'Delete', 'Delete this report?', record, null, null, null");
+    settle();
+    SystemLog::clear();
+    std::vector<std::size_t> notPlayed;
+    auto dumps = play("background\ntap Yes\nwait 1\ndump page\n", Refusals::Expected, &notPlayed);
+    EXPECT_EQ(
+        SystemLog::lines(),
+        std::vector<std::string>{"line 2: tap: Yes cannot be touched while the app is in the background"});
+    EXPECT_EQ(notPlayed, std::vector<std::size_t>{2});  // the run ends with status 1
+    EXPECT_EQ(recordedCalls(), "[]");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NE(dumps[0].find("UILabel \"Delete this report?\""), std::string::npos) << dumps[0];
+
+    dumps = play("foreground\ntap Yes\nwait 1\ndump\n");
+    EXPECT_EQ(recordedCalls(), "[[]]");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0].find("Delete this report?"), std::string::npos) << dumps[0];
+    EXPECT_EQ(front<UIAlertController>(), nullptr);
+}
+
 TEST_F(PromptCommandsTest, MultiButtonPromptsReportTheArrayIndex) {
     struct Case {
         const char* name;

@@ -80,7 +80,8 @@ bool ShellAppFixture::systemLogged(const std::string& text) {
     return false;
 }
 
-std::vector<std::string> ShellAppFixture::play(const std::string& script, Refusals refusals) {
+std::vector<std::string> ShellAppFixture::play(const std::string& script, Refusals refusals,
+                                               std::vector<std::size_t>* notPlayed) {
     auto events = AppEventScript::parse(script);
     EXPECT_TRUE(events.has_value()) << script;
     std::vector<std::string> dumps;
@@ -102,6 +103,7 @@ std::vector<std::string> ShellAppFixture::play(const std::string& script, Refusa
     for (int i = 0; i < 100 && !done; ++i) RunLoop::main().advance(0.5);
     SystemLog::removeObserver(observer);
     EXPECT_TRUE(done);
+    if (notPlayed) *notPlayed = progress->notPlayed;
     if (refusals == Refusals::Fail && !progress->notPlayed.empty()) {
         std::string why;
         std::lock_guard lock(written->mutex);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,10 @@ public:
     enum class Refusals { Fail, Expected };
     // Plays an events text as the app's events option plays it, on the virtual clock, and
     // answers what its dumps printed (tests of pages without a launched app play them too).
-    static std::vector<std::string> play(const std::string& script, Refusals refusals = Refusals::Fail);
+    // `notPlayed`, when given, gets the lines of the events that could not be played, which set
+    // the run's exit status.
+    static std::vector<std::string> play(const std::string& script, Refusals refusals = Refusals::Fail,
+                                         std::vector<std::size_t>* notPlayed = nullptr);
 
 protected:
     void SetUp() override;
