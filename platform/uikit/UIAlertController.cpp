@@ -53,21 +53,27 @@ double UIAlertController::stackTexts(UIView& view, const std::string& title, con
         stacked.push_back(label);
         y += height;
     }
+    const double fieldsHeight = kFieldHeight * fields.size();
+    const double room = UIAlertPresentation::tallestAlert() - heightBelow;
+    // Only the texts scroll: the fields stay in sight between them and the buttons, where a
+    // person types.
+    const double textsRoom = room - fieldsHeight;
+    const bool scrolls = y + fieldsHeight > room && textsRoom > 0;
+    if (scrolls) {
+        auto scroll = std::make_shared<UIScrollView>(CGRect(0, 0, kAlertWidth, textsRoom));
+        scroll->setContentSize(CGSize{kAlertWidth, y});
+        for (const auto& text : stacked) scroll->addSubview(text);
+        view.addSubview(scroll);
+        y = textsRoom;
+    } else {
+        for (const auto& text : stacked) view.addSubview(text);
+    }
     for (const auto& field : fields) {
         field->setFrame(CGRect(0, y, kAlertWidth, kFieldHeight));
-        stacked.push_back(field);
+        view.addSubview(field);
         y += kFieldHeight;
     }
-    double room = UIAlertPresentation::tallestAlert() - heightBelow;
-    if (y <= room || room <= 0) {
-        for (const auto& shown : stacked) view.addSubview(shown);
-        return y;
-    }
-    auto scroll = std::make_shared<UIScrollView>(CGRect(0, 0, kAlertWidth, room));
-    scroll->setContentSize(CGSize{kAlertWidth, y});
-    for (const auto& shown : stacked) scroll->addSubview(shown);
-    view.addSubview(scroll);
-    return room;
+    return y;
 }
 
 // The title, the message, the fields, then a button for each action, one under the other.

@@ -59,8 +59,8 @@ public:
     // font and the message in the smaller one, each centred and wrapped over as many lines as it
     // needs at the alert's width. Answers the height they take. When the alert, with the
     // `heightBelow` points that go under them (its buttons), would be taller than the screen
-    // leaves it (UIAlertPresentation::tallestAlert), they scroll inside the height that is left,
-    // so that what goes under them stays in sight.
+    // leaves it (UIAlertPresentation::tallestAlert), the texts scroll inside the height that is
+    // left, so that the fields and what goes under them stay in sight.
     static double stackTexts(UIView& view, const std::string& title, const std::string& message,
                              const std::vector<std::shared_ptr<UITextField>>& fields, double heightBelow = 0);
 

@@ -423,6 +423,29 @@ TEST_F(PromptCommandsTest, APlayedAlertWhoseMessageIsTallerThanTheWindowScrollsI
     EXPECT_EQ(recordedCalls(), "[[]]");
 }
 
+// A prompt whose message is taller than the window allows scrolls the texts only: its field stays
+// in sight under them, over the buttons, and takes what a person types there.
+TEST_F(PromptCommandsTest, APlayedPromptWhoseMessageIsTallerThanTheWindowKeepsItsFieldInSight) {
+    eval("var long = Array(201).join('expenses ').trim();");
+    prompt(R"('Resend all?', long, record, '{"placeholderText":"Name"}', null, null)");
+    auto dumps = play("dump\ntap Name\ntype Trip\ntap Ok\n");
+    settle();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(alertLines(dumps[0]),
+              "UIView frame=(60,47,270,763)\n"
+              "  UIScrollView frame=(0,0,270,645)\n"
+              "    UILabel \"Resend all?\" frame=(0,0,270,22)\n"
+              "    UILabel \"" +
+                  evalString("long") +
+                  "\" frame=(0,22,270,800)\n"
+                  "  UITextField \"Name\" frame=(0,645,270,30)\n"
+                  "  UIView frame=(0,675,270,0)\n"
+                  "  UIButton \"Cancel\" frame=(0,675,270,44)\n"
+                  "  UIButton \"Ok\" frame=(0,719,270,44)\n")
+        << dumps[0];
+    EXPECT_EQ(recordedCalls(), R"([[1,"Trip"]])");
+}
+
 TEST_F(PromptCommandsTest, AMultiLinePromptReportsTheTextViewsText) {
     prompt(R"('Comment', 'Why?', record, '{"type":"type_multiline","text":"first draft"}', null, null)");
     settle();
