@@ -47,8 +47,9 @@ inline constexpr const char* UITableViewDefaultDeleteTitle = "Delete";
 // applied at the batch's end, after the platform's consistency check: the data source's new
 // counts must equal the old counts plus insertions minus deletions. A batch that fails it is
 // logged and recorded as an inconsistency, and the table reloads all its data instead. A batch
-// without changes measures the shown rows of automatic height again and recomputes the content
-// size.
+// with changes asks the delegate for every row's height again: a row it gives one takes it, a
+// row of automatic height keeps what its cell measured. A batch without changes measures the
+// shown rows of automatic height again and recomputes the content size.
 // Deletions use the indexes from before the batch, insertions those after it. Animated changes
 // end after UITableViewRowAnimationDuration and count for the open CATransaction.
 //

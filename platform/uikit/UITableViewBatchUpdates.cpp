@@ -230,8 +230,9 @@ void UITableView::applyChanges(std::vector<Change> changes) {
             if (newRow >= fresh.rowHeight.size()) break;
             if (!reloadedRows.count(row)) {
                 rowMap[row] = static_cast<long>(newRow);
-                fresh.rowHeight[newRow] = old.rowHeight[row];
-                fresh.rowFixed[newRow] = old.rowFixed[row];
+                // The fresh section holds the heights the delegate gives now; a row it leaves
+                // automatic keeps what its cell measured.
+                if (!fresh.rowFixed[newRow]) fresh.rowHeight[newRow] = old.rowHeight[row];
             }
             ++newRow;
         }

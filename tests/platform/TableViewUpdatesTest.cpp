@@ -250,6 +250,51 @@ TEST_F(TableViewUpdatesTest, ARowOfAutomaticHeightFitsTheCellGivenItsContentEach
     EXPECT_EQ(table->contentSize().height, 100 * 50);
 }
 
+namespace {
+// LinedSections whose delegate gives row n the height heights[n], or leaves it automatic.
+class GivenHeights : public LinedSections {
+public:
+    double tableViewHeightForRowAtIndexPath(UITableView&, const NSIndexPath& indexPath) override {
+        return heights.at(indexPath.section);
+    }
+
+    std::vector<double> heights;
+};
+}  // namespace
+
+// A batch asks the delegate for every row's height again, as the platform does: a row it now
+// gives a height is that high whatever its cell fits, and a row it now leaves automatic fits the
+// cell that shows it next.
+TEST_F(TableViewUpdatesTest, ABatchTakesEachRowsHeightAsTheDelegateGivesItNow) {
+    auto given = std::make_shared<GivenHeights>();
+    table->setDataSource(given);
+    table->setDelegate(given);
+    given->count = 100;
+    given->lines.assign(101, 2);
+    given->heights.assign(100, UITableViewAutomaticDimension);
+    given->heights[1] = 30;
+    table->reloadData();
+    ASSERT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height(), 50);
+    ASSERT_EQ(table->rectForRowAtIndexPath(NSIndexPath{1, 0}).height(), 30);
+
+    // Row 0 is given 80 and row 1 left to fit its cell, in the batch that adds a last section.
+    given->heights[0] = 80;
+    given->heights[1] = UITableViewAutomaticDimension;
+    given->heights.push_back(UITableViewAutomaticDimension);
+    given->count = 101;
+    table->insertSections({100}, UITableViewRowAnimation::None);
+    ASSERT_TRUE(table->inconsistencies().empty());
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height(), 80);
+    EXPECT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0})->frame().height(), 80);
+
+    // Scrolled away and back, each row is given a cell again.
+    table->setContentOffset({0, 1000});
+    table->setContentOffset({0, 0});
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height(), 80);
+    EXPECT_EQ(table->rectForRowAtIndexPath(NSIndexPath{1, 0}), (CGRect(0, 80, 320, 50)));
+    EXPECT_EQ(table->contentSize().height, 80 + 100 * 50);
+}
+
 TEST_F(TableViewUpdatesTest, TitledSectionsShowTitleBandsThatCountInTheContent) {
     auto titled = std::make_shared<TitledSections>();
     table->setDataSource(titled);
