@@ -1,5 +1,6 @@
 // Processor time as the benchmarks read it: this thread's own, and a process's threads together.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -20,7 +21,8 @@ void runFor(double seconds) {
 }
 }  // namespace
 
-TEST(ProcessorTimeTest, AProcessCountsEveryThreadsTimeEndedOnesTooAndAnIdOfNoProcessNothing) {
+TEST(ProcessorTimeTest,
+     AProcessCountsEveryThreadsTimeAnEndedChildAnswersUntilReapedAndAnIdOfNoProcessNothing) {
     auto before = ProcessorTime::ofProcess(getpid());
     ASSERT_TRUE(before);
     // Two threads run for 50 ms each; the second reads the process once both have, before it ends.
@@ -42,6 +44,21 @@ TEST(ProcessorTimeTest, AProcessCountsEveryThreadsTimeEndedOnesTooAndAnIdOfNoPro
     ASSERT_TRUE(after);
     EXPECT_GE(*after - *before, 0.1);
     EXPECT_GE(*after, ownBefore);
+    // A child that has ended still answers until it is reaped: the cold start may read a bare
+    // host that has already gone on to its exit.
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        runFor(0.02);
+        _exit(0);
+    }
+    siginfo_t ended{};
+    ASSERT_EQ(waitid(P_PID, static_cast<id_t>(child), &ended, WEXITED | WNOWAIT), 0);
+    auto zombie = ProcessorTime::ofProcess(child);
+    ASSERT_EQ(waitpid(child, nullptr, 0), child);
+    ASSERT_TRUE(zombie);
+    EXPECT_GE(*zombie, 0.02);
+    EXPECT_EQ(ProcessorTime::ofProcess(child), std::nullopt) << "reaped";
     // No process has an id above the system's largest.
     long largest = 0;
     std::ifstream("/proc/sys/kernel/pid_max") >> largest;
