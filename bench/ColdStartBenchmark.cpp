@@ -227,7 +227,7 @@ void measureAgainstBareContext(benchmark::State& state, Measure measure) {
             return false;
         }
         if (!options.launch && (!app.ranToLine || !engine.ranToLine)) {
-            failure = "a child's processor time could not be read from /proc";
+            failure = "a child's processor time could not be read";
             return false;
         }
         if (options.launch && (!app.peakKilobytes || !engine.peakKilobytes)) {
