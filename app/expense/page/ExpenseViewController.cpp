@@ -292,12 +292,14 @@ bool ExpenseViewController::isLastItemFooter() const {
 void ExpenseViewController::styleSeparatorAndFooter(const std::shared_ptr<ListBaseViewCell>& cell,
                                                     std::size_t row) {
     std::size_t count = tableItems_.size();
-    // A reused cell that showed the last card and now holds another row is a middle card again.
-    if (cell == normalCellStyledFooter_ && row + 1 != count) {
-        ExpensePagesStyler::styleMiddleCard(cell);
-        cell->setSeparatorLineVisibility(true);
+    // The cell that showed the last card becomes a middle card again.
+    auto restoreMiddleCard = [this] {
+        ExpensePagesStyler::styleMiddleCard(normalCellStyledFooter_);
+        normalCellStyledFooter_->setSeparatorLineVisibility(true);
         normalCellStyledFooter_.reset();
-    }
+    };
+    // A reused cell that showed the last card and now holds another row is a middle card again.
+    if (cell == normalCellStyledFooter_ && row + 1 != count) restoreMiddleCard();
     if (count >= 2 && row == count - 2) {
         if (isLastItemFooter()) cell->setSeparatorLineHasLeftInset(false);
         return;
@@ -308,11 +310,7 @@ void ExpenseViewController::styleSeparatorAndFooter(const std::shared_ptr<ListBa
         return;
     }
     if (isLastItemFooter()) return;
-    if (normalCellStyledFooter_) {
-        ExpensePagesStyler::styleMiddleCard(normalCellStyledFooter_);
-        normalCellStyledFooter_->setSeparatorLineVisibility(true);
-        normalCellStyledFooter_.reset();
-    }
+    if (normalCellStyledFooter_) restoreMiddleCard();
     bool withBottomMargin = !(isScrollingToRow_ && DAVOUtils::isiPhoneX());
     ExpensePagesStyler::styleLastCard(cell, withBottomMargin);
     cell->setSeparatorLineVisibility(false);
