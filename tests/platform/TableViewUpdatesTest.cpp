@@ -209,6 +209,15 @@ public:
     std::vector<int> lines;
     std::shared_ptr<int> measures = std::make_shared<int>(0);
 };
+
+// The table shows `count` rows of `lined`, two lines each.
+void show(UITableView& table, const std::shared_ptr<LinedSections>& lined, std::size_t count) {
+    table.setDataSource(lined);
+    table.setDelegate(lined);
+    lined->count = count;
+    lined->lines.assign(count, 2);
+    table.reloadData();
+}
 }  // namespace
 
 // A row of automatic height is as high as the cell that shows it fits, measured each time a cell
@@ -217,11 +226,7 @@ public:
 // the cells given content are measured, not every row of the table.
 TEST_F(TableViewUpdatesTest, ARowOfAutomaticHeightFitsTheCellGivenItsContentEachTime) {
     auto lined = std::make_shared<LinedSections>();
-    table->setDataSource(lined);
-    table->setDelegate(lined);
-    lined->count = 100;
-    lined->lines.assign(100, 2);
-    table->reloadData();
+    show(*table, lined, 100);
     ASSERT_EQ(table->contentSize().height, 100 * 50);
     table->setContentOffset({0, 1000});
     ASSERT_EQ(table->cellForRowAtIndexPath(NSIndexPath{0, 0}), nullptr);
@@ -267,13 +272,9 @@ public:
 // cell that shows it next.
 TEST_F(TableViewUpdatesTest, ABatchTakesEachRowsHeightAsTheDelegateGivesItNow) {
     auto given = std::make_shared<GivenHeights>();
-    table->setDataSource(given);
-    table->setDelegate(given);
-    given->count = 100;
-    given->lines.assign(101, 2);
     given->heights.assign(100, UITableViewAutomaticDimension);
     given->heights[1] = 30;
-    table->reloadData();
+    show(*table, given, 100);
     ASSERT_EQ(table->rectForRowAtIndexPath(NSIndexPath{0, 0}).height(), 50);
     ASSERT_EQ(table->rectForRowAtIndexPath(NSIndexPath{1, 0}).height(), 30);
 
@@ -281,6 +282,7 @@ TEST_F(TableViewUpdatesTest, ABatchTakesEachRowsHeightAsTheDelegateGivesItNow) {
     given->heights[0] = 80;
     given->heights[1] = UITableViewAutomaticDimension;
     given->heights.push_back(UITableViewAutomaticDimension);
+    given->lines.push_back(2);
     given->count = 101;
     table->insertSections({100}, UITableViewRowAnimation::None);
     ASSERT_TRUE(table->inconsistencies().empty());
