@@ -449,10 +449,9 @@ void playFrom(std::shared_ptr<Playback> playback, std::size_t index) {
     AppDriver::whenSettled([playback, index, kind](bool settled) {
         const AppEventScript::Event& event = playback->events[index];
         if (!settled) {
-            SystemLog::write(
-                linePrefix(event) + event.verb + ": " +
-                (AppDriver::isMoving() ? "the screen still moves" : "the main queue still has work") +
-                " after " + std::to_string(int(AppDriver::kSettleLimit)) + " s; played all the same");
+            SystemLog::write(linePrefix(event) + event.verb + ": " + AppDriver::whatKeepsItBusy() +
+                             " after " + std::to_string(int(AppDriver::kSettleLimit)) +
+                             " s; played all the same");
         }
         playNow(playback, index, kind);
     });

@@ -12,8 +12,8 @@
 #include "platform/driver/ViewFinder.h"
 #include "platform/driver/ViewTreeDumper.h"
 #include "platform/foundation/ClassRegistry.h"
-#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/PermissionPrompts.h"
+#include "platform/foundation/QueuedWork.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
 #include "platform/html/HTMLRendererFonts.h"
@@ -51,7 +51,7 @@ void look(const std::shared_ptr<Wait>& wait) {
     double waited = loop.now() - wait->start;
     if (loop.isVirtualClock()) waited += wait->busyLooks * AppDriver::kSettleCheckInterval;
     if (waited >= AppDriver::kSettleLimit) return wait->then(false);
-    if (AppDriver::isMoving() || DispatchQueue::hasBackgroundWorkInFlight()) {
+    if (AppDriver::isMoving() || QueuedWork::inFlight()) {
         loop.after(AppDriver::kSettleCheckInterval, [wait] { look(wait); });
         return;
     }
@@ -90,9 +90,15 @@ bool AppDriver::isMoving() {
 }
 
 bool AppDriver::isSettled() {
-    // The dispatch queues are asked before the main queue: a block posts what it hands back
-    // before it finishes, so the work is in sight in one of the two.
-    return !DispatchQueue::hasBackgroundWorkInFlight() && !RunLoop::main().hasWorkDue() && !isMoving();
+    // The queued work of other threads is asked about before the main queue: a task posts what
+    // it hands back before it ends, so the work is in sight in one of the two.
+    return !QueuedWork::inFlight() && !RunLoop::main().hasWorkDue() && !isMoving();
+}
+
+const char* AppDriver::whatKeepsItBusy() {
+    if (isMoving()) return "the screen still moves";
+    if (QueuedWork::inFlight()) return "a background queue still has work";
+    return "the main queue still has work";
 }
 
 void AppDriver::whenSettled(std::function<void(bool settled)> then) {

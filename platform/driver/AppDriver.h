@@ -55,15 +55,19 @@ public:
     // Whether a page transition is in flight or an animation runs but those that repeat for good.
     static bool isMoving();
     // Whether the app is idle, as UI test tools wait for it: nothing moves, the main queue holds
-    // no work due now (a timer due later does not count) and no block of a dispatch queue is
-    // still on its way to it, as the answer of a permission prompt is.
+    // no work due now (a timer due later does not count) and no task handed to another thread (a
+    // dispatch queue's block, a task of the notification centre's or the new app's script
+    // thread) is still on its way to it, as the answer of a permission prompt is.
     static bool isSettled();
+    // What keeps the app from being idle, as a person reads it: "the screen still moves",
+    // "a background queue still has work" or "the main queue still has work".
+    static const char* whatKeepsItBusy();
     // How often and how long the driver waits for the app to be idle, on the run loop's clock.
     static constexpr double kSettleCheckInterval = 0.05;
     static constexpr double kSettleLimit = 10;
     // Runs `then` on the main run loop once the app is idle: at once when it is, else looking
     // again behind the work due on the main queue, or every kSettleCheckInterval while something
-    // moves or a dispatch queue's block runs. After kSettleLimit seconds it runs all the same,
+    // moves or a task handed to another thread runs. After kSettleLimit seconds it runs all the same,
     // with `settled` false; on a virtual clock each look behind due work counts as an interval,
     // as that work takes no time there.
     static void whenSettled(std::function<void(bool settled)> then);

@@ -1,25 +1,9 @@
 #include "platform/foundation/DispatchQueue.h"
 
-#include <atomic>
-
 #include "platform/foundation/BlockingCall.h"
+#include "platform/foundation/QueuedWork.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/ThreadPool.h"
-
-namespace {
-// Blocks given to the global and serial queues that have not finished yet.
-std::atomic<int> blocksInFlight{0};
-
-void beginBlock() {
-    blocksInFlight.fetch_add(1);
-    RunLoop::main().beginBackgroundWork();
-}
-
-void endBlock() {
-    blocksInFlight.fetch_sub(1);
-    RunLoop::main().endBackgroundWork();
-}
-}  // namespace
 
 DispatchQueue::DispatchQueue(Kind kind, std::string label) : kind_(kind), label_(std::move(label)) {}
 
@@ -48,14 +32,14 @@ void DispatchQueue::async(Task task) {
             RunLoop::main().async(std::move(task));
             return;
         case Kind::Concurrent:
-            beginBlock();
+            QueuedWork::begin();
             ThreadPool::shared().submit([task = std::move(task)] {
                 task();
-                endBlock();
+                QueuedWork::end();
             });
             return;
         case Kind::Serial: {
-            beginBlock();
+            QueuedWork::begin();
             bool start = false;
             {
                 std::lock_guard lock(mutex_);
@@ -84,7 +68,7 @@ void DispatchQueue::drainSerial() {
             pending_.pop_front();
         }
         task();
-        endBlock();
+        QueuedWork::end();
     }
 }
 
@@ -94,8 +78,4 @@ void DispatchQueue::sync(Task task) {
         return;
     }
     BlockingCall::run([this](Task posted) { async(std::move(posted)); }, task);
-}
-
-bool DispatchQueue::hasBackgroundWorkInFlight() {
-    return blocksInFlight.load() > 0;
 }

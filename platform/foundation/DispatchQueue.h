@@ -7,9 +7,9 @@
 #include <string>
 
 // Dispatch queues: the main queue (the main run loop), the global concurrent queues and
-// serial queues, all served by one thread pool. Work on a background queue counts as
-// pending for the main run loop until it has finished, so results it posts back to the
-// main queue are seen by runUntilIdle().
+// serial queues, all served by one thread pool. Work on a background queue counts as pending
+// for the main run loop (QueuedWork) until it has finished, so results it posts back to the main
+// queue are seen by runUntilIdle() and by the driver's wait for an idle app.
 class DispatchQueue : public std::enable_shared_from_this<DispatchQueue> {
 public:
     using Task = std::function<void()>;
@@ -24,11 +24,6 @@ public:
     void sync(Task task);
 
     const std::string& label() const { return label_; }
-
-    // Whether a block given to a global or serial queue has not finished yet: work that may
-    // still post to the main queue. A block posts what it hands back before it counts as
-    // finished, so one of the two is always in sight. Thread-safe.
-    static bool hasBackgroundWorkInFlight();
 
     enum class Kind { Main, Concurrent, Serial };
     DispatchQueue(Kind kind, std::string label);

@@ -1,6 +1,7 @@
 #include "platform/foundation/RunLoopThread.h"
 
 #include "platform/foundation/BlockingCall.h"
+#include "platform/foundation/QueuedWork.h"
 #include "platform/foundation/RunLoop.h"
 
 RunLoopThread::RunLoopThread(std::string name)
@@ -21,7 +22,7 @@ RunLoopThread::~RunLoopThread() {
 }
 
 void RunLoopThread::async(Task task) {
-    RunLoop::main().beginBackgroundWork();
+    QueuedWork::begin();
     {
         std::lock_guard lock(state_->mutex);
         state_->tasks.push_back(std::move(task));
@@ -49,6 +50,6 @@ void RunLoopThread::loop(const std::shared_ptr<State>& state) {
         }
         task();
         task = nullptr;  // what the task held goes before the work counts as done
-        RunLoop::main().endBackgroundWork();
+        QueuedWork::end();
     }
 }

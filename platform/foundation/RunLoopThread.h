@@ -9,8 +9,9 @@
 #include <thread>
 
 // A run loop on a thread of its own (the new app's script thread, for one). Work is posted
-// from any thread and runs in the order posted. Each task counts as background work of the
-// main run loop from its post until it has run, so runUntilIdle() waits for it. Destroying
+// from any thread and runs in the order posted. Each task counts as pending for the main run
+// loop (QueuedWork) from its post until it has run, so runUntilIdle() and the driver's wait for an
+// idle app wait for it. Destroying
 // the loop runs what is still queued, then joins the thread.
 class RunLoopThread {
 public:

@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "app/pagecore/BaseViewController.h"
 #include "app/runtime/DAVOLogManager.h"
@@ -549,6 +551,36 @@ var main = function () {
     EXPECT_TRUE(logged(R"(received {"title":"Tallyvane","message":"Hi","payload":{"reportID":3}})"));
     EXPECT_TRUE(
         logged(R"(selected {"title":"Tallyvane","message":{"title":"T","body":"Open me"},"payload":{}})"));
+}
+
+// The event after a notification meets the scripts that heard it, as the event after a tap meets
+// what the tap set going: the notification is handed on by the notification centre's thread, and
+// the next event waits for what that thread posts back.
+TEST_F(AppEventScriptTest, TheEventAfterANotificationMeetsTheScriptsThatHeardIt) {
+    writeResource("app/main.js", R"(
+var main = function () {
+    davoCall('davoPushNotificationManagerBridge', 'setOnNotificationReceived', function (push) {
+        davoCall('davoLog', 'info', 'received ' + push);
+    });
+    davoCall('davoPushNotificationManagerBridge', 'setOnNotificationSelected', function (push) {
+        davoCall('davoLog', 'info', 'selected ' + push);
+    });
+};
+)");
+    launchApp();
+    RunLoop::main().advance(1);
+    const char* received = R"(received {"title":"Tallyvane","message":"Hi","payload":{}})";
+    const char* selected = R"(selected {"title":"Tallyvane","message":"Open me","payload":{}})";
+    std::vector<std::pair<bool, bool>> heardAtDumps;
+    bool done = false;
+    AppEventScript::play(
+        *AppEventScript::parse("push {\"aps\": {\"alert\": \"Hi\"}, \"payload\": {}}\ndump\n"
+                               "open-push {\"aps\": {\"alert\": \"Open me\"}, \"payload\": {}}\ndump\n"),
+        [&](const std::string&) { heardAtDumps.emplace_back(logged(received), logged(selected)); },
+        [&done] { done = true; });
+    for (int i = 0; i < 20 && !done; ++i) RunLoop::main().advance(0.5);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(heardAtDumps, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}}));
 }
 
 // Every kind of event the help lists is played on a launched app's page and reaches what it

@@ -2,6 +2,7 @@
 // view covers the target, and the gestures a page cannot be played without (swipe-delete,
 // toggle, pick, scroll).
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "platform/components/pickers/ActionSheetStringPicker.h"
 #include "platform/driver/GestureOutcome.h"
 #include "platform/engines/imaging/ImageBitmap.h"
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/NSDateFormatter.h"
 #include "platform/foundation/NSLocale.h"
+#include "platform/foundation/RunLoopThread.h"
 #include "platform/uikit/UIBarButtonItem.h"
 #include "platform/uikit/UIButton.h"
 #include "platform/uikit/UIColor.h"
@@ -620,6 +623,36 @@ TEST_F(DriverGesturesTest, ANamedGestureWaitsForAPresentationToEndWhileABareTouc
     EXPECT_TRUE(AppDriver::tap("Save"));
     EXPECT_EQ(rows->calls, std::vector<std::string>{"save"});
     EXPECT_TRUE(AppDriver::settle());
+}
+
+// A task handed to another thread keeps the app from being idle until it has run, whichever
+// thread runs it (a dispatch queue's block, a task of a thread's own loop such as the notification
+// centre's), and the driver's wait meets what it posts back to the main queue.
+TEST_F(DriverGesturesTest, TheWaitForAnIdleAppMeetsWhatATaskOnAnotherThreadPostsBack) {
+    RunLoopThread thread("test.own-loop");
+    const struct {
+        const char* name;
+        std::function<void(std::function<void()>)> hand;
+    } cases[] = {
+        {"a dispatch queue's block", [](std::function<void()> task) { DispatchQueue::global().async(task); }},
+        {"a task of a thread's own loop", [&thread](std::function<void()> task) { thread.async(task); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(AppDriver::settle());
+        std::promise<void> go;
+        std::shared_future<void> released = go.get_future().share();
+        auto back = std::make_shared<bool>(false);
+        c.hand([released, back] {
+            released.wait();
+            RunLoop::main().async([back] { *back = true; });
+        });
+        EXPECT_FALSE(AppDriver::isSettled());
+        EXPECT_STREQ(AppDriver::whatKeepsItBusy(), "a background queue still has work");
+        go.set_value();
+        EXPECT_TRUE(AppDriver::settle());
+        EXPECT_TRUE(*back);
+    }
 }
 
 TEST_F(DriverGesturesTest, ANameThatMoreThanOneReachableViewHasIsRefusedWithItsCandidates) {

@@ -1,0 +1,14 @@
+#pragma once
+
+// Tasks handed to another thread to run and end, whose results are posted back to the main
+// queue: a dispatch queue's block, a task of a thread's own loop (the notification centre's, the
+// new app's script thread). Each counts as background work of the main run loop, and also here
+// on its own, apart from what is held open for long (a connection, a transfer): the driver waits
+// for an idle app until none is in flight. A task posts what it hands back before it ends, so
+// the work is in sight here or on the main queue. Thread-safe.
+class QueuedWork {
+public:
+    static void begin();
+    static void end();
+    static bool inFlight();
+};
