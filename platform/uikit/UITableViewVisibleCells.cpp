@@ -70,6 +70,10 @@ void UITableView::updateVisibleRows() {
     auto source = dataSource_.lock();
     auto delegate = delegate_.lock();
     double width = bounds().width();
+    auto hasHeaderBand = [](const Section& section) {
+        return section.hasHeaderView || section.headerHeight > 0 || section.rowHeight.empty() ||
+               section.hasHeaderTitle;
+    };
     auto inWindow = [](double top, double height, double minY, double maxY) {
         return height > 0 ? top < maxY && top + height > minY : top >= minY && top < maxY;
     };
@@ -85,8 +89,9 @@ void UITableView::updateVisibleRows() {
             for (std::size_t s = 0; s < sections_.size(); ++s) {
                 const Section& section = sections_[s];
                 if (section.headerTop > maxY) break;
-                if ((section.hasHeaderView || section.headerHeight > 0 || section.rowHeight.empty() ||
-                     section.hasHeaderTitle) &&
+                // A header not yet measured is asked for even at no estimate: its view may fit
+                // a height the estimate did not give it.
+                if ((hasHeaderBand(section) || !section.headerMeasured) &&
                     inWindow(section.headerTop, section.headerHeight, minY, maxY))
                     wantedHeaders.push_back(s);
                 for (std::size_t row = 0; row < section.rowHeight.size(); ++row) {
@@ -141,15 +146,26 @@ void UITableView::updateVisibleRows() {
             if (!header && (section.hasHeaderTitle || (section.headerMeasured && section.headerHeight > 0)))
                 header =
                     titleBand(source ? source->tableViewTitleForHeaderInSection(*this, s) : std::nullopt);
-            if (!header) continue;
-            if (!section.hasHeaderView) changed = true;
-            section.hasHeaderView = true;
+            if (!header) {
+                // No view: an automatic header has no height, whatever its estimate said.
+                if (!section.headerMeasured) {
+                    changed = changed || section.headerHeight != 0;
+                    section.headerHeight = 0;
+                    section.headerMeasured = true;
+                }
+                continue;
+            }
+            bool banded = hasHeaderBand(section);
             if (!section.headerMeasured) {
                 double height = fittingHeight(*header, width);
                 changed = changed || height != section.headerHeight;
                 section.headerHeight = height;
                 section.headerMeasured = true;
             }
+            // Asked for only to be measured, a header that fits no height takes no place.
+            if (!banded && section.headerHeight == 0) continue;
+            if (!section.hasHeaderView) changed = true;
+            section.hasHeaderView = true;
             visibleHeaders_[s] = header;
             addSubview(header);
             header->setFrame(CGRect(0, section.headerTop, width, section.headerHeight));
