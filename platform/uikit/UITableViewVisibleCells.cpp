@@ -15,9 +15,6 @@
 // responder while its row is out of the bounds.
 
 namespace {
-// Automatic heights settle within a few passes: each pass measures the rows it newly shows.
-constexpr int kMaxLayoutPasses = 4;
-
 std::shared_ptr<UIView> titleBand(const std::optional<std::string>& title) {
     auto band = std::make_shared<UITableViewHeaderFooterView>();
     band->textLabel()->setText(title.value_or(""));
@@ -79,7 +76,13 @@ void UITableView::updateVisibleRows() {
     };
     if (editingCell_ && !holdsFirstResponder(*editingCell_)) releaseEditingCell();
 
-    for (int pass = 0; pass < kMaxLayoutPasses; ++pass) {
+    // Automatic heights settle as each pass measures the rows and headers it newly shows, which
+    // move what lies below them; the passes go on until nothing moves, however far the estimates
+    // were off. A pass that moves something shows a row or header it did not show before, so a
+    // pass per row and header bounds them; the bound only stops cells that never settle.
+    std::size_t maxPasses = 1 + sections_.size();
+    for (const Section& section : sections_) maxPasses += section.rowHeight.size();
+    for (std::size_t pass = 0; pass < maxPasses; ++pass) {
         computeLayout();
         double minY = bounds().minY(), maxY = bounds().maxY();
         std::vector<NSIndexPath> wantedRows;

@@ -70,7 +70,7 @@ protected:
         sections->estimate = GetParam().estimate;
         sections->headerHeight = GetParam().header;
         sections->headerEstimate = GetParam().headerEstimate;
-        sections->rows = {2, 1, 3, 1, 2, 4, 1, 2};
+        sections->rows = {1, 1, 1, 1, 1, 2, 3, 1, 2};
         table->setDataSource(sections);
         table->setDelegate(sections);
     }
@@ -145,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
     Heights, TableViewSectionBandsTest,
     ::testing::Values(Heights{"RowsAsEstimated", 50, 50, 30, kNone, 0},
                       Heights{"RowsLowerThanEstimated", 20, 60, 30, kNone, 0},
+                      Heights{"RowsFarLowerThanEstimated", 8, 300, 30, kNone, 0},
                       Heights{"RowsHigherThanEstimated", 70, 40, 30, kNone, 0},
                       Heights{"SelfSizedHeaders", 50, 50, kNone, kNone, 0},
                       Heights{"SelfSizedHeadersLowerThanEstimated", 50, 50, kNone, 80, 0},
