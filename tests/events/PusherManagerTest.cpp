@@ -3,7 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "app/events/PusherManager.h"
 #include "app/runtime/AppUtils.h"
@@ -242,21 +244,28 @@ TEST_F(PusherManagerTest, ABurstOfEventsReachesTheFunctionInItsOrderInFewTurnsOf
     connectAndSubscribe("private-c");
     ASSERT_EQ(bind("e"), "true");
 
-    // The main thread runs nothing while the server sends: the frames the socket holds by then
-    // are read together and handed over in one turn, not one turn each.
+    // The server writes the whole burst at once, so the client's socket holds it together: the
+    // frames read by the time the main queue takes them are handed over in one turn, not one
+    // turn each. A turn that hands over events changes the length the function has recorded; the
+    // predicate runs after every turn, so each such turn shows a new length.
     constexpr int kEvents = 200;
+    std::vector<std::string> data;
     std::string expected = "[";
     for (int i = 0; i < kEvents; ++i) {
-        server.sendEvent("private-c", "e", "{\"n\":" + std::to_string(i) + "}");
-        expected += std::string(i ? "," : "") + "[\"event\",{\"n\":" + std::to_string(i) + "}]";
+        data.push_back("{\"n\":" + std::to_string(i) + "}");
+        expected += std::string(i ? "," : "") + "[\"event\"," + data.back() + "]";
     }
-    int turns = 0;
+    std::string lengthBefore = evalString("calls.length");
+    server.sendEvents("private-c", "e", data);
+    std::set<std::string> lengthsSeen;
     ASSERT_TRUE(waitFor([&] {
-        ++turns;
-        return evalString("calls.length") == std::to_string(kEvents);
+        std::string length = evalString("calls.length");
+        lengthsSeen.insert(length);
+        return length == std::to_string(kEvents);
     })) << calls();
     EXPECT_EQ(calls(), expected + "]");
-    EXPECT_LT(turns, kEvents / 4);
+    lengthsSeen.erase(lengthBefore);
+    EXPECT_LT(lengthsSeen.size(), static_cast<std::size_t>(kEvents / 4));
 }
 
 TEST_F(PusherManagerTest, EncryptedChannelsDeliverOpenedDataAndDropWhatDoesNotOpen) {

@@ -136,7 +136,31 @@ public:
 
     void send(std::string text) {
         if (!open_) return;
-        outbox_.push_back(std::move(text));
+        outbox_.push_back({std::move(text), false});
+        if (outbox_.size() == 1) writeNext();
+    }
+
+    // The texts as unmasked, unfragmented text frames, all in one write of the TLS stream: the
+    // client finds them in its socket together, as a burst from a real server arrives.
+    void sendTogether(const std::vector<std::string>& texts) {
+        if (!open_) return;
+        std::string bytes;
+        for (const std::string& text : texts) {
+            bytes += '\x81';  // FIN, text
+            if (text.size() < 126) {
+                bytes += static_cast<char>(text.size());
+            } else if (text.size() <= 0xffff) {
+                bytes += static_cast<char>(126);
+                bytes += static_cast<char>(text.size() >> 8);
+                bytes += static_cast<char>(text.size() & 0xff);
+            } else {
+                bytes += static_cast<char>(127);
+                for (int shift = 56; shift >= 0; shift -= 8)
+                    bytes += static_cast<char>((text.size() >> shift) & 0xff);
+            }
+            bytes += text;
+        }
+        outbox_.push_back({std::move(bytes), true});
         if (outbox_.size() == 1) writeNext();
     }
 
@@ -153,16 +177,21 @@ public:
 
 private:
     void writeNext() {
+        auto written = [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return self->finish();
+            self->outbox_.pop_front();
+            if (!self->outbox_.empty()) return self->writeNext();
+            if (self->closing_) {
+                self->ws_.async_close(websocket::close_code::going_away, [self](beast::error_code) {});
+            }
+        };
+        const Outgoing& next = outbox_.front();
+        // Framed bytes go past the websocket stream, which writes nothing else meanwhile: one
+        // write at a time.
+        if (next.framed)
+            return net::async_write(ws_.next_layer(), net::buffer(next.bytes), std::move(written));
         ws_.text(true);
-        ws_.async_write(
-            net::buffer(outbox_.front()), [self = shared_from_this()](beast::error_code error, std::size_t) {
-                if (error) return self->finish();
-                self->outbox_.pop_front();
-                if (!self->outbox_.empty()) return self->writeNext();
-                if (self->closing_) {
-                    self->ws_.async_close(websocket::close_code::going_away, [self](beast::error_code) {});
-                }
-            });
+        ws_.async_write(net::buffer(next.bytes), std::move(written));
     }
 
     void read() {
@@ -222,7 +251,11 @@ private:
     LocalWebSocketServer::Impl& server_;
     beast::flat_buffer buffer_;
     http::request<http::string_body> request_;
-    std::deque<std::string> outbox_;
+    struct Outgoing {
+        std::string bytes;
+        bool framed;  // whole websocket frames already, else one message's text
+    };
+    std::deque<Outgoing> outbox_;
     std::string socketId_;
     bool open_ = false;
     bool closing_ = false;
@@ -314,16 +347,32 @@ void LocalWebSocketServer::setAnswersPings(bool answers) {
     impl_->answersPings_ = answers;
 }
 
-void LocalWebSocketServer::sendEvent(const std::string& channel, const std::string& event,
-                                     const std::optional<std::string>& data) {
+namespace {
+std::string eventFrame(const std::string& channel, const std::string& event,
+                       const std::optional<std::string>& data) {
     Value::Dictionary frame{{"event", event}, {"channel", channel}};
     if (data) frame.set("data", *data);
-    sendText(Value(std::move(frame)).toJSON());
+    return Value(std::move(frame)).toJSON();
+}
+}  // namespace
+
+void LocalWebSocketServer::sendEvent(const std::string& channel, const std::string& event,
+                                     const std::optional<std::string>& data) {
+    sendText(eventFrame(channel, event, data));
 }
 
 void LocalWebSocketServer::sendText(const std::string& text) {
     impl_->run([this, text] {
         if (auto session = impl_->newest()) session->send(text);
+    });
+}
+
+void LocalWebSocketServer::sendEvents(const std::string& channel, const std::string& event,
+                                      const std::vector<std::string>& data) {
+    std::vector<std::string> texts;
+    for (const std::string& each : data) texts.push_back(eventFrame(channel, event, each));
+    impl_->run([this, texts] {
+        if (auto session = impl_->newest()) session->sendTogether(texts);
     });
 }
 

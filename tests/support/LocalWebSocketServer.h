@@ -40,6 +40,9 @@ public:
     void sendEvent(const std::string& channel, const std::string& event,
                    const std::optional<std::string>& data);
     void sendText(const std::string& text);
+    // One frame of the event for each data, written to the newest open connection at once.
+    void sendEvents(const std::string& channel, const std::string& event,
+                    const std::vector<std::string>& data);
     // Closes every open connection.
     void closeConnections();
 
