@@ -10,6 +10,7 @@
 #include "app/runtime/VAVIVE.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/FileSystem.h"
+#include "platform/foundation/QueuedWork.h"
 #include "platform/network/HTTPClient.h"
 
 namespace {
@@ -67,7 +68,13 @@ void DAVODownloadManager::fetchAndWrite() {
         HTTPClient::Configuration{"DAVODownloadManager", timeoutInterval(), AppConfiguration::userAgent()});
     HTTPClient::Request request;
     request.url = URL_;
-    HTTPClient::Result result = client.sendSynchronousRequest(std::move(request));
+    HTTPClient::Result result;
+    {
+        // The transfer is network work: played events do not wait for it, only for what the
+        // download posts back once it ends.
+        QueuedWork::NetworkWait transfer;
+        result = client.sendSynchronousRequest(std::move(request));
+    }
     if (result.error) {
         if (result.error->code == HTTPClient::Error::Code::TimedOut) {
             DAVOLogManager::logInfo(

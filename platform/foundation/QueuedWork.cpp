@@ -21,3 +21,12 @@ void QueuedWork::end() {
 bool QueuedWork::inFlight() {
     return tasksInFlight.load() > 0;
 }
+
+QueuedWork::NetworkWait::NetworkWait() {
+    tasksInFlight.fetch_sub(1);
+}
+
+// Back in flight before the task goes on to post what it hands back.
+QueuedWork::NetworkWait::~NetworkWait() {
+    tasksInFlight.fetch_add(1);
+}

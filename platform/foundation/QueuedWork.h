@@ -11,4 +11,17 @@ public:
     static void begin();
     static void end();
     static bool inFlight();
+
+    // Held by a task for the length of a blocking wait on the network (a download's transfer):
+    // like a transfer on the HTTP client's own thread, that is not work the app is busy with, so
+    // the task is out of inFlight() until the wait ends. The main run loop still counts it, so
+    // runUntilIdle() waits for the task to end. Only inside a task that began (a dispatch block,
+    // a thread loop's task).
+    class NetworkWait {
+    public:
+        NetworkWait();
+        ~NetworkWait();
+        NetworkWait(const NetworkWait&) = delete;
+        NetworkWait& operator=(const NetworkWait&) = delete;
+    };
 };

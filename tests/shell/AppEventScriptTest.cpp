@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "platform/driver/AppDriver.h"
 #include "platform/foundation/ClassRegistry.h"
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/FileSystem.h"
 #include "platform/foundation/NSBundle.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/foundation/SystemLog.h"
@@ -38,6 +43,7 @@
 #include "platform/uikit/UIViewAnimator.h"
 #include "platform/uikit/UIWindow.h"
 #include "tests/shell/ShellAppFixture.h"
+#include "tests/support/LocalHTTPServer.h"
 
 namespace {
 // A page with one control, "next", that runs the page's "onNext" callback.
@@ -581,6 +587,83 @@ var main = function () {
     for (int i = 0; i < 20 && !done; ++i) RunLoop::main().advance(0.5);
     ASSERT_TRUE(done);
     EXPECT_EQ(heardAtDumps, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}}));
+}
+
+// A download's transfer is network work: an event played while the server holds its answer is
+// played at once, and the event after the download ends meets its callback. The play runs on the
+// run loop without moving its clock while the transfer is held: runUntilIdle() and advance()
+// wait for the download to end.
+TEST_F(AppEventScriptTest, AnEventPlayedDuringADownloadIsPlayedAtOnceAndTheNextMeetsItsCallback) {
+    LocalHTTPServer server;
+    auto arrived = std::make_shared<std::atomic<bool>>(false);
+    std::promise<void> go;
+    std::shared_future<void> released = go.get_future().share();
+    server.handle("/held", [arrived, released](const LocalHTTPServer::RecordedRequest&) {
+        *arrived = true;
+        released.wait_for(std::chrono::seconds(30));  // a failing test cannot wedge the run
+        return LocalHTTPServer::Reply{200, "held data"};
+    });
+    struct Release {
+        std::promise<void>& go;
+        bool done = false;
+        void operator()() {
+            if (!std::exchange(done, true)) go.set_value();
+        }
+        ~Release() { (*this)(); }
+    } release{go};
+    writeResource("app/main.js", "var heldURL = '" + server.url("/held") + "';\n" + R"(
+var main = function () {
+    davoCall('davoNavigationManager', 'pushView', JSON.stringify({viewName: 'EventTestView', name: 'first'}),
+             JSON.stringify(['onNext']), function () {
+        davoCall('davoDownload', heldURL, function () { record.apply(null, arguments); }, 'held.txt');
+    });
+};
+)");
+    launchApp();
+    recordCalls();
+    settle();
+    SystemLog::clear();
+    // What a play's steps saw; shared, so a play left waiting by a failure touches nothing gone.
+    struct Seen {
+        bool done = false;
+        std::vector<std::string> callsAtDumps;
+    };
+    auto playHere = [this](const std::string& events) {
+        auto seen = std::make_shared<Seen>();
+        AppEventScript::play(
+            *AppEventScript::parse(events),
+            [this, seen](const std::string&) { seen->callsAtDumps.push_back(recordedCalls()); },
+            [seen] { seen->done = true; });
+        return seen;
+    };
+
+    auto tapped = playHere("tap next\n");
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return tapped->done && *arrived; }, 5));
+    double start = RunLoop::main().now();
+    auto realStart = std::chrono::steady_clock::now();
+    auto during = playHere("dump\n");
+    ASSERT_TRUE(RunLoop::main().runUntil([&] { return during->done; }, 5));
+    EXPECT_EQ(RunLoop::main().now(), start);
+    EXPECT_LT(std::chrono::steady_clock::now() - realStart, std::chrono::seconds(5));
+    EXPECT_EQ(during->callsAtDumps, std::vector<std::string>{"[]"});
+
+    // The file is written before the callback is posted: from then on the download's work is in
+    // sight, on its queue or on the main queue, and the next event meets it.
+    release();
+    const std::string path = documentPath("held.txt");
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !FileSystem::exists(path) && std::chrono::steady_clock::now() < deadline;)
+        std::this_thread::yield();
+    ASSERT_TRUE(FileSystem::exists(path));
+    EXPECT_EQ(recordedCalls(), "[]");
+    const std::string once = "[[\"" + path + "\"]]";
+    auto after = playHere("dump\ndump\n");
+    for (int i = 0; i < 20 && !after->done; ++i) RunLoop::main().advance(0.5);
+    ASSERT_TRUE(after->done);
+    EXPECT_EQ(after->callsAtDumps, (std::vector<std::string>{once, once}));
+    EXPECT_LT(RunLoop::main().now() - start, AppDriver::kSettleLimit);
+    EXPECT_EQ(FileSystem::readFile(path), "held data");
+    EXPECT_EQ(SystemLog::lines(), std::vector<std::string>{});
 }
 
 // Every kind of event the help lists is played on a launched app's page and reaches what it
