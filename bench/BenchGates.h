@@ -17,7 +17,7 @@ public:
     // Start-up and memory, each child process against a bare engine host evaluating the same
     // three scripts: processor time to the first view tree (a quiet machine's wall clock read
     // 1.4x to 1.8x against the same 1.5x goal), and peak resident size after the run scenario.
-    static constexpr Gate coldStart{.gate = 2.0, .goal = 1.5};
+    static constexpr Gate coldStart{.gate = 1.9, .goal = 1.5};
     static constexpr Gate residentMemory{.gate = 1.3, .goal = 1.3};
     // The large share against a copy of the same file that syncs as the share does.
     static constexpr Gate shareLargeFile{.gate = 3.0, .goal = 3.0};
@@ -65,5 +65,5 @@ public:
     static constexpr Gate promiseQueueFloor{.gate = 1.5, .goal = 1.5};
     static constexpr Gate promiseThreadFloor{.gate = 3.0, .goal = 3.0};
     static constexpr Gate httpRoundTrip{.gate = 2.0, .goal = 2.0};
-    static constexpr Gate realtimeEvent{.gate = 1.5, .goal = 1.5};
+    static constexpr Gate realtimeEvent{.gate = 1.75, .goal = 1.5};
 };

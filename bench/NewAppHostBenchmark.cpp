@@ -45,7 +45,7 @@ constexpr int kBareCallsPerPass = 10000;
 // machine most passes of the round trip lose some of their wake-ups to others' work, and only a
 // few dozen passes hold one that did not.
 constexpr int kPassesPerIteration = 4;
-constexpr int kRoundTripIterations = 10;
+constexpr int kRoundTripIterations = 20;
 constexpr std::size_t kBundleBytes = 100 * 1024;
 
 std::mutex finishedMutex;

@@ -124,5 +124,6 @@ void BM_RealtimeEventVsBareReader(benchmark::State& state) {
 }  // namespace
 
 // A round takes about a tenth of a second: a fixed count leaves enough rounds however busy the
-// machine, and twenty of them keep the median where a few rounds meet a burst of others' load.
-BENCHMARK(BM_RealtimeEventVsBareReader)->Unit(benchmark::kMillisecond)->Iterations(20);
+// machine, and forty of them keep the median where a few rounds meet a burst of others' load or
+// a slow wake-up of one side's thread.
+BENCHMARK(BM_RealtimeEventVsBareReader)->Unit(benchmark::kMillisecond)->Iterations(40);
