@@ -1,5 +1,7 @@
+#include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "platform/uikit/UILabel.h"
 #include "platform/uikit/UINib.h"
@@ -122,24 +124,21 @@ void UITableView::updateVisibleRows() {
             }
             it = visible_.erase(it);
         }
-        std::set<std::size_t> wantedHeaderSet(wantedHeaders.begin(), wantedHeaders.end());
-        for (auto it = visibleHeaders_.begin(); it != visibleHeaders_.end();) {
-            if (wantedHeaderSet.count(it->first)) {
-                ++it;
-                continue;
+        // The section bands that left the bounds leave the view tree.
+        auto dropUnwanted = [](std::map<std::size_t, std::shared_ptr<UIView>>& shown,
+                               const std::vector<std::size_t>& wanted) {
+            std::set<std::size_t> wantedSet(wanted.begin(), wanted.end());
+            for (auto it = shown.begin(); it != shown.end();) {
+                if (wantedSet.count(it->first)) {
+                    ++it;
+                    continue;
+                }
+                it->second->removeFromSuperview();
+                it = shown.erase(it);
             }
-            it->second->removeFromSuperview();
-            it = visibleHeaders_.erase(it);
-        }
-        std::set<std::size_t> wantedFooterSet(wantedFooters.begin(), wantedFooters.end());
-        for (auto it = visibleFooters_.begin(); it != visibleFooters_.end();) {
-            if (wantedFooterSet.count(it->first)) {
-                ++it;
-                continue;
-            }
-            it->second->removeFromSuperview();
-            it = visibleFooters_.erase(it);
-        }
+        };
+        dropUnwanted(visibleHeaders_, wantedHeaders);
+        dropUnwanted(visibleFooters_, wantedFooters);
 
         bool changed = false;
         for (std::size_t s : wantedHeaders) {
